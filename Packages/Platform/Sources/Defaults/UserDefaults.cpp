@@ -1,0 +1,185 @@
+#include "Defaults/UserDefaults.h"
+
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+const QLoggingCategory& logCategory() { return Log::category(QStringLiteral("Defaults")); }
+
+std::atomic<UserDefaults*> replacement { nullptr };
+
+// JSON keeps every number as a double; compare by what JSON would store so that an
+// assignment of 3 over a stored 3.0 is not a change.
+QVariant normalised(const QVariant& value)
+{
+    return value.isValid() ? QJsonValue::fromVariant(value).toVariant() : QVariant();
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
+UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
+    : QObject(parent), m_filePath(filePath)
+{
+    load();
+}
+
+UserDefaults& UserDefaults::standard()
+{
+    if (UserDefaults* defaults = replacement.load())
+        return *defaults;
+    static UserDefaults standardDefaults(Paths::preferencesFile());
+    return standardDefaults;
+}
+
+void UserDefaults::setStandard(UserDefaults* defaults)
+{
+    replacement.store(defaults);
+}
+
+void UserDefaults::load()
+{
+    if (m_filePath.isEmpty())
+        return;
+    QFile file(m_filePath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(logCategory()) << "cannot read preferences file" << file.errorString();
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject()) {
+        // Keep the unreadable file for inspection instead of overwriting it on the next change.
+        const QString aside = m_filePath + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        QFile::rename(m_filePath, aside);
+        qCWarning(logCategory()) << "preferences file is not a JSON object, moved aside:" << error.errorString();
+        return;
+    }
+    m_values = document.object().toVariantMap();
+}
+
+bool UserDefaults::save(const QVariantMap& values) const
+{
+    if (m_filePath.isEmpty())
+        return true;
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(logCategory()) << "cannot write preferences file" << file.errorString();
+        return false;
+    }
+    file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qCWarning(logCategory()) << "cannot save preferences file" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool UserDefaults::contains(const QString& key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_values.contains(key);
+}
+
+QVariant UserDefaults::value(const QString& key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_values.value(key);
+}
+
+void UserDefaults::setValue(const QString& key, const QVariant& value)
+{
+    const QVariant stored = normalised(value);
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_values.constFind(key);
+        const bool present = it != m_values.constEnd();
+        if (!stored.isValid() ? !present : (present && *it == stored))
+            return;
+        if (stored.isValid())
+            m_values.insert(key, stored);
+        else
+            m_values.remove(key);
+        save(m_values);
+    }
+    emit changed(key);
+}
+
+std::optional<bool> UserDefaults::boolValue(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    return std::nullopt;
+}
+
+std::optional<double> UserDefaults::doubleValue(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (isNumber(v))
+        return v.toDouble();
+    return std::nullopt;
+}
+
+std::optional<qint64> UserDefaults::integerValue(const QString& key) const
+{
+    const auto number = doubleValue(key);
+    if (!number || !std::isfinite(*number))
+        return std::nullopt;
+    return qint64(*number);
+}
+
+std::optional<QString> UserDefaults::stringValue(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() == QMetaType::QString)
+        return v.toString();
+    return std::nullopt;
+}
+
+std::optional<QStringList> UserDefaults::stringListValue(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::QVariantList && v.typeId() != QMetaType::QStringList)
+        return std::nullopt;
+    QStringList result;
+    for (const QVariant& element : v.toList()) {
+        if (element.typeId() != QMetaType::QString)
+            return std::nullopt;
+        result.append(element.toString());
+    }
+    return result;
+}
+
+std::optional<QVariantMap> UserDefaults::mapValue(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() == QMetaType::QVariantMap)
+        return v.toMap();
+    return std::nullopt;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+// The program's observable key-value store of preferences ("panel.designMode", ...).
+//
+// Values keep their types (Boolean, number, text, list, dictionary) in a JSON file that is
+// replaced atomically on every change; `changed(key)` is emitted whenever the stored value
+// of a key really changes. Safe to use from any thread; the signal reaches receivers on
+// their own threads.
+class UserDefaults final : public QObject {
+    Q_OBJECT
+
+public:
+    // A store kept in `filePath`; an empty path keeps it in memory only (tests).
+    explicit UserDefaults(const QString& filePath = {}, QObject* parent = nullptr);
+
+    // The process's store, in Paths::preferencesFile() unless replaced.
+    static UserDefaults& standard();
+    // Replaces the process's store (tests, the sample run); nullptr restores the default.
+    static void setStandard(UserDefaults* defaults);
+
+    QString filePath() const { return m_filePath; }
+
+    bool contains(const QString& key) const;
+    // The stored value, or an invalid QVariant when the key is absent.
+    QVariant value(const QString& key) const;
+    // Stores `value` (an invalid QVariant removes the key).
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key) { setValue(key, QVariant()); }
+
+    // Typed readers: nothing when the key is absent or holds another type.
+    std::optional<bool> boolValue(const QString& key) const;
+    std::optional<double> doubleValue(const QString& key) const;   // any number
+    std::optional<qint64> integerValue(const QString& key) const;  // any number, truncated
+    std::optional<QString> stringValue(const QString& key) const;
+    std::optional<QStringList> stringListValue(const QString& key) const; // every element a text
+    std::optional<QVariantMap> mapValue(const QString& key) const;
+
+signals:
+    void changed(const QString& key);
+
+private:
+    void load();
+    bool save(const QVariantMap& values) const;
+
+    QString m_filePath;
+    mutable QMutex m_mutex;
+    QVariantMap m_values;
+};

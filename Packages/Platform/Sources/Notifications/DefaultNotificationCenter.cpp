@@ -1,0 +1,7 @@
+#include "Notifications/DefaultNotificationCenter.h"
+
+DefaultNotificationCenter& DefaultNotificationCenter::shared()
+{
+    static DefaultNotificationCenter center;
+    return center;
+}

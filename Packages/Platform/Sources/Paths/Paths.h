@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where the program finds the user's and the system's folders.
+//
+// With a root set (the KESTOVAN_ROOT environment variable, or setRoot() in tests and the
+// sample run), every folder lives under it: the home is <root>/Users/me and a system
+// folder such as "/System/Library/UserNotifications/Bundles" is <root>/System/Library/...
+// Without a root the real folders are used; the macOS-only ones simply do not exist here.
+namespace Paths {
+
+// The current root, or an empty text for the real machine.
+QString root();
+// Sets (or, with an empty text, clears) the root for the whole process.
+void setRoot(const QString& root);
+
+// The user's home folder.
+QString home();
+// A folder of the home, e.g. inHome("Library/Group Containers").
+QString inHome(const QString& relativePath);
+// An absolute system path mapped under the root ("/Applications" -> <root>/Applications).
+QString system(const QString& absolutePath);
+
+// The program's own folder in Application Support ("Kestovan"); not created here.
+QString applicationSupport();
+// The program's caches folder; not created here.
+QString caches();
+// A folder for temporary files.
+QString temporary();
+// The file that keeps the program's user defaults.
+QString preferencesFile();
+
+// The per-user system folder that "getconf DARWIN_USER_DIR" prints on macOS. Under a root
+// it is <root>/private/var/folders/kestovan/0; on the real machine getconf is asked, and
+// nothing comes back where it prints nothing (as on Linux).
+std::optional<QString> darwinUserDirectory();
+
+// Joins path components so that a trailing slash on `base` does not double.
+QString join(const QString& base, const QString& component);
+
+}

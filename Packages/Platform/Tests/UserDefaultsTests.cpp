@@ -1,0 +1,96 @@
+#include "Defaults/UserDefaults.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+TEST(UserDefaults, KeepsValueTypesAcrossInstances)
+{
+    TemporaryHome home;
+    {
+        UserDefaults defaults(home.root() + "/prefs.json");
+        defaults.setValue("panel.flag", true);
+        defaults.setValue("panel.width", 420);
+        defaults.setValue("panel.darkness", 0.25);
+        defaults.setValue("panel.name", QStringLiteral("docked"));
+        defaults.setValue("connectors.slack.accountIDs", QStringList { "T1", "T2" });
+    }
+    UserDefaults reread(home.root() + "/prefs.json");
+    EXPECT_EQ(reread.boolValue("panel.flag"), true);
+    EXPECT_EQ(reread.integerValue("panel.width"), 420);
+    EXPECT_EQ(reread.doubleValue("panel.darkness"), 0.25);
+    EXPECT_EQ(reread.stringValue("panel.name"), QStringLiteral("docked"));
+    EXPECT_EQ(reread.stringListValue("connectors.slack.accountIDs"), (QStringList { "T1", "T2" }));
+}
+
+TEST(UserDefaults, TypedReadersRefuseOtherTypes)
+{
+    UserDefaults defaults;
+    defaults.setValue("text", QStringLiteral("true"));
+    defaults.setValue("number", 1);
+    defaults.setValue("mixed", QVariantList { QStringLiteral("a"), 2 });
+    EXPECT_EQ(defaults.boolValue("text"), std::nullopt);
+    EXPECT_EQ(defaults.boolValue("number"), std::nullopt);
+    EXPECT_EQ(defaults.doubleValue("text"), std::nullopt);
+    EXPECT_EQ(defaults.stringValue("number"), std::nullopt);
+    EXPECT_EQ(defaults.stringListValue("mixed"), std::nullopt);
+    EXPECT_EQ(defaults.boolValue("missing"), std::nullopt);
+    EXPECT_FALSE(defaults.contains("missing"));
+}
+
+TEST(UserDefaults, SignalsOnlyRealChanges)
+{
+    UserDefaults defaults;
+    QSignalSpy spy(&defaults, &UserDefaults::changed);
+    defaults.setValue("a", 1);
+    defaults.setValue("a", 1.0); // the same number
+    defaults.setValue("a", 2);
+    defaults.remove("a");
+    defaults.remove("a");        // already absent
+    ASSERT_EQ(spy.count(), 3);
+    for (const auto& arguments : spy)
+        EXPECT_EQ(arguments.at(0).toString(), "a");
+}
+
+TEST(UserDefaults, UnreadableFileIsMovedAsideNotOverwritten)
+{
+    TemporaryHome home;
+    const QString path = home.writeFile("prefs.json", "{ not json");
+    UserDefaults defaults(path);
+    EXPECT_FALSE(defaults.contains("anything"));
+    defaults.setValue("a", true);
+    QFile aside(path + ".unreadable");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), "{ not json");
+    EXPECT_EQ(UserDefaults(path).boolValue("a"), true);
+}
+
+TEST(UserDefaults, StandardStoreCanBeReplaced)
+{
+    TemporaryHome home;
+    EXPECT_EQ(&UserDefaults::standard(), &home.defaults());
+    UserDefaults::standard().setValue("feed.useSampleData", true);
+    EXPECT_EQ(home.defaults().boolValue("feed.useSampleData"), true);
+}
+
+TEST(UserDefaults, WritesFromManyThreadsAreAllKept)
+{
+    UserDefaults defaults;
+    QList<QThread*> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.append(QThread::create([&defaults, t] {
+            for (int i = 0; i < 100; ++i)
+                defaults.setValue(QString("k%1.%2").arg(t).arg(i), i);
+        }));
+        threads.last()->start();
+    }
+    for (QThread* thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(defaults.integerValue(QString("k%1.99").arg(t)), 99);
+}
