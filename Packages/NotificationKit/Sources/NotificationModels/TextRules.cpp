@@ -1,0 +1,46 @@
+#include "NotificationModels/TextRules.h"
+
+#include <QTextBoundaryFinder>
+
+namespace TextRules {
+
+// None of these characters lies outside the Basic Multilingual Plane, so trimming can
+// look at single UTF-16 units.
+static bool isSpaceOrTab(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+template <typename Predicate>
+static QString trimmedBy(QStringView text, Predicate isTrimmed)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isTrimmed(text[start]))
+        ++start;
+    while (end > start && isTrimmed(text[end - 1]))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+QString trimmed(QStringView text)
+{
+    // QChar::isSpace is exactly the set: Zs, Zl, Zp, U+0009…U+000D and U+0085.
+    return trimmedBy(text, [](QChar c) { return c.isSpace(); });
+}
+
+QString trimmedOfSpaces(QStringView text)
+{
+    return trimmedBy(text, isSpaceOrTab);
+}
+
+qsizetype characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+}

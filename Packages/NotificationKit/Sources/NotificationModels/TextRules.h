@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The text rules that notification and conversation logic share.
+namespace TextRules {
+
+// Without white space and line breaks at either end (Unicode space separators, line and
+// paragraph separators, tab, line feed, vertical tab, form feed, carriage return, next line).
+QString trimmed(QStringView text);
+
+// Without Unicode space separators and tabs at either end; line breaks are kept.
+QString trimmedOfSpaces(QStringView text);
+
+// The number of user-perceived characters (grapheme clusters).
+qsizetype characterCount(const QString& text);
+
+}
