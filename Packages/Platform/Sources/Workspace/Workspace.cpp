@@ -1,0 +1,139 @@
+#include "Workspace/Workspace.h"
+
+#include "Bundle/Bundle.h"
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QLoggingCategory& logCategory()
+{
+    return Log::category(QStringLiteral("Workspace"));
+}
+
+// Schemes some program on this machine could take. Everything else (settings deep links,
+// app schemes such as "slack:" or "whatsapp:") has no handler here.
+bool canOpenHere(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https" || scheme == u"mailto"
+        || (scheme == u"file" && QFileInfo::exists(url.toLocalFile()));
+}
+
+QHash<QString, QString> scanApplications()
+{
+    QHash<QString, QString> apps;
+    for (const QString& directory : Workspace::applicationDirectories()) {
+        const QDir folder(directory);
+        for (const QString& name : folder.entryList({ QStringLiteral("*.app") }, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString path = folder.filePath(name);
+            const auto bundle = Bundle::open(path);
+            const auto identifier = bundle ? bundle->bundleIdentifier() : std::nullopt;
+            if (identifier && !apps.contains(identifier->toLower()))
+                apps.insert(identifier->toLower(), path);
+        }
+    }
+    qCDebug(logCategory) << "found" << apps.size() << "applications";
+    return apps;
+}
+
+}
+
+Workspace& Workspace::shared()
+{
+    static Workspace workspace;
+    return workspace;
+}
+
+QStringList Workspace::applicationDirectories()
+{
+    return {
+        Paths::system(QStringLiteral("/Applications")),
+        Paths::system(QStringLiteral("/Applications/Utilities")),
+        Paths::system(QStringLiteral("/System/Applications")),
+        Paths::system(QStringLiteral("/System/Applications/Utilities")),
+        Paths::inHome(QStringLiteral("Applications")),
+    };
+}
+
+std::optional<QUrl> Workspace::appURL(const QString& bundleID)
+{
+    if (bundleID.isEmpty())
+        return std::nullopt;
+    QMutexLocker lock(&m_mutex);
+    if (!m_appsByLowercasedID)
+        m_appsByLowercasedID = scanApplications();
+    const auto it = m_appsByLowercasedID->constFind(bundleID.toLower());
+    if (it == m_appsByLowercasedID->cend())
+        return std::nullopt;
+    return QUrl::fromLocalFile(it.value());
+}
+
+void Workspace::refresh()
+{
+    QMutexLocker lock(&m_mutex);
+    m_appsByLowercasedID.reset();
+}
+
+QList<RunningApplication> Workspace::runningApplications() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_running;
+}
+
+void Workspace::setRunningApplications(const QList<RunningApplication>& applications)
+{
+    QMutexLocker lock(&m_mutex);
+    m_running = applications;
+}
+
+std::optional<QString> Workspace::iconPathForFile(const QString& path) const
+{
+    const auto bundle = Bundle::open(path);
+    if (!bundle)
+        return std::nullopt;
+    const QVariantMap& info = bundle->infoDictionary();
+    const QString iconFile = info.value(QStringLiteral("CFBundleIconFile")).toString();
+    if (!iconFile.isEmpty()) {
+        const bool hasExtension = iconFile.endsWith(QStringLiteral(".icns"), Qt::CaseInsensitive);
+        const auto url = bundle->urlForResource(iconFile, hasExtension ? QString() : QStringLiteral("icns"));
+        if (url)
+            return url->toLocalFile();
+    }
+    const QString iconName = info.value(QStringLiteral("CFBundleIconName")).toString();
+    if (!iconName.isEmpty())
+        return bundle->assetImagePath(iconName);
+    return std::nullopt;
+}
+
+QString Workspace::genericApplicationIconName()
+{
+    return QStringLiteral("application-x-executable");
+}
+
+bool Workspace::openURL(const QUrl& url)
+{
+    const bool opens = canOpenHere(url);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_opened.append(url);
+    }
+    qCInfo(logCategory) << "open" << url.scheme() << "link:" << Log::redacted(logCategory(), url.toString())
+                        << (opens ? "taken" : "no handler on this platform");
+    return opens;
+}
+
+QList<QUrl> Workspace::openedURLs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_opened;
+}
+
+void Workspace::clearOpenedURLs()
+{
+    QMutexLocker lock(&m_mutex);
+    m_opened.clear();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+// An application the workspace reports as running. Here the list is scripted (tests and
+// the sample run set it); Linux has no notion of bundle applications.
+struct RunningApplication {
+    QString bundleIdentifier;   // empty when the app has none
+    QString localizedName;
+    QString iconPath;           // empty when unknown
+    friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
+};
+
+// The process-wide workspace: where applications are, which are running, their icons,
+// and opening links. Safe to use from any thread.
+class Workspace {
+public:
+    static Workspace& shared();
+
+    // The folders scanned for applications, mapped through Paths:
+    // /Applications, /Applications/Utilities, /System/Applications,
+    // /System/Applications/Utilities and ~/Applications.
+    static QStringList applicationDirectories();
+
+    // The ".app" folder whose Info.plist "CFBundleIdentifier" equals `bundleID` ignoring
+    // case; the first found in applicationDirectories() order. The folders are scanned
+    // once and remembered until refresh().
+    std::optional<QUrl> appURL(const QString& bundleID);
+    void refresh();
+
+    QList<RunningApplication> runningApplications() const;
+    void setRunningApplications(const QList<RunningApplication>& applications);
+
+    // The icon file of a file: for an application bundle its "CFBundleIconFile" (".icns"
+    // added when missing) in its resources, else its "CFBundleIconName" asset; nothing for
+    // anything else.
+    std::optional<QString> iconPathForFile(const QString& path) const;
+    // The icon-theme name that stands for any application ("application-x-executable").
+    static QString genericApplicationIconName();
+
+    // Records the request (every call, in order) and reports whether it would open:
+    // http(s), mailto and existing files are taken (true); settings deep links, app schemes
+    // and missing files have no handler on this platform (false). Nothing is launched
+    // here, which keeps Platform free of Qt Gui.
+    bool openURL(const QUrl& url);
+    QList<QUrl> openedURLs() const;
+    void clearOpenedURLs();
+
+private:
+    Workspace() = default;
+
+    mutable QMutex m_mutex;
+    std::optional<QHash<QString, QString>> m_appsByLowercasedID; // id -> .app path
+    QList<RunningApplication> m_running;
+    QList<QUrl> m_opened;
+};
