@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+// Draws one QML scene offscreen and returns the picture: what the gallery writes and what
+// render checks assert on. The scene's root item gives the size (its width and height,
+// else its implicit size). Drawn with the software renderer, so it needs no GPU.
+namespace SceneRenderer {
+
+struct Result {
+    QImage image;   // null on failure
+    QString error;  // what went wrong (QML errors, an empty scene)
+};
+
+Result render(const QUrl& source, const QVariantMap& initialProperties = {}, int extraSettleMilliseconds = 0);
+
+}

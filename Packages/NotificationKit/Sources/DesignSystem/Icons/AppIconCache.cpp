@@ -1,0 +1,137 @@
+#include "DesignSystem/Icons/AppIconCache.h"
+
+#include "DesignSystem/Icons/BundledAppIcon.h"
+#include "NotificationModels/SystemNotificationBundle.h"
+#include "Workspace/Workspace.h"
+
+#include <QIcon>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int blankTestSize = 16;
+constexpr int flatTolerance = 8; // a sample may differ this much and still count as flat
+
+QImage loadImage(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QImage genericIcon()
+{
+    static const QImage icon = [] {
+        const QIcon themed = QIcon::fromTheme(Workspace::genericApplicationIconName());
+        QImage image = themed.isNull() ? QImage() : themed.pixmap(256, 256).toImage();
+        if (image.isNull())
+            image = DesignSystemAssets::image(QStringLiteral("app-generic")).value_or(QImage());
+        return image;
+    }();
+    return icon;
+}
+
+}
+
+AppIconSources AppIconSources::system()
+{
+    AppIconSources s;
+    s.applicationPath = [](const QString& bundleID) -> std::optional<QString> {
+        const auto url = Workspace::shared().appURL(bundleID);
+        return url ? std::optional(url->toLocalFile()) : std::nullopt;
+    };
+    s.iconOfFile = [](const QString& path) {
+        const auto iconPath = Workspace::shared().iconPathForFile(path);
+        QImage image = iconPath ? loadImage(*iconPath) : QImage();
+        return image.isNull() ? genericIcon() : image;
+    };
+    s.systemBundleIconPath = [](const QString& bundleID) -> std::optional<QString> {
+        const auto url = SystemNotificationBundle::iconURL(bundleID);
+        return url ? std::optional(url->toLocalFile()) : std::nullopt;
+    };
+    s.systemBundleAssetIcon = [](const QString& bundleID) {
+        const auto name = SystemNotificationBundle::assetIconName(bundleID);
+        const auto bundle = name ? SystemNotificationBundle::bundle(bundleID) : std::nullopt;
+        const auto path = bundle ? bundle->assetImagePath(*name) : std::nullopt;
+        return path ? loadImage(*path) : QImage();
+    };
+    s.companionApplicationPath = [](const QString& bundleID) -> std::optional<QString> {
+        const auto url = SystemNotificationBundle::companionApplicationURL(bundleID);
+        return url ? std::optional(url->toLocalFile()) : std::nullopt;
+    };
+    s.brandImage = [](const QString& bundleID) { return BundledAppIcon::image(bundleID); };
+    s.genericApplicationIcon = genericIcon;
+    return s;
+}
+
+AppIconCache& AppIconCache::shared()
+{
+    static AppIconCache cache(AppIconSources::system());
+    return cache;
+}
+
+AppIconCache::AppIconCache(AppIconSources sources)
+    : m_sources(std::move(sources))
+{
+}
+
+QImage AppIconCache::icon(const QString& bundleID)
+{
+    const auto found = m_icons.constFind(bundleID);
+    if (found != m_icons.constEnd())
+        return *found;
+    const QImage image = lookUp(bundleID);
+    m_icons.insert(bundleID, image);
+    return image;
+}
+
+QImage AppIconCache::lookUp(const QString& bundleID) const
+{
+    const AppIconSources& s = m_sources;
+    if (const auto app = s.applicationPath(bundleID))
+        return s.iconOfFile(*app);
+    if (const auto file = s.systemBundleIconPath(bundleID)) {
+        const QImage image = loadImage(*file);
+        if (!image.isNull() && !isBlank(image))
+            return image;
+    }
+    if (const QImage asset = s.systemBundleAssetIcon(bundleID); !asset.isNull() && !isBlank(asset))
+        return asset;
+    if (const auto companion = s.companionApplicationPath(bundleID))
+        return s.iconOfFile(*companion);
+    if (const auto brand = s.brandImage(bundleID); brand && !brand->isNull())
+        return *brand;
+    QImage generic = s.genericApplicationIcon();
+    if (generic.isNull()) {
+        // Never hand out a null image: a transparent square draws as nothing at all.
+        generic = QImage(blankTestSize, blankTestSize, QImage::Format_ARGB32_Premultiplied);
+        generic.fill(Qt::transparent);
+    }
+    return generic;
+}
+
+bool AppIconCache::isBlank(const QImage& image)
+{
+    QImage bitmap(blankTestSize, blankTestSize, QImage::Format_RGBA8888_Premultiplied);
+    if (bitmap.isNull())
+        return false;
+    bitmap.fill(Qt::transparent);
+    {
+        QPainter painter(&bitmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(0, 0, blankTestSize, blankTestSize), image);
+    }
+    const uchar* reference = bitmap.constScanLine(0);
+    for (int x = 0; x < blankTestSize; ++x) {
+        for (int y = 0; y < blankTestSize; ++y) {
+            const uchar* pixel = bitmap.constScanLine(y) + 4 * x;
+            for (int sample = 0; sample < 4; ++sample)
+                if (std::abs(int(pixel[sample]) - int(reference[sample])) > flatTolerance)
+                    return false;
+        }
+    }
+    return true;
+}

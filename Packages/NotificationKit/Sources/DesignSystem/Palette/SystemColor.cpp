@@ -1,0 +1,30 @@
+#include "DesignSystem/Palette/SystemColor.h"
+
+namespace {
+QColor withAlpha(Qt::GlobalColor base, double alpha)
+{
+    QColor c(base);
+    c.setAlphaF(float(alpha));
+    return c;
+}
+}
+
+QColor SystemColor::primary(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Light ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor SystemColor::secondary(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Light ? withAlpha(Qt::black, 0.5) : withAlpha(Qt::white, 0.55);
+}
+
+QColor SystemColor::tertiaryLabel(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Light ? withAlpha(Qt::black, 0.26) : withAlpha(Qt::white, 0.25);
+}
+
+QColor SystemColor::windowBackground(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Light ? QColor(236, 236, 236) : QColor(50, 50, 50);
+}

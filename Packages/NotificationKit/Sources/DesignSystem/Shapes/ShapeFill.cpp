@@ -1,0 +1,159 @@
+#include "DesignSystem/Shapes/ShapeFill.h"
+
+#include "DesignSystem/Shapes/Blur.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+#include <cmath>
+
+ShapeFill::ShapeFill(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &ShapeFill::shapeChanged, this, [this] { update(); });
+    connect(this, &ShapeFill::appearanceChanged, this, [this] { update(); });
+}
+
+void ShapeFill::setShape(SurfaceShape* shape)
+{
+    if (shape == m_shape)
+        return;
+    disconnect(m_shapeConnection);
+    m_shape = shape;
+    if (shape)
+        m_shapeConnection = connect(shape, &SurfaceShape::shapeChanged, this, &ShapeFill::shapeChanged);
+    emit shapeChanged();
+}
+
+void ShapeFill::setCornerRadius(double radius)
+{
+    if (radius == m_cornerRadius)
+        return;
+    m_cornerRadius = radius;
+    emit shapeChanged();
+}
+
+void ShapeFill::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    emit appearanceChanged();
+}
+
+void ShapeFill::setStrokeColor(const QColor& color)
+{
+    if (color == m_strokeColor)
+        return;
+    m_strokeColor = color;
+    emit appearanceChanged();
+}
+
+void ShapeFill::setStrokeWidth(double width)
+{
+    if (width == m_strokeWidth)
+        return;
+    m_strokeWidth = width;
+    emit appearanceChanged();
+}
+
+void ShapeFill::setShapeScale(double scale)
+{
+    if (scale == m_shapeScale)
+        return;
+    m_shapeScale = scale;
+    emit shapeChanged();
+}
+
+QPainterPath ShapeFill::outline() const
+{
+    QRectF rect = shapeRect();
+    if (m_shapeScale != 1.0) {
+        const QPointF centre = rect.center();
+        rect.setSize(rect.size() * m_shapeScale);
+        rect.moveCenter(centre);
+    }
+    QPainterPath path = m_shape ? m_shape->path(rect) : RoundedRectShape::roundedRect(rect, m_cornerRadius);
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+bool ShapeFill::contains(const QPointF& point) const
+{
+    return outline().contains(point);
+}
+
+void ShapeFill::paint(QPainter* painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = outline();
+    if (m_color.alpha() > 0)
+        painter->fillPath(path, m_color);
+    if (m_strokeWidth > 0 && m_strokeColor.alpha() > 0) {
+        painter->setPen(QPen(m_strokeColor, m_strokeWidth));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(path);
+    }
+}
+
+ShapeShadow::ShapeShadow(QQuickItem* parent)
+    : ShapeFill(parent)
+{
+}
+
+void ShapeShadow::setRadius(double radius)
+{
+    if (radius == m_radius)
+        return;
+    m_radius = radius;
+    emit appearanceChanged();
+}
+
+void ShapeShadow::setOffsetX(double offset)
+{
+    if (offset == m_offsetX)
+        return;
+    m_offsetX = offset;
+    emit appearanceChanged();
+}
+
+void ShapeShadow::setOffsetY(double offset)
+{
+    if (offset == m_offsetY)
+        return;
+    m_offsetY = offset;
+    emit appearanceChanged();
+}
+
+void ShapeShadow::setMargin(double margin)
+{
+    if (margin == m_margin)
+        return;
+    m_margin = margin;
+    emit shapeChanged();
+}
+
+QRectF ShapeShadow::shapeRect() const
+{
+    return boundingRect().adjusted(m_margin, m_margin, -m_margin, -m_margin);
+}
+
+void ShapeShadow::paint(QPainter* painter)
+{
+    const double scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
+    if (pixels.isEmpty() || color().alpha() == 0)
+        return;
+    QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.scale(scale, scale);
+        maskPainter.translate(m_offsetX, m_offsetY);
+        maskPainter.fillPath(outline(), color());
+    }
+    Blur::gaussianLike(mask, m_radius * scale);
+    painter->drawImage(QRectF(0, 0, width(), height()), mask);
+}

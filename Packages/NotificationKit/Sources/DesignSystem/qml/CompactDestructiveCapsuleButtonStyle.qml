@@ -1,0 +1,5 @@
+import Kestovan.DesignSystem
+
+CapsuleButton {
+    capsuleStyle: CapsuleButtonStyle.CompactDestructive
+}

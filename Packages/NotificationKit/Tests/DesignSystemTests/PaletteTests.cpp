@@ -1,0 +1,88 @@
+#include "DesignSystem/Palette/HexColor.h"
+#include "DesignSystem/Palette/KestovanColor.h"
+#include "DesignSystem/Palette/SystemColor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HexCase {
+    const char16_t* text;
+    int red, green, blue, alpha;
+};
+
+class HexParsing : public testing::TestWithParam<HexCase> { };
+
+TEST_P(HexParsing, ReadsLengthAsLayout)
+{
+    const HexCase c = GetParam();
+    const QColor color = HexColor::color(c.text);
+    EXPECT_EQ(color.red(), c.red) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(color.green(), c.green);
+    EXPECT_EQ(color.blue(), c.blue);
+    EXPECT_EQ(color.alpha(), c.alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HexParsing, testing::Values(
+    HexCase { u"#454552", 69, 69, 82, 255 },
+    HexCase { u"454552", 69, 69, 82, 255 },
+    HexCase { u"##454552##", 69, 69, 82, 255 },
+    HexCase { u"454552 ", 69, 69, 82, 255 },
+    HexCase { u" \n#e8e8f2\t", 232, 232, 242, 255 },      // lower case, blanks around
+    HexCase { u"ABC", 170, 187, 204, 255 },               // each digit times 17
+    HexCase { u"#F80", 255, 136, 0, 255 },
+    HexCase { u"80FF0000", 255, 0, 0, 128 },              // alpha first
+    HexCase { u"FF0000", 255, 0, 0, 255 },
+    HexCase { u"#FF0000", 255, 0, 0, 255 },
+    HexCase { u"12345", 0, 0, 0, 255 },                   // 5 and 7 digits: black
+    HexCase { u"1234567", 0, 0, 0, 255 },
+    HexCase { u"", 0, 0, 0, 255 },
+    HexCase { u"#", 0, 0, 0, 255 },
+    HexCase { u"GG0000", 0, 0, 0, 255 },                  // no digit read: value 0
+    HexCase { u"FF00ZZ", 0, 255, 0, 255 },                // reading stops at Z: 0xFF00
+    HexCase { u"0xFFFF", 0, 255, 255, 255 },              // prefix accepted, six characters
+    HexCase { u"#12-34-56", 0, 0, 18, 0 },                // middle characters stay: 8 characters, value 0x12
+    HexCase { u"e\u0301F0", 0, 0, 238, 255 }));           // e + accent is one character: 3 characters, value 0xE
+
+TEST(HexColor, WritesUpperCaseRgbAndDropsAlpha)
+{
+    EXPECT_EQ(HexColor::hexString(HexColor::color(u"#e8e8f2")), "#E8E8F2");
+    EXPECT_EQ(HexColor::hexString(HexColor::color(u"80FF0000")), "#FF0000");
+    EXPECT_EQ(HexColor::hexString(QColor(Qt::black)), "#000000");
+    EXPECT_EQ(HexColor::hexString(QColor::fromRgbF(1.0f, 0.5f, 0.0f, 0.5f)), "#FF8000"); // 127.5 rounds away from zero
+    EXPECT_EQ(HexColor::hexString(QColor()), "#007AFF");
+    for (const char16_t* text : { u"#000000", u"#FFFFFF", u"#454552", u"#8E8EF0", u"#24242B", u"#010203" })
+        EXPECT_EQ(HexColor::hexString(HexColor::color(text)), QString::fromUtf16(text));
+}
+
+TEST(KestovanColor, PaletteConstants)
+{
+    EXPECT_EQ(KestovanColor::focusLight(), QColor(232, 232, 242));
+    EXPECT_EQ(KestovanColor::focusLightForeground(), QColor(0, 0, 0));
+    EXPECT_EQ(KestovanColor::focusDark(), QColor(69, 69, 82));
+    EXPECT_EQ(KestovanColor::subtleOrange(), QColor(255, 159, 10));
+    // Built once: every read is the same object.
+    EXPECT_EQ(&KestovanColor::focusLight(), &KestovanColor::focusLight());
+}
+
+TEST(KestovanColor, SchemeDependentColours)
+{
+    const auto black = [](double alpha) { return QColor::fromRgbF(0, 0, 0, float(alpha)); };
+    const ColorScheme light = ColorScheme::Light, dark = ColorScheme::Dark;
+
+    EXPECT_EQ(KestovanColor::focusFill(light), KestovanColor::focusDark());
+    EXPECT_EQ(KestovanColor::focusFill(dark), KestovanColor::focusLight());
+    EXPECT_EQ(KestovanColor::composerWash(light), black(0.08));
+    EXPECT_EQ(KestovanColor::metaLabel(light), black(0.62));
+    EXPECT_EQ(KestovanColor::quietLabel(light), black(0.48));
+
+    // Dark takes the system's colours, not the black of the light scheme.
+    EXPECT_EQ(KestovanColor::metaLabel(dark), SystemColor::secondary(dark));
+    EXPECT_EQ(KestovanColor::quietLabel(dark), SystemColor::tertiaryLabel(dark));
+    QColor wash = SystemColor::primary(dark);
+    wash.setAlphaF(0.06f);
+    EXPECT_EQ(KestovanColor::composerWash(dark), wash);
+    EXPECT_NE(KestovanColor::metaLabel(dark), black(0.62));
+}
+
+}
