@@ -1,0 +1,119 @@
+#include "NotificationFeed/ConversationThreadService.h"
+
+#include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationModels/ConversationThread.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far apart a pending reply and the source's own copy of it may be.
+constexpr double sameReplyWindowSeconds = 120;
+
+ConversationMessage withID(const ConversationMessage& m, const QString& id)
+{
+    return ConversationMessage(id, m.text(), m.isFromMe(), m.date(), m.isPending(), m.senderName(), m.imageAttachmentURL(),
+                               m.audioAttachmentURL(), m.videoAttachmentURL());
+}
+
+}
+
+ConversationThreadService& ConversationThreadService::shared()
+{
+    static ConversationThreadService service(ConversationLogStore::shared());
+    return service;
+}
+
+ConversationThreadService::ConversationThreadService(ConversationLogStore& log, MessagesConversationLookup messages,
+                                                     WhatsAppConversationLookup whatsApp, const Clock& clock)
+    : m_log(log)
+    , m_messages(std::move(messages))
+    , m_whatsApp(std::move(whatsApp))
+    , m_clock(clock)
+{
+}
+
+QList<ConversationMessage> ConversationThreadService::messages(const NotificationItem& item, int limit) const
+{
+    if (!ConversationThread::canShowThread(item))
+        return {};
+    const QString key = ConversationThread::threadKey(item);
+    QList<ConversationMessage> source;
+    if (SlackThread::canShowThread(item) || SignalThread::canShowThread(item) || TelegramThread::canShowThread(item)) {
+        source = m_log.messages(key);
+    } else if (IMessageThread::isIMessageBundleID(item.appBundleID())) {
+        source = m_messages.fetchRecentMessages(item.senderHandle(), limit);
+        if (source.isEmpty())
+            source = m_log.messages(key);
+    } else {
+        source = m_whatsApp.fetchRecentMessages(item, limit);
+        if (source.isEmpty())
+            source = m_log.messages(key);
+    }
+    return withUniqueIDs(merged(source, m_pendingByThreadKey.value(key), limit));
+}
+
+QList<ConversationMessage> ConversationThreadService::merged(const QList<ConversationMessage>& source,
+                                                             const QList<ConversationMessage>& pending, int limit)
+{
+    QList<ConversationMessage> all = source;
+    for (const ConversationMessage& reply : pending) {
+        const bool shown = std::any_of(source.begin(), source.end(), [&](const ConversationMessage& m) {
+            return m.isFromMe() && m.text() == reply.text()
+                && std::abs(m.date().secondsSince(reply.date())) < sameReplyWindowSeconds;
+        });
+        if (!shown)
+            all.append(reply);
+    }
+    std::stable_sort(all.begin(), all.end(),
+        [](const ConversationMessage& a, const ConversationMessage& b) { return a.date() < b.date(); });
+    if (limit < 0)
+        limit = 0;
+    if (all.size() > limit)
+        all.remove(0, all.size() - limit);
+    return all;
+}
+
+QList<ConversationMessage> ConversationThreadService::withUniqueIDs(QList<ConversationMessage> messages)
+{
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const QString id = messages[i].id();
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            continue;
+        }
+        const QString unique = id + u'#' + QString::number(i);
+        messages[i] = withID(messages[i], unique);
+        seen.insert(unique);
+    }
+    return messages;
+}
+
+void ConversationThreadService::appendPendingSent(const QString& threadKey, const QString& text)
+{
+    m_pendingByThreadKey[threadKey].append(ConversationMessage(std::nullopt, text, true, m_clock.now(), true, std::nullopt,
+                                                               std::nullopt, std::nullopt, std::nullopt));
+    m_log.recordSent(text, threadKey, m_clock.now());
+}
+
+void ConversationThreadService::clearPending(const QString& threadKey)
+{
+    m_pendingByThreadKey.remove(threadKey);
+}
+
+std::optional<QUrl> ConversationThreadService::whatsAppComposeURL(const NotificationItem& item, const QString& text) const
+{
+    if (!WhatsAppThread::isWhatsAppBundleID(item.appBundleID()))
+        return std::nullopt;
+    const auto phone = m_whatsApp.phoneNumber(item);
+    if (!phone)
+        return std::nullopt;
+    // Every reserved character of the text is escaped, so "&", "=", "+" or "#" in a reply
+    // cannot cut the query short or add parameters.
+    const QByteArray query = "phone=" + QUrl::toPercentEncoding(*phone) + "&text=" + QUrl::toPercentEncoding(text);
+    return QUrl::fromEncoded("whatsapp://send?" + query, QUrl::StrictMode);
+}

@@ -1,0 +1,430 @@
+#include "NotificationFeed/NotificationFeed.h"
+
+#include "Defaults/UserDefaults.h"
+#include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationFeed/Stores/DismissedNotificationStore.h"
+#include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "NotificationModels/ConversationThread.h"
+#include "NotificationModels/NotificationSampleDataMode.h"
+#include "NotificationStore/Database/FullDiskAccess.h"
+#include "Notifications/DefaultNotificationCenter.h"
+
+#include <algorithm>
+
+namespace {
+
+// Newer first; equal timestamps keep their order.
+void sortNewestFirst(QList<NotificationItem>& items)
+{
+    std::stable_sort(items.begin(), items.end(),
+        [](const NotificationItem& a, const NotificationItem& b) { return a.timestamp() > b.timestamp(); });
+}
+
+bool sameIDs(const QList<NotificationItem>& a, const QList<NotificationItem>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](const NotificationItem& x, const NotificationItem& y) { return x.id() == y.id(); });
+}
+
+NotificationFeedEnvironment withDefaults(NotificationFeedEnvironment environment)
+{
+    if (!environment.recentConversations)
+        environment.recentConversations = std::make_shared<RecentConversationStore>();
+    if (!environment.conversationLog)
+        environment.conversationLog = &ConversationLogStore::shared();
+    if (!environment.defaults)
+        environment.defaults = &UserDefaults::standard();
+    if (!environment.fullDiskAccessProbe)
+        environment.fullDiskAccessProbe = &FullDiskAccess::isGranted;
+    return environment;
+}
+
+}
+
+NotificationFeed::NotificationFeed(std::shared_ptr<NotificationFeedReader> reader, std::chrono::milliseconds pollInterval,
+                                   QObject* parent)
+    : NotificationFeed(std::move(reader), pollInterval, NotificationFeedEnvironment(), parent)
+{
+}
+
+NotificationFeed::NotificationFeed(std::shared_ptr<NotificationFeedReader> reader, std::chrono::milliseconds pollInterval,
+                                   NotificationFeedEnvironment environment, QObject* parent)
+    : QObject(parent)
+    , m_reader(std::move(reader))
+    , m_environment(withDefaults(std::move(environment)))
+    , m_dismissed(std::make_unique<DismissedNotificationStore>(defaults()))
+{
+    m_hasFullDiskAccess = m_environment.fullDiskAccessProbe();
+    m_usesSampleData = defaults().boolValue(NotificationSampleDataMode::defaultsKey).value_or(false);
+
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(pollInterval);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_pollDue = true;
+        runNext();
+    });
+    connect(&defaults(), &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == NotificationSampleDataMode::defaultsKey)
+            readSampleDataFlag();
+    });
+    connect(&DefaultNotificationCenter::shared(), &DefaultNotificationCenter::posted, this, [this](const QString& name) {
+        if (name == notificationSampleDataToggled)
+            readSampleDataFlag();
+    });
+}
+
+NotificationFeed::~NotificationFeed()
+{
+    // Anyone still awaiting a refresh learns it will not come.
+    for (const Waiter& waiter : std::as_const(m_currentWaiters) + std::as_const(m_queuedWaiters))
+        waiter->finish();
+}
+
+QList<NotificationItem> NotificationFeed::visibleItems() const
+{
+    if (!m_selectedAppBundleID)
+        return m_items;
+    QList<NotificationItem> visible;
+    for (const NotificationItem& item : m_items) {
+        if (item.appBundleID() == *m_selectedAppBundleID)
+            visible.append(item);
+    }
+    return visible;
+}
+
+void NotificationFeed::setSelectedAppBundleID(const std::optional<QString>& bundleID)
+{
+    if (bundleID == m_selectedAppBundleID)
+        return;
+    const QList<NotificationItem> visibleBefore = visibleItems();
+    m_selectedAppBundleID = bundleID;
+    emit selectedAppBundleIDChanged();
+    if (!sameIDs(visibleBefore, visibleItems()))
+        emit visibleItemsChanged();
+}
+
+void NotificationFeed::setSelectedAppBundleIDText(const QString& bundleID)
+{
+    setSelectedAppBundleID(bundleID.isEmpty() ? std::nullopt : std::optional<QString>(bundleID));
+}
+
+// ---- Poll loop ----
+
+void NotificationFeed::start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    if (defaults().boolValue(NotificationSampleDataMode::defaultsKey).value_or(false)) {
+        defaults().setValue(NotificationSampleDataMode::defaultsKey, false);
+        DefaultNotificationCenter::shared().post(notificationSampleDataToggled);
+    }
+    readSampleDataFlag();
+    m_loadRequested = true;
+    runNext();
+}
+
+void NotificationFeed::stop()
+{
+    m_running = false;
+    m_loadRequested = false;
+    m_pollDue = false;
+    m_timer.stop();
+}
+
+QFuture<void> NotificationFeed::refreshNow()
+{
+    auto waiter = std::make_shared<QPromise<void>>();
+    waiter->start();
+    QFuture<void> future = waiter->future();
+    m_queuedWaiters.append(std::move(waiter));
+    m_timer.stop();
+    runNext();
+    return future;
+}
+
+void NotificationFeed::runNext()
+{
+    if (m_busy)
+        return;
+    if (m_loadRequested) {
+        m_loadRequested = false;
+        m_busy = true;
+        m_currentWaiters = std::exchange(m_queuedWaiters, {});
+        fullLoad();
+        return;
+    }
+    if (m_pollDue || !m_queuedWaiters.isEmpty()) {
+        m_pollDue = false;
+        m_busy = true;
+        m_currentWaiters = std::exchange(m_queuedWaiters, {});
+        poll();
+        return;
+    }
+    armTimer();
+}
+
+void NotificationFeed::finishOperation()
+{
+    m_busy = false;
+    for (const Waiter& waiter : std::exchange(m_currentWaiters, {}))
+        waiter->finish();
+    runNext();
+}
+
+void NotificationFeed::armTimer()
+{
+    if (m_running && !m_timer.isActive())
+        m_timer.start();
+}
+
+template <typename T, typename OnResult>
+void NotificationFeed::await(QFuture<T> future, OnResult onResult)
+{
+    // A reader that gives up (cancelled future) must not stall the loop.
+    future.then(this, std::move(onResult)).onCanceled(this, [this] { finishOperation(); });
+}
+
+void NotificationFeed::fullLoad()
+{
+    if (!m_hasFullDiskAccess) {
+        finishOperation();
+        return;
+    }
+    await(m_reader->fetchLatest(), [this](const QList<NotificationItem>& latest) {
+        applyFullLoad(latest);
+        finishOperation();
+    });
+}
+
+void NotificationFeed::poll()
+{
+    if (!m_hasFullDiskAccess) {
+        setHasFullDiskAccess(m_environment.fullDiskAccessProbe());
+        if (m_hasFullDiskAccess)
+            fullLoad();
+        else
+            finishOperation();
+        return;
+    }
+    // Both calls queue on the reader's executor back to back.
+    QFuture<QList<NotificationItem>> fresh = m_reader->fetchNew();
+    QFuture<std::optional<QSet<QString>>> live = m_reader->fetchLiveIDs();
+    await(fresh, [this, live](const QList<NotificationItem>& items) {
+        await(live, [this, items](const std::optional<QSet<QString>>& ids) {
+            merge(items, ids);
+            finishOperation();
+        });
+    });
+}
+
+// ---- Merging ----
+
+QList<NotificationItem> NotificationFeed::withoutDismissed(const QList<NotificationItem>& items) const
+{
+    QList<NotificationItem> kept;
+    kept.reserve(items.size());
+    for (const NotificationItem& item : items) {
+        if (!m_dismissed->contains(item.id()))
+            kept.append(item);
+    }
+    return kept;
+}
+
+void NotificationFeed::recordConversations(const QList<NotificationItem>& fresh)
+{
+    if (fresh.isEmpty())
+        return;
+    m_environment.recentConversations->record(fresh);
+    m_environment.conversationLog->recordIncoming(fresh);
+}
+
+void NotificationFeed::applyFullLoad(const QList<NotificationItem>& latest)
+{
+    const QList<NotificationItem> loaded = withoutDismissed(latest);
+    m_liveIDs.clear();
+    for (const NotificationItem& item : loaded)
+        m_liveIDs.insert(item.id());
+    recordConversations(loaded);
+
+    QList<NotificationItem> list = loaded;
+    QSet<QString> listed = m_liveIDs;
+    const auto add = [&](const NotificationItem& item) {
+        if (!listed.contains(item.id())) {
+            listed.insert(item.id());
+            list.append(item);
+        }
+    };
+    for (const NotificationItem& remembered : m_environment.recentConversations->latestByThread()) {
+        if (!m_dismissed->contains(remembered.id()))
+            add(remembered);
+    }
+    for (const NotificationItem& alert : std::as_const(m_waitingAlerts))
+        add(alert);
+    sortNewestFirst(list);
+    assignItems(std::move(list));
+}
+
+void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optional<QSet<QString>> live)
+{
+    const QList<NotificationItem> fresh = withoutDismissed(newItems);
+    const bool removes = live.has_value();
+    if (live) {
+        m_liveIDs = std::move(*live);
+        recordConversations(fresh);
+        m_dismissed->retainOnly(m_liveIDs);
+    } else {
+        // The database could not tell what is present: remove nothing, forget no dismissal.
+        for (const NotificationItem& item : fresh)
+            m_liveIDs.insert(item.id());
+        recordConversations(fresh);
+    }
+    // Rows gone from the database leave, unless they are a conversation's remembered latest
+    // item or a waiting alert.
+    const auto gone = [this](const NotificationItem& item) {
+        return !m_liveIDs.contains(item.id()) && !m_environment.recentConversations->holdsItem(item.id())
+            && !m_waitingAlerts.contains(item.id());
+    };
+    QList<NotificationItem> unseen;
+    if (!fresh.isEmpty()) {
+        QSet<QString> listed;
+        for (const NotificationItem& item : std::as_const(m_items))
+            listed.insert(item.id());
+        for (const NotificationItem& item : fresh) {
+            if (!listed.contains(item.id())) {
+                listed.insert(item.id());
+                unseen.append(item);
+            }
+        }
+    }
+    const bool anyGone = removes && std::any_of(m_items.cbegin(), m_items.cend(), gone);
+    // The common idle poll: nothing to add or remove, so the sorted list stands as it is.
+    if (anyGone || !unseen.isEmpty()) {
+        QList<NotificationItem> current = m_items;
+        if (anyGone)
+            current.removeIf(gone);
+        current.append(unseen);
+        sortNewestFirst(current);
+        if (!sameIDs(current, m_items))
+            assignItems(std::move(current));
+    }
+    clearSelectionIfAppGone();
+}
+
+void NotificationFeed::assignItems(QList<NotificationItem> items)
+{
+    const bool changed = !sameIDs(items, m_items);
+    const QList<NotificationItem> visibleBefore = changed ? visibleItems() : QList<NotificationItem>();
+    m_items = std::move(items);
+    QList<AppSummary> apps = AppSummary::summaries(m_items);
+    const bool appsChanged = apps != m_apps;
+    m_apps = std::move(apps);
+    if (changed) {
+        emit itemsChanged();
+        if (!sameIDs(visibleBefore, visibleItems()))
+            emit visibleItemsChanged();
+    }
+    if (appsChanged)
+        emit this->appsChanged();
+}
+
+void NotificationFeed::clearSelectionIfAppGone()
+{
+    if (!m_selectedAppBundleID)
+        return;
+    const bool present = std::any_of(m_items.begin(), m_items.end(),
+        [this](const NotificationItem& item) { return item.appBundleID() == *m_selectedAppBundleID; });
+    if (!present)
+        setSelectedAppBundleID(std::nullopt);
+}
+
+// ---- User actions ----
+
+void NotificationFeed::hide(const QList<NotificationItem>& hidden)
+{
+    QSet<QString> ids;
+    for (const NotificationItem& item : hidden)
+        ids.insert(item.id());
+    m_dismissed->insert(ids);
+
+    QList<NotificationItem> remaining = m_items;
+    remaining.removeIf([&](const NotificationItem& item) { return ids.contains(item.id()); });
+    assignItems(std::move(remaining));
+    for (const QString& id : std::as_const(ids))
+        m_waitingAlerts.remove(id);
+
+    QSet<QString> threadKeys;
+    for (const NotificationItem& item : hidden) {
+        if (ConversationThread::canShowThread(item))
+            threadKeys.insert(ConversationThread::threadKey(item));
+    }
+    if (!threadKeys.isEmpty()) {
+        m_environment.recentConversations->remove(threadKeys);
+        m_environment.conversationLog->remove(threadKeys);
+        ConversationThreadService& threads = m_environment.threadService ? *m_environment.threadService : ConversationThreadService::shared();
+        for (const QString& key : std::as_const(threadKeys))
+            threads.clearPending(key);
+    }
+    clearSelectionIfAppGone();
+}
+
+void NotificationFeed::showWaitingAlert(const NotificationItem& item)
+{
+    if (m_usesSampleData || m_dismissed->contains(item.id()))
+        return;
+    m_waitingAlerts.insert(item.id(), item);
+    QList<NotificationItem> list = m_items;
+    list.removeIf([&](const NotificationItem& listed) { return listed.id() == item.id(); });
+    list.append(item);
+    sortNewestFirst(list);
+    assignItems(std::move(list));
+}
+
+void NotificationFeed::removeWaitingAlert(const QString& id)
+{
+    if (!m_waitingAlerts.remove(id))
+        return;
+    QList<NotificationItem> list = m_items;
+    list.removeIf([&](const NotificationItem& item) { return item.id() == id; });
+    assignItems(std::move(list));
+    clearSelectionIfAppGone();
+}
+
+bool NotificationFeed::isInNotificationCenter(const NotificationItem& item) const
+{
+    if (m_usesSampleData)
+        return false;
+    return m_liveIDs.contains(item.id()) || m_waitingAlerts.contains(item.id());
+}
+
+// ---- Access and sample data ----
+
+template <typename Change>
+void NotificationFeed::changingAccessFlags(Change change)
+{
+    const bool couldShow = canShowNotifications();
+    const bool wasLive = showsLiveNotifications();
+    change();
+    if (couldShow != canShowNotifications())
+        emit canShowNotificationsChanged();
+    if (wasLive != showsLiveNotifications())
+        emit showsLiveNotificationsChanged();
+}
+
+void NotificationFeed::setHasFullDiskAccess(bool granted)
+{
+    if (granted == m_hasFullDiskAccess)
+        return;
+    changingAccessFlags([&] { m_hasFullDiskAccess = granted; });
+    emit hasFullDiskAccessChanged();
+}
+
+void NotificationFeed::readSampleDataFlag()
+{
+    const bool sample = defaults().boolValue(NotificationSampleDataMode::defaultsKey).value_or(false);
+    if (sample == m_usesSampleData)
+        return;
+    changingAccessFlags([&] { m_usesSampleData = sample; });
+    emit usesSampleDataChanged();
+}

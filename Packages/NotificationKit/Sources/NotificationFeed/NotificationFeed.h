@@ -1,0 +1,154 @@
+#pragma once
+
+#include "NotificationFeed/AppSummary.h"
+#include "NotificationFeed/NotificationFeedReader.h"
+#include "NotificationModels/NotificationItem.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPromise>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ConversationLogStore;
+class ConversationThreadService;
+class DismissedNotificationStore;
+class RecentConversationStore;
+class UserDefaults;
+
+// What the feed works with besides its reader; anything left empty is the process's own.
+struct NotificationFeedEnvironment {
+    std::shared_ptr<RecentConversationStore> recentConversations; // default file
+    ConversationLogStore* conversationLog = nullptr;               // ConversationLogStore::shared()
+    ConversationThreadService* threadService = nullptr;            // ConversationThreadService::shared()
+    UserDefaults* defaults = nullptr;                              // UserDefaults::standard()
+    std::function<bool()> fullDiskAccessProbe;                     // FullDiskAccess::isGranted
+};
+
+// The one observable list of the notifications the program shows. Polls the database
+// through its reader (a single-shot timer re-armed after each poll, so polls never
+// overlap), merges new rows, drops rows gone from the database, keeps dismissed ids hidden
+// and the latest item of each conversation on screen, holds waiting alerts and offers the
+// app filter. GUI thread; change signals fire only when a value really changes (for the
+// list: when its id sequence changes).
+class NotificationFeed final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool hasFullDiskAccess READ hasFullDiskAccess NOTIFY hasFullDiskAccessChanged)
+    Q_PROPERTY(bool usesSampleData READ usesSampleData NOTIFY usesSampleDataChanged)
+    Q_PROPERTY(bool canShowNotifications READ canShowNotifications NOTIFY canShowNotificationsChanged)
+    Q_PROPERTY(bool showsLiveNotifications READ showsLiveNotifications NOTIFY showsLiveNotificationsChanged)
+    Q_PROPERTY(QString selectedAppBundleID READ selectedAppBundleIDText WRITE setSelectedAppBundleIDText
+                   NOTIFY selectedAppBundleIDChanged)
+    Q_PROPERTY(int count READ count NOTIFY itemsChanged)
+
+public:
+    NotificationFeed(std::shared_ptr<NotificationFeedReader> reader, std::chrono::milliseconds pollInterval,
+                     QObject* parent = nullptr);
+    NotificationFeed(std::shared_ptr<NotificationFeedReader> reader, std::chrono::milliseconds pollInterval,
+                     NotificationFeedEnvironment environment, QObject* parent = nullptr);
+    ~NotificationFeed() override;
+
+    // Newest first, waiting alerts included.
+    const QList<NotificationItem>& items() const { return m_items; }
+    int count() const { return int(m_items.size()); }
+    // `items` of the selected app only (all items without a selection).
+    QList<NotificationItem> visibleItems() const;
+    // Per-app summaries of all items, in filter order.
+    const QList<AppSummary>& apps() const { return m_apps; }
+
+    bool hasFullDiskAccess() const { return m_hasFullDiskAccess; }
+    // Follows the user default "feed.useSampleData"; cleared by start().
+    bool usesSampleData() const { return m_usesSampleData; }
+    bool canShowNotifications() const { return m_usesSampleData || m_hasFullDiskAccess; }
+    bool showsLiveNotifications() const { return m_hasFullDiskAccess && !m_usesSampleData; }
+
+    const std::optional<QString>& selectedAppBundleID() const { return m_selectedAppBundleID; }
+    void setSelectedAppBundleID(const std::optional<QString>& bundleID);
+
+    // Loads the newest notifications, then polls until stop(); a second call does nothing.
+    void start();
+    void stop();
+    bool isRunning() const { return m_running; }
+    // Runs one poll now (after the one in flight, if any); the future finishes once its
+    // result is merged into `items`.
+    QFuture<void> refreshNow();
+
+    // Dismisses the items: they leave the list at once, their ids stay hidden across
+    // launches while their rows remain, and their conversations are forgotten.
+    void hide(const QList<NotificationItem>& items);
+    // Keeps an alert listed until it is answered, whatever the polls find.
+    void showWaitingAlert(const NotificationItem& item);
+    void removeWaitingAlert(const QString& id);
+    bool isWaitingAlert(const NotificationItem& item) const { return m_waitingAlerts.contains(item.id()); }
+    // Whether the system Notification Center still holds the item: its row was present at
+    // the last poll, or it is a waiting alert. Never in sample mode, so that dismissing
+    // sample cards cannot act on real notifications.
+    bool isInNotificationCenter(const NotificationItem& item) const;
+
+signals:
+    void itemsChanged();
+    void visibleItemsChanged();
+    void appsChanged();
+    void hasFullDiskAccessChanged();
+    void usesSampleDataChanged();
+    void canShowNotificationsChanged();
+    void showsLiveNotificationsChanged();
+    void selectedAppBundleIDChanged();
+
+private:
+    using Waiter = std::shared_ptr<QPromise<void>>;
+
+    QString selectedAppBundleIDText() const { return m_selectedAppBundleID.value_or(QString()); }
+    void setSelectedAppBundleIDText(const QString& bundleID);
+
+    // One operation (the full load or a poll) at a time; the next starts when it finishes.
+    void runNext();
+    void finishOperation();
+    void armTimer();
+    void poll();
+    void fullLoad();
+    template <typename T, typename OnResult>
+    void await(QFuture<T> future, OnResult onResult);
+
+    void applyFullLoad(const QList<NotificationItem>& latest);
+    void merge(const QList<NotificationItem>& fresh, std::optional<QSet<QString>> live);
+    void recordConversations(const QList<NotificationItem>& fresh);
+    QList<NotificationItem> withoutDismissed(const QList<NotificationItem>& items) const;
+    // Stores the list; observers are told when its id sequence changed.
+    void assignItems(QList<NotificationItem> items);
+    void clearSelectionIfAppGone();
+    void setHasFullDiskAccess(bool granted);
+    void readSampleDataFlag();
+    template <typename Change>
+    void changingAccessFlags(Change change);
+
+    UserDefaults& defaults() const { return *m_environment.defaults; }
+
+    std::shared_ptr<NotificationFeedReader> m_reader;
+    NotificationFeedEnvironment m_environment; // every member set, except a lazily shared thread service
+    std::unique_ptr<DismissedNotificationStore> m_dismissed;
+
+    QList<NotificationItem> m_items;
+    QList<AppSummary> m_apps;
+    bool m_hasFullDiskAccess = false;
+    bool m_usesSampleData = false;
+    std::optional<QString> m_selectedAppBundleID;
+    QSet<QString> m_liveIDs;
+    QHash<QString, NotificationItem> m_waitingAlerts;
+
+    QTimer m_timer;
+    bool m_running = false;
+    bool m_busy = false;
+    bool m_loadRequested = false;
+    bool m_pollDue = false;
+    QList<Waiter> m_queuedWaiters;  // refreshNow() calls not yet served by a poll
+    QList<Waiter> m_currentWaiters; // served by the operation in flight
+};

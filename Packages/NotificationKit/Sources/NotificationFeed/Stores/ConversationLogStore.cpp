@@ -1,0 +1,187 @@
+#include "NotificationFeed/Stores/ConversationLogStore.h"
+
+#include "Logging/Log.h"
+#include "NotificationModels/ConversationThread.h"
+#include "NotificationModels/TextRules.h"
+#include "Paths/Paths.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+const QLoggingCategory& log()
+{
+    return Log::category(QStringLiteral("ConversationLog"));
+}
+
+std::optional<ConversationLogStore::Entry> entryFromJson(const QJsonValue& value)
+{
+    JsonObjectReader reader(value, QStringLiteral("entry"));
+    const QJsonValue messageValue = reader.required(QStringLiteral("message"));
+    const auto notificationID = reader.optionalString(QStringLiteral("notificationID"));
+    if (reader.failed())
+        return std::nullopt;
+    auto message = ConversationMessage::fromJson(messageValue);
+    if (!message)
+        return std::nullopt;
+    return ConversationLogStore::Entry { std::move(message).value(), notificationID };
+}
+
+OrderedJson entryToJson(const ConversationLogStore::Entry& entry)
+{
+    OrderedJson object = OrderedJson::object();
+    object.insert(QStringLiteral("message"), entry.message.toJson());
+    object.insertIfPresent(QStringLiteral("notificationID"), entry.notificationID);
+    return object;
+}
+
+}
+
+QString ConversationLogStore::defaultFilePath()
+{
+    return Paths::join(Paths::applicationSupport(), QStringLiteral("ConversationLog.json"));
+}
+
+ConversationLogStore& ConversationLogStore::shared()
+{
+    static ConversationLogStore store;
+    return store;
+}
+
+ConversationLogStore::ConversationLogStore(const QString& filePath)
+    : m_file(filePath, log())
+{
+    const QJsonObject object = m_file.load();
+    qsizetype skipped = 0;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isArray()) {
+            ++skipped;
+            continue;
+        }
+        QList<Entry> entries;
+        for (const QJsonValue& value : it.value().toArray()) {
+            if (auto entry = entryFromJson(value))
+                entries.append(std::move(*entry));
+            else
+                ++skipped;
+        }
+        if (!entries.isEmpty())
+            m_threads.insert(it.key(), std::move(entries));
+    }
+    if (skipped > 0)
+        qCWarning(log()) << "skipped" << skipped << "unreadable entries";
+}
+
+QList<ConversationMessage> ConversationLogStore::messages(const QString& threadKey) const
+{
+    QList<ConversationMessage> result;
+    const auto found = m_threads.constFind(threadKey);
+    if (found == m_threads.constEnd())
+        return result;
+    result.reserve(found->size());
+    for (const Entry& entry : *found)
+        result.append(entry.message);
+    return result;
+}
+
+void ConversationLogStore::recordIncoming(const QList<NotificationItem>& items)
+{
+    bool changed = false;
+    for (const NotificationItem& item : items) {
+        if (!ConversationThread::canShowThread(item))
+            continue;
+        const QString text = item.body() ? TextRules::trimmed(*item.body()) : QString();
+        const bool hasMedia = item.audioFilePath() || item.imageAttachmentURL();
+        if (text.isEmpty() && !hasMedia)
+            continue;
+        QList<Entry>& entries = m_threads[ConversationThread::threadKey(item)];
+        const auto logged = std::find_if(entries.begin(), entries.end(),
+            [&](const Entry& entry) { return entry.notificationID == item.id(); });
+        if (logged == entries.end()) {
+            entries.append(incomingEntry(item, text, hasMedia));
+            trim(entries);
+            changed = true;
+        } else if (hasMedia && !logged->message.audioAttachmentURL() && !logged->message.imageAttachmentURL()) {
+            // The media file turned up after the text was logged: upgrade in place.
+            *logged = incomingEntry(item, text, hasMedia);
+            changed = true;
+        }
+    }
+    if (changed)
+        save();
+}
+
+ConversationLogStore::Entry ConversationLogStore::incomingEntry(const NotificationItem& item, const QString& text, bool hasMedia)
+{
+    const QString bundleID = item.appBundleID();
+    std::optional<QString> sender;
+    if (WhatsAppThread::isWhatsAppBundleID(bundleID) || TelegramThread::isTelegramBundleID(bundleID)) {
+        const QString subtitle = item.subtitle() ? TextRules::trimmed(*item.subtitle()) : QString();
+        if (!subtitle.isEmpty())
+            sender = subtitle;
+    }
+    QString messageText = text;
+    if (const auto slack = SlackThread::message(item)) {
+        const auto split = SlackThread::senderAndText(text, *slack);
+        sender = split.sender;
+        messageText = split.text;
+    } else if (SignalThread::isSignalBundleID(bundleID)) {
+        sender = SignalThread::chatAndSender(item.title()).sender;
+    }
+    ConversationMessage message(QStringLiteral("notif-") + item.id(), hasMedia ? QString() : messageText, false,
+        item.timestamp(), false, sender, item.imageAttachmentURL(), item.audioFilePath(), std::nullopt);
+    return Entry { std::move(message), item.id() };
+}
+
+void ConversationLogStore::recordSent(const QString& text, const QString& threadKey, Date date)
+{
+    QList<Entry>& entries = m_threads[threadKey];
+    entries.append(Entry { ConversationMessage(sentMessageID(text, date), text, true, date, false, std::nullopt,
+                                               std::nullopt, std::nullopt, std::nullopt),
+                           std::nullopt });
+    trim(entries);
+    save();
+}
+
+void ConversationLogStore::remove(const QSet<QString>& threadKeys)
+{
+    const qsizetype before = m_threads.size();
+    for (const QString& key : threadKeys)
+        m_threads.remove(key);
+    if (m_threads.size() != before)
+        save();
+}
+
+QString ConversationLogStore::sentMessageID(const QString& text, Date date)
+{
+    return QStringLiteral("sent-") + date.shortestText() + u'-' + QString::number(qint64(qHash(text)));
+}
+
+void ConversationLogStore::trim(QList<Entry>& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const Entry& a, const Entry& b) { return a.message.date() < b.message.date(); });
+    if (entries.size() > maxEntriesPerThread)
+        entries.remove(0, entries.size() - maxEntriesPerThread);
+}
+
+void ConversationLogStore::save()
+{
+    if (m_threads.isEmpty()) {
+        m_file.remove();
+        return;
+    }
+    QStringList keys = m_threads.keys();
+    keys.sort();
+    OrderedJson root = OrderedJson::object();
+    for (const QString& key : keys) {
+        OrderedJson array = OrderedJson::array();
+        for (const Entry& entry : m_threads.value(key))
+            array.append(entryToJson(entry));
+        root.insert(key, std::move(array));
+    }
+    if (const auto failure = m_file.write(root.toJson()))
+        qCCritical(log()).noquote() << "could not save conversation log:" << *failure;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <optional>
+
+// The JSON file behind one of our stores, whose root is an object. A missing file reads as
+// empty. A file that exists but cannot be read as a JSON object is moved aside (and logged)
+// instead of being overwritten later, so a damaged file never silently costs the user data.
+class JsonStoreFile {
+public:
+    JsonStoreFile(QString path, const QLoggingCategory& log);
+
+    const QString& path() const { return m_path; }
+
+    // The root object's members; empty when there is no file or it was moved aside.
+    QJsonObject load();
+
+    // Writes `json` atomically, creating the folder; gives the reason when it failed.
+    std::optional<QString> write(const QByteArray& json);
+    // Deletes the file; a missing file is fine.
+    void remove();
+
+private:
+    void moveAside(const QString& reason);
+
+    QString m_path;
+    const QLoggingCategory& m_log;
+    // Set when an unreadable file could not be moved aside: writing would destroy it.
+    bool m_writeBlocked = false;
+};

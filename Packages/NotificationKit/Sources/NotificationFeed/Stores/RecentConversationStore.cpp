@@ -1,0 +1,121 @@
+#include "NotificationFeed/Stores/RecentConversationStore.h"
+
+#include "Logging/Log.h"
+#include "NotificationModels/ConversationThread.h"
+#include "Paths/Paths.h"
+
+#include <algorithm>
+
+namespace {
+
+const QLoggingCategory& log()
+{
+    return Log::category(QStringLiteral("RecentConversations"));
+}
+
+// Newest first; each id once; each item under the key the current rules give it, the
+// newest item of a key winning.
+QHash<QString, NotificationItem> rekeyed(QList<NotificationItem> items)
+{
+    std::stable_sort(items.begin(), items.end(),
+        [](const NotificationItem& a, const NotificationItem& b) { return a.timestamp() > b.timestamp(); });
+    QHash<QString, NotificationItem> map;
+    QSet<QString> seen;
+    for (const NotificationItem& item : items) {
+        if (seen.contains(item.id()))
+            continue;
+        seen.insert(item.id());
+        const QString key = ConversationThread::threadKey(item);
+        if (!map.contains(key))
+            map.insert(key, item);
+    }
+    return map;
+}
+
+}
+
+QString RecentConversationStore::defaultFilePath()
+{
+    return Paths::join(Paths::applicationSupport(), QStringLiteral("RecentConversations.json"));
+}
+
+RecentConversationStore::RecentConversationStore(const QString& filePath)
+    : m_file(filePath, log())
+{
+    const QJsonObject object = m_file.load();
+    QList<NotificationItem> decoded;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        auto item = NotificationItem::fromJson(it.value());
+        if (item)
+            decoded.append(std::move(item).value());
+        else
+            qCWarning(log()).noquote() << "skipped an unreadable entry:" << item.error().description;
+    }
+    const qsizetype readable = decoded.size();
+    m_latestByThread = rekeyed(std::move(decoded));
+    rebuildIDs();
+    // Re-keying merged entries: write the merged map now. Unreadable entries alone do not
+    // trigger a write, so a file of nothing but unreadable entries is not deleted at load.
+    if (m_latestByThread.size() != readable)
+        save();
+}
+
+void RecentConversationStore::record(const QList<NotificationItem>& items)
+{
+    bool changed = false;
+    for (const NotificationItem& item : items) {
+        if (!ConversationThread::canShowThread(item))
+            continue;
+        const QString key = ConversationThread::threadKey(item);
+        if (const auto stored = m_latestByThread.constFind(key);
+            stored != m_latestByThread.constEnd() && stored->timestamp() >= item.timestamp())
+            continue;
+        if (m_ids.contains(item.id())) {
+            for (auto it = m_latestByThread.begin(); it != m_latestByThread.end();) {
+                if (it.key() != key && it->id() == item.id())
+                    it = m_latestByThread.erase(it);
+                else
+                    ++it;
+            }
+        }
+        m_latestByThread.insert(key, item);
+        rebuildIDs();
+        changed = true;
+    }
+    if (changed)
+        save();
+}
+
+void RecentConversationStore::remove(const QSet<QString>& threadKeys)
+{
+    const qsizetype before = m_latestByThread.size();
+    for (const QString& key : threadKeys)
+        m_latestByThread.remove(key);
+    if (m_latestByThread.size() == before)
+        return;
+    rebuildIDs();
+    save();
+}
+
+void RecentConversationStore::rebuildIDs()
+{
+    m_ids.clear();
+    for (const NotificationItem& item : std::as_const(m_latestByThread))
+        m_ids.insert(item.id());
+}
+
+void RecentConversationStore::save()
+{
+    if (m_latestByThread.isEmpty()) {
+        m_file.remove();
+        return;
+    }
+    // Keys sorted, so the same map always writes the same bytes.
+    QStringList keys = m_latestByThread.keys();
+    keys.sort();
+    OrderedJson root = OrderedJson::object();
+    for (const QString& key : keys)
+        root.insert(key, m_latestByThread.value(key).toJson());
+    if (const auto failure = m_file.write(root.toJson()))
+        qCCritical(log()).noquote() << "could not save recent conversations:" << *failure;
+}

@@ -1,0 +1,238 @@
+#include "NotificationStore/Database/NotificationDatabaseSession.h"
+
+#include "Logging/Log.h"
+#include "NotificationStore/Database/NotificationDatabaseLocator.h"
+#include "NotificationStore/Database/RecordQuery.h"
+#include "NotificationStore/Media/MediaAttachmentLookup.h"
+
+#include <cmath>
+
+namespace {
+
+const QLoggingCategory& logger()
+{
+    return Log::category(QStringLiteral("NotificationDatabase"));
+}
+
+constexpr double sameInstant = 1.0e-4;
+
+}
+
+NotificationDatabaseSession::NotificationDatabaseSession(NotificationReaderConfiguration configuration, const Clock& clock,
+                                                         NotificationRecordParser* parser)
+    : m_configuration(configuration)
+    , m_clock(clock)
+    , m_ownParser(parser ? nullptr : std::make_unique<NotificationRecordParser>())
+    , m_parser(parser ? parser : m_ownParser.get())
+{
+}
+
+std::shared_ptr<SQLiteConnection> NotificationDatabaseSession::openIfNeeded()
+{
+    if (m_connection)
+        return m_connection;
+    const auto path = m_configuration.databasePath ? m_configuration.databasePath : NotificationDatabaseLocator::resolvePath();
+    if (!path) {
+        m_lastError = QStringLiteral("no readable notification database");
+        return nullptr;
+    }
+    forgetConnection();
+    m_connection = SQLiteConnection::openReadOnly(*path, m_configuration.busyTimeoutMilliseconds);
+    if (m_connection) {
+        qCInfo(logger()).noquote() << "using notification database at" << Log::redacted(logger(), *path);
+    } else {
+        m_lastError = QStringLiteral("cannot open ") + *path;
+        qCWarning(logger()).noquote() << "cannot open notification database at" << Log::redacted(logger(), *path);
+    }
+    return m_connection;
+}
+
+std::optional<SQLiteStatement> NotificationDatabaseSession::prepare(const char* sql)
+{
+    const auto connection = openIfNeeded();
+    if (!connection)
+        return std::nullopt;
+    auto statement = connection->prepare(sql);
+    if (!statement) {
+        m_lastError = QStringLiteral("prepare failed: ") + connection->lastErrorMessage();
+        qCCritical(logger()).noquote() << "prepare failed:" << connection->lastErrorMessage();
+        // The next call probes the candidates again: the file may have been replaced.
+        forgetConnection();
+    }
+    return statement;
+}
+
+std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(const char* sql, const Binder& bind)
+{
+    auto statement = prepare(sql);
+    if (!statement)
+        return std::nullopt;
+    bind(*statement);
+    QList<NotificationRecord> records;
+    for (;;) {
+        switch (statement->step()) {
+        case SQLiteStatement::Step::row:
+            records << NotificationRecord { statement->blob(0), statement->doubleValue(1), statement->intValue(2),
+                                            statement->text(3), statement->int64Value(4) };
+            continue;
+        case SQLiteStatement::Step::done:
+            m_lastError.reset();
+            return records;
+        case SQLiteStatement::Step::error:
+            m_lastError = QStringLiteral("read failed: ") + m_connection->lastErrorMessage();
+            qCWarning(logger()).noquote() << *m_lastError;
+            return std::nullopt;
+        }
+    }
+}
+
+void NotificationDatabaseSession::forgetConnection()
+{
+    m_dataVersionStatement.reset();
+    m_connection.reset();
+    m_versionOfNewRows.reset();
+    m_versionOfLiveIDs.reset();
+    m_liveIDs.clear();
+    m_liveIDsByDate.clear();
+    m_idTextByRowid.clear();
+}
+
+std::optional<qint64> NotificationDatabaseSession::dataVersion()
+{
+    if (!m_dataVersionStatement) {
+        auto statement = prepare(RecordQuery::dataVersion);
+        if (!statement)
+            return std::nullopt;
+        m_dataVersionStatement = std::make_shared<SQLiteStatement>(std::move(*statement));
+    }
+    std::optional<qint64> version;
+    if (m_dataVersionStatement->step() == SQLiteStatement::Step::row)
+        version = m_dataVersionStatement->int64Value(0);
+    else
+        m_lastError = QStringLiteral("read failed: ") + m_connection->lastErrorMessage();
+    m_dataVersionStatement->reset();
+    return version;
+}
+
+double NotificationDatabaseSession::lowerDateBound() const
+{
+    return m_clock.now().secondsSinceReferenceDate - m_configuration.maxAge;
+}
+
+void NotificationDatabaseSession::advanceCursor(const QList<NotificationRecord>& records)
+{
+    if (records.isEmpty())
+        return;
+    RecordCursor cursor = m_cursor.value_or(RecordCursor { records.first().deliveredDate, records.first().rowid });
+    for (const NotificationRecord& record : records) {
+        if (record.deliveredDate > cursor.deliveredDate) {
+            cursor = { record.deliveredDate, record.rowid };
+        } else if (std::fabs(record.deliveredDate - cursor.deliveredDate) < sameInstant) {
+            // Keep the later date: moving it back would make a row read already count as
+            // "after" the cursor again and deliver it twice.
+            cursor.rowid = std::max(cursor.rowid, record.rowid);
+        }
+    }
+    m_cursor = cursor;
+}
+
+QList<NotificationItem> NotificationDatabaseSession::fetchLatest()
+{
+    m_cursor.reset();
+    return fetchNew();
+}
+
+QList<NotificationItem> NotificationDatabaseSession::fetchNew()
+{
+    const double lowerBound = lowerDateBound();
+    // Read before the rows: a change committed meanwhile shows at the next poll.
+    const auto version = dataVersion();
+    if (!version || (m_cursor && version == m_versionOfNewRows))
+        return {};
+    std::optional<QList<NotificationRecord>> records;
+    if (m_cursor) {
+        const RecordCursor cursor = *m_cursor;
+        records = query(RecordQuery::afterCursor, [&](SQLiteStatement& statement) {
+            statement.bind(1, cursor.deliveredDate);
+            statement.bind(2, cursor.rowid);
+            statement.bind(3, lowerBound);
+            statement.bind(4, m_configuration.maxRows);
+        });
+        // Read oldest first; handed out newest first like the window.
+        if (records)
+            std::reverse(records->begin(), records->end());
+    } else {
+        records = query(RecordQuery::window, [&](SQLiteStatement& statement) {
+            statement.bind(1, lowerBound);
+            statement.bind(2, m_configuration.maxRows);
+        });
+    }
+    if (!records)
+        return {};
+    // A full page may have left rows behind it; only a short one has caught up.
+    if (records->size() < m_configuration.maxRows)
+        m_versionOfNewRows = version;
+    else
+        m_versionOfNewRows.reset();
+    advanceCursor(*records);
+    const MediaAttachmentLookup::BatchScope mediaBatch;
+    QList<NotificationItem> items;
+    items.reserve(records->size());
+    for (const NotificationRecord& record : *records) {
+        if (auto item = m_parser->item(record))
+            items << std::move(*item);
+    }
+    return items;
+}
+
+std::optional<QSet<QString>> NotificationDatabaseSession::fetchLiveIDs()
+{
+    const double lowerBound = lowerDateBound();
+    const auto version = dataVersion();
+    if (!version)
+        return std::nullopt;
+    if (version == m_versionOfLiveIDs) {
+        // Unchanged since the last read: only the rows that left the window go.
+        while (!m_liveIDsByDate.empty() && m_liveIDsByDate.front().first <= lowerBound) {
+            m_liveIDs.remove(m_liveIDsByDate.front().second);
+            m_liveIDsByDate.pop_front();
+        }
+        return m_liveIDs;
+    }
+    auto statement = prepare(RecordQuery::liveIDs);
+    if (!statement)
+        return std::nullopt;
+    statement->bind(1, lowerBound);
+    QSet<QString> ids;
+    ids.reserve(m_idTextByRowid.size());
+    std::deque<std::pair<double, QString>> byDate;
+    QHash<qint64, std::pair<double, QString>> idTexts;
+    idTexts.reserve(m_idTextByRowid.size());
+    for (;;) {
+        switch (statement->step()) {
+        case SQLiteStatement::Step::row: {
+            const qint64 rowid = statement->int64Value(1);
+            const double date = statement->doubleValue(2);
+            const auto previous = m_idTextByRowid.constFind(rowid);
+            const QString id = previous != m_idTextByRowid.constEnd() && previous->first == date
+                ? previous->second
+                : NotificationRecordParser::itemID(statement->text(0).value_or(QString()), rowid, date);
+            idTexts.insert(rowid, { date, id });
+            ids.insert(id);
+            byDate.emplace_back(date, id);
+            continue;
+        }
+        case SQLiteStatement::Step::done:
+            m_lastError.reset();
+            m_idTextByRowid = std::move(idTexts);
+            m_versionOfLiveIDs = version;
+            m_liveIDs = ids;
+            m_liveIDsByDate = std::move(byDate);
+            return ids;
+        case SQLiteStatement::Step::error:
+            m_lastError = QStringLiteral("reading live ids failed: ") + m_connection->lastErrorMessage();
+            qCWarning(logger()).noquote() << *m_lastError;
+            return std::nullopt;
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Clock/Clock.h"
+#include "NotificationModels/NotificationItem.h"
+#include "NotificationStore/Database/SQLiteConnection.h"
+#include "NotificationStore/Parsing/NotificationRecord.h"
+#include "NotificationStore/Parsing/NotificationRecordParser.h"
+
+#include <QList>
+#include <QHash>
+#include <QSet>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// How much of the database one reader looks at.
+struct NotificationReaderConfiguration {
+    qint64 maxRows = 200;     // the most rows one query returns
+    double maxAge = 604800;   // seconds; older rows are never read
+    int busyTimeoutMilliseconds = SQLiteConnection::defaultBusyTimeoutMilliseconds;
+    // A file to read instead of the one the locator picks (the dump tool reads a given file).
+    std::optional<QString> databasePath;
+};
+
+// The newest row read so far.
+struct RecordCursor {
+    double deliveredDate = 0;
+    qint64 rowid = 0;
+    bool operator==(const RecordCursor&) const = default;
+};
+
+// The connection, cursor and parser behind the database reader. Not thread-safe: the reader
+// runs every call on its one executor. Never writes to the database.
+class NotificationDatabaseSession {
+public:
+    explicit NotificationDatabaseSession(NotificationReaderConfiguration configuration = {},
+                                         const Clock& clock = Clock::system(),
+                                         NotificationRecordParser* parser = nullptr);
+
+    // Forgets the cursor and reads the newest rows of the window again.
+    QList<NotificationItem> fetchLatest();
+    // Items of the rows after the cursor (the whole window without one), newest first. A read
+    // that fails part-way gives nothing and leaves the cursor where it was.
+    QList<NotificationItem> fetchNew();
+    // The ids of every row of the window, or nothing when they cannot all be read.
+    std::optional<QSet<QString>> fetchLiveIDs();
+
+    const std::optional<RecordCursor>& cursor() const { return m_cursor; }
+    bool isOpen() const { return m_connection != nullptr; }
+    // Why the last call read nothing (no database, a failed open, prepare or step); nothing
+    // after a call that read the database.
+    const std::optional<QString>& lastError() const { return m_lastError; }
+
+private:
+    using Binder = std::function<void(SQLiteStatement&)>;
+    std::shared_ptr<SQLiteConnection> openIfNeeded();
+    std::optional<SQLiteStatement> prepare(const char* sql);
+    // Every row, or nothing when the query cannot be run or a step fails.
+    std::optional<QList<NotificationRecord>> query(const char* sql, const Binder& bind);
+    double lowerDateBound() const;
+    void advanceCursor(const QList<NotificationRecord>& records);
+    // The database's change counter on the open connection (opening it when needed).
+    std::optional<qint64> dataVersion();
+    void forgetConnection();
+
+    NotificationReaderConfiguration m_configuration;
+    const Clock& m_clock;
+    std::unique_ptr<NotificationRecordParser> m_ownParser;
+    NotificationRecordParser* m_parser;
+    std::shared_ptr<SQLiteConnection> m_connection;
+    std::optional<RecordCursor> m_cursor;
+    std::optional<QString> m_lastError;
+
+    // What did not change need not be read again: the change counter when the rows after the
+    // cursor and the live ids were last read, and those ids (oldest first, to drop the ones
+    // that leave the window).
+    std::shared_ptr<SQLiteStatement> m_dataVersionStatement;
+    std::optional<qint64> m_versionOfNewRows;
+    std::optional<qint64> m_versionOfLiveIDs;
+    QSet<QString> m_liveIDs;
+    std::deque<std::pair<double, QString>> m_liveIDsByDate;
+    // The id text of every row seen, so a reread formats only the rows that are new.
+    QHash<qint64, std::pair<double, QString>> m_idTextByRowid;
+};

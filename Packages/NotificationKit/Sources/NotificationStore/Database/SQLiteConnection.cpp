@@ -1,0 +1,128 @@
+#include "NotificationStore/Database/SQLiteConnection.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+std::shared_ptr<SQLiteConnection> SQLiteConnection::openReadOnly(const QString& path,
+    std::optional<int> busyTimeoutMilliseconds)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle,
+        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (result != SQLITE_OK || !handle) {
+        if (handle)
+            sqlite3_close_v2(handle);
+        return nullptr;
+    }
+    if (busyTimeoutMilliseconds)
+        sqlite3_busy_timeout(handle, *busyTimeoutMilliseconds);
+    return std::shared_ptr<SQLiteConnection>(new SQLiteConnection(path, handle));
+}
+
+SQLiteConnection::~SQLiteConnection()
+{
+    sqlite3_close_v2(m_handle);
+}
+
+std::optional<SQLiteStatement> SQLiteConnection::prepare(const char* sql) const
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_handle, sql, -1, &statement, nullptr) != SQLITE_OK || !statement) {
+        sqlite3_finalize(statement);
+        return std::nullopt;
+    }
+    return SQLiteStatement(statement);
+}
+
+QString SQLiteConnection::lastErrorMessage() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(m_handle));
+}
+
+SQLiteStatement::~SQLiteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+SQLiteStatement& SQLiteStatement::operator=(SQLiteStatement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(m_statement);
+        m_statement = std::exchange(other.m_statement, nullptr);
+    }
+    return *this;
+}
+
+bool SQLiteStatement::bind(int parameter, double value)
+{
+    return sqlite3_bind_double(m_statement, parameter, value) == SQLITE_OK;
+}
+
+bool SQLiteStatement::bind(int parameter, qint64 value)
+{
+    return sqlite3_bind_int64(m_statement, parameter, value) == SQLITE_OK;
+}
+
+bool SQLiteStatement::bind(int parameter, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    return sqlite3_bind_text(m_statement, parameter, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+SQLiteStatement::Step SQLiteStatement::step()
+{
+    switch (sqlite3_step(m_statement)) {
+    case SQLITE_ROW:
+        return Step::row;
+    case SQLITE_DONE:
+        return Step::done;
+    default:
+        return Step::error;
+    }
+}
+
+void SQLiteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+bool SQLiteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+double SQLiteStatement::doubleValue(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+int SQLiteStatement::intValue(int column) const
+{
+    return sqlite3_column_int(m_statement, column);
+}
+
+qint64 SQLiteStatement::int64Value(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::optional<QString> SQLiteStatement::text(int column) const
+{
+    const auto* characters = sqlite3_column_text(m_statement, column);
+    if (!characters)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char*>(characters), sqlite3_column_bytes(m_statement, column));
+}
+
+std::optional<QByteArray> SQLiteStatement::blob(int column) const
+{
+    const void* bytes = sqlite3_column_blob(m_statement, column);
+    const int count = sqlite3_column_bytes(m_statement, column);
+    if (!bytes || count <= 0)
+        return std::nullopt;
+    return QByteArray(static_cast<const char*>(bytes), count);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SQLiteStatement;
+
+// A read-only connection to one SQLite file. The handle is closed when the last owner lets
+// go; there is no explicit close. Nothing is ever written through it.
+class SQLiteConnection {
+public:
+    // The busy timeout the Notification Center database is read with.
+    static constexpr int defaultBusyTimeoutMilliseconds = 2500;
+
+    // Opens `path` read-only without SQLite's own mutex (one executor uses the connection).
+    // Gives nothing when the file does not exist or the open fails. Without a busy timeout a
+    // locked database fails a read at once.
+    static std::shared_ptr<SQLiteConnection> openReadOnly(const QString& path,
+        std::optional<int> busyTimeoutMilliseconds = defaultBusyTimeoutMilliseconds);
+
+    ~SQLiteConnection();
+    SQLiteConnection(const SQLiteConnection&) = delete;
+    SQLiteConnection& operator=(const SQLiteConnection&) = delete;
+
+    const QString& path() const { return m_path; }
+    sqlite3* handle() const { return m_handle; }
+
+    // Compiles the whole text; nothing when SQLite reports an error or gives no statement.
+    std::optional<SQLiteStatement> prepare(const char* sql) const;
+    QString lastErrorMessage() const;
+
+private:
+    SQLiteConnection(QString path, sqlite3* handle) : m_path(std::move(path)), m_handle(handle) {}
+
+    QString m_path;
+    sqlite3* m_handle;
+};
+
+// A prepared statement, finalised when released. Binding and column reads are thin
+// conveniences over the handle; parameter and column numbers are SQLite's own.
+class SQLiteStatement {
+public:
+    enum class Step { row, done, error };
+
+    explicit SQLiteStatement(sqlite3_stmt* statement) : m_statement(statement) {}
+    ~SQLiteStatement();
+    SQLiteStatement(SQLiteStatement&& other) noexcept : m_statement(std::exchange(other.m_statement, nullptr)) {}
+    SQLiteStatement& operator=(SQLiteStatement&& other) noexcept;
+    SQLiteStatement(const SQLiteStatement&) = delete;
+    SQLiteStatement& operator=(const SQLiteStatement&) = delete;
+
+    sqlite3_stmt* handle() const { return m_statement; }
+
+    bool bind(int parameter, double value);
+    bool bind(int parameter, qint64 value);
+    bool bind(int parameter, const QString& value);
+
+    Step step();
+    // Ends the current read and clears the bindings, ready to run again.
+    void reset();
+
+    bool isNull(int column) const;
+    double doubleValue(int column) const;
+    int intValue(int column) const;
+    qint64 int64Value(int column) const;
+    // NULL gives nothing; any other value its UTF-8 text.
+    std::optional<QString> text(int column) const;
+    // NULL or zero length gives nothing.
+    std::optional<QByteArray> blob(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};

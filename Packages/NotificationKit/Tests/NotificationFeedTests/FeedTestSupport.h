@@ -1,0 +1,154 @@
+#pragma once
+
+#include "NotificationFeed/NotificationFeedReader.h"
+#include "NotificationModels/NotificationItem.h"
+#include "Paths/Paths.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QFile>
+#include <QPromise>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// What an item of a test needs; the rest stays empty.
+struct ItemRecipe {
+    QString id;
+    QString app = QStringLiteral("com.example.app");
+    double time = 0;
+    QString title = QStringLiteral("Title");
+    // Every field has an initialiser, so designated initialisers may leave any out.
+    std::optional<QString> body = std::nullopt;
+    std::optional<QString> handle = std::nullopt;
+    std::optional<QString> subtitle = std::nullopt;
+    ReplyCapability reply = ReplyCapability::none();
+    QString appName = QStringLiteral("Example");
+    std::optional<QUrl> audio = std::nullopt;
+    std::optional<QUrl> image = std::nullopt;
+};
+
+inline NotificationItem makeItem(const ItemRecipe& recipe)
+{
+    NotificationItemFields fields;
+    fields.id = recipe.id;
+    fields.appBundleID = recipe.app;
+    fields.appName = recipe.appName;
+    fields.title = recipe.title;
+    fields.subtitle = recipe.subtitle;
+    fields.body = recipe.body;
+    fields.timestamp = Date { recipe.time };
+    fields.replyCapability = recipe.reply;
+    fields.senderHandle = recipe.handle;
+    fields.audioFilePath = recipe.audio;
+    fields.imageAttachmentURL = recipe.image;
+    return NotificationItem(std::move(fields));
+}
+
+inline NotificationItem plainItem(const QString& id, double time, const QString& app = QStringLiteral("com.example.app"))
+{
+    return makeItem({ .id = id, .app = app, .time = time });
+}
+
+// A Messages notification of `handle`, so it belongs to a conversation.
+inline NotificationItem messagesItem(const QString& id, double time, const QString& handle, const QString& body = QStringLiteral("hi"))
+{
+    return makeItem({ .id = id, .app = QStringLiteral("com.apple.MobileSMS"), .time = time, .title = handle, .body = body,
+                      .handle = handle, .appName = QStringLiteral("Messages") });
+}
+
+inline QStringList ids(const QList<NotificationItem>& items)
+{
+    QStringList list;
+    for (const NotificationItem& item : items)
+        list.append(item.id());
+    return list;
+}
+
+template <typename T>
+QFuture<T> readyFuture(T value)
+{
+    QPromise<T> promise;
+    promise.start();
+    promise.addResult(std::move(value));
+    promise.finish();
+    return promise.future();
+}
+
+// A reader the test scripts: what the next calls return, and whether answers wait until
+// the test releases them.
+class FakeFeedReader final : public NotificationFeedReader {
+public:
+    QList<NotificationItem> latest;
+    std::deque<QList<NotificationItem>> newBatches;   // one per fetchNew; empty when used up
+    std::optional<QSet<QString>> live = QSet<QString>();
+    bool holdAnswers = false;
+    int latestCalls = 0;
+    int newCalls = 0;
+    int liveCalls = 0;
+
+    QFuture<QList<NotificationItem>> fetchLatest() override
+    {
+        ++latestCalls;
+        return answer(latest);
+    }
+    QFuture<QList<NotificationItem>> fetchNew() override
+    {
+        ++newCalls;
+        QList<NotificationItem> batch;
+        if (!newBatches.empty()) {
+            batch = newBatches.front();
+            newBatches.pop_front();
+        }
+        return answer(batch);
+    }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override
+    {
+        ++liveCalls;
+        return answer(live);
+    }
+
+    // Answers every held call, in order.
+    void releaseHeld()
+    {
+        auto held = std::exchange(m_held, {});
+        for (auto& release : held)
+            release();
+    }
+    bool hasHeld() const { return !m_held.empty(); }
+
+private:
+    template <typename T>
+    QFuture<T> answer(T value)
+    {
+        if (!holdAnswers)
+            return readyFuture(std::move(value));
+        auto promise = std::make_shared<QPromise<T>>();
+        promise->start();
+        m_held.push_back([promise, value] {
+            promise->addResult(value);
+            promise->finish();
+        });
+        return promise->future();
+    }
+
+    std::vector<std::function<void()>> m_held;
+};
+
+inline bool waitFor(const QFuture<void>& future, int milliseconds = 5000)
+{
+    return QTest::qWaitFor([&] { return future.isFinished(); }, milliseconds);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,331 @@
+#include "FeedTestSupport.h"
+
+#include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationFeed/NotificationFeed.h"
+#include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationFeed/Stores/DismissedNotificationStore.h"
+#include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "NotificationModels/ConversationThread.h"
+#include "NotificationModels/NotificationSampleDataMode.h"
+#include "Notifications/DefaultNotificationCenter.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class FeedTest : public ::testing::Test {
+protected:
+    // A feed over the fake reader whose timer never fires by itself unless asked.
+    std::unique_ptr<NotificationFeed> makeFeed(std::chrono::milliseconds interval = 1h)
+    {
+        NotificationFeedEnvironment environment;
+        environment.recentConversations = recent;
+        environment.conversationLog = &log;
+        environment.threadService = &threads;
+        environment.defaults = &home.defaults();
+        environment.fullDiskAccessProbe = [this] { return access; };
+        return std::make_unique<NotificationFeed>(reader, interval, std::move(environment));
+    }
+
+    void poll(NotificationFeed& feed)
+    {
+        ASSERT_TRUE(waitFor(feed.refreshNow()));
+    }
+
+    // Started with `latest` as the database's content, all of it live.
+    std::unique_ptr<NotificationFeed> startedFeed(const QList<NotificationItem>& latest)
+    {
+        reader->latest = latest;
+        reader->live = QSet<QString>();
+        for (const NotificationItem& item : latest)
+            reader->live->insert(item.id());
+        auto feed = makeFeed();
+        feed->start();
+        return feed;
+    }
+
+    static QString logPath() { return Paths::join(Paths::applicationSupport(), QStringLiteral("ConversationLog.json")); }
+    static QString recentPath() { return Paths::join(Paths::applicationSupport(), QStringLiteral("RecentConversations.json")); }
+
+    TemporaryHome home;
+    std::shared_ptr<FakeFeedReader> reader = std::make_shared<FakeFeedReader>();
+    std::shared_ptr<RecentConversationStore> recent = std::make_shared<RecentConversationStore>(recentPath());
+    ConversationLogStore log { logPath() };
+    ConversationThreadService threads { log };
+    bool access = true;
+    const QString anna = QStringLiteral("+15551234567");
+};
+
+}
+
+TEST_F(FeedTest, StartLoadsTheNewestRowsWithRememberedConversationsAndWaitingAlerts)
+{
+    DismissedNotificationStore(home.defaults()).insert({ QStringLiteral("d") });
+    recent->record({ messagesItem(QStringLiteral("old-chat"), 5, anna) });
+    reader->latest = { plainItem(QStringLiteral("b"), 30), plainItem(QStringLiteral("d"), 20), plainItem(QStringLiteral("a"), 10) };
+
+    auto feed = makeFeed();
+    feed->showWaitingAlert(plainItem(QStringLiteral("w"), 25));
+    feed->start();
+    feed->start();
+    EXPECT_EQ(reader->latestCalls, 1) << "a second start does nothing";
+    EXPECT_EQ(ids(feed->items()), (QStringList { "b", "w", "a", "old-chat" }));
+    EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("a"), 0)));
+    EXPECT_FALSE(feed->isInNotificationCenter(plainItem(QStringLiteral("old-chat"), 0)));
+}
+
+TEST_F(FeedTest, APollAppendsNewRowsOnceAndKeepsTheCopiesAlreadyListed)
+{
+    auto feed = startedFeed({ makeItem({ .id = QStringLiteral("x"), .time = 10, .title = QStringLiteral("first copy") }) });
+    reader->newBatches = { { plainItem(QStringLiteral("y"), 10), makeItem({ .id = QStringLiteral("x"), .time = 10, .title = QStringLiteral("second copy") }),
+                             plainItem(QStringLiteral("z"), 10) } };
+    reader->live = QSet<QString> { "x", "y", "z" };
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "x", "y", "z" })) << "equal times: listed first, then the reader's order";
+    EXPECT_EQ(feed->items().first().title(), QStringLiteral("first copy"));
+}
+
+TEST_F(FeedTest, WithoutLiveIdsNothingIsRemovedAndNoDismissalForgotten)
+{
+    DismissedNotificationStore(home.defaults()).insert({ QStringLiteral("gone") });
+    auto feed = startedFeed({ plainItem(QStringLiteral("a"), 10) });
+    reader->newBatches = { { plainItem(QStringLiteral("c"), 20) } };
+    reader->live = std::nullopt;
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "c", "a" }));
+    EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("c"), 0)));
+    EXPECT_TRUE(DismissedNotificationStore(home.defaults()).contains(QStringLiteral("gone")));
+}
+
+TEST_F(FeedTest, AnEmptyLiveSetKeepsOnlyRememberedConversationsAndWaitingAlerts)
+{
+    DismissedNotificationStore(home.defaults()).insert({ QStringLiteral("z") });
+    const NotificationItem chat = messagesItem(QStringLiteral("m"), 20, anna);
+    auto feed = startedFeed({ plainItem(QStringLiteral("p"), 30), chat });
+    feed->showWaitingAlert(plainItem(QStringLiteral("w"), 10));
+    reader->live = QSet<QString>();
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "m", "w" }));
+    EXPECT_TRUE(DismissedNotificationStore(home.defaults()).ids().isEmpty()) << "rows gone: their dismissals are forgotten";
+
+    // A newer message of the conversation replaces the remembered one, which leaves with it.
+    reader->newBatches = { { messagesItem(QStringLiteral("m2"), 40, anna) } };
+    reader->live = QSet<QString> { "m2" };
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "m2", "w" }));
+}
+
+TEST_F(FeedTest, ADismissedRowNeverComesBack)
+{
+    auto feed = startedFeed({ plainItem(QStringLiteral("a"), 10), plainItem(QStringLiteral("b"), 20) });
+    feed->hide({ plainItem(QStringLiteral("a"), 10) });
+    reader->newBatches = { { plainItem(QStringLiteral("a"), 10) } };
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), QStringList { "b" });
+    feed->stop();
+    feed->start(); // a full load returns it again
+    EXPECT_EQ(ids(feed->items()), QStringList { "b" });
+    EXPECT_EQ(reader->latestCalls, 2);
+}
+
+TEST_F(FeedTest, IdlePollsAreSilentAndWriteNothingWhileRealChangesSignalOnce)
+{
+    auto feed = startedFeed({ messagesItem(QStringLiteral("m"), 10, anna), plainItem(QStringLiteral("p"), 5) });
+    ASSERT_TRUE(QFileInfo::exists(logPath()));
+    QFile::remove(logPath());
+    QFile::remove(recentPath());
+    QSignalSpy itemsSpy(feed.get(), &NotificationFeed::itemsChanged);
+    QSignalSpy visibleSpy(feed.get(), &NotificationFeed::visibleItemsChanged);
+    QSignalSpy appsSpy(feed.get(), &NotificationFeed::appsChanged);
+    QSignalSpy defaultsSpy(&home.defaults(), &UserDefaults::changed);
+
+    for (int i = 0; i < 3; ++i)
+        poll(*feed);
+    EXPECT_EQ(itemsSpy.count() + visibleSpy.count() + appsSpy.count() + defaultsSpy.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(logPath()) || QFileInfo::exists(recentPath())) << "an idle poll writes no file";
+
+    reader->newBatches = { { plainItem(QStringLiteral("n"), 20, QStringLiteral("com.example.other")) } };
+    reader->live->insert(QStringLiteral("n"));
+    poll(*feed);
+    EXPECT_EQ(itemsSpy.count(), 1);
+    EXPECT_EQ(visibleSpy.count(), 1);
+    EXPECT_EQ(appsSpy.count(), 1);
+    EXPECT_EQ(feed->apps().size(), 3);
+}
+
+TEST_F(FeedTest, HidingForgetsTheConversationAndClearsAFilterWithoutItems)
+{
+    const NotificationItem chat = messagesItem(QStringLiteral("m"), 20, anna);
+    const QString key = ConversationThread::threadKey(chat);
+    auto feed = startedFeed({ chat, plainItem(QStringLiteral("p"), 10) });
+    threads.appendPendingSent(key, QStringLiteral("on my way"));
+    feed->setSelectedAppBundleID(chat.appBundleID());
+    EXPECT_EQ(ids(feed->visibleItems()), QStringList { "m" });
+    QSignalSpy selection(feed.get(), &NotificationFeed::selectedAppBundleIDChanged);
+
+    const NotificationItem neverListed = plainItem(QStringLiteral("elsewhere"), 1);
+    feed->hide({ chat, neverListed });
+    EXPECT_EQ(ids(feed->items()), QStringList { "p" });
+    EXPECT_EQ(feed->selectedAppBundleID(), std::nullopt);
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_TRUE(recent->latestByThread().isEmpty());
+    EXPECT_TRUE(log.messages(key).isEmpty());
+    EXPECT_TRUE(threads.messages(chat).isEmpty()) << "pending replies are gone too";
+    EXPECT_EQ(DismissedNotificationStore(home.defaults()).ids(), (QSet<QString> { "m", "elsewhere" }));
+}
+
+TEST_F(FeedTest, WaitingAlertsStayUntilRemovedAndIgnoreDismissedIds)
+{
+    auto feed = startedFeed({ plainItem(QStringLiteral("a"), 10) });
+    feed->showWaitingAlert(makeItem({ .id = QStringLiteral("a"), .time = 10, .title = QStringLiteral("the alert") }));
+    EXPECT_EQ(feed->items().size(), 1);
+    EXPECT_EQ(feed->items().first().title(), QStringLiteral("the alert")) << "replaces the listed item";
+
+    feed->hide({ plainItem(QStringLiteral("gone"), 0) });
+    feed->showWaitingAlert(plainItem(QStringLiteral("gone"), 50));
+    EXPECT_EQ(ids(feed->items()), QStringList { "a" });
+
+    feed->showWaitingAlert(plainItem(QStringLiteral("w"), 5, QStringLiteral("com.example.alerts")));
+    reader->live = QSet<QString>();
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "a", "w" }));
+    EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("w"), 0)));
+
+    feed->setSelectedAppBundleID(QStringLiteral("com.example.alerts"));
+    feed->removeWaitingAlert(QStringLiteral("nothing"));
+    EXPECT_EQ(feed->items().size(), 2);
+    feed->removeWaitingAlert(QStringLiteral("w"));
+    EXPECT_EQ(ids(feed->items()), QStringList { "a" });
+    EXPECT_EQ(feed->selectedAppBundleID(), std::nullopt);
+    EXPECT_FALSE(feed->isWaitingAlert(plainItem(QStringLiteral("w"), 0)));
+}
+
+TEST_F(FeedTest, AFilterForAnAppWithoutItemsWaitsForTheNextMerge)
+{
+    auto feed = startedFeed({ plainItem(QStringLiteral("a"), 10) });
+    feed->setSelectedAppBundleID(QStringLiteral("com.example.none"));
+    EXPECT_TRUE(feed->visibleItems().isEmpty());
+    EXPECT_EQ(feed->selectedAppBundleID(), QStringLiteral("com.example.none"));
+    poll(*feed);
+    EXPECT_EQ(feed->selectedAppBundleID(), std::nullopt);
+    EXPECT_EQ(feed->visibleItems().size(), 1);
+}
+
+TEST_F(FeedTest, WithoutFullDiskAccessEachPollProbesAndTheGrantingPollLoads)
+{
+    access = false;
+    reader->latest = { plainItem(QStringLiteral("a"), 10) };
+    auto feed = makeFeed();
+    QSignalSpy accessSpy(feed.get(), &NotificationFeed::hasFullDiskAccessChanged);
+    QSignalSpy canShowSpy(feed.get(), &NotificationFeed::canShowNotificationsChanged);
+    feed->start();
+    poll(*feed);
+    EXPECT_FALSE(feed->canShowNotifications());
+    EXPECT_TRUE(feed->items().isEmpty());
+    EXPECT_EQ(reader->latestCalls + reader->newCalls + reader->liveCalls, 0);
+
+    access = true;
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), QStringList { "a" }) << "loaded within the poll that found access";
+    EXPECT_EQ(accessSpy.count(), 1);
+    EXPECT_EQ(canShowSpy.count(), 1);
+    EXPECT_TRUE(feed->showsLiveNotifications());
+}
+
+TEST_F(FeedTest, SampleDataFollowsItsSwitchAndNeverCountsAsInTheNotificationCenter)
+{
+    home.defaults().setValue(NotificationSampleDataMode::defaultsKey, true);
+    auto feed = startedFeed({});
+    EXPECT_FALSE(feed->usesSampleData()) << "start clears the switch";
+    EXPECT_EQ(home.defaults().boolValue(NotificationSampleDataMode::defaultsKey), false);
+
+    reader->newBatches = { { plainItem(QStringLiteral("real"), 10) } };
+    reader->live = QSet<QString> { "real" };
+    poll(*feed);
+    QSignalSpy liveSpy(feed.get(), &NotificationFeed::showsLiveNotificationsChanged);
+    QSignalSpy sampleSpy(feed.get(), &NotificationFeed::usesSampleDataChanged);
+    home.defaults().setValue(NotificationSampleDataMode::defaultsKey, true);
+    DefaultNotificationCenter::shared().post(notificationSampleDataToggled);
+    EXPECT_EQ(sampleSpy.count(), 1);
+    EXPECT_EQ(liveSpy.count(), 1);
+    EXPECT_TRUE(feed->canShowNotifications());
+    EXPECT_FALSE(feed->showsLiveNotifications());
+    // Clearing sample cards must not reach for the real notification with the same id.
+    EXPECT_FALSE(feed->isInNotificationCenter(plainItem(QStringLiteral("real"), 0)));
+    feed->showWaitingAlert(plainItem(QStringLiteral("alert"), 5));
+    EXPECT_FALSE(feed->isWaitingAlert(plainItem(QStringLiteral("alert"), 5)));
+
+    home.defaults().setValue(NotificationSampleDataMode::defaultsKey, false);
+    EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("real"), 0)));
+}
+
+TEST_F(FeedTest, PollsNeverOverlapAndEachRefreshWaitsForItsOwnPoll)
+{
+    reader->holdAnswers = true;
+    auto feed = makeFeed();
+    feed->start();
+    ASSERT_EQ(reader->latestCalls, 1);
+    QFuture<void> first = feed->refreshNow();
+    QFuture<void> second = feed->refreshNow();
+    EXPECT_EQ(reader->newCalls, 0) << "the load is still in flight";
+
+    reader->newBatches = { { plainItem(QStringLiteral("a"), 10) } };
+    reader->releaseHeld(); // the load ends; one poll serves both refreshes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reader->newCalls, 1);
+    EXPECT_FALSE(first.isFinished());
+
+    QFuture<void> third = feed->refreshNow();
+    reader->live = QSet<QString> { "a" };
+    reader->releaseHeld();
+    ASSERT_TRUE(waitFor(second));
+    EXPECT_TRUE(first.isFinished());
+    EXPECT_EQ(ids(feed->items()), QStringList { "a" }) << "merged before the refresh completed";
+    EXPECT_FALSE(third.isFinished()) << "asked during a poll: served by the next one";
+    EXPECT_EQ(reader->newCalls, 2);
+    reader->releaseHeld();
+    EXPECT_TRUE(waitFor(third));
+}
+
+TEST_F(FeedTest, TheTimerPollsAfterEachPollEndsUntilStopped)
+{
+    auto feed = makeFeed(5ms);
+    feed->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reader->newCalls >= 3; }, 2000));
+
+    reader->holdAnswers = true;
+    const int before = reader->newCalls;
+    QTest::qWait(60);
+    EXPECT_LE(reader->newCalls, before + 1) << "no new poll while one waits for the reader";
+    feed->stop();
+    reader->holdAnswers = false;
+    reader->releaseHeld();
+    const int atStop = reader->newCalls;
+    QTest::qWait(60);
+    EXPECT_EQ(reader->newCalls, atStop);
+}
+
+TEST_F(FeedTest, VisibleItemsSignalOnlyWhenTheFilteredListChanges)
+{
+    const QString mail = QStringLiteral("com.example.mail");
+    auto feed = startedFeed({ plainItem(QStringLiteral("m1"), 10, mail), plainItem(QStringLiteral("o1"), 5) });
+    QSignalSpy visible(feed.get(), &NotificationFeed::visibleItemsChanged);
+    QSignalSpy items(feed.get(), &NotificationFeed::itemsChanged);
+    feed->setSelectedAppBundleID(mail);
+    EXPECT_EQ(visible.count(), 1);
+
+    reader->newBatches = { { plainItem(QStringLiteral("o2"), 20) } };
+    reader->live->insert(QStringLiteral("o2"));
+    poll(*feed);
+    EXPECT_EQ(items.count(), 1);
+    EXPECT_EQ(visible.count(), 1) << "another app's row leaves the filtered list as it is";
+
+    reader->newBatches = { { plainItem(QStringLiteral("m2"), 30, mail) } };
+    reader->live->insert(QStringLiteral("m2"));
+    poll(*feed);
+    EXPECT_EQ(visible.count(), 2);
+    EXPECT_EQ(ids(feed->visibleItems()), (QStringList { "m2", "m1" }));
+}

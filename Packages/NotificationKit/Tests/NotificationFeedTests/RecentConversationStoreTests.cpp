@@ -1,0 +1,108 @@
+#include "FeedTestSupport.h"
+
+#include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "NotificationModels/ConversationThread.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class RecentConversationStoreTest : public ::testing::Test {
+protected:
+    QString path() const { return Paths::join(Paths::applicationSupport(), QStringLiteral("RecentConversations.json")); }
+    QStringList asideFiles() const
+    {
+        return QDir(Paths::applicationSupport()).entryList({ QStringLiteral("RecentConversations.json.unreadable-*") }, QDir::Files);
+    }
+
+    TemporaryHome home;
+    const QString anna = QStringLiteral("+15551234567");
+    const QString ben = QStringLiteral("+15559876543");
+};
+
+}
+
+TEST_F(RecentConversationStoreTest, KeepsTheNewestItemOfEachConversationAcrossLaunches)
+{
+    {
+        RecentConversationStore store(path());
+        store.record({
+            messagesItem(QStringLiteral("anna-3"), 30, anna),
+            messagesItem(QStringLiteral("anna-2"), 20, anna), // same conversation, older: skipped
+            messagesItem(QStringLiteral("ben-1"), 10, ben),
+            plainItem(QStringLiteral("news"), 40),             // no conversation: never stored
+        });
+        store.record({ messagesItem(QStringLiteral("anna-same-time"), 30, anna) }); // not newer: skipped
+        EXPECT_EQ(store.latestByThread().size(), 2);
+    }
+    RecentConversationStore reloaded(path());
+    const auto& map = reloaded.latestByThread();
+    ASSERT_EQ(map.size(), 2);
+    EXPECT_EQ(map.value(ConversationThread::threadKey(messagesItem(QString(), 0, anna))).id(), QStringLiteral("anna-3"));
+    EXPECT_TRUE(reloaded.holdsItem(QStringLiteral("ben-1")));
+    EXPECT_FALSE(reloaded.holdsItem(QStringLiteral("news")));
+}
+
+TEST_F(RecentConversationStoreTest, AnItemMovesToTheKeyOfItsCurrentConversation)
+{
+    RecentConversationStore store(path());
+    store.record({ messagesItem(QStringLiteral("x"), 10, anna) });
+    // The same notification, now read with another handle (a newer parse of the same row).
+    store.record({ messagesItem(QStringLiteral("x"), 11, ben) });
+    ASSERT_EQ(store.latestByThread().size(), 1);
+    EXPECT_EQ(store.latestByThread().begin().key(), ConversationThread::threadKey(messagesItem(QString(), 0, ben)));
+}
+
+TEST_F(RecentConversationStoreTest, RemovingTheLastConversationDeletesTheFileAndUnknownKeysWriteNothing)
+{
+    RecentConversationStore store(path());
+    store.record({ messagesItem(QStringLiteral("a"), 10, anna) });
+    ASSERT_TRUE(QFileInfo::exists(path()));
+    QFile::remove(path()); // a write would bring it back
+    store.remove({ QStringLiteral("no such key") });
+    EXPECT_FALSE(QFileInfo::exists(path()));
+
+    store.record({ messagesItem(QStringLiteral("b"), 20, anna) });
+    ASSERT_TRUE(QFileInfo::exists(path()));
+    store.remove({ store.latestByThread().begin().key() });
+    EXPECT_FALSE(QFileInfo::exists(path()));
+    EXPECT_TRUE(RecentConversationStore(path()).latestByThread().isEmpty());
+}
+
+TEST_F(RecentConversationStoreTest, OldKeysAreRekeyedAndDuplicatesMergedAtLoad)
+{
+    const NotificationItem newer = messagesItem(QStringLiteral("n"), 20, anna);
+    const NotificationItem older = messagesItem(QStringLiteral("o"), 10, anna);
+    const QByteArray file = "{\"legacy-1\":" + newer.toJson().toJson() + ",\"legacy-2\":" + older.toJson().toJson()
+        + ",\"legacy-3\":" + newer.toJson().toJson() + "}";
+    home.writeFile(path(), file);
+
+    RecentConversationStore store(path());
+    ASSERT_EQ(store.latestByThread().size(), 1);
+    EXPECT_EQ(store.latestByThread().begin().value().id(), QStringLiteral("n"));
+    EXPECT_EQ(store.latestByThread().begin().key(), ConversationThread::threadKey(newer));
+    EXPECT_EQ(RecentConversationStore(path()).latestByThread().size(), 1) << "the merged map was written back at once";
+}
+
+TEST_F(RecentConversationStoreTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwritten)
+{
+    const NotificationItem good = messagesItem(QStringLiteral("good"), 20, anna);
+    home.writeFile(path(), "{\"k1\":" + good.toJson().toJson() + ",\"k2\":{\"id\":7},\"k3\":\"junk\"}");
+    {
+        RecentConversationStore store(path());
+        EXPECT_TRUE(store.holdsItem(QStringLiteral("good"))) << "one bad entry does not empty the store";
+        EXPECT_TRUE(asideFiles().isEmpty());
+    }
+
+    const QByteArray garbage = "{ this is not json";
+    home.writeFile(path(), garbage);
+    RecentConversationStore store(path());
+    EXPECT_TRUE(store.latestByThread().isEmpty());
+    const QStringList aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1) << "the unreadable file is kept aside";
+    EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), aside.first())), garbage);
+    store.record({ good });
+    EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), aside.first())), garbage);
+    EXPECT_TRUE(RecentConversationStore(path()).holdsItem(QStringLiteral("good")));
+}

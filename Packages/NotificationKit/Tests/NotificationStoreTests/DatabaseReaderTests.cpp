@@ -1,0 +1,197 @@
+#include "StoreTestSupport.h"
+
+#include "NotificationStore/Database/NotificationDatabaseReader.h"
+#include "NotificationStore/Database/NotificationDatabaseSession.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr double now = 800'000'000.0;
+constexpr double week = 604800;
+
+QStringList rowids(const QList<NotificationItem>& items)
+{
+    QStringList result;
+    for (const NotificationItem& item : items)
+        result << item.id().section(u'-', -2, -2);
+    return result;
+}
+
+// A Notification Center database in the group container, read by a session whose clock
+// stands still; the builder's connection stays open to add rows between polls.
+class ReaderTest : public StoreTest {
+protected:
+    ReaderTest()
+    {
+        QDir().mkpath(groupFolder());
+        database = std::make_unique<NotificationDatabaseBuilder>(path());
+    }
+
+    QString path() const { return Paths::join(groupFolder(), QStringLiteral("db")); }
+
+    qint64 add(qint64 rowid, double date, const QString& app = QStringLiteral("com.example.app"))
+    {
+        return database->add(app, recordData(QVariantMap { { QStringLiteral("titl"), QStringLiteral("row %1").arg(rowid) } }), date, rowid);
+    }
+
+    NotificationDatabaseSession& session(qint64 maxRows = 200)
+    {
+        if (!m_session)
+            m_session = std::make_unique<NotificationDatabaseSession>(NotificationReaderConfiguration { .maxRows = maxRows, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+        return *m_session;
+    }
+
+    FixedClock clock { Date { now } };
+    std::unique_ptr<NotificationDatabaseBuilder> database;
+
+private:
+    std::unique_ptr<NotificationDatabaseSession> m_session;
+};
+
+}
+
+TEST_F(ReaderTest, RowsOfTheSameInstantAreToldApartByRowId)
+{
+    add(7, now - 10.0);
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "7" });
+    add(8, now - 10.0 + 0.00004);
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "8" });
+    EXPECT_TRUE(session().fetchNew().isEmpty());
+
+    add(9, now - 10.0 + 0.00004 - 0.00005);
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "9" }) << "slightly earlier, but a larger row id";
+    EXPECT_EQ(session().cursor(), (RecordCursor { now - 10.0 + 0.00004, 9 })) << "the cursor never moves back in time";
+    EXPECT_TRUE(session().fetchNew().isEmpty()) << "row 8 is not delivered twice";
+}
+
+TEST_F(ReaderTest, ABurstLargerThanTheLimitIsCaughtUpWithoutLossOrRepeats)
+{
+    add(1, now - 100);
+    EXPECT_EQ(rowids(session(3).fetchNew()), QStringList { "1" });
+    for (qint64 row = 2; row <= 9; ++row)
+        add(row, now - 100 + row);
+    QStringList seen;
+    for (int poll = 0; poll < 4; ++poll) {
+        const QStringList batch = rowids(session().fetchNew());
+        EXPECT_LE(batch.size(), 3);
+        seen += batch;
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (QStringList { "2", "3", "4", "5", "6", "7", "8", "9" }));
+}
+
+TEST_F(ReaderTest, TheWindowBoundsEveryRead)
+{
+    add(1, now - week - 1);
+    EXPECT_TRUE(session().fetchNew().isEmpty());
+    EXPECT_EQ(session().cursor(), std::nullopt) << "the next poll reads the window again";
+
+    add(2, now - 5);
+    add(3, now - 4);
+    EXPECT_EQ(rowids(session().fetchNew()), (QStringList { "3", "2" }));
+    EXPECT_TRUE(session().fetchNew().isEmpty());
+    EXPECT_EQ(rowids(session().fetchLatest()), (QStringList { "3", "2" })) << "a full load reads the window again";
+
+    clock.advance(week - 4.5);
+    add(4, now - 3);
+    add(5, now - 4.6);
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "4" }) << "rows after the cursor but out of the window are not read";
+}
+
+TEST_F(ReaderTest, RowsThatGiveNoItemStillMoveTheCursor)
+{
+    add(1, now - 50);
+    session().fetchNew();
+    database->add(FixtureRecord { 2, database->app(QStringLiteral("com.example.app")), std::nullopt, now - 40 });
+    database->add(FixtureRecord { 3, 4242, recordData({}), now - 30 });
+    database->add(FixtureRecord { 4, database->app(QStringLiteral("com.example.app")), QByteArrayLiteral("garbage"), now - 20 });
+    EXPECT_TRUE(session().fetchNew().isEmpty());
+    EXPECT_EQ(session().cursor(), (RecordCursor { now - 20, 4 }));
+
+    const auto live = session().fetchLiveIDs();
+    ASSERT_TRUE(live);
+    const QString app = QStringLiteral("com.example.app");
+    EXPECT_EQ(*live, (QSet<QString> { NotificationRecordParser::itemID(app, 1, now - 50), NotificationRecordParser::itemID(app, 2, now - 40),
+                                      NotificationRecordParser::itemID(app, 4, now - 20) }))
+        << "a row without an app has no id";
+}
+
+TEST_F(ReaderTest, LiveIdsCoverTheWholeWindowNotOnlyTheNewestRows)
+{
+    database->writer().begin();
+    for (qint64 row = 1; row <= 12; ++row)
+        add(row, now - 100 + row);
+    add(13, now - week - 10);
+    database->writer().commit();
+    EXPECT_EQ(session(5).fetchLatest().size(), 5);
+    const auto live = session().fetchLiveIDs();
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->size(), 12);
+    EXPECT_TRUE(live->contains(NotificationRecordParser::itemID(QStringLiteral("com.example.app"), 1, now - 99)));
+
+    clock.advance(week - 95);
+    EXPECT_EQ(session().fetchLiveIDs()->size(), 7) << "rows leave the window as time passes, with or without changes";
+    add(14, now - 1);
+    EXPECT_EQ(session().fetchLiveIDs()->size(), 8);
+}
+
+TEST_F(ReaderTest, AReadThatFailsGivesNothingAndLosesNothing)
+{
+    add(1, now - 50);
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "1" });
+    add(2, now - 40);
+
+    // The Notification Center holds its write lock longer than the busy timeout.
+    database->writer().execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_TRUE(session().fetchNew().isEmpty());
+    EXPECT_EQ(session().cursor(), (RecordCursor { now - 50, 1 }));
+    EXPECT_EQ(session().fetchLiveIDs(), std::nullopt) << "an unreadable set is absent, never empty or partial";
+    EXPECT_TRUE(session().lastError());
+    database->writer().execute(QStringLiteral("COMMIT"));
+
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "2" });
+    EXPECT_EQ(session().fetchLiveIDs()->size(), 2);
+    EXPECT_EQ(session().lastError(), std::nullopt);
+}
+
+TEST_F(ReaderTest, AFailedPrepareDropsTheConnectionAndTheNextCallFindsTheDatabaseAgain)
+{
+    add(1, now - 50);
+    session().fetchNew();
+    database->writer().execute(QStringLiteral("ALTER TABLE record RENAME TO moved"));
+    // The statement fails at its first step (SQLite notices the schema change there) or,
+    // once the schema is reloaded, at prepare, which drops the connection.
+    EXPECT_TRUE(session().fetchNew().isEmpty());
+    EXPECT_EQ(session().fetchLiveIDs(), std::nullopt);
+    EXPECT_FALSE(session().isOpen());
+
+    database->writer().execute(QStringLiteral("ALTER TABLE moved RENAME TO record"));
+    add(2, now - 30);
+    add(3, now - 60);
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "2" }) << "the cursor survived the reopen: row 3 is older";
+    EXPECT_TRUE(session().isOpen());
+}
+
+TEST_F(ReaderTest, NoDatabaseMeansNothingToReadAndNoLiveIds)
+{
+    database.reset();
+    QFile::remove(path());
+    EXPECT_TRUE(session().fetchLatest().isEmpty());
+    EXPECT_EQ(session().fetchLiveIDs(), std::nullopt);
+    EXPECT_FALSE(session().isOpen());
+    EXPECT_TRUE(session().lastError());
+}
+
+TEST_F(ReaderTest, TheReaderRunsQueuedCallsInOrder)
+{
+    add(1, now - 50);
+    add(2, now - 40);
+    NotificationDatabaseReader reader(NotificationReaderConfiguration {}, clock);
+    auto latest = reader.fetchLatest();
+    auto next = reader.fetchNew();
+    auto live = reader.fetchLiveIDs();
+    EXPECT_EQ(rowids(latest.result()), (QStringList { "2", "1" }));
+    EXPECT_TRUE(next.result().isEmpty()) << "queued behind the full load, which moved the cursor";
+    EXPECT_EQ(live.result()->size(), 2);
+}

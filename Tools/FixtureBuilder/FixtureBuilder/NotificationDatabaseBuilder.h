@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FixtureBuilder/SQLiteWriter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// One row of the "record" table as a fixture wants it.
+struct FixtureRecord {
+    std::optional<qint64> rowid;     // chosen by SQLite when absent
+    std::optional<qint64> appID;     // NULL when absent
+    std::optional<QByteArray> data;  // NULL when absent
+    double deliveredDate = 0;        // seconds since 2001
+    int presented = 1;
+};
+
+// Writes a Notification Center database with the system's "app" and "record" tables.
+class NotificationDatabaseBuilder {
+public:
+    explicit NotificationDatabaseBuilder(const QString& path);
+
+    // The app's row id; one row per identifier.
+    qint64 app(const QString& identifier);
+    // The record's row id.
+    qint64 add(const FixtureRecord& record);
+    // Adds a record of `identifier`'s app.
+    qint64 add(const QString& identifier, const QByteArray& data, double deliveredDate, std::optional<qint64> rowid = {});
+
+    SQLiteWriter& writer() { return m_writer; }
+
+private:
+    SQLiteWriter m_writer;
+    QHash<QString, qint64> m_apps;
+};

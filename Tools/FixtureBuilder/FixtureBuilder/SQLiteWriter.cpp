@@ -1,0 +1,86 @@
+#include "FixtureBuilder/SQLiteWriter.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* handle, const QString& what)
+{
+    throw std::runtime_error((what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(handle))).toStdString());
+}
+
+}
+
+SQLiteWriter::SQLiteWriter(const QString& path, Mode mode)
+{
+    if (mode == Mode::create)
+        QFile::remove(path);
+    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_handle, flags, nullptr) != SQLITE_OK)
+        fail(m_handle, QStringLiteral("open ") + path);
+    if (mode == Mode::openExisting)
+        return;
+    execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // Fixtures are rebuilt, never recovered: skip the syncs.
+    execute(QStringLiteral("PRAGMA synchronous=OFF"));
+}
+
+SQLiteWriter::~SQLiteWriter()
+{
+    sqlite3_close_v2(m_handle);
+}
+
+void SQLiteWriter::execute(const QString& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error);
+        sqlite3_free(error);
+        throw std::runtime_error((sql + QStringLiteral(": ") + message).toStdString());
+    }
+}
+
+qint64 SQLiteWriter::insert(const QString& sql, const QVariantList& values)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        fail(m_handle, sql);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values[i];
+        const int parameter = i + 1;
+        switch (value.metaType().id()) {
+        case QMetaType::UnknownType:
+            sqlite3_bind_null(statement, parameter);
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            sqlite3_bind_blob(statement, parameter, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(statement, parameter, value.toDouble());
+            break;
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            sqlite3_bind_int64(statement, parameter, value.toLongLong());
+            break;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(statement, parameter, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    const int result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE)
+        fail(m_handle, sql);
+    return sqlite3_last_insert_rowid(m_handle);
+}

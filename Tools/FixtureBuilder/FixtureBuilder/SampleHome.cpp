@@ -1,0 +1,229 @@
+#include "FixtureBuilder/SampleHome.h"
+
+#include "FixtureBuilder/ChatDatabases.h"
+#include "FixtureBuilder/NotificationDatabaseBuilder.h"
+#include "FixtureBuilder/PlistEncoding.h"
+#include "Paths/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace {
+
+using Map = QVariantMap;
+using List = QVariantList;
+
+constexpr double day = 86400;
+
+QString under(const QString& root, const QString& relative)
+{
+    return Paths::join(root, relative);
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
+        throw std::runtime_error(("cannot write " + path).toStdString());
+}
+
+// A record in the shape the system writes: content texts under "req"/"cont".
+Map request(const QString& title, const QString& body, const Map& extra = {})
+{
+    Map content { { QStringLiteral("titl"), title }, { QStringLiteral("body"), body } };
+    Map req { { QStringLiteral("cont"), content }, { QStringLiteral("iden"), QStringLiteral("sample-") + title } };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        req.insert(it.key(), it.value());
+    return req;
+}
+
+QByteArray record(const Map& req, const Map& rootExtra = {})
+{
+    Map root { { QStringLiteral("app"), QStringLiteral("sample") }, { QStringLiteral("req"), req },
+               { QStringLiteral("date"), 0.0 } };
+    for (auto it = rootExtra.begin(); it != rootExtra.end(); ++it)
+        root.insert(it.key(), it.value());
+    return PlistEncoding::binary(root);
+}
+
+Map action(const QString& identifier, const QString& title, const Map& extra = {})
+{
+    Map entry { { QStringLiteral("ide"), identifier }, { QStringLiteral("tit"), title } };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        entry.insert(it.key(), it.value());
+    return entry;
+}
+
+// The proxied picture link Messages stores: a file URL percent-encoded twice.
+QString imageProxy(const QString& path)
+{
+    const QByteArray once = QUrl::toPercentEncoding(QUrl::fromLocalFile(path).toString());
+    return QStringLiteral("intents-remote-image-proxy:?proxyIdentifier=") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(once)));
+}
+
+void writeSystemBundles(const QString& root)
+{
+    const QString bundles = under(root, QStringLiteral("System/Library/UserNotifications/Bundles"));
+    const QString tccd = Paths::join(bundles, QStringLiteral("com.apple.tccd.bundle/Contents"));
+    writeFile(Paths::join(tccd, QStringLiteral("Info.plist")), PlistEncoding::xml(Map {
+        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.tccd") },
+        { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Privacy") },
+        { QStringLiteral("CFBundleDevelopmentRegion"), QStringLiteral("en") },
+    }));
+    writeFile(Paths::join(tccd, QStringLiteral("Resources/en.lproj/Localizable.strings")), PlistEncoding::binary(Map {
+        { QStringLiteral("SCREEN_CAPTURE_TITLE"), QStringLiteral("“%@” would like to record this screen (%2$@ times)") },
+        { QStringLiteral("SCREEN_CAPTURE_BODY"), QStringLiteral("Allow it in Privacy & Security.") },
+    }));
+    writeFile(Paths::join(tccd, QStringLiteral("Resources/en.lproj/InfoPlist.strings")), PlistEncoding::binary(Map {
+        { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Privacy") },
+        { QStringLiteral("PRIVACY_NOTICE"), QStringLiteral("Privacy notice") },
+    }));
+    const QString btm = Paths::join(bundles, QStringLiteral("com.apple.btmnotificationagent.bundle/Contents"));
+    writeFile(Paths::join(btm, QStringLiteral("Info.plist")), PlistEncoding::xml(Map {
+        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.btmnotificationagent") },
+        { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Login Items") },
+    }));
+}
+
+void writeApplications(const QString& root)
+{
+    writeFile(under(root, QStringLiteral("Applications/Foo.app/Contents/Info.plist")), PlistEncoding::xml(Map {
+        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.example.foo") },
+        { QStringLiteral("CFBundleName"), QStringLiteral("Foo") },
+        { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Foo Tool") },
+    }));
+    writeFile(under(root, QStringLiteral("System/Applications/Messages.app/Contents/Info.plist")), PlistEncoding::xml(Map {
+        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.MobileSMS") },
+        { QStringLiteral("CFBundleName"), QStringLiteral("Messages") },
+    }));
+    writeFile(under(root, QStringLiteral("Applications/WhatsApp.app/Contents/Info.plist")), PlistEncoding::xml(Map {
+        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("net.whatsapp.WhatsApp") },
+        { QStringLiteral("CFBundleDisplayName"), QStringLiteral("WhatsApp") },
+    }));
+    writeFile(under(root, QStringLiteral("Applications/Slack.app/Contents/Info.plist")), PlistEncoding::xml(Map {
+        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.tinyspeck.slackmacgap") },
+        { QStringLiteral("CFBundleName"), QStringLiteral("Slack") },
+    }));
+}
+
+}
+
+SampleHome SampleHome::write(const QString& root, Date now)
+{
+    SampleHome home;
+    home.root = root;
+    home.now = now;
+    const QString userHome = under(root, QStringLiteral("Users/me"));
+    const QString groupFolder = Paths::join(userHome, QStringLiteral("Library/Group Containers/group.com.apple.usernoted/db2"));
+    home.notificationDatabasePath = Paths::join(groupFolder, QStringLiteral("db"));
+    QDir().mkpath(groupFolder);
+
+    writeSystemBundles(root);
+    writeApplications(root);
+    home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
+
+    home.chats = ChatFixtures::write(userHome, now);
+    const ChatFixtures& chats = home.chats;
+    home.messagesDatabasePath = chats.messagesDatabasePath;
+    home.whatsAppDatabasePath = chats.whatsAppDatabasePath;
+
+    NotificationDatabaseBuilder db(home.notificationDatabasePath);
+    db.writer().begin();
+    const double t = now.secondsSinceReferenceDate;
+    const QString messagesID = QStringLiteral("com.apple.MobileSMS");
+    const QString whatsAppID = QStringLiteral("net.whatsapp.WhatsApp");
+
+    // Older filler first so the samples are the newest rows: more than the 200 a query reads.
+    const QStringList fillerApps { QStringLiteral("com.example.mail"), QStringLiteral("com.example.calendar"),
+                                   QStringLiteral("org.example.news"), QStringLiteral("io.example.tracker") };
+    for (int i = 0; i < 240; ++i) {
+        const QString app = fillerApps[i % fillerApps.size()];
+        db.add(app, record(request(QStringLiteral("Update %1").arg(i), QStringLiteral("Item %1 of the daily digest").arg(i))),
+            t - 6 * day + i * 60.0);
+    }
+    home.rowids.insert(QStringLiteral("old"), db.add(QStringLiteral("com.example.mail"),
+        record(request(QStringLiteral("Last week"), QStringLiteral("Too old to show"))), t - 8 * day));
+
+    home.rowids.insert(QStringLiteral("messages"), db.add(messagesID, record(request(QStringLiteral("Anna Berg"),
+        QStringLiteral("Are we still on for lunch?"), {
+            { QStringLiteral("atea"), List {
+                action(QStringLiteral("com.apple.messages.reply"), QStringLiteral("Reply"), { { QStringLiteral("beh"), 1 }, { QStringLiteral("typ"), QStringLiteral("textinput") } }),
+                action(QStringLiteral("com.apple.messages.mark-as-read"), QStringLiteral("Mark as Read")),
+                action(QStringLiteral("com.apple.UNNotificationDismissActionIdentifier.close"), QStringLiteral("Close")),
+            } },
+            { QStringLiteral("uncc"), PlistEncoding::keyedArchive({ QStringLiteral("NSMutableString"), QStringLiteral("INPersonHandle"),
+                QStringLiteral("iMessage;-;") + ChatFixtures::messagesSender, QStringLiteral("Anna Berg"),
+                imageProxy(chats.messagesAvatarPath + QStringLiteral(".png")) }, true) },
+        })), t - 60));
+
+    home.rowids.insert(QStringLiteral("messagesVoice"), db.add(messagesID, record(request(QStringLiteral("Anna Berg"),
+        QStringLiteral("Audio Message"), {
+            { QStringLiteral("uncc"), PlistEncoding::keyedArchive({ QStringLiteral("SMS;-;") + ChatFixtures::messagesSender }) },
+        })), chats.messagesVoiceDate));
+
+    home.rowids.insert(QStringLiteral("whatsAppPerson"), db.add(whatsAppID, record(request(QStringLiteral("Ben"),
+        QStringLiteral("🎤 Voice message (0:07)"), {
+            { QStringLiteral("uncc"), PlistEncoding::keyedArchive({ QStringLiteral("INPerson"), ChatFixtures::whatsAppPerson,
+                ChatFixtures::whatsAppLid }) },
+            { QStringLiteral("scat"), Map { { QStringLiteral("acts"), List {
+                Map { { QStringLiteral("id"), QStringLiteral("REPLY_ACTION") }, { QStringLiteral("ti"), QStringLiteral("Reply") }, { QStringLiteral("st"), 1 } },
+                Map { { QStringLiteral("id"), QStringLiteral("LIKE_ACTION") }, { QStringLiteral("ti"), QStringLiteral("👍") } },
+            } } } },
+        })), chats.whatsAppVoiceDate));
+
+    home.rowids.insert(QStringLiteral("whatsAppGroup"), db.add(whatsAppID, record(request(QStringLiteral("Family"),
+        QStringLiteral("Dinner at eight?"), {
+            { QStringLiteral("cont"), Map { { QStringLiteral("titl"), QStringLiteral("Family") }, { QStringLiteral("subt"), QStringLiteral("Carla") },
+                                            { QStringLiteral("body"), QStringLiteral("Dinner at eight?") } } },
+            { QStringLiteral("uncc"), PlistEncoding::keyedArchive({ ChatFixtures::whatsAppMember, ChatFixtures::whatsAppGroup,
+                ChatFixtures::whatsAppMember }) },
+        })), t - 180));
+
+    home.rowids.insert(QStringLiteral("slack"), db.add(QStringLiteral("com.tinyspeck.slackmacgap"), record(request(QStringLiteral("#general"),
+        QStringLiteral("Dana: the deploy is done"), {
+            { QStringLiteral("iden"), QStringLiteral("T01|msg|C02|1700000000.000100|1700000000.000050") },
+        })), t - 240));
+
+    home.rowids.insert(QStringLiteral("screenCapture"), db.add(QStringLiteral("com.apple.tccd"), record(Map {
+            { QStringLiteral("cont"), Map { { QStringLiteral("titl"), List { QStringLiteral("SCREEN_CAPTURE_TITLE"), QString(), List { QStringLiteral("Zoom"), 3 } } },
+                                            { QStringLiteral("body"), List { QStringLiteral("SCREEN_CAPTURE_BODY"), QString(), List {} } } } },
+            { QStringLiteral("cate"), QStringLiteral("com.apple.tcc.notification.kTCCServiceScreenCapture") },
+        }), t - 300));
+
+    home.rowids.insert(QStringLiteral("loginItems"), db.add(QStringLiteral("com.apple.btmnotificationagent"), record(request(
+        QStringLiteral("Background Items Added"),
+        QStringLiteral("“../Evil” and “Foo” added items that can run in the background. You can manage this in Login Items Settings."))),
+        t - 360));
+
+    home.rowids.insert(QStringLiteral("reminder"), db.add(QStringLiteral("com.apple.reminders"), record(request(QStringLiteral("Call the plumber"),
+        QStringLiteral("Today, 17:00"), {
+            { QStringLiteral("usda"), Map { { QStringLiteral("links"), List { Map { { QStringLiteral("url"), QStringLiteral("x-apple-reminderkit://REMCDReminder/5F1E2A") } } } } } },
+        })), t - 420));
+
+    home.rowids.insert(QStringLiteral("titleIsBundleID"), db.add(QStringLiteral("com.example.notes"), record(request(QStringLiteral("com.example.notes"),
+        QStringLiteral("Shopping list updated"))), t - 480));
+
+    home.rowids.insert(QStringLiteral("soundInRoot"), db.add(QStringLiteral("com.example.calendar"), record(request(QStringLiteral("Standup"),
+        QStringLiteral("in 5 minutes")), { { QStringLiteral("soun"), Map { { QStringLiteral("nam"), QStringLiteral("default") } } } }), t - 540));
+
+    home.rowids.insert(QStringLiteral("nullData"), db.add(FixtureRecord { {}, db.app(QStringLiteral("com.example.mail")), {}, t - 600 }));
+    home.rowids.insert(QStringLiteral("noApp"), db.add(FixtureRecord { {}, 9999, record(request(QStringLiteral("Orphan"), QStringLiteral("No app row"))), t - 660 }));
+    db.writer().commit();
+
+    // The files the system keeps beside its database, which the locator must pass over or
+    // weigh: a smaller "db.corrupt", the journal companions, a note and a subfolder.
+    {
+        NotificationDatabaseBuilder corrupt(Paths::join(groupFolder, QStringLiteral("db.corrupt")));
+        corrupt.add(QStringLiteral("com.example.mail"), record(request(QStringLiteral("Stale"), QStringLiteral("From an older database"))), t - 30);
+    }
+    writeFile(Paths::join(groupFolder, QStringLiteral("db-wal")), QByteArray());
+    writeFile(Paths::join(groupFolder, QStringLiteral("db-shm")), QByteArray());
+    writeFile(Paths::join(groupFolder, QStringLiteral("README.txt")), QByteArrayLiteral("not a database"));
+    QDir().mkpath(Paths::join(groupFolder, QStringLiteral("backup")));
+    return home;
+}
