@@ -1,0 +1,55 @@
+#include "NotificationActions/Testing/ScriptedNotificationActionService.h"
+
+template <typename T>
+QFuture<T> ScriptedNotificationActionService::answer(T value)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    QFuture<T> future = promise->future();
+    promise->start();
+    auto complete = [promise, value] {
+        promise->addResult(value);
+        promise->finish();
+    };
+    if (holdsResults)
+        m_pending.push_back(std::move(complete));
+    else
+        complete();
+    return future;
+}
+
+bool ScriptedNotificationActionService::finishNext()
+{
+    if (m_pending.empty())
+        return false;
+    auto complete = std::move(m_pending.front());
+    m_pending.erase(m_pending.begin());
+    complete();
+    return true;
+}
+
+QFuture<ActionOutcome> ScriptedNotificationActionService::perform(const NotificationAction& action, const NotificationItem& item)
+{
+    m_calls.append(QStringLiteral("perform %1 %2").arg(action.id(), item.id()));
+    return answer(m_outcomes.value(action.id(), performOutcome));
+}
+
+QFuture<ActionOutcome> ScriptedNotificationActionService::open(const NotificationItem& item)
+{
+    m_calls.append(QStringLiteral("open %1").arg(item.id()));
+    return answer(openOutcome);
+}
+
+QFuture<int> ScriptedNotificationActionService::dismiss(const QList<NotificationItem>& items)
+{
+    QStringList ids;
+    for (const NotificationItem& item : items)
+        ids.append(item.id());
+    m_calls.append(QStringLiteral("dismiss %1").arg(ids.join(u',')));
+    return answer(dismissCount < 0 ? int(items.size()) : dismissCount);
+}
+
+QFuture<bool> ScriptedNotificationActionService::clearAll()
+{
+    m_calls.append(QStringLiteral("clearAll"));
+    return answer(clearAllResult);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "NotificationModels/NotificationItem.h"
+#include "PanelUI/Components/ActionRunner.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "NotificationActions/NotificationActionService.h"
+
+// The state of one notification card that outlives a redraw: the outcome of its last
+// action, the running open request and the in-place calendar notes. `openInApp` opens the
+// notification one request at a time.
+class CardController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant item READ itemValue WRITE setItemValue NOTIFY itemChanged)
+    Q_PROPERTY(QObject* actionService READ actionServiceObject WRITE setActionServiceObject NOTIFY actionServiceChanged)
+    Q_PROPERTY(CardOutcome* outcome READ outcome CONSTANT)
+    Q_PROPERTY(bool isOpening READ isOpening NOTIFY isOpeningChanged)
+    Q_PROPERTY(bool isCalendarNotesExpanded READ isCalendarNotesExpanded WRITE setCalendarNotesExpanded NOTIFY isCalendarNotesExpandedChanged)
+
+public:
+    static inline const QString eventAlertPrefix = QStringLiteral("kestovan-event-alert|");
+
+    explicit CardController(QObject* parent = nullptr);
+
+    const NotificationItem& item() const { return m_item; }
+    void setItem(const NotificationItem& item);
+    QVariant itemValue() const;
+    void setItemValue(const QVariant& item);
+    NotificationActionService* actionService() const { return m_service; }
+    void setActionService(NotificationActionService* service);
+    QObject* actionServiceObject() const;
+    void setActionServiceObject(QObject* service);
+    CardOutcome* outcome() const { return m_outcome; }
+    bool isOpening() const { return m_isOpening; }
+    bool isCalendarNotesExpanded() const { return m_isCalendarNotesExpanded; }
+    void setCalendarNotesExpanded(bool expanded);
+
+    bool isEventAlert() const { return m_item.id().startsWith(eventAlertPrefix); }
+
+    // Opens the notification in its app. An own event alert asks for its event to be shown
+    // instead and never reaches the action service.
+    Q_INVOKABLE void openInApp();
+
+signals:
+    void itemChanged();
+    void actionServiceChanged();
+    void isOpeningChanged();
+    void isCalendarNotesExpandedChanged();
+    // The host's app menu should hide the panel (after an open that left for the app).
+    void closePanelRequested();
+    // The notification has been handled.
+    void actionCompleted();
+    // An own event alert is to be shown in the calendar.
+    void eventAlertOpenRequested();
+
+private:
+    void setOpening(bool opening);
+
+    NotificationItem m_item;
+    QPointer<NotificationActionService> m_service;
+    CardOutcome* m_outcome;
+    bool m_isOpening = false;
+    bool m_isCalendarNotesExpanded = false;
+};

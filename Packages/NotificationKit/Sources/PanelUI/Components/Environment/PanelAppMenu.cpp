@@ -1,0 +1,29 @@
+#include "PanelUI/Components/Environment/PanelAppMenu.h"
+
+#include <QCoreApplication>
+
+PanelAppMenu::PanelAppMenu(Command openSettings, Command openSetup, Command quit, Command closePanel,
+                           std::optional<Command> openAppsSettings)
+    : openSettings(std::move(openSettings))
+    , openSetup(std::move(openSetup))
+    , quit(std::move(quit))
+    , closePanel(std::move(closePanel))
+    , openAppsSettings(openAppsSettings ? std::move(*openAppsSettings) : this->openSettings)
+{
+}
+
+namespace AppMenuItems {
+
+QList<AppMenuItem> entries(const std::optional<PanelAppMenu>& appMenu)
+{
+    if (!appMenu)
+        return {};
+    return {
+        {QCoreApplication::translate("AppMenuItems", "Settings\u2026"), appMenu->openSettings},
+        {QCoreApplication::translate("AppMenuItems", "Permissions Setup\u2026"), appMenu->openSetup},
+        {QString(), {}},
+        {QCoreApplication::translate("AppMenuItems", "Quit Kestovan"), appMenu->quit},
+    };
+}
+
+}

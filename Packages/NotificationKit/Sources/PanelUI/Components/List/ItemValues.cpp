@@ -1,0 +1,58 @@
+#include "PanelUI/Components/List/ItemValues.h"
+
+#include "PanelUI/Components/ActionTitle.h"
+#include "PanelUI/Components/Group/GroupEnclosure.h"
+#include "PanelUI/Qml/ItemMetaType.h"
+
+#include <QVariantList>
+
+namespace ItemValues {
+
+QVariantMap item(const NotificationItem& item)
+{
+    QVariantList actions;
+    for (const NotificationAction& action : item.actions()) {
+        actions.append(QVariantMap{
+            {QStringLiteral("id"), action.id()},
+            {QStringLiteral("title"), ActionTitle::display(action)},
+            {QStringLiteral("symbol"), ActionTitle::symbol(action)},
+            {QStringLiteral("destructiveStyle"), NotificationActionsRowRules::usesDestructiveStyle(action)},
+            {QStringLiteral("layoutPriority"), NotificationActionsRowRules::layoutPriority(action)},
+        });
+    }
+    return {
+        {QStringLiteral("item"), QVariant::fromValue(item)},
+        {QStringLiteral("id"), item.id()},
+        {QStringLiteral("appBundleID"), item.appBundleID()},
+        {QStringLiteral("appName"), item.appName()},
+        {QStringLiteral("title"), item.title()},
+        {QStringLiteral("subtitle"), item.subtitle().value_or(QString())},
+        {QStringLiteral("body"), item.body().value_or(QString())},
+        {QStringLiteral("timestamp"), item.timestamp().toQDateTime()},
+        {QStringLiteral("canReply"), item.replyCapability().canReply()},
+        {QStringLiteral("isCalendar"), item.isCalendar()},
+        {QStringLiteral("isReminder"), item.isReminder()},
+        {QStringLiteral("senderImageURL"), item.senderImageURL().value_or(QUrl())},
+        {QStringLiteral("subjectAppBundleID"), item.subjectAppBundleID().value_or(QString())},
+        {QStringLiteral("actions"), actions},
+    };
+}
+
+QVariantMap group(const NotificationGroup& group)
+{
+    QVariantList items;
+    for (const NotificationItem& member : group.items)
+        items.append(item(member));
+    QVariantList faces;
+    for (const QUrl& url : GroupEnclosure::uniqueSenderImageURLs(group.items))
+        faces.append(url);
+    return {
+        {QStringLiteral("id"), group.id()},
+        {QStringLiteral("appName"), group.appName},
+        {QStringLiteral("count"), int(group.items.size())},
+        {QStringLiteral("items"), items},
+        {QStringLiteral("senderFaces"), faces},
+    };
+}
+
+}

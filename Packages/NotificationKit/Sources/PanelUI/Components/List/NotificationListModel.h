@@ -1,0 +1,75 @@
+#pragma once
+
+#include "PanelUI/Components/List/ExpandedGroups.h"
+#include "PanelUI/Components/List/KeyedListModel.h"
+#include "PanelUI/NotificationGroup.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// What the notification list draws: one row per notification, or one per app group, kept as
+// keyed rows so cards survive feed updates; which groups are expanded; and the `now` every
+// card's time stamp uses, advanced once a minute.
+class NotificationListModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(KeyedListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(bool groupSameAppMessages READ groupSameAppMessages WRITE setGroupSameAppMessages NOTIFY groupingChanged)
+    Q_PROPERTY(bool collapseOtherGroupsOnExpand READ collapseOtherGroupsOnExpand WRITE setCollapseOtherGroupsOnExpand NOTIFY groupingChanged)
+    Q_PROPERTY(QString selectedItemID READ selectedItemIDText WRITE setSelectedItemIDText NOTIFY selectedItemIDChanged)
+    Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
+    Q_PROPERTY(QStringList expandedGroupIDs READ expandedGroupIDs NOTIFY expandedGroupsChanged)
+
+public:
+    static constexpr int timelineMilliseconds = 60 * 1000;
+
+    explicit NotificationListModel(QObject* parent = nullptr);
+
+    KeyedListModel* rows() { return &m_rows; }
+
+    const QList<NotificationItem>& items() const { return m_items; }
+    void setItems(const QList<NotificationItem>& items);
+    bool groupSameAppMessages() const { return m_groupSameAppMessages; }
+    void setGroupSameAppMessages(bool grouped);
+    bool collapseOtherGroupsOnExpand() const { return m_expanded.collapseOtherGroupsOnExpand; }
+    void setCollapseOtherGroupsOnExpand(bool collapse);
+    const std::optional<QString>& selectedItemID() const { return m_selectedItemID; }
+    void setSelectedItemID(const std::optional<QString>& id);
+
+    QDateTime now() const { return m_now; }
+    // Replaces the clock's reading (tests, the gallery); the timeline keeps running.
+    void setNow(const QDateTime& now);
+    QStringList expandedGroupIDs() const;
+
+    Q_INVOKABLE bool isExpanded(const QString& groupID) const { return m_expanded.isExpanded(groupID); }
+    // A group header's Show/Hide; may ask for the selection to be cleared.
+    Q_INVOKABLE void toggleExpanded(const QString& groupID);
+    // The items of a group as shown now (for "Dismiss All").
+    QList<NotificationItem> groupItems(const QString& groupID) const;
+
+signals:
+    void groupingChanged();
+    void selectedItemIDChanged();
+    void nowChanged();
+    void expandedGroupsChanged();
+    // The selected notification went into a collapsed group: drop the selection.
+    void clearSelectionRequested();
+
+private:
+    QString selectedItemIDText() const { return m_selectedItemID.value_or(QString()); }
+    void setSelectedItemIDText(const QString& id) { setSelectedItemID(id.isEmpty() ? std::nullopt : std::optional(id)); }
+    void rebuild();
+
+    QList<NotificationItem> m_items;
+    QList<NotificationGroup> m_groups;
+    bool m_groupSameAppMessages = true;
+    std::optional<QString> m_selectedItemID;
+    ExpandedGroups m_expanded;
+    KeyedListModel m_rows;
+    QDateTime m_now = QDateTime::currentDateTimeUtc();
+    QTimer m_timeline;
+};

@@ -1,0 +1,119 @@
+#include "PanelUI/Panel/ChatHost.h"
+
+#include "NotificationFeed/NotificationFeed.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
+#include "PanelUI/Panel/ChatHostRules.h"
+#include "PanelUI/Panel/PanelRemoval.h"
+#include "PanelUI/Qml/ItemMetaType.h"
+
+ChatHost::ChatHost(NotificationFeed& feed, PanelNavigation& navigation, PanelRemoval& removal, QObject* parent)
+    : ChatHost(feed, navigation, removal, new ReplyPanelPresenter, parent)
+{
+}
+
+ChatHost::ChatHost(NotificationFeed& feed, PanelNavigation& navigation, PanelRemoval& removal,
+                   ReplyPanelPresenter* presenter, QObject* parent)
+    : QObject(parent), m_feed(feed), m_navigation(navigation), m_removal(removal), m_presenter(presenter)
+{
+    m_presenter->setParent(this);
+    connect(&m_navigation, &PanelNavigation::selectedItemIDChanged, this,
+            [this] { m_presenter->selectionChanged(m_navigation.selectedItemID()); });
+    connect(&m_navigation, &PanelNavigation::anchorInPanelChanged, this, &ChatHost::placementChanged);
+    connect(&m_navigation, &PanelNavigation::selectedItemIDChanged, this, &ChatHost::placementChanged);
+    connect(&m_navigation, &PanelNavigation::pendingReplyChanged, this, &ChatHost::presentedItemChanged);
+    connect(&m_navigation, &PanelNavigation::draftsChanged, this, &ChatHost::draftChanged);
+    connect(m_presenter, &ReplyPanelPresenter::presentedItemIDChanged, this, &ChatHost::presentedItemChanged);
+    connect(m_presenter, &ReplyPanelPresenter::presentedItemIDChanged, this, &ChatHost::draftChanged);
+    connect(&m_feed, &NotificationFeed::itemsChanged, this, &ChatHost::presentedItemChanged);
+    connect(&m_feed, &NotificationFeed::visibleItemsChanged, this, &ChatHost::visibleItemsChanged);
+    // The first showing: a selection made before the panel appeared emerges at once.
+    m_presenter->selectionChanged(m_navigation.selectedItemID());
+}
+
+std::optional<NotificationItem> ChatHost::presentedItem() const
+{
+    return ChatHostRules::presentedItem(m_presenter->presentedItemID(), m_feed.visibleItems(), m_feed.items(),
+                                        m_navigation.pendingReply());
+}
+
+QVariant ChatHost::presentedItemValue() const
+{
+    const auto item = presentedItem();
+    return item ? QVariant::fromValue(*item) : QVariant();
+}
+
+bool ChatHost::isLoading() const
+{
+    const auto item = presentedItem();
+    return item && ChatHostRules::isLoading(*item, m_navigation.pendingReply());
+}
+
+void ChatHost::setPanelSize(const QSizeF& size)
+{
+    if (size == m_panelSize)
+        return;
+    m_panelSize = size;
+    emit placementChanged();
+}
+
+QRectF ChatHost::chatFrame() const
+{
+    const QPointF origin = m_navigation.chatOrigin(m_panelSize, ChatHostRules::chatAreaWidth, ChatHostRules::chatAreaHeight);
+    return { origin, QSizeF(ChatHostRules::chatAreaWidth, ChatHostRules::chatAreaHeight) };
+}
+
+double ChatHost::caretCenterY() const
+{
+    return ChatHostRules::caretCenterY(m_navigation.anchorInPanel(), chatFrame().topLeft());
+}
+
+QString ChatHost::draft() const
+{
+    const auto id = m_presenter->presentedItemID();
+    return id ? m_navigation.draft(*id) : QString();
+}
+
+void ChatHost::setDraft(const QString& text)
+{
+    if (const auto id = m_presenter->presentedItemID())
+        m_navigation.setDraft(text, *id);
+}
+
+void ChatHost::close()
+{
+    m_navigation.clearSelection();
+}
+
+void ChatHost::dismissNotification(const QString& itemID)
+{
+    const auto item = presentedItem();
+    if (item && item->id() == itemID)
+        m_removal.dismiss({ *item });
+}
+
+void ChatHost::replySent()
+{
+    if (const auto id = m_presenter->presentedItemID())
+        m_navigation.clearDraft(*id);
+    m_navigation.clearSelection();
+}
+
+void ChatHost::actionCompleted(const QVariant& item)
+{
+    if (item.canConvert<NotificationItem>())
+        actionCompleted(item.value<NotificationItem>());
+}
+
+void ChatHost::actionCompleted(const NotificationItem& item)
+{
+    m_feed.hide({ item });
+    if (m_navigation.selectedItemID() == item.id())
+        m_navigation.clearSelection();
+}
+
+void ChatHost::visibleItemsChanged()
+{
+    if (ChatHostRules::dropsSelection(m_navigation.selectedItemID(), m_feed.visibleItems(), m_navigation.pendingReply()))
+        m_navigation.clearSelection();
+    emit presentedItemChanged();
+}

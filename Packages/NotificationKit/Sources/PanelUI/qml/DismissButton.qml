@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+
+// The small round cross that dismisses a card or a group.
+Controls.AbstractButton {
+    id: button
+    property int colorScheme: Appearance.colorScheme
+
+    implicitWidth: 18
+    implicitHeight: 18
+    hoverEnabled: true
+    Controls.ToolTip.visible: hovered
+    Controls.ToolTip.text: qsTr("Dismiss")
+    Controls.ToolTip.delay: 600
+    background: Rectangle {
+        radius: width / 2
+        color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), 0.1)
+        border.width: 1
+        border.color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), 0.12)
+    }
+    contentItem: SymbolImage {
+        name: "xmark"
+        color: KestovanColor.metaLabel(button.colorScheme)
+        width: 8
+        height: 8
+    }
+}

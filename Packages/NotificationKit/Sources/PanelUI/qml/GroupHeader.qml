@@ -1,0 +1,186 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The header of a group of several notifications: up to three sender faces (or the app
+// icon), the app name with a count badge and the first notification's time, the count line,
+// and the Show/Hide toggle.
+Item {
+    id: header
+    required property var groupData
+    property date now: new Date()
+    property bool isExpanded: false
+    property bool usesFloatingCardChrome: false
+    property int colorScheme: Appearance.colorScheme
+    signal toggleExpanded()
+    signal dismissGroup()
+
+    readonly property bool isDark: colorScheme === ColorScheme.Dark
+    readonly property var faces: groupData.senderFaces
+
+    implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: groupData.appName + ", " + PanelFormat.notificationCount(groupData.count)
+
+    HoverHandler { id: hover }
+    TapHandler { onTapped: header.toggleExpanded() }
+    TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.popup() }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: header.usesFloatingCardChrome
+            ? (hover.hovered ? KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), 0.04) : "transparent")
+            : KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), hover.hovered ? 0.075 : 0.045)
+        border.width: header.isDark ? 0 : 1
+        border.color: Qt.rgba(0, 0, 0, 0.22)
+    }
+
+    Column {
+        id: column
+        width: parent.width
+
+        Row {
+            id: top
+            x: 12
+            topPadding: 12
+            bottomPadding: 10
+            width: parent.width - 24
+            spacing: 11
+
+            Item {
+                id: avatar
+                width: header.faces.length > 0 ? 40 + 22 * (header.faces.length - 1) : 40
+                height: 40
+                AppIconView {
+                    visible: header.faces.length === 0
+                    size: 40
+                    bundleID: header.groupData.id
+                }
+                Repeater {
+                    model: header.faces
+                    delegate: Rectangle {
+                        required property url modelData
+                        required property int index
+                        x: 22 * index
+                        z: index
+                        width: 40
+                        height: 40
+                        radius: 20
+                        color: KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), 0.08)
+                        border.width: 1.5
+                        border.color: KestovanColor.windowBackground(header.colorScheme)
+                        CircularImage {
+                            anchors.fill: parent
+                            anchors.margins: 1.5
+                            source: parent.modelData
+                        }
+                    }
+                }
+                AppIconView {
+                    visible: header.faces.length > 0
+                    z: 10
+                    size: 18
+                    x: avatar.width - 18 + 3.2
+                    y: avatar.height - 18 + 3.2
+                    bundleID: header.groupData.id
+                }
+            }
+
+            Column {
+                width: top.width - avatar.width - top.spacing
+                spacing: 6
+                Row {
+                    width: parent.width
+                    spacing: 6
+                    MetaText {
+                        id: name
+                        text: header.groupData.appName
+                        font.pixelSize: TextStyle.caption
+                        font.weight: Font.DemiBold
+                        colorScheme: header.colorScheme
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: name.verticalCenter
+                        width: badge.implicitWidth + 12
+                        height: badge.implicitHeight + 2
+                        radius: height / 2
+                        color: KestovanColor.focusFill(header.colorScheme)
+                        Text {
+                            id: badge
+                            anchors.centerIn: parent
+                            text: PanelFormat.localizedNumber(header.groupData.count)
+                            font.pixelSize: TextStyle.caption2
+                            font.weight: Font.Bold
+                            color: header.isDark ? KestovanColor.focusLightForeground : "white"
+                        }
+                    }
+                    Item { width: Math.max(6, parent.width - name.width - badge.width - 12 - time.implicitWidth - 18); height: 1 }
+                    RelativeTimeLabel { id: time; colorScheme: header.colorScheme; date: header.groupData.items[0].timestamp; now: header.now }
+                }
+                Text {
+                    text: PanelFormat.notificationCount(header.groupData.count)
+                    font.pixelSize: TextStyle.body
+                    font.weight: Font.DemiBold
+                    color: KestovanColor.primary(header.colorScheme)
+                }
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), 0.22)
+        }
+
+        Item {
+            width: parent.width
+            height: toggle.height + 16
+            Rectangle {
+                id: toggle
+                x: 10
+                y: 8
+                width: toggleRow.implicitWidth + 20
+                height: toggleRow.implicitHeight + 12
+                radius: height / 2
+                color: header.isExpanded ? KestovanColor.subtleOrange : KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), 0.07)
+                Row {
+                    id: toggleRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    SymbolImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: header.isExpanded ? "chevron.down" : "chevron.right"
+                        color: label.color
+                        width: 9
+                        height: 9
+                    }
+                    Text {
+                        id: label
+                        text: header.isExpanded ? qsTr("Hide") : qsTr("Show")
+                        font.pixelSize: TextStyle.caption
+                        font.weight: Font.DemiBold
+                        color: header.isExpanded ? "black" : KestovanColor.metaLabel(header.colorScheme)
+                    }
+                }
+                TapHandler { onTapped: header.toggleExpanded() }
+            }
+        }
+    }
+
+    DismissButton {
+        colorScheme: header.colorScheme
+        readonly property point offset: PanelFormat.dismissButtonOffset(header.usesFloatingCardChrome)
+        x: offset.x
+        y: offset.y
+        visible: hover.hovered
+        onClicked: header.dismissGroup()
+    }
+
+    Controls.Menu {
+        id: menu
+        Controls.MenuItem { text: header.isExpanded ? qsTr("Hide") : qsTr("Show"); onTriggered: header.toggleExpanded() }
+        Controls.MenuItem { text: qsTr("Dismiss All"); onTriggered: header.dismissGroup() }
+    }
+}

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// One app's notifications: a lone card, or a header (faces, count, Show/Hide) that the list
+// expands into every card of the group inside one outline pinched between the cards.
+Item {
+    id: group
+
+    required property var groupData
+    property date now: new Date()
+    property QtObject actionService: null
+    property string selectedItemID: ""
+    property bool isExpanded: false
+    property bool usesFloatingCardChrome: false
+    property bool usesCardShapedOutlines: false
+    property bool showsCenteredCalendarJoin: false
+    property bool expandsCalendarNotesInPlace: false
+    property real darkCardBorderOpacity: 0
+    property bool usesPlainFloatingCards: false
+    property int colorScheme: Appearance.colorScheme
+    property Item space: null
+
+    signal toggleExpanded()
+    signal select(var item, rect frame)
+    signal dismiss(var item)
+    signal dismissGroup()
+    signal actionCompleted(var item)
+    signal anchorChange(var item, rect frame)
+
+    readonly property bool isSingle: groupData.count === 1
+    readonly property bool isDark: colorScheme === ColorScheme.Dark
+    readonly property real padding: isExpanded && !isSingle ? 6 : 0
+
+    implicitWidth: 396
+    implicitHeight: isSingle ? single.implicitHeight : stack.implicitHeight + 2 * padding
+
+    component Card: NotificationCard {
+        now: group.now
+        actionService: group.actionService
+        space: group.space
+        usesFloatingCardChrome: group.usesFloatingCardChrome
+        showsCenteredCalendarJoin: group.showsCenteredCalendarJoin
+        expandsCalendarNotesInPlace: group.expandsCalendarNotesInPlace
+        darkCardBorderOpacity: group.darkCardBorderOpacity
+        usesPlainFloatingCards: group.usesPlainFloatingCards
+        colorScheme: group.colorScheme
+        isSelected: group.selectedItemID !== "" && group.selectedItemID === itemData.id
+        onSelect: frame => group.select(itemData.item, frame)
+        onDismiss: group.dismiss(itemData.item)
+        onActionCompleted: group.actionCompleted(itemData.item)
+        onAnchorChange: frame => group.anchorChange(itemData.item, frame)
+    }
+
+    SwipeToDismiss {
+        id: single
+        visible: group.isSingle
+        width: group.width
+        onClose: group.dismiss(group.groupData.items[0].item)
+        Card { width: single.width; itemData: group.groupData.items[0] }
+    }
+
+    // The outline around the expanded group, pinched at each gap between its children.
+    ShapeFill {
+        visible: !group.isSingle && group.isExpanded
+        anchors.fill: parent
+        color: KestovanColor.withOpacity(KestovanColor.primary(group.colorScheme), 0.04)
+        strokeWidth: 1.65
+        strokeColor: group.isDark ? KestovanColor.withOpacity(KestovanColor.focusLight, 0.18) : Qt.rgba(0, 0, 0, 0.3)
+        shape: PinchedRoundedRect {
+            seams: PanelFormat.groupSeams(stack.childFrames, group.usesCardShapedOutlines)
+            cornerRadius: group.usesFloatingCardChrome ? 22 : 20
+            cardCornerRadius: 16
+            outset: 6
+            fillet: group.usesFloatingCardChrome ? 3 : 6
+        }
+    }
+
+    SwipeToDismiss {
+        visible: !group.isSingle
+        isEnabled: !group.isExpanded
+        x: group.padding
+        y: group.padding
+        width: group.width - 2 * group.padding
+        onClose: group.dismissGroup()
+
+        Column {
+            id: stack
+            width: group.width - 2 * group.padding
+            spacing: group.isExpanded ? 8 : 0
+            // Frames of the header and the shown cards, relative to the padded stack plus padding.
+            readonly property var childFrames: {
+                const frames = []
+                for (let i = 0; i < children.length; ++i) {
+                    const child = children[i]
+                    if (child.visible && child.height > 0)
+                        frames.push(Qt.rect(child.x + group.padding, child.y + group.padding, child.width, child.height))
+                }
+                return frames
+            }
+
+            GroupHeader {
+                width: parent.width
+                groupData: group.groupData
+                now: group.now
+                isExpanded: group.isExpanded
+                usesFloatingCardChrome: group.usesFloatingCardChrome
+                colorScheme: group.colorScheme
+                onToggleExpanded: group.toggleExpanded()
+                onDismissGroup: group.dismissGroup()
+            }
+
+            Repeater {
+                model: group.isExpanded && !group.isSingle ? group.groupData.items : []
+                delegate: SwipeToDismiss {
+                    id: entry
+                    required property var modelData
+                    width: stack.width
+                    onClose: group.dismiss(modelData.item)
+                    Card { width: entry.width; itemData: entry.modelData }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,312 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// One notification as a card: avatar, app name and time, title, subtitle and body; under a
+// divider the capability bar (actions, Reply, Open, outcome). Hover shows the dismiss
+// button; a click selects; a secondary click opens the context menu.
+Item {
+    id: card
+
+    required property var itemData
+    property date now: new Date()
+    property QtObject actionService: null
+    property bool isSelected: false
+    // Environment written by the host.
+    property bool usesFloatingCardChrome: false
+    property bool showsCenteredCalendarJoin: false
+    property bool expandsCalendarNotesInPlace: false
+    property real darkCardBorderOpacity: 0
+    property bool usesPlainFloatingCards: false
+    property int colorScheme: Appearance.colorScheme
+    // The coordinate space frames are reported in ("panelRoot"); the window when unset.
+    property Item space: null
+    // The host's own reply or open handling, when it has one.
+    property var replyHandler: null
+    property var openInAppHandler: null
+
+    signal select(rect frame)
+    signal dismiss()
+    signal actionCompleted()
+    signal closePanel()
+    // The frame of the selected card moved or changed size.
+    signal anchorChange(rect frame)
+
+    readonly property bool canReply: itemData.canReply
+    readonly property bool isHovered: hover.hovered
+    readonly property rect localFrame: frameReader.frame
+    readonly property var plan: PanelFormat.capabilityBar(itemData.item, showsCenteredCalendarJoin, expandsCalendarNotesInPlace,
+                                                          controller.isCalendarNotesExpanded, controller.outcome.outcome)
+    readonly property bool isDark: colorScheme === ColorScheme.Dark
+
+    implicitWidth: 396
+    implicitHeight: content.implicitHeight
+
+    function openInApp() {
+        if (openInAppHandler) { openInAppHandler(); return }
+        controller.openInApp()
+    }
+    function reply() {
+        if (replyHandler) replyHandler(localFrame)
+        else select(localFrame)
+    }
+
+    CardController {
+        id: controller
+        item: card.itemData.item
+        actionService: card.actionService
+        onActionCompleted: card.actionCompleted()
+        onClosePanelRequested: card.closePanel()
+    }
+
+    CardFrameReader {
+        id: frameReader
+        anchors.fill: parent
+        space: card.space
+        onFrameChanged: frame => { if (card.isSelected) card.anchorChange(frame) }
+    }
+
+    HoverHandler { id: hover }
+    TapHandler { onTapped: card.select(card.localFrame) }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        radius: 16
+        color: PanelFormat.cardFill(card.usesFloatingCardChrome, card.isSelected, card.isHovered, card.colorScheme)
+        border.width: !card.isDark || card.darkCardBorderOpacity > 0 ? 1 : 0
+        border.color: card.isDark ? Qt.rgba(1, 1, 1, card.darkCardBorderOpacity) : Qt.rgba(0, 0, 0, 0.22)
+        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+
+        Rectangle {
+            width: 3.5
+            height: parent.height
+            color: KestovanColor.withOpacity(KestovanColor.focusLight, card.canReply && card.isSelected ? 0.35 : 0)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: "transparent"
+        border.width: 1.5
+        border.color: KestovanColor.withOpacity(KestovanColor.focusLight, card.isSelected ? 0.35 : 0)
+    }
+
+    Column {
+        id: content
+        width: parent.width
+
+        Row {
+            id: main
+            x: 12
+            topPadding: 12
+            bottomPadding: 10
+            width: parent.width - 24
+            spacing: 11
+
+            NotificationAvatarView {
+                size: 40
+                bundleID: card.itemData.appBundleID
+                senderImageURL: card.itemData.senderImageURL
+                subjectAppBundleID: card.itemData.subjectAppBundleID
+            }
+
+            Column {
+                width: main.width - 40 - main.spacing
+                spacing: 6
+
+                Row {
+                    width: parent.width
+                    spacing: 6
+                    MetaText {
+                        colorScheme: card.colorScheme
+                        id: appName
+                        text: card.itemData.appName
+                        font.pixelSize: TextStyle.caption
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        width: Math.min(implicitWidth, parent.width - time.implicitWidth - 30)
+                    }
+                    Item { width: Math.max(6, parent.width - appName.width - time.implicitWidth - dot.width - 18); height: 1 }
+                    RelativeTimeLabel { id: time; colorScheme: card.colorScheme; date: card.itemData.timestamp; now: card.now }
+                    Rectangle {
+                        id: dot
+                        visible: card.canReply && !card.isSelected
+                        width: visible ? 9 : 0
+                        height: 9
+                        radius: 4.5
+                        anchors.verticalCenter: time.verticalCenter
+                        color: card.isDark ? KestovanColor.focusLight : "transparent"
+                        border.width: card.isDark ? 1.5 : 1.25
+                        border.color: card.isDark ? KestovanColor.windowBackground(card.colorScheme) : KestovanColor.hex("#2C2C35")
+                        Rectangle {
+                            visible: !card.isDark
+                            anchors.centerIn: parent
+                            width: 5.5
+                            height: 5.5
+                            radius: 2.75
+                            color: KestovanColor.focusDark
+                        }
+                        Accessible.name: qsTr("Can reply")
+                    }
+                }
+                Text {
+                    width: parent.width
+                    text: card.itemData.title
+                    font.pixelSize: TextStyle.body
+                    font.weight: Font.DemiBold
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    color: KestovanColor.primary(card.colorScheme)
+                }
+                MetaText {
+                    colorScheme: card.colorScheme
+                    width: parent.width
+                    visible: card.itemData.subtitle !== ""
+                    text: card.itemData.subtitle
+                    font.pixelSize: TextStyle.callout
+                    font.weight: Font.Medium
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    visible: card.itemData.body !== ""
+                    text: card.itemData.body
+                    font.pixelSize: TextStyle.callout
+                    maximumLineCount: 3
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    color: KestovanColor.primary(card.colorScheme)
+                }
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: KestovanColor.withOpacity(KestovanColor.primary(card.colorScheme), 0.22)
+        }
+
+        Column {
+            id: bar
+            x: 10
+            topPadding: 8
+            bottomPadding: 8
+            width: parent.width - 20
+            spacing: 5
+
+            Item {
+                width: parent.width
+                height: Math.max(leadingRow.height, trailingRow.height, centred.height, 22)
+
+                NotificationActionsRow {
+                    colorScheme: card.colorScheme
+                    id: centred
+                    visible: card.plan.centersActionsRow
+                    width: parent.width
+                    itemData: card.itemData
+                    actionService: card.actionService
+                    outcome: controller.outcome
+                    centersButtons: true
+                    onCompleted: card.actionCompleted()
+                }
+
+                CompactAllowCapsuleButtonStyle {
+                    colorScheme: card.colorScheme
+                    visible: card.plan.joinServiceName !== ""
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, 145)
+                    text: qsTr("Join %1").arg(card.plan.joinServiceName)
+                    onClicked: Qt.openUrlExternally(card.plan.joinURL)
+                }
+
+                // Calendar and reminder rows of their own are not built yet: until then their
+                // cards show the notification's own actions in the leading place.
+                NotificationActionsRow {
+                    colorScheme: card.colorScheme
+                    id: leadingRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: card.plan.leading !== "none" && card.itemData.actions.length > 0
+                    itemData: card.itemData
+                    actionService: card.actionService
+                    outcome: controller.outcome
+                    onCompleted: card.actionCompleted()
+                }
+
+                Row {
+                    id: trailingRow
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    PrimaryCapsuleButtonStyle {
+                        colorScheme: card.colorScheme
+                        visible: card.plan.showsReply
+                        symbol: "arrowshape.turn.up.left.fill"
+                        text: qsTr("Reply")
+                        onClicked: card.reply()
+                    }
+                    NotificationActionsRow {
+                        colorScheme: card.colorScheme
+                        visible: card.plan.trailing === "showActionsRow"
+                        itemData: card.itemData
+                        actionService: card.actionService
+                        outcome: controller.outcome
+                        onCompleted: card.actionCompleted()
+                    }
+                    CompactAllowCapsuleButtonStyle {
+                        colorScheme: card.colorScheme
+                        id: expand
+                        readonly property bool inPlace: card.expandsCalendarNotesInPlace
+                        readonly property bool expanded: controller.isCalendarNotesExpanded
+                        visible: card.plan.trailing === "calendarExpand"
+                        symbol: !inPlace ? "chevron.left" : expanded ? "chevron.up" : "chevron.down"
+                        text: inPlace && expanded ? qsTr("Collapse") : qsTr("Expand")
+                        Controls.ToolTip.visible: hovered
+                        Controls.ToolTip.text: !inPlace ? qsTr("Show event details") : expanded ? qsTr("Hide event notes") : qsTr("Show event notes")
+                        onClicked: inPlace ? controller.isCalendarNotesExpanded = !expanded : card.select(card.localFrame)
+                    }
+                    OpenButton {
+                        colorScheme: card.colorScheme
+                        visible: card.plan.trailing === "open"
+                        isRunning: controller.isOpening
+                        onClicked: card.openInApp()
+                    }
+                }
+            }
+
+            OutcomeMessage {
+                colorScheme: card.colorScheme
+                outcome: card.plan.outcome
+                appName: card.itemData.appName
+            }
+        }
+    }
+
+    DismissButton {
+        colorScheme: card.colorScheme
+        readonly property point offset: PanelFormat.dismissButtonOffset(card.usesFloatingCardChrome)
+        x: offset.x
+        y: offset.y
+        visible: scale > 0.6
+        scale: card.isHovered ? 1 : 0.6
+        opacity: card.isHovered ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+        onClicked: card.dismiss()
+    }
+
+    Controls.Menu {
+        id: menu
+        Controls.MenuItem { text: qsTr("Open"); onTriggered: card.openInApp() }
+        Controls.MenuItem { text: qsTr("Reply"); visible: card.canReply; height: visible ? implicitHeight : 0; onTriggered: card.reply() }
+        Controls.MenuItem { text: qsTr("Dismiss"); onTriggered: card.dismiss() }
+    }
+}

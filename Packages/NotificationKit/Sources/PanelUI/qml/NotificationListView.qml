@@ -1,0 +1,117 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The list of notifications: one card per notification, or one grouped card per app. Rows
+// are keyed by id, so a card keeps its state and transitions across feed updates; every
+// gesture becomes a signal naming the notification.
+Item {
+    id: list
+
+    required property NotificationListModel model
+    property QtObject actionService: null
+    property bool allowsScrolling: true
+    property bool usesFloatingCardChrome: false
+    property bool usesCardShapedOutlines: false
+    property bool showsCenteredCalendarJoin: false
+    property bool expandsCalendarNotesInPlace: false
+    property real darkCardBorderOpacity: 0
+    property bool usesPlainFloatingCards: false
+    property int colorScheme: Appearance.colorScheme
+    property Item space: null
+
+    signal select(var item, rect frame)
+    signal dismiss(var item)
+    signal dismissGroup(string groupID)
+    signal actionCompleted(var item)
+    signal anchorChange(var item, rect frame)
+
+    readonly property real horizontalPadding: allowsScrolling ? 12 : 0
+
+    ListView {
+        id: view
+        anchors.fill: parent
+        clip: !list.allowsScrolling
+        interactive: true
+        spacing: 10
+        topMargin: list.allowsScrolling ? 6 : 8
+        bottomMargin: list.allowsScrolling ? 24 : 8
+        reuseItems: false
+        cacheBuffer: 100000
+        model: list.model.rows
+
+        add: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            NumberAnimation { property: "y"; from: -40; duration: 300; easing.type: Easing.OutCubic }
+        }
+        remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 250 } }
+        displaced: Transition { NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
+
+        delegate: Item {
+            id: row
+            required property string key
+            required property var value
+            x: list.horizontalPadding
+            width: view.width - 2 * list.horizontalPadding
+            height: loader.item ? loader.item.implicitHeight : 0
+
+            Loader {
+                id: loader
+                width: row.width
+                sourceComponent: list.model.groupSameAppMessages ? groupComponent : cardComponent
+            }
+
+            Component {
+                id: groupComponent
+                GroupedNotificationCard {
+                    width: row.width
+                    groupData: row.value
+                    now: list.model.now
+                    actionService: list.actionService
+                    selectedItemID: list.model.selectedItemID
+                    isExpanded: list.model.expandedGroupIDs.indexOf(row.key) >= 0
+                    usesFloatingCardChrome: list.usesFloatingCardChrome
+                    usesCardShapedOutlines: list.usesCardShapedOutlines
+                    showsCenteredCalendarJoin: list.showsCenteredCalendarJoin
+                    expandsCalendarNotesInPlace: list.expandsCalendarNotesInPlace
+                    darkCardBorderOpacity: list.darkCardBorderOpacity
+                    usesPlainFloatingCards: list.usesPlainFloatingCards
+                    colorScheme: list.colorScheme
+                    space: list.space
+                    onToggleExpanded: list.model.toggleExpanded(row.key)
+                    onSelect: (item, frame) => list.select(item, frame)
+                    onDismiss: item => list.dismiss(item)
+                    onDismissGroup: list.dismissGroup(row.key)
+                    onActionCompleted: item => list.actionCompleted(item)
+                    onAnchorChange: (item, frame) => list.anchorChange(item, frame)
+                }
+            }
+            Component {
+                id: cardComponent
+                SwipeToDismiss {
+                    id: swipe
+                    width: row.width
+                    onClose: list.dismiss(row.value.item)
+                    NotificationCard {
+                        width: swipe.width
+                        itemData: row.value
+                        now: list.model.now
+                        actionService: list.actionService
+                        isSelected: list.model.selectedItemID !== "" && list.model.selectedItemID === row.key
+                        usesFloatingCardChrome: list.usesFloatingCardChrome
+                        showsCenteredCalendarJoin: list.showsCenteredCalendarJoin
+                        expandsCalendarNotesInPlace: list.expandsCalendarNotesInPlace
+                        darkCardBorderOpacity: list.darkCardBorderOpacity
+                        usesPlainFloatingCards: list.usesPlainFloatingCards
+                        colorScheme: list.colorScheme
+                        space: list.space
+                        onSelect: frame => list.select(row.value.item, frame)
+                        onDismiss: list.dismiss(row.value.item)
+                        onActionCompleted: list.actionCompleted(row.value.item)
+                        onAnchorChange: frame => list.anchorChange(row.value.item, frame)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,167 @@
+#include "ItemCatalogue.h"
+#include "PanelUI/Components/List/ExpandedGroups.h"
+#include "PanelUI/Components/List/KeyedListModel.h"
+#include "PanelUI/Components/List/NotificationListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using ItemCatalogue::item;
+
+namespace {
+
+// Groups A (a1, a2), B (b1) and C (c1, c2).
+QList<NotificationGroup> threeGroups()
+{
+    return NotificationGroup::groups({item("a1", "A"), item("b1", "B"), item("c1", "C"), item("a2", "A"), item("c2", "C")});
+}
+
+}
+
+TEST(ExpandedGroups, ToggleRules)
+{
+    struct Case {
+        const char* what;
+        bool collapseOthers;
+        QStringList expandedBefore;
+        int toggled; // index into threeGroups()
+        std::optional<QString> selection;
+        QStringList expandedAfter;
+        int clears;
+    };
+    const QList<Case> cases = {
+        {"collapse the group holding the selection", true, {"A"}, 0, "a2", {}, 1},
+        {"collapse with the selection on its first item", true, {"A"}, 0, "a1", {}, 1},
+        {"collapse a group without the selection", true, {"A", "C"}, 0, "c1", {"C"}, 0},
+        {"collapse without a selection", true, {"A"}, 0, std::nullopt, {}, 0},
+        {"expand B collapses A and C holding the selection", true, {"A", "C"}, 1, "c2", {"B"}, 1},
+        {"expand B collapses A and C, selection elsewhere", true, {"A", "C"}, 1, "b1", {"B"}, 0},
+        {"expand B keeps the others open", false, {"A", "C"}, 1, "c2", {"A", "B", "C"}, 0},
+        {"collapse without collapse-others", false, {"A", "C"}, 2, "c1", {"A"}, 1},
+    };
+    const QList<NotificationGroup> groups = threeGroups();
+    for (const Case& c : cases) {
+        ExpandedGroups expanded;
+        expanded.collapseOtherGroupsOnExpand = c.collapseOthers;
+        int clears = 0;
+        expanded.onClearSelection = [&] { ++clears; };
+        // Reach the starting state by expanding without collapse-others and with no selection.
+        expanded.collapseOtherGroupsOnExpand = false;
+        for (const QString& id : c.expandedBefore)
+            expanded.toggle(groups[id == "A" ? 0 : id == "B" ? 1 : 2], groups, std::nullopt);
+        expanded.collapseOtherGroupsOnExpand = c.collapseOthers;
+
+        expanded.toggle(groups[c.toggled], groups, c.selection);
+        QStringList after(expanded.ids().cbegin(), expanded.ids().cend());
+        after.sort();
+        EXPECT_EQ(after, c.expandedAfter) << c.what;
+        EXPECT_EQ(clears, c.clears) << c.what;
+    }
+}
+
+TEST(ExpandedGroups, IdsOfVanishedGroupsDoNoHarm)
+{
+    ExpandedGroups expanded;
+    const auto groups = threeGroups();
+    expanded.toggle(groups[0], groups, std::nullopt);
+    const auto onlyB = NotificationGroup::groups({item("b1", "B")});
+    expanded.toggle(onlyB[0], onlyB, std::nullopt);
+    EXPECT_EQ(expanded.ids(), QSet<QString>({"B"}));
+}
+
+TEST(KeyedListModel, RowsKeepTheirIdentityAcrossUpdates)
+{
+    struct Case {
+        QStringList before;
+        QStringList after;
+    };
+    const QList<Case> cases = {
+        {{}, {"a", "b", "c"}},
+        {{"a", "b", "c"}, {}},
+        {{"a", "b", "c"}, {"new", "a", "b", "c"}},
+        {{"a", "b", "c", "d"}, {"a", "d"}},
+        {{"a", "b", "c", "d"}, {"d", "c", "b", "a"}},
+        {{"a", "b", "c", "d", "e"}, {"e", "x", "b", "y", "a"}},
+        {{"a", "b"}, {"b", "a", "b"}},
+    };
+    for (const Case& c : cases) {
+        KeyedListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QList<KeyedListModel::Entry> entries;
+        for (const QString& key : c.before)
+            entries.append({key, key.toUpper()});
+        model.setEntries(entries);
+
+        QList<QPersistentModelIndex> persisted;
+        for (int row = 0; row < model.rowCount(); ++row)
+            persisted.append(QPersistentModelIndex(model.index(row)));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+        entries.clear();
+        for (const QString& key : c.after)
+            entries.append({key, key.toUpper()});
+        model.setEntries(entries);
+
+        QStringList expected;
+        for (const QString& key : c.after) {
+            if (!expected.contains(key))
+                expected.append(key);
+        }
+        const std::string what = c.before.join(',').toStdString() + " -> " + c.after.join(',').toStdString();
+        EXPECT_EQ(model.keys(), expected) << what;
+        EXPECT_EQ(resets.count(), 0) << what;
+        for (qsizetype i = 0; i < persisted.size(); ++i) {
+            const QString key = c.before[i];
+            if (expected.contains(key)) {
+                ASSERT_TRUE(persisted[i].isValid()) << what << " lost " << key.toStdString();
+                EXPECT_EQ(persisted[i].data(KeyedListModel::KeyRole).toString(), key) << what;
+            } else {
+                EXPECT_FALSE(persisted[i].isValid()) << what << " kept " << key.toStdString();
+            }
+        }
+    }
+}
+
+TEST(KeyedListModel, ChangedValuesOfKeptRowsAreReportedInPlace)
+{
+    KeyedListModel model;
+    model.setEntries({{"a", 1}, {"b", 2}});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.setEntries({{"a", 1}, {"b", 3}});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(model.data(model.index(1), KeyedListModel::ValueRole), QVariant(3));
+    EXPECT_EQ(model.roleNames().value(KeyedListModel::KeyRole), QByteArray("key"));
+}
+
+TEST(NotificationListModel, RowsPerGroupOrPerItemAndGroupToggles)
+{
+    NotificationListModel list;
+    list.setItems({item("a1", "A"), item("b1", "B"), item("a2", "A")});
+    EXPECT_EQ(list.rows()->keys(), QStringList({"A", "B"}));
+    const QVariantMap first = list.rows()->data(list.rows()->index(0), KeyedListModel::ValueRole).toMap();
+    EXPECT_EQ(first.value("count").toInt(), 2);
+
+    QSignalSpy clears(&list, &NotificationListModel::clearSelectionRequested);
+    list.setSelectedItemID(QStringLiteral("a2"));
+    list.toggleExpanded(QStringLiteral("A"));
+    EXPECT_TRUE(list.isExpanded(QStringLiteral("A")));
+    list.toggleExpanded(QStringLiteral("B")); // collapses A, which holds the selection
+    EXPECT_EQ(list.expandedGroupIDs(), QStringList({"B"}));
+    EXPECT_EQ(clears.count(), 1);
+
+    QPersistentModelIndex groupB(list.rows()->index(1));
+    list.setItems({item("b2", "B"), item("a1", "A"), item("b1", "B")});
+    EXPECT_EQ(list.rows()->keys(), QStringList({"B", "A"}));
+    EXPECT_EQ(groupB.row(), 0) << "the group's row moved instead of being rebuilt";
+
+    list.setGroupSameAppMessages(false);
+    EXPECT_EQ(list.rows()->keys(), QStringList({"b2", "a1", "b1"}));
+    list.setGroupSameAppMessages(true);
+    EXPECT_EQ(list.expandedGroupIDs(), QStringList({"B"})) << "switching grouping keeps the expanded groups";
+}

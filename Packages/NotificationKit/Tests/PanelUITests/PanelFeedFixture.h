@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ItemCatalogue.h"
+#include "NotificationActions/Testing/ScriptedNotificationActionService.h"
+#include "NotificationFeed/NotificationFeed.h"
+#include "NotificationModels/NotificationSampleDataMode.h"
+#include "Notifications/DefaultNotificationCenter.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QPromise>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+// A real feed over a scripted database: what it lists and which of those rows the system
+// Notification Center still holds. Answers are ready at once.
+class PanelFeedReader final : public NotificationFeedReader {
+public:
+    QList<NotificationItem> rows;
+    QSet<QString> live;
+
+    QFuture<QList<NotificationItem>> fetchLatest() override { return ready(rows); }
+    QFuture<QList<NotificationItem>> fetchNew() override { return ready(QList<NotificationItem>()); }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return ready(std::optional<QSet<QString>>(live)); }
+
+private:
+    template <typename T>
+    static QFuture<T> ready(T value)
+    {
+        QPromise<T> promise;
+        promise.start();
+        promise.addResult(std::move(value));
+        promise.finish();
+        return promise.future();
+    }
+};
+
+// The panel's surroundings in a fresh home: a started feed over `rows` (those in `live`
+// stand in the system Notification Center), a navigation and a scripted action service.
+// One scene per case: the feed remembers dismissed ids in its home.
+class PanelScene {
+public:
+    PanelScene(const QList<NotificationItem>& rows, const QStringList& live)
+    {
+        reader->rows = rows;
+        reader->live = QSet<QString>(live.begin(), live.end());
+        NotificationFeedEnvironment environment;
+        environment.defaults = &home.defaults();
+        environment.fullDiskAccessProbe = [] { return true; };
+        feed = std::make_unique<NotificationFeed>(reader, std::chrono::hours(1), std::move(environment));
+        feed->start();
+        loaded = QTest::qWaitFor([&] { return feed->count() == rows.size(); }, 5000);
+    }
+
+    void switchToSampleData()
+    {
+        home.defaults().setValue(NotificationSampleDataMode::defaultsKey, true);
+        DefaultNotificationCenter::shared().post(notificationSampleDataToggled);
+    }
+
+    // The feed's items with these ids, in the order given; an id the feed does not list
+    // gives a new item of its own (as a reply opened before its row arrived).
+    QList<NotificationItem> items(const QStringList& wanted) const
+    {
+        QList<NotificationItem> list;
+        for (const QString& id : wanted) {
+            const auto found = std::find_if(feed->items().begin(), feed->items().end(),
+                                            [&](const NotificationItem& candidate) { return candidate.id() == id; });
+            list.append(found != feed->items().end() ? *found : ItemCatalogue::item(id));
+        }
+        return list;
+    }
+
+    // Lets queued continuations (the action service's answers) run.
+    static void settle() { QTest::qWait(20); }
+
+    TemporaryHome home;
+    std::shared_ptr<PanelFeedReader> reader = std::make_shared<PanelFeedReader>();
+    std::unique_ptr<NotificationFeed> feed;
+    PanelNavigation navigation;
+    ScriptedNotificationActionService service;
+    bool loaded = false;
+};

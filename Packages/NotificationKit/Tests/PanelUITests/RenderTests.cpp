@@ -1,0 +1,80 @@
+#include "DesignSystem/Gallery/GalleryScenes.h"
+#include "DesignSystem/Gallery/SceneRenderer.h"
+#include "PanelUI/Gallery/PanelScenes.h"
+#include "PanelUI/Onboarding/PermissionGuide.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage renderScene(const QString& name)
+{
+    PanelScenes::add();
+    const auto scene = GalleryScenes::find(name);
+    if (!scene)
+        return {};
+    const QVariantMap properties = scene->prepare ? scene->prepare() : QVariantMap();
+    const auto result = SceneRenderer::render(scene->source, properties);
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    // KESTOVAN_RENDER_DIR keeps the pictures for looking at.
+    const QString keep = qEnvironmentVariable("KESTOVAN_RENDER_DIR");
+    if (!keep.isEmpty() && !result.image.isNull())
+        result.image.save(keep + u'/' + name + QStringLiteral(".png"));
+    return result.image;
+}
+
+// Pixels in `rect` that differ clearly from its top-left pixel: something is drawn there.
+int drawnPixels(const QImage& image, const QRect& rect)
+{
+    const QRect area = rect.intersected(image.rect());
+    const QColor ground = image.pixelColor(area.topLeft());
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue()) > 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+}
+
+TEST(PanelRender, CardsSceneDrawsFiveCardsInEachScheme)
+{
+    const QImage image = renderScene(QStringLiteral("panel-cards"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 880);
+    EXPECT_GT(image.height(), 5 * 100) << "five cards of text, divider and bar, stacked";
+    // Both columns hold cards: text is drawn in the left and the right half.
+    EXPECT_GT(drawnPixels(image, QRect(30, 20, 380, 200)), 200);
+    EXPECT_GT(drawnPixels(image, QRect(470, 20, 380, 200)), 200);
+}
+
+TEST(PanelRender, GroupedListsAndPlaceholdersRender)
+{
+    const QImage groups = renderScene(QStringLiteral("panel-groups"));
+    ASSERT_FALSE(groups.isNull());
+    // The expanded list (right) is taller in content than the collapsed one (left): more of
+    // its lower half is drawn.
+    const int collapsedLower = drawnPixels(groups, QRect(0, 450, 420, 400));
+    const int expandedLower = drawnPixels(groups, QRect(420, 450, 420, 400));
+    EXPECT_GT(expandedLower, collapsedLower);
+
+    const QImage placeholders = renderScene(QStringLiteral("panel-placeholders"));
+    ASSERT_FALSE(placeholders.isNull());
+    EXPECT_GT(drawnPixels(placeholders, QRect(0, 120, 420, 120)), 50) << "the empty state's title";
+    EXPECT_GT(drawnPixels(placeholders, QRect(420, 60, 420, 280)), 100) << "the prompt with its button";
+    PermissionGuide::setShared(nullptr);
+
+    // The backdrop pinches inwards at the 8 pt gap: at its middle row the surface's right edge
+    // lies left of where it lies beside a card.
+    const QImage backdrop = renderScene(QStringLiteral("panel-backdrop"));
+    ASSERT_FALSE(backdrop.isNull());
+    const QColor ground = backdrop.pixelColor(438, 300);
+    EXPECT_NE(backdrop.pixelColor(420, 140), ground) << "the surface reaches past a card's edge";
+    EXPECT_EQ(backdrop.pixelColor(420, 200), ground) << "and pinches in at the gap between two cards";
+}
