@@ -5,6 +5,7 @@
 #include "DesignSystem/DesignSystemModule.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
+#include "PanelUI/Gallery/PanelScenes.h"
 #include "Paths/Paths.h"
 
 #include <QCommandLineParser>
@@ -28,6 +29,7 @@ namespace {
 void registerScenes()
 {
     GalleryScenes::addDesignSystemScenes();
+    PanelScenes::add();
 }
 
 // "true", "false", numbers and JSON stay typed; anything else is text.
