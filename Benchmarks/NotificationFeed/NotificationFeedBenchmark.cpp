@@ -9,12 +9,12 @@
 #include "NotificationFeed/NotificationFeed.h"
 #include "NotificationFeed/Stores/ConversationLogStore.h"
 #include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "NotificationFeed/Testing/ScriptedFeedReader.h"
 #include "Paths/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPromise>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,27 +25,6 @@ namespace {
 
 constexpr double now = 800'000'000.0;
 constexpr int rowCount = 200;
-
-template <typename T>
-QFuture<T> ready(T value)
-{
-    QPromise<T> promise;
-    promise.start();
-    promise.addResult(std::move(value));
-    promise.finish();
-    return promise.future();
-}
-
-// The database as seen by a poll between two notifications: every row still there.
-class SteadyReader final : public NotificationFeedReader {
-public:
-    QList<NotificationItem> rows;
-    QSet<QString> live;
-
-    QFuture<QList<NotificationItem>> fetchLatest() override { return ready(rows); }
-    QFuture<QList<NotificationItem>> fetchNew() override { return ready(QList<NotificationItem>()); }
-    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return ready(std::optional<QSet<QString>>(live)); }
-};
 
 NotificationItem item(int i)
 {
@@ -115,7 +94,7 @@ void countSignals(NotificationFeed& feed, int& counter)
 void BM_IdlePollMerge(benchmark::State& state)
 {
     FeedHome home;
-    auto reader = std::make_shared<SteadyReader>();
+    auto reader = std::make_shared<ScriptedFeedReader>();
     for (int i = 0; i < rowCount; ++i) {
         reader->rows.append(item(i));
         reader->live.insert(reader->rows.last().id());

@@ -1,4 +1,5 @@
 #include "Clock/Date.h"
+#include "PropertyList/PlistTree.h"
 #include "PropertyList/PropertyList.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,20 @@ TEST(PropertyList, HostileNestingCyclesAndExpansionGiveNothing)
     levels.append(arrayObject({}));
     const QByteArray doubling = binaryList(levels);
     EXPECT_FALSE(PropertyList::read(doubling).has_value());
+}
+
+// Records read straight from libplist's tree pass the same checks before libplist sees them.
+TEST(PlistTree, DecodesOnlyInputSafeForLibplist)
+{
+    EXPECT_TRUE(PlistTree::decode(nestedBinaryArrays(PropertyList::maximumDepth)));
+    QList<QByteArray> doublingLevels;
+    for (quint32 i = 0; i < 40; ++i)
+        doublingLevels.append(arrayObject({ i + 1, i + 1 }));
+    doublingLevels.append(arrayObject({}));
+    const QByteArray deepXml = "<plist>" + QByteArray("<array>").repeated(300'000) + "</plist>";
+    for (const QByteArray& hostile : { nestedBinaryArrays(300'000), deepXml, binaryList({ arrayObject({ 0 }) }),
+                                       binaryList(doublingLevels), QByteArray("not a list") })
+        EXPECT_FALSE(PlistTree::decode(hostile)) << hostile.left(16).toHex().toStdString();
 }
 
 TEST(PropertyList, MutatedInputNeverYieldsForeignValues)

@@ -38,6 +38,10 @@ TEST(UserDefaults, TypedReadersRefuseOtherTypes)
     EXPECT_EQ(defaults.stringValue("number"), std::nullopt);
     EXPECT_EQ(defaults.stringListValue("mixed"), std::nullopt);
     EXPECT_EQ(defaults.boolValue("missing"), std::nullopt);
+    defaults.setValue("huge", 1e30);
+    defaults.setValue("tiny", -1e30);
+    EXPECT_EQ(defaults.integerValue("huge"), 9223372036854774784LL);
+    EXPECT_EQ(defaults.integerValue("tiny"), -9223372036854774784LL);
     EXPECT_FALSE(defaults.contains("missing"));
 }
 

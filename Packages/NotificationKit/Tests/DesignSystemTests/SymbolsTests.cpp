@@ -1,14 +1,24 @@
 #include "DesignSystem/Symbols/Symbols.h"
 
 #include <QImage>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Symbols, DrawsKnownNamesInTheGivenColourOnly)
+// Every name the views and their models ask for (a missing drawing shows as a blank
+// button), and the few drawn ahead for views still to come.
+constexpr const char* namesInUse[] = {
+    "xmark", "checkmark", "checkmark.message", "arrow.up.right", "arrowshape.turn.up.left.fill",
+    "bolt.fill", "clock", "bell.slash", "lock.shield", "video.fill", "chevron.up", "chevron.down",
+    "chevron.left", "chevron.right", "music.note", "info.circle", "info.circle.fill",
+};
+
+TEST(Symbols, DrawsEveryNameInUseInTheGivenColourOnly)
 {
-    for (const char* name : { "xmark", "video.fill", "chevron.right", "info.circle.fill", "arrowshape.turn.up.left.fill" }) {
+    QSet<QByteArray> drawings;
+    for (const char* name : namesInUse) {
         ASSERT_TRUE(Symbols::exists(name)) << name;
         const QImage image = Symbols::render(name, QColor(200, 30, 60), QSize(24, 24));
         int inked = 0;
@@ -21,6 +31,10 @@ TEST(Symbols, DrawsKnownNamesInTheGivenColourOnly)
                 EXPECT_EQ(pixel.rgb(), QColor(200, 30, 60).rgb()) << name;
             }
         EXPECT_GT(inked, 10) << name;
+        // A drawing copied under a new name and left unedited is a blank in disguise.
+        const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        EXPECT_FALSE(drawings.contains(pixels)) << name << " looks the same as another symbol";
+        drawings.insert(pixels);
     }
 }
 

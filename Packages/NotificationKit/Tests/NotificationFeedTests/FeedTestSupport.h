@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NotificationFeed/NotificationFeedReader.h"
+#include "NotificationFeed/Testing/ScriptedFeedReader.h"
 #include "NotificationModels/NotificationItem.h"
 #include "Paths/Paths.h"
 #include "TestSupport/TemporaryHome.h"
@@ -70,16 +71,6 @@ inline QStringList ids(const QList<NotificationItem>& items)
     for (const NotificationItem& item : items)
         list.append(item.id());
     return list;
-}
-
-template <typename T>
-QFuture<T> readyFuture(T value)
-{
-    QPromise<T> promise;
-    promise.start();
-    promise.addResult(std::move(value));
-    promise.finish();
-    return promise.future();
 }
 
 // A reader the test scripts: what the next calls return, and whether answers wait until

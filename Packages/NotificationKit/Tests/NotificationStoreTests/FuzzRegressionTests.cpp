@@ -2,7 +2,7 @@
 
 #include "NotificationStore/Media/MediaAttachmentLookup.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
-#include "NotificationStore/Parsing/PlistTree.h"
+#include "PropertyList/PlistTree.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "DesignSystem/Symbols/Symbols.h"
 #include "ItemCatalogue.h"
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "PanelUI/Components/ActionRunner.h"
@@ -42,6 +43,7 @@ TEST(ActionTitle, TitlesAndSymbolsFollowTheVocabulary)
     for (const Case& c : cases) {
         EXPECT_EQ(ActionTitle::display(c.action), c.title) << c.action.id().toStdString();
         EXPECT_EQ(ActionTitle::symbol(c.action), c.symbol) << c.action.id().toStdString();
+        EXPECT_TRUE(Symbols::exists(c.symbol)) << c.symbol.toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "DesignSystem/Symbols/Symbols.h"
 #include "ItemCatalogue.h"
 #include "PanelUI/Calendar/CalendarCardModel.h"
 #include "PanelUI/Components/Card/CapabilityBarPlan.h"
@@ -153,6 +154,8 @@ TEST(CalendarExpandLabel, SymbolTextAndHelpPerMode)
     const auto closed = CalendarExpandLabel::make(true, false);
     EXPECT_STREQ(closed.symbol, "chevron.down");
     EXPECT_STREQ(closed.help, "Show event notes");
+    for (const auto& label : {docked, open, closed})
+        EXPECT_TRUE(Symbols::exists(label.symbol)) << label.symbol;
 }
 
 TEST(CardStyle, FillSelectionMarksAndDismissOffset)

@@ -3,40 +3,17 @@
 #include "ItemCatalogue.h"
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "NotificationFeed/NotificationFeed.h"
+#include "NotificationFeed/Testing/ScriptedFeedReader.h"
 #include "NotificationModels/NotificationSampleDataMode.h"
 #include "Notifications/DefaultNotificationCenter.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "TestSupport/TemporaryHome.h"
 
-#include <QPromise>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-// A real feed over a scripted database: what it lists and which of those rows the system
-// Notification Center still holds. Answers are ready at once.
-class PanelFeedReader final : public NotificationFeedReader {
-public:
-    QList<NotificationItem> rows;
-    QSet<QString> live;
-
-    QFuture<QList<NotificationItem>> fetchLatest() override { return ready(rows); }
-    QFuture<QList<NotificationItem>> fetchNew() override { return ready(QList<NotificationItem>()); }
-    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return ready(std::optional<QSet<QString>>(live)); }
-
-private:
-    template <typename T>
-    static QFuture<T> ready(T value)
-    {
-        QPromise<T> promise;
-        promise.start();
-        promise.addResult(std::move(value));
-        promise.finish();
-        return promise.future();
-    }
-};
 
 // The panel's surroundings in a fresh home: a started feed over `rows` (those in `live`
 // stand in the system Notification Center), a navigation and a scripted action service.
@@ -78,7 +55,7 @@ public:
     static void settle() { QTest::qWait(20); }
 
     TemporaryHome home;
-    std::shared_ptr<PanelFeedReader> reader = std::make_shared<PanelFeedReader>();
+    std::shared_ptr<ScriptedFeedReader> reader = std::make_shared<ScriptedFeedReader>();
     std::unique_ptr<NotificationFeed> feed;
     PanelNavigation navigation;
     ScriptedNotificationActionService service;

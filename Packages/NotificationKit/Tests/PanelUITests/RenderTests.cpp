@@ -1,5 +1,6 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
+#include "DrawnPixels.h"
 #include "PanelUI/Gallery/PanelScenes.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 
@@ -23,22 +24,6 @@ QImage renderScene(const QString& name)
     if (!keep.isEmpty() && !result.image.isNull())
         result.image.save(keep + u'/' + name + QStringLiteral(".png"));
     return result.image;
-}
-
-// Pixels in `rect` that differ clearly from its top-left pixel: something is drawn there.
-int drawnPixels(const QImage& image, const QRect& rect)
-{
-    const QRect area = rect.intersected(image.rect());
-    const QColor ground = image.pixelColor(area.topLeft());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue()) > 60)
-                ++count;
-        }
-    }
-    return count;
 }
 
 }

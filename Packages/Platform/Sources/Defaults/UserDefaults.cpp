@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -24,17 +25,6 @@ std::atomic<UserDefaults*> replacement { nullptr };
 QVariant normalised(const QVariant& value)
 {
     return value.isValid() ? QJsonValue::fromVariant(value).toVariant() : QVariant();
-}
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
 }
 
 }
@@ -138,6 +128,17 @@ std::optional<bool> UserDefaults::boolValue(const QString& key) const
     return std::nullopt;
 }
 
+bool UserDefaults::isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<double> UserDefaults::doubleValue(const QString& key) const
 {
     const QVariant v = value(key);
@@ -151,7 +152,9 @@ std::optional<qint64> UserDefaults::integerValue(const QString& key) const
     const auto number = doubleValue(key);
     if (!number || !std::isfinite(*number))
         return std::nullopt;
-    return qint64(*number);
+    // Out-of-range numbers saturate; converting them unchecked is undefined.
+    constexpr double limit = 9223372036854774784.0; // the largest double below 2^63
+    return qint64(std::clamp(*number, -limit, limit));
 }
 
 std::optional<QString> UserDefaults::stringValue(const QString& key) const

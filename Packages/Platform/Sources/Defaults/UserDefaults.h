@@ -43,6 +43,10 @@ public:
     std::optional<QStringList> stringListValue(const QString& key) const; // every element a text
     std::optional<QVariantMap> mapValue(const QString& key) const;
 
+    // Whether a stored value is a number of any width, integer or floating point: what the
+    // numeric readers accept.
+    static bool isNumber(const QVariant& value);
+
 signals:
     void changed(const QString& key);
 

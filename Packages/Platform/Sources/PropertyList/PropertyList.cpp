@@ -1,7 +1,7 @@
 #include "PropertyList/PropertyList.h"
 
 #include "Clock/Date.h"
-#include "PropertyList/PlistGuard.h"
+#include "PropertyList/PlistTree.h"
 
 #include <QFile>
 
@@ -11,9 +11,6 @@
 #include <memory>
 
 namespace {
-
-// Expanded values a binary list may hold; far above any real record or Info.plist.
-constexpr qint64 maximumNodes = 4'000'000;
 
 struct PlistDeleter {
     void operator()(plist_t node) const { plist_free(node); }
@@ -32,36 +29,16 @@ std::optional<QVariant> toVariant(plist_t node, int depth)
     if (!node || depth > PropertyList::maximumDepth)
         return std::nullopt;
     switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return QVariant(value != 0);
-    }
-    case PLIST_UINT: {
-        // libplist keeps every integer as 64 bits; negative ones come back two's-complement.
-        uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return QVariant(qint64(value));
-    }
-    case PLIST_REAL: {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return QVariant(value);
-    }
-    case PLIST_STRING: {
-        // The pointer form: the copying getter aborts on a text holding a NUL.
-        uint64_t length = 0;
-        const char* text = plist_get_string_ptr(node, &length);
-        return QVariant(QString::fromUtf8(text, text ? qsizetype(length) : 0));
-    }
-    case PLIST_DATA: {
-        char* bytes = nullptr;
-        uint64_t length = 0;
-        plist_get_data_val(node, &bytes, &length);
-        QByteArray data(bytes, qsizetype(length));
-        free(bytes);
-        return QVariant(data);
-    }
+    case PLIST_BOOLEAN:
+        return QVariant(*Plist::boolean(node));
+    case PLIST_UINT:
+        return QVariant(*Plist::integer(node));
+    case PLIST_REAL:
+        return QVariant(*Plist::number(node));
+    case PLIST_STRING:
+        return QVariant(*Plist::string(node));
+    case PLIST_DATA:
+        return QVariant(*Plist::data(node));
     case PLIST_DATE: {
         int32_t seconds = 0;
         int32_t microseconds = 0;
@@ -115,14 +92,6 @@ std::optional<QVariant> toVariant(plist_t node, int depth)
     default:
         return std::nullopt;
     }
-}
-
-bool looksLikeXml(const QByteArray& bytes)
-{
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
-        ++i;
-    return i < bytes.size() && bytes[i] == '<';
 }
 
 plist_t toNode(const QVariant& value, int depth);
@@ -226,20 +195,8 @@ std::optional<QByteArray> readBoundedFile(const QString& path)
 
 std::optional<QVariant> PropertyList::read(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > maximumSize)
-        return std::nullopt;
-    plist_t root = nullptr;
-    if (bytes.startsWith("bplist")) {
-        if (!PlistGuard::binaryIsSafe(bytes, maximumDepth, maximumNodes))
-            return std::nullopt;
-        plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &root);
-    } else if (looksLikeXml(bytes)) {
-        if (!PlistGuard::xmlIsSafe(bytes, maximumDepth))
-            return std::nullopt;
-        plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
-    }
-    PlistPointer owner(root);
-    return toVariant(root, 0);
+    const auto tree = PlistTree::decode(bytes);
+    return tree ? toVariant(tree->root(), 0) : std::nullopt;
 }
 
 std::optional<QVariant> PropertyList::readFile(const QString& path)
@@ -264,7 +221,7 @@ std::optional<QVariantMap> PropertyList::readDictionaryFile(const QString& path)
 
 std::optional<PropertyList::StringTable> PropertyList::readStringTable(const QByteArray& bytes)
 {
-    if (bytes.startsWith("bplist") || looksLikeXml(bytes)) {
+    if (PlistTree::hasPropertyListForm(bytes)) {
         const auto dictionary = readDictionary(bytes);
         if (!dictionary)
             return std::nullopt;

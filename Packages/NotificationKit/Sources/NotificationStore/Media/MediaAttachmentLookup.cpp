@@ -27,31 +27,28 @@ QString privateText(const QString& text)
 constexpr qint64 messagesWindow = 120'000'000'000LL;
 constexpr double whatsAppWindow = 120.0;
 
-const char* const messagesAudioQuery =
-    "    SELECT a.filename, a.uti FROM attachment a\n"
-    "    JOIN message_attachment_join maj ON a.ROWID = maj.attachment_id\n"
-    "    JOIN message m ON maj.message_id = m.ROWID\n"
-    "    JOIN handle h ON m.handle_id = h.ROWID\n"
-    "    WHERE m.is_from_me = 0\n"
-    "    AND m.date BETWEEN ?1 AND ?2\n"
-    "    AND h.id = ?3\n"
-    "    AND (a.uti LIKE '%audio%' OR a.uti = 'com.apple.coreaudio-format')\n"
-    "    ORDER BY ABS(m.date - ?4) ASC\n"
-    "    LIMIT 1";
+enum class Kind { audio, image };
 
-const char* const messagesImageQuery =
-    "    SELECT a.filename, a.uti FROM attachment a\n"
-    "    JOIN message_attachment_join maj ON a.ROWID = maj.attachment_id\n"
-    "    JOIN message m ON maj.message_id = m.ROWID\n"
-    "    JOIN handle h ON m.handle_id = h.ROWID\n"
-    "    WHERE m.is_from_me = 0\n"
-    "    AND m.date BETWEEN ?1 AND ?2\n"
-    "    AND h.id = ?3\n"
-    "    AND (a.uti = 'public.heic' OR a.uti = 'public.jpeg' OR a.uti = 'public.png' \n"
-    "         OR a.uti LIKE '%image%' OR a.filename LIKE '%StickerCache%')\n"
-    "    AND a.filename NOT LIKE '%Audio%'\n"
-    "    ORDER BY ABS(m.date - ?4) ASC\n"
-    "    LIMIT 1";
+// The sender's incoming attachment nearest the notification within the window; only which
+// attachments count differs between audio and images.
+QByteArray messagesQuery(Kind kind)
+{
+    const char* const attachmentFilter = kind == Kind::audio
+        ? "    AND (a.uti LIKE '%audio%' OR a.uti = 'com.apple.coreaudio-format')\n"
+        : "    AND (a.uti = 'public.heic' OR a.uti = 'public.jpeg' OR a.uti = 'public.png' \n"
+          "         OR a.uti LIKE '%image%' OR a.filename LIKE '%StickerCache%')\n"
+          "    AND a.filename NOT LIKE '%Audio%'\n";
+    return QByteArray("    SELECT a.filename, a.uti FROM attachment a\n"
+                      "    JOIN message_attachment_join maj ON a.ROWID = maj.attachment_id\n"
+                      "    JOIN message m ON maj.message_id = m.ROWID\n"
+                      "    JOIN handle h ON m.handle_id = h.ROWID\n"
+                      "    WHERE m.is_from_me = 0\n"
+                      "    AND m.date BETWEEN ?1 AND ?2\n"
+                      "    AND h.id = ?3\n")
+        + attachmentFilter
+        + "    ORDER BY ABS(m.date - ?4) ASC\n"
+          "    LIMIT 1";
+}
 
 // The chat filter takes the ids as parameters ?4, ?5, ...; only their count shapes the text.
 QByteArray whatsAppChatFilter(qsizetype idCount)
@@ -92,8 +89,6 @@ QByteArray whatsAppImageQuery(qsizetype idCount)
         + "    ORDER BY ABS(m.ZMESSAGEDATE - ?3) ASC\n"
           "    LIMIT 1";
 }
-
-enum class Kind { audio, image };
 
 // The connections and statements of the current thread's batch, when one is open.
 struct Batch {
@@ -182,8 +177,9 @@ std::optional<QUrl> findMessages(const std::optional<QString>& senderHandle, Dat
     if (!senderHandle || senderHandle->isEmpty())
         return std::nullopt;
     const qint64 t = qint64(date.secondsSinceReferenceDate * 1e9);
-    const auto row = firstRow(MediaAttachmentLookup::messagesDBPath(), kind == Kind::audio ? messagesAudioQuery : messagesImageQuery,
-        kind, "[Messages]", [&](SQLiteStatement& statement) {
+    const QByteArray sql = messagesQuery(kind);
+    const auto row = firstRow(MediaAttachmentLookup::messagesDBPath(), sql.constData(), kind, "[Messages]",
+        [&](SQLiteStatement& statement) {
             statement.bind(1, t - messagesWindow);
             statement.bind(2, t + messagesWindow);
             statement.bind(3, *senderHandle);

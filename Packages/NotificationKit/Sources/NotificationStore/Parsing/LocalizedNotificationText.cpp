@@ -1,7 +1,7 @@
 #include "NotificationStore/Parsing/LocalizedNotificationText.h"
 
 #include "NotificationModels/SystemNotificationBundle.h"
-#include "NotificationStore/Parsing/PlistTree.h"
+#include "PropertyList/PlistTree.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "NotificationStore/Parsing/LocalizedNotificationText.h"
-#include "NotificationStore/Parsing/PlistTree.h"
+#include "PropertyList/PlistTree.h"
 
 #include <QList>
 #include <QString>

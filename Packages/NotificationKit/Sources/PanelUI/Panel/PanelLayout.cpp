@@ -37,6 +37,19 @@ std::vector<PinchedRoundedRect::Seam> dockedSeams(bool usesCardShape, const QLis
     return BackdropPinches::seams(islands, listFrame, columnFrame.top(), Docked::maxSeamGap);
 }
 
+QString columnContentName(ColumnContent content)
+{
+    switch (content) {
+    case ColumnContent::fullDiskAccessPrompt:
+        return QStringLiteral("prompt");
+    case ColumnContent::emptyState:
+        return QStringLiteral("empty");
+    case ColumnContent::list:
+        break;
+    }
+    return QStringLiteral("list");
+}
+
 FloatingListFit fitFloatingList(double windowHeight, double listTop, double contentHeight)
 {
     const double available = std::max(0.0, windowHeight - Floating::bottomPadding - listTop);
@@ -54,13 +67,5 @@ QVariantMap PanelLayoutRules::fitFloatingList(double windowHeight, double listTo
 
 QString PanelLayoutRules::columnContent(bool canShowNotifications, bool hasVisibleItems) const
 {
-    switch (PanelLayout::columnContent(canShowNotifications, hasVisibleItems)) {
-    case PanelLayout::ColumnContent::fullDiskAccessPrompt:
-        return QStringLiteral("prompt");
-    case PanelLayout::ColumnContent::emptyState:
-        return QStringLiteral("empty");
-    case PanelLayout::ColumnContent::list:
-        break;
-    }
-    return QStringLiteral("list");
+    return PanelLayout::columnContentName(PanelLayout::columnContent(canShowNotifications, hasVisibleItems));
 }

@@ -54,6 +54,8 @@ inline constexpr double toolbarCornerRadius = 16;
 // What the column shows under its title.
 enum class ColumnContent { fullDiskAccessPrompt, emptyState, list };
 ColumnContent columnContent(bool canShowNotifications, bool hasVisibleItems);
+// The name the views switch on: "prompt", "empty" or "list".
+QString columnContentName(ColumnContent content);
 
 // The apps the title views and the filter get: none while notifications cannot be shown.
 QList<AppSummary> filterApps(bool canShowNotifications, const QList<AppSummary>& apps);

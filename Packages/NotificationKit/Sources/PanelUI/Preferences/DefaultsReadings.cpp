@@ -1,5 +1,7 @@
 #include "PanelUI/Preferences/DefaultsReadings.h"
 
+#include "Defaults/UserDefaults.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -7,17 +9,6 @@
 namespace DefaultsReadings {
 
 namespace {
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The leading number of a text ("12abc" reads 12, "abc" reads 0), like the platform's.
 double leadingNumber(const QString& text)
@@ -50,7 +41,7 @@ bool boolean(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    if (isNumber(value))
+    if (UserDefaults::isNumber(value))
         return value.toDouble() != 0;
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed().toLower();
@@ -65,7 +56,7 @@ qint64 integer(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
-    if (isNumber(value))
+    if (UserDefaults::isNumber(value))
         return truncated(value.toDouble());
     if (value.typeId() == QMetaType::QString)
         return truncated(leadingNumber(value.toString()));
@@ -76,7 +67,7 @@ double floatingPoint(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
-    if (isNumber(value))
+    if (UserDefaults::isNumber(value))
         return value.toDouble();
     if (value.typeId() == QMetaType::QString)
         return leadingNumber(value.toString());
@@ -87,14 +78,14 @@ std::optional<bool> strictBoolean(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    if (isNumber(value) && (value.toDouble() == 0 || value.toDouble() == 1))
+    if (UserDefaults::isNumber(value) && (value.toDouble() == 0 || value.toDouble() == 1))
         return value.toDouble() == 1;
     return std::nullopt;
 }
 
 std::optional<qint64> wholeNumber(const QVariant& value)
 {
-    if (!isNumber(value))
+    if (!UserDefaults::isNumber(value))
         return std::nullopt;
     const double number = value.toDouble();
     if (!std::isfinite(number) || std::trunc(number) != number)

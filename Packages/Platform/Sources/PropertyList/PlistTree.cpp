@@ -1,18 +1,48 @@
-#include "NotificationStore/Parsing/PlistTree.h"
+#include "PropertyList/PlistTree.h"
 
 #include "Clock/Date.h"
+#include "PropertyList/PlistGuard.h"
+#include "PropertyList/PropertyList.h"
 
 #include <cmath>
 
+namespace {
+
+// Expanded values a binary list may hold; far above any real record or Info.plist.
+constexpr qint64 maximumNodes = 4'000'000;
+
+bool looksLikeXml(const QByteArray& bytes)
+{
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
+        ++i;
+    return i < bytes.size() && bytes[i] == '<';
+}
+
+}
+
 std::optional<PlistTree> PlistTree::decode(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max())
+    if (bytes.isEmpty() || bytes.size() > PropertyList::maximumSize)
         return std::nullopt;
     plist_t root = nullptr;
-    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
+    if (bytes.startsWith("bplist")) {
+        if (!PlistGuard::binaryIsSafe(bytes, PropertyList::maximumDepth, maximumNodes))
+            return std::nullopt;
+        plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &root);
+    } else if (looksLikeXml(bytes)) {
+        if (!PlistGuard::xmlIsSafe(bytes, PropertyList::maximumDepth))
+            return std::nullopt;
+        plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
+    }
     if (!root)
         return std::nullopt;
     return PlistTree(root);
+}
+
+bool PlistTree::hasPropertyListForm(const QByteArray& bytes)
+{
+    return bytes.startsWith("bplist") || looksLikeXml(bytes);
 }
 
 bool Plist::isDictionary(plist_t node)
@@ -147,11 +177,8 @@ QString Plist::description(plist_t node)
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN:
         return *boolean(node) ? QStringLiteral("true") : QStringLiteral("false");
-    case PLIST_UINT: {
-        uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return QString::number(qint64(value));
-    }
+    case PLIST_UINT:
+        return QString::number(*integer(node));
     case PLIST_REAL: {
         const double value = *number(node);
         if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)

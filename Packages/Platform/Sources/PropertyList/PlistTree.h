@@ -13,8 +13,13 @@
 // instead of being copied into Qt values. Nodes borrowed from a tree live as long as it.
 class PlistTree {
 public:
-    // Decodes binary or XML bytes; nothing when they are not a property list.
+    // Decodes binary or XML bytes; nothing when they are not a property list, or when
+    // PlistGuard finds them unsafe for libplist (too deep, too many values, cyclic) or they
+    // are larger than PropertyList::maximumSize.
     static std::optional<PlistTree> decode(const QByteArray& bytes);
+    // Whether the bytes are in one of the forms decode() reads: binary, or XML by its first
+    // character (after a byte-order mark and white space).
+    static bool hasPropertyListForm(const QByteArray& bytes);
 
     plist_t root() const { return m_root.get(); }
 
