@@ -6,6 +6,7 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "PanelUI/Gallery/PanelScenes.h"
+#include "PanelUI/Gallery/PanelViewScenes.h"
 #include "Paths/Paths.h"
 
 #include <QCommandLineParser>
@@ -30,6 +31,7 @@ void registerScenes()
 {
     GalleryScenes::addDesignSystemScenes();
     PanelScenes::add();
+    PanelViewScenes::add();
 }
 
 // "true", "false", numbers and JSON stay typed; anything else is text.

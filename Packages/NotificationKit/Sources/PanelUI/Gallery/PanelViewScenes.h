@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PanelUI/Panel/PanelRootModel.h"
+
+#include <QDateTime>
+#include <QRectF>
+
+class PanelPreferences;
+
+// The panel's root views in the gallery: the docked and the floating panel over a sample
+// feed with a card selected and its conversation panel out, the header with the "More"
+// popover open, and the banner stack with three banners.
+namespace PanelViewScenes {
+
+void add();
+
+// A started feed over the sample notifications, loaded, with a root model of the given
+// layout on top and `selectedID` selected at `anchor` (none when empty). The root, owned
+// by `owner`, owns the feed; `preferences` must outlive it.
+PanelRootModel* sampleRoot(PanelRootModel::Layout layout, PanelPreferences& preferences, const QString& selectedID,
+                           const QRectF& anchor, QObject* owner);
+
+// The fixed moment the sample notifications are dated against.
+QDateTime sceneNow();
+
+}

@@ -1,0 +1,15 @@
+#include "PanelUI/Panel/PanelItemValues.h"
+
+#include "PanelUI/Components/Card/CardController.h"
+#include "PanelUI/Components/List/ItemValues.h"
+#include "PanelUI/Qml/ItemMetaType.h"
+
+QVariantMap PanelItemValues::card(const QVariant& item) const
+{
+    if (!item.canConvert<NotificationItem>())
+        return {};
+    const NotificationItem notification = item.value<NotificationItem>();
+    QVariantMap values = ItemValues::item(notification);
+    values.insert(QStringLiteral("isEventAlert"), notification.id().startsWith(CardController::eventAlertPrefix));
+    return values;
+}

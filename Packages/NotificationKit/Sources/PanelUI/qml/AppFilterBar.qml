@@ -1,0 +1,73 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The app filter: an "All" chip, then one chip per visible app with its icon and count, in
+// a row that scrolls sideways. Chips only write the selection; the model splits the apps.
+Item {
+    id: bar
+    required property AppFilterModel model
+    property int colorScheme: Appearance.colorScheme
+
+    implicitWidth: 420
+    implicitHeight: strip.implicitHeight + 4
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        contentWidth: strip.implicitWidth + 24
+        contentHeight: height
+        leftMargin: 12
+        rightMargin: 12
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Row {
+            id: strip
+            x: 10 - 12
+            y: 2
+            spacing: 6
+
+            FilterChip {
+                id: allChip
+                isSelected: bar.model.isAllSelected
+                colorScheme: bar.colorScheme
+                onClicked: bar.model.select("")
+                Text {
+                    text: qsTr("All")
+                    font.pixelSize: TextStyle.callout
+                    font.weight: Font.Medium
+                    color: allChip.foreground
+                }
+            }
+            Repeater {
+                model: bar.model.visibleApps
+                delegate: FilterChip {
+                    id: appChip
+                    required property var modelData
+                    isSelected: modelData.isSelected
+                    colorScheme: bar.colorScheme
+                    help: modelData.help
+                    onClicked: bar.model.select(modelData.bundleID)
+                    AppIconView {
+                        bundleID: appChip.modelData.bundleID
+                        size: 16
+                        width: 16
+                        height: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: appChip.modelData.countText
+                        font.pixelSize: TextStyle.callout
+                        font.weight: Font.Medium
+                        color: appChip.foreground
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The "More" chip at the end of the title row: the number of apps without a chip, and a
+// popover below it that lists them. Absent while every app has a chip.
+Item {
+    id: menu
+    required property AppFilterModel model
+    property int colorScheme: Appearance.colorScheme
+    property bool isPresented: false
+    readonly property int overflowCount: model.overflowCount
+
+    visible: overflowCount > 0
+    implicitWidth: visible ? chip.implicitWidth : 0
+    implicitHeight: chip.implicitHeight
+
+    onOverflowCountChanged: if (overflowCount === 0) isPresented = false
+
+    FilterChip {
+        id: chip
+        isSelected: menu.isPresented
+        colorScheme: menu.colorScheme
+        verticalPadding: 4
+        labelSpacing: 4
+        onClicked: menu.isPresented = !menu.isPresented
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("More")
+            font.pixelSize: TextStyle.callout
+            font.weight: Font.Medium
+            color: chip.foreground
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: menu.model.overflowCountText
+            font.pixelSize: TextStyle.callout
+            font.weight: Font.Medium
+            color: chip.foreground
+        }
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.down"
+            color: chip.foreground
+            width: TextStyle.caption2
+            height: TextStyle.caption2
+            rotation: menu.isPresented ? 180 : 0
+            Behavior on rotation { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        }
+    }
+
+    Controls.Popup {
+        id: popup
+        // Below the chip, centred on it, kept inside the window.
+        x: (chip.width - width) / 2
+        y: chip.height + 6
+        width: 240
+        margins: 8
+        padding: 8
+        visible: menu.isPresented
+        closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
+        onClosed: menu.isPresented = false
+        background: PanelSurface { cornerRadius: 12; surfaceEnabled: true; behindWindow: true }
+        contentItem: AppFilterMorePopover {
+            apps: menu.model.overflowApps
+            colorScheme: menu.colorScheme
+            onSelected: bundleID => {
+                menu.model.select(bundleID)
+                menu.isPresented = false
+            }
+        }
+    }
+}

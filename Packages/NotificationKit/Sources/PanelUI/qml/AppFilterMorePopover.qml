@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The apps without a chip, one clickable row each (icon, name, count badge), scrolling past
+// 280 pt.
+Controls.ScrollView {
+    id: popover
+    property var apps: []
+    property int colorScheme: Appearance.colorScheme
+    signal selected(string bundleID)
+
+    implicitWidth: 220
+    implicitHeight: Math.min(280, rows.implicitHeight)
+    contentWidth: availableWidth
+    Controls.ScrollBar.horizontal.policy: Controls.ScrollBar.AlwaysOff
+
+    Column {
+        id: rows
+        width: popover.availableWidth
+        spacing: 2
+
+        Repeater {
+            model: popover.apps
+            delegate: Item {
+                id: row
+                required property var modelData
+                width: rows.width
+                height: line.implicitHeight + 16
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: hover.hovered ? KestovanColor.withOpacity(KestovanColor.primary(popover.colorScheme), 0.06) : "transparent"
+                }
+                Row {
+                    id: line
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.width - 20
+                    spacing: 10
+                    AppIconView {
+                        bundleID: row.modelData.bundleID
+                        size: 22
+                        width: 22
+                        height: 22
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: line.width - 22 - badge.width - 2 * line.spacing
+                        text: row.modelData.name
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.pixelSize: TextStyle.callout
+                        font.weight: Font.Medium
+                        color: KestovanColor.primary(popover.colorScheme)
+                    }
+                    Rectangle {
+                        id: badge
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: count.implicitWidth + 14
+                        height: count.implicitHeight + 4
+                        radius: height / 2
+                        color: KestovanColor.withOpacity(KestovanColor.primary(popover.colorScheme), 0.08)
+                        MetaText {
+                            id: count
+                            anchors.centerIn: parent
+                            colorScheme: popover.colorScheme
+                            text: row.modelData.countText
+                            font.pixelSize: TextStyle.callout
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+                HoverHandler { id: hover }
+                TapHandler { onTapped: popover.selected(row.modelData.bundleID) }
+                HelpToolTip { text: row.modelData.rowHelp; shown: hover.hovered }
+            }
+        }
+    }
+}

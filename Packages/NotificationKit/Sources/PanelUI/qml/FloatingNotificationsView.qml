@@ -1,0 +1,146 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The floating panel (design modes floating and floatingPlain): the toolbar and the cards in
+// a 420 pt column at the top right, on a frosted backdrop in floating; the conversation panel
+// to their left while a card is selected. A column taller than the window is clipped at its
+// bottom and scrolls, so no card is out of reach. This item is "panelRoot".
+Item {
+    id: root
+    required property PanelRootModel model
+    property int colorScheme: Appearance.colorScheme
+    readonly property var environment: model.environment
+    readonly property bool hasSelection: model.navigation.isShowingChat
+    readonly property var chat: model.chatHost
+
+    // Frosted bubble behind the conversation panel (floating only).
+    ChatBackdrop {
+        anchors.fill: parent
+        visible: root.model.usesCardShape && root.chat.hasPresentedItem
+        frame: root.chat.chatFrame
+        caretCenterY: root.chat.caretCenterY
+        reveal: root.chat.presenter.reveal
+        colorScheme: root.colorScheme
+    }
+
+    TapHandler {
+        enabled: root.hasSelection
+        onTapped: root.model.clearSelection()
+    }
+
+    Item {
+        id: column
+        width: PanelLayoutRules.columnWidth
+        anchors.right: parent.right
+        y: 8
+        height: root.height - 8
+        // What the column really covers: the toolbar and the cards shown.
+        readonly property real usedHeight: Math.min(height, contentArea.y + contentArea.height + 12)
+
+        // The frosted backdrop around the cards (floating only): one surface over the area
+        // the toolbar and the cards take.
+        PanelSurface {
+            visible: root.model.usesCardShape
+            x: 6
+            y: -4
+            width: parent.width - 12
+            height: column.usedHeight + 8 - 12
+            cornerRadius: 20
+            surfaceEnabled: true
+            behindWindow: true
+        }
+        Rectangle {
+            width: parent.width
+            height: column.usedHeight
+            color: Qt.rgba(0, 0, 0, 0.01)
+        }
+        MouseArea {
+            width: parent.width
+            height: column.usedHeight
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+        }
+
+        FloatingToolbar {
+            id: toolbar
+            x: 10
+            width: parent.width - 20
+            filter: root.model.filter
+            count: root.model.count
+            isFiltered: root.model.isFiltered
+            colorScheme: root.colorScheme
+            onClear: root.model.clear()
+        }
+        RemovalOutcomeLine {
+            id: outcome
+            anchors.top: toolbar.bottom
+            anchors.topMargin: visible ? 6 : 0
+            width: parent.width
+            removal: root.model.removal
+            colorScheme: root.colorScheme
+        }
+
+        Item {
+            id: contentArea
+            x: 10
+            anchors.top: outcome.bottom
+            width: parent.width - 20
+            readonly property real room: column.height - y - 12
+            height: root.model.columnContent === "list" ? Math.min(room, list.contentExtent)
+                  : root.model.columnContent === "empty" ? 160 + 8 : Math.max(220, placeholder.implicitHeight) + 8
+
+            NotificationListView {
+                id: list
+                // Laid out at full height while it fits; clipped and scrolling once it does not.
+                readonly property real contentExtent: list.contentHeight !== undefined ? list.contentHeight : contentArea.room
+                anchors.fill: parent
+                visible: root.model.columnContent === "list"
+                model: root.model.list
+                actionService: root.model.actionService
+                allowsScrolling: false
+                usesFloatingCardChrome: root.environment.usesFloatingCardChrome
+                usesCardShapedOutlines: root.environment.usesCardShapedOutlines
+                showsCenteredCalendarJoin: root.environment.showsCenteredCalendarJoin
+                expandsCalendarNotesInPlace: root.environment.expandsCalendarNotesInPlace
+                darkCardBorderOpacity: root.environment.darkCardBorderOpacity
+                usesPlainFloatingCards: root.environment.usesPlainFloatingCards
+                colorScheme: root.colorScheme
+                space: root
+                onSelect: (item, frame) => root.model.select(item, frame)
+                onDismiss: item => root.model.dismiss(item)
+                onDismissGroup: groupID => root.model.dismissGroup(groupID)
+                onActionCompleted: item => root.model.actionCompleted(item)
+                onAnchorChange: (item, frame) => root.model.anchorChange(item, frame)
+            }
+            // The placeholders stand on islands of their own, 8 pt under the toolbar.
+            Item {
+                id: placeholder
+                visible: root.model.columnContent !== "list"
+                y: 8
+                width: parent.width
+                height: parent.height - 8
+                implicitHeight: loader.item ? loader.item.implicitHeight : 0
+                PanelSurface { anchors.fill: parent; cornerRadius: 16; surfaceEnabled: true; behindWindow: true }
+                Loader {
+                    id: loader
+                    anchors.fill: parent
+                    active: placeholder.visible
+                    sourceComponent: root.model.columnContent === "empty" ? emptyComponent : promptComponent
+                }
+            }
+        }
+    }
+    Component { id: emptyComponent; EmptyStateView { } }
+    Component { id: promptComponent; FullDiskAccessPrompt { } }
+
+    // The occupied area, for the presenter's click test (clicks elsewhere close the panel).
+    readonly property rect contentFrame: Qt.rect(column.x + 10, column.y, column.width - 20, column.usedHeight)
+    onContentFrameChanged: model.publishContentFrame(contentFrame)
+
+    ChatSidePanelHost {
+        anchors.fill: parent
+        z: 10
+        model: root.model
+        colorScheme: root.colorScheme
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The program's own banners, newest on top: one card per queue slot in the top right corner,
+// each swipeable. A slot keeps its card when its item is swapped. Reports hover and the
+// padded stack's size to the banner controller, which owns the queue and the window.
+Item {
+    id: banners
+    required property NotificationBannerQueue queue
+    property QtObject actionService: null
+    property int colorScheme: Appearance.colorScheme
+    property date now: new Date()
+
+    readonly property real bannerWidth: 390
+    readonly property real outerPadding: 10
+    readonly property real edgeMargin: 4
+    readonly property int hideDuration: 320
+    readonly property size stackSize: Qt.size(bannerWidth + 2 * outerPadding + edgeMargin, stack.contentHeight + 2 * outerPadding)
+
+    signal open(var item)
+    signal reply(var item)
+    signal dismiss(var item)
+    signal close(var item)
+    signal actionCompleted(var item)
+    signal hoverChange(bool isHovered)
+    signal sizeChange(size size)
+
+    implicitWidth: stackSize.width
+    implicitHeight: stackSize.height
+    onStackSizeChanged: sizeChange(stackSize)
+
+    // Relative times advance once a minute.
+    Timer {
+        interval: 60 * 1000
+        repeat: true
+        running: true
+        onTriggered: banners.now = new Date()
+    }
+
+    ListView {
+        id: stack
+        anchors.top: parent.top
+        anchors.topMargin: banners.outerPadding
+        anchors.right: parent.right
+        anchors.rightMargin: banners.outerPadding + banners.edgeMargin
+        width: banners.bannerWidth
+        height: contentHeight
+        interactive: false
+        spacing: 8
+        model: banners.queue
+        reuseItems: false
+
+        add: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            NumberAnimation { property: "x"; from: 60; to: 0; duration: 350; easing.type: Easing.OutCubic }
+        }
+        remove: Transition {
+            NumberAnimation { property: "x"; to: 414; duration: banners.hideDuration; easing.type: Easing.InQuad }
+        }
+        displaced: Transition { NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
+
+        HoverHandler { onHoveredChanged: banners.hoverChange(hovered) }
+
+        delegate: SwipeToDismiss {
+            id: wrapper
+            required property string slotID
+            required property var item
+            readonly property var itemData: PanelItemValues.card(item)
+            width: banners.bannerWidth
+            height: card.implicitHeight
+            onClose: banners.close(wrapper.item)
+            NotificationCard {
+                id: card
+                width: banners.bannerWidth
+                itemData: wrapper.itemData
+                now: banners.now
+                actionService: banners.actionService
+                isSelected: false
+                usesFloatingCardChrome: true
+                showsCenteredCalendarJoin: true
+                expandsCalendarNotesInPlace: true
+                colorScheme: banners.colorScheme
+                replyHandler: () => banners.reply(wrapper.item)
+                openInAppHandler: wrapper.itemData.isEventAlert ? () => banners.open(wrapper.item) : null
+                onSelect: banners.open(wrapper.item)
+                onDismiss: banners.dismiss(wrapper.item)
+                onActionCompleted: banners.actionCompleted(wrapper.item)
+            }
+        }
+    }
+}
