@@ -4,9 +4,9 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "NotificationFeed/NotificationFeed.h"
+#include "NotificationFeed/Testing/ScriptedFeedReader.h"
 #include "PanelUI/Banners/NotificationBannerQueue.h"
 #include "PanelUI/Gallery/SampleItems.h"
-#include "PanelUI/Gallery/StaticFeedReader.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Qml/PanelUIModule.h"
 
@@ -98,7 +98,12 @@ PanelRootModel* sampleRoot(PanelRootModel::Layout layout, PanelPreferences& pref
     const QList<NotificationItem> rows = sampleNotifications();
     NotificationFeedEnvironment environment;
     environment.fullDiskAccessProbe = [] { return true; };
-    auto* feed = new NotificationFeed(std::make_shared<StaticFeedReader>(rows), std::chrono::hours(1), std::move(environment));
+    // Every sample notification stands in the system Notification Center.
+    auto reader = std::make_shared<ScriptedFeedReader>();
+    reader->rows = rows;
+    for (const NotificationItem& item : rows)
+        reader->live.insert(item.id());
+    auto* feed = new NotificationFeed(reader, std::chrono::hours(1), std::move(environment));
     feed->start();
     // The reader answers at once; its results arrive through the event loop.
     const QDeadlineTimer deadline(5000);
