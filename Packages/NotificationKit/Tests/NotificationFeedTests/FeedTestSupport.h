@@ -120,7 +120,7 @@ private:
     QFuture<T> answer(T value)
     {
         if (!holdAnswers)
-            return readyFuture(std::move(value));
+            return QtFuture::makeReadyFuture(std::move(value));
         auto promise = std::make_shared<QPromise<T>>();
         promise->start();
         m_held.push_back([promise, value] {

@@ -2,18 +2,7 @@
 
 #include "NotificationFeed/NotificationFeedReader.h"
 
-#include <QPromise>
-
-// A future that is already finished with `value`.
-template <typename T>
-QFuture<T> readyFuture(T value)
-{
-    QPromise<T> promise;
-    promise.start();
-    promise.addResult(std::move(value));
-    promise.finish();
-    return promise.future();
-}
+#include <QFuture>
 
 // A database between two notifications, for tests and benchmarks: it lists `rows`, has
 // nothing new, and the system Notification Center still holds the ids in `live`. Every
@@ -23,7 +12,7 @@ public:
     QList<NotificationItem> rows;
     QSet<QString> live;
 
-    QFuture<QList<NotificationItem>> fetchLatest() override { return readyFuture(rows); }
-    QFuture<QList<NotificationItem>> fetchNew() override { return readyFuture(QList<NotificationItem>()); }
-    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return readyFuture(std::optional<QSet<QString>>(live)); }
+    QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture(rows); }
+    QFuture<QList<NotificationItem>> fetchNew() override { return QtFuture::makeReadyFuture(QList<NotificationItem>()); }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(live)); }
 };

@@ -1,6 +1,6 @@
 #include "PanelUI/Calendar/CalendarCardModel.h"
 
-#include <QPromise>
+#include <QFuture>
 
 namespace CalendarJoinButton {
 
@@ -19,8 +19,5 @@ QFuture<void> ScriptedCalendarCardModel::load(const NotificationItem& item)
     loadedItemIDs.append(item.id());
     m_details = scriptedDetails;
     emit changed();
-    QPromise<void> promise;
-    promise.start();
-    promise.finish();
-    return promise.future();
+    return QtFuture::makeReadyFuture();
 }

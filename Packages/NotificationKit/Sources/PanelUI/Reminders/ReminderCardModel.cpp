@@ -1,14 +1,11 @@
 #include "PanelUI/Reminders/ReminderCardModel.h"
 
-#include <QPromise>
+#include <QFuture>
 
 QFuture<void> ScriptedReminderCardModel::load(const NotificationItem& item)
 {
     loadedItemIDs.append(item.id());
     m_details = scriptedDetails;
     emit changed();
-    QPromise<void> promise;
-    promise.start();
-    promise.finish();
-    return promise.future();
+    return QtFuture::makeReadyFuture();
 }
