@@ -45,7 +45,7 @@ TEST_F(DatabaseLocatorTest, ExtraFilesSkipTheDatabaseItsCompanionsAndFolders)
     EXPECT_TRUE(NotificationDatabaseLocator::extraFiles(Paths::join(groupFolder(), QStringLiteral("missing"))).isEmpty());
 }
 
-TEST_F(DatabaseLocatorTest, TheFullestDatabaseWinsAndTiesGoToDbThenToTheEarlierCandidate)
+TEST_F(DatabaseLocatorTest, TheFullestReadableDatabaseWinsAndAFileSetAsideAsCorruptIsTheLastResort)
 {
     struct Case {
         const char* name;
@@ -56,13 +56,16 @@ TEST_F(DatabaseLocatorTest, TheFullestDatabaseWinsAndTiesGoToDbThenToTheEarlierC
     const QString userDb = QStringLiteral("~db2/db");
     const QList<Case> cases {
         { "equal counts prefer db", { { db, 4 }, { corrupt, 4 } }, db },
-        { "a larger corrupt copy wins", { { db, 3 }, { corrupt, 4 } }, corrupt },
+        { "a larger corrupt copy loses to any readable db", { { db, 3 }, { corrupt, 4 } }, db },
+        { "a larger corrupt copy loses to an empty db", { { db, 0 }, { corrupt, 4 } }, db },
         { "equal db files keep the earlier", { { db, 2 }, { userDb, 2 } }, db },
         { "a fuller per-user file wins", { { db, 2 }, { userDb, 3 } }, userDb },
         { "an extra file counts too", { { db, 1 }, { extra, 5 } }, extra },
         { "a later db beats an earlier tie of another name", { { corrupt, 2 }, { userDb, 2 } }, userDb },
-        { "an extra file loses a tie to the earlier candidate", { { corrupt, 2 }, { extra, 2 } }, corrupt },
-        { "an empty database is still a database", { { corrupt, 0 } }, corrupt },
+        { "an extra file beats a corrupt copy", { { corrupt, 4 }, { extra, 2 } }, extra },
+        { "an extra file loses a tie to the earlier candidate", { { userDb, 2 }, { extra, 2 } }, userDb },
+        { "the fuller of two corrupt copies", { { corrupt, 2 }, { QStringLiteral("~db2/db.corrupt"), 3 } }, QStringLiteral("~db2/db.corrupt") },
+        { "an empty corrupt copy is still a database", { { corrupt, 0 } }, corrupt },
     };
     const auto pathOf = [&](const QString& name) {
         return name.startsWith(u'~') ? perUser(name.mid(1)) : Paths::join(groupFolder(), name);
@@ -74,6 +77,35 @@ TEST_F(DatabaseLocatorTest, TheFullestDatabaseWinsAndTiesGoToDbThenToTheEarlierC
             writeDatabase(pathOf(name), rows);
         EXPECT_EQ(NotificationDatabaseLocator::resolvePath(), pathOf(c.expected));
     }
+}
+
+TEST_F(DatabaseLocatorTest, AChoiceIsAFallbackWhileABetterSystemFileCannotBeRead)
+{
+    const QString db = Paths::join(groupFolder(), QStringLiteral("db"));
+    const QString corrupt = Paths::join(groupFolder(), QStringLiteral("db.corrupt"));
+    const QString extra = Paths::join(groupFolder(), QStringLiteral("old.sqlite"));
+    using Choice = NotificationDatabaseLocator::Choice;
+
+    writeDatabase(corrupt, 1);
+    EXPECT_EQ(NotificationDatabaseLocator::locate(50), (Choice { corrupt, true })) << "only a corrupt copy";
+
+    writeDatabase(extra, 1);
+    home.writeFile(Paths::join(groupFolder(), QStringLiteral("notes.txt")), "not a database");
+    EXPECT_EQ(NotificationDatabaseLocator::locate(50), (Choice { extra, false }))
+        << "other files of the folder that are not databases do not make it a fallback";
+
+    writeDatabase(db, 2);
+    {
+        SQLiteWriter lock(db, SQLiteWriter::Mode::openExisting);
+        lock.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        EXPECT_EQ(NotificationDatabaseLocator::locate(50), (Choice { extra, true })) << "db is there but locked";
+        lock.execute(QStringLiteral("COMMIT"));
+    }
+    EXPECT_EQ(NotificationDatabaseLocator::locate(50), (Choice { db, false }));
+
+    home.writeFile(db, "garbage");
+    QFile::remove(extra);
+    EXPECT_EQ(NotificationDatabaseLocator::locate(50), (Choice { corrupt, true }));
 }
 
 TEST_F(DatabaseLocatorTest, FilesThatAreNotNotificationDatabasesAreSkipped)

@@ -65,20 +65,20 @@ TEST_F(ReaderTest, RowsOfTheSameInstantAreToldApartByRowId)
     EXPECT_TRUE(session().fetchNew().isEmpty()) << "row 8 is not delivered twice";
 }
 
-TEST_F(ReaderTest, ABurstLargerThanTheLimitIsCaughtUpWithoutLossOrRepeats)
+TEST_F(ReaderTest, ABurstLargerThanTheLimitGivesItsNewestRowsAtOnceAndNeverRepeats)
 {
     add(1, now - 100);
     EXPECT_EQ(rowids(session(3).fetchNew()), QStringList { "1" });
+    database->writer().begin();
     for (qint64 row = 2; row <= 9; ++row)
         add(row, now - 100 + row);
-    QStringList seen;
-    for (int poll = 0; poll < 4; ++poll) {
-        const QStringList batch = rowids(session().fetchNew());
-        EXPECT_LE(batch.size(), 3);
-        seen += batch;
-    }
-    std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (QStringList { "2", "3", "4", "5", "6", "7", "8", "9" }));
+    database->writer().commit();
+    EXPECT_EQ(rowids(session().fetchNew()), (QStringList { "9", "8", "7" })) << "the newest rows, newest first";
+    EXPECT_EQ(session().cursor(), (RecordCursor { now - 91, 9 }));
+    EXPECT_TRUE(session().fetchNew().isEmpty()) << "the older rows of the burst are past the cursor";
+
+    add(10, now - 50);
+    EXPECT_EQ(rowids(session().fetchNew()), QStringList { "10" });
 }
 
 TEST_F(ReaderTest, TheWindowBoundsEveryRead)

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QVariantMap>
+
+#include <utility>
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text)
 {
@@ -36,6 +39,46 @@ inline QByteArray recordData(const QVariantMap& request, const QVariantMap& root
     top.insert(QStringLiteral("req"), request);
     return PlistEncoding::binary(top);
 }
+
+// Collects the messages of one log category while it lives.
+class LogCapture {
+public:
+    explicit LogCapture(QString category)
+        : m_category(QStringLiteral("com.kestovan.app.") + std::move(category))
+    {
+        current() = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Takes the messages collected so far.
+    QStringList take() { return std::exchange(m_messages, {}); }
+
+private:
+    static LogCapture*& current()
+    {
+        static LogCapture* capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        LogCapture* capture = current();
+        if (capture && context.category && capture->m_category == QLatin1String(context.category))
+            capture->m_messages << message;
+        else if (capture && capture->m_previous)
+            capture->m_previous(type, context, message);
+    }
+
+    QString m_category;
+    QStringList m_messages;
+    QtMessageHandler m_previous = nullptr;
+};
 
 // A fresh temporary home whose process-wide caches (system bundles, installed apps, running
 // apps) start from it.

@@ -13,15 +13,64 @@ namespace {
 const QString databaseName = QStringLiteral("db");
 const QString corruptName = QStringLiteral("db.corrupt");
 
-std::optional<qint64> recordCount(const QString& path)
+// The candidate's number of records, or nothing when it cannot be read.
+std::optional<qint64> recordCount(const QString& path, int busyTimeoutMilliseconds)
 {
-    const auto connection = SQLiteConnection::openReadOnly(path);
+    const auto connection = SQLiteConnection::openReadOnly(path, busyTimeoutMilliseconds);
     if (!connection)
         return std::nullopt;
     auto statement = connection->prepare("SELECT COUNT(*) FROM record");
     if (!statement || statement->step() != SQLiteStatement::Step::row)
         return std::nullopt;
     return statement->int64Value(0);
+}
+
+// Whether the candidate's "record" table can be read, without counting it: one page.
+bool isReadable(const QString& path, int busyTimeoutMilliseconds)
+{
+    const auto connection = SQLiteConnection::openReadOnly(path, busyTimeoutMilliseconds);
+    if (!connection)
+        return false;
+    auto statement = connection->prepare("SELECT rowid FROM record LIMIT 1");
+    return statement && statement->step() != SQLiteStatement::Step::error;
+}
+
+// The pick among the existing files of one rank, in candidate order, and whether one of the
+// system's own files among them could not be read (other files of the folder may simply not
+// be databases).
+struct RankResult {
+    std::optional<QString> chosen;
+    bool anyUnreadable = false;
+};
+
+RankResult pick(const QStringList& files, const QStringList& systemFiles, int busyTimeoutMilliseconds)
+{
+    RankResult result;
+    const auto unreadable = [&](const QString& path) { result.anyUnreadable |= systemFiles.contains(path); };
+    if (files.size() == 1) {
+        // Alone in its rank it wins whatever its size: no need to count its rows.
+        if (isReadable(files.first(), busyTimeoutMilliseconds))
+            result.chosen = files.first();
+        else
+            unreadable(files.first());
+        return result;
+    }
+    qint64 chosenCount = 0;
+    bool chosenIsNamedDb = false;
+    for (const QString& path : files) {
+        const auto count = recordCount(path, busyTimeoutMilliseconds);
+        if (!count) {
+            unreadable(path);
+            continue;
+        }
+        const bool isNamedDb = QFileInfo(path).fileName() == databaseName;
+        if (!result.chosen || *count > chosenCount || (*count == chosenCount && isNamedDb && !chosenIsNamedDb)) {
+            result.chosen = path;
+            chosenCount = *count;
+            chosenIsNamedDb = isNamedDb;
+        }
+    }
+    return result;
 }
 
 }
@@ -86,21 +135,31 @@ QStringList NotificationDatabaseLocator::candidatePaths()
     return primaryCandidatePaths() + extraFiles(groupContainerFolder());
 }
 
+bool NotificationDatabaseLocator::isNamedCorrupt(const QString& path)
+{
+    return QFileInfo(path).fileName().contains(QLatin1String(".corrupt"));
+}
+
+std::optional<NotificationDatabaseLocator::Choice> NotificationDatabaseLocator::locate(int busyTimeoutMilliseconds)
+{
+    const QStringList systemFiles = primaryCandidatePaths();
+    QStringList preferred;
+    QStringList lastResort;
+    for (const QString& path : systemFiles + extraFiles(groupContainerFolder())) {
+        if (QFileInfo(path).isFile())
+            (isNamedCorrupt(path) ? lastResort : preferred) << path;
+    }
+    const RankResult first = pick(preferred, systemFiles, busyTimeoutMilliseconds);
+    if (first.chosen)
+        return Choice { *first.chosen, first.anyUnreadable };
+    const RankResult second = pick(lastResort, systemFiles, busyTimeoutMilliseconds);
+    if (second.chosen)
+        return Choice { *second.chosen, true };
+    return std::nullopt;
+}
+
 std::optional<QString> NotificationDatabaseLocator::resolvePath()
 {
-    std::optional<QString> chosen;
-    qint64 chosenCount = 0;
-    bool chosenIsNamedDb = false;
-    for (const QString& path : candidatePaths()) {
-        const auto count = recordCount(path);
-        if (!count)
-            continue;
-        const bool isNamedDb = QFileInfo(path).fileName() == databaseName;
-        if (!chosen || *count > chosenCount || (*count == chosenCount && isNamedDb && !chosenIsNamedDb)) {
-            chosen = path;
-            chosenCount = *count;
-            chosenIsNamedDb = isNamedDb;
-        }
-    }
-    return chosen;
+    const auto choice = locate();
+    return choice ? std::optional<QString>(choice->path) : std::nullopt;
 }

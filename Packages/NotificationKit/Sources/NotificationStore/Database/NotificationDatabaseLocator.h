@@ -22,8 +22,25 @@ QStringList extraFiles(const QString& folder);
 // The per-user system folder, asked once per Paths root and kept.
 std::optional<QString> darwinUserDirectory();
 
-// The candidate with the most records (a tie goes to a file named "db", then to the earlier
-// candidate), or nothing when none can be opened and counted. Probes every call.
+// The database to read and how sure the choice is.
+struct Choice {
+    QString path;
+    // A better candidate exists but could not be read just now (locked, damaged), or only a
+    // file the system set aside as corrupt could be read: worth looking again later.
+    bool isFallback = false;
+    bool operator==(const Choice&) const = default;
+};
+
+// The readable candidate with the most records (a tie goes to a file named "db", then to the
+// earlier candidate). Files the system named as corrupt ("db.corrupt") are a last resort,
+// read only when no other candidate can be. A lone readable candidate is not counted.
+// Nothing when no candidate can be read. Probes every call; a locked candidate is waited
+// for at most `busyTimeoutMilliseconds`.
+std::optional<Choice> locate(int busyTimeoutMilliseconds = 2500);
+// The path `locate()` picks.
 std::optional<QString> resolvePath();
+
+// Whether the system set this file aside as corrupt (its name has ".corrupt").
+bool isNamedCorrupt(const QString& path);
 
 }

@@ -27,24 +27,87 @@ NotificationDatabaseSession::NotificationDatabaseSession(NotificationReaderConfi
 {
 }
 
+void NotificationDatabaseSession::revalidate(bool lookForBetterFile)
+{
+    if (!m_connection)
+        return;
+    if (!m_connection->stillReadsItsPath()) {
+        qCInfo(logger()) << "the notification database file was replaced or removed; looking for it again";
+        forgetConnection();
+        return;
+    }
+    if (!lookForBetterFile || !m_onFallback || m_configuration.databasePath)
+        return;
+    auto choice = NotificationDatabaseLocator::locate(m_configuration.busyTimeoutMilliseconds);
+    if (!choice || choice->path == m_connection->path()) {
+        m_onFallback = !choice || choice->isFallback;
+        return;
+    }
+    qCInfo(logger()) << "a better notification database can be read now; switching to it";
+    forgetConnection();
+    m_nextChoice = std::move(choice);
+}
+
 std::shared_ptr<SQLiteConnection> NotificationDatabaseSession::openIfNeeded()
 {
     if (m_connection)
         return m_connection;
-    const auto path = m_configuration.databasePath ? m_configuration.databasePath : NotificationDatabaseLocator::resolvePath();
+    std::optional<QString> path = m_configuration.databasePath;
+    m_onFallback = false;
+    if (!path) {
+        auto choice = std::exchange(m_nextChoice, std::nullopt);
+        if (!choice)
+            choice = NotificationDatabaseLocator::locate(m_configuration.busyTimeoutMilliseconds);
+        if (choice) {
+            path = choice->path;
+            m_onFallback = choice->isFallback;
+        }
+    }
     if (!path) {
         m_lastError = QStringLiteral("no readable notification database");
         return nullptr;
     }
     forgetConnection();
     m_connection = SQLiteConnection::openReadOnly(*path, m_configuration.busyTimeoutMilliseconds);
-    if (m_connection) {
-        qCInfo(logger()).noquote() << "using notification database at" << Log::redacted(logger(), *path);
-    } else {
-        m_lastError = QStringLiteral("cannot open ") + *path;
-        qCWarning(logger()).noquote() << "cannot open notification database at" << Log::redacted(logger(), *path);
+    if (!m_connection) {
+        m_lastError = QStringLiteral("cannot open the notification database");
+        return nullptr;
+    }
+    if (m_cursorFile != m_connection->identity()) {
+        // Row ids of another file say nothing about this one.
+        m_cursor.reset();
+        m_cursorFile = m_connection->identity();
+    }
+    if (*path != m_announcedPath) {
+        m_announcedPath = *path;
+        qCInfo(logger()).noquote() << "using notification database at" << Log::redacted(logger(), *path)
+                                   << (m_onFallback ? "(for want of a better one)" : "");
     }
     return m_connection;
+}
+
+void NotificationDatabaseSession::failed(const QString& what)
+{
+    if (!m_connection)
+        return;
+    m_lastError = what + QStringLiteral(": ") + m_connection->lastErrorMessage();
+    // A damaged or replaced file, a changed schema: the next call looks for the database again.
+    if (!m_connection->lastErrorIsBusy())
+        forgetConnection();
+}
+
+void NotificationDatabaseSession::reportState()
+{
+    // Once when reading starts failing (with the first reason) and once when it works again;
+    // a file that stays damaged or missing is not logged at every poll.
+    const bool failing = m_lastError.has_value();
+    if (failing == m_reportedFailing)
+        return;
+    m_reportedFailing = failing;
+    if (failing)
+        qCWarning(logger()).noquote() << "cannot read the notification database:" << *m_lastError;
+    else
+        qCInfo(logger()) << "the notification database can be read again";
 }
 
 std::optional<SQLiteStatement> NotificationDatabaseSession::prepare(const char* sql)
@@ -53,12 +116,8 @@ std::optional<SQLiteStatement> NotificationDatabaseSession::prepare(const char* 
     if (!connection)
         return std::nullopt;
     auto statement = connection->prepare(sql);
-    if (!statement) {
-        m_lastError = QStringLiteral("prepare failed: ") + connection->lastErrorMessage();
-        qCCritical(logger()).noquote() << "prepare failed:" << connection->lastErrorMessage();
-        // The next call probes the candidates again: the file may have been replaced.
-        forgetConnection();
-    }
+    if (!statement)
+        failed(QStringLiteral("prepare failed"));
     return statement;
 }
 
@@ -76,11 +135,9 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
                                             statement->text(3), statement->int64Value(4) };
             continue;
         case SQLiteStatement::Step::done:
-            m_lastError.reset();
             return records;
         case SQLiteStatement::Step::error:
-            m_lastError = QStringLiteral("read failed: ") + m_connection->lastErrorMessage();
-            qCWarning(logger()).noquote() << *m_lastError;
+            failed(QStringLiteral("read failed"));
             return std::nullopt;
         }
     }
@@ -108,9 +165,9 @@ std::optional<qint64> NotificationDatabaseSession::dataVersion()
     std::optional<qint64> version;
     if (m_dataVersionStatement->step() == SQLiteStatement::Step::row)
         version = m_dataVersionStatement->int64Value(0);
-    else
-        m_lastError = QStringLiteral("read failed: ") + m_connection->lastErrorMessage();
     m_dataVersionStatement->reset();
+    if (!version)
+        failed(QStringLiteral("read failed"));
     return version;
 }
 
@@ -144,6 +201,15 @@ QList<NotificationItem> NotificationDatabaseSession::fetchLatest()
 
 QList<NotificationItem> NotificationDatabaseSession::fetchNew()
 {
+    m_lastError.reset();
+    revalidate(true);
+    QList<NotificationItem> items = readNew();
+    reportState();
+    return items;
+}
+
+QList<NotificationItem> NotificationDatabaseSession::readNew()
+{
     const double lowerBound = lowerDateBound();
     // Read before the rows: a change committed meanwhile shows at the next poll.
     const auto version = dataVersion();
@@ -158,9 +224,6 @@ QList<NotificationItem> NotificationDatabaseSession::fetchNew()
             statement.bind(3, lowerBound);
             statement.bind(4, m_configuration.maxRows);
         });
-        // Read oldest first; handed out newest first like the window.
-        if (records)
-            std::reverse(records->begin(), records->end());
     } else {
         records = query(RecordQuery::window, [&](SQLiteStatement& statement) {
             statement.bind(1, lowerBound);
@@ -169,11 +232,7 @@ QList<NotificationItem> NotificationDatabaseSession::fetchNew()
     }
     if (!records)
         return {};
-    // A full page may have left rows behind it; only a short one has caught up.
-    if (records->size() < m_configuration.maxRows)
-        m_versionOfNewRows = version;
-    else
-        m_versionOfNewRows.reset();
+    m_versionOfNewRows = version;
     advanceCursor(*records);
     const MediaAttachmentLookup::BatchScope mediaBatch;
     QList<NotificationItem> items;
@@ -186,6 +245,15 @@ QList<NotificationItem> NotificationDatabaseSession::fetchNew()
 }
 
 std::optional<QSet<QString>> NotificationDatabaseSession::fetchLiveIDs()
+{
+    m_lastError.reset();
+    revalidate(false);
+    auto ids = readLiveIDs();
+    reportState();
+    return ids;
+}
+
+std::optional<QSet<QString>> NotificationDatabaseSession::readLiveIDs()
 {
     const double lowerBound = lowerDateBound();
     const auto version = dataVersion();
@@ -223,15 +291,13 @@ std::optional<QSet<QString>> NotificationDatabaseSession::fetchLiveIDs()
             continue;
         }
         case SQLiteStatement::Step::done:
-            m_lastError.reset();
             m_idTextByRowid = std::move(idTexts);
             m_versionOfLiveIDs = version;
             m_liveIDs = ids;
             m_liveIDsByDate = std::move(byDate);
             return ids;
         case SQLiteStatement::Step::error:
-            m_lastError = QStringLiteral("reading live ids failed: ") + m_connection->lastErrorMessage();
-            qCWarning(logger()).noquote() << *m_lastError;
+            failed(QStringLiteral("reading live ids failed"));
             return std::nullopt;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Clock/Clock.h"
 #include "NotificationModels/NotificationItem.h"
+#include "NotificationStore/Database/NotificationDatabaseLocator.h"
 #include "NotificationStore/Database/SQLiteConnection.h"
 #include "NotificationStore/Parsing/NotificationRecord.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
@@ -41,8 +42,10 @@ public:
 
     // Forgets the cursor and reads the newest rows of the window again.
     QList<NotificationItem> fetchLatest();
-    // Items of the rows after the cursor (the whole window without one), newest first. A read
-    // that fails part-way gives nothing and leaves the cursor where it was.
+    // Items of the newest rows after the cursor (the whole window without one), at most the
+    // row limit, newest first; the cursor moves past every row after it, read or not. A read
+    // that fails part-way gives nothing and leaves the cursor where it was. A database file
+    // replaced since the last call is opened afresh and read from its newest rows.
     QList<NotificationItem> fetchNew();
     // The ids of every row of the window, or nothing when they cannot all be read.
     std::optional<QSet<QString>> fetchLiveIDs();
@@ -55,7 +58,17 @@ public:
 
 private:
     using Binder = std::function<void(SQLiteStatement&)>;
+    // Lets go of a connection whose file was replaced or removed, or, while the open file is
+    // only a fallback, one that a better candidate now beats.
+    void revalidate(bool lookForBetterFile);
     std::shared_ptr<SQLiteConnection> openIfNeeded();
+    // Records a failure of the open connection; keeps the connection only when another
+    // connection's lock was the cause, so that anything else makes the next call look again.
+    void failed(const QString& what);
+    // Logs the readable state when it changed since the last call.
+    void reportState();
+    QList<NotificationItem> readNew();
+    std::optional<QSet<QString>> readLiveIDs();
     std::optional<SQLiteStatement> prepare(const char* sql);
     // Every row, or nothing when the query cannot be run or a step fails.
     std::optional<QList<NotificationRecord>> query(const char* sql, const Binder& bind);
@@ -72,6 +85,13 @@ private:
     std::shared_ptr<SQLiteConnection> m_connection;
     std::optional<RecordCursor> m_cursor;
     std::optional<QString> m_lastError;
+    bool m_reportedFailing = false;
+    // The locator's pick, and whether it was only a fallback worth replacing.
+    std::optional<NotificationDatabaseLocator::Choice> m_nextChoice;
+    bool m_onFallback = false;
+    // The file the cursor counts rows of; another file's rows are read from the newest again.
+    std::optional<FileIdentity> m_cursorFile;
+    QString m_announcedPath;
 
     // What did not change need not be read again: the change counter when the rows after the
     // cursor and the live ids were last read, and those ids (oldest first, to drop the ones

@@ -15,7 +15,7 @@ const char* const RecordQuery::afterCursor =
     // The window's bound joined with one the cursor condition implies, as one bound the
     // date index can seek to instead of scanning the whole window.
     "  AND r.delivered_date > MAX(?3, ?1 - 1.0e-4)\n"
-    "ORDER BY r.delivered_date ASC, r.rowid ASC"
+    "ORDER BY r.delivered_date DESC, r.rowid DESC"
     " LIMIT ?4";
 
 const char* const RecordQuery::liveIDs =

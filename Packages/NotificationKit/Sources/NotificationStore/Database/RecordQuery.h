@@ -6,9 +6,9 @@ namespace RecordQuery {
 // The newest rows of the age window (?1 lower date bound, ?2 row limit), newest first.
 extern const char* const window;
 
-// Rows after the cursor (?1 cursor date, ?2 cursor row id, ?3 lower date bound, ?4 row limit).
-// Read oldest first, so a burst larger than the limit is caught up over the next polls
-// instead of its older part being skipped for good.
+// Rows after the cursor (?1 cursor date, ?2 cursor row id, ?3 lower date bound, ?4 row limit),
+// newest first: of a burst larger than the limit only the newest rows are shown, so they are
+// the ones read.
 extern const char* const afterCursor;
 
 // Bundle id, row id and date of every row in the window with an app (?1 lower date bound),

@@ -1,13 +1,13 @@
 #include "NotificationStore/Database/SQLiteConnection.h"
 
-#include <QFileInfo>
-
 #include <sqlite3.h>
 
 std::shared_ptr<SQLiteConnection> SQLiteConnection::openReadOnly(const QString& path,
     std::optional<int> busyTimeoutMilliseconds)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    // Taken before the open: a file replaced in between shows as replaced at the next check.
+    const auto identity = path.isEmpty() ? std::nullopt : FileIdentity::of(path);
+    if (!identity)
         return nullptr;
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle,
@@ -19,7 +19,7 @@ std::shared_ptr<SQLiteConnection> SQLiteConnection::openReadOnly(const QString& 
     }
     if (busyTimeoutMilliseconds)
         sqlite3_busy_timeout(handle, *busyTimeoutMilliseconds);
-    return std::shared_ptr<SQLiteConnection>(new SQLiteConnection(path, handle));
+    return std::shared_ptr<SQLiteConnection>(new SQLiteConnection(path, handle, *identity));
 }
 
 SQLiteConnection::~SQLiteConnection()
@@ -40,6 +40,25 @@ std::optional<SQLiteStatement> SQLiteConnection::prepare(const char* sql) const
 QString SQLiteConnection::lastErrorMessage() const
 {
     return QString::fromUtf8(sqlite3_errmsg(m_handle));
+}
+
+QSet<QString> SQLiteConnection::columns(const char* table) const
+{
+    QSet<QString> names;
+    auto statement = prepare((QByteArrayLiteral("PRAGMA table_info(") + table + ')').constData());
+    if (!statement)
+        return names;
+    while (statement->step() == SQLiteStatement::Step::row) {
+        if (auto name = statement->text(1))
+            names.insert(*name);
+    }
+    return names;
+}
+
+bool SQLiteConnection::lastErrorIsBusy() const
+{
+    const int code = sqlite3_errcode(m_handle) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 SQLiteStatement::~SQLiteStatement()

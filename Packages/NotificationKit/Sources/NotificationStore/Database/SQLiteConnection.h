@@ -1,6 +1,9 @@
 #pragma once
 
+#include "NotificationStore/Database/FileIdentity.h"
+
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -31,16 +34,28 @@ public:
 
     const QString& path() const { return m_path; }
     sqlite3* handle() const { return m_handle; }
+    // The file the path named just before it was opened.
+    const FileIdentity& identity() const { return m_identity; }
+    // Whether the file at the path is still the one this connection reads.
+    bool stillReadsItsPath() const { return FileIdentity::of(m_path) == m_identity; }
 
     // Compiles the whole text; nothing when SQLite reports an error or gives no statement.
     std::optional<SQLiteStatement> prepare(const char* sql) const;
     QString lastErrorMessage() const;
+    // The column names of a table as declared (empty when there is no such table). `table` is
+    // one of our own constants, never outside text.
+    QSet<QString> columns(const char* table) const;
+    // Whether the last failure was another connection holding a lock past the busy timeout:
+    // the file itself is fine.
+    bool lastErrorIsBusy() const;
 
 private:
-    SQLiteConnection(QString path, sqlite3* handle) : m_path(std::move(path)), m_handle(handle) {}
+    SQLiteConnection(QString path, sqlite3* handle, FileIdentity identity)
+        : m_path(std::move(path)), m_handle(handle), m_identity(identity) {}
 
     QString m_path;
     sqlite3* m_handle;
+    FileIdentity m_identity;
 };
 
 // A prepared statement, finalised when released. Binding and column reads are thin
