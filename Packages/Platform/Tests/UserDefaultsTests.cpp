@@ -1,7 +1,9 @@
 #include "Defaults/UserDefaults.h"
 #include "TestSupport/TemporaryHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -59,17 +61,35 @@ TEST(UserDefaults, SignalsOnlyRealChanges)
         EXPECT_EQ(arguments.at(0).toString(), "a");
 }
 
-TEST(UserDefaults, UnreadableFileIsMovedAsideNotOverwritten)
+TEST(UserDefaults, UnreadableFilesAreEachMovedAsideNeverOverwritten)
 {
     TemporaryHome home;
     const QString path = home.writeFile("prefs.json", "{ not json");
-    UserDefaults defaults(path);
-    EXPECT_FALSE(defaults.contains("anything"));
-    defaults.setValue("a", true);
-    QFile aside(path + ".unreadable");
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), "{ not json");
+    const auto asides = [&] {
+        return QDir(QFileInfo(path).absolutePath()).entryList({ "prefs.json.unreadable-*" }, QDir::Files, QDir::Name);
+    };
+    {
+        UserDefaults defaults(path);
+        EXPECT_FALSE(defaults.contains("anything"));
+        defaults.setValue("a", true);
+    }
     EXPECT_EQ(UserDefaults(path).boolValue("a"), true);
+    ASSERT_EQ(asides().size(), 1);
+
+    // A second damaged file in the same second must not replace the first one kept.
+    home.writeFile("prefs.json", "[\"an array, not an object\"]");
+    UserDefaults(path).setValue("b", 1);
+    const QStringList kept = asides();
+    ASSERT_EQ(kept.size(), 2);
+    QStringList contents;
+    for (const QString& name : kept) {
+        QFile file(QFileInfo(path).absolutePath() + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        contents << QString::fromUtf8(file.readAll());
+    }
+    contents.sort();
+    EXPECT_EQ(contents, (QStringList { "[\"an array, not an object\"]", "{ not json" }));
+    EXPECT_EQ(UserDefaults(path).integerValue("b"), 1);
 }
 
 TEST(UserDefaults, StandardStoreCanBeReplaced)

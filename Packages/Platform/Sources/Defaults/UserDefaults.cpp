@@ -56,26 +56,40 @@ void UserDefaults::load()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(logCategory()) << "cannot read preferences file" << file.errorString();
+        moveAside(file.errorString());
         return;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
     if (!document.isObject()) {
-        // Keep the unreadable file for inspection instead of overwriting it on the next change.
-        const QString aside = m_filePath + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(m_filePath, aside);
-        qCWarning(logCategory()) << "preferences file is not a JSON object, moved aside:" << error.errorString();
+        moveAside(error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON object"));
         return;
     }
     m_values = document.object().toVariantMap();
+}
+
+void UserDefaults::moveAside(const QString& reason)
+{
+    // Kept for inspection under a name of its own, so a second damaged file never replaces
+    // the first one set aside; the next change then starts a fresh file.
+    const QString aside = Paths::unusedAsidePath(m_filePath, QStringLiteral("unreadable"));
+    if (QFile::rename(m_filePath, aside)) {
+        qCWarning(logCategory()).noquote() << "could not read the preferences file (" + reason + "); kept it as"
+                                           << QFileInfo(aside).fileName();
+        return;
+    }
+    m_writeBlocked = true;
+    qCCritical(logCategory()).noquote() << "could not read the preferences file (" + reason
+            + ") nor move it aside; changes stay in memory so that it is not overwritten";
 }
 
 bool UserDefaults::save(const QVariantMap& values) const
 {
     if (m_filePath.isEmpty())
         return true;
+    if (m_writeBlocked)
+        return false;
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {

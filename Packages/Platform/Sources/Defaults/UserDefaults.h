@@ -52,9 +52,13 @@ signals:
 
 private:
     void load();
+    // Sets an unreadable file aside instead of letting the next change overwrite it.
+    void moveAside(const QString& reason);
     bool save(const QVariantMap& values) const;
 
     QString m_filePath;
+    // Set when an unreadable file could not be moved aside: writing would destroy it.
+    bool m_writeBlocked = false;
     mutable QMutex m_mutex;
     QVariantMap m_values;
 };

@@ -1,6 +1,8 @@
 #include "Paths/Paths.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
@@ -105,4 +107,14 @@ std::optional<QString> Paths::darwinUserDirectory()
     if (output.isEmpty())
         return std::nullopt;
     return output;
+}
+
+QString Paths::unusedAsidePath(const QString& path, const QString& label)
+{
+    const QString stem = path + u'.' + label + u'-'
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = stem + u'-' + QString::number(n);
+    return aside;
 }

@@ -41,4 +41,8 @@ std::optional<QString> darwinUserDirectory();
 // Joins path components so that a trailing slash on `base` does not double.
 QString join(const QString& base, const QString& component);
 
+// A name beside `path` for setting a copy of it aside, "<path>.<label>-<UTC stamp>", with
+// "-2", "-3"... added until no file has it, so nothing set aside earlier is replaced.
+QString unusedAsidePath(const QString& path, const QString& label);
+
 }
