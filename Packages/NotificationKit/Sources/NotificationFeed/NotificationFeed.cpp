@@ -263,6 +263,7 @@ void NotificationFeed::applyFullLoad(const QList<NotificationItem>& latest)
     for (const NotificationItem& alert : std::as_const(m_waitingAlerts))
         add(alert);
     sortNewestFirst(list);
+    keepWithinRowLimit(list);
     assignItems(std::move(list));
 }
 
@@ -306,10 +307,30 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
             current.removeIf(gone);
         current.append(unseen);
         sortNewestFirst(current);
+        keepWithinRowLimit(current);
         if (!sameIDs(current, m_items))
             assignItems(std::move(current));
     }
     clearSelectionIfAppGone();
+}
+
+void NotificationFeed::keepWithinRowLimit(QList<NotificationItem>& list) const
+{
+    // The newest rows only, as the database's own newest-first window shows them; a
+    // conversation's remembered item and a waiting alert are kept on purpose and are
+    // bounded by their own stores.
+    const qsizetype limit = m_reader->rowLimit();
+    if (list.size() <= limit)
+        return;
+    qsizetype rows = 0;
+    QList<NotificationItem> kept;
+    for (const NotificationItem& item : std::as_const(list)) {
+        const bool keptOnPurpose = m_environment.recentConversations->holdsItem(item.id()) || m_waitingAlerts.contains(item.id());
+        if (keptOnPurpose || ++rows <= limit)
+            kept.append(item);
+    }
+    if (kept.size() != list.size())
+        list = std::move(kept);
 }
 
 void NotificationFeed::assignItems(QList<NotificationItem> items)
@@ -341,8 +362,10 @@ void NotificationFeed::clearSelectionIfAppGone()
 
 // ---- User actions ----
 
-void NotificationFeed::hide(const QList<NotificationItem>& hidden)
+void NotificationFeed::hide(const QList<NotificationItem>& items)
 {
+    // A copy: callers may pass `items()` itself, which the removal below replaces.
+    const QList<NotificationItem> hidden = items;
     QSet<QString> ids;
     for (const NotificationItem& item : hidden)
         ids.insert(item.id());

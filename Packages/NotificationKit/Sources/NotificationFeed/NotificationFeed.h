@@ -122,6 +122,8 @@ private:
     void merge(const QList<NotificationItem>& fresh, std::optional<QSet<QString>> live);
     void recordConversations(const QList<NotificationItem>& fresh);
     QList<NotificationItem> withoutDismissed(const QList<NotificationItem>& items) const;
+    // Drops database items beyond the reader's row limit from a list sorted newest first.
+    void keepWithinRowLimit(QList<NotificationItem>& list) const;
     // Stores the list; observers are told when its id sequence changed.
     void assignItems(QList<NotificationItem> items);
     void clearSelectionIfAppGone();

@@ -23,20 +23,25 @@ public:
     virtual QFuture<QList<NotificationItem>> fetchNew() = 0;
     // The ids of every row still present, or nothing when the database cannot be read.
     virtual QFuture<std::optional<QSet<QString>>> fetchLiveIDs() = 0;
+    // The most rows one fetch gives: the feed lists no more database items than that.
+    virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
 };
 
 // The feed's reader over the real database, on the database reader's own executor.
 class DatabaseFeedReader final : public NotificationFeedReader {
 public:
     explicit DatabaseFeedReader(NotificationReaderConfiguration configuration = {}, const Clock& clock = Clock::system())
-        : m_reader(std::move(configuration), clock)
+        : m_rowLimit(configuration.maxRows)
+        , m_reader(std::move(configuration), clock)
     {
     }
 
     QFuture<QList<NotificationItem>> fetchLatest() override { return m_reader.fetchLatest(); }
     QFuture<QList<NotificationItem>> fetchNew() override { return m_reader.fetchNew(); }
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return m_reader.fetchLiveIDs(); }
+    qsizetype rowLimit() const override { return m_rowLimit; }
 
 private:
+    qsizetype m_rowLimit;
     NotificationDatabaseReader m_reader;
 };

@@ -121,15 +121,27 @@ TEST_F(ConversationLogTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwritten)
 {
     const ConversationMessage good(QStringLiteral("g"), QStringLiteral("kept"), false, Date { 1 }, false, std::nullopt,
                                    std::nullopt, std::nullopt, std::nullopt);
-    home.writeFile(path(), "{\"t1\":[{\"message\":" + good.toJson().toJson() + ",\"notificationID\":\"n\"},{\"notificationID\":\"x\"},7],"
-                           "\"t2\":\"junk\"}");
-    EXPECT_EQ(texts(ConversationLogStore(path()).messages(QStringLiteral("t1"))), QStringList { QStringLiteral("kept") });
+    const QByteArray partlyBad = "{\"t1\":[{\"message\":" + good.toJson().toJson() + ",\"notificationID\":\"n\"},{\"notificationID\":\"x\"},7],"
+                                 "\"t2\":\"junk\"}";
+    home.writeFile(path(), partlyBad);
+    const auto asides = [] { return QDir(Paths::applicationSupport()).entryList({ QStringLiteral("ConversationLog.json.unreadable-*") }); };
+    {
+        ConversationLogStore partly(path());
+        EXPECT_EQ(texts(partly.messages(QStringLiteral("t1"))), QStringList { QStringLiteral("kept") });
+        EXPECT_TRUE(asides().isEmpty());
+        // Removing the only good thread would delete the file: the original is kept first.
+        partly.remove({ QStringLiteral("t1") });
+        ASSERT_EQ(asides().size(), 1);
+        EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), asides().first())), partlyBad);
+    }
 
     home.writeFile(path(), "[1, 2]");
     ConversationLogStore log(path());
     EXPECT_TRUE(log.threads().isEmpty());
-    const QStringList aside = QDir(Paths::applicationSupport()).entryList({ QStringLiteral("ConversationLog.json.unreadable-*") });
-    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(asides().size(), 2);
     log.recordSent(QStringLiteral("new"), QStringLiteral("t"), Date { 3 });
-    EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), aside.first())), QByteArray("[1, 2]"));
+    QList<QByteArray> kept;
+    for (const QString& name : asides())
+        kept << readFile(Paths::join(Paths::applicationSupport(), name));
+    EXPECT_TRUE(kept.contains(QByteArray("[1, 2]")) && kept.contains(partlyBad)) << "neither kept copy was replaced";
 }

@@ -97,3 +97,30 @@ TEST_F(FeedOverDatabase, RowsComeAndGoWithinOnePollAndDismissalsSurviveARestart)
     EXPECT_TRUE(restarted->isInNotificationCenter(plainItem(id(second, 30), 0)))
         << "still in the database, so a dismissal there is still due";
 }
+
+TEST_F(FeedOverDatabase, ABurstLargerThanTheLimitShowsItsNewestRowsInOnePollAndTheListStaysBounded)
+{
+    for (int i = 0; i < 50; ++i)
+        add(QStringLiteral("early %1").arg(i), 5000 - i);
+    auto feed = makeFeed();
+    feed->start();
+    ASSERT_TRUE(waitFor(feed->refreshNow()));
+    ASSERT_EQ(feed->items().size(), 50);
+
+    // 450 rows between two polls; the configured limit is 200.
+    database.writer().begin();
+    qint64 newest = 0;
+    for (int i = 0; i < 450; ++i)
+        newest = add(QStringLiteral("burst %1").arg(i), 1000 - i * 0.5);
+    database.writer().commit();
+    ASSERT_TRUE(waitFor(feed->refreshNow()));
+    EXPECT_EQ(feed->items().size(), 200);
+    EXPECT_EQ(feed->items().first().id(), id(newest, 1000 - 449 * 0.5)) << "the newest row shows at the first poll";
+    EXPECT_EQ(feed->items().last().title(), QStringLiteral("burst 250"));
+
+    // Nothing older comes in later to push the newest out or grow the list.
+    for (int poll = 0; poll < 3; ++poll)
+        ASSERT_TRUE(waitFor(feed->refreshNow()));
+    EXPECT_EQ(feed->items().size(), 200);
+    EXPECT_EQ(feed->items().first().id(), id(newest, 1000 - 449 * 0.5));
+}

@@ -81,6 +81,7 @@ public:
     std::deque<QList<NotificationItem>> newBatches;   // one per fetchNew; empty when used up
     std::optional<QSet<QString>> live = QSet<QString>();
     bool holdAnswers = false;
+    qsizetype limit = 200;
     int latestCalls = 0;
     int newCalls = 0;
     int liveCalls = 0;
@@ -105,6 +106,8 @@ public:
         ++liveCalls;
         return answer(live);
     }
+
+    qsizetype rowLimit() const override { return limit; }
 
     // Answers every held call, in order.
     void releaseHeld()

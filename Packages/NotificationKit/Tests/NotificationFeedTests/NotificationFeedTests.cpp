@@ -177,6 +177,53 @@ TEST_F(FeedTest, HidingForgetsTheConversationAndClearsAFilterWithoutItems)
     EXPECT_EQ(DismissedNotificationStore(home.defaults()).ids(), (QSet<QString> { "m", "elsewhere" }));
 }
 
+TEST_F(FeedTest, ClearAllGivenTheFeedsOwnListStillForgetsEveryConversation)
+{
+    const NotificationItem chat = messagesItem(QStringLiteral("m"), 20, anna);
+    const QString key = ConversationThread::threadKey(chat);
+    auto feed = startedFeed({ chat, plainItem(QStringLiteral("p"), 10) });
+    threads.appendPendingSent(key, QStringLiteral("on my way"));
+    ASSERT_FALSE(log.messages(key).isEmpty());
+
+    // What Clear All passes: the very list the call empties.
+    feed->hide(feed->items());
+    EXPECT_TRUE(feed->items().isEmpty());
+    EXPECT_TRUE(recent->latestByThread().isEmpty());
+    EXPECT_TRUE(log.messages(key).isEmpty());
+    EXPECT_TRUE(threads.messages(chat).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(recentPath()));
+    recent = std::make_shared<RecentConversationStore>(recentPath());
+    auto restarted = startedFeed({});
+    EXPECT_TRUE(restarted->items().isEmpty()) << "the cleared card does not come back after a restart";
+}
+
+TEST_F(FeedTest, TheListHoldsTheNewestRowsUpToTheLimitPlusWhatIsKeptOnPurpose)
+{
+    reader->limit = 3;
+    const NotificationItem chat = messagesItem(QStringLiteral("chat"), 5, anna);
+    auto feed = startedFeed({ plainItem(QStringLiteral("p3"), 30), plainItem(QStringLiteral("p2"), 20), chat, plainItem(QStringLiteral("p1"), 10) });
+    EXPECT_EQ(ids(feed->items()), (QStringList { "p3", "p2", "p1", "chat" })) << "the remembered conversation is not a row of the limit";
+    const NotificationItem alert = plainItem(QStringLiteral("alert"), 1);
+    feed->showWaitingAlert(alert);
+
+    // A burst: the reader hands over its newest rows; the list keeps the newest three rows.
+    QList<NotificationItem> burst;
+    for (int i = 9; i >= 4; --i)
+        burst << plainItem(QStringLiteral("n%1").arg(i), 100 + i);
+    reader->newBatches.push_back(burst.mid(0, 3));
+    for (const NotificationItem& item : burst)
+        reader->live->insert(item.id());
+    reader->live->insert(alert.id());
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "n9", "n8", "n7", "chat", "alert" }));
+    EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("p3"), 30))) << "dropped from the list, still in the database";
+
+    // A later, older straggler does not push a newer row out.
+    reader->newBatches.push_back({ plainItem(QStringLiteral("late"), 50) });
+    poll(*feed);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "n9", "n8", "n7", "chat", "alert" }));
+}
+
 TEST_F(FeedTest, WaitingAlertsStayUntilRemovedAndIgnoreDismissedIds)
 {
     auto feed = startedFeed({ plainItem(QStringLiteral("a"), 10) });

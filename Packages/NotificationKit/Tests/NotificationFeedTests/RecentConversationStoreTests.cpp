@@ -88,21 +88,65 @@ TEST_F(RecentConversationStoreTest, OldKeysAreRekeyedAndDuplicatesMergedAtLoad)
 TEST_F(RecentConversationStoreTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwritten)
 {
     const NotificationItem good = messagesItem(QStringLiteral("good"), 20, anna);
-    home.writeFile(path(), "{\"k1\":" + good.toJson().toJson() + ",\"k2\":{\"id\":7},\"k3\":\"junk\"}");
+    const QByteArray partlyBad = "{\"k1\":" + good.toJson().toJson() + ",\"k2\":{\"id\":7},\"k3\":\"junk\"}";
+    home.writeFile(path(), partlyBad);
     {
         RecentConversationStore store(path());
         EXPECT_TRUE(store.holdsItem(QStringLiteral("good"))) << "one bad entry does not empty the store";
-        EXPECT_TRUE(asideFiles().isEmpty());
+        EXPECT_TRUE(asideFiles().isEmpty()) << "loading alone writes nothing";
+        // The first save writes back only the good entries: the original is kept first.
+        store.record({ messagesItem(QStringLiteral("ben-1"), 30, ben) });
+        const QStringList aside = asideFiles();
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), aside.first())), partlyBad);
+        store.record({ messagesItem(QStringLiteral("ben-2"), 40, ben) });
+        EXPECT_EQ(asideFiles().size(), 1) << "one copy, before the first save only";
     }
 
     const QByteArray garbage = "{ this is not json";
     home.writeFile(path(), garbage);
     RecentConversationStore store(path());
     EXPECT_TRUE(store.latestByThread().isEmpty());
-    const QStringList aside = asideFiles();
-    ASSERT_EQ(aside.size(), 1) << "the unreadable file is kept aside";
-    EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), aside.first())), garbage);
+    QStringList aside = asideFiles();
+    ASSERT_EQ(aside.size(), 2) << "the unreadable file is kept aside beside the earlier copy";
     store.record({ good });
-    EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), aside.first())), garbage);
+    QStringList contents;
+    for (const QString& name : asideFiles())
+        contents << QString::fromUtf8(readFile(Paths::join(Paths::applicationSupport(), name)));
+    QStringList expected { QString::fromUtf8(partlyBad), QString::fromUtf8(garbage) };
+    contents.sort();
+    expected.sort();
+    EXPECT_EQ(contents, expected);
     EXPECT_TRUE(RecentConversationStore(path()).holdsItem(QStringLiteral("good")));
+}
+
+TEST_F(RecentConversationStoreTest, OnlyTheMostRecentConversationsAreRemembered)
+{
+    const auto person = [](int n) { return QStringLiteral("+1555000%1").arg(n, 4, 10, QLatin1Char('0')); };
+    const qsizetype limit = RecentConversationStore::maxConversations;
+    {
+        RecentConversationStore store(path());
+        QList<NotificationItem> items;
+        for (int n = 0; n < limit + 5; ++n)
+            items << messagesItem(QStringLiteral("m%1").arg(n), 1000 + n, person(n));
+        store.record(items);
+        EXPECT_EQ(store.latestByThread().size(), limit);
+        for (int n = 0; n < 5; ++n)
+            EXPECT_FALSE(store.holdsItem(QStringLiteral("m%1").arg(n))) << "the oldest conversations go first";
+        EXPECT_TRUE(store.holdsItem(QStringLiteral("m5")));
+        store.record({ messagesItem(QStringLiteral("old"), 1, person(9999)) });
+        EXPECT_FALSE(store.holdsItem(QStringLiteral("old"))) << "older than every remembered one";
+    }
+    EXPECT_EQ(RecentConversationStore(path()).latestByThread().size(), limit);
+
+    // A file written before the bound, with more conversations, is cut at load.
+    OrderedJson root = OrderedJson::object();
+    for (int n = 0; n < limit + 20; ++n)
+        root.insert(QStringLiteral("k%1").arg(n), messagesItem(QStringLiteral("f%1").arg(n), 5000 + n, person(n)).toJson());
+    home.writeFile(path(), root.toJson());
+    RecentConversationStore store(path());
+    EXPECT_EQ(store.latestByThread().size(), limit);
+    EXPECT_FALSE(store.holdsItem(QStringLiteral("f19")));
+    EXPECT_TRUE(store.holdsItem(QStringLiteral("f20")));
+    EXPECT_EQ(RecentConversationStore(path()).latestByThread().size(), limit) << "and the cut file is written back";
 }

@@ -70,8 +70,10 @@ ConversationLogStore::ConversationLogStore(const QString& filePath)
         if (!entries.isEmpty())
             m_threads.insert(it.key(), std::move(entries));
     }
-    if (skipped > 0)
+    if (skipped > 0) {
         qCWarning(log()) << "skipped" << skipped << "unreadable entries";
+        m_file.keepOriginalBeforeNextWrite();
+    }
 }
 
 QList<ConversationMessage> ConversationLogStore::messages(const QString& threadKey) const

@@ -1,6 +1,7 @@
 #include "NotificationFeed/Stores/JsonStoreFile.h"
 
-#include <QDateTime>
+#include "Paths/Paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +40,7 @@ QJsonObject JsonStoreFile::load()
 
 void JsonStoreFile::moveAside(const QString& reason)
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = m_path + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = m_path + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
+    const QString aside = Paths::unusedAsidePath(m_path, QStringLiteral("unreadable"));
     if (QFile::rename(m_path, aside)) {
         qCWarning(m_log).noquote() << QStringLiteral("could not read %1 (%2); kept it as %3")
                                           .arg(QFileInfo(m_path).fileName(), reason, QFileInfo(aside).fileName());
@@ -53,10 +51,32 @@ void JsonStoreFile::moveAside(const QString& reason)
                                        .arg(QFileInfo(m_path).fileName(), reason);
 }
 
+bool JsonStoreFile::keepOriginalIfNeeded()
+{
+    if (!m_keepOriginal)
+        return true;
+    if (!QFileInfo::exists(m_path)) {
+        m_keepOriginal = false;
+        return true;
+    }
+    const QString copy = Paths::unusedAsidePath(m_path, QStringLiteral("unreadable"));
+    if (!QFile::copy(m_path, copy)) {
+        qCCritical(m_log).noquote() << QStringLiteral("could not keep a copy of %1, whose unreadable entries the next save would drop; not saving")
+                                           .arg(QFileInfo(m_path).fileName());
+        return false;
+    }
+    m_keepOriginal = false;
+    qCWarning(m_log).noquote() << QStringLiteral("saving %1 without its unreadable entries; kept the original as %2")
+                                      .arg(QFileInfo(m_path).fileName(), QFileInfo(copy).fileName());
+    return true;
+}
+
 std::optional<QString> JsonStoreFile::write(const QByteArray& json)
 {
     if (m_writeBlocked)
         return QStringLiteral("an unreadable file is in the way");
+    if (!keepOriginalIfNeeded())
+        return QStringLiteral("the original could not be kept");
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create folder %1").arg(folder);
@@ -75,7 +95,7 @@ std::optional<QString> JsonStoreFile::write(const QByteArray& json)
 
 void JsonStoreFile::remove()
 {
-    if (m_writeBlocked)
+    if (m_writeBlocked || !keepOriginalIfNeeded())
         return;
     QFile::remove(m_path);
 }

@@ -19,6 +19,10 @@ public:
     // The root object's members; empty when there is no file or it was moved aside.
     QJsonObject load();
 
+    // The loaded file had entries its store could not read: the next write or removal first
+    // keeps a copy of the file as it is, since the store writes back only what it read.
+    void keepOriginalBeforeNextWrite() { m_keepOriginal = true; }
+
     // Writes `json` atomically, creating the folder; gives the reason when it failed.
     std::optional<QString> write(const QByteArray& json);
     // Deletes the file; a missing file is fine.
@@ -26,9 +30,12 @@ public:
 
 private:
     void moveAside(const QString& reason);
+    // False when a copy was due and could not be made.
+    bool keepOriginalIfNeeded();
 
     QString m_path;
     const QLoggingCategory& m_log;
     // Set when an unreadable file could not be moved aside: writing would destroy it.
     bool m_writeBlocked = false;
+    bool m_keepOriginal = false;
 };

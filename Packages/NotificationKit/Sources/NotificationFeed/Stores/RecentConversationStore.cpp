@@ -13,6 +13,23 @@ const QLoggingCategory& log()
     return Log::category(QStringLiteral("RecentConversations"));
 }
 
+// Forgets the conversations beyond the newest `maxConversations`.
+bool dropOldest(QHash<QString, NotificationItem>& map)
+{
+    const qsizetype excess = map.size() - RecentConversationStore::maxConversations;
+    if (excess <= 0)
+        return false;
+    QList<std::pair<double, QString>> byAge;
+    byAge.reserve(map.size());
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        byAge.append({ it->timestamp().secondsSinceReferenceDate, it.key() });
+    // Oldest first; equal times by key, so the same map always loses the same entries.
+    std::sort(byAge.begin(), byAge.end());
+    for (qsizetype i = 0; i < excess; ++i)
+        map.remove(byAge[i].second);
+    return true;
+}
+
 // Newest first; each id once; each item under the key the current rules give it, the
 // newest item of a key winning.
 QHash<QString, NotificationItem> rekeyed(QList<NotificationItem> items)
@@ -51,8 +68,11 @@ RecentConversationStore::RecentConversationStore(const QString& filePath)
         else
             qCWarning(log()).noquote() << "skipped an unreadable entry:" << item.error().description;
     }
+    if (decoded.size() != object.size())
+        m_file.keepOriginalBeforeNextWrite();
     const qsizetype readable = decoded.size();
     m_latestByThread = rekeyed(std::move(decoded));
+    dropOldest(m_latestByThread);
     rebuildIDs();
     // Re-keying merged entries: write the merged map now. Unreadable entries alone do not
     // trigger a write, so a file of nothing but unreadable entries is not deleted at load.
@@ -82,6 +102,8 @@ void RecentConversationStore::record(const QList<NotificationItem>& items)
         rebuildIDs();
         changed = true;
     }
+    if (changed && dropOldest(m_latestByThread))
+        rebuildIDs();
     if (changed)
         save();
 }

@@ -13,6 +13,9 @@
 // Center has dropped it. GUI thread only.
 class RecentConversationStore {
 public:
+    // The most conversations remembered; the ones whose latest item is oldest go first.
+    static constexpr qsizetype maxConversations = 100;
+
     // Application Support/"Kestovan"/"RecentConversations.json".
     static QString defaultFilePath();
 
@@ -25,7 +28,8 @@ public:
     // Whether some remembered item has this id.
     bool holdsItem(const QString& id) const { return m_ids.contains(id); }
 
-    // Remembers the newest item per conversation of `items` (newest first); saves once.
+    // Remembers the newest item per conversation of `items` (newest first), within
+    // `maxConversations`; saves once.
     void record(const QList<NotificationItem>& items);
     // Forgets those conversations; saves when one was held.
     void remove(const QSet<QString>& threadKeys);
