@@ -237,3 +237,58 @@ TEST_F(StoreTest, ConversationMessagesBuildsAttachmentBubblesBeforeTheTextAndLab
         QStringLiteral("🎤 Voice message\n📎 Attachment"), QStringLiteral("From the archive") }));
     EXPECT_DOUBLE_EQ(thread[4].date().secondsSinceReferenceDate, 300);
 }
+
+TEST_F(StoreTest, ConversationMessagesReadsOlderDatabasesByTheColumnsTheyHave)
+{
+    // Older Messages databases count seconds, not nanoseconds, and lack columns that later
+    // versions added; the thread must still read, dated right.
+    struct Shape {
+        const char* name;
+        QString schema;
+        bool hasAttachments;
+    };
+    const QList<Shape> shapes {
+        { "without reaction, sticker and hidden-attachment columns",
+          QStringLiteral("CREATE TABLE message (ROWID INTEGER PRIMARY KEY AUTOINCREMENT, guid TEXT, text TEXT, handle_id INTEGER,"
+                         " attributedBody BLOB, date INTEGER, is_from_me INTEGER DEFAULT 0);"
+                         "CREATE TABLE attachment (ROWID INTEGER PRIMARY KEY AUTOINCREMENT, guid TEXT, filename TEXT, uti TEXT,"
+                         " mime_type TEXT, transfer_name TEXT);"
+                         "CREATE TABLE message_attachment_join (message_id INTEGER, attachment_id INTEGER);"),
+          true },
+        { "without archived bodies or attachment tables",
+          QStringLiteral("CREATE TABLE message (ROWID INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT, handle_id INTEGER, date INTEGER,"
+                         " is_from_me INTEGER DEFAULT 0);"),
+          false },
+    };
+    const QString photo = home.writeFile(QStringLiteral("files/photo.jpeg"), "jpeg");
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const QString path = home.root() + QStringLiteral("/old-chat.db");
+        {
+            SQLiteWriter db(path);
+            db.execute(QStringLiteral("CREATE TABLE handle (ROWID INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT);"
+                                      "INSERT INTO handle VALUES (1, '+15551234567'), (2, 'other@example.com');")
+                       + shape.schema);
+            const auto message = [&](qint64 id, const QString& text, qint64 handle, qint64 seconds, bool mine) {
+                db.insert(QStringLiteral("INSERT INTO message (ROWID, text, handle_id, date, is_from_me) VALUES (?, ?, ?, ?, ?)"),
+                          { id, text, handle, seconds, mine });
+            };
+            message(1, QStringLiteral("Are we still on for lunch?"), 1, 469'900'000, false);
+            message(2, QStringLiteral("Yes, 12:30"), 1, 469'900'060, true);
+            message(3, QStringLiteral("Someone else"), 2, 469'900'090, false);
+            message(4, QStringLiteral("\uFFFC"), 1, 469'900'120, false);
+            if (shape.hasAttachments) {
+                db.insert(QStringLiteral("INSERT INTO attachment (ROWID, filename, uti) VALUES (7, ?, 'public.jpeg')"), { photo });
+                db.execute(QStringLiteral("INSERT INTO message_attachment_join VALUES (4, 7)"));
+            }
+        }
+        const auto thread = MessagesConversationLookup(path).fetchRecentMessages(QStringLiteral("+15551234567"), 20);
+        const QStringList expected = shape.hasAttachments
+            ? QStringList { QStringLiteral("Are we still on for lunch?"), QStringLiteral("Yes, 12:30 (mine)"), QStringLiteral(" [image photo.jpeg]") }
+            : QStringList { QStringLiteral("Are we still on for lunch?"), QStringLiteral("Yes, 12:30 (mine)") };
+        EXPECT_EQ(describe(thread), expected);
+        ASSERT_GE(thread.size(), 2);
+        EXPECT_DOUBLE_EQ(thread[0].date().secondsSinceReferenceDate, 469'900'000) << "a date stored in seconds stays seconds";
+        EXPECT_DOUBLE_EQ(thread[1].date().secondsSinceReferenceDate, 469'900'060);
+    }
+}

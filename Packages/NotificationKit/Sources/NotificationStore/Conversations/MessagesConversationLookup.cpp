@@ -21,22 +21,48 @@ const QLoggingCategory& log()
 
 constexpr int busyTimeoutMilliseconds = 200;
 
-const char* const recentMessagesQuery =
-    "    SELECT m.ROWID, m.text, m.attributedBody, m.is_from_me, m.date,\n"
-    "           a.ROWID, a.filename, a.uti, a.mime_type, a.is_sticker\n"
-    "    FROM message m\n"
-    "    JOIN handle h ON m.handle_id = h.ROWID\n"
-    "    LEFT JOIN message_attachment_join j ON j.message_id = m.ROWID\n"
-    "    LEFT JOIN attachment a ON a.ROWID = j.attachment_id AND a.hide_attachment = 0\n"
-    "    WHERE h.id = ?\n"
-    "      AND m.associated_message_type = 0\n"
-    "      AND (\n"
-    "        (m.text IS NOT NULL AND m.text != '')\n"
-    "        OR m.attributedBody IS NOT NULL\n"
-    "        OR a.ROWID IS NOT NULL\n"
-    "      )\n"
-    "    ORDER BY m.date DESC, a.ROWID DESC\n"
-    "    LIMIT ?";
+// The recent-messages query over the columns this database has: older Messages databases
+// lack the archived body, the reaction type, the sticker flag or the hidden-attachment flag.
+QByteArray recentMessagesQuery(const SQLiteConnection& connection)
+{
+    const QSet<QString> message = connection.columns("message");
+    const QSet<QString> attachment = connection.columns("attachment");
+    const bool hasBody = message.contains(QStringLiteral("attributedBody"));
+    const bool hasReactions = message.contains(QStringLiteral("associated_message_type"));
+    const bool hasAttachments = !attachment.isEmpty() && !connection.columns("message_attachment_join").isEmpty();
+    const bool hasSticker = attachment.contains(QStringLiteral("is_sticker"));
+    const bool hasHidden = attachment.contains(QStringLiteral("hide_attachment"));
+
+    QByteArrayList lines;
+    lines << QByteArray("    SELECT m.ROWID, m.text, ") + (hasBody ? "m.attributedBody" : "NULL") + ", m.is_from_me, m.date,";
+    lines << QByteArray("           ") + (hasAttachments ? "a.ROWID, a.filename, a.uti, a.mime_type" : "NULL, NULL, NULL, NULL") + ", "
+            + (hasAttachments && hasSticker ? "a.is_sticker" : "0");
+    lines << "    FROM message m"
+          << "    JOIN handle h ON m.handle_id = h.ROWID";
+    if (hasAttachments) {
+        lines << "    LEFT JOIN message_attachment_join j ON j.message_id = m.ROWID";
+        lines << QByteArray("    LEFT JOIN attachment a ON a.ROWID = j.attachment_id") + (hasHidden ? " AND a.hide_attachment = 0" : "");
+    }
+    lines << "    WHERE h.id = ?";
+    if (hasReactions)
+        lines << "      AND m.associated_message_type = 0";
+    lines << "      AND (" << "        (m.text IS NOT NULL AND m.text != '')";
+    if (hasBody)
+        lines << "        OR m.attributedBody IS NOT NULL";
+    if (hasAttachments)
+        lines << "        OR a.ROWID IS NOT NULL";
+    lines << "      )" << QByteArray("    ORDER BY m.date DESC") + (hasAttachments ? ", a.ROWID DESC" : "") << "    LIMIT ?";
+    return lines.join('\n');
+}
+
+// Newer databases count nanoseconds since 2001, older ones seconds. Seconds reach 10^11
+// only in the year 5170, nanoseconds pass it 100 s after the start: the size tells which.
+Date messageDate(qint64 stored)
+{
+    constexpr qint64 secondsLimit = 100'000'000'000;
+    const bool inSeconds = stored > -secondsLimit && stored < secondsLimit;
+    return Date { inSeconds ? double(stored) : double(stored) / 1e9 };
+}
 
 // A limit times a factor, kept within SQLite's 32-bit parameter.
 qint64 rowLimit(int limit, int factor)
@@ -47,7 +73,7 @@ qint64 rowLimit(int limit, int factor)
 QList<MessagesConversationLookup::Row> fetchRows(const SQLiteConnection& connection, const QString& handle, int limit)
 {
     QList<MessagesConversationLookup::Row> rows;
-    auto statement = connection.prepare(recentMessagesQuery);
+    auto statement = connection.prepare(recentMessagesQuery(connection).constData());
     if (!statement) {
         qCCritical(log()).noquote() << "message query failed:" << connection.lastErrorMessage();
         return rows;
@@ -59,7 +85,7 @@ QList<MessagesConversationLookup::Row> fetchRows(const SQLiteConnection& connect
         row.messageID = statement->int64Value(0);
         row.text = MessagesConversationLookup::effectiveText(statement->text(1), statement->blob(2));
         row.isFromMe = statement->intValue(3) != 0;
-        row.date = Date { double(statement->int64Value(4)) / 1e9 };
+        row.date = messageDate(statement->int64Value(4));
         if (!statement->isNull(5))
             row.attachmentID = statement->int64Value(5);
         row.filename = statement->text(6);

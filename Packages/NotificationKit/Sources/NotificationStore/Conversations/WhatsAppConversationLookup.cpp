@@ -22,20 +22,6 @@ const QLoggingCategory& log()
 
 constexpr int busyTimeoutMilliseconds = 200;
 
-// Table names are our constants, never outside text.
-QSet<QString> columns(const SQLiteConnection& connection, const char* table)
-{
-    QSet<QString> names;
-    auto statement = connection.prepare((QByteArrayLiteral("PRAGMA table_info(") + table + ')').constData());
-    if (!statement)
-        return names;
-    while (statement->step() == SQLiteStatement::Step::row) {
-        if (auto name = statement->text(1))
-            names.insert(*name);
-    }
-    return names;
-}
-
 bool hasAll(const QSet<QString>& columns, std::initializer_list<const char*> wanted)
 {
     return std::all_of(wanted.begin(), wanted.end(), [&](const char* name) { return columns.contains(QLatin1String(name)); });
@@ -104,7 +90,7 @@ bool WhatsAppConversationLookup::withDatabase(const Body& body) const
 std::optional<WhatsAppConversationLookup::Chat> WhatsAppConversationLookup::findChat(
     const SQLiteConnection& connection, const QStringList& identifiers, const QString& name) const
 {
-    const QSet<QString> sessionColumns = columns(connection, "ZWACHATSESSION");
+    const QSet<QString> sessionColumns = connection.columns("ZWACHATSESSION");
     if (!hasAll(sessionColumns, { "Z_PK", "ZCONTACTJID", "ZPARTNERNAME" })) {
         qCCritical(log()) << "unexpected ZWACHATSESSION schema";
         return std::nullopt;
@@ -117,7 +103,7 @@ std::optional<WhatsAppConversationLookup::Chat> WhatsAppConversationLookup::find
         if (auto chat = firstChat(connection, byJID, identifier))
             return chat;
     }
-    if (hasAll(columns(connection, "ZWAMESSAGE"), { "ZFROMJID", "ZCHATSESSION", "ZMESSAGEDATE" })) {
+    if (hasAll(connection.columns("ZWAMESSAGE"), { "ZFROMJID", "ZCHATSESSION", "ZMESSAGEDATE" })) {
         const QByteArray bySender =
             "    SELECT s.Z_PK, s.ZCONTACTJID FROM ZWAMESSAGE m\n"
             "    JOIN ZWACHATSESSION s ON m.ZCHATSESSION = s.Z_PK\n"
@@ -157,7 +143,7 @@ QList<ConversationMessage> WhatsAppConversationLookup::messages(const SQLiteConn
                                                                 const QString& mediaFolder, int limit) const
 {
     QList<ConversationMessage> result;
-    const QSet<QString> messageColumns = columns(connection, "ZWAMESSAGE");
+    const QSet<QString> messageColumns = connection.columns("ZWAMESSAGE");
     if (!hasAll(messageColumns, { "ZCHATSESSION", "ZISFROMME", "ZMESSAGEDATE", "ZTEXT" })) {
         qCCritical(log()) << "unexpected ZWAMESSAGE schema";
         return result;
@@ -166,7 +152,7 @@ QList<ConversationMessage> WhatsAppConversationLookup::messages(const SQLiteConn
     QByteArray senderExpression = "NULL";
     QByteArray joins;
     if (chat.isGroup && messageColumns.contains(QStringLiteral("ZGROUPMEMBER"))) {
-        const QSet<QString> memberColumns = columns(connection, "ZWAGROUPMEMBER");
+        const QSet<QString> memberColumns = connection.columns("ZWAGROUPMEMBER");
         QByteArrayList names;
         for (const char* column : { "ZCONTACTNAME", "ZFIRSTNAME" }) {
             if (memberColumns.contains(QLatin1String(column)))
@@ -178,7 +164,7 @@ QList<ConversationMessage> WhatsAppConversationLookup::messages(const SQLiteConn
         }
     }
     QByteArray mediaExpression = "NULL";
-    if (messageColumns.contains(QStringLiteral("ZMEDIAITEM")) && columns(connection, "ZWAMEDIAITEM").contains(QStringLiteral("ZMEDIALOCALPATH"))) {
+    if (messageColumns.contains(QStringLiteral("ZMEDIAITEM")) && connection.columns("ZWAMEDIAITEM").contains(QStringLiteral("ZMEDIALOCALPATH"))) {
         mediaExpression = "mi.ZMEDIALOCALPATH";
         joins += " LEFT JOIN ZWAMEDIAITEM mi ON m.ZMEDIAITEM = mi.Z_PK";
     }
