@@ -22,6 +22,8 @@ SQLiteWriter::SQLiteWriter(const QString& path, Mode mode)
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_handle, flags, nullptr) != SQLITE_OK)
         fail(m_handle, QStringLiteral("open ") + path);
+    // Other writers (the system, a second tool) hold the lock for moments: wait for them.
+    sqlite3_busy_timeout(m_handle, busyTimeoutMilliseconds);
     if (mode == Mode::openExisting)
         return;
     execute(QStringLiteral("PRAGMA journal_mode=DELETE"));

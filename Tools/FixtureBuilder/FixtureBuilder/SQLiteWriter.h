@@ -12,6 +12,8 @@ struct sqlite3;
 class SQLiteWriter {
 public:
     enum class Mode { create, openExisting };
+    // How long a statement waits for another connection's lock before it fails.
+    static constexpr int busyTimeoutMilliseconds = 5000;
 
     // Creates (or replaces) the file, in rollback-journal mode like the system's own files;
     // or opens an existing one to change it while a reader has it open.
@@ -23,7 +25,9 @@ public:
     void execute(const QString& sql);
     // Runs one statement with positional parameters; gives the last inserted row id.
     qint64 insert(const QString& sql, const QVariantList& values);
-    void begin() { execute(QStringLiteral("BEGIN")); }
+    // Takes the write lock at once, so a transaction waits for other writers at its start
+    // instead of failing half-way.
+    void begin() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
     void commit() { execute(QStringLiteral("COMMIT")); }
 
 private:
