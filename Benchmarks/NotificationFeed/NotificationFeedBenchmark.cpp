@@ -2,9 +2,14 @@
 // list of 200 items (reader answers ready at once), and the whole round trip through the
 // real reader on a database of 200 rows. Counters show that such polls emit no change
 // signal and write no file.
+//
+// What a burst of new rows costs: the poll after 1,000 or 10,000 new rows, through the real
+// reader until the newest row shows, and the merge of that poll's answers on the GUI thread
+// alone. Counters give the items the feed holds, the polls it took and the process's RSS.
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
+#include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "NotificationFeed/ConversationThreadService.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "NotificationFeed/Stores/ConversationLogStore.h"
@@ -14,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -78,6 +84,25 @@ struct FeedHome {
         return latest;
     }
 };
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+QByteArray recordData(int i)
+{
+    const QVariantMap content { { QStringLiteral("titl"), QStringLiteral("Title %1").arg(i) },
+                                { QStringLiteral("body"), QStringLiteral("Body %1").arg(i) } };
+    return PlistEncoding::binary(QVariantMap { { QStringLiteral("req"), QVariantMap { { QStringLiteral("cont"), content } } } });
+}
 
 void waitFor(const QFuture<void>& future)
 {
@@ -150,6 +175,93 @@ void BM_IdlePollThroughDatabaseReader(benchmark::State& state)
     state.counters["fileWrites"] = home.lastWrite() == writtenBefore ? 0 : 1;
 }
 BENCHMARK(BM_IdlePollThroughDatabaseReader)->Unit(benchmark::kMicrosecond);
+
+// The poll after a burst of state.range(0) rows, through the real reader, timed until the
+// newest row of the burst is the first item; each iteration adds a new burst.
+void BM_BurstUntilNewestShows(benchmark::State& state)
+{
+    const int burst = int(state.range(0));
+    FeedHome home;
+    const QString path = Paths::join(home.dir.path(), QStringLiteral("db"));
+    NotificationDatabaseBuilder database(path);
+    database.writer().begin();
+    for (int i = 0; i < rowCount; ++i)
+        database.add(QStringLiteral("com.example.app%1").arg(i % 7), recordData(i), now - 86400 + i);
+    database.writer().commit();
+    static FixedClock clock { Date { now } };
+    NotificationReaderConfiguration configuration;
+    configuration.databasePath = path;
+    auto feed = home.feed(std::make_shared<DatabaseFeedReader>(configuration, clock));
+    feed->start();
+    waitFor(feed->refreshNow());
+
+    int polls = 0;
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        database.writer().begin();
+        qint64 newest = 0;
+        double newestDate = 0;
+        for (int i = 0; i < burst; ++i) {
+            newestDate = now - 80000 + iteration * burst * 0.5 + i * 0.5;
+            newest = database.add(QStringLiteral("com.example.app%1").arg(i % 7), recordData(i), newestDate);
+        }
+        database.writer().commit();
+        ++iteration;
+        const QString newestID = NotificationRecordParser::itemID(QStringLiteral("com.example.app%1").arg((burst - 1) % 7), newest, newestDate);
+        state.ResumeTiming();
+        do {
+            waitFor(feed->refreshNow());
+            ++polls;
+        } while (feed->items().isEmpty() || feed->items().first().id() != newestID);
+    }
+    state.counters["items"] = double(feed->items().size());
+    state.counters["pollsToNewest"] = benchmark::Counter(polls, benchmark::Counter::kAvgIterations);
+    state.counters["rssMB"] = residentMegabytes();
+}
+BENCHMARK(BM_BurstUntilNewestShows)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A reader whose answers are ready at once: what the real reader gives for a poll after a
+// burst (its newest rows, and every id of the window), so the time is the GUI thread's alone.
+class BurstReader final : public NotificationFeedReader {
+public:
+    QList<NotificationItem> latest;
+    QList<NotificationItem> fresh;
+    QSet<QString> live;
+
+    QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture(latest); }
+    QFuture<QList<NotificationItem>> fetchNew() override { return QtFuture::makeReadyFuture(std::exchange(fresh, {})); }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(live)); }
+};
+
+void BM_BurstMergeOnGuiThread(benchmark::State& state)
+{
+    const int burst = int(state.range(0));
+    FeedHome home;
+    auto reader = std::make_shared<BurstReader>();
+    int next = 0;
+    for (; next < rowCount; ++next) {
+        reader->latest.append(item(-next));
+        reader->live.insert(reader->latest.last().id());
+    }
+    auto feed = home.feed(reader);
+    feed->start();
+    waitFor(feed->refreshNow());
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<NotificationItem> rows;
+        for (int i = 0; i < burst; ++i, ++next) {
+            rows.prepend(item(-next - 1000000));
+            reader->live.insert(rows.first().id());
+        }
+        reader->fresh = rows.mid(0, rowCount);
+        state.ResumeTiming();
+        waitFor(feed->refreshNow());
+    }
+    state.counters["items"] = double(feed->items().size());
+    state.counters["rssMB"] = residentMegabytes();
+}
+BENCHMARK(BM_BurstMergeOnGuiThread)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }
 
