@@ -11,7 +11,7 @@
 // an app selector byte, then the record's data) is parsed again for every kind of app.
 TEST_F(SampleHomeTest, InputsThatOnceCrashedTheParserNowParse)
 {
-    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/FuzzRegressions");
+    const QString folder = QStringLiteral(KESTOVAN_FUZZ_REGRESSIONS);
     QDirIterator files(folder, QDir::Files);
     int count = 0;
     NotificationRecordParser parser;
