@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// Feedback, feature requests and bug reports, handed to the user's mail application as a
+// prefilled draft to the support address. Nothing is sent directly. GUI thread.
+namespace FeedbackService {
+
+enum class Kind { feedback, feature, bug };
+
+// "feedback", "feature", "bug".
+QString rawValue(Kind kind);
+// "General Feedback", "Feature Request", "Bug Report": the subject's and the "type" line's.
+QString title(Kind kind);
+
+// Why a draft did not reach a mail application.
+struct SendError {
+    enum class Case { rejected, unreachable };
+    Case kind = Case::rejected;
+    std::optional<QString> message;
+
+    // The user-facing text.
+    QString description() const;
+};
+
+// Sending opens a draft; the user sends it from the mail application.
+inline constexpr bool sendsDirectly = false;
+
+// The support address and the community chat invitation: values of the build.
+QString supportAddress();
+std::optional<QUrl> communityLink();
+
+// ("Kestovan", "<version> (<build>)"), ("macOS", "<system version>"), ("Mac", "<model>"),
+// with "?" for what cannot be read.
+QList<QPair<QString, QString>> systemDetails();
+
+// The draft's fields: "_subject", "type", "message", and "email" and the system details
+// (labels lower-cased) when given.
+QMap<QString, QString> fields(Kind kind, const QString& message, const QString& replyEmail, bool includeDetails,
+                              const QList<QPair<QString, QString>>& details);
+
+// "mailto:<address>?subject=…&body=…": the body lists every field but "_…" and "message"
+// as "key: value" in key order, a blank line, then the message. Every character that is
+// not unreserved is percent-encoded, "+" and "&" included. Nothing when the address is
+// not a plain mail address.
+std::optional<QUrl> draftURL(const QMap<QString, QString>& fields, const QString& address);
+
+// Builds the draft and opens it (by default through the desktop's URL handler). Nothing
+// on success; an error when the draft cannot be formed or no mail application opened it.
+std::optional<SendError> send(Kind kind, const QString& message, const QString& replyEmail, bool includeDetails,
+                              const std::function<bool(const QUrl&)>& open = {});
+
+}

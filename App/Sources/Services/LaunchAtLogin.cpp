@@ -1,0 +1,103 @@
+#include "Services/LaunchAtLogin.h"
+
+#include "Paths/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// A value of an "Exec" key: the path in double quotes, with the characters the desktop
+// entry format reserves inside quotes escaped, and "%" doubled.
+QString quotedExec(const QString& path)
+{
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted.replace(u'%', QStringLiteral("%%"));
+    // The desktop entry format escapes backslashes once more for the key file itself.
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + quoted + u'"';
+}
+
+}
+
+LaunchAtLogin::LaunchAtLogin(QString executable, QObject* parent) : QObject(parent), m_executable(std::move(executable))
+{
+    if (m_executable.isEmpty() && QCoreApplication::instance())
+        m_executable = QCoreApplication::applicationFilePath();
+    m_status = readStatus();
+}
+
+LaunchAtLogin& LaunchAtLogin::shared()
+{
+    static LaunchAtLogin launchAtLogin;
+    return launchAtLogin;
+}
+
+QString LaunchAtLogin::entryPath()
+{
+    return Paths::inHome(QStringLiteral(".config/autostart/kestovan.desktop"));
+}
+
+QString LaunchAtLogin::entryText(const QString& executable)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Kestovan\n"
+                          "Exec=%1\n"
+                          "X-GNOME-Autostart-enabled=true\n"
+                          "NoDisplay=true\n")
+        .arg(quotedExec(executable));
+}
+
+LaunchAtLogin::Status LaunchAtLogin::readStatus() const
+{
+    if (m_executable.isEmpty())
+        return Status::notFound;
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Status::notRegistered;
+    // Enabled when the entry starts this executable and is neither hidden nor switched off.
+    const QString text = QString::fromUtf8(file.readAll());
+    bool startsThis = false;
+    bool switchedOff = false;
+    for (const QString& line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed == QStringLiteral("Exec=") + quotedExec(m_executable))
+            startsThis = true;
+        if (trimmed == QStringLiteral("Hidden=true") || trimmed == QStringLiteral("X-GNOME-Autostart-enabled=false"))
+            switchedOff = true;
+    }
+    return startsThis && !switchedOff ? Status::enabled : Status::notRegistered;
+}
+
+void LaunchAtLogin::setEnabled(bool enabled)
+{
+    if (enabled && !m_executable.isEmpty()) {
+        QDir().mkpath(QFileInfo(entryPath()).absolutePath());
+        QSaveFile file(entryPath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            file.write(entryText(m_executable).toUtf8());
+            file.commit();
+        }
+    } else if (!enabled) {
+        QFile::remove(entryPath());
+    }
+    refresh();
+}
+
+void LaunchAtLogin::refresh()
+{
+    const Status status = readStatus();
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}

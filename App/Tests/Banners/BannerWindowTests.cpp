@@ -1,0 +1,63 @@
+#include "BannerTestbed.h"
+
+#include "Banners/BannerWindow.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+class BannerWindowView : public BannerTestbed {
+protected:
+    void SetUp() override
+    {
+        usesRealWindow = true;
+        start();
+    }
+
+    BannerWindow& window() { return static_cast<BannerWindow&>(controller->window()); }
+
+    void showAndExpose(const NotificationItem& item, const std::optional<SystemBanner>& caught)
+    {
+        ASSERT_TRUE(window().errors().isEmpty()) << window().errors().toStdString();
+        controller->show(item, false, caught);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window().view()));
+        // The first layout pass reports the stack's size to the controller.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().frame().height() > 50; }));
+    }
+};
+
+TEST_F(BannerWindowView, ClickingABannerPressesTheSystemsBannerAndTheWindowGoes)
+{
+    const NotificationItem item = makeItem({ .id = QStringLiteral("a"), .title = QStringLiteral("Build finished"),
+                                             .body = QStringLiteral("All 212 tests passed") });
+    showAndExpose(item, bannerFor(QStringLiteral("Build finished")));
+
+    // The window hugs the top right of the screen's available area and is as tall as the stack.
+    const QRect available = window().mainScreenAvailableFrame().value();
+    EXPECT_EQ(window().frame().right(), available.right());
+    EXPECT_EQ(window().frame().top(), available.top() + 4);
+    EXPECT_EQ(window().frame().width(), 414);
+    EXPECT_EQ(window().frame().height(), int(std::ceil(window().view().rootObject()->implicitHeight())));
+
+    QTest::mouseClick(&window().view(), Qt::LeftButton, {}, QPoint(200, 40));
+    EXPECT_EQ(interceptor->opened.size(), 1);
+    EXPECT_TRUE(queue().isEmpty());
+    advance(0.35);
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(BannerWindowView, ClickingAMessagesBannerOpensTheReplyViewInsteadOfTheApp)
+{
+    const NotificationItem item = makeItem({ .id = QStringLiteral("m"), .app = QStringLiteral("com.apple.MobileSMS"),
+                                             .title = QStringLiteral("Ana"), .body = QStringLiteral("lunch?"),
+                                             .reply = ReplyCapability::appleScript(), .appName = QStringLiteral("Messages") });
+    showAndExpose(item, std::nullopt);
+    QTest::mouseClick(&window().view(), Qt::LeftButton, {}, QPoint(200, 40));
+    ASSERT_EQ(center.replies.size(), 1);
+    EXPECT_EQ(center.replies[0].first, QStringLiteral("m"));
+    EXPECT_TRUE(actionService.opened.isEmpty());
+    EXPECT_TRUE(interceptor->opened.isEmpty());
+}
+
+}
