@@ -1,0 +1,316 @@
+#include "PanelUI/Conversation/ConversationViewModel.h"
+
+#include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationModels/ConversationThread.h"
+#include "PanelUI/Conversation/ThreadLayout.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+const QString trimmed(const QString& text)
+{
+    return text.trimmed();
+}
+
+QVariant urlOrNull(const std::optional<QUrl>& url)
+{
+    return url ? QVariant(*url) : QVariant();
+}
+
+}
+
+ConversationViewModel::ConversationViewModel(QObject* parent)
+    : ConversationViewModel(
+          [](const NotificationItem& item, int limit) { return ConversationThreadService::shared().messages(item, limit); },
+          [](const NotificationItem& item, const QString& text) {
+              ConversationThreadService::shared().appendPendingSent(ConversationThread::threadKey(item), text);
+          },
+          parent)
+{
+}
+
+ConversationViewModel::ConversationViewModel(Fetch fetch, AppendPending appendPending, QObject* parent)
+    : QObject(parent), m_fetch(std::move(fetch)), m_appendPending(std::move(appendPending))
+{
+}
+
+QVariant ConversationViewModel::itemValue() const
+{
+    return m_item ? QVariant::fromValue(*m_item) : QVariant();
+}
+
+void ConversationViewModel::setItemValue(const QVariant& value)
+{
+    if (value.canConvert<NotificationItem>() && !value.value<NotificationItem>().id().isEmpty())
+        setItem(value.value<NotificationItem>());
+    else
+        setItem(std::nullopt);
+}
+
+void ConversationViewModel::setItem(const std::optional<NotificationItem>& item)
+{
+    const bool sameID = item.has_value() == m_item.has_value() && (!item || item->id() == m_item->id());
+    // A newer copy of the same notification updates the texts but keeps the panel's state.
+    const bool sameFields = sameID && (!item || item->toJson().toJson() == m_item->toJson().toJson());
+    m_item = item;
+    if (sameFields)
+        return;
+    if (!sameID) {
+        m_didPerformInitialThreadScroll = false;
+        m_playingVideo.clear();
+        m_viewingImage.clear();
+        m_bubbleReactions.clear();
+        m_sentReactionNames.clear();
+        emit mediaChanged();
+    }
+    emit itemChanged();
+    reloadThreadMessages();
+}
+
+QObject* ConversationViewModel::preferencesObject() const
+{
+    return m_preferences;
+}
+
+void ConversationViewModel::setPreferencesObject(QObject* object)
+{
+    setPreferences(qobject_cast<PanelPreferences*>(object));
+}
+
+void ConversationViewModel::setPreferences(PanelPreferences* preferences)
+{
+    if (preferences == m_preferences)
+        return;
+    if (m_preferences)
+        m_preferences->disconnect(this);
+    m_preferences = preferences;
+    if (m_preferences)
+        connect(m_preferences, &PanelPreferences::iMessageThreadBubblesChanged, this, &ConversationViewModel::reloadThreadMessages);
+    emit preferencesChanged();
+    reloadThreadMessages();
+}
+
+void ConversationViewModel::setLoading(bool loading)
+{
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+    emit threadChanged();
+}
+
+bool ConversationViewModel::showsThread() const
+{
+    return m_item && m_preferences && m_preferences->iMessageThreadBubbles() && ConversationThread::canShowThread(*m_item);
+}
+
+void ConversationViewModel::reloadThreadMessages()
+{
+    QList<ConversationMessage> messages;
+    if (showsThread())
+        messages = m_fetch(*m_item, messageLimit);
+    const bool changed = messages != m_threadMessages;
+    m_threadMessages = messages;
+    // An emptied thread (no thread shown) leaves the token alone: nothing to scroll to.
+    const bool scrolls = changed && showsThread();
+    emit threadChanged();
+    if (scrolls) {
+        ++m_threadScrollToken;
+        emit threadScrollTokenChanged();
+    }
+}
+
+bool ConversationViewModel::takeScrollAnimated()
+{
+    const bool animated = m_didPerformInitialThreadScroll;
+    m_didPerformInitialThreadScroll = true;
+    return animated;
+}
+
+QVariantMap ConversationViewModel::bubble(const ConversationMessage& message, int index, const QList<ConversationMessage>& list) const
+{
+    const QList<SlackReaction> reactions = ThreadLayout::reactions(message, itemID(), m_threadMessages, m_bubbleReactions);
+    QStringList emojis;
+    for (const SlackReaction& reaction : reactions)
+        emojis.append(reaction.emoji);
+    const auto name = ThreadLayout::senderNameToShow(index, list);
+    return {
+        { QStringLiteral("id"), message.id() },
+        { QStringLiteral("text"), message.text() },
+        { QStringLiteral("isFromMe"), message.isFromMe() },
+        { QStringLiteral("isPending"), message.isPending() },
+        { QStringLiteral("senderName"), name.value_or(QString()) },
+        { QStringLiteral("topSpacing"), ThreadLayout::topSpacing(index, list) },
+        { QStringLiteral("showsAvatar"), ThreadLayout::isLastInSenderRun(index, list) },
+        { QStringLiteral("imageURL"), urlOrNull(message.imageAttachmentURL()) },
+        { QStringLiteral("audioURL"), urlOrNull(message.audioAttachmentURL()) },
+        { QStringLiteral("videoURL"), urlOrNull(message.videoAttachmentURL()) },
+        { QStringLiteral("showsText"), !message.showsMediaOnly() },
+        { QStringLiteral("canCopy"), ThreadLayout::canCopy(message) },
+        { QStringLiteral("reactions"), emojis },
+    };
+}
+
+QVariantList ConversationViewModel::bubbles() const
+{
+    QVariantList result;
+    if (!showsThread())
+        return result;
+    if (m_threadMessages.isEmpty()) {
+        if (const auto own = ThreadLayout::notificationMessage(itemID(), m_item->body(), m_item->timestamp()))
+            result.append(bubble(*own, 0, { *own }));
+        return result;
+    }
+    for (int i = 0; i < m_threadMessages.size(); ++i)
+        result.append(bubble(m_threadMessages[i], i, m_threadMessages));
+    return result;
+}
+
+QString ConversationViewModel::title() const
+{
+    if (!m_item)
+        return {};
+    const QString title = trimmed(m_item->title());
+    return title.isEmpty() ? m_item->appName() : title;
+}
+
+QString ConversationViewModel::secondaryTitle() const
+{
+    if (!m_item)
+        return {};
+    if (!showsThread() && trimmed(m_item->title()).isEmpty())
+        return tr("Notification");
+    return m_item->appName();
+}
+
+QString ConversationViewModel::clearToolTip() const
+{
+    return showsThread() ? tr("Clear conversation") : tr("Clear notification");
+}
+
+QVariantMap ConversationViewModel::body() const
+{
+    if (!m_item)
+        return {};
+    const NotificationItem& item = *m_item;
+    const QString subtitle = item.subtitle().value_or(QString());
+    const QString text = item.body().value_or(QString());
+    QString fallback;
+    if (text.isEmpty() && !item.hasImageAttachment() && !item.hasVoiceMessage() && subtitle.isEmpty()) {
+        fallback = trimmed(item.title());
+        if (fallback.isEmpty())
+            fallback = item.appName();
+    }
+    return {
+        { QStringLiteral("timestamp"), item.timestamp().toQDateTime() },
+        { QStringLiteral("subtitle"), subtitle },
+        { QStringLiteral("text"), text },
+        { QStringLiteral("fallback"), fallback },
+        { QStringLiteral("imageURL"), urlOrNull(item.imageAttachmentURL()) },
+        { QStringLiteral("audioURL"), urlOrNull(item.audioFilePath()) },
+        { QStringLiteral("appBundleID"), item.appBundleID() },
+    };
+}
+
+bool ConversationViewModel::showsActions() const
+{
+    return m_item && !m_isLoading && !showsThread() && !m_item->actions().isEmpty();
+}
+
+bool ConversationViewModel::showsComposer() const
+{
+    return m_item && m_item->replyCapability().canReply();
+}
+
+void ConversationViewModel::handleReplySent(const QString& text, bool leavesNotification)
+{
+    if (!m_item)
+        return;
+    const NotificationItem item = *m_item;
+    if (showsThread()) {
+        const QString reply = text.trimmed();
+        if (!reply.isEmpty())
+            m_appendPending(item, reply);
+        reloadThreadMessages();
+        return;
+    }
+    if (!leavesNotification) {
+        emit replySentRequested(item.id());
+        return;
+    }
+    setShowsSentConfirmation(true);
+    // The id is taken now: when the timer fires, the panel may show another card.
+    const QString id = item.id();
+    QTimer::singleShot(sentConfirmationMilliseconds, this, [this, id] { finishSentConfirmation(id); });
+}
+
+void ConversationViewModel::finishSentConfirmation(const QString& id)
+{
+    setShowsSentConfirmation(false);
+    if (itemID() != id)
+        return; // the user moved on: neither the new card's selection nor the new card is touched
+    emit replySentRequested(id);
+    emit dismissRequested(id);
+}
+
+void ConversationViewModel::setShowsSentConfirmation(bool shows)
+{
+    if (shows == m_showsSentConfirmation)
+        return;
+    m_showsSentConfirmation = shows;
+    emit showsSentConfirmationChanged();
+}
+
+void ConversationViewModel::addReaction(const QString& emoji, const QString& slackName)
+{
+    for (const SlackReaction& reaction : m_bubbleReactions) {
+        if (reaction.slackName == slackName)
+            return;
+    }
+    m_bubbleReactions.append(SlackReaction { emoji, slackName });
+    m_sentReactionNames.insert(slackName);
+    emit threadChanged();
+}
+
+void ConversationViewModel::playVideo(const QVariantMap& video)
+{
+    if (video.value(QStringLiteral("url")).toUrl().isEmpty())
+        return;
+    m_playingVideo = video;
+    emit mediaChanged();
+}
+
+void ConversationViewModel::closeVideo()
+{
+    if (m_playingVideo.isEmpty())
+        return;
+    m_playingVideo.clear();
+    emit mediaChanged();
+}
+
+void ConversationViewModel::viewImage(const QUrl& url)
+{
+    if (url.isEmpty() || url == m_viewingImage)
+        return;
+    m_viewingImage = url;
+    emit mediaChanged();
+}
+
+void ConversationViewModel::closeImage()
+{
+    if (m_viewingImage.isEmpty())
+        return;
+    m_viewingImage.clear();
+    emit mediaChanged();
+}
+
+void ConversationViewModel::copyText(const QString& text) const
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "Connectors/Slack/SlackReaction.h"
+#include "NotificationModels/ConversationMessage.h"
+#include "NotificationModels/NotificationItem.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+
+// The state of the conversation panel beside the selected card: the thread it shows (or
+// the notification's own content), its header texts, the reactions sent from the panel,
+// the "Sent" confirmation after a reply, and the image viewer and video player overlays.
+// The view lays out what this says; the bubbles' spacing, names, avatars and reactions
+// are decided here.
+//
+// The composer calls handleReplySent() after a successful send. The host listens to
+// `replySentRequested` and `dismissRequested(itemID)`; the item id travels with the request,
+// so a late request never acts on a card selected since.
+class ConversationViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant item READ itemValue WRITE setItemValue NOTIFY itemChanged)
+    Q_PROPERTY(QObject* preferences READ preferencesObject WRITE setPreferencesObject NOTIFY preferencesChanged)
+    Q_PROPERTY(bool isLoading READ isLoading WRITE setLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(QString itemID READ itemID NOTIFY itemChanged)
+    Q_PROPERTY(bool showsThread READ showsThread NOTIFY threadChanged)
+    Q_PROPERTY(QVariantList bubbles READ bubbles NOTIFY threadChanged)
+    Q_PROPERTY(bool showsNoRecentMessages READ showsNoRecentMessages NOTIFY threadChanged)
+    Q_PROPERTY(int threadScrollToken READ threadScrollToken NOTIFY threadScrollTokenChanged)
+    Q_PROPERTY(QString title READ title NOTIFY itemChanged)
+    Q_PROPERTY(QString secondaryTitle READ secondaryTitle NOTIFY threadChanged)
+    Q_PROPERTY(QString clearToolTip READ clearToolTip NOTIFY threadChanged)
+    Q_PROPERTY(QVariantMap body READ body NOTIFY itemChanged)
+    Q_PROPERTY(bool showsActions READ showsActions NOTIFY threadChanged)
+    Q_PROPERTY(bool showsComposer READ showsComposer NOTIFY itemChanged)
+    Q_PROPERTY(bool showsSentConfirmation READ showsSentConfirmation NOTIFY showsSentConfirmationChanged)
+    Q_PROPERTY(QVariantMap playingVideo READ playingVideo NOTIFY mediaChanged)
+    Q_PROPERTY(QUrl viewingImage READ viewingImage NOTIFY mediaChanged)
+    Q_PROPERTY(bool isShowingMedia READ isShowingMedia NOTIFY mediaChanged)
+
+public:
+    static constexpr int messageLimit = 20;
+    static constexpr int sentConfirmationMilliseconds = 900;
+    using Fetch = std::function<QList<ConversationMessage>(const NotificationItem&, int limit)>;
+    using AppendPending = std::function<void(const NotificationItem&, const QString& text)>;
+
+    // Over the shared thread service.
+    explicit ConversationViewModel(QObject* parent = nullptr);
+    // Over a thread source of the caller's.
+    ConversationViewModel(Fetch fetch, AppendPending appendPending, QObject* parent = nullptr);
+
+    std::optional<NotificationItem> item() const { return m_item; }
+    void setItem(const std::optional<NotificationItem>& item);
+    QVariant itemValue() const;
+    void setItemValue(const QVariant& value);
+    PanelPreferences* preferences() const { return m_preferences; }
+    void setPreferences(PanelPreferences* preferences);
+    bool isLoading() const { return m_isLoading; }
+    void setLoading(bool loading);
+
+    QString itemID() const { return m_item ? m_item->id() : QString(); }
+    bool showsThread() const;
+    const QList<ConversationMessage>& threadMessages() const { return m_threadMessages; }
+    // The bubbles as the view draws them, with their spacing, names, avatars and reactions.
+    QVariantList bubbles() const;
+    bool showsNoRecentMessages() const { return showsThread() && m_threadMessages.isEmpty(); }
+    int threadScrollToken() const { return m_threadScrollToken; }
+    // Whether the next scroll to the newest bubble glides (false for the first of an item).
+    Q_INVOKABLE bool takeScrollAnimated();
+
+    QString title() const;
+    QString secondaryTitle() const;
+    QString clearToolTip() const;
+    // The notification's own content: time, subtitle, body or its fallback, image, voice.
+    QVariantMap body() const;
+    bool showsActions() const;
+    bool showsComposer() const;
+
+    bool showsSentConfirmation() const { return m_showsSentConfirmation; }
+    const QList<SlackReaction>& bubbleReactions() const { return m_bubbleReactions; }
+    QSet<QString> sentReactionNames() const { return m_sentReactionNames; }
+
+    QVariantMap playingVideo() const { return m_playingVideo; }
+    QUrl viewingImage() const { return m_viewingImage; }
+    bool isShowingMedia() const { return !m_playingVideo.isEmpty() || !m_viewingImage.isEmpty(); }
+
+    Q_INVOKABLE void reloadThreadMessages();
+    // The composer's report of a reply that was sent.
+    Q_INVOKABLE void handleReplySent(const QString& text, bool leavesNotification);
+    // A reaction the connected row sent; one per Slack name.
+    Q_INVOKABLE void addReaction(const QString& emoji, const QString& slackName);
+    Q_INVOKABLE void playVideo(const QVariantMap& video);
+    Q_INVOKABLE void closeVideo();
+    Q_INVOKABLE void viewImage(const QUrl& url);
+    Q_INVOKABLE void closeImage();
+    // Puts the text on the clipboard exactly as stored.
+    Q_INVOKABLE void copyText(const QString& text) const;
+
+signals:
+    void itemChanged();
+    void preferencesChanged();
+    void isLoadingChanged();
+    void threadChanged();
+    void threadScrollTokenChanged();
+    void showsSentConfirmationChanged();
+    void mediaChanged();
+    // The host may move on: clear the draft and the selection of `itemID`.
+    void replySentRequested(const QString& itemID);
+    // Dismiss the notification `itemID`, only while it is still the one shown.
+    void dismissRequested(const QString& itemID);
+
+private:
+    QObject* preferencesObject() const;
+    void setPreferencesObject(QObject* object);
+    void setShowsSentConfirmation(bool shows);
+    void finishSentConfirmation(const QString& itemID);
+    QVariantMap bubble(const ConversationMessage& message, int index, const QList<ConversationMessage>& list) const;
+
+    Fetch m_fetch;
+    AppendPending m_appendPending;
+    std::optional<NotificationItem> m_item;
+    QPointer<PanelPreferences> m_preferences;
+    bool m_isLoading = false;
+    QList<ConversationMessage> m_threadMessages;
+    int m_threadScrollToken = 0;
+    bool m_didPerformInitialThreadScroll = false;
+    bool m_showsSentConfirmation = false;
+    QList<SlackReaction> m_bubbleReactions;
+    QSet<QString> m_sentReactionNames;
+    QVariantMap m_playingVideo;
+    QUrl m_viewingImage;
+};

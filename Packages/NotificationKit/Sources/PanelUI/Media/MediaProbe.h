@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFuture>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// What the FFmpeg libraries tell about a local media file: its length, the shape of its
+// first video stream as displayed (rotation applied) and a still frame. Every step fails
+// on its own: an audio-only file still has a length, a file without a length still gets
+// a frame. Blocking; the async forms run on Qt's thread pool, never on the GUI thread.
+namespace MediaProbe {
+
+struct VideoFacts {
+    std::optional<double> aspectRatio; // width / height as displayed; absent without a video stream
+    std::optional<double> duration;    // seconds, only when finite and above 0
+    QImage frame;                      // null when no frame could be made
+};
+
+// The file's length in seconds when it is finite and above 0.
+std::optional<double> duration(const QString& path);
+QFuture<std::optional<double>> durationAsync(const QString& path);
+
+// The thumbnail time: half the clip for clips under a second, else 0.5 s.
+double thumbnailTime(std::optional<double> duration);
+
+// Shape, length and the frame at thumbnailTime(), scaled to fit `maxFrameSize` pixels.
+VideoFacts videoFacts(const QString& path, QSize maxFrameSize);
+QFuture<VideoFacts> videoFactsAsync(const QString& path, QSize maxFrameSize);
+
+}

@@ -1,0 +1,79 @@
+#include "PanelUI/Media/AudioPlaybackBackend.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+
+struct QtAudioPlaybackBackend::Player {
+    QMediaPlayer player;
+    QAudioOutput output;
+    bool isLoading = false;
+};
+
+QtAudioPlaybackBackend::QtAudioPlaybackBackend(QObject* parent)
+    : AudioPlaybackBackend(parent), m(new Player)
+{
+    m->player.setAudioOutput(&m->output);
+    connect(&m->player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (m->isLoading && (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)) {
+            m->isLoading = false;
+            emit loaded(double(m->player.duration()) / 1000.0);
+        } else if (m->isLoading && status == QMediaPlayer::InvalidMedia) {
+            m->isLoading = false;
+            emit loadFailed(m->player.errorString());
+        } else if (status == QMediaPlayer::EndOfMedia) {
+            emit finished(true);
+        }
+    });
+    connect(&m->player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        if (!m->isLoading)
+            emit durationChanged(double(duration) / 1000.0);
+    });
+    connect(&m->player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        if (m->isLoading) {
+            m->isLoading = false;
+            emit loadFailed(text);
+        } else if (!m->player.source().isEmpty()) {
+            emit decodeError(text);
+        }
+    });
+}
+
+QtAudioPlaybackBackend::~QtAudioPlaybackBackend()
+{
+    delete m;
+}
+
+void QtAudioPlaybackBackend::load(const QString& path)
+{
+    m->isLoading = true;
+    m->player.setSource(QUrl::fromLocalFile(path));
+}
+
+bool QtAudioPlaybackBackend::play()
+{
+    m->player.play();
+    return m->player.error() == QMediaPlayer::NoError;
+}
+
+void QtAudioPlaybackBackend::pause()
+{
+    m->player.pause();
+}
+
+void QtAudioPlaybackBackend::stop()
+{
+    m->isLoading = false;
+    m->player.stop();
+    m->player.setSource(QUrl());
+}
+
+void QtAudioPlaybackBackend::setRate(float rate)
+{
+    m->player.setPlaybackRate(double(rate));
+}
+
+double QtAudioPlaybackBackend::currentTime() const
+{
+    return double(m->player.position()) / 1000.0;
+}

@@ -1,0 +1,214 @@
+#include "MediaFixtures.h"
+#include "PanelUI/Media/AudioPlayerService.h"
+#include "ScriptedAudioBackend.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AudioPlayer : public ::testing::Test {
+protected:
+    MediaFixtures media;
+    QString temp = media.path("TempAudio");
+    ScriptedAudioBackend* backend = new ScriptedAudioBackend;
+    AudioPlayerService service { backend, OpusConverter(), temp };
+
+    QStringList tempFiles() const { return QDir(temp).entryList(QDir::Files); }
+    void toggleAndWait(const QString& file, const QString& id)
+    {
+        service.togglePlayPause(QUrl::fromLocalFile(file), id);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return service.isPlaying() || !service.currentTempFile(); }, 15000));
+    }
+};
+
+}
+
+// Play, pause, resume and switching messages: the received file is never played in place,
+// and the copy of a message goes as soon as another one is played.
+TEST_F(AudioPlayer, ToggleSwitchesAndCleansUp)
+{
+    const QString first = media.tone("first.m4a", 1);
+    const QString second = media.tone("second.WAV", 1);
+
+    toggleAndWait(first, QStringLiteral("m1"));
+    EXPECT_TRUE(service.isPlaying());
+    EXPECT_EQ(service.currentPlayingID(), QStringLiteral("m1"));
+    EXPECT_EQ(service.duration(), 12);
+    ASSERT_EQ(backend->loadedPaths.size(), 1);
+    const QString firstCopy = backend->loadedPaths.last();
+    EXPECT_NE(firstCopy, first);
+    EXPECT_TRUE(firstCopy.startsWith(temp));
+    EXPECT_TRUE(firstCopy.endsWith(QLatin1String(".m4a")));
+    EXPECT_EQ(QFileInfo(firstCopy).completeBaseName(), QFileInfo(firstCopy).completeBaseName().toUpper()) << "upper-case UUID names";
+
+    service.togglePlayPause(QUrl::fromLocalFile(first), QStringLiteral("m1"));
+    EXPECT_FALSE(service.isPlaying());
+    EXPECT_EQ(service.currentPlayingID(), QStringLiteral("m1")) << "paused, still loaded";
+    service.togglePlayPause(QUrl::fromLocalFile(first), QStringLiteral("m1"));
+    EXPECT_TRUE(service.isPlaying());
+    EXPECT_EQ(backend->loadedPaths.size(), 1) << "resumed, not prepared again";
+
+    toggleAndWait(second, QStringLiteral("m2"));
+    EXPECT_EQ(service.currentPlayingID(), QStringLiteral("m2"));
+    EXPECT_FALSE(QFileInfo::exists(firstCopy)) << "the first copy is deleted";
+    EXPECT_TRUE(backend->loadedPaths.last().endsWith(QLatin1String(".WAV"))) << "the extension kept as it was";
+    EXPECT_EQ(tempFiles().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(first)) << "the received file is untouched";
+}
+
+// A missing file stops what played and leaves the player idle, its copy gone.
+TEST_F(AudioPlayer, MissingFileLeavesIdle)
+{
+    toggleAndWait(media.tone("first.m4a", 1), QStringLiteral("m1"));
+    QSignalSpy failed(&service, &AudioPlayerService::playbackFailed);
+    service.togglePlayPause(QUrl::fromLocalFile(media.path("gone.m4a")), QStringLiteral("m2"));
+    EXPECT_FALSE(service.isPlaying());
+    EXPECT_TRUE(service.currentPlayingID().isEmpty());
+    EXPECT_EQ(service.duration(), 0);
+    EXPECT_EQ(service.playbackProgress(), 0);
+    EXPECT_TRUE(tempFiles().isEmpty());
+    EXPECT_EQ(failed.size(), 1);
+}
+
+// An Opus message is converted to AAC in an MPEG-4 file by the converter tool; the
+// conversion is deleted when playback stops. Capital extensions count too.
+TEST_F(AudioPlayer, OpusIsConvertedAndTheConversionDeleted)
+{
+    const QString opus = media.voiceOpus("voice.OPUS");
+    ASSERT_FALSE(opus.isEmpty());
+    toggleAndWait(opus, QStringLiteral("v1"));
+    ASSERT_TRUE(service.isPlaying());
+    const QString converted = backend->loadedPaths.last();
+    EXPECT_TRUE(converted.endsWith(QLatin1String(".m4a")));
+    QFile file(converted);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(12).mid(4, 4), QByteArray("ftyp")) << "an MPEG-4 container";
+    file.close();
+
+    backend->breakOff(); // a decode error stops like a stop
+    EXPECT_FALSE(service.isPlaying());
+    EXPECT_TRUE(service.currentPlayingID().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(converted));
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+namespace {
+
+struct ConverterCase {
+    const char* name;
+    int status;
+    int sleepSeconds;
+    int timeoutMilliseconds;
+    bool missingTool;
+};
+
+class FailingConverter : public AudioPlayer, public ::testing::WithParamInterface<ConverterCase> { };
+
+}
+
+// A converter that cannot start, fails or hangs leaves the player idle with nothing left
+// in its folder; a hung one is killed at the time limit.
+TEST_P(FailingConverter, LeavesIdleAndClean)
+{
+    const ConverterCase& c = GetParam();
+    const QString tool = c.missingTool ? media.path("no-such-tool") : media.script("convert.sh", c.status, c.sleepSeconds);
+    service.converter().setProgram(tool);
+    service.converter().setTimeoutMilliseconds(c.timeoutMilliseconds);
+    QSignalSpy failed(&service, &AudioPlayerService::playbackFailed);
+    service.togglePlayPause(QUrl::fromLocalFile(media.text("voice.opus")), QStringLiteral("v1"));
+    EXPECT_FALSE(service.isPlaying()) << "the call returns before the tool is done";
+    ASSERT_TRUE(failed.wait(15000));
+    EXPECT_FALSE(service.isPlaying());
+    EXPECT_TRUE(service.currentPlayingID().isEmpty());
+    EXPECT_TRUE(backend->loadedPaths.isEmpty());
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioPlayer, FailingConverter, ::testing::Values(
+    ConverterCase { "exitsWithStatus", 1, 0, 10000, false },
+    ConverterCase { "hangs", 0, 30, 300, false },
+    ConverterCase { "cannotStart", 0, 0, 10000, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The speed is kept across messages and applied to each new player at once.
+TEST_F(AudioPlayer, RateCyclesAndCarriesOver)
+{
+    EXPECT_EQ(service.playbackRateLabel(), QStringLiteral("1x"));
+    service.cyclePlaybackRate();
+    EXPECT_EQ(service.playbackRateLabel(), QStringLiteral("1.5x"));
+    EXPECT_TRUE(backend->rates.isEmpty()) << "nothing loaded yet";
+    toggleAndWait(media.tone("a.m4a", 1), QStringLiteral("a"));
+    ASSERT_FALSE(backend->rates.isEmpty());
+    EXPECT_EQ(backend->rates.last(), 1.5f);
+    service.cyclePlaybackRate();
+    service.cyclePlaybackRate();
+    EXPECT_EQ(backend->rates.last(), 1.0f);
+    EXPECT_EQ(service.playbackRateLabel(), QStringLiteral("1x"));
+}
+
+// At the end the message stays the active one with progress 0; playing it again resumes
+// the kept player.
+TEST_F(AudioPlayer, FinishedMessageStaysLoaded)
+{
+    toggleAndWait(media.tone("a.m4a", 1), QStringLiteral("a"));
+    backend->position = 6;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.playbackProgress() > 0; }, 5000));
+    EXPECT_DOUBLE_EQ(service.playbackProgress(), 0.5);
+    backend->finish();
+    EXPECT_FALSE(service.isPlaying());
+    EXPECT_EQ(service.currentPlayingID(), QStringLiteral("a"));
+    EXPECT_EQ(service.playbackProgress(), 0);
+    EXPECT_EQ(service.duration(), 12);
+    service.togglePlayPause(QUrl::fromLocalFile(media.path("a.m4a")), QStringLiteral("a"));
+    EXPECT_TRUE(service.isPlaying());
+    EXPECT_EQ(backend->loadedPaths.size(), 1);
+}
+
+// A player that cannot open the prepared copy leaves the player idle and deletes the copy.
+TEST_F(AudioPlayer, UnplayableCopyIsDeleted)
+{
+    backend->refusesLoad = true;
+    QSignalSpy failed(&service, &AudioPlayerService::playbackFailed);
+    service.togglePlayPause(QUrl::fromLocalFile(media.text("noise.m4a")), QStringLiteral("n"));
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_TRUE(service.currentPlayingID().isEmpty());
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+namespace {
+
+QStringList* capturedLog = nullptr;
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (capturedLog)
+        capturedLog->append(text);
+}
+
+}
+
+// Attachment paths and ids can name the chat: without debug logging they never reach the log.
+TEST_F(AudioPlayer, LogsNoPathsOrIds)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("com.kestovan.app.AudioPlayer.info=true\ncom.kestovan.app.AudioPlayer.debug=false"));
+    QStringList lines;
+    capturedLog = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    const QString secret = media.tone("Chat with Dana Private.m4a", 1);
+    toggleAndWait(secret, QStringLiteral("dana-secret-id"));
+    service.togglePlayPause(QUrl::fromLocalFile(media.path("Gone Dana Private.m4a")), QStringLiteral("dana-other-id"));
+    qInstallMessageHandler(previous);
+    capturedLog = nullptr;
+    QLoggingCategory::setFilterRules(QString());
+
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QLatin1String("Dana"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("secret-id"))) << line.toStdString();
+    }
+}
