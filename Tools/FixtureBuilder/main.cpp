@@ -1,5 +1,7 @@
-// Writes a sample home into a folder, for the sample run and for trying the tools by hand:
+// Writes a sample home into a folder, with a Messages conversation of real media, for the
+// sample run and for trying the tools by hand:
 //   write-sample-home <folder>
+#include "FixtureBuilder/SampleConversation.h"
 #include "FixtureBuilder/SampleHome.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,8 @@ int main(int argc, char* argv[])
     }
     try {
         const SampleHome home = SampleHome::write(arguments[1], Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
+        if (!SampleConversation::write(home))
+            err << "write-sample-home: no media conversation (ffmpeg or espeak-ng failed)\n";
         QTextStream(stdout) << home.notificationDatabasePath << '\n';
     } catch (const std::exception& error) {
         err << "write-sample-home: " << error.what() << '\n';

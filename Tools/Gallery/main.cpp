@@ -7,6 +7,7 @@
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "PanelUI/Gallery/PanelScenes.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
+#include "PanelUI/Gallery/ConversationScenes.h"
 #include "Paths/Paths.h"
 
 #include <QCommandLineParser>
@@ -32,6 +33,7 @@ void registerScenes()
     GalleryScenes::addDesignSystemScenes();
     PanelScenes::add();
     PanelViewScenes::add();
+    ConversationScenes::add();
 }
 
 // "true", "false", numbers and JSON stay typed; anything else is text.

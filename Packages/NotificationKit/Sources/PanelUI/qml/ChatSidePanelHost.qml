@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // The conversation panel beside the selected card: placed and pointed by the chat host, it
 // grows out of its caret as the presenter reveals it and shrinks back when the selection
-// goes. Until the conversation view exists it shows the selected notification's card.
+// goes. Inside it the conversation view shows the selected notification's thread or content.
 Item {
     id: host
     required property PanelRootModel model
@@ -52,35 +51,21 @@ Item {
             height: parent.height
             clip: true
 
-            SymbolImage {
-                id: close
-                x: body.width - width - 16
-                y: 16
-                width: 12
-                height: 12
-                name: "xmark"
-                color: KestovanColor.metaLabel(host.colorScheme)
-                TapHandler { margin: 8; onTapped: host.chat.close() }
-            }
-            Controls.BusyIndicator {
-                anchors.centerIn: parent
-                visible: host.chat.isLoading
-                running: visible
-            }
-            Loader {
-                x: 12
-                y: 40
-                width: body.width - 24
-                active: host.model.presentedItemData.item !== undefined
-                sourceComponent: NotificationCard {
-                    itemData: host.model.presentedItemData
-                    now: host.model.list.now
-                    actionService: host.model.actionService
-                    isSelected: false
-                    colorScheme: host.colorScheme
-                    onDismiss: host.chat.dismissNotification(host.presenter.presentedItemID)
-                    onActionCompleted: host.chat.actionCompleted(itemData.item)
+            FloatingChatView {
+                width: body.width
+                height: body.height
+                conversation: ConversationViewModel {
+                    item: host.chat.presentedItem
+                    preferences: host.model.preferences
+                    isLoading: host.chat.isLoading
                 }
+                itemData: host.model.presentedItemData
+                actionService: host.model.actionService
+                colorScheme: host.colorScheme
+                onCloseRequested: host.chat.close()
+                onDismissRequested: itemID => host.chat.dismissNotification(itemID)
+                onReplySent: host.chat.replySent()
+                onActionCompleted: item => host.chat.actionCompleted(item)
             }
         }
     }

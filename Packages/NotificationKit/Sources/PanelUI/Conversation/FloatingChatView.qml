@@ -1,0 +1,322 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The conversation card beside the selected notification, 400 x 460: a header with the
+// sender, then the thread as bubbles (or the notification's own content), the
+// notification's actions, the connected-account row and the composer. The image viewer
+// and the video player lie over everything below the header.
+//
+// Slots filled by the reply composer's module: `composer` and `connectorRow` are
+// components; each instance gets `conversation` (this view's ConversationViewModel),
+// `itemData`, `actionService` and `colorScheme` when it declares them. The composer
+// reports a successful send with conversation.handleReplySent(text, leavesNotification),
+// holds sending back while conversation.isLoading, and binds its text to `draft`.
+Item {
+    id: view
+    required property ConversationViewModel conversation
+    property var itemData: ({})
+    property QtObject actionService: null
+    property int colorScheme: Appearance.colorScheme
+    property AudioPlayerService player: null
+    property Component composer: null
+    property Component connectorRow: null
+    property string draft: ""
+    signal closeRequested()
+    signal dismissRequested(string itemID)
+    signal replySent(string itemID)
+    signal actionCompleted(var item)
+
+    width: 400
+    height: 460
+    focus: true
+
+    Connections {
+        target: view.conversation
+        function onDismissRequested(itemID) { view.dismissRequested(itemID) }
+        function onReplySentRequested(itemID) { view.draft = ""; view.replySent(itemID) }
+        function onThreadScrollTokenChanged() { Qt.callLater(thread.scrollToBottom) }
+    }
+
+    // Header: avatar, titles, clear and close.
+    Item {
+        id: header
+        width: parent.width
+        height: 52
+        NotificationAvatarView {
+            x: 14
+            y: 12
+            size: 30
+            bundleID: view.itemData.appBundleID !== undefined ? view.itemData.appBundleID : ""
+            senderImageURL: view.itemData.senderImageURL !== undefined ? view.itemData.senderImageURL : ""
+            subjectAppBundleID: view.itemData.subjectAppBundleID !== undefined ? view.itemData.subjectAppBundleID : ""
+        }
+        Column {
+            x: 14 + 30 + 10
+            y: 12 + (30 - height) / 2
+            width: clearButton.x - x - 8
+            spacing: 2
+            Text {
+                objectName: "headerTitle"
+                width: parent.width
+                text: view.conversation.title
+                elide: Text.ElideRight
+                font.pixelSize: TextStyle.headline
+                font.weight: Font.DemiBold
+                color: KestovanColor.primary(view.colorScheme)
+            }
+            Text {
+                objectName: "headerSecondaryTitle"
+                width: parent.width
+                text: view.conversation.secondaryTitle
+                elide: Text.ElideRight
+                font.pixelSize: TextStyle.caption
+                color: KestovanColor.metaLabel(view.colorScheme)
+            }
+        }
+        ToolbarIconButton {
+            id: clearButton
+            objectName: "clearButton"
+            x: closeButton.x - 10 - width
+            y: 12 + 3
+            symbol: "trash"
+            toolTip: view.conversation.clearToolTip
+            colorScheme: view.colorScheme
+            onClicked: view.dismissRequested(view.conversation.itemID)
+        }
+        ToolbarIconButton {
+            id: closeButton
+            objectName: "closeButton"
+            x: parent.width - 14 - width
+            y: 12 + 3
+            symbol: "chevron.right"
+            toolTip: qsTr("Close preview")
+            colorScheme: view.colorScheme
+            onClicked: view.closeRequested()
+        }
+    }
+    Rectangle {
+        id: divider
+        y: header.height
+        width: parent.width
+        height: 1
+        color: KestovanColor.primary(view.colorScheme)
+        opacity: 0.35 * 0.25
+    }
+
+    // Everything below the header: dimmed and closed to input while media is shown.
+    Item {
+        id: chatBody
+        objectName: "chatBody"
+        y: divider.y + divider.height
+        width: parent.width
+        height: parent.height - y
+        opacity: view.conversation.isShowingMedia ? 0.22 : 1
+        enabled: !view.conversation.isShowingMedia
+        Behavior on opacity { NumberAnimation { duration: 180 } }
+
+        Flickable {
+            id: thread
+            objectName: "threadArea"
+            width: parent.width
+            height: Math.max(180, chatBody.height - actions.height - connector.height - composerArea.height)
+            clip: true
+            contentWidth: width
+            contentHeight: Math.max(height, threadContent.height + threadContent.topPad + threadContent.bottomPad)
+            boundsBehavior: Flickable.StopAtBounds
+
+            function scrollToBottom() {
+                const target = Math.max(0, contentHeight - height)
+                if (view.conversation.takeScrollAnimated()) {
+                    glide.to = target
+                    glide.restart()
+                } else {
+                    contentY = target
+                }
+            }
+            NumberAnimation { id: glide; target: thread; property: "contentY"; duration: 350; easing.type: Easing.OutCubic }
+            onContentHeightChanged: if (view.conversation.showsThread) contentY = Math.max(0, contentHeight - height)
+
+            Column {
+                id: threadContent
+                readonly property bool threadShown: view.conversation.showsThread && !view.conversation.isLoading
+                readonly property real sidePad: threadShown ? 10 : 14
+                readonly property real topPad: 12
+                readonly property real bottomPad: threadShown ? 22 : 12
+                x: sidePad
+                width: thread.width - 2 * sidePad
+                // A short thread sits at the bottom; the notification's own content at the top.
+                y: threadShown ? Math.max(topPad, thread.height - bottomPad - height) : topPad
+                spacing: 0
+
+                Column {
+                    id: loading
+                    visible: view.conversation.isLoading
+                    width: parent.width
+                    topPadding: Math.max(0, (thread.height - 24 - implicitHeight) / 2)
+                    spacing: 10
+                    Controls.BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; width: 20; height: 20; running: loading.visible }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Loading conversation…")
+                        font.pixelSize: TextStyle.callout
+                        color: KestovanColor.metaLabel(view.colorScheme)
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: qsTr("You can start typing; Send turns on in a moment.")
+                        font.pixelSize: TextStyle.caption
+                        color: KestovanColor.metaLabel(view.colorScheme)
+                    }
+                }
+
+                Text {
+                    objectName: "noRecentMessages"
+                    visible: threadContent.threadShown && view.conversation.showsNoRecentMessages
+                    width: parent.width
+                    topPadding: 8
+                    bottomPadding: 8
+                    text: qsTr("No recent messages")
+                    font.pixelSize: TextStyle.callout
+                    color: KestovanColor.metaLabel(view.colorScheme)
+                }
+                Repeater {
+                    model: threadContent.threadShown ? view.conversation.bubbles : []
+                    delegate: ThreadBubble {
+                        required property var modelData
+                        width: threadContent.width
+                        bubble: modelData
+                        appBundleID: view.itemData.appBundleID !== undefined ? view.itemData.appBundleID : ""
+                        senderImageURL: view.itemData.senderImageURL !== undefined ? view.itemData.senderImageURL : ""
+                        colorScheme: view.colorScheme
+                        player: view.player
+                        onCopyText: text => view.conversation.copyText(text)
+                        onViewImage: url => view.conversation.viewImage(url)
+                        onPlayVideo: video => view.conversation.playVideo(video)
+                    }
+                }
+
+                MessageBodyView {
+                    id: ownContent
+                    visible: !view.conversation.showsThread && !view.conversation.isLoading
+                    width: parent.width
+                    body: view.conversation.body
+                    itemID: view.conversation.itemID
+                    colorScheme: view.colorScheme
+                    player: view.player
+                    Timer {
+                        interval: 60000
+                        repeat: true
+                        running: ownContent.visible
+                        onTriggered: ownContent.now = new Date()
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: actions
+            y: thread.height
+            width: parent.width
+            height: view.conversation.showsActions ? actionsRow.implicitHeight + 8 : 0
+            visible: height > 0
+            NotificationActionsRow {
+                id: actionsRow
+                x: 14
+                width: parent.width - 28
+                itemData: view.itemData
+                actionService: view.actionService
+                embedsOutcomeMessage: true
+                colorScheme: view.colorScheme
+                visible: view.conversation.showsActions
+                onCompleted: view.actionCompleted(view.itemData.item)
+            }
+        }
+
+        Loader {
+            id: connector
+            y: actions.y + actions.height
+            x: 14
+            width: parent.width - 28
+            height: item ? item.implicitHeight + 6 : 0
+            sourceComponent: view.connectorRow
+            onLoaded: view.pass(item)
+        }
+
+        Item {
+            id: composerArea
+            objectName: "composerArea"
+            y: connector.y + connector.height
+            width: parent.width
+            height: view.conversation.showsComposer && composerLoader.item
+                    ? composerLoader.item.implicitHeight + (view.conversation.showsThread ? 14 : 8) + 12
+                    : 10
+            Loader {
+                id: composerLoader
+                x: 12
+                y: view.conversation.showsThread ? 14 : 8
+                width: parent.width - 24
+                active: view.conversation.showsComposer
+                sourceComponent: view.composer
+                onLoaded: view.pass(item)
+            }
+            Rectangle {
+                objectName: "sentConfirmation"
+                visible: view.conversation.showsSentConfirmation
+                x: 12
+                y: 8
+                width: parent.width - 24
+                height: Math.max(28, parent.height - 8 - 12)
+                radius: 12
+                color: KestovanColor.windowBackground(view.colorScheme)
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    SymbolImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; name: "checkmark.circle.fill"; color: "#34C759" }
+                    Text { text: qsTr("Sent"); font.pixelSize: TextStyle.callout; font.weight: Font.DemiBold; color: KestovanColor.primary(view.colorScheme) }
+                }
+            }
+        }
+    }
+
+    // The image viewer or the video player, over everything below the header.
+    Loader {
+        id: media
+        objectName: "mediaOverlay"
+        x: 0
+        y: chatBody.y
+        width: parent.width
+        height: chatBody.height
+        active: view.conversation.isShowingMedia
+        focus: active
+        sourceComponent: view.conversation.playingVideo.url !== undefined ? videoPlayer : imageViewer
+    }
+    Component {
+        id: videoPlayer
+        VideoPlaybackOverlay {
+            video: view.conversation.playingVideo
+            colorScheme: view.colorScheme
+            onClose: view.conversation.closeVideo()
+        }
+    }
+    Component {
+        id: imageViewer
+        ImageViewerOverlay {
+            url: view.conversation.viewingImage
+            colorScheme: view.colorScheme
+            onClose: view.conversation.closeImage()
+        }
+    }
+
+    // Hands the slot's content what it declares of the conversation.
+    function pass(slot) {
+        if (!slot)
+            return
+        for (const name of ["conversation", "itemData", "actionService", "colorScheme"])
+            if (name in slot)
+                slot[name] = Qt.binding(function() { return view[name] })
+    }
+}

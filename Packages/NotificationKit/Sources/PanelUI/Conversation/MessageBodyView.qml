@@ -1,0 +1,62 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The notification's own content when no thread is shown: its time, subtitle, body (or
+// its title when it has nothing else), its picture and its voice message.
+Column {
+    id: content
+    required property var body
+    required property string itemID
+    property date now: new Date()
+    property int colorScheme: Appearance.colorScheme
+    property AudioPlayerService player: null
+
+    spacing: 10
+
+    RelativeTimeLabel { date: content.body.timestamp; now: content.now }
+    TextEdit {
+        visible: content.body.subtitle !== ""
+        width: content.width
+        text: content.body.subtitle
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        font.pixelSize: TextStyle.body
+        font.weight: Font.DemiBold
+        color: KestovanColor.primary(content.colorScheme)
+    }
+    TextEdit {
+        objectName: "bodyText"
+        visible: text !== ""
+        width: content.width
+        text: content.body.text !== "" ? content.body.text : content.body.fallback
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        font.pixelSize: TextStyle.body
+        color: KestovanColor.primary(content.colorScheme)
+    }
+    LocalFileImage {
+        objectName: "bodyImage"
+        visible: !!content.body.imageURL
+        url: content.body.imageURL ? content.body.imageURL : ""
+        maxSide: 72
+        cornerRadius: 10
+        failureSymbol: "photo"
+        colorScheme: content.colorScheme
+        width: implicitWidth
+        height: implicitHeight
+        Accessible.name: qsTr("Sticker or image")
+    }
+    VoiceMessageBubble {
+        objectName: "bodyVoice"
+        visible: !!content.body.audioURL
+        url: content.body.audioURL ? content.body.audioURL : ""
+        playbackID: content.itemID
+        appBundleID: content.body.appBundleID
+        colorScheme: content.colorScheme
+        player: content.player
+        width: Math.min(260, content.width)
+    }
+}

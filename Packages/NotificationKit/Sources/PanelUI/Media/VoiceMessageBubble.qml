@@ -1,0 +1,94 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// A voice message: play and pause through the shared player, a waveform that fills as it
+// plays, the time and, while it is the loaded message, the speed button.
+Rectangle {
+    id: bubble
+    property url url
+    property string playbackID
+    property bool isFromMe: false
+    property string appBundleID
+    property int colorScheme: Appearance.colorScheme
+    property AudioPlayerService player: null
+    readonly property VoiceMessageBubbleModel model: voice
+
+    implicitWidth: 220
+    implicitHeight: 18 + 16
+    radius: 14
+    color: voice.bubbleFill
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Voice message")
+
+    VoiceMessageBubbleModel {
+        id: voice
+        url: bubble.url
+        playbackID: bubble.playbackID
+        isFromMe: bubble.isFromMe
+        appBundleID: bubble.appBundleID
+        colorScheme: bubble.colorScheme
+        player: bubble.player
+    }
+
+    Row {
+        id: row
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        SymbolImage {
+            id: playButton
+            objectName: "voicePlayButton"
+            width: 22
+            height: 22
+            anchors.verticalCenter: parent.verticalCenter
+            name: voice.showsPause ? "pause.circle.fill" : "play.circle.fill"
+            color: voice.accent
+            MouseArea { anchors.fill: parent; onClicked: voice.togglePlayPause() }
+        }
+        Item {
+            id: waveform
+            width: bubble.width - 20 - playButton.width - time.width - (speed.visible ? speed.width + row.spacing : 0) - 2 * row.spacing
+            height: 18
+            anchors.verticalCenter: parent.verticalCenter
+            Row {
+                anchors.centerIn: parent
+                spacing: 2
+                Repeater {
+                    model: voice.barHeights
+                    delegate: Rectangle {
+                        required property int index
+                        required property real modelData
+                        width: voice.barWidth(waveform.width)
+                        height: Math.max(3, waveform.height * modelData)
+                        radius: width / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: voice.progress >= (index + 1) / 24 ? voice.accent : voice.barIdle
+                    }
+                }
+            }
+        }
+        Text {
+            id: time
+            objectName: "voiceTime"
+            width: Math.max(28, implicitWidth)
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: voice.timeLabel
+            font.pixelSize: TextStyle.caption
+            color: voice.timeColor
+        }
+        Text {
+            id: speed
+            objectName: "voiceSpeed"
+            visible: voice.isActive
+            anchors.verticalCenter: parent.verticalCenter
+            text: voice.rateLabel
+            font.pixelSize: TextStyle.caption
+            font.weight: Font.DemiBold
+            color: voice.accent
+            MouseArea { anchors.fill: parent; onClicked: voice.cycleRate() }
+        }
+    }
+}
