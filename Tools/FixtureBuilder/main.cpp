@@ -1,6 +1,7 @@
-// Writes a sample home into a folder, with a Messages conversation of real media, for the
-// sample run and for trying the tools by hand:
-//   write-sample-home <folder>
+// Writes a sample home into a folder, for the sample run and for trying the tools by hand:
+//   write-sample-home [--with-media] <folder>
+// --with-media adds a Messages conversation with a real picture, voice message and video
+// (made with ffmpeg and espeak-ng), as the sample run shows it.
 #include "FixtureBuilder/SampleConversation.h"
 #include "FixtureBuilder/SampleHome.h"
 
@@ -13,14 +14,15 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList arguments = app.arguments();
+    QStringList arguments = app.arguments();
+    const bool withMedia = arguments.removeAll(QStringLiteral("--with-media")) > 0;
     if (arguments.size() != 2) {
-        err << "usage: write-sample-home <folder>\n";
+        err << "usage: write-sample-home [--with-media] <folder>\n";
         return 2;
     }
     try {
         const SampleHome home = SampleHome::write(arguments[1], Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
-        if (!SampleConversation::write(home))
+        if (withMedia && !SampleConversation::write(home))
             err << "write-sample-home: no media conversation (ffmpeg or espeak-ng failed)\n";
         QTextStream(stdout) << home.notificationDatabasePath << '\n';
     } catch (const std::exception& error) {
