@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
+import Qt5Compat.GraphicalEffects
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
@@ -114,6 +115,8 @@ Item {
         height: parent.height - y
         opacity: view.conversation.isShowingMedia ? 0.22 : 1
         enabled: !view.conversation.isShowingMedia
+        layer.enabled: view.conversation.isShowingMedia
+        layer.effect: FastBlur { radius: 6 }
         Behavior on opacity { NumberAnimation { duration: 180 } }
 
         Flickable {
@@ -223,16 +226,22 @@ Item {
             width: parent.width
             height: view.conversation.showsActions ? actionsRow.implicitHeight + 8 : 0
             visible: height > 0
-            NotificationActionsRow {
+            Loader {
                 id: actionsRow
                 x: 14
                 width: parent.width - 28
-                itemData: view.itemData
-                actionService: view.actionService
-                embedsOutcomeMessage: true
-                colorScheme: view.colorScheme
-                visible: view.conversation.showsActions
-                onCompleted: view.actionCompleted(view.itemData.item)
+                active: view.conversation.showsActions
+                sourceComponent: actionsComponent
+            }
+            Component {
+                id: actionsComponent
+                NotificationActionsRow {
+                    itemData: view.itemData
+                    actionService: view.actionService
+                    embedsOutcomeMessage: true
+                    colorScheme: view.colorScheme
+                    onCompleted: view.actionCompleted(view.itemData.item)
+                }
             }
         }
 

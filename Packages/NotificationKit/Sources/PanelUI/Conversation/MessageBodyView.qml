@@ -14,11 +14,11 @@ Column {
 
     spacing: 10
 
-    RelativeTimeLabel { date: content.body.timestamp; now: content.now }
+    RelativeTimeLabel { date: content.body.timestamp !== undefined ? content.body.timestamp : new Date(); now: content.now }
     TextEdit {
-        visible: content.body.subtitle !== ""
+        visible: text !== ""
         width: content.width
-        text: content.body.subtitle
+        text: content.body.subtitle || ""
         readOnly: true
         selectByMouse: true
         wrapMode: TextEdit.Wrap
@@ -30,7 +30,7 @@ Column {
         objectName: "bodyText"
         visible: text !== ""
         width: content.width
-        text: content.body.text !== "" ? content.body.text : content.body.fallback
+        text: content.body.text || content.body.fallback || ""
         readOnly: true
         selectByMouse: true
         wrapMode: TextEdit.Wrap
@@ -54,7 +54,7 @@ Column {
         visible: !!content.body.audioURL
         url: content.body.audioURL ? content.body.audioURL : ""
         playbackID: content.itemID
-        appBundleID: content.body.appBundleID
+        appBundleID: content.body.appBundleID || ""
         colorScheme: content.colorScheme
         player: content.player
         width: Math.min(260, content.width)
