@@ -136,6 +136,17 @@ TEST_F(ConversationViewClicks, PictureOpensTheViewerAndBackCloses)
     EXPECT_TRUE(body->isEnabled());
 }
 
+// A picture that cannot be read says so in the viewer instead of spinning; back still works.
+TEST_F(ConversationViewClicks, UnreadablePictureSaysSo)
+{
+    conversation->viewImage(QUrl::fromLocalFile(files.text("broken.png", "\x89PNG cut short")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), "viewerFailure") != nullptr; }, 10000))
+        << "the failure text shows";
+    EXPECT_EQ(findItem(root(), QStringLiteral("viewerImage")), nullptr);
+    click(QStringLiteral("imageBack"));
+    EXPECT_TRUE(conversation->viewingImage().isEmpty());
+}
+
 // The voice bubble's button plays the message through the shared player and shows pause.
 TEST_F(ConversationViewClicks, VoiceButtonPlaysThroughThePlayer)
 {
