@@ -3,6 +3,7 @@
 #include "Logging/Log.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSet>
 #include <QSoundEffect>
@@ -71,9 +72,11 @@ void GlassSound::playChime()
         return;
     }
     if (!m_effect) {
-        m_effect = std::make_unique<QSoundEffect>();
+        // A child of the application: it goes while the media backend still exists, not
+        // with the process-wide sound at exit.
+        m_effect = new QSoundEffect(QCoreApplication::instance());
         m_effect->setSource(QUrl(QStringLiteral("qrc:/sounds/Glass.wav")));
-        QObject::connect(m_effect.get(), &QSoundEffect::statusChanged, m_effect.get(), [this] {
+        QObject::connect(m_effect, &QSoundEffect::statusChanged, m_effect, [this] {
             if (m_effect->status() == QSoundEffect::Error && !m_saidSilent) {
                 m_saidSilent = true;
                 qCInfo(soundsLog(), "the banner sound cannot be played; banners stay silent");

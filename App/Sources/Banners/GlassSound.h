@@ -3,13 +3,15 @@
 #include "Banners/BannerSounds.h"
 #include "Banners/Timeline.h"
 
+#include <QSoundEffect>
+
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QSoundEffect;
 
 // The banners' sound: the bundled "Glass" chime through Qt Multimedia. A notification whose
 // app brings its own sound (the notification requests one, or the app's newest notification
@@ -37,7 +39,7 @@ private:
 
     Timeline& m_timeline;
     std::function<void()> m_player;
-    std::unique_ptr<QSoundEffect> m_effect;
+    QPointer<QSoundEffect> m_effect; // owned by the application, which outlives no static
     QHash<QString, bool> m_bringsOwnSound; // lower-cased bundle id -> brings its own sound
     QHash<QString, double> m_lastPlayed;   // lower-cased bundle id -> timeline seconds
     bool m_saidSilent = false;

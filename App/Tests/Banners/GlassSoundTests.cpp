@@ -3,6 +3,9 @@
 
 #include "BannerTestbed.h"
 
+#include <QFile>
+#include <QtEndian>
+
 namespace {
 
 TEST(GlassSound, ChimesOncePerAppPerSecondAndNeverOverAnAppsOwnSound)
@@ -38,6 +41,26 @@ TEST(GlassSound, ChimesOncePerAppPerSecondAndNeverOverAnAppsOwnSound)
     sound.playAlertSound();
     sound.playAlertSound();
     EXPECT_EQ(chimes, 6);
+}
+
+}
+
+namespace {
+
+TEST(GlassSound, TheChimeIsBundledAsAShortMonoWave)
+{
+    QFile file(QStringLiteral(":/sounds/Glass.wav"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    ASSERT_GT(data.size(), 44);
+    EXPECT_TRUE(data.startsWith("RIFF"));
+    EXPECT_EQ(data.mid(8, 4), QByteArray("WAVE"));
+    const auto channels = qFromLittleEndian<quint16>(data.constData() + 22);
+    const auto rate = qFromLittleEndian<quint32>(data.constData() + 24);
+    EXPECT_EQ(channels, 1);
+    const double seconds = double(data.size() - 44) / (rate * 2);
+    EXPECT_GT(seconds, 0.2);
+    EXPECT_LT(seconds, 1.5);
 }
 
 }
