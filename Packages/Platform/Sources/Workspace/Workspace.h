@@ -15,6 +15,7 @@ struct RunningApplication {
     QString bundleIdentifier;   // empty when the app has none
     QString localizedName;
     QString iconPath;           // empty when unknown
+    qint64 processIdentifier = 0; // 0 when unknown
     friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
 };
 

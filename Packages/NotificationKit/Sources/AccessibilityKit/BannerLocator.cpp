@@ -1,0 +1,119 @@
+#include "AccessibilityKit/BannerLocator.h"
+
+#include "AccessibilityKit/AutomationDelay.h"
+#include "AccessibilityKit/NotificationBannerMatcher.h"
+#include "AccessibilityKit/NotificationCenterSurface.h"
+#include "Logging/Log.h"
+
+namespace {
+
+const QLoggingCategory& log()
+{
+    return Log::category(QStringLiteral("BannerLocator"));
+}
+
+bool isStack(const AXElement& element)
+{
+    const auto subrole = element.subrole();
+    return subrole && NotificationCenterSurface::isStackSubrole(*subrole);
+}
+
+bool isBanner(const AXElement& element)
+{
+    const auto subrole = element.subrole();
+    return subrole && NotificationCenterSurface::isBannerSubrole(*subrole);
+}
+
+QString treeDump(const NotificationCenterUI& nc)
+{
+    return nc.treeDescription();
+}
+
+}
+
+QList<AXElement> BannerStack::stacks(const QString& appName, const NotificationCenterUI& nc)
+{
+    const QString key = NotificationBannerMatcher::normalized(appName).toLower();
+    if (key.isEmpty())
+        return {};
+    QList<AXElement> found;
+    for (const AXElement& stack : nc.allElements(isStack)) {
+        const QString description = NotificationBannerMatcher::normalized(stack.elementDescription().value_or(QString())).toLower();
+        if (description.startsWith(key))
+            found.append(stack);
+    }
+    return found;
+}
+
+bool BannerStack::press(const AXElement& stack)
+{
+    if (stack.perform(NotificationCenterSurface::pressAction))
+        return true;
+    for (const QString& action : stack.actionNames())
+        if (NotificationCenterSurface::isNamedAction(action))
+            return stack.perform(action); // only the first named action is tried
+    return false;
+}
+
+QCoro::Task<bool> BannerStack::expand(AXElement stack)
+{
+    if (!press(stack))
+        co_return false;
+    co_await AutomationDelay::wait(0.5);
+    co_return true;
+}
+
+std::optional<AXElement> BannerLocator::member(const AXElement& stack, const NotificationItem& item)
+{
+    const AXElement root = stack.parent().value_or(stack);
+    for (const AXElement& banner : root.descendants(NotificationCenterUI::searchDepth, isBanner))
+        if (NotificationBannerMatcher::matches(banner, item, false))
+            return banner;
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem item, NotificationCenterUI nc)
+{
+    const auto first = nc.firstElement([&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); });
+    if (first) {
+        if (!isStack(*first))
+            co_return first;
+        if (!co_await BannerStack::expand(*first))
+            co_return std::nullopt;
+        co_return member(*first, item);
+    }
+    const QList<AXElement> stacks = BannerStack::stacks(item.appName(), nc);
+    if (stacks.isEmpty()) {
+        qCInfo(log).noquote() << item.appBundleID() << "is not in Notification Center";
+        co_return std::nullopt;
+    }
+    for (const AXElement& stack : stacks) {
+        if (!BannerStack::press(stack))
+            continue;
+        co_await AutomationDelay::wait(0.5);
+        if (auto found = member(stack, item))
+            co_return found;
+    }
+    qCCritical(log).noquote() << "no match for" << item.appBundleID() << "after expanding its stack";
+    if (log().isDebugEnabled())
+        qCDebug(log).noquote() << treeDump(nc);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<AXElement>> StackExpander::banner(AXElement stack, NotificationItem item, NotificationCenterUI nc)
+{
+    if (!co_await BannerStack::expand(stack))
+        co_return std::nullopt;
+    co_await AutomationDelay::wait(0.3);
+    for (const AXElement& child : stack.children())
+        if (isBanner(child) && NotificationBannerMatcher::matches(child, item, false))
+            co_return child;
+    // Some stacks open their members beside them rather than inside.
+    if (auto member = BannerLocator::member(stack, item))
+        co_return member;
+    co_await AutomationDelay::wait(0.5);
+    const auto found = nc.firstElement([&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); });
+    if (!found || isStack(*found))
+        co_return std::nullopt;
+    co_return found;
+}

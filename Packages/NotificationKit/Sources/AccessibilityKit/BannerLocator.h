@@ -1,0 +1,45 @@
+#pragma once
+
+#include "AccessibilityKit/AXElement.h"
+#include "AccessibilityKit/NotificationCenterUI.h"
+#include "NotificationModels/NotificationItem.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// An app's stacks of notifications (banner stacks and alert stacks alike).
+namespace BannerStack {
+
+// The stacks whose description begins with the app's name (normalised, any letter case), in
+// tree order; none for an empty name.
+QList<AXElement> stacks(const QString& appName, const NotificationCenterUI& nc);
+// Presses the stack (or, when that fails, its first named action) and waits 0.5 s for it to
+// open; false at once when neither press works.
+QCoro::Task<bool> expand(AXElement stack);
+// The press of expand() without the wait.
+bool press(const AXElement& stack);
+
+}
+
+// Finds the element that shows a notification item, expanding stacks when it is inside one.
+namespace BannerLocator {
+
+QCoro::Task<std::optional<AXElement>> banner(NotificationItem item, NotificationCenterUI nc);
+// After a stack was expanded: the first banner beside it (under its parent) that shows the item.
+std::optional<AXElement> member(const AXElement& stack, const NotificationItem& item);
+
+}
+
+// The banner inside a stack that an inline reply goes to.
+namespace StackExpander {
+
+// Expands the stack and returns the banner in it that shows the item, tested like any banner
+// (a stack is picked on its title alone, and "Al" is part of "Alice": the member must show the
+// item itself). Nothing when no member does.
+QCoro::Task<std::optional<AXElement>> banner(AXElement stack, NotificationItem item, NotificationCenterUI nc);
+
+}

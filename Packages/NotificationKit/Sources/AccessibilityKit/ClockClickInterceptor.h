@@ -1,0 +1,54 @@
+#pragma once
+
+#include "WindowServer/WindowServer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Takes over clicks on the menu-bar clock: an event tap swallows a left click that lands on the
+// clock (its mouse-down and its mouse-up) and calls onClick instead. Clicks with a modifier
+// held, the program's own synthetic clicks and clicks elsewhere pass. The clock's frame is
+// looked up every 2 s off the GUI thread; the tap only compares rectangles. Lives on the GUI
+// thread; while accessibility is not granted there is no tap, and one is installed within 2 s
+// of the permission arriving.
+class ClockClickInterceptor : public QObject {
+    Q_OBJECT
+public:
+    explicit ClockClickInterceptor(std::function<void()> onClick, QObject* parent = nullptr);
+    ~ClockClickInterceptor() override;
+
+    void start();
+
+    std::optional<QRectF> clockFrame() const { return m_clockFrame; }
+    bool hasTap() const { return m_tap != nullptr; }
+    bool isSwallowingClick() const { return m_isSwallowingClick; }
+
+    // One refresh step, as the timer runs it (tests call it directly).
+    void tick();
+    // Whether to swallow the event; public for tests of the decision table.
+    bool shouldSwallow(const InputEvent& event);
+
+    static constexpr int refreshIntervalMs = 2000;
+
+signals:
+    // A frame refresh finished (found or not).
+    void clockFrameRefreshed();
+
+private:
+    void installTapIfNeeded();
+    void refreshClockFrame();
+
+    std::function<void()> m_onClick;
+    std::shared_ptr<EventTap> m_tap;
+    std::shared_ptr<bool> m_alive; // lets the tap's filter outlive this object safely
+    QTimer* m_timer = nullptr;
+    std::optional<QRectF> m_clockFrame;
+    bool m_isSwallowingClick = false;
+    bool m_isRefreshing = false;
+};

@@ -1,0 +1,64 @@
+#include "AccessibilityKit/NotificationBannerMatcher.h"
+
+#include "AccessibilityKit/NotificationCenterSurface.h"
+#include "AccessibilityKit/VisibleText.h"
+
+QString NotificationBannerMatcher::normalized(const QString& text)
+{
+    return VisibleText::normalized(text);
+}
+
+QString NotificationBannerMatcher::visibleText(const AXElement& element)
+{
+    QStringList parts;
+    for (const QString& text : element.texts(visibleTextDepth))
+        parts.append(normalized(text));
+    return parts.join(u' ');
+}
+
+QString NotificationBannerMatcher::titleKey(const NotificationItem& item)
+{
+    if (item.title() == item.appBundleID())
+        return {};
+    return normalized(item.title());
+}
+
+QString NotificationBannerMatcher::bodyKey(const NotificationItem& item)
+{
+    if (!item.body() || item.body()->isEmpty())
+        return {};
+    return normalized(VisibleText::prefix(*item.body(), bodyKeyLength));
+}
+
+bool NotificationBannerMatcher::matches(const QString& text, bool isStack, const NotificationItem& item, bool stacksMatchOnTitle)
+{
+    if (text.isEmpty())
+        return false;
+    // Callers pass visible texts already normalised; composing again is cheap and makes a raw
+    // text compare the same way.
+    const QString shown = text.normalized(QString::NormalizationForm_C);
+    const QString title = titleKey(item);
+    const QString body = bodyKey(item);
+    if (!title.isEmpty()) {
+        if (!shown.contains(title))
+            return false;
+        if (isStack && stacksMatchOnTitle)
+            return true;
+        return body.isEmpty() || shown.contains(body);
+    }
+    return !body.isEmpty() && shown.contains(body);
+}
+
+bool NotificationBannerMatcher::matches(const AXElement& element, const NotificationItem& item, bool stacksMatchOnTitle)
+{
+    const auto role = element.role();
+    if (!role || !NotificationCenterSurface::containerRoles.contains(*role))
+        return false;
+    const auto subrole = element.subrole();
+    if (!subrole)
+        return false;
+    const bool isStack = NotificationCenterSurface::isStackSubrole(*subrole);
+    if (!isStack && !NotificationCenterSurface::isBannerSubrole(*subrole))
+        return false;
+    return matches(visibleText(element), isStack, item, stacksMatchOnTitle);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "AccessibilityKit/AXElement.h"
+#include "NotificationModels/NotificationItem.h"
+
+#include <QString>
+
+// Whether an element of the Notification Center (or a text read from one) shows a given
+// notification item: by its title and the start of its body, compared case-sensitively after
+// dropping invisible characters and composing both texts.
+namespace NotificationBannerMatcher {
+
+QString normalized(const QString& text);
+// The element's texts to depth 5, each normalised, joined with single spaces.
+QString visibleText(const AXElement& element);
+
+// Empty when the title is the app's bundle identifier (the system's stand-in for no title).
+QString titleKey(const NotificationItem& item);
+// The first 40 characters of the body, normalised; empty without a body.
+QString bodyKey(const NotificationItem& item);
+
+// The title must appear; a stack matched on its title alone when `stacksMatchOnTitle`;
+// otherwise the body's start must appear too. Without a title the body's start decides.
+bool matches(const QString& text, bool isStack, const NotificationItem& item, bool stacksMatchOnTitle);
+// A container (group, cell, row) with a banner, alert or stack subrole whose visible text
+// matches.
+bool matches(const AXElement& element, const NotificationItem& item, bool stacksMatchOnTitle);
+
+constexpr int visibleTextDepth = 5;
+constexpr int bodyKeyLength = 40;
+
+}
