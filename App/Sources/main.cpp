@@ -1,6 +1,7 @@
 // Kestovan. Until the application shell exists: the notification panel over the live feed of
 // this user's Notification Center database (or of the home under KESTOVAN_ROOT).
 
+#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "Panel/PanelWindow.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
@@ -32,6 +33,12 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kestovan"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("kestovan.com"));
+
+    // Over a sample home the Notification Center is a simulated one that follows the home's
+    // databases; elsewhere on Linux there is none.
+    std::unique_ptr<SampleNotificationCenter> notificationCenter;
+    if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome()))
+        notificationCenter->start();
 
     NotificationFeed feed(databaseReader(), 2s);
     UnavailableNotificationActionService actionService;

@@ -1,0 +1,75 @@
+#include "AccessibilityKit/SampleHome/SampleHomeWriter.h"
+
+#include "Logging/Log.h"
+
+#include <QUuid>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QLoggingCategory& log()
+{
+    return Log::category(QStringLiteral("SampleNotificationCenter"));
+}
+
+// Runs one statement with text, integer or real parameters on a file opened for writing.
+bool run(const QString& path, const char* sql, const QVariantList& values = {})
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        qCWarning(log) << "cannot open" << path << "for writing";
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2500);
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
+    for (int i = 0; ok && i < values.size(); ++i) {
+        const QVariant& value = values[i];
+        if (value.typeId() == QMetaType::Double)
+            ok = sqlite3_bind_double(statement, i + 1, value.toDouble()) == SQLITE_OK;
+        else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+            ok = sqlite3_bind_int64(statement, i + 1, value.toLongLong()) == SQLITE_OK;
+        else
+            ok = sqlite3_bind_text(statement, i + 1, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    ok = ok && sqlite3_step(statement) == SQLITE_DONE;
+    if (!ok)
+        qCWarning(log) << "write to" << path << "failed:" << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return ok;
+}
+
+}
+
+std::optional<qint64> SampleHomeWriter::rowOfItemID(const QString& itemID, const QString& bundleID)
+{
+    if (!itemID.startsWith(bundleID + u'-'))
+        return std::nullopt;
+    const QString rest = itemID.mid(bundleID.size() + 1);
+    bool ok = false;
+    const qint64 row = rest.section(u'-', 0, 0).toLongLong(&ok);
+    return ok ? std::optional<qint64>(row) : std::nullopt;
+}
+
+bool SampleHomeWriter::deleteRecord(const QString& notificationDatabase, qint64 row)
+{
+    return run(notificationDatabase, "DELETE FROM record WHERE rec_id = ?", { row });
+}
+
+bool SampleHomeWriter::deleteAllRecords(const QString& notificationDatabase)
+{
+    return run(notificationDatabase, "DELETE FROM record");
+}
+
+bool SampleHomeWriter::addSentMessage(const QString& messagesDatabase, const QString& handle, const QString& text, double secondsSinceReferenceDate)
+{
+    const qint64 nanoseconds = qint64(secondsSinceReferenceDate * 1e9);
+    return run(messagesDatabase,
+               "INSERT INTO message (guid, text, handle_id, service, date, is_from_me, associated_message_type)"
+               " SELECT ?, ?, ROWID, service, ?, 1, 0 FROM handle WHERE id = ? LIMIT 1",
+               { QUuid::createUuid().toString(QUuid::WithoutBraces), text, nanoseconds, handle });
+}

@@ -1,0 +1,178 @@
+#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
+
+#include "AccessibilityKit/SampleHome/SampleHomeWriter.h"
+#include "Logging/Log.h"
+#include "NotificationStore/Database/NotificationDatabaseLocator.h"
+#include "NotificationStore/Database/NotificationDatabaseReader.h"
+#include "Paths/Paths.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QLoggingCategory& log()
+{
+    return Log::category(QStringLiteral("SampleNotificationCenter"));
+}
+
+}
+
+std::unique_ptr<SampleNotificationCenter> SampleNotificationCenter::createForSampleHome(QObject* parent)
+{
+    const auto database = NotificationDatabaseLocator::resolvePath();
+    if (!database)
+        return nullptr;
+    auto simulation = std::make_shared<SimulatedNotificationCenter>();
+    simulation->install();
+    return std::make_unique<SampleNotificationCenter>(simulation, *database, Paths::inHome(QStringLiteral("Library/Messages/chat.db")), parent);
+}
+
+SampleNotificationCenter::SampleNotificationCenter(std::shared_ptr<SimulatedNotificationCenter> simulation, QString notificationDatabase,
+                                                   QString messagesDatabase, QObject* parent)
+    : QObject(parent)
+    , m_simulation(std::move(simulation))
+    , m_notificationDatabase(std::move(notificationDatabase))
+    , m_messagesDatabase(std::move(messagesDatabase))
+{
+    NotificationReaderConfiguration configuration;
+    configuration.maxRows = 200;
+    configuration.maxAge = 604800;
+    m_reader = std::make_unique<NotificationDatabaseReader>(configuration);
+    m_writer.setMaxThreadCount(1);
+    m_timer.setInterval(pollMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &SampleNotificationCenter::poll);
+    // Events may come from any thread that acted on the simulation; handle them here.
+    connect(m_simulation.get(), &SimulatedNotificationCenter::eventOccurred, this, &SampleNotificationCenter::handle, Qt::QueuedConnection);
+}
+
+SampleNotificationCenter::~SampleNotificationCenter()
+{
+    m_timer.stop();
+    m_writer.waitForDone();
+}
+
+SimulatedNotificationCenter::Notification SampleNotificationCenter::notificationFor(const NotificationItem& item)
+{
+    SimulatedNotificationCenter::Notification n;
+    n.id = item.id();
+    n.appName = item.appName();
+    n.title = item.title() == item.appBundleID() ? QString() : item.title();
+    n.subtitle = item.subtitle().value_or(QString());
+    n.body = item.body().value_or(QString());
+    // The banner has its own close and reply actions.
+    for (const NotificationAction& action : item.actions())
+        if (action.title().compare(QStringLiteral("Close"), Qt::CaseInsensitive) != 0
+            && action.title().compare(QStringLiteral("Reply"), Qt::CaseInsensitive) != 0)
+            n.actions.append(action.title());
+    const auto reply = item.replyCapability().kind();
+    n.canReply = reply == ReplyCapability::Kind::axReply || reply == ReplyCapability::Kind::appleScript;
+    return n;
+}
+
+void SampleNotificationCenter::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_polling = true;
+    QPointer<SampleNotificationCenter> self(this);
+    m_reader->fetchLatest().then(this, [self](const QList<NotificationItem>& items) {
+        if (!self)
+            return;
+        self->show(items, false);
+        self->m_polling = false;
+        self->m_timer.start();
+        emit self->synchronized();
+    });
+}
+
+void SampleNotificationCenter::poll()
+{
+    if (m_polling)
+        return;
+    m_polling = true;
+    QPointer<SampleNotificationCenter> self(this);
+    m_reader->fetchNew().then(this, [self](const QList<NotificationItem>& items) {
+        if (!self)
+            return;
+        self->show(items, true);
+        self->m_reader->fetchLiveIDs().then(self.data(), [self](const std::optional<QSet<QString>>& live) {
+            if (!self)
+                return;
+            if (live)
+                for (const QString& id : self->m_simulation->notificationIds())
+                    if (!live->contains(id)) {
+                        self->m_simulation->remove(id);
+                        self->m_items.remove(id);
+                    }
+            self->m_polling = false;
+            emit self->synchronized();
+        });
+    });
+}
+
+void SampleNotificationCenter::show(const QList<NotificationItem>& items, bool asBanners)
+{
+    // Oldest first, so the newest ends up on top as it would on arrival.
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        m_items.insert(it->id(), *it);
+        m_simulation->deliver(notificationFor(*it), asBanners);
+        if (asBanners) {
+            const QString id = it->id();
+            QTimer::singleShot(bannerMilliseconds, this, [this, id] { m_simulation->retractBanner(id); });
+        }
+    }
+}
+
+void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& event)
+{
+    using Kind = SimulatedNotificationCenter::Event::Kind;
+    const NotificationItem item = m_items.value(event.notificationId);
+    switch (event.kind) {
+    case Kind::opened:
+    case Kind::closed:
+    case Kind::actionPressed:
+    case Kind::replied: {
+        if (event.kind == Kind::actionPressed) {
+            m_pressed.append({ event.notificationId, event.detail });
+            qCInfo(log).noquote() << "pressed" << Log::redacted(log(), event.detail) << "on" << item.appBundleID();
+        }
+        m_items.remove(event.notificationId);
+        const auto row = SampleHomeWriter::rowOfItemID(event.notificationId, item.appBundleID());
+        const QString database = m_notificationDatabase;
+        const bool isMessages = item.appBundleID().compare(QStringLiteral("com.apple.MobileSMS"), Qt::CaseInsensitive) == 0;
+        const std::optional<QString> handle = item.senderHandle();
+        const QString messages = m_messagesDatabase;
+        const QString text = event.detail;
+        const double now = Date::fromQDateTime(QDateTime::currentDateTimeUtc()).secondsSinceReferenceDate;
+        const bool replied = event.kind == Kind::replied;
+        write([=] {
+            bool ok = !row || SampleHomeWriter::deleteRecord(database, *row);
+            if (replied && isMessages && handle)
+                ok = SampleHomeWriter::addSentMessage(messages, *handle, text, now) && ok;
+            return ok;
+        });
+        break;
+    }
+    case Kind::cleared: {
+        m_items.clear();
+        const QString database = m_notificationDatabase;
+        write([database] { return SampleHomeWriter::deleteAllRecords(database); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SampleNotificationCenter::write(std::function<bool()> change)
+{
+    QPointer<SampleNotificationCenter> self(this);
+    QtConcurrent::run(&m_writer, std::move(change)).then(this, [self](bool) {
+        if (self)
+            emit self->homeChanged();
+    });
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "NotificationModels/NotificationItem.h"
+#include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+class NotificationDatabaseReader;
+
+// The sample run's Notification Center: a simulated one kept in step with the sample home, so
+// that whatever the program does to the Notification Center shows in its own feed, as on the
+// real system. A row added to the home's database shows as a banner for 5 s and in the panel;
+// a notification closed, opened, answered or replied to there loses its row; a reply to a
+// Messages notification becomes the user's own message in the Messages database; "Clear All"
+// removes every row; a pressed action is logged and kept in pressedActions(). Lives on the GUI
+// thread; reads and writes run off it.
+class SampleNotificationCenter : public QObject {
+    Q_OBJECT
+public:
+    // Builds the simulation over the home of Paths::root() and installs it as the platform's
+    // Notification Center. Nothing without a Notification Center database there.
+    static std::unique_ptr<SampleNotificationCenter> createForSampleHome(QObject* parent = nullptr);
+
+    SampleNotificationCenter(std::shared_ptr<SimulatedNotificationCenter> simulation, QString notificationDatabase,
+                             QString messagesDatabase, QObject* parent = nullptr);
+    ~SampleNotificationCenter() override;
+
+    // Shows the rows already there in the panel (without banners), then looks for new and
+    // removed rows every second.
+    void start();
+    SimulatedNotificationCenter& simulation() { return *m_simulation; }
+
+    struct PressedAction {
+        QString itemID;
+        QString label;
+    };
+    QList<PressedAction> pressedActions() const { return m_pressed; }
+
+    static constexpr int bannerMilliseconds = 5000;
+    static constexpr int pollMilliseconds = 1000;
+
+    // How a notification item shows in the simulation.
+    static SimulatedNotificationCenter::Notification notificationFor(const NotificationItem& item);
+
+signals:
+    // A read of the database was applied to the simulation.
+    void synchronized();
+    // A change was written to the home's databases.
+    void homeChanged();
+
+private:
+    void poll();
+    void show(const QList<NotificationItem>& items, bool asBanners);
+    void handle(const SimulatedNotificationCenter::Event& event);
+    void write(std::function<bool()> change);
+
+    std::shared_ptr<SimulatedNotificationCenter> m_simulation;
+    QString m_notificationDatabase;
+    QString m_messagesDatabase;
+    std::unique_ptr<NotificationDatabaseReader> m_reader;
+    QHash<QString, NotificationItem> m_items;
+    QList<PressedAction> m_pressed;
+    QTimer m_timer;
+    QThreadPool m_writer; // one thread: writes happen in order
+    bool m_polling = false;
+    bool m_started = false;
+};

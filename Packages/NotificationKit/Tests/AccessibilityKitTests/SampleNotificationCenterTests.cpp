@@ -1,0 +1,141 @@
+#include "AccessibilityKit/BannerCloser.h"
+#include "AccessibilityKit/BannerLocator.h"
+#include "AccessibilityKit/SampleHome/SampleHomeWriter.h"
+#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
+#include "FixtureBuilder/SampleHome.h"
+#include "NotificationStore/Database/SQLiteConnection.h"
+#include "SimulationTest.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+
+#include <sqlite3.h>
+
+namespace {
+
+qint64 count(const QString& database, const char* sql)
+{
+    const auto connection = SQLiteConnection::openReadOnly(database);
+    auto statement = connection ? connection->prepare(sql) : std::nullopt;
+    return statement && statement->step() == SQLiteStatement::Step::row ? statement->int64Value(0) : -1;
+}
+
+// A sample home whose Notification Center is the simulation, followed by the mirror.
+class SampleNotificationCenterTest : public SimulationTest {
+protected:
+    void SetUp() override
+    {
+        SimulationTest::SetUp();
+        sample = SampleHome::write(home.root(), Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
+        mirror = SampleNotificationCenter::createForSampleHome();
+        ASSERT_TRUE(mirror);
+        QSignalSpy synced(mirror.get(), &SampleNotificationCenter::synchronized);
+        mirror->start();
+        ASSERT_TRUE(synced.wait());
+    }
+    void TearDown() override
+    {
+        mirror.reset(); // uninstalls with the simulation it made
+        SimulationTest::TearDown();
+    }
+    QString messagesID() const
+    {
+        return QStringLiteral("com.apple.MobileSMS-%1-").arg(sample.rowid(QStringLiteral("messages")));
+    }
+    QString idStartingWith(const QString& prefix) const
+    {
+        for (const QString& id : mirror->simulation().notificationIds())
+            if (id.startsWith(prefix))
+                return id;
+        return {};
+    }
+    void waitForWrite()
+    {
+        QSignalSpy changed(mirror.get(), &SampleNotificationCenter::homeChanged);
+        ASSERT_TRUE(changed.wait());
+    }
+    qint64 rows() const { return count(sample.notificationDatabasePath, "SELECT count(*) FROM record"); }
+
+    TemporaryHome home;
+    SampleHome sample;
+    std::unique_ptr<SampleNotificationCenter> mirror;
+};
+
+}
+
+TEST(SampleHomeWriterIDs, TheRowIsReadFromTheItemID)
+{
+    EXPECT_EQ(SampleHomeWriter::rowOfItemID(QStringLiteral("com.apple.MobileSMS-42-7.5e8"), QStringLiteral("com.apple.MobileSMS")), 42);
+    EXPECT_EQ(SampleHomeWriter::rowOfItemID(QStringLiteral("com.my-app.x-7-100"), QStringLiteral("com.my-app.x")), 7);
+    EXPECT_FALSE(SampleHomeWriter::rowOfItemID(QStringLiteral("other-7-100"), QStringLiteral("com.apple.MobileSMS")));
+    EXPECT_FALSE(SampleHomeWriter::rowOfItemID(QStringLiteral("com.apple.MobileSMS-x-100"), QStringLiteral("com.apple.MobileSMS")));
+}
+
+TEST_F(SampleNotificationCenterTest, TheHomesRowsAreInThePanelAndClosingOneRemovesItsRow)
+{
+    Sim& s = mirror->simulation();
+    EXPECT_GT(s.notificationIds().size(), 5);
+    EXPECT_TRUE(s.bannerIds().isEmpty()) << "rows already there show no banner";
+    const QString id = idStartingWith(messagesID());
+    ASSERT_FALSE(id.isEmpty());
+
+    s.setPanelOpen(true);
+    const NotificationItem anna = item(id, QStringLiteral("Messages"), QStringLiteral("Anna Berg"), QStringLiteral("Are we still on for lunch?"));
+    const auto banner = run(BannerLocator::banner(anna, nc()));
+    ASSERT_TRUE(banner);
+    const qint64 before = rows();
+    EXPECT_TRUE(BannerCloser::close(*banner));
+    waitForWrite();
+    EXPECT_EQ(rows(), before - 1);
+    EXPECT_EQ(count(sample.notificationDatabasePath,
+                    QStringLiteral("SELECT count(*) FROM record WHERE rec_id = %1").arg(sample.rowid(QStringLiteral("messages"))).toUtf8().constData()),
+              0);
+}
+
+TEST_F(SampleNotificationCenterTest, AReplyToAMessagesNotificationBecomesTheUsersOwnMessage)
+{
+    Sim& s = mirror->simulation();
+    s.setPanelOpen(true);
+    const QString id = idStartingWith(messagesID());
+    const NotificationItem anna = item(id, QStringLiteral("Messages"), QStringLiteral("Anna Berg"), QStringLiteral("Are we still on for lunch?"));
+    const auto banner = run(BannerLocator::banner(anna, nc()));
+    ASSERT_TRUE(banner);
+    const qint64 sentBefore = count(sample.messagesDatabasePath, "SELECT count(*) FROM message WHERE is_from_me = 1");
+    ASSERT_TRUE(banner->perform(QStringLiteral("Name:Reply\nTarget:0x0")));
+    const auto field = banner->firstDescendant(3, [](const AXElement& e) { return e.role() == QStringLiteral("AXTextField"); });
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->setValue(QStringLiteral("Yes, see you at 12:30")));
+    ASSERT_TRUE(field->perform(QStringLiteral("AXConfirm")));
+    waitForWrite();
+    EXPECT_EQ(count(sample.messagesDatabasePath, "SELECT count(*) FROM message WHERE is_from_me = 1"), sentBefore + 1);
+    EXPECT_EQ(count(sample.messagesDatabasePath, "SELECT count(*) FROM message WHERE is_from_me = 1 AND text = 'Yes, see you at 12:30'"), 1);
+    EXPECT_FALSE(s.notificationIds().contains(id));
+}
+
+TEST_F(SampleNotificationCenterTest, ANewRowShowsAsABannerAndClearAllEmptiesTheDatabase)
+{
+    Sim& s = mirror->simulation();
+    {
+        // What add-sample-notification does: one more row, delivered now.
+        const QString sql = QStringLiteral("INSERT INTO record (app_id, data, request_date, delivered_date, presented, style) "
+                                           "SELECT app_id, data, delivered_date + 1, delivered_date + 1, 1, 1 FROM record WHERE rec_id = %1")
+                                .arg(sample.rowid(QStringLiteral("messages")));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(sample.notificationDatabasePath.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    // A poll that was already running when the row went in may not see it; the next one does.
+    QSignalSpy synced(mirror.get(), &SampleNotificationCenter::synchronized);
+    for (int polls = 0; polls < 3 && s.bannerIds().isEmpty(); ++polls)
+        ASSERT_TRUE(synced.wait());
+    ASSERT_EQ(s.bannerIds().size(), 1);
+    EXPECT_TRUE(s.bannerIds().first().startsWith(QStringLiteral("com.apple.MobileSMS-")));
+
+    s.setPanelOpen(true);
+    EXPECT_TRUE(run(ClearAllFlow::clear(nc())));
+    waitForWrite();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(s.notificationIds().isEmpty());
+}
