@@ -1,0 +1,70 @@
+#include "Connectors/Support/NetworkTransport.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <qcoro/qcoronetworkreply.h>
+
+namespace {
+
+bool isLostConnection(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::NetworkSessionFailedError
+        || error == QNetworkReply::TemporaryNetworkFailureError;
+}
+
+QCoro::Task<TransportResult> send(QPointer<QNetworkAccessManager> manager, HttpRequest request)
+{
+    if (!manager)
+        co_return TransportFailure{TransportFailure::Kind::other, QStringLiteral("no network access")};
+
+    QNetworkRequest networkRequest(request.url);
+    for (const auto& [name, value] : std::as_const(request.headers))
+        networkRequest.setRawHeader(name, value);
+    if (request.timeoutMilliseconds > 0)
+        networkRequest.setTransferTimeout(request.timeoutMilliseconds);
+    // Every call is its own attempt: the caller decides about resending.
+    networkRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
+    std::unique_ptr<QNetworkReply> reply(manager->sendCustomRequest(networkRequest, request.method, request.body));
+    co_await reply.get();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // An HTTP error status is still an answer; only a missing status is a transport failure.
+    if (!status.isValid()) {
+        const auto kind = isLostConnection(reply->error()) ? TransportFailure::Kind::lostConnection
+                                                           : TransportFailure::Kind::other;
+        co_return TransportFailure{kind, reply->errorString()};
+    }
+    if (isLostConnection(reply->error()))
+        co_return TransportFailure{TransportFailure::Kind::lostConnection, reply->errorString()};
+
+    HttpResponse response;
+    response.status = status.toInt();
+    for (const auto& pair : reply->rawHeaderPairs())
+        response.headers.append(pair);
+    response.body = reply->readAll();
+    co_return response;
+}
+
+}
+
+namespace NetworkTransport {
+
+HttpTransport make(QNetworkAccessManager* manager)
+{
+    return [manager = QPointer(manager)](HttpRequest request) { return send(manager, std::move(request)); };
+}
+
+HttpTransport shared()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return make(manager);
+}
+
+}

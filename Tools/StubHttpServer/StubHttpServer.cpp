@@ -1,0 +1,118 @@
+#include "StubHttpServer.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    default: return "OTHER";
+    }
+}
+
+}
+
+StubHttpServer::Answer StubHttpServer::Answer::json(const QByteArray& body, int status, Headers headers)
+{
+    headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
+    return {Kind::respond, status, std::move(headers), body};
+}
+
+QByteArray StubHttpServer::Request::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+StubHttpServer::StubHttpServer(QObject* parent) : QAbstractHttpServer(parent) {}
+
+quint16 StubHttpServer::start(quint16 port)
+{
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+QUrl StubHttpServer::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+}
+
+void StubHttpServer::enqueue(const QString& path, Answer answer)
+{
+    m_queued[path].enqueue(std::move(answer));
+}
+
+void StubHttpServer::setDefault(const QString& path, Answer answer)
+{
+    m_defaults.insert(path, std::move(answer));
+}
+
+QList<StubHttpServer::Request> StubHttpServer::requests(const QString& path) const
+{
+    QList<Request> matching;
+    for (const Request& request : m_requests) {
+        if (request.path == path)
+            matching.append(request);
+    }
+    return matching;
+}
+
+StubHttpServer::Answer StubHttpServer::nextAnswer(const QString& path)
+{
+    auto queue = m_queued.find(path);
+    if (queue != m_queued.end() && !queue->isEmpty())
+        return queue->dequeue();
+    return m_defaults.value(path, Answer::json(R"({"ok":true})"));
+}
+
+bool StubHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    Request recorded{methodName(request.method()), request.url().path(), request.headers(), request.body()};
+    m_requests.append(recorded);
+    emit received(recorded);
+
+    const Answer answer = nextAnswer(recorded.path);
+    switch (answer.kind) {
+    case Answer::Kind::respond: {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+        bool hasContentType = false;
+        for (const auto& [name, value] : answer.headers) {
+            hasContentType = hasContentType || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+            responder.writeHeader(name, value);
+        }
+        if (!hasContentType)
+            responder.writeHeader("Content-Type", "text/plain");
+        responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+        responder.writeBody(answer.body);
+        break;
+    }
+    case Answer::Kind::dropConnection:
+        socket->abort();
+        break;
+    case Answer::Kind::cutOff:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"ok\":");
+        socket->flush();
+        socket->disconnectFromHost();
+        break;
+    case Answer::Kind::noAnswer:
+        break;
+    }
+    return true;
+}
+
+void StubHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
