@@ -2,7 +2,6 @@
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QTcpSocket>
 
 namespace {
@@ -87,20 +86,12 @@ bool StubHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
 
     const Answer answer = nextAnswer(recorded.path);
     switch (answer.kind) {
-    case Answer::Kind::respond: {
-        QHttpServerResponder responder = makeResponder(request, socket);
-        responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
-        bool hasContentType = false;
-        for (const auto& [name, value] : answer.headers) {
-            hasContentType = hasContentType || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
-            responder.writeHeader(name, value);
-        }
-        if (!hasContentType)
-            responder.writeHeader("Content-Type", "text/plain");
-        responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-        responder.writeBody(answer.body);
+    case Answer::Kind::respond:
+        writeResponse(socket, answer);
         break;
-    }
+    case Answer::Kind::held:
+        m_held.append({socket, answer});
+        break;
     case Answer::Kind::dropConnection:
         socket->abort();
         break;
@@ -113,6 +104,37 @@ bool StubHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
         break;
     }
     return true;
+}
+
+void StubHttpServer::writeResponse(QTcpSocket* socket, const Answer& answer)
+{
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Stub\r\n";
+    bool hasContentType = false;
+    for (const auto& [name, value] : answer.headers) {
+        hasContentType = hasContentType || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        response += name + ": " + value + "\r\n";
+    }
+    if (!hasContentType)
+        response += "Content-Type: text/plain\r\n";
+    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body;
+    socket->write(response);
+}
+
+int StubHttpServer::release()
+{
+    const QList<HeldRequest> held = std::exchange(m_held, {});
+    for (const HeldRequest& request : held) {
+        if (request.socket)
+            writeResponse(request.socket, request.answer);
+    }
+    return int(held.size());
+}
+
+StubHttpServer::Answer StubHttpServer::Answer::heldJson(const QByteArray& body, int status)
+{
+    Answer answer = json(body, status);
+    answer.kind = Kind::held;
+    return answer;
 }
 
 void StubHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}

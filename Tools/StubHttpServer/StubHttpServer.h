@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QQueue>
 #include <QString>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <optional>
@@ -27,6 +29,7 @@ public:
             dropConnection, // close the connection without a byte of answer
             cutOff,         // send the status line and part of the body, then close
             noAnswer,       // keep the connection open and never answer
+            held,           // keep the connection open until release() answers it
         };
         Kind kind = Kind::respond;
         int status = 200;
@@ -37,6 +40,8 @@ public:
         static Answer dropped() { return {Kind::dropConnection, 0, {}, {}}; }
         static Answer cut() { return {Kind::cutOff, 200, {}, {}}; }
         static Answer silent() { return {Kind::noAnswer, 0, {}, {}}; }
+        // Held until release(); then answered with this answer's status, headers and body.
+        static Answer heldJson(const QByteArray& body, int status = 200);
     };
 
     struct Request {
@@ -64,6 +69,9 @@ public:
     QList<Request> requests(const QString& path) const;
     void clearRequests() { m_requests.clear(); }
 
+    // Answers every held request, in order; how many there were.
+    int release();
+
 signals:
     void received(const StubHttpServer::Request& request);
 
@@ -73,6 +81,13 @@ protected:
 
 private:
     Answer nextAnswer(const QString& path);
+    static void writeResponse(QTcpSocket* socket, const Answer& answer);
+
+    struct HeldRequest {
+        QPointer<QTcpSocket> socket;
+        Answer answer;
+    };
+    QList<HeldRequest> m_held;
 
     quint16 m_port = 0;
     QHash<QString, QQueue<Answer>> m_queued;

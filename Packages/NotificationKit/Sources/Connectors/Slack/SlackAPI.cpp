@@ -46,7 +46,8 @@ Expected<QJsonObject, SlackFailure> SlackAPI::readReply(const HttpResponse& resp
 QCoro::Task<Expected<QJsonObject, SlackFailure>> SlackAPI::call(QString method, QString token, QJsonObject body,
                                                                 bool retrying) const
 {
-    auto sent = co_await send(methodRequest(method, token, body), retrying);
+    const HttpRequest request = methodRequest(method, token, body);
+    auto sent = co_await send(request, retrying);
     if (!sent)
         co_return SlackFailure(sent.error());
     co_return readReply(sent.value());
@@ -58,7 +59,8 @@ QCoro::Task<Expected<QString, SlackFailure>> SlackAPI::postMessage(QString token
     QJsonObject body{{QStringLiteral("channel"), channel}, {QStringLiteral("text"), text}};
     if (threadTS)
         body.insert(QStringLiteral("thread_ts"), *threadTS);
-    auto reply = co_await call(QStringLiteral("chat.postMessage"), token, body, false);
+    const QString method = QStringLiteral("chat.postMessage");
+    auto reply = co_await call(method, token, body, false);
     if (!reply)
         co_return reply.error();
     const QJsonValue ts = reply->value(QLatin1String("ts"));
@@ -68,7 +70,8 @@ QCoro::Task<Expected<QString, SlackFailure>> SlackAPI::postMessage(QString token
 QCoro::Task<Expected<Done, SlackFailure>> SlackAPI::markRead(QString token, QString channel, QString ts) const
 {
     const QJsonObject body{{QStringLiteral("channel"), channel}, {QStringLiteral("ts"), ts}};
-    auto reply = co_await call(QStringLiteral("conversations.mark"), token, body, true);
+    const QString method = QStringLiteral("conversations.mark");
+    auto reply = co_await call(method, token, body, true);
     if (!reply)
         co_return reply.error();
     co_return Done{};
