@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     // A stray KESTOVAN_ROOT must not point tests at a real sample home.
     qunsetenv("KESTOVAN_ROOT");
     testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
+    // A widgets application, so that tests can also build menus and the tray icon.
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
