@@ -1,14 +1,28 @@
-// Kestovan. Until the application shell exists: the notification panel over the live feed of
-// this user's Notification Center database (or of the home under KESTOVAN_ROOT).
+// Kestovan: the process entry. A start with a kestovan:// URL while Kestovan runs hands the
+// URL to the running instance and ends; any other start replaces the running instance and
+// launches the program through its application delegate.
 
-#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
+#include "AppDelegate.h"
+#include "Clock/Clock.h"
+#include "Defaults/UserDefaults.h"
+#include "Edge/MultitouchBridge.h"
+#include "Edge/TrackpadEdgeSwipe.h"
+#include "EventMonitors/GlobalEventMonitor.h"
+#include "HotKeys/HotKeyCenter.h"
+#include "Neighbours/PendingNeighbours.h"
 #include "NotificationFeed/NotificationFeed.h"
-#include "Panel/PanelWindow.h"
+#include "Neighbours/Services.h"
+#include "Panel/NotificationCenterCoordinator.h"
+#include "Panel/SlidingPanelPresenter.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Paths/Paths.h"
+#include "Screens/Screens.h"
+#include "System/AppUpdater.h"
+#include "System/MainQueue.h"
+#include "System/SingleInstance.h"
 #include "System/UnavailableNotificationActionService.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextStream>
 
 #include <chrono>
@@ -30,27 +44,55 @@ std::shared_ptr<NotificationFeedReader> databaseReader()
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kestovan"));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("kestovan.com"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestovan"));
+    QApplication::setOrganizationDomain(QStringLiteral("kestovan.com"));
+    // An accessory program: closing a window never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    // Over a sample home the Notification Center is a simulated one that follows the home's
-    // databases; elsewhere on Linux there is none.
-    std::unique_ptr<SampleNotificationCenter> notificationCenter;
-    if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome()))
-        notificationCenter->start();
+    // Started with a kestovan:// URL while Kestovan runs: hand it over and end.
+    const QUrl url = SingleInstance::urlArgument(QApplication::arguments());
+    if (!url.isEmpty() && SingleInstance::forwardURL(url))
+        return 0;
+    SingleInstance instance;
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QApplication::quit);
 
     NotificationFeed feed(databaseReader(), 2s);
     UnavailableNotificationActionService actionService;
-    PanelWindow window(feed, actionService, PanelPreferences::shared());
-    const QString errors = window.errors();
+    PendingSettingsWindow settings;
+    PendingOnboarding onboarding;
+    PendingWidgetsPanel widgets(UserDefaults::standard());
+    PendingEventAlerts eventAlerts;
+    PendingSoundTable sounds;
+    NoNotificationCenterReplacement replacement;
+
+    const PresenterServices services{ feed, actionService, PanelAppMenu([] {}, [] {}, [] {}, [] {}),
+                                      PanelPreferences::shared(), Screens::shared(), GlobalEventMonitor::shared(),
+                                      Clock::system(), MainQueue::system(), displayTickers() };
+    AppDelegate delegate(services, {
+        [&instance] { instance.start(); },
+        [] { return false; },
+        []() -> AppUpdater& { return AppUpdater::shared(); },
+        [] {},
+        settings, onboarding, onboarding, widgets, eventAlerts, sounds, replacement, HotKeyCenter::shared(),
+        [](std::function<void()> onOpen, std::function<void()> onClose) {
+            return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose),
+                                                       std::make_unique<MultitouchBridge>(), &Screens::shared());
+        },
+        [](NotificationCenterCoordinator&) { return std::unique_ptr<BannerControl>(); },
+    });
+    QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    if (!delegate.applicationDidFinishLaunching())
+        return 0;
+
+    const QString errors = delegate.centerCoordinator()->active().errors();
     if (!errors.isEmpty()) {
         QTextStream(stderr) << "kestovan: the panel did not load:\n" << errors << '\n';
         return 1;
     }
-    feed.start();
-    window.show();
-    QTextStream(stdout) << "kestovan: panel open over " << (Paths::root().isEmpty() ? QStringLiteral("this user's home") : Paths::root())
-                        << " (design mode " << PanelPreferences::shared().designModeName() << ")\n";
-    return QGuiApplication::exec();
+    QTextStream(stdout) << "kestovan: running over "
+                        << (Paths::root().isEmpty() ? QStringLiteral("this user's home") : Paths::root())
+                        << " (design mode " << PanelPreferences::shared().designModeName()
+                        << "). Open the panel with Control-Alt-N, the status item or the handle at the right screen edge.\n";
+    return QApplication::exec();
 }

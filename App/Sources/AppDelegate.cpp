@@ -1,0 +1,259 @@
+#include "AppDelegate.h"
+
+#include "Edge/EdgeHandleController.h"
+#include "Edge/TrackpadEdgeSwipe.h"
+#include "NotificationFeed/NotificationFeed.h"
+#include "Neighbours/Onboarding.h"
+#include "Neighbours/Services.h"
+#include "Neighbours/SettingsWindow.h"
+#include "Neighbours/WidgetsPanel.h"
+#include "Panel/NotificationCenterCoordinator.h"
+#include "PanelUI/Components/Swipe/SwipeableCardHover.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+#include "Screens/Screens.h"
+#include "System/GlobalHotKey.h"
+#include "System/MainQueue.h"
+#include "System/StatusItemController.h"
+#include "Workspace/Workspace.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+
+namespace {
+
+// Control-Option-N.
+constexpr quint32 panelHotKeyCode = 45;
+constexpr quint32 panelHotKeyModifiers = HotKeyModifiers::control | HotKeyModifiers::option;
+
+QIcon applicationIcon()
+{
+    QIcon icon(QStringLiteral(":/kestovan/shell/AppIcon.png"));
+    if (icon.isNull())
+        icon = QIcon::fromTheme(Workspace::genericApplicationIconName());
+    return icon.isNull() ? QApplication::windowIcon() : icon;
+}
+
+}
+
+AppDelegate::AppDelegate(PresenterServices services, Neighbours neighbours, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_neighbours(std::move(neighbours))
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    PanelPreferences& preferences = m_services.preferences;
+
+    m_neighbours.terminateOlderInstances();
+    // Moving itself: the copy in the Applications folder launches anew.
+    if (m_neighbours.offerMoveToApplications())
+        return false;
+    AppUpdater& updater = m_neighbours.updater();
+    m_neighbours.touchConnectors();
+    QApplication::setWindowIcon(applicationIcon());
+
+    QPointer<AppDelegate> self(this);
+    SettingsWindowController& settings = m_neighbours.settings;
+    m_services.appMenu = PanelAppMenu(
+        [&settings] { settings.show(std::nullopt); }, [this] { m_neighbours.onboarding.showOnboarding(); },
+        [] { QApplication::quit(); },
+        [self] {
+            if (self && self->m_centerCoordinator)
+                self->m_centerCoordinator->hide();
+        },
+        [&settings] {
+            if (settings.page() != SettingsPage::apps)
+                settings.setPage(SettingsPage::apps);
+            settings.show(std::nullopt);
+        });
+    m_centerCoordinator = std::make_unique<NotificationCenterCoordinator>(m_services);
+    NotificationCenterCoordinator& coordinator = *m_centerCoordinator;
+
+    m_statusItem = std::make_unique<StatusItemController>(
+        StatusItemController::Callbacks{ [&coordinator] { coordinator.toggle(); }, [this] { toggleWidgetsPanel(); },
+                                         [this] { m_neighbours.onboarding.showOnboarding(); } },
+        settings, updater);
+    settings.onShowPanel = [this, &coordinator](SettingsCompanionPanel panel) {
+        if (panel == SettingsCompanionPanel::notifications)
+            coordinator.show();
+        else
+            openWidgetsPanel();
+    };
+    m_statusItem->setVisible(preferences.showsMenuBarIcon());
+    connect(&preferences, &PanelPreferences::showsMenuBarIconChanged, this,
+            [this] { m_statusItem->setVisible(m_services.preferences.showsMenuBarIcon()); });
+
+    m_hotKey = std::make_unique<GlobalHotKey>(panelHotKeyCode, panelHotKeyModifiers, [&coordinator] { coordinator.toggle(); },
+                                              m_neighbours.hotKeys);
+    startReplacingSystemNotificationCenter();
+    startEdgeHandles();
+    startWidgetsPanel();
+    m_services.feed.start();
+    m_neighbours.sounds.setRecentApps([self] {
+        QList<SoundApp> apps;
+        if (!self)
+            return apps;
+        QSet<QString> seen;
+        for (const NotificationItem& item : self->m_services.feed.items()) {
+            const QString& bundleID = item.appBundleID();
+            if (bundleID.isEmpty() || seen.contains(bundleID))
+                continue;
+            seen.insert(bundleID);
+            apps.append({ bundleID, item.appName() });
+        }
+        return apps;
+    });
+    m_banners = m_neighbours.makeBanners(coordinator);
+    if (m_banners)
+        m_banners->start();
+    startEventAlerts();
+    decideOnboarding();
+    return true;
+}
+
+void AppDelegate::startReplacingSystemNotificationCenter()
+{
+    NotificationCenterCoordinator& coordinator = *m_centerCoordinator;
+    NotificationCenterReplacement& replacement = m_neighbours.replacement;
+    replacement.startWatcher([&coordinator] {
+        if (!coordinator.wasHiddenRecently())
+            coordinator.show();
+    });
+    replacement.startClockInterceptor([&coordinator] { coordinator.toggle(); });
+
+    m_edgeSwipe = m_neighbours.makeTrackpadSwipe(
+        [this, &coordinator, &replacement] {
+            replacement.expectPanel();
+            coordinator.show();
+            m_neighbours.tutorial.notificationsSwiped(true);
+        },
+        [this, &coordinator] {
+            if (!coordinator.isVisible())
+                return;
+            coordinator.hide();
+            m_neighbours.tutorial.notificationsSwiped(false);
+        });
+    m_edgeSwipe->blocksClose = [&coordinator] {
+        return coordinator.isVisible() && SwipeableCardHover::shared().isPointerOverCard();
+    };
+    m_edgeSwipe->setEnabled(m_services.preferences.trackpadSwipe());
+    m_edgeSwipe->start();
+    connect(&m_services.preferences, &PanelPreferences::trackpadSwipeChanged, this,
+            [this] { m_edgeSwipe->setEnabled(m_services.preferences.trackpadSwipe()); });
+}
+
+void AppDelegate::startEdgeHandles()
+{
+    PanelPreferences& preferences = m_services.preferences;
+    NotificationCenterCoordinator& coordinator = *m_centerCoordinator;
+    m_edgeHandles = std::make_unique<EdgeHandleController>(
+        EdgeHandleController::Configuration{ EdgeHandleSide::right, tr("Notifications"),
+                                             tr("Opens the Kestovan notification panel"),
+                                             [&preferences] { return preferences.showsEdgeHandle(); },
+                                             [&preferences] { return preferences.edgeHandlePosition(); },
+                                             [&coordinator] { coordinator.show(); } },
+        m_services.screens, m_services.queue);
+    for (auto signal : { &PanelPreferences::showsEdgeHandleChanged, &PanelPreferences::edgeHandlePositionChanged })
+        connect(&preferences, signal, m_edgeHandles.get(), &EdgeHandleController::preferencesChanged);
+
+    coordinator.setOnVisibilityChange([this](bool visible) {
+        m_edgeHandles->panelVisibilityChanged(visible);
+        if (!visible)
+            return;
+        if (m_banners)
+            m_banners->removeAll(false);
+        WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
+        if (widgets.isOpen() || widgets.isWindowVisible())
+            widgets.settle(false, 0);
+    });
+    m_edgeHandles->start();
+}
+
+void AppDelegate::startWidgetsPanel()
+{
+    WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
+    m_widgetsEdgeHandles = std::make_unique<EdgeHandleController>(
+        EdgeHandleController::Configuration{ EdgeHandleSide::left, tr("Widgets"), tr("Opens the Kestovan widgets panel"),
+                                             [&widgets] { return widgets.isEnabled() && widgets.showsEdgeHandle(); },
+                                             [&widgets] { return widgets.edgeHandlePosition(); },
+                                             [this] { openWidgetsPanel(); } },
+        m_services.screens, m_services.queue);
+    connect(&widgets, &WidgetsPanelCoordinator::settingsChanged, m_widgetsEdgeHandles.get(),
+            &EdgeHandleController::preferencesChanged);
+    widgets.onVisibilityChange = [this](bool visible) {
+        m_widgetsEdgeHandles->panelVisibilityChanged(visible);
+        // The two panels are never open together.
+        if (visible)
+            m_centerCoordinator->hide();
+    };
+    widgets.onSwipeVisibilityChange = [this](bool open) { m_neighbours.tutorial.widgetsSwiped(open); };
+    m_widgetsEdgeHandles->start();
+    widgets.start();
+}
+
+void AppDelegate::startEventAlerts()
+{
+    PanelPreferences& preferences = m_services.preferences;
+    EventAlertMonitor& alerts = m_neighbours.eventAlerts;
+    alerts.isEnabled = [&preferences] { return preferences.showsEventAlerts(); };
+    alerts.leadMinutes = [&preferences] { return preferences.eventAlertLeadMinutes(); };
+    QPointer<AppDelegate> self(this);
+    alerts.onAlert = [self](const NotificationItem& item) {
+        if (self && self->m_banners)
+            self->m_banners->showEventAlert(item, true);
+    };
+    alerts.start();
+    for (auto signal : { &PanelPreferences::showsEventAlertsChanged, &PanelPreferences::eventAlertLeadMinutesChanged })
+        connect(&preferences, signal, &alerts, &EventAlertMonitor::refresh);
+    connect(&alerts, &EventAlertMonitor::calendarAccessChanged, &alerts, &EventAlertMonitor::refresh);
+}
+
+void AppDelegate::decideOnboarding()
+{
+    WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
+    OnboardingWindowController& onboarding = m_neighbours.onboarding;
+    if (!m_services.preferences.hasCompletedPermissionsOnboarding()) {
+        widgets.setHasSeenOnboarding(true);
+        m_services.queue.after(0, this, [&onboarding] { onboarding.showOnboarding(); });
+        return;
+    }
+    if (widgets.hasSeenOnboarding())
+        return;
+    // Marked first, so the widgets section opens by itself at most once.
+    widgets.setHasSeenOnboarding(true);
+    if (onboarding.widgetsPanelPermissionsUndecided())
+        m_services.queue.after(0, this, [&onboarding] { onboarding.showWidgetsPanelOnboarding(); });
+}
+
+void AppDelegate::openWidgetsPanel()
+{
+    WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
+    if (!widgets.isEnabled() || widgets.isOpen())
+        return;
+    if (!widgets.isWindowVisible())
+        if (const auto screen = m_services.screens.screenUnderMouse())
+            widgets.prepare(*screen);
+    widgets.settle(true, 0);
+}
+
+void AppDelegate::toggleWidgetsPanel()
+{
+    WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
+    if (!widgets.isEnabled())
+        return;
+    const bool wasOpen = widgets.isOpen();
+    if (!wasOpen && !widgets.isWindowVisible())
+        if (const auto screen = m_services.screens.screenUnderMouse())
+            widgets.prepare(*screen);
+    widgets.settle(!wasOpen, 0);
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_banners)
+        m_banners->stopCatchingSystemBanners();
+    m_neighbours.widgets.applicationWillTerminate();
+}

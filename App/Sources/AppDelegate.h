@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Panel/PresenterServices.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class BannerControl;
+class EdgeHandleController;
+class EventAlertMonitor;
+class GestureTutorial;
+class GlobalHotKey;
+class HotKeyCenter;
+class NotificationCenterCoordinator;
+class NotificationCenterReplacement;
+class NotificationSoundTable;
+class OnboardingWindowController;
+class SettingsWindowController;
+class StatusItemController;
+class TrackpadEdgeSwipe;
+class AppUpdater;
+class WidgetsPanelCoordinator;
+
+// The composition root: builds the long-lived parts of the program, wires every trigger
+// (status item, hot key, edge handles, trackpad swipe, the system Notification Center being
+// opened, the settings window) to the notification panel and the widgets panel, starts it all
+// in one fixed order, and gives the system its banners back on quit.
+//
+// Each neighbour comes in through `Neighbours`, so the program passes the real ones and tests
+// pass recording fakes. A new launch step goes into launch() at its place in the order.
+class AppDelegate final : public QObject {
+    Q_OBJECT
+public:
+    struct Neighbours {
+        // Asks older instances to quit (the one launched last wins).
+        std::function<void()> terminateOlderInstances;
+        // Offers the move to the Applications folder; true when the program is moving itself.
+        std::function<bool()> offerMoveToApplications;
+        // Brings the update service up (its scheduled checks start with it).
+        std::function<AppUpdater&()> updater;
+        // Makes the connector registry exist.
+        std::function<void()> touchConnectors;
+        SettingsWindowController& settings;
+        OnboardingWindowController& onboarding;
+        GestureTutorial& tutorial;
+        WidgetsPanelCoordinator& widgets;
+        EventAlertMonitor& eventAlerts;
+        NotificationSoundTable& sounds;
+        NotificationCenterReplacement& replacement;
+        HotKeyCenter& hotKeys;
+        // Makes the trackpad swipe over the touch source, with its open and close actions.
+        std::function<std::unique_ptr<TrackpadEdgeSwipe>(std::function<void()> onOpen, std::function<void()> onClose)>
+            makeTrackpadSwipe;
+        // Makes the program's own banner controller (given the coordinator to reply through).
+        std::function<std::unique_ptr<BannerControl>(NotificationCenterCoordinator&)> makeBanners;
+    };
+
+    AppDelegate(PresenterServices services, Neighbours neighbours, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The launch sequence; false when it stopped early (the program is moving itself).
+    bool applicationDidFinishLaunching();
+    // The quit sequence: system banners back, the widget store told.
+    void applicationWillTerminate();
+
+    NotificationCenterCoordinator* centerCoordinator() const { return m_centerCoordinator.get(); }
+    StatusItemController* statusItem() const { return m_statusItem.get(); }
+    GlobalHotKey* hotKey() const { return m_hotKey.get(); }
+    TrackpadEdgeSwipe* edgeSwipe() const { return m_edgeSwipe.get(); }
+    EdgeHandleController* edgeHandles() const { return m_edgeHandles.get(); }
+    EdgeHandleController* widgetsEdgeHandles() const { return m_widgetsEdgeHandles.get(); }
+    BannerControl* banners() const { return m_banners.get(); }
+
+private:
+    void startReplacingSystemNotificationCenter();
+    void startEdgeHandles();
+    void startWidgetsPanel();
+    void startEventAlerts();
+    void decideOnboarding();
+    void openWidgetsPanel();
+    void toggleWidgetsPanel();
+    void widgetsSwiped(bool open);
+
+    PresenterServices m_services;
+    Neighbours m_neighbours;
+    std::unique_ptr<NotificationCenterCoordinator> m_centerCoordinator;
+    std::unique_ptr<StatusItemController> m_statusItem;
+    std::unique_ptr<GlobalHotKey> m_hotKey;
+    std::unique_ptr<TrackpadEdgeSwipe> m_edgeSwipe;
+    std::unique_ptr<EdgeHandleController> m_edgeHandles;
+    std::unique_ptr<EdgeHandleController> m_widgetsEdgeHandles;
+    std::unique_ptr<BannerControl> m_banners;
+};

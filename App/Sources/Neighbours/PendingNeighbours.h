@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Neighbours/Onboarding.h"
+#include "Neighbours/Services.h"
+#include "Neighbours/SettingsWindow.h"
+#include "Neighbours/WidgetsPanel.h"
+
+class UserDefaults;
+
+// The program's stand-ins for neighbours that are not built yet. Each keeps what state it
+// owns where the finished one will (user defaults keys), answers truthfully, and logs (once
+// per kind of request) what it cannot do yet instead of pretending.
+
+class PendingSettingsWindow final : public SettingsWindowController {
+public:
+    void show(std::optional<SettingsPage> page) override;
+    SettingsPage page() const override { return m_page; }
+    void setPage(SettingsPage page) override { m_page = page; }
+
+private:
+    SettingsPage m_page = SettingsPage::general;
+};
+
+class PendingOnboarding final : public OnboardingWindowController, public GestureTutorial {
+public:
+    void showOnboarding() override;
+    void showWidgetsPanelOnboarding() override;
+    // No calendar store and no Bluetooth here: both permissions are denied, not undecided.
+    bool widgetsPanelPermissionsUndecided() const override { return false; }
+    // No tutorial is ever running.
+    void notificationsSwiped(bool) override {}
+    void widgetsSwiped(bool) override {}
+};
+
+// The widgets panel's settings over the user defaults; there is no panel window yet, so it
+// never opens and never reports a visibility change.
+class PendingWidgetsPanel final : public WidgetsPanelCoordinator {
+    Q_OBJECT
+public:
+    explicit PendingWidgetsPanel(UserDefaults& defaults, QObject* parent = nullptr);
+
+    bool isEnabled() const override;
+    bool showsEdgeHandle() const override;
+    EdgeHandlePosition edgeHandlePosition() const override;
+    bool hasSeenOnboarding() const override;
+    void setHasSeenOnboarding(bool seen) override;
+    bool isOpen() const override { return false; }
+    bool isWindowVisible() const override { return false; }
+    void prepare(const ScreenInfo&) override {}
+    void settle(bool open, double velocity) override;
+    void start() override {}
+    void applicationWillTerminate() override {}
+
+private:
+    UserDefaults& m_defaults;
+};
+
+// No calendar store on this machine: alerts are configured and never fire.
+class PendingEventAlerts final : public EventAlertMonitor {
+    Q_OBJECT
+public:
+    using EventAlertMonitor::EventAlertMonitor;
+    void start() override {}
+    void refresh() override {}
+};
+
+class PendingSoundTable final : public NotificationSoundTable {
+public:
+    void setRecentApps(std::function<QList<SoundApp>()> provider) override { m_recentApps = std::move(provider); }
+
+private:
+    std::function<QList<SoundApp>()> m_recentApps;
+};
+
+// No system Notification Center and no menu-bar clock on this desktop: nothing to watch.
+class NoNotificationCenterReplacement final : public NotificationCenterReplacement {
+public:
+    void startWatcher(std::function<void()>) override {}
+    void startClockInterceptor(std::function<void()>) override {}
+    void expectPanel() override {}
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+// The settings window, as the shell uses it. The window itself is not built yet; until it is,
+// the program's instance says so in the log and opens nothing.
+
+// The settings pages in sidebar order.
+enum class SettingsPage { general, appearance, notifications, opening, widgetsPanel, apps, permissions, feedback, about };
+
+// Which panel the settings window wants shown beside it.
+enum class SettingsCompanionPanel { notifications, widgets };
+
+class SettingsWindowController {
+public:
+    virtual ~SettingsWindowController() = default;
+    // Opens the window at `page` (none keeps the page it shows).
+    virtual void show(std::optional<SettingsPage> page) = 0;
+    // The selected page (the settings navigation's page).
+    virtual SettingsPage page() const = 0;
+    virtual void setPage(SettingsPage page) = 0;
+
+    std::function<void(SettingsCompanionPanel)> onShowPanel;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PanelUI/Preferences/NotificationDesignMode.h"
+#include "Screens/Screens.h"
+
+#include <QObject>
+
+#include <functional>
+
+// The widgets panel at the left edge, as the shell drives it: its settings, its controller
+// and the callbacks the coordinator reports through. The panel itself is not built yet; the
+// program's instance keeps its settings in the user defaults ("widgetsPanel." keys) and has
+// no window to open.
+class WidgetsPanelCoordinator : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString hasSeenOnboardingKey = QStringLiteral("widgetsPanel.hasSeenOnboarding");
+
+    // Settings ("widgetsPanel.isEnabled", "…showsEdgeHandle", "…edgeHandlePosition").
+    virtual bool isEnabled() const = 0;
+    virtual bool showsEdgeHandle() const = 0;
+    virtual EdgeHandlePosition edgeHandlePosition() const = 0;
+    virtual bool hasSeenOnboarding() const = 0;
+    virtual void setHasSeenOnboarding(bool seen) = 0;
+
+    // The panel controller.
+    virtual bool isOpen() const = 0;
+    virtual bool isWindowVisible() const = 0;
+    virtual void prepare(const ScreenInfo& screen) = 0;
+    virtual void settle(bool open, double velocity) = 0;
+    // Wires the panel's own triggers and starts them.
+    virtual void start() = 0;
+    // The widget store's quit: screen-time tracking, now-playing and keep-awake end.
+    virtual void applicationWillTerminate() = 0;
+
+    std::function<void(bool)> onVisibilityChange;
+    std::function<void(bool)> onSwipeVisibilityChange;
+
+signals:
+    // isEnabled, showsEdgeHandle or edgeHandlePosition changed.
+    void settingsChanged();
+
+protected:
+    using QObject::QObject;
+};

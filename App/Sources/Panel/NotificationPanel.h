@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Panel/WindowFrameAnimator.h"
+
+#include <QQuickView>
+
+class Screens;
+
+// The window of the notification panel (both layouts) and of the program's own banners:
+// frameless, see-through, above other windows, left out of the task bar and window cycling.
+// Its owner sets its content and frame before showing it. The frame is kept exactly as set
+// (fractions too) in Qt's global space; the window system gets it rounded.
+class NotificationPanel : public QQuickView, public AnimatedWindow {
+    Q_OBJECT
+public:
+    explicit NotificationPanel(Screens& screens, QWindow* parent = nullptr);
+
+    QRectF frame() const override { return m_frame; }
+    void setFrame(const QRectF& frame) override;
+    double opacity() const override { return QQuickView::opacity(); }
+    void setOpacity(double opacity) override { QQuickView::setOpacity(opacity); }
+    bool hasScreen() const override;
+
+    // Shows the window in front and gives it the keyboard (the panel takes Escape and replies).
+    void orderFront();
+    // Hides the window.
+    void orderOut() { hide(); }
+
+private:
+    Screens& m_screens;
+    QRectF m_frame;
+};

@@ -1,0 +1,301 @@
+#include "AppDelegate.h"
+#include "Edge/EdgeHandleController.h"
+#include "Edge/EdgeHandleWindow.h"
+#include "Edge/MultitouchBridge.h"
+#include "Edge/TrackpadEdgeSwipe.h"
+#include "Panel/NotificationCenterCoordinator.h"
+#include "Support/RecordingNeighbours.h"
+#include "Support/ShellFixture.h"
+#include "System/GlobalHotKey.h"
+#include "System/StatusItemController.h"
+
+#include <QAction>
+
+namespace {
+
+class NoFramework final : public UpdateFramework {
+public:
+    void start(Reports) override {}
+    bool automaticallyChecks() const override { return true; }
+    void setAutomaticallyChecks(bool) override {}
+    bool automaticallyDownloads() const override { return false; }
+    void setAutomaticallyDownloads(bool) override {}
+    double checkInterval() const override { return 7200; }
+    void setCheckInterval(double) override {}
+    std::optional<Date> lastCheckDate() const override { return std::nullopt; }
+    void checkForUpdates() override {}
+    bool canCheck() const override { return false; }
+};
+
+class LaunchFixture : public ShellFixture {
+protected:
+    std::unique_ptr<AppDelegate> make()
+    {
+        return std::make_unique<AppDelegate>(
+            services(),
+            AppDelegate::Neighbours{
+                [this] { journal.add("terminateOlderInstances"); },
+                [this] {
+                    journal.add("offerMove");
+                    return moving;
+                },
+                [this]() -> AppUpdater& {
+                    journal.add("updater");
+                    return updater;
+                },
+                [this] { journal.add("connectors"); },
+                settings, onboarding, onboarding, widgets, alerts, sounds, replacement, hotKeys,
+                [this](std::function<void()> onOpen, std::function<void()> onClose) {
+                    journal.add("swipe.make");
+                    return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose), nullptr);
+                },
+                [this](NotificationCenterCoordinator&) {
+                    journal.add("banners.make");
+                    return std::make_unique<RecordingBanners>(journal);
+                },
+            });
+    }
+
+    // The journal entries in launch order, those of the given names only.
+    QStringList launchOrder(const QStringList& names) const
+    {
+        QStringList order;
+        for (const QString& entry : journal.entries)
+            if (names.contains(entry) || names.contains(entry.section(' ', 0, 0)))
+                order.append(entry);
+        return order;
+    }
+
+    static QAction* menuItem(StatusItemController& item, const QString& title)
+    {
+        for (QAction* action : item.menu().actions())
+            if (action->text() == title)
+                return action;
+        return nullptr;
+    }
+
+    Journal journal;
+    bool moving = false;
+    AppUpdater updater{ std::make_unique<NoFramework>() };
+    RecordingSettings settings{ journal };
+    RecordingOnboarding onboarding{ journal };
+    RecordingWidgets widgets{ journal };
+    RecordingAlerts alerts{ journal };
+    RecordingSounds sounds{ journal };
+    RecordingReplacement replacement{ journal };
+    RecordingHotKeys hotKeys{ journal };
+};
+
+}
+
+TEST_F(LaunchFixture, LaunchRunsItsStepsInOrder)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    widgets.seenOnboarding = true;
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    EXPECT_EQ(journal.entries, QStringList({
+                                   "terminateOlderInstances",
+                                   "offerMove",
+                                   "updater",
+                                   "connectors",
+                                   "hotKey 45 6144",
+                                   "watcher.start",
+                                   "clock.start",
+                                   "swipe.make",
+                                   "widgets.start",
+                                   "sounds.recentApps",
+                                   "banners.make",
+                                   "banners.start",
+                                   "eventAlerts.start",
+                               }));
+    // What the journal cannot show: the pieces built between those steps.
+    ASSERT_NE(delegate->centerCoordinator(), nullptr);
+    ASSERT_NE(delegate->statusItem(), nullptr);
+    EXPECT_TRUE(delegate->statusItem()->isVisible());
+    EXPECT_EQ(delegate->edgeHandles()->handles().size(), 1u);
+    EXPECT_EQ(delegate->widgetsEdgeHandles()->handles().size(), 1u);
+    EXPECT_TRUE(queue.pending().isEmpty()); // onboarding done and seen: nothing opens
+}
+
+TEST_F(LaunchFixture, AProgramMovingItselfStopsAfterOfferingTheMove)
+{
+    moving = true;
+    auto delegate = make();
+    EXPECT_FALSE(delegate->applicationDidFinishLaunching());
+    EXPECT_EQ(journal.entries, QStringList({ "terminateOlderInstances", "offerMove" }));
+    EXPECT_EQ(delegate->centerCoordinator(), nullptr);
+}
+
+TEST_F(LaunchFixture, OnboardingOpensOnceAfterLaunchAndTheWidgetsSectionAtMostOnce)
+{
+    struct Case {
+        const char* name;
+        bool completed;
+        bool seen;
+        bool undecided;
+        QString opens; // empty: nothing
+    };
+    const Case cases[] = {
+        { "onboarding not completed", false, false, true, "onboarding.show" },
+        { "completed, widgets unseen, permissions undecided", true, false, true, "onboarding.widgets" },
+        { "completed, widgets unseen, permissions decided", true, false, false, "" },
+        { "completed, widgets seen", true, true, true, "" },
+    };
+    for (const Case& c : cases) {
+        journal.entries.clear();
+        preferences.setHasCompletedPermissionsOnboarding(c.completed);
+        widgets.seenOnboarding = c.seen;
+        onboarding.undecided = c.undecided;
+        auto delegate = make();
+        ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        // Deferred to the next turn of the event loop.
+        EXPECT_FALSE(journal.entries.contains("onboarding.show") || journal.entries.contains("onboarding.widgets"));
+        queue.runAll();
+        EXPECT_EQ(journal.entries.contains(c.opens), !c.opens.isEmpty()) << c.name;
+        EXPECT_TRUE(widgets.seenOnboarding) << c.name;
+    }
+}
+
+TEST_F(LaunchFixture, TriggersReachThePanelAndThePanelsNeverShowTogether)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    NotificationCenterCoordinator& panel = *delegate->centerCoordinator();
+
+    // The hot key toggles.
+    EXPECT_EQ(hotKeys.press(), HotKeyCenter::handled);
+    EXPECT_TRUE(panel.isVisible());
+    // Showing the panel hid the right handles and removed every own banner.
+    EXPECT_FALSE(delegate->edgeHandles()->handles()[0]->window->isVisible());
+    EXPECT_TRUE(journal.entries.contains("banners.removeAll"));
+    hotKeys.press();
+    EXPECT_FALSE(panel.isVisible());
+
+    // The system Notification Center opened right after a hide is not replaced.
+    replacement.onOpen();
+    EXPECT_FALSE(panel.isVisible());
+    clock.advance(1.0);
+    replacement.onOpen();
+    EXPECT_TRUE(panel.isVisible());
+
+    // Opening the widgets panel hides the notification panel, and the other way round.
+    QAction* showWidgets = menuItem(*delegate->statusItem(), "Show Widgets");
+    ASSERT_NE(showWidgets, nullptr);
+    showWidgets->trigger();
+    EXPECT_TRUE(widgets.open);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(journal.entries.mid(journal.indexOf("widgets.prepare laptop"), 2),
+              QStringList({ "widgets.prepare laptop", "widgets.open" }));
+    menuItem(*delegate->statusItem(), "Show Notifications")->trigger();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_FALSE(widgets.open);
+
+    // Switched off, the widgets panel ignores the menu and its edge handle.
+    widgets.enabled = false;
+    journal.entries.clear();
+    showWidgets->trigger();
+    EXPECT_TRUE(journal.entries.isEmpty());
+}
+
+TEST_F(LaunchFixture, SwipeGesturesOpenAndCloseWithTheTutorialAndFollowThePreference)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    TrackpadEdgeSwipe& swipe = *delegate->edgeSwipe();
+    swipe.handle({ 0.90f, 0.92f });
+    swipe.handle({ 0.83f, 0.85f });
+    EXPECT_TRUE(delegate->centerCoordinator()->isVisible());
+    EXPECT_EQ(launchOrder({ "watcher.expectPanel", "tutorial.opened" }),
+              QStringList({ "watcher.expectPanel", "tutorial.opened" }));
+    swipe.handle({});
+    swipe.handle({ 0.30f, 0.32f });
+    swipe.handle({ 0.41f, 0.43f });
+    EXPECT_FALSE(delegate->centerCoordinator()->isVisible());
+    EXPECT_TRUE(journal.entries.contains("tutorial.closed"));
+
+    // Off in the settings: a touch being tracked is dropped and nothing fires.
+    swipe.handle({});
+    swipe.handle({ 0.90f, 0.92f });
+    preferences.setTrackpadSwipe(false);
+    EXPECT_FALSE(swipe.tracking().has_value());
+    swipe.handle({ 0.80f, 0.82f });
+    EXPECT_FALSE(delegate->centerCoordinator()->isVisible());
+}
+
+TEST_F(LaunchFixture, TheMenuBarIconFollowsItsPreferenceEveryTime)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    for (int round = 0; round < 3; ++round) {
+        preferences.setShowsMenuBarIcon(false);
+        EXPECT_FALSE(delegate->statusItem()->isVisible());
+        preferences.setShowsMenuBarIcon(true);
+        EXPECT_TRUE(delegate->statusItem()->isVisible());
+    }
+}
+
+TEST_F(LaunchFixture, EventAlertsBecomeBannersWithSoundAndRefreshOnSettingChanges)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    preferences.setShowsEventAlerts(false);
+    EXPECT_FALSE(alerts.isEnabled());
+    preferences.setEventAlertLeadMinutes(10);
+    EXPECT_EQ(alerts.leadMinutes(), 10);
+    emit alerts.calendarAccessChanged();
+    EXPECT_EQ(journal.entries.count("eventAlerts.refresh"), 3);
+    NotificationItemFields fields;
+    fields.id = "event-alert-1";
+    alerts.onAlert(NotificationItem(fields));
+    EXPECT_TRUE(journal.entries.contains("banners.eventAlert event-alert-1 with sound"));
+}
+
+TEST_F(LaunchFixture, QuitGivesTheSystemItsBannersBackAndTellsTheWidgetStore)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    journal.entries.clear();
+    delegate->applicationWillTerminate();
+    EXPECT_EQ(journal.entries, QStringList({ "banners.giveBack", "widgets.terminate" }));
+}
+
+TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPages)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    StatusItemController& item = *delegate->statusItem();
+    QStringList titles;
+    for (QAction* action : item.menu().actions())
+        titles.append(action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(titles, QStringList({ "Show Notifications", "Show Widgets", "Settings…", "Permissions Setup…",
+                                    "Send Feedback…", "-", "About Kestovan", "Check for Updates…", "-",
+                                    "Quit Kestovan" }));
+    journal.entries.clear();
+    menuItem(item, "Settings…")->trigger();
+    menuItem(item, "Send Feedback…")->trigger();
+    menuItem(item, "About Kestovan")->trigger();
+    menuItem(item, "Permissions Setup…")->trigger();
+    EXPECT_EQ(journal.entries, QStringList({ "settings.show", QString("settings.show %1").arg(int(SettingsPage::feedback)),
+                                             QString("settings.show %1").arg(int(SettingsPage::about)),
+                                             "onboarding.show" }));
+    // The settings window asking for its companion panel opens the notification panel.
+    settings.onShowPanel(SettingsCompanionPanel::notifications);
+    EXPECT_TRUE(delegate->centerCoordinator()->isVisible());
+}
+
+TEST(StatusItemIcon, FallsBackThroughTheChevronSymbols)
+{
+    const auto only = [](QStringList names) { return [names](const QString& name) { return names.contains(name); }; };
+    EXPECT_EQ(StatusItemController::menuBarSymbol(only({ "chevron.forward.2", "chevron.right" })), "chevron.forward.2");
+    EXPECT_EQ(StatusItemController::menuBarSymbol(only({ "chevron.right.2", "chevron.right" })), "chevron.right.2");
+    EXPECT_EQ(StatusItemController::menuBarSymbol(only({ "chevron.right" })), "chevron.right");
+    EXPECT_EQ(StatusItemController::menuBarSymbol(only({})), "");
+    EXPECT_FALSE(StatusItemController::menuBarIcon().isNull());
+}

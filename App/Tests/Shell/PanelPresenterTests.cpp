@@ -1,0 +1,237 @@
+#include "Panel/PanelGeometry.h"
+#include "Panel/SlidingPanelPresenter.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
+#include "Support/ShellFixture.h"
+
+#include <QTest>
+
+namespace {
+
+// The side panel on the laptop screen, in Qt's space: 850 wide, 8 pt from the right and
+// bottom of the visible frame (y 25..900), so x = 1440 - 858 and y = 25 + 8.
+const QRectF openOnLaptop(582, 33, 850, 859);
+
+class PresenterFixture : public ShellFixture {
+protected:
+    template <typename Presenter>
+    std::unique_ptr<Presenter> make()
+    {
+        auto presenter = std::make_unique<Presenter>(services());
+        EXPECT_EQ(presenter->errors(), QString());
+        presenter->setOnVisibilityChange([this](bool visible) { visibility.append(visible); });
+        return presenter;
+    }
+
+    // A mouse-down on the window at a point in Qt's global space, as the user makes it.
+    static void clickWindow(SlidingPanelPresenter& presenter, QPointF global)
+    {
+        const QPoint local = (global - presenter.window().frame().topLeft()).toPoint();
+        QTest::mouseClick(&presenter.window(), Qt::LeftButton, {}, local);
+    }
+
+    // Opens a conversation (any id will do: the area depends only on the selection).
+    static void openConversation(SlidingPanelPresenter& presenter)
+    {
+        presenter.navigation().select(QStringLiteral("com.apple.MobileSMS-1-100"), QRectF(430, 300, 420, 80));
+        ASSERT_TRUE(presenter.navigation().isShowingChat());
+    }
+
+    QList<bool> visibility;
+};
+
+}
+
+TEST(PanelGeometry, FramesInTheBottomLeftSpace)
+{
+    // 1440x900 with a 25 pt bar: the visible frame is (0, 0, 1440, 875) measured from the bottom.
+    const QRectF open = PanelGeometry::openFrame(QRectF(0, 0, 1440, 875));
+    EXPECT_EQ(open, QRectF(582, 8, 850, 859));
+    EXPECT_EQ(PanelGeometry::slideInStart(open), QRectF(722, 8, 850, 859));
+    // Out past the screen's right edge by 8; without a screen, by the window's own width.
+    EXPECT_EQ(PanelGeometry::slideOutEnd(open, QRectF(0, 0, 1440, 900)), QRectF(1448, 8, 850, 859));
+    EXPECT_EQ(PanelGeometry::slideOutEnd(open, std::nullopt), QRectF(1432 + 850 + 8, 8, 850, 859));
+    // A Dock on the right narrows the visible frame; the panel stays left of it.
+    EXPECT_EQ(PanelGeometry::openFrame(QRectF(0, 0, 1370, 875)).right(), 1362);
+}
+
+TEST_F(PresenterFixture, ShowSlidesInFromTheRightAndHideSlidesOutPastTheScreenEdge)
+{
+    auto panel = make<PanelController>();
+    panel->show();
+    panel->show(); // a second show changes nothing
+    EXPECT_EQ(visibility, QList<bool>({ true }));
+    EXPECT_TRUE(panel->window().isVisible());
+    EXPECT_EQ(panel->window().frame(), openOnLaptop.translated(140, 0));
+    EXPECT_DOUBLE_EQ(panel->window().opacity(), 0);
+    tickers.refreshAt(tickers.time + 0.12); // half of 0.24 s, eased out: three quarters there
+    EXPECT_DOUBLE_EQ(panel->window().frame().x(), 582 + 140 * 0.25);
+    finishAnimations();
+    EXPECT_EQ(panel->window().frame(), openOnLaptop);
+    EXPECT_DOUBLE_EQ(panel->window().opacity(), 1);
+    EXPECT_TRUE(panel->hasMonitors());
+
+    openConversation(*panel);
+    panel->hide();
+    panel->hide();
+    EXPECT_EQ(visibility, QList<bool>({ true, false }));
+    EXPECT_FALSE(panel->hasMonitors());
+    // Sliding out: still on screen, selection kept until the slide ends.
+    EXPECT_TRUE(panel->window().isVisible());
+    EXPECT_TRUE(panel->navigation().isShowingChat());
+    finishAnimations();
+    EXPECT_EQ(panel->window().frame(), QRectF(1448, 33, 850, 859));
+    EXPECT_FALSE(panel->window().isVisible());
+    EXPECT_FALSE(panel->navigation().isShowingChat());
+    EXPECT_DOUBLE_EQ(panel->window().opacity(), 1);
+}
+
+TEST_F(PresenterFixture, ShowingAgainDuringTheSlideOutKeepsThePanelAndItsSelection)
+{
+    auto panel = make<PanelController>();
+    panel->show();
+    finishAnimations();
+    openConversation(*panel);
+    panel->hide();
+    tickers.refreshAt(tickers.time + 0.1);
+    panel->show();
+    finishAnimations();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->window().isVisible());
+    EXPECT_TRUE(panel->navigation().isShowingChat());
+    EXPECT_EQ(panel->window().frame(), openOnLaptop);
+}
+
+TEST_F(PresenterFixture, OpensOnTheScreenUnderThePointerElseTheMainOneAndNeverWithoutAScreen)
+{
+    screens.setScreens({ laptop(), display() });
+    auto panel = make<PanelController>();
+    screens.setMouseLocation({ 2000, 600 });
+    panel->show();
+    finishAnimations();
+    // The display's visible frame is its whole frame: right edge 3360, top 90.
+    EXPECT_EQ(panel->window().frame(), QRectF(3360 - 858, 98, 850, 1064));
+    panel->hide();
+    finishAnimations();
+    // The next show follows the pointer; outside every screen it is the main screen.
+    screens.setMouseLocation({ 5000, 5000 });
+    panel->show();
+    finishAnimations();
+    EXPECT_EQ(panel->window().frame(), openOnLaptop);
+    panel->hide();
+    finishAnimations();
+
+    screens.setScreens({});
+    visibility.clear();
+    panel->show();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(visibility.isEmpty());
+}
+
+TEST_F(PresenterFixture, WasHiddenRecentlyForOneSecondAfterHide)
+{
+    auto panel = make<PanelController>();
+    EXPECT_FALSE(panel->wasHiddenRecently());
+    panel->show();
+    panel->hide();
+    clock.advance(0.999);
+    EXPECT_TRUE(panel->wasHiddenRecently());
+    clock.advance(0.001);
+    EXPECT_FALSE(panel->wasHiddenRecently());
+}
+
+TEST_F(PresenterFixture, ClicksInOtherApplicationsCloseThePanelUnlessOnTheListOrTheConversation)
+{
+    struct Case {
+        const char* name;
+        QPointF point; // Qt's global space
+        bool conversationOpen;
+        bool synthesized;
+        bool closes;
+    };
+    const Case cases[] = {
+        { "in the list column", { 1300, 500 }, false, false, false },
+        { "on the desktop left of the panel", { 100, 500 }, false, false, true },
+        { "in the window's empty room, no conversation", { 700, 500 }, false, false, true },
+        { "posted by the program itself", { 100, 500 }, false, true, false },
+        { "on the open conversation", { 700, 500 }, true, false, false },
+        { "beside the open conversation", { 100, 500 }, true, false, true },
+    };
+    for (const Case& c : cases) {
+        auto panel = make<PanelController>();
+        panel->show();
+        finishAnimations();
+        if (c.conversationOpen) {
+            // The conversation area is centred on the anchor: 414 x 460 left of the list.
+            panel->navigation().select(QStringLiteral("item"), QRectF(430, 300, 420, 80));
+            const QRectF frameBottomLeft(582, 8, 850, 859);
+            const auto area = panel->navigation().chatScreenFrame(frameBottomLeft);
+            ASSERT_TRUE(area.has_value());
+            ASSERT_TRUE(area->contains(QPointF(700, 900 - 500))) << c.name;
+        }
+        events.postMouseDown(c.point, c.synthesized);
+        EXPECT_EQ(!panel->isVisible(), c.closes) << c.name;
+    }
+}
+
+TEST_F(PresenterFixture, EscapeClosesTheConversationFirstThenThePanel)
+{
+    auto panel = make<PanelController>();
+    panel->show();
+    finishAnimations();
+    openConversation(*panel);
+    QTest::keyClick(&panel->window(), Qt::Key_Escape);
+    EXPECT_FALSE(panel->navigation().isShowingChat());
+    EXPECT_TRUE(panel->isVisible());
+    QTest::keyClick(&panel->window(), Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(PresenterFixture, AClickOnTheSidePanelsEmptyRoomOnlyClosesAnOpenConversation)
+{
+    auto panel = make<PanelController>();
+    panel->show();
+    finishAnimations();
+    const QPointF emptyRoom(600, 60); // left of the list column, above any conversation
+    clickWindow(*panel, emptyRoom);
+    EXPECT_TRUE(panel->isVisible());
+    openConversation(*panel);
+    clickWindow(*panel, emptyRoom);
+    EXPECT_FALSE(panel->navigation().isShowingChat());
+    EXPECT_TRUE(panel->isVisible());
+    // A click in the list column never closes anything.
+    openConversation(*panel);
+    clickWindow(*panel, { 1300, 60 });
+    EXPECT_TRUE(panel->navigation().isShowingChat());
+    EXPECT_EQ(visibility, QList<bool>({ true }));
+}
+
+TEST_F(PresenterFixture, AClickOnTheFloatingPanelsEmptyRoomHidesItButNotOnTheCards)
+{
+    auto floating = make<FloatingNotificationsController>();
+    floating->show();
+    finishAnimations();
+    // A short stack of cards at the bottom right of the window (window coordinates).
+    floating->navigation().setContentFrameInPanel(QRectF(430, 700, 420, 159));
+    clickWindow(*floating, { 582 + 500, 33 + 750 }); // on the cards
+    EXPECT_TRUE(floating->isVisible());
+    openConversation(*floating);
+    // The window's top left corner: above the cards and left of the conversation area.
+    const QPointF emptyRoom(582 + 5, 33 + 5);
+    clickWindow(*floating, emptyRoom); // the conversation closes first
+    EXPECT_FALSE(floating->navigation().isShowingChat());
+    EXPECT_TRUE(floating->isVisible());
+    clickWindow(*floating, emptyRoom);
+    EXPECT_FALSE(floating->isVisible());
+}
+
+TEST_F(PresenterFixture, BeforeTheCardsArePublishedTheListColumnCountsAsTheFloatingPanel)
+{
+    auto floating = make<FloatingNotificationsController>();
+    floating->show();
+    finishAnimations();
+    floating->navigation().setContentFrameInPanel(std::nullopt);
+    events.postMouseDown({ 1300, 100 });
+    EXPECT_TRUE(floating->isVisible());
+    events.postMouseDown({ 1000, 100 });
+    EXPECT_FALSE(floating->isVisible());
+}

@@ -1,0 +1,89 @@
+#include "System/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A socket name of its own per test, so tests never meet a running Kestovan.
+class SingleInstanceFixture : public ::testing::Test {
+protected:
+    QString socketName() const { return folder.filePath("kestovan-test"); }
+    QTemporaryDir folder;
+};
+
+// Sends raw bytes to the socket as any local client could.
+void sendRaw(const QString& name, const QByteArray& bytes)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    ASSERT_TRUE(socket.waitForConnected(1000));
+    socket.write(bytes);
+    ASSERT_TRUE(socket.waitForBytesWritten(1000));
+    socket.disconnectFromServer();
+}
+
+}
+
+TEST_F(SingleInstanceFixture, ANewInstanceAsksTheRunningOneToQuitAndTakesTheSocketOver)
+{
+    SingleInstance first(socketName());
+    ASSERT_TRUE(first.start());
+    QSignalSpy firstQuits(&first, &SingleInstance::quitRequested);
+
+    SingleInstance second(socketName());
+    ASSERT_TRUE(second.start());
+    ASSERT_TRUE(firstQuits.wait(2000));
+    EXPECT_EQ(firstQuits.count(), 1);
+
+    // The socket now belongs to the second: a URL reaches it, not the first.
+    QSignalSpy secondURLs(&second, &SingleInstance::urlReceived);
+    QSignalSpy firstURLs(&first, &SingleInstance::urlReceived);
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=abc&state=x"), socketName()));
+    ASSERT_TRUE(secondURLs.wait(2000));
+    EXPECT_EQ(secondURLs.first().first().toUrl(), QUrl("kestovan://slack/callback?code=abc&state=x"));
+    EXPECT_EQ(firstURLs.count(), 0);
+}
+
+TEST_F(SingleInstanceFixture, StartsAloneAndForwardingWithNobodyListeningFails)
+{
+    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback"), socketName()));
+    SingleInstance only(socketName());
+    QSignalSpy quits(&only, &SingleInstance::quitRequested);
+    EXPECT_TRUE(only.start());
+    EXPECT_TRUE(only.isListening());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quits.count(), 0);
+}
+
+TEST_F(SingleInstanceFixture, OnlyKestovanURLsAndKnownMessagesArePassedOn)
+{
+    SingleInstance instance(socketName());
+    ASSERT_TRUE(instance.start());
+    QSignalSpy urls(&instance, &SingleInstance::urlReceived);
+    QSignalSpy quits(&instance, &SingleInstance::quitRequested);
+
+    // Other schemes are refused by the sender and by the receiver.
+    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("https://example.com/"), socketName()));
+    sendRaw(socketName(), "url file:///etc/passwd\nurl https://example.com\nhello\nquitting\n");
+    // Two messages in one write.
+    sendRaw(socketName(), "url kestovan://a\nurl kestovan://b\n");
+    while (urls.count() < 2)
+        ASSERT_TRUE(urls.wait(2000));
+    EXPECT_EQ(urls[0].first().toUrl(), QUrl("kestovan://a"));
+    EXPECT_EQ(urls[1].first().toUrl(), QUrl("kestovan://b"));
+    EXPECT_EQ(quits.count(), 0);
+}
+
+TEST(SingleInstanceArguments, FindsTheFirstKestovanURLAfterTheProgramName)
+{
+    EXPECT_EQ(SingleInstance::urlArgument({ "kestovan://ignored-program-name", "--flag", "kestovan://slack/callback?code=1" }),
+              QUrl("kestovan://slack/callback?code=1"));
+    EXPECT_TRUE(SingleInstance::urlArgument({ "kestovan", "https://example.com", "--flag" }).isEmpty());
+    EXPECT_TRUE(SingleInstance::urlArgument({ "kestovan" }).isEmpty());
+}
