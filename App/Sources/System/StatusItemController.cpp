@@ -26,7 +26,7 @@ StatusItemController::StatusItemController(Callbacks callbacks, SettingsWindowCo
 
 QString StatusItemController::menuBarSymbol(const std::function<bool(const QString&)>& exists)
 {
-    for (const QString name : { QStringLiteral("chevron.forward.2"), QStringLiteral("chevron.right.2"),
+    for (const QString& name : { QStringLiteral("chevron.forward.2"), QStringLiteral("chevron.right.2"),
                                 QStringLiteral("chevron.right") })
         if (exists(name))
             return name;

@@ -68,21 +68,6 @@ public:
 
 }
 
-TEST(TrackpadEdgeSwipe, RecognisesEachRowOfItsTable)
-{
-    for (const SwipeCase& c : swipeCases) {
-        SwipeRecorder recorder;
-        auto swipe = recorder.make();
-        swipe->blocksClose = [&] { return c.closeBlocked; };
-        for (qsizetype i = 0; i < c.steps.size(); ++i) {
-            swipe->handle(c.steps[i].xs);
-            const QString expected = c.steps[i].fired;
-            EXPECT_EQ(recorder.fired, expected.isEmpty() ? QStringList() : QStringList({ expected }))
-                << c.name << ", frame " << i;
-        }
-    }
-}
-
 TEST(TrackpadEdgeSwipe, DisablingDropsTheTouchAndNothingFiresWhileOff)
 {
     SwipeRecorder recorder;
@@ -187,4 +172,27 @@ TEST(MultitouchRecords, OnlyTouchingRecordsAreReadAtTheirOffsets)
     std::memcpy(&x, records.data() + 32, 4);
     EXPECT_EQ(state, 4);
     EXPECT_EQ(x, 0.25f);
+}
+
+TEST_F(FakeLibrary, RecognisesEachRowOfItsTableFromInjectedFrames)
+{
+    for (const SwipeCase& c : swipeCases) {
+        setDeviceCount(1);
+        SwipeRecorder recorder;
+        auto swipe = recorder.make(std::make_unique<MultitouchBridge>(FAKE_MULTITOUCH_PATH));
+        swipe->blocksClose = [&] { return c.closeBlocked; };
+        swipe->start();
+        ASSERT_TRUE(swipe->isReceiving());
+        for (qsizetype i = 0; i < c.steps.size(); ++i) {
+            QList<std::pair<int, float>> touches;
+            for (float x : c.steps[i].xs)
+                touches.append({ 4, x });
+            injectFrame(touches);
+            // The frame was posted to the main thread before the injecting thread ended.
+            QCoreApplication::processEvents();
+            const QString expected = c.steps[i].fired;
+            EXPECT_EQ(recorder.fired, expected.isEmpty() ? QStringList() : QStringList({ expected }))
+                << c.name << ", frame " << i;
+        }
+    }
 }

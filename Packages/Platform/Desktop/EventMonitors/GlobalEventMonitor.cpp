@@ -19,8 +19,3 @@ void GlobalEventMonitor::setShared(GlobalEventMonitor* monitor)
 {
     g_override = monitor;
 }
-
-bool SystemEventMonitor::isMouseButtonPressed() const
-{
-    return QGuiApplication::mouseButtons() != Qt::NoButton;
-}

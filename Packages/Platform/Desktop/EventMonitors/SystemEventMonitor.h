@@ -2,14 +2,29 @@
 
 #include "EventMonitors/GlobalEventMonitor.h"
 
-// The window system's view of other applications' pointer events. X11 delivers another
-// client's clicks to that client only; this session has no global event tap, so no event is
-// reported and isAvailable() says so. The pressed-button state is read from Qt.
+#include <memory>
+
+class QSocketNotifier;
+
+// Other programs' clicks on this X11 session: XInput 2 raw button presses selected on the
+// root window of a connection of our own, so they arrive whichever client gets the click.
+// Presses over the program's own windows are left to those windows. Only the left and right
+// buttons count; the pointer position comes from Qt. Wakes only when a button is pressed.
+// Pointer motion is not reported (nothing here needs it yet). Outside X11 (offscreen,
+// Wayland) or without XInput 2 nothing is reported and isAvailable() says so.
 class SystemEventMonitor final : public GlobalEventMonitor {
     Q_OBJECT
 public:
-    using GlobalEventMonitor::GlobalEventMonitor;
+    explicit SystemEventMonitor(QObject* parent = nullptr);
+    ~SystemEventMonitor() override;
 
     bool isMouseButtonPressed() const override;
-    bool isAvailable() const override { return false; }
+    bool isAvailable() const override { return m_connection != nullptr; }
+
+private:
+    void readEvents();
+
+    struct xcb_connection_t* m_connection = nullptr;
+    quint8 m_inputOpcode = 0;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
