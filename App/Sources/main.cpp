@@ -17,8 +17,11 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Paths/Paths.h"
 #include "Screens/Screens.h"
+#include "Services/AppLanguageService.h"
+#include "Services/MoveToApplications.h"
 #include "System/AppUpdater.h"
 #include "System/MainQueue.h"
+#include "System/OwnBanners.h"
 #include "System/SingleInstance.h"
 #include "System/UnavailableNotificationActionService.h"
 
@@ -49,6 +52,10 @@ int main(int argc, char** argv)
     QApplication::setOrganizationDomain(QStringLiteral("kestovan.com"));
     // An accessory program: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The interface language, before any window exists.
+    AppLanguageService::apply(AppLanguages::fromRawValue(UserDefaults::standard().value(AppLanguageService::appLanguageKey).toString())
+                                  .value_or(AppLanguage::system),
+                              UserDefaults::standard());
 
     // Started with a kestovan:// URL while Kestovan runs: hand it over and end.
     const QUrl url = SingleInstance::urlArgument(QApplication::arguments());
@@ -71,7 +78,7 @@ int main(int argc, char** argv)
                                       Clock::system(), MainQueue::system(), displayTickers() };
     AppDelegate delegate(services, {
         [&instance] { instance.start(); },
-        [] { return false; },
+        [] { return MoveToApplications::offerIfNeeded(MoveToApplications::defaultEnvironment()); },
         []() -> AppUpdater& { return AppUpdater::shared(); },
         [] {},
         settings, onboarding, onboarding, widgets, eventAlerts, sounds, replacement, HotKeyCenter::shared(),
@@ -79,7 +86,9 @@ int main(int argc, char** argv)
             return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose),
                                                        std::make_unique<MultitouchBridge>(), &Screens::shared());
         },
-        [](NotificationCenterCoordinator&) { return std::unique_ptr<BannerControl>(); },
+        [&feed, &actionService](NotificationCenterCoordinator& coordinator) -> std::unique_ptr<BannerControl> {
+            return std::make_unique<OwnBanners>(feed, actionService, coordinator);
+        },
     });
     QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     if (!delegate.applicationDidFinishLaunching())
