@@ -2,6 +2,7 @@
 // URL to the running instance and ends; any other start replaces the running instance and
 // launches the program through its application delegate.
 
+#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AppDelegate.h"
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
@@ -63,6 +64,12 @@ int main(int argc, char** argv)
         return 0;
     SingleInstance instance;
     QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QApplication::quit);
+
+    // Over a sample home the Notification Center is a simulated one that follows the home's
+    // databases; elsewhere on Linux there is none.
+    std::unique_ptr<SampleNotificationCenter> notificationCenter;
+    if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome()))
+        notificationCenter->start();
 
     NotificationFeed feed(databaseReader(), 2s);
     UnavailableNotificationActionService actionService;
