@@ -31,6 +31,16 @@ std::optional<QString> AXElement::string(const QString& attribute) const
     return std::nullopt;
 }
 
+std::optional<bool> AXElement::flag(const QString& attribute) const
+{
+    AXAttributeValue value;
+    if (platform()->copyAttribute(m_raw, attribute, value) != AXError::success)
+        return std::nullopt;
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag;
+    return std::nullopt;
+}
+
 std::optional<AXElement> AXElement::element(const QString& attribute) const
 {
     AXAttributeValue value;

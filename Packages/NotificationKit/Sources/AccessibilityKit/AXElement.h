@@ -34,6 +34,8 @@ public:
     std::optional<QString> elementDescription() const { return string(QStringLiteral("AXDescription")); }
     std::optional<QString> value() const { return string(QStringLiteral("AXValue")); }
     std::optional<QString> identifier() const { return string(QStringLiteral("AXIdentifier")); }
+    std::optional<bool> flag(const QString& attribute) const;
+    bool isFocused() const { return flag(QStringLiteral("AXFocused")).value_or(false); }
     std::optional<AXElement> element(const QString& attribute) const;
     std::optional<AXElement> parent() const { return element(QStringLiteral("AXParent")); }
     QList<AXElement> children() const;

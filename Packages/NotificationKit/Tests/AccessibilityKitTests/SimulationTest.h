@@ -8,6 +8,7 @@
 #include "Workspace/Workspace.h"
 
 #include <QCoro/QCoroTask>
+#include <QMutex>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,9 @@ protected:
         Workspace::shared().setRunningApplications({});
         AccessibilityPermission::cache().reset();
         NotificationCenterUI::forgetOriginalOrigin();
+        // The driver waits on its own thread: the record is locked.
         AutomationDelay::setWaiter([this](double seconds) -> QCoro::Task<> {
+            QMutexLocker lock(&waitsMutex);
             waits.append(seconds);
             co_return;
         });
@@ -112,5 +115,6 @@ protected:
     }
 
     std::shared_ptr<Sim> sim;
+    QMutex waitsMutex;
     QList<double> waits;
 };
