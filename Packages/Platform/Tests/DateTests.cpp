@@ -12,6 +12,12 @@ TEST(Date, ShortestDecimalTextReadsBackAndKeepsWholeNumbersDecimal)
         { 7.25, "7.25" },
         { 0.1, "0.1" },
         { 722343533.123456, "722343533.123456" },
+        // Round dates stay in plain notation, as the ids that hold them must.
+        { 786000000.0, "786000000.0" },
+        { -786000000.0, "-786000000.0" },
+        { 1e15, "1000000000000000.0" },
+        { 0.0001, "0.0001" },
+        { 1e-5, "1e-05" },
         { 1e21, "1e+21" },
     };
     for (const auto& c : cases) {

@@ -106,15 +106,18 @@ TEST_F(ReaderTest, RowsThatGiveNoItemStillMoveTheCursor)
     database->add(FixtureRecord { 2, database->app(QStringLiteral("com.example.app")), std::nullopt, now - 40 });
     database->add(FixtureRecord { 3, 4242, recordData({}), now - 30 });
     database->add(FixtureRecord { 4, database->app(QStringLiteral("com.example.app")), QByteArrayLiteral("garbage"), now - 20 });
+    // An app row without an identifier: its notification is no item, so it has no live id either.
+    database->writer().execute(QStringLiteral("INSERT INTO app (app_id, identifier) VALUES (77, NULL)"));
+    database->add(FixtureRecord { 5, 77, recordData({}), now - 10 });
     EXPECT_TRUE(session().fetchNew().isEmpty());
-    EXPECT_EQ(session().cursor(), (RecordCursor { now - 20, 4 }));
+    EXPECT_EQ(session().cursor(), (RecordCursor { now - 10, 5 }));
 
     const auto live = session().fetchLiveIDs();
     ASSERT_TRUE(live);
     const QString app = QStringLiteral("com.example.app");
     EXPECT_EQ(*live, (QSet<QString> { NotificationRecordParser::itemID(app, 1, now - 50), NotificationRecordParser::itemID(app, 2, now - 40),
                                       NotificationRecordParser::itemID(app, 4, now - 20) }))
-        << "a row without an app has no id";
+        << "a row without an app, or whose app has no identifier, has no id";
 }
 
 TEST_F(ReaderTest, LiveIdsCoverTheWholeWindowNotOnlyTheNewestRows)

@@ -279,12 +279,16 @@ std::optional<QSet<QString>> NotificationDatabaseSession::readLiveIDs()
     for (;;) {
         switch (statement->step()) {
         case SQLiteStatement::Step::row: {
+            // A row whose app has no identifier never becomes an item, so it has no live id.
+            const std::optional<QString> bundleID = statement->text(0);
+            if (!bundleID)
+                continue;
             const qint64 rowid = statement->int64Value(1);
             const double date = statement->doubleValue(2);
             const auto previous = m_idTextByRowid.constFind(rowid);
             const QString id = previous != m_idTextByRowid.constEnd() && previous->first == date
                 ? previous->second
-                : NotificationRecordParser::itemID(statement->text(0).value_or(QString()), rowid, date);
+                : NotificationRecordParser::itemID(*bundleID, rowid, date);
             idTexts.insert(rowid, { date, id });
             ids.insert(id);
             byDate.emplace_back(date, id);
