@@ -1,6 +1,7 @@
 #include "FixtureBuilder/ChatDatabases.h"
 
 #include "FixtureBuilder/SQLiteWriter.h"
+#include "FixtureBuilder/SampleArt.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -101,7 +102,8 @@ QString writeMessages(const QString& userHome, double t, ChatFixtures& out)
     db.commit();
 
     out.messagesAvatarPath = Paths::join(userHome, QStringLiteral("Library/Messages/Avatars/anna"));
-    touch(out.messagesAvatarPath); // stored without ".png", linked with it
+    // Stored without ".png", linked with it.
+    touch(out.messagesAvatarPath, SampleArt::portrait(QColor("#F4B6C2"), QColor("#7A3E9D"), "PNG"));
     return path;
 }
 
@@ -163,8 +165,8 @@ QString writeWhatsApp(const QString& userHome, double t, ChatFixtures& out)
     const QString profiles = Paths::join(container, QStringLiteral("Media/Profile"));
     const QString local = ChatFixtures::whatsAppLid.chopped(4);
     out.whatsAppProfilePath = Paths::join(profiles, local + QStringLiteral("-a.jpg"));
-    touch(out.whatsAppProfilePath);
-    touch(Paths::join(profiles, local + QStringLiteral("-b.png")));
+    touch(out.whatsAppProfilePath, SampleArt::portrait(QColor("#A7D8F0"), QColor("#2F6F4F"), "JPG"));
+    touch(Paths::join(profiles, local + QStringLiteral("-b.png")), SampleArt::portrait(QColor("#D9D9D9"), QColor("#444444"), "PNG"));
     return path;
 }
 

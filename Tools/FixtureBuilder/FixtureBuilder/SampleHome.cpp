@@ -3,6 +3,7 @@
 #include "FixtureBuilder/ChatDatabases.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
+#include "FixtureBuilder/SampleArt.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -74,7 +75,10 @@ void writeSystemBundles(const QString& root)
         { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.tccd") },
         { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Privacy") },
         { QStringLiteral("CFBundleDevelopmentRegion"), QStringLiteral("en") },
+        { QStringLiteral("CFBundleIconFile"), QStringLiteral("Privacy") },
     }));
+    writeFile(Paths::join(tccd, QStringLiteral("Resources/Privacy.icns")),
+              SampleArt::icns({ QColor("#4EA1FF"), QColor("#1F6FE0"), SampleArt::Glyph::shield }));
     writeFile(Paths::join(tccd, QStringLiteral("Resources/en.lproj/Localizable.strings")), PlistEncoding::binary(Map {
         { QStringLiteral("SCREEN_CAPTURE_TITLE"), QStringLiteral("“%@” would like to record this screen (%2$@ times)") },
         { QStringLiteral("SCREEN_CAPTURE_BODY"), QStringLiteral("Allow it in Privacy & Security.") },
@@ -87,28 +91,51 @@ void writeSystemBundles(const QString& root)
     writeFile(Paths::join(btm, QStringLiteral("Info.plist")), PlistEncoding::xml(Map {
         { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.btmnotificationagent") },
         { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Login Items") },
+        { QStringLiteral("CFBundleIconFile"), QStringLiteral("LoginItems.icns") },
     }));
+    writeFile(Paths::join(btm, QStringLiteral("Resources/LoginItems.icns")),
+              SampleArt::icns({ QColor("#A1A1A6"), QColor("#6E6E73"), SampleArt::Glyph::gear }));
 }
 
 void writeApplications(const QString& root)
 {
-    writeFile(under(root, QStringLiteral("Applications/Foo.app/Contents/Info.plist")), PlistEncoding::xml(Map {
-        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.example.foo") },
-        { QStringLiteral("CFBundleName"), QStringLiteral("Foo") },
-        { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Foo Tool") },
-    }));
-    writeFile(under(root, QStringLiteral("System/Applications/Messages.app/Contents/Info.plist")), PlistEncoding::xml(Map {
-        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.MobileSMS") },
-        { QStringLiteral("CFBundleName"), QStringLiteral("Messages") },
-    }));
-    writeFile(under(root, QStringLiteral("Applications/WhatsApp.app/Contents/Info.plist")), PlistEncoding::xml(Map {
-        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("net.whatsapp.WhatsApp") },
-        { QStringLiteral("CFBundleDisplayName"), QStringLiteral("WhatsApp") },
-    }));
-    writeFile(under(root, QStringLiteral("Applications/Slack.app/Contents/Info.plist")), PlistEncoding::xml(Map {
-        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.tinyspeck.slackmacgap") },
-        { QStringLiteral("CFBundleName"), QStringLiteral("Slack") },
-    }));
+    // Each app with its display names and an icon of its own.
+    struct App {
+        const char* folder;   // under the home's root
+        const char* bundleID;
+        const char* name;     // CFBundleName
+        const char* displayName; // CFBundleDisplayName, or null
+        SampleArt::AppIcon icon;
+    };
+    using SampleArt::Glyph;
+    const App apps[] = {
+        { "Applications/Foo.app", "com.example.foo", "Foo", "Foo Tool", { QColor("#8E8E93"), QColor("#5B5B60"), Glyph::circle } },
+        { "System/Applications/Messages.app", "com.apple.MobileSMS", "Messages", nullptr,
+          { QColor("#5CF777"), QColor("#0CBD2A"), Glyph::speechBubble } },
+        { "Applications/WhatsApp.app", "net.whatsapp.WhatsApp", "WhatsApp", "WhatsApp",
+          { QColor("#61E37B"), QColor("#1DA851"), Glyph::phoneBubble } },
+        { "Applications/Slack.app", "com.tinyspeck.slackmacgap", "Slack", nullptr,
+          { QColor("#5B2C61"), QColor("#3F0E40"), Glyph::hash } },
+        { "System/Applications/Reminders.app", "com.apple.reminders", "Reminders", "Reminders",
+          { QColor("#FFFFFF"), QColor("#E9E9EE"), Glyph::checklist } },
+        { "Applications/Notes.app", "com.example.notes", "Notes", "Notes", { QColor("#FFFFFF"), QColor("#F2F2F2"), Glyph::notes } },
+        { "Applications/Calendar.app", "com.example.calendar", "Calendar", "Calendar",
+          { QColor("#FFFFFF"), QColor("#EDEDED"), Glyph::calendar } },
+        { "Applications/Mail.app", "com.example.mail", "Mail", "Mail", { QColor("#3EB1FF"), QColor("#1376F1"), Glyph::envelope } },
+        { "Applications/News.app", "org.example.news", "News", "News", { QColor("#FF6170"), QColor("#E0182D"), Glyph::newspaper } },
+        { "Applications/Tracker.app", "io.example.tracker", "Tracker", "Tracker",
+          { QColor("#FFB340"), QColor("#F27A0C"), Glyph::chart } },
+    };
+    for (const App& app : apps) {
+        const QString contents = under(root, QString::fromLatin1(app.folder) + QStringLiteral("/Contents"));
+        Map info { { QStringLiteral("CFBundleIdentifier"), QString::fromLatin1(app.bundleID) },
+                   { QStringLiteral("CFBundleName"), QString::fromLatin1(app.name) },
+                   { QStringLiteral("CFBundleIconFile"), QStringLiteral("AppIcon") } };
+        if (app.displayName)
+            info.insert(QStringLiteral("CFBundleDisplayName"), QString::fromLatin1(app.displayName));
+        writeFile(Paths::join(contents, QStringLiteral("Info.plist")), PlistEncoding::xml(info));
+        writeFile(Paths::join(contents, QStringLiteral("Resources/AppIcon.icns")), SampleArt::icns(app.icon));
+    }
 }
 
 }
