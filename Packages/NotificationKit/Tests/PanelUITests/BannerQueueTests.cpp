@@ -119,6 +119,31 @@ TEST(BannerQueue, AssigningAnEqualListIsSilent)
     EXPECT_EQ(changes.count(), 1);
 }
 
+// Assigning a new list removes and inserts rows, never resets the model: a reset would make
+// every banner vanish at once instead of sliding out, and would lose the kept card's state.
+TEST(BannerQueue, NewListsAndRemoveAllChangeRowsWithoutAReset)
+{
+    SwappedQueue swapped; // slots B, A (showing X)
+    NotificationBannerQueue& queue = swapped.queue;
+    QSignalSpy resets(&queue, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&queue, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&queue, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&queue, &QAbstractItemModel::dataChanged);
+
+    QList<Entry> next { Entry(item("C"), false), queue.entries()[1] };
+    next[1].item = item("Y");
+    queue.setEntries(next);
+    EXPECT_EQ(shownSlots(queue), (QStringList { "C=C", "A=Y" }));
+    EXPECT_EQ(removed.count(), 1) << "B went";
+    EXPECT_EQ(inserted.count(), 1) << "C came";
+    EXPECT_EQ(changed.count(), 1) << "A kept its row and shows Y";
+
+    queue.removeAll();
+    EXPECT_TRUE(queue.isEmpty());
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_EQ(resets.count(), 0);
+}
+
 TEST(BannerQueue, WindowIsSizedFromTheStack)
 {
     EXPECT_EQ(NotificationBannerLayout::contentWidth, 414);

@@ -2,13 +2,42 @@
 
 #include "PanelUI/Qml/ItemMetaType.h"
 
+#include <algorithm>
+
 void NotificationBannerQueue::setEntries(const QList<Entry>& entries)
 {
     if (entries == m_entries)
         return;
-    beginResetModel();
-    m_entries = entries;
-    endResetModel();
+    // Row by row, so the stack animates what left and what came, and a kept slot keeps
+    // its card.
+    const auto hasSlot = [](const QList<Entry>& list, const QString& id) {
+        return std::any_of(list.begin(), list.end(), [&](const Entry& entry) { return entry.id == id; });
+    };
+    for (int row = int(m_entries.size()) - 1; row >= 0; --row) {
+        if (hasSlot(entries, m_entries[row].id))
+            continue;
+        beginRemoveRows({}, row, row);
+        m_entries.removeAt(row);
+        endRemoveRows();
+    }
+    for (int row = 0; row < entries.size(); ++row) {
+        if (row < m_entries.size() && m_entries[row].id == entries[row].id) {
+            if (!(m_entries[row] == entries[row])) {
+                m_entries[row] = entries[row];
+                emit dataChanged(index(row), index(row));
+            }
+        } else if (!hasSlot(m_entries, entries[row].id)) {
+            beginInsertRows({}, row, row);
+            m_entries.insert(row, entries[row]);
+            endInsertRows();
+        } else {
+            // The kept slots changed their order: start over.
+            beginResetModel();
+            m_entries = entries;
+            endResetModel();
+            break;
+        }
+    }
     emit entriesChanged();
 }
 
@@ -67,9 +96,10 @@ void NotificationBannerQueue::removeAll()
 {
     if (m_entries.isEmpty())
         return;
-    beginResetModel();
+    // Removed rows, not a reset: every banner slides out.
+    beginRemoveRows({}, 0, int(m_entries.size()) - 1);
     m_entries.clear();
-    endResetModel();
+    endRemoveRows();
     emit entriesChanged();
 }
 

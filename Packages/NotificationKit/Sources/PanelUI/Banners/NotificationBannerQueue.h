@@ -37,7 +37,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     const QList<Entry>& entries() const { return m_entries; }
-    // An equal list is stored without telling anyone.
+    // An equal list is stored without telling anyone; otherwise the rows that went are
+    // removed and the new ones inserted, so the stack animates them.
     void setEntries(const QList<Entry>& entries);
     bool isEmpty() const { return m_entries.isEmpty(); }
 
@@ -81,3 +82,26 @@ inline QSizeF windowSize(double stackHeight)
     return { contentWidth, stackHeight + 2 * outerPadding };
 }
 }
+
+// The same measures for the banner view.
+class BannerLayout : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double bannerWidth MEMBER bannerWidth CONSTANT)
+    Q_PROPERTY(double outerPadding MEMBER outerPadding CONSTANT)
+    Q_PROPERTY(double edgeMargin MEMBER edgeMargin CONSTANT)
+    Q_PROPERTY(double spacing MEMBER spacing CONSTANT)
+    Q_PROPERTY(int hideDuration MEMBER hideDuration CONSTANT)
+    Q_PROPERTY(double removalShift MEMBER removalShift CONSTANT)
+
+public:
+    using QObject::QObject;
+    static constexpr double bannerWidth = NotificationBannerLayout::bannerWidth;
+    static constexpr double outerPadding = NotificationBannerLayout::outerPadding;
+    static constexpr double edgeMargin = NotificationBannerLayout::edgeMargin;
+    static constexpr double spacing = NotificationBannerLayout::spacing;
+    static constexpr int hideDuration = NotificationBannerLayout::hideDurationMs;
+    static constexpr double removalShift = NotificationBannerLayout::removalShift;
+    Q_INVOKABLE QSizeF windowSize(double stackHeight) const { return NotificationBannerLayout::windowSize(stackHeight); }
+};

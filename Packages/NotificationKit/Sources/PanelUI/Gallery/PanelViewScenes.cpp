@@ -95,7 +95,12 @@ QDateTime sceneNow()
 PanelRootModel* sampleRoot(PanelRootModel::Layout layout, PanelPreferences& preferences, const QString& selected,
                            const QRectF& anchor, QObject* owner)
 {
-    const QList<NotificationItem> rows = sampleNotifications();
+    return root(layout, preferences, sampleNotifications(), selected, anchor, owner);
+}
+
+PanelRootModel* root(PanelRootModel::Layout layout, PanelPreferences& preferences, const QList<NotificationItem>& rows,
+                     const QString& selected, const QRectF& anchor, QObject* owner)
+{
     NotificationFeedEnvironment environment;
     environment.fullDiskAccessProbe = [] { return true; };
     // Every sample notification stands in the system Notification Center.

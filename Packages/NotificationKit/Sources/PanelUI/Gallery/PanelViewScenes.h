@@ -20,6 +20,10 @@ void add();
 PanelRootModel* sampleRoot(PanelRootModel::Layout layout, PanelPreferences& preferences, const QString& selectedID,
                            const QRectF& anchor, QObject* owner);
 
+// The same over `rows` instead of the sample notifications.
+PanelRootModel* root(PanelRootModel::Layout layout, PanelPreferences& preferences, const QList<NotificationItem>& rows,
+                     const QString& selectedID, const QRectF& anchor, QObject* owner);
+
 // The fixed moment the sample notifications are dated against.
 QDateTime sceneNow();
 

@@ -41,6 +41,14 @@ inline constexpr double islandCornerRadius = 16;
 inline constexpr double darkCardBorderOpacity = 0.07;
 }
 
+namespace FilterBar {
+inline constexpr double padding = 12;        // around the scroll view
+inline constexpr double contentMargin = 12;  // inside it, the chips scroll through it
+inline constexpr double stripPadding = 10;   // of the row of chips
+// Where the "All" chip starts, from the bar's leading edge, unscrolled.
+inline constexpr double firstChipX = padding + contentMargin + stripPadding;
+}
+
 namespace Header {
 inline constexpr double rowSpacing = 8;
 inline constexpr double dockedHorizontalPadding = 18;
@@ -89,10 +97,16 @@ class PanelLayoutRules : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(double columnWidth READ columnWidth CONSTANT)
+    Q_PROPERTY(double filterBarPadding MEMBER filterBarPadding CONSTANT)
+    Q_PROPERTY(double filterBarContentMargin MEMBER filterBarContentMargin CONSTANT)
+    Q_PROPERTY(double filterBarStripPadding MEMBER filterBarStripPadding CONSTANT)
 
 public:
     using QObject::QObject;
     double columnWidth() const { return PanelLayout::columnWidth; }
+    static constexpr double filterBarPadding = PanelLayout::FilterBar::padding;
+    static constexpr double filterBarContentMargin = PanelLayout::FilterBar::contentMargin;
+    static constexpr double filterBarStripPadding = PanelLayout::FilterBar::stripPadding;
 
     Q_INVOKABLE QString clearButtonTitle(bool isFiltered) const { return PanelLayout::clearButtonTitle(isFiltered); }
     // {height, scrolls}

@@ -54,11 +54,38 @@ QObject* PanelRootModel::feedObject() const { return &m_feed; }
 QObject* PanelRootModel::actionServiceObject() const { return &m_actionService; }
 QObject* PanelRootModel::preferencesObject() const { return &m_preferences; }
 
+void PanelRootModel::setAppMenu(std::optional<PanelAppMenu> appMenu)
+{
+    m_appMenu = std::move(appMenu);
+    emit environmentChanged();
+}
+
 PanelEnvironment PanelRootModel::environment() const
 {
-    // The shell's app menu reaches the cards later; until then the panel offers none.
-    return m_layout == Layout::docked ? PanelEnvironment::docked(m_preferences.designMode(), std::nullopt)
-                                      : PanelEnvironment::floating(m_preferences.designMode(), std::nullopt);
+    return m_layout == Layout::docked ? PanelEnvironment::docked(m_preferences.designMode(), m_appMenu)
+                                      : PanelEnvironment::floating(m_preferences.designMode(), m_appMenu);
+}
+
+QVariantList PanelRootModel::appMenuEntries() const
+{
+    QVariantList entries;
+    for (const AppMenuItem& entry : AppMenuItems::entries(m_appMenu))
+        entries.append(QVariantMap { { QStringLiteral("title"), entry.title }, { QStringLiteral("isDivider"), entry.isDivider() } });
+    return entries;
+}
+
+void PanelRootModel::runAppMenuEntry(int index)
+{
+    const QList<AppMenuItem> entries = AppMenuItems::entries(m_appMenu);
+    if (index < 0 || index >= entries.size() || entries[index].isDivider() || !entries[index].action)
+        return;
+    entries[index].action();
+}
+
+void PanelRootModel::closePanel()
+{
+    if (m_appMenu && m_appMenu->closePanel)
+        m_appMenu->closePanel();
 }
 
 QVariantMap PanelRootModel::environmentValues() const
@@ -138,4 +165,10 @@ void PanelRootModel::publishContentFrame(const QRectF& frame)
 {
     if (m_layout == Layout::floating)
         m_navigation.updateContentFrame(frame);
+}
+
+void PanelRootModel::openEventAlert(const QVariant& item)
+{
+    if (item.canConvert<NotificationItem>())
+        emit eventAlertOpenRequested(item.value<NotificationItem>());
 }

@@ -40,6 +40,9 @@ class PanelRootModel final : public QObject {
     Q_PROPERTY(QString columnContent READ columnContent NOTIFY contentChanged)
     Q_PROPERTY(bool showsFilterBar READ showsFilterBar NOTIFY contentChanged)
     Q_PROPERTY(QVariantMap presentedItemData READ presentedItemData NOTIFY presentedItemChanged)
+    // The app menu's entries as the context menus list them: {title, isDivider}; empty
+    // without an app menu.
+    Q_PROPERTY(QVariantList appMenuEntries READ appMenuEntries NOTIFY environmentChanged)
 
 public:
     enum class Layout { docked, floating };
@@ -56,6 +59,8 @@ public:
     PanelRemoval* removal() { return &m_removal; }
     ChatHost* chatHost() { return &m_chatHost; }
 
+    // The shell's app commands for the cards and the context menus; none by default.
+    void setAppMenu(std::optional<PanelAppMenu> appMenu);
     PanelEnvironment environment() const;
     // The same values as QML reads them, by name.
     QVariantMap environmentValues() const;
@@ -68,6 +73,7 @@ public:
     bool showsFilterBar() const;
     // The card values of the item whose conversation panel is shown; empty without one.
     QVariantMap presentedItemData() const;
+    QVariantList appMenuEntries() const;
 
     // Gestures of the list and the cards; items arrive as the opaque values the list hands out.
     Q_INVOKABLE void select(const QVariant& item, const QRectF& frame);
@@ -77,6 +83,13 @@ public:
     Q_INVOKABLE void actionCompleted(const QVariant& item);
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void clear();
+    // Runs the app menu entry at `index` of appMenuEntries.
+    Q_INVOKABLE void runAppMenuEntry(int index);
+    // A card left for its app: the app menu hides the panel (nothing without an app menu).
+    Q_INVOKABLE void closePanel();
+    // A card asked to show its own event alert in the calendar: the shell, which knows the
+    // calendar, listens to eventAlertOpenRequested.
+    Q_INVOKABLE void openEventAlert(const QVariant& item);
     // The floating layout's occupied area in "panelRoot"; the docked layout writes none.
     Q_INVOKABLE void publishContentFrame(const QRectF& frame);
 
@@ -84,6 +97,8 @@ signals:
     void environmentChanged();
     void contentChanged();
     void presentedItemChanged();
+    // A card asked to show its own event alert in the calendar.
+    void eventAlertOpenRequested(const NotificationItem& item);
 
 private:
     QObject* feedObject() const;
@@ -102,4 +117,5 @@ private:
     AppFilterModel m_filter;
     PanelRemoval m_removal;
     ChatHost m_chatHost;
+    std::optional<PanelAppMenu> m_appMenu;
 };

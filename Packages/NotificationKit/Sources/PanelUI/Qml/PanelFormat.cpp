@@ -57,12 +57,16 @@ QVariantMap PanelFormat::capabilityBar(const QVariant& item, bool showsCenteredC
     inputs.expandsCalendarNotesInPlace = expandsCalendarNotesInPlace;
     inputs.isCalendarNotesExpanded = isCalendarNotesExpanded;
     inputs.actionOutcome = actionOutcomeFromName(outcome);
-    const CapabilityBarPlan plan = CapabilityBarPlan::make(inputs);
+    return planValues(CapabilityBarPlan::make(inputs));
+}
 
+QVariantMap PanelFormat::planValues(const CapabilityBarPlan& plan)
+{
     static const char* const leading[] = {"none", "reminderRow", "calendarRow", "actionsRow"};
     static const char* const trailing[] = {"none", "showActionsRow", "calendarExpand", "open"};
     return {
         {QStringLiteral("centersActionsRow"), plan.centersActionsRow},
+        {QStringLiteral("hasJoin"), plan.join.has_value()},
         {QStringLiteral("joinServiceName"), plan.join ? plan.join->serviceName : QString()},
         {QStringLiteral("joinURL"), plan.join ? plan.join->url : QUrl()},
         {QStringLiteral("leading"), QLatin1String(leading[int(plan.leading)])},
@@ -81,6 +85,32 @@ QColor PanelFormat::cardFill(bool usesFloatingCardChrome, bool isSelected, bool 
 QPointF PanelFormat::dismissButtonOffset(bool usesFloatingCardChrome) const
 {
     return CardStyle::dismissButtonOffset(usesFloatingCardChrome);
+}
+
+QString PanelFormat::cardBorder(int colorScheme, bool usesPlainFloatingCards, double darkCardBorderOpacity) const
+{
+    const bool isDark = colorSchemeFromInt(colorScheme) == ColorScheme::Dark;
+    return QString::fromLatin1(CardStyle::borderName(CardStyle::border(isDark, usesPlainFloatingCards, darkCardBorderOpacity)));
+}
+
+bool PanelFormat::showsPlainFloatingShading(int colorScheme, bool usesPlainFloatingCards) const
+{
+    return CardStyle::showsPlainFloatingShading(colorSchemeFromInt(colorScheme) == ColorScheme::Dark, usesPlainFloatingCards);
+}
+
+bool PanelFormat::showsReplyAffinityDot(bool canReply, bool isSelected) const
+{
+    return CardStyle::showsReplyAffinityDot(canReply, isSelected);
+}
+
+double PanelFormat::selectionBarOpacity(bool canReply, bool isSelected) const
+{
+    return CardStyle::selectionBarOpacity(canReply, isSelected);
+}
+
+double PanelFormat::selectionRingOpacity(bool isSelected) const
+{
+    return CardStyle::selectionRingOpacity(isSelected);
 }
 
 QVariantList PanelFormat::groupSeams(const QVariantList& childFrames, bool usesCardShapedOutlines) const

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+struct CapabilityBarPlan;
 class QJSEngine;
 class QQmlEngine;
 
@@ -36,10 +37,18 @@ public:
                                           const QString& outcome) const;
     Q_INVOKABLE QColor cardFill(bool usesFloatingCardChrome, bool isSelected, bool isHovered, int colorScheme) const;
     Q_INVOKABLE QPointF dismissButtonOffset(bool usesFloatingCardChrome) const;
+    // "light", "plainFloatingEdge", "darkLine" or "none".
+    Q_INVOKABLE QString cardBorder(int colorScheme, bool usesPlainFloatingCards, double darkCardBorderOpacity) const;
+    Q_INVOKABLE bool showsPlainFloatingShading(int colorScheme, bool usesPlainFloatingCards) const;
+    Q_INVOKABLE bool showsReplyAffinityDot(bool canReply, bool isSelected) const;
+    Q_INVOKABLE double selectionBarOpacity(bool canReply, bool isSelected) const;
+    Q_INVOKABLE double selectionRingOpacity(bool isSelected) const;
     // The seams of an expanded group's outline from its children's frames, as {upper, lower}.
     Q_INVOKABLE QVariantList groupSeams(const QVariantList& childFrames, bool usesCardShapedOutlines) const;
     Q_INVOKABLE QString notificationCount(int count) const;
     Q_INVOKABLE QString localizedNumber(int count) const;
+    // A plan as the views read it.
+    static QVariantMap planValues(const CapabilityBarPlan& plan);
     // Whether the system calls the permission Override System Protections (27.3 and later).
     static bool usesSystemProtectionOverride();
 };

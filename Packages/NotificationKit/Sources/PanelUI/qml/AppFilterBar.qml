@@ -12,27 +12,30 @@ Item {
     implicitWidth: 420
     implicitHeight: strip.implicitHeight + 4
 
+    // Padded at the sides; the chips scroll through a content margin inside that, and the
+    // row of chips has padding of its own.
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        contentWidth: strip.implicitWidth + 24
+        anchors.leftMargin: PanelLayoutRules.filterBarPadding
+        anchors.rightMargin: PanelLayoutRules.filterBarPadding
+        contentWidth: strip.implicitWidth + 2 * PanelLayoutRules.filterBarStripPadding
         contentHeight: height
-        leftMargin: 12
-        rightMargin: 12
+        leftMargin: PanelLayoutRules.filterBarContentMargin
+        rightMargin: PanelLayoutRules.filterBarContentMargin
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Row {
             id: strip
-            x: 10 - 12
+            x: PanelLayoutRules.filterBarStripPadding
             y: 2
             spacing: 6
 
             FilterChip {
                 id: allChip
+                objectName: "allChip"
                 isSelected: bar.model.isAllSelected
                 colorScheme: bar.colorScheme
                 onClicked: bar.model.select("")
@@ -47,7 +50,9 @@ Item {
                 model: bar.model.visibleApps
                 delegate: FilterChip {
                     id: appChip
+                    objectName: "filterChip"
                     required property var modelData
+                    readonly property string bundleID: modelData.bundleID
                     isSelected: modelData.isSelected
                     colorScheme: bar.colorScheme
                     help: modelData.help

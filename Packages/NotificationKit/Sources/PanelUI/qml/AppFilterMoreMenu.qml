@@ -12,14 +12,17 @@ Item {
     property bool isPresented: false
     readonly property int overflowCount: model.overflowCount
 
-    visible: overflowCount > 0
+    // Disabled (no apps to offer) it is absent, like an empty overflow.
+    visible: enabled && overflowCount > 0
     implicitWidth: visible ? chip.implicitWidth : 0
     implicitHeight: chip.implicitHeight
 
     onOverflowCountChanged: if (overflowCount === 0) isPresented = false
+    onVisibleChanged: if (!visible) isPresented = false
 
     FilterChip {
         id: chip
+        objectName: "moreChip"
         isSelected: menu.isPresented
         colorScheme: menu.colorScheme
         verticalPadding: 4
@@ -61,7 +64,13 @@ Item {
         visible: menu.isPresented
         closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
         onClosed: menu.isPresented = false
-        background: PanelSurface { cornerRadius: 12; surfaceEnabled: true; behindWindow: true }
+        // Opaque: nothing behind the popover shows through its rows.
+        background: Rectangle {
+            radius: 12
+            color: KestovanColor.windowBackground(menu.colorScheme)
+            border.width: 1
+            border.color: KestovanColor.withOpacity(KestovanColor.primary(menu.colorScheme), 0.15)
+        }
         contentItem: AppFilterMorePopover {
             apps: menu.model.overflowApps
             colorScheme: menu.colorScheme

@@ -25,15 +25,12 @@ Controls.ScrollView {
             model: popover.apps
             delegate: Item {
                 id: row
+                objectName: "moreRow"
+                readonly property string bundleID: modelData.bundleID
                 required property var modelData
                 width: rows.width
                 height: line.implicitHeight + 16
 
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 10
-                    color: hover.hovered ? KestovanColor.withOpacity(KestovanColor.primary(popover.colorScheme), 0.06) : "transparent"
-                }
                 Row {
                     id: line
                     x: 10
@@ -64,13 +61,13 @@ Controls.ScrollView {
                         height: count.implicitHeight + 4
                         radius: height / 2
                         color: KestovanColor.withOpacity(KestovanColor.primary(popover.colorScheme), 0.08)
-                        MetaText {
+                        MonospacedDigitsText {
                             id: count
                             anchors.centerIn: parent
-                            colorScheme: popover.colorScheme
                             text: row.modelData.countText
                             font.pixelSize: TextStyle.callout
                             font.weight: Font.DemiBold
+                            color: KestovanColor.metaLabel(popover.colorScheme)
                         }
                     }
                 }

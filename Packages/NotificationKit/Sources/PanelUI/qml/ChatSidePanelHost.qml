@@ -22,6 +22,7 @@ Item {
 
     Item {
         id: panel
+        objectName: "conversationPanel"
         visible: host.chat.hasPresentedItem
         x: host.frame.x
         y: host.frame.y
@@ -43,6 +44,12 @@ Item {
             shape: ChatBubbleShape {
                 caretCenterY: host.chat.caretCenterY
             }
+        }
+        // The panel keeps every click it gets: none reaches the layer beneath, which would
+        // clear the selection and close the panel.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
         }
         // The body, left of the caret.
         Item {

@@ -7,6 +7,7 @@ Controls.AbstractButton {
     id: button
     property int colorScheme: Appearance.colorScheme
 
+    padding: 0
     implicitWidth: 18
     implicitHeight: 18
     hoverEnabled: true
@@ -19,10 +20,16 @@ Controls.AbstractButton {
         border.width: 1
         border.color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), 0.12)
     }
-    contentItem: SymbolImage {
-        name: "xmark"
-        color: KestovanColor.metaLabel(button.colorScheme)
-        width: 8
-        height: 8
+    // The control stretches its content item over the whole button: the 8 pt glyph sits
+    // centred inside it instead.
+    contentItem: Item {
+        SymbolImage {
+            objectName: "dismissGlyph"
+            anchors.centerIn: parent
+            name: "xmark"
+            color: KestovanColor.metaLabel(button.colorScheme)
+            width: 8
+            height: 8
+        }
     }
 }

@@ -14,7 +14,19 @@ Item {
     readonly property bool hasSelection: model.navigation.isShowingChat
     readonly property var chat: model.chatHost
 
-    // Frosted bubble behind the conversation panel (floating only).
+    // The frames of the toolbar, the cards and the placeholders, which shape the frosted
+    // backdrop and give the content bounds.
+    BackdropIslandRegistry { id: reportedIslands }
+    readonly property BackdropIslandRegistry islandRegistry: reportedIslands
+
+    // Frosted backdrop around the islands, and the bubble behind the conversation panel
+    // (floating only; floatingPlain draws neither).
+    FloatingBackdrop {
+        anchors.fill: parent
+        visible: root.model.usesCardShape
+        registry: reportedIslands
+        colorScheme: root.colorScheme
+    }
     ChatBackdrop {
         anchors.fill: parent
         visible: root.model.usesCardShape && root.chat.hasPresentedItem
@@ -24,13 +36,20 @@ Item {
         colorScheme: root.colorScheme
     }
 
-    TapHandler {
-        enabled: root.hasSelection
-        onTapped: root.model.clearSelection()
+    // The click-outside layer, only while something is selected: a layer under the column
+    // and the conversation panel, so it gets only the clicks they leave. (A tap handler here
+    // would see every click, cards' included, and clear the selection a card just made.)
+    MouseArea {
+        objectName: "clickOutsideLayer"
+        anchors.fill: parent
+        visible: root.hasSelection
+        acceptedButtons: Qt.LeftButton
+        onClicked: root.model.clearSelection()
     }
 
     Item {
         id: column
+        objectName: "listColumn"
         width: PanelLayoutRules.columnWidth
         anchors.right: parent.right
         y: 8
@@ -38,27 +57,25 @@ Item {
         // What the column really covers: the toolbar and the cards shown.
         readonly property real usedHeight: Math.min(height, contentArea.y + contentArea.height + 12)
 
-        // The frosted backdrop around the cards (floating only): one surface over the area
-        // the toolbar and the cards take.
-        PanelSurface {
-            visible: root.model.usesCardShape
-            x: 6
-            y: -4
-            width: parent.width - 12
-            height: column.usedHeight + 8 - 12
-            cornerRadius: 20
-            surfaceEnabled: true
-            behindWindow: true
-        }
         Rectangle {
             width: parent.width
             height: column.usedHeight
             color: Qt.rgba(0, 0, 0, 0.01)
         }
+        // The column takes every click the cards leave, so none reaches the layer that
+        // clears the selection; a secondary click opens the app menu.
         MouseArea {
             width: parent.width
             height: column.usedHeight
             acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: mouse => { if (mouse.button === Qt.RightButton && root.model.appMenuEntries.length > 0) columnMenu.popup() }
+        }
+        PanelMenu {
+            id: columnMenu
+            colorScheme: root.colorScheme
+            appMenuEntries: root.model.appMenuEntries
+            dividesAppMenu: false
+            onAppMenuEntryTriggered: index => root.model.runAppMenuEntry(index)
         }
 
         FloatingToolbar {
@@ -68,8 +85,15 @@ Item {
             filter: root.model.filter
             count: root.model.count
             isFiltered: root.model.isFiltered
+            showsApps: root.model.canShowNotifications
             colorScheme: root.colorScheme
             onClear: root.model.clear()
+            BackdropIslandReporter {
+                anchors.fill: parent
+                space: root
+                registry: reportedIslands
+                key: "toolbar"
+            }
         }
         RemovalOutcomeLine {
             id: outcome
@@ -106,11 +130,16 @@ Item {
                 usesPlainFloatingCards: root.environment.usesPlainFloatingCards
                 colorScheme: root.colorScheme
                 space: root
+                islands: reportedIslands
+                appMenuEntries: root.model.appMenuEntries
+                onAppMenuEntryTriggered: index => root.model.runAppMenuEntry(index)
                 onSelect: (item, frame) => root.model.select(item, frame)
                 onDismiss: item => root.model.dismiss(item)
                 onDismissGroup: groupID => root.model.dismissGroup(groupID)
                 onActionCompleted: item => root.model.actionCompleted(item)
                 onAnchorChange: (item, frame) => root.model.anchorChange(item, frame)
+                onClosePanel: root.model.closePanel()
+                onEventAlertOpenRequested: item => root.model.openEventAlert(item)
             }
             // The placeholders stand on islands of their own, 8 pt under the toolbar.
             Item {
@@ -121,6 +150,12 @@ Item {
                 height: parent.height - 8
                 implicitHeight: loader.item ? loader.item.implicitHeight : 0
                 PanelSurface { anchors.fill: parent; cornerRadius: 16; surfaceEnabled: true; behindWindow: true }
+                BackdropIslandReporter {
+                    anchors.fill: parent
+                    space: root
+                    registry: reportedIslands
+                    key: "placeholder"
+                }
                 Loader {
                     id: loader
                     anchors.fill: parent
@@ -133,8 +168,8 @@ Item {
     Component { id: emptyComponent; EmptyStateView { } }
     Component { id: promptComponent; FullDiskAccessPrompt { } }
 
-    // The occupied area, for the presenter's click test (clicks elsewhere close the panel).
-    readonly property rect contentFrame: Qt.rect(column.x + 10, column.y, column.width - 20, column.usedHeight)
+    // The islands' union, for the presenter's click test (clicks elsewhere close the panel).
+    readonly property rect contentFrame: reportedIslands.contentBounds
     onContentFrameChanged: model.publishContentFrame(contentFrame)
 
     ChatSidePanelHost {

@@ -9,6 +9,8 @@ Item {
     required property AppFilterModel filter
     property int count: 0
     property bool isFiltered: false
+    // False while notifications cannot be shown: no filter bar and no "More" chip then.
+    property bool showsApps: true
     property int colorScheme: Appearance.colorScheme
     signal clear()
 
@@ -31,6 +33,7 @@ Item {
             filter: toolbar.filter
             count: toolbar.count
             isFiltered: toolbar.isFiltered
+            showsApps: toolbar.showsApps
             horizontalPadding: 14
             countWeight: Font.Medium
             colorScheme: toolbar.colorScheme
@@ -38,7 +41,7 @@ Item {
         }
         AppFilterBar {
             width: parent.width
-            visible: toolbar.filter.hasApps
+            visible: toolbar.showsApps && toolbar.filter.hasApps
             height: visible ? implicitHeight : 0
             model: toolbar.filter
             colorScheme: toolbar.colorScheme

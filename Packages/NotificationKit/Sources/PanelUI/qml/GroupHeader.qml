@@ -8,33 +8,53 @@ import Kestovan.PanelUI
 // and the Show/Hide toggle.
 Item {
     id: header
+    objectName: "groupHeader"
     required property var groupData
     property date now: new Date()
     property bool isExpanded: false
     property bool usesFloatingCardChrome: false
+    property bool usesPlainFloatingCards: false
+    property real darkCardBorderOpacity: 0
     property int colorScheme: Appearance.colorScheme
+    property var appMenuEntries: []
+    property Item space: null
+    property BackdropIslandRegistry islands: null
     signal toggleExpanded()
     signal dismissGroup()
+    signal appMenuEntryTriggered(int index)
 
+    readonly property string groupID: groupData.id
     readonly property bool isDark: colorScheme === ColorScheme.Dark
     readonly property var faces: groupData.senderFaces
+    readonly property bool isHeaderHovered: hover.hovered
 
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: groupData.appName + ", " + PanelFormat.notificationCount(groupData.count)
+    // The one named action: "Show" while collapsed, "Hide" while expanded.
+    Accessible.description: isExpanded ? qsTr("Hide") : qsTr("Show")
+    Accessible.onPressAction: header.toggleExpanded()
+    Accessible.onToggleAction: header.toggleExpanded()
+
+    BackdropIslandReporter {
+        anchors.fill: parent
+        space: header.space
+        registry: header.islands
+        key: "header:" + header.groupID
+        isInList: true
+    }
 
     HoverHandler { id: hover }
     TapHandler { onTapped: header.toggleExpanded() }
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.popup() }
 
-    Rectangle {
+    CardBackground {
         anchors.fill: parent
-        radius: 16
-        color: header.usesFloatingCardChrome
-            ? (hover.hovered ? KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), 0.04) : "transparent")
-            : KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), hover.hovered ? 0.075 : 0.045)
-        border.width: header.isDark ? 0 : 1
-        border.color: Qt.rgba(0, 0, 0, 0.22)
+        fill: PanelFormat.cardFill(header.usesFloatingCardChrome, false, header.isHeaderHovered, header.colorScheme)
+        usesFloatingCardChrome: header.usesFloatingCardChrome
+        usesPlainFloatingCards: header.usesPlainFloatingCards
+        darkCardBorderOpacity: header.darkCardBorderOpacity
+        colorScheme: header.colorScheme
     }
 
     Column {
@@ -153,8 +173,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: header.isExpanded ? "chevron.down" : "chevron.right"
                         color: label.color
-                        width: 9
-                        height: 9
+                        width: 8
+                        height: 8
                     }
                     Text {
                         id: label
@@ -164,22 +184,32 @@ Item {
                         color: header.isExpanded ? "black" : KestovanColor.metaLabel(header.colorScheme)
                     }
                 }
-                TapHandler { onTapped: header.toggleExpanded() }
+                objectName: "groupToggle"
+                // Takes the press for itself: the header's own tap must not toggle a second time.
+                TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: header.toggleExpanded() }
             }
         }
     }
 
     DismissButton {
+        objectName: "dismissButton"
         colorScheme: header.colorScheme
         readonly property point offset: PanelFormat.dismissButtonOffset(header.usesFloatingCardChrome)
         x: offset.x
         y: offset.y
-        visible: hover.hovered
+        visible: scale > 0.6
+        scale: header.isHeaderHovered ? 1 : 0.6
+        opacity: header.isHeaderHovered ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
         onClicked: header.dismissGroup()
     }
 
-    Controls.Menu {
+    PanelMenu {
         id: menu
+        colorScheme: header.colorScheme
+        appMenuEntries: header.appMenuEntries
+        onAppMenuEntryTriggered: index => header.appMenuEntryTriggered(index)
         Controls.MenuItem { text: header.isExpanded ? qsTr("Hide") : qsTr("Show"); onTriggered: header.toggleExpanded() }
         Controls.MenuItem { text: qsTr("Dismiss All"); onTriggered: header.dismissGroup() }
     }

@@ -21,6 +21,8 @@ Item {
     property bool usesPlainFloatingCards: false
     property int colorScheme: Appearance.colorScheme
     property Item space: null
+    property var appMenuEntries: []
+    property BackdropIslandRegistry islands: null
 
     signal toggleExpanded()
     signal select(var item, rect frame)
@@ -28,6 +30,9 @@ Item {
     signal dismissGroup()
     signal actionCompleted(var item)
     signal anchorChange(var item, rect frame)
+    signal appMenuEntryTriggered(int index)
+    signal closePanel()
+    signal eventAlertOpenRequested(var item)
 
     readonly property bool isSingle: groupData.count === 1
     readonly property bool isDark: colorScheme === ColorScheme.Dark
@@ -35,22 +40,34 @@ Item {
 
     implicitWidth: 396
     implicitHeight: isSingle ? single.implicitHeight : stack.implicitHeight + 2 * padding
+    // Opening and closing the group grows and shrinks it; what does not fit yet is cut off
+    // while it does.
+    clip: heightMotion.running
+    Behavior on implicitHeight {
+        enabled: !group.isSingle
+        NumberAnimation { id: heightMotion; duration: 350; easing.type: Easing.OutCubic }
+    }
 
     component Card: NotificationCard {
         now: group.now
         actionService: group.actionService
         space: group.space
+        islands: group.islands
         usesFloatingCardChrome: group.usesFloatingCardChrome
         showsCenteredCalendarJoin: group.showsCenteredCalendarJoin
         expandsCalendarNotesInPlace: group.expandsCalendarNotesInPlace
         darkCardBorderOpacity: group.darkCardBorderOpacity
         usesPlainFloatingCards: group.usesPlainFloatingCards
         colorScheme: group.colorScheme
+        appMenuEntries: group.appMenuEntries
+        onAppMenuEntryTriggered: index => group.appMenuEntryTriggered(index)
         isSelected: group.selectedItemID !== "" && group.selectedItemID === itemData.id
         onSelect: frame => group.select(itemData.item, frame)
         onDismiss: group.dismiss(itemData.item)
         onActionCompleted: group.actionCompleted(itemData.item)
         onAnchorChange: frame => group.anchorChange(itemData.item, frame)
+        onClosePanel: group.closePanel()
+        onEventAlertOpenRequested: group.eventAlertOpenRequested(itemData.item)
     }
 
     SwipeToDismiss {
@@ -89,6 +106,11 @@ Item {
             id: stack
             width: group.width - 2 * group.padding
             spacing: group.isExpanded ? 8 : 0
+            // The group's cards come down from under the header, fading in.
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
+                NumberAnimation { property: "y"; from: 0; duration: 350; easing.type: Easing.OutCubic }
+            }
             // Frames of the header and the shown cards, relative to the padded stack plus padding.
             readonly property var childFrames: {
                 const frames = []
@@ -106,7 +128,13 @@ Item {
                 now: group.now
                 isExpanded: group.isExpanded
                 usesFloatingCardChrome: group.usesFloatingCardChrome
+                usesPlainFloatingCards: group.usesPlainFloatingCards
+                darkCardBorderOpacity: group.darkCardBorderOpacity
                 colorScheme: group.colorScheme
+                space: group.space
+                islands: group.islands
+                appMenuEntries: group.appMenuEntries
+                onAppMenuEntryTriggered: index => group.appMenuEntryTriggered(index)
                 onToggleExpanded: group.toggleExpanded()
                 onDismissGroup: group.dismissGroup()
             }

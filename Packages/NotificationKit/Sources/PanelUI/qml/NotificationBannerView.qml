@@ -12,11 +12,11 @@ Item {
     property int colorScheme: Appearance.colorScheme
     property date now: new Date()
 
-    readonly property real bannerWidth: 390
-    readonly property real outerPadding: 10
-    readonly property real edgeMargin: 4
-    readonly property int hideDuration: 320
-    readonly property size stackSize: Qt.size(bannerWidth + 2 * outerPadding + edgeMargin, stack.contentHeight + 2 * outerPadding)
+    readonly property real bannerWidth: BannerLayout.bannerWidth
+    readonly property real outerPadding: BannerLayout.outerPadding
+    readonly property real edgeMargin: BannerLayout.edgeMargin
+    readonly property int hideDuration: BannerLayout.hideDuration
+    readonly property size stackSize: BannerLayout.windowSize(stack.contentHeight)
 
     signal open(var item)
     signal reply(var item)
@@ -47,16 +47,16 @@ Item {
         width: banners.bannerWidth
         height: contentHeight
         interactive: false
-        spacing: 8
+        spacing: BannerLayout.spacing
         model: banners.queue
         reuseItems: false
 
+        // In from the screen's edge; out to it, easing in.
         add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
-            NumberAnimation { property: "x"; from: 60; to: 0; duration: 350; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "x"; from: BannerLayout.removalShift; to: 0; duration: 350; easing.type: Easing.OutCubic }
         }
         remove: Transition {
-            NumberAnimation { property: "x"; to: 414; duration: banners.hideDuration; easing.type: Easing.InQuad }
+            NumberAnimation { property: "x"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
         }
         displaced: Transition { NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
 

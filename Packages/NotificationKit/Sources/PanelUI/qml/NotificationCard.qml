@@ -8,6 +8,7 @@ import Kestovan.PanelUI
 // button; a click selects; a secondary click opens the context menu.
 Item {
     id: card
+    objectName: "notificationCard"
 
     required property var itemData
     property date now: new Date()
@@ -22,22 +23,30 @@ Item {
     property int colorScheme: Appearance.colorScheme
     // The coordinate space frames are reported in ("panelRoot"); the window when unset.
     property Item space: null
+    // Where the card reports its frame as an island of the backdrop; none in the banners.
+    property BackdropIslandRegistry islands: null
     // The host's own reply or open handling, when it has one.
     property var replyHandler: null
     property var openInAppHandler: null
+    // The host's app menu entries ({title, isDivider}), shown after the card's own items.
+    property var appMenuEntries: []
 
     signal select(rect frame)
     signal dismiss()
     signal actionCompleted()
     signal closePanel()
+    // An own event alert is to be shown in the calendar.
+    signal eventAlertOpenRequested()
     // The frame of the selected card moved or changed size.
     signal anchorChange(rect frame)
+    signal appMenuEntryTriggered(int index)
 
+    readonly property string itemID: itemData.id
     readonly property bool canReply: itemData.canReply
     readonly property bool isHovered: hover.hovered
     readonly property rect localFrame: frameReader.frame
-    readonly property var plan: PanelFormat.capabilityBar(itemData.item, showsCenteredCalendarJoin, expandsCalendarNotesInPlace,
-                                                          controller.isCalendarNotesExpanded, controller.outcome.outcome)
+    // The bar's plan, with the card's calendar model.
+    readonly property var plan: controller.capabilityBar
     readonly property bool isDark: colorScheme === ColorScheme.Dark
 
     implicitWidth: 396
@@ -56,14 +65,20 @@ Item {
         id: controller
         item: card.itemData.item
         actionService: card.actionService
+        showsCenteredCalendarJoin: card.showsCenteredCalendarJoin
+        expandsCalendarNotesInPlace: card.expandsCalendarNotesInPlace
         onActionCompleted: card.actionCompleted()
         onClosePanelRequested: card.closePanel()
+        onEventAlertOpenRequested: card.eventAlertOpenRequested()
     }
 
-    CardFrameReader {
+    BackdropIslandReporter {
         id: frameReader
         anchors.fill: parent
         space: card.space
+        registry: card.islands
+        key: card.itemID
+        isInList: true
         onFrameChanged: frame => { if (card.isSelected) card.anchorChange(frame) }
     }
 
@@ -74,28 +89,33 @@ Item {
         onTapped: menu.popup()
     }
 
-    Rectangle {
+    CardBackground {
         id: background
         anchors.fill: parent
-        radius: 16
-        color: PanelFormat.cardFill(card.usesFloatingCardChrome, card.isSelected, card.isHovered, card.colorScheme)
-        border.width: !card.isDark || card.darkCardBorderOpacity > 0 ? 1 : 0
-        border.color: card.isDark ? Qt.rgba(1, 1, 1, card.darkCardBorderOpacity) : Qt.rgba(0, 0, 0, 0.22)
-        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
-
+        fill: PanelFormat.cardFill(card.usesFloatingCardChrome, card.isSelected, card.isHovered, card.colorScheme)
+        usesFloatingCardChrome: card.usesFloatingCardChrome
+        usesPlainFloatingCards: card.usesPlainFloatingCards
+        darkCardBorderOpacity: card.darkCardBorderOpacity
+        colorScheme: card.colorScheme
+    }
+    // The selection bar at the leading edge, cut to the card's rounded corners.
+    Item {
+        width: 3.5
+        height: parent.height
+        clip: true
         Rectangle {
-            width: 3.5
+            width: 2 * radius
             height: parent.height
-            color: KestovanColor.withOpacity(KestovanColor.focusLight, card.canReply && card.isSelected ? 0.35 : 0)
+            radius: 16
+            color: KestovanColor.withOpacity(KestovanColor.focusLight, PanelFormat.selectionBarOpacity(card.canReply, card.isSelected))
         }
     }
-
     Rectangle {
         anchors.fill: parent
         radius: 16
         color: "transparent"
         border.width: 1.5
-        border.color: KestovanColor.withOpacity(KestovanColor.focusLight, card.isSelected ? 0.35 : 0)
+        border.color: KestovanColor.withOpacity(KestovanColor.focusLight, PanelFormat.selectionRingOpacity(card.isSelected))
     }
 
     Column {
@@ -137,7 +157,7 @@ Item {
                     RelativeTimeLabel { id: time; colorScheme: card.colorScheme; date: card.itemData.timestamp; now: card.now }
                     Rectangle {
                         id: dot
-                        visible: card.canReply && !card.isSelected
+                        visible: PanelFormat.showsReplyAffinityDot(card.canReply, card.isSelected)
                         width: visible ? 9 : 0
                         height: 9
                         radius: 4.5
@@ -161,10 +181,12 @@ Item {
                     text: card.itemData.title
                     font.pixelSize: TextStyle.body
                     font.weight: Font.DemiBold
+                    // A completed reminder stays struck through until its model says otherwise.
+                    font.strikeout: controller.isReminderCompleted
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    color: KestovanColor.primary(card.colorScheme)
+                    color: controller.isReminderCompleted ? KestovanColor.secondary(card.colorScheme) : KestovanColor.primary(card.colorScheme)
                 }
                 MetaText {
                     colorScheme: card.colorScheme
@@ -219,11 +241,12 @@ Item {
                 }
 
                 CompactAllowCapsuleButtonStyle {
+                    objectName: "joinButton"
                     colorScheme: card.colorScheme
-                    visible: card.plan.joinServiceName !== ""
+                    visible: card.plan.hasJoin
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, 145)
-                    text: qsTr("Join %1").arg(card.plan.joinServiceName)
+                    text: card.plan.joinServiceName !== "" ? qsTr("Join %1").arg(card.plan.joinServiceName) : qsTr("Join")
                     onClicked: Qt.openUrlExternally(card.plan.joinURL)
                 }
 
@@ -291,6 +314,7 @@ Item {
     }
 
     DismissButton {
+        objectName: "dismissButton"
         colorScheme: card.colorScheme
         readonly property point offset: PanelFormat.dismissButtonOffset(card.usesFloatingCardChrome)
         x: offset.x
@@ -303,8 +327,11 @@ Item {
         onClicked: card.dismiss()
     }
 
-    Controls.Menu {
+    PanelMenu {
         id: menu
+        colorScheme: card.colorScheme
+        appMenuEntries: card.appMenuEntries
+        onAppMenuEntryTriggered: index => card.appMenuEntryTriggered(index)
         Controls.MenuItem { text: qsTr("Open"); onTriggered: card.openInApp() }
         Controls.MenuItem { text: qsTr("Reply"); visible: card.canReply; height: visible ? implicitHeight : 0; onTriggered: card.reply() }
         Controls.MenuItem { text: qsTr("Dismiss"); onTriggered: card.dismiss() }

@@ -19,19 +19,37 @@ Item {
     property bool usesPlainFloatingCards: false
     property int colorScheme: Appearance.colorScheme
     property Item space: null
+    property var appMenuEntries: []
+    property BackdropIslandRegistry islands: null
 
     signal select(var item, rect frame)
     signal dismiss(var item)
     signal dismissGroup(string groupID)
     signal actionCompleted(var item)
     signal anchorChange(var item, rect frame)
+    signal appMenuEntryTriggered(int index)
+    signal closePanel()
+    signal eventAlertOpenRequested(var item)
 
     readonly property real horizontalPadding: allowsScrolling ? 12 : 0
+    // The height the cards take with their margins (a floating list grows to it).
+    readonly property real contentHeight: view.contentHeight + view.topMargin + view.bottomMargin
+
+    // The list's frame: islands inside it are cut to it.
+    BackdropIslandReporter {
+        anchors.fill: parent
+        space: list.space
+        registry: list.islands
+        isListFrame: true
+    }
 
     ListView {
         id: view
+        objectName: "cardList"
         anchors.fill: parent
-        clip: !list.allowsScrolling
+        // Cards scroll under nothing: the list ends where its frame ends, below the title
+        // and the filter bar.
+        clip: true
         interactive: true
         spacing: 10
         topMargin: list.allowsScrolling ? 6 : 8
@@ -78,12 +96,17 @@ Item {
                     usesPlainFloatingCards: list.usesPlainFloatingCards
                     colorScheme: list.colorScheme
                     space: list.space
+                    islands: list.islands
+                    appMenuEntries: list.appMenuEntries
+                    onAppMenuEntryTriggered: index => list.appMenuEntryTriggered(index)
                     onToggleExpanded: list.model.toggleExpanded(row.key)
                     onSelect: (item, frame) => list.select(item, frame)
                     onDismiss: item => list.dismiss(item)
                     onDismissGroup: list.dismissGroup(row.key)
                     onActionCompleted: item => list.actionCompleted(item)
                     onAnchorChange: (item, frame) => list.anchorChange(item, frame)
+                    onClosePanel: list.closePanel()
+                    onEventAlertOpenRequested: item => list.eventAlertOpenRequested(item)
                 }
             }
             Component {
@@ -105,10 +128,15 @@ Item {
                         usesPlainFloatingCards: list.usesPlainFloatingCards
                         colorScheme: list.colorScheme
                         space: list.space
+                        islands: list.islands
+                        appMenuEntries: list.appMenuEntries
+                        onAppMenuEntryTriggered: index => list.appMenuEntryTriggered(index)
                         onSelect: frame => list.select(row.value.item, frame)
                         onDismiss: list.dismiss(row.value.item)
                         onActionCompleted: list.actionCompleted(row.value.item)
                         onAnchorChange: frame => list.anchorChange(row.value.item, frame)
+                        onClosePanel: list.closePanel()
+                        onEventAlertOpenRequested: list.eventAlertOpenRequested(row.value.item)
                     }
                 }
             }

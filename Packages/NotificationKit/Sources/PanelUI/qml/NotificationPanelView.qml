@@ -13,14 +13,28 @@ Item {
     readonly property var environment: model.environment
     readonly property bool hasSelection: model.navigation.isShowingChat
 
-    // Click outside: only while something is selected.
-    TapHandler {
-        enabled: root.hasSelection
-        onTapped: root.model.clearSelection()
+    // The click-outside layer, only while something is selected: a layer under the column
+    // and the conversation panel, so it gets only the clicks they leave. (A tap handler here
+    // would see every click, cards' included, and clear the selection a card just made.)
+    MouseArea {
+        objectName: "clickOutsideLayer"
+        anchors.fill: parent
+        visible: root.hasSelection
+        acceptedButtons: Qt.LeftButton
+        onClicked: root.model.clearSelection()
+    }
+
+    // The card frames, for the column surface's pinches between neighbouring cards: in panel
+    // mode the surface pinches at each gap; in panelClassic it is a plain rounded shape.
+    BackdropIslandRegistry { id: reportedIslands }
+    readonly property var columnSeams: {
+        reportedIslands.seams // follows every change of the reported frames
+        return model.usesCardShape ? reportedIslands.seamsFrom(column.y) : []
     }
 
     Item {
         id: column
+        objectName: "listColumn"
         width: PanelLayoutRules.columnWidth
         height: root.height
         anchors.right: parent.right
@@ -30,7 +44,7 @@ Item {
             surfaceEnabled: true
             behindWindow: false
             shape: PinchedRoundedRect {
-                seams: []
+                seams: root.columnSeams
                 cornerRadius: 24
                 cardCornerRadius: 16
                 outset: 12
@@ -38,10 +52,18 @@ Item {
             }
         }
         // The column takes every click the cards leave, so none falls through to the layer
-        // that clears the selection.
+        // that clears the selection; a secondary click opens the app menu.
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: mouse => { if (mouse.button === Qt.RightButton && root.model.appMenuEntries.length > 0) columnMenu.popup() }
+        }
+        PanelMenu {
+            id: columnMenu
+            colorScheme: root.colorScheme
+            appMenuEntries: root.model.appMenuEntries
+            dividesAppMenu: false
+            onAppMenuEntryTriggered: index => root.model.runAppMenuEntry(index)
         }
 
         Column {
@@ -54,6 +76,7 @@ Item {
                 filter: root.model.filter
                 count: root.model.count
                 isFiltered: root.model.isFiltered
+                showsApps: root.model.canShowNotifications
                 colorScheme: root.colorScheme
                 onClear: root.model.clear()
             }
@@ -96,11 +119,16 @@ Item {
             usesPlainFloatingCards: root.environment.usesPlainFloatingCards
             colorScheme: root.colorScheme
             space: root
+            islands: reportedIslands
+            appMenuEntries: root.model.appMenuEntries
+            onAppMenuEntryTriggered: index => root.model.runAppMenuEntry(index)
             onSelect: (item, frame) => root.model.select(item, frame)
             onDismiss: item => root.model.dismiss(item)
             onDismissGroup: groupID => root.model.dismissGroup(groupID)
             onActionCompleted: item => root.model.actionCompleted(item)
             onAnchorChange: (item, frame) => root.model.anchorChange(item, frame)
+            onClosePanel: root.model.closePanel()
+            onEventAlertOpenRequested: item => root.model.openEventAlert(item)
         }
     }
     Component { id: emptyComponent; EmptyStateView { } }

@@ -9,6 +9,8 @@ Item {
     required property AppFilterModel filter
     property int count: 0
     property bool isFiltered: false
+    // False while notifications cannot be shown: then there are no apps, so no "More" chip.
+    property bool showsApps: true
     property int countWeight: Font.Normal
     property real horizontalPadding: 18
     property int colorScheme: Appearance.colorScheme
@@ -29,6 +31,7 @@ Item {
         spacing: 8
         Text {
             id: heading
+            objectName: "heading"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, leading.width - (countText.visible ? countText.implicitWidth + leading.spacing : 0))
             elide: Text.ElideRight
@@ -37,14 +40,16 @@ Item {
             font.weight: Font.DemiBold
             color: KestovanColor.primary(title.colorScheme)
         }
-        MetaText {
+        // The count rolls its digits as it changes.
+        RollingNumberText {
             id: countText
+            objectName: "count"
             anchors.verticalCenter: parent.verticalCenter
             visible: title.count > 0
-            colorScheme: title.colorScheme
             text: PanelFormat.localizedNumber(title.count)
             font.pixelSize: TextStyle.title3
             font.weight: title.countWeight
+            color: KestovanColor.metaLabel(title.colorScheme)
         }
     }
     Row {
@@ -55,6 +60,7 @@ Item {
         spacing: 8
         Item {
             id: clearButton
+            objectName: "clearButton"
             anchors.verticalCenter: parent.verticalCenter
             visible: title.count > 0
             implicitWidth: clearLabel.implicitWidth + 20
@@ -78,6 +84,8 @@ Item {
         }
         AppFilterMoreMenu {
             id: more
+            objectName: "moreMenu"
+            enabled: title.showsApps
             anchors.verticalCenter: parent.verticalCenter
             model: title.filter
             colorScheme: title.colorScheme

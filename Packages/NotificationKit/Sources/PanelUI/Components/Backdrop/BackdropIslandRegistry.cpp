@@ -40,10 +40,13 @@ QList<BackdropIsland> BackdropIslandRegistry::islands() const
 QVariantList BackdropIslandRegistry::seamList() const
 {
     const auto surface = bounds();
-    if (!surface)
-        return {};
+    return surface ? seamsFrom(surface->top()) : QVariantList();
+}
+
+QVariantList BackdropIslandRegistry::seamsFrom(double originY) const
+{
     QVariantList result;
-    for (const auto& seam : BackdropPinches::seams(islands(), m_list, surface->top(), maxGap))
+    for (const auto& seam : BackdropPinches::seams(islands(), m_list, originY, maxGap))
         result.append(QVariantMap{{QStringLiteral("upper"), seam.upper}, {QStringLiteral("lower"), seam.lower}});
     return result;
 }

@@ -33,6 +33,9 @@ public:
     // The list's frame; an empty rectangle means no list.
     Q_INVOKABLE void setListFrame(const QRectF& frame);
 
+    // The pinches between the islands, relative to `originY` (the docked column's top).
+    Q_INVOKABLE QVariantList seamsFrom(double originY) const;
+
     QList<BackdropIsland> islands() const;
     std::optional<QRectF> bounds() const { return BackdropPinches::surfaceBounds(islands(), m_list); }
     std::optional<QRectF> contentBounds() const { return BackdropPinches::contentBounds(islands(), m_list); }

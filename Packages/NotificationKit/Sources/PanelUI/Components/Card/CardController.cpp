@@ -1,21 +1,78 @@
 #include "PanelUI/Components/Card/CardController.h"
 
 #include "NotificationActions/NotificationActionService.h"
+#include "PanelUI/Calendar/CalendarCardModel.h"
+#include "PanelUI/Components/Card/CapabilityBarPlan.h"
+#include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/Qml/PanelFormat.h"
+#include "PanelUI/Reminders/ReminderCardModel.h"
 
 CardController::CardController(QObject* parent)
-    : QObject(parent), m_outcome(new CardOutcome(this))
+    : QObject(parent)
+    , m_outcome(new CardOutcome(this))
+    , m_calendar(CardDetailModels::makeCalendar(this))
+    , m_reminder(CardDetailModels::makeReminder(this))
 {
+    if (m_calendar)
+        connect(m_calendar, &CalendarCardModel::changed, this, &CardController::detailsChanged);
+    if (m_reminder)
+        connect(m_reminder, &ReminderCardModel::changed, this, &CardController::detailsChanged);
+    // The bar follows everything it is planned from.
+    for (auto signal : { &CardController::itemChanged, &CardController::detailsChanged,
+                         &CardController::isCalendarNotesExpandedChanged })
+        connect(this, signal, this, &CardController::planChanged);
+    connect(m_outcome, &CardOutcome::outcomeChanged, this, &CardController::planChanged);
 }
 
 void CardController::setItem(const NotificationItem& item)
 {
     const bool newIdentity = item.id() != m_item.id();
     m_item = item;
-    // Another notification in the same card starts with its notes folded.
-    if (newIdentity)
+    // Another notification in the same card starts with its notes folded, and its own
+    // event or reminder.
+    if (newIdentity) {
         setCalendarNotesExpanded(false);
+        loadDetails();
+    }
     emit itemChanged();
+}
+
+void CardController::loadDetails()
+{
+    // The reminder first, then the event; a newer notification in this card drops the rest
+    // of an older load.
+    const quint64 generation = ++m_loadGeneration;
+    const NotificationItem item = m_item;
+    auto loadCalendar = [this, item, generation] {
+        if (generation != m_loadGeneration || !m_calendar || !item.isCalendar())
+            return;
+        m_calendar->load(item).then(this, [this] { emit detailsChanged(); });
+    };
+    if (m_reminder && item.isReminder()) {
+        m_reminder->load(item).then(this, [this, loadCalendar] {
+            emit detailsChanged();
+            loadCalendar();
+        });
+        return;
+    }
+    loadCalendar();
+}
+
+bool CardController::isReminderCompleted() const
+{
+    return m_reminder && m_reminder->phase().kind == ReminderCardModel::PhaseKind::completed;
+}
+
+QVariantMap CardController::capabilityBar() const
+{
+    CapabilityBarPlan::Inputs inputs(m_item);
+    inputs.showsCenteredCalendarJoin = m_showsCenteredCalendarJoin;
+    inputs.expandsCalendarNotesInPlace = m_expandsCalendarNotesInPlace;
+    inputs.isCalendarNotesExpanded = m_isCalendarNotesExpanded;
+    inputs.actionOutcome = m_outcome->outcome();
+    inputs.calendar = m_calendar;
+    return PanelFormat::planValues(CapabilityBarPlan::make(inputs));
 }
 
 QVariant CardController::itemValue() const

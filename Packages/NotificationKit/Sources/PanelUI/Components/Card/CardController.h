@@ -10,6 +10,9 @@
 
 #include "NotificationActions/NotificationActionService.h"
 
+class CalendarCardModel;
+class ReminderCardModel;
+
 // The state of one notification card that outlives a redraw: the outcome of its last
 // action, the running open request and the in-place calendar notes. `openInApp` opens the
 // notification one request at a time.
@@ -21,6 +24,13 @@ class CardController : public QObject {
     Q_PROPERTY(CardOutcome* outcome READ outcome CONSTANT)
     Q_PROPERTY(bool isOpening READ isOpening NOTIFY isOpeningChanged)
     Q_PROPERTY(bool isCalendarNotesExpanded READ isCalendarNotesExpanded WRITE setCalendarNotesExpanded NOTIFY isCalendarNotesExpandedChanged)
+    Q_PROPERTY(bool isReminderCompleted READ isReminderCompleted NOTIFY detailsChanged)
+    // The environment values the capability bar depends on.
+    Q_PROPERTY(bool showsCenteredCalendarJoin MEMBER m_showsCenteredCalendarJoin NOTIFY planChanged)
+    Q_PROPERTY(bool expandsCalendarNotesInPlace MEMBER m_expandsCalendarNotesInPlace NOTIFY planChanged)
+    // The capability bar as it stands, with the card's calendar model: {centersActionsRow,
+    // hasJoin, joinServiceName, joinURL, leading, showsReply, trailing, outcome}.
+    Q_PROPERTY(QVariantMap capabilityBar READ capabilityBar NOTIFY planChanged)
 
 public:
     static inline const QString eventAlertPrefix = QStringLiteral("kestovan-event-alert|");
@@ -42,6 +52,14 @@ public:
 
     bool isEventAlert() const { return m_item.id().startsWith(eventAlertPrefix); }
 
+    // The card's own models (none when the calendar and reminders subsystems installed no
+    // maker, CardDetailModels). Each loads the notification's event or reminder when the
+    // card shows a new notification.
+    CalendarCardModel* calendar() const { return m_calendar; }
+    ReminderCardModel* reminder() const { return m_reminder; }
+    bool isReminderCompleted() const;
+    QVariantMap capabilityBar() const;
+
     // Opens the notification in its app. An own event alert asks for its event to be shown
     // instead and never reaches the action service.
     Q_INVOKABLE void openInApp();
@@ -57,13 +75,21 @@ signals:
     void actionCompleted();
     // An own event alert is to be shown in the calendar.
     void eventAlertOpenRequested();
+    void detailsChanged();
+    void planChanged();
 
 private:
     void setOpening(bool opening);
+    void loadDetails();
 
     NotificationItem m_item;
     QPointer<NotificationActionService> m_service;
     CardOutcome* m_outcome;
     bool m_isOpening = false;
     bool m_isCalendarNotesExpanded = false;
+    CalendarCardModel* m_calendar = nullptr;
+    ReminderCardModel* m_reminder = nullptr;
+    bool m_showsCenteredCalendarJoin = false;
+    bool m_expandsCalendarNotesInPlace = false;
+    quint64 m_loadGeneration = 0;
 };

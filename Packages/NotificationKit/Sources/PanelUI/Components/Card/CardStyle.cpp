@@ -22,4 +22,24 @@ QColor fill(bool usesFloatingCardChrome, bool isSelected, bool isHovered, const 
     return withOpacity(primary, isHovered ? 0.075 : 0.045);
 }
 
+Border border(bool isDark, bool usesPlainFloatingCards, double darkCardBorderOpacity)
+{
+    if (!isDark)
+        return Border::light;
+    if (usesPlainFloatingCards)
+        return Border::plainFloatingEdge;
+    return darkCardBorderOpacity > 0 ? Border::darkLine : Border::none;
+}
+
+const char* borderName(Border border)
+{
+    switch (border) {
+    case Border::light: return "light";
+    case Border::plainFloatingEdge: return "plainFloatingEdge";
+    case Border::darkLine: return "darkLine";
+    case Border::none: break;
+    }
+    return "none";
+}
+
 }

@@ -17,6 +17,15 @@ QColor fill(bool usesFloatingCardChrome, bool isSelected, bool isHovered, const 
 inline bool showsReplyAffinityDot(bool canReply, bool isSelected) { return canReply && !isSelected; }
 inline double selectionBarOpacity(bool canReply, bool isSelected) { return canReply && isSelected ? 0.35 : 0; }
 inline double selectionRingOpacity(bool isSelected) { return isSelected ? 0.35 : 0; }
+// The line around a card or group header, first matching case: light scheme, the light
+// border; dark with plain floating cards, the gradient edge; dark with a border opacity
+// above 0, a white line at that opacity; otherwise none.
+enum class Border { none, light, plainFloatingEdge, darkLine };
+Border border(bool isDark, bool usesPlainFloatingCards, double darkCardBorderOpacity);
+const char* borderName(Border border);
+// The plain floating cards' shading sits under the fill in the dark scheme only.
+inline bool showsPlainFloatingShading(bool isDark, bool usesPlainFloatingCards) { return isDark && usesPlainFloatingCards; }
+
 // Inside the corner with floating chrome, overhanging it otherwise.
 inline QPointF dismissButtonOffset(bool usesFloatingCardChrome) { return usesFloatingCardChrome ? QPointF(6, 6) : QPointF(-6, -6); }
 

@@ -1,0 +1,25 @@
+#include "DesignSystem/Text/Typography.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace Typography {
+
+bool installApplicationFont()
+{
+    static const bool installed = [] {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !QFontDatabase::hasFamily(interfaceFamily))
+            return false;
+        QFont font = QGuiApplication::font();
+        font.setFamilies({ interfaceFamily });
+        // Sizes are set per text style in points of the layout; hinting would pull the
+        // glyphs off the widths the layout was measured with.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QGuiApplication::setFont(font);
+        return true;
+    }();
+    return installed;
+}
+
+}

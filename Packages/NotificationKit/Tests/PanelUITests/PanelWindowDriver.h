@@ -1,0 +1,131 @@
+#pragma once
+
+#include "PanelUI/Gallery/PanelViewScenes.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+#include "PanelUI/Qml/PanelUIModule.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// A real panel root view in a window of its own, over the sample feed, driven with
+// synthesized pointer events the way a user drives it: press and release at a point,
+// move the pointer over an item. Items are found by their objectName (and a property).
+class PanelWindowDriver {
+public:
+    // Over the sample notifications, or over `rows` when given.
+    explicit PanelWindowDriver(PanelRootModel::Layout layout, const QString& designMode = QStringLiteral("panel"),
+                               const std::optional<QList<NotificationItem>>& rows = std::nullopt, QSize size = QSize(850, 900))
+        : preferences(home.defaults())
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        preferences.setDesignModeName(designMode);
+        root = rows ? PanelViewScenes::root(layout, preferences, *rows, QString(), QRectF(), &owner)
+                    : PanelViewScenes::sampleRoot(layout, preferences, QString(), QRectF(), &owner);
+        PanelUIModule::install(*view.engine());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(root) } });
+        view.setSource(QUrl(layout == PanelRootModel::Layout::floating
+                                ? QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/FloatingNotificationsView.qml")
+                                : QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/NotificationPanelView.qml")));
+        view.resize(size);
+        view.show();
+        exposed = QTest::qWaitForWindowExposed(&view);
+        settle();
+    }
+
+    ~PanelWindowDriver() { view.setSource({}); }
+
+    QString errors() const
+    {
+        QStringList lines;
+        for (const QQmlError& error : view.errors())
+            lines.append(error.toString());
+        return lines.join(u'\n');
+    }
+
+    // Lets layout, bindings and queued work run (a few frames).
+    void settle(int milliseconds = 60) { QTest::qWait(milliseconds); }
+
+    // Waits until `condition` holds (animations finish); false if it never does.
+    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 3000); }
+
+    // The visible items named `objectName` (whose `property` equals `value`, when given),
+    // in tree order.
+    QList<QQuickItem*> all(const QString& objectName, const char* property = nullptr, const QVariant& value = {}) const
+    {
+        QList<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == objectName && item->isVisible()
+                && (!property || item->property(property) == value))
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(view.contentItem());
+        return found;
+    }
+
+    QQuickItem* find(const QString& objectName, const char* property = nullptr, const QVariant& value = {}) const
+    {
+        const QList<QQuickItem*> found = all(objectName, property, value);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    // The first visible item named `objectName` inside `scope`.
+    static QQuickItem* within(QQuickItem* scope, const QString& objectName)
+    {
+        if (!scope)
+            return nullptr;
+        for (QQuickItem* child : scope->childItems()) {
+            if (child->objectName() == objectName && child->isVisible())
+                return child;
+            if (QQuickItem* inner = within(child, objectName))
+                return inner;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* card(const QString& id) const { return find(QStringLiteral("notificationCard"), "itemID", id); }
+    QQuickItem* groupHeader(const QString& groupID) const { return find(QStringLiteral("groupHeader"), "groupID", groupID); }
+
+    // A point of `item` in window coordinates: its centre unless given.
+    static QPoint pointIn(const QQuickItem* item, std::optional<QPointF> local = std::nullopt)
+    {
+        const QPointF at = local.value_or(QPointF(item->width() / 2, item->height() / 2));
+        return item->mapToScene(at).toPoint();
+    }
+
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseMove(&view, at);
+        QTest::mouseClick(&view, button, {}, at);
+        settle();
+    }
+    void click(const QQuickItem* item, std::optional<QPointF> local = std::nullopt, Qt::MouseButton button = Qt::LeftButton)
+    {
+        click(pointIn(item, local), button);
+    }
+    void hover(const QQuickItem* item, std::optional<QPointF> local = std::nullopt)
+    {
+        QTest::mouseMove(&view, pointIn(item, local));
+        settle();
+    }
+
+    // The selected id, "" for none (as text, so failures print it).
+    std::string selectedID() const { return root->navigation().selectedItemID().value_or(QString()).toStdString(); }
+
+    TemporaryHome home;
+    PanelPreferences preferences;
+    QObject owner;
+    PanelRootModel* root = nullptr;
+    QQuickView view;
+    bool exposed = false;
+};

@@ -1,0 +1,330 @@
+// The panel's root views driven with the pointer, offscreen: each test clicks or hovers
+// where a user would and checks what the models hold afterwards.
+
+#include "PanelWindowDriver.h"
+
+#include "DesignSystem/Text/Typography.h"
+#include "NotificationActions/Testing/ScriptedNotificationActionService.h"
+#include "PanelUI/Calendar/CalendarCardModel.h"
+#include "PanelUI/Components/Card/CardDetailModels.h"
+#include "PanelUI/Gallery/PanelViewScenes.h"
+#include "NotificationFeed/NotificationFeed.h"
+#include "PanelUI/Panel/PanelLayout.h"
+
+#include <QImage>
+#include <QScopeGuard>
+#include <QJSValue>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString updateID = QStringLiteral("com.apple.softwareupdate-2-1");
+const QString mailID = QStringLiteral("com.example.mail-4-1");
+const QString chatGroup = QStringLiteral("com.example.chat");
+
+struct LayoutCase {
+    const char* name;
+    PanelRootModel::Layout layout;
+    const char* designMode;
+};
+
+const auto layouts = ::testing::Values(LayoutCase { "panel", PanelRootModel::Layout::docked, "panel" },
+                                       LayoutCase { "panelClassic", PanelRootModel::Layout::docked, "panelClassic" },
+                                       LayoutCase { "floating", PanelRootModel::Layout::floating, "floating" },
+                                       LayoutCase { "floatingPlain", PanelRootModel::Layout::floating, "floatingPlain" });
+
+std::string layoutName(const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; }
+
+// A point on a card's text, clear of its buttons and of the dismiss button.
+const QPointF onCardText(150, 30);
+
+class PanelPointer : public ::testing::TestWithParam<LayoutCase> {
+protected:
+    PanelWindowDriver driver { GetParam().layout, QString::fromLatin1(GetParam().designMode) };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(driver.exposed);
+        ASSERT_TRUE(driver.errors().isEmpty()) << driver.errors().toStdString();
+        ASSERT_NE(driver.card(updateID), nullptr);
+        ASSERT_NE(driver.card(mailID), nullptr);
+    }
+
+    // A point of the window beside the column, outside the conversation panel.
+    QPoint outside() const
+    {
+        const QRectF chat = driver.root->chatHost()->chatFrame();
+        const double y = chat.bottom() + 20 < driver.view.height() ? chat.bottom() + 20 : chat.top() - 20;
+        return QPoint(20, int(y));
+    }
+};
+
+}
+
+// Selecting, switching, clicking inside the conversation panel and clicking beside it: only
+// the last clears the selection.
+TEST_P(PanelPointer, SelectionFollowsClicksOnCardsAndOnlyAClickOutsideClearsIt)
+{
+    driver.click(driver.card(updateID), onCardText);
+    EXPECT_EQ(driver.selectedID(), updateID.toStdString());
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("conversationPanel")) != nullptr; }));
+
+    driver.click(driver.card(mailID), onCardText);
+    EXPECT_EQ(driver.selectedID(), mailID.toStdString()) << "another card takes the selection";
+    EXPECT_TRUE(driver.root->chatHost()->hasPresentedItem());
+
+    QQuickItem* panel = driver.find(QStringLiteral("conversationPanel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.root->chatHost()->presenter()->reveal() >= 1; }));
+    driver.click(panel, QPointF(panel->width() / 3, panel->height() - 30));
+    EXPECT_EQ(driver.selectedID(), mailID.toStdString()) << "a click inside the conversation panel keeps it";
+
+    // Beside the card, in the column's side padding.
+    QQuickItem* column = driver.find(QStringLiteral("listColumn"));
+    ASSERT_NE(column, nullptr);
+    driver.click(column, QPointF(4, driver.card(mailID)->mapToItem(column, QPointF(0, 30)).y()));
+    EXPECT_EQ(driver.selectedID(), mailID.toStdString()) << "a click on the column's empty part keeps it";
+
+    driver.click(outside());
+    EXPECT_EQ(driver.selectedID(), "") << "a click beside the column clears it";
+}
+
+// The group header's capsule and the header itself each toggle the group exactly once.
+TEST_P(PanelPointer, GroupToggleByCapsuleOrHeaderFlipsOnce)
+{
+    for (const bool collapseOthers : { false, true }) {
+        driver.preferences.setCollapseOtherGroupsOnExpand(collapseOthers);
+        for (const bool byCapsule : { true, false }) {
+            QQuickItem* header = driver.groupHeader(chatGroup);
+            ASSERT_NE(header, nullptr);
+            QQuickItem* capsule = PanelWindowDriver::within(header, QStringLiteral("groupToggle"));
+            ASSERT_NE(capsule, nullptr);
+            const auto toggle = [&] {
+                if (byCapsule)
+                    driver.click(PanelWindowDriver::within(driver.groupHeader(chatGroup), QStringLiteral("groupToggle")));
+                else
+                    driver.click(driver.groupHeader(chatGroup), QPointF(200, 20));
+            };
+            toggle();
+            EXPECT_EQ(driver.root->list()->expandedGroupIDs(), QStringList { chatGroup })
+                << (byCapsule ? "capsule" : "header") << ", collapse others " << collapseOthers;
+            EXPECT_EQ(driver.all(QStringLiteral("notificationCard")).size(), 7) << "every card of the group shows";
+            toggle();
+            EXPECT_TRUE(driver.root->list()->expandedGroupIDs().isEmpty());
+        }
+    }
+}
+
+// Hovering a card brings its dismiss button; clicking it dismisses that notification only.
+TEST_P(PanelPointer, HoverShowsTheDismissButtonAndItDismisses)
+{
+    QQuickItem* card = driver.card(mailID);
+    QQuickItem* button = nullptr;
+    const auto dismissButton = [&] {
+        return PanelWindowDriver::within(driver.card(mailID), QStringLiteral("dismissButton"));
+    };
+    EXPECT_EQ(dismissButton(), nullptr) << "hidden until the pointer is over the card";
+    driver.hover(card, onCardText);
+    ASSERT_TRUE(driver.waitFor([&] { return (button = dismissButton()) && button->scale() == 1; }));
+
+    // The 8 pt glyph sits inside its 18 pt circle.
+    QQuickItem* glyph = PanelWindowDriver::within(button, QStringLiteral("dismissGlyph"));
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_LT(glyph->width(), button->width() / 2);
+
+    const int before = driver.root->count();
+    driver.click(button);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.card(mailID) == nullptr; }));
+    EXPECT_EQ(driver.root->count(), before - 1);
+    EXPECT_NE(driver.card(updateID), nullptr);
+}
+
+// "Clear All" empties the panel.
+TEST_P(PanelPointer, ClearAllEmptiesThePanel)
+{
+    QQuickItem* clear = driver.find(QStringLiteral("clearButton"));
+    ASSERT_NE(clear, nullptr);
+    driver.click(clear);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.root->count() == 0; }));
+    auto* service = qobject_cast<ScriptedNotificationActionService*>(driver.root->property("actionService").value<QObject*>());
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->calls().contains(QStringLiteral("clearAll"))) << service->calls().join(u',').toStdString();
+}
+
+// A chip narrows the panel to its app; "All" widens it again. The chips start where the
+// bar's paddings put them.
+TEST_P(PanelPointer, ChipsFilterByApp)
+{
+    QQuickItem* all = driver.find(QStringLiteral("allChip"));
+    ASSERT_NE(all, nullptr);
+    QQuickItem* bar = all->parentItem();
+    while (bar && !bar->inherits("QQuickFlickable"))
+        bar = bar->parentItem();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(all->mapToItem(bar->parentItem(), QPointF()).x(), PanelLayout::FilterBar::firstChipX);
+
+    const int everything = driver.root->count();
+    driver.click(driver.find(QStringLiteral("filterChip"), "bundleID", QStringLiteral("com.example.mail")));
+    EXPECT_EQ(driver.root->feed().selectedAppBundleID(), QStringLiteral("com.example.mail"));
+    EXPECT_EQ(driver.root->count(), 1);
+    EXPECT_TRUE(driver.root->isFiltered());
+
+    driver.click(driver.find(QStringLiteral("allChip")));
+    EXPECT_FALSE(driver.root->feed().selectedAppBundleID().has_value());
+    EXPECT_EQ(driver.root->count(), everything);
+}
+
+// With fewer chips than apps, "More" lists the rest; choosing one filters by it and closes
+// the popover.
+TEST_P(PanelPointer, MorePopoverChoosesAnOverflowApp)
+{
+    driver.preferences.setFilterBarVisibleAppLimit(3);
+    driver.settle();
+    QQuickItem* more = driver.find(QStringLiteral("moreChip"));
+    ASSERT_NE(more, nullptr);
+    const QStringList overflow = [&] {
+        QStringList ids;
+        for (const QVariant& app : driver.root->filter()->property("overflowApps").toList())
+            ids.append(app.toMap().value(QStringLiteral("bundleID")).toString());
+        return ids;
+    }();
+    ASSERT_EQ(overflow.size(), 2);
+
+    driver.click(more);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.all(QStringLiteral("moreRow")).size() == 2; }));
+    QQuickItem* row = driver.find(QStringLiteral("moreRow"), "bundleID", overflow.last());
+    ASSERT_NE(row, nullptr);
+    driver.click(row);
+    EXPECT_EQ(driver.root->feed().selectedAppBundleID(), overflow.last());
+    EXPECT_TRUE(driver.waitFor([&] { return driver.all(QStringLiteral("moreRow")).isEmpty(); })) << "the popover closed";
+    EXPECT_NE(driver.find(QStringLiteral("filterChip"), "bundleID", overflow.last()), nullptr) << "the chosen app has a chip now";
+}
+
+// The heading keeps its full text beside the count, "Clear All" and "More", in the
+// interface font.
+TEST_P(PanelPointer, HeadingFitsBesideCountClearAndMore)
+{
+    driver.preferences.setFilterBarVisibleAppLimit(3);
+    driver.settle();
+    ASSERT_NE(driver.find(QStringLiteral("moreChip")), nullptr);
+    ASSERT_NE(driver.find(QStringLiteral("clearButton")), nullptr);
+    QQuickItem* heading = driver.find(QStringLiteral("heading"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->property("text").toString(), QStringLiteral("Notification Center"));
+    EXPECT_EQ(heading->property("font").value<QFont>().family(), Typography::interfaceFamily);
+    EXPECT_FALSE(heading->property("truncated").toBool()) << "elided to fit";
+}
+
+// Scrolling the docked list moves cards under nothing: the title and the filter bar above
+// the list look the same before and after.
+TEST_P(PanelPointer, ScrolledCardsStayBelowTheTitleAndFilterBar)
+{
+    if (GetParam().layout != PanelRootModel::Layout::docked)
+        GTEST_SKIP() << "the floating column grows with its cards";
+    auto* list = driver.find(QStringLiteral("cardList"));
+    ASSERT_NE(list, nullptr);
+    const QRect above(int(list->mapToScene(QPointF()).x()), 0, int(list->width()), int(list->mapToScene(QPointF()).y()) - 1);
+    const QImage before = driver.view.grabWindow().copy(above);
+    list->setProperty("contentY", list->property("contentY").toDouble() + 160);
+    driver.settle();
+    ASSERT_GT(list->property("contentY").toDouble(), 100) << "the list scrolled";
+    EXPECT_EQ(driver.view.grabWindow().copy(above), before);
+}
+
+// The surface under the cards follows them: pinched at the gaps between cards in the
+// card-shaped modes, plain otherwise; the floating backdrop ends below the last card, not
+// at the window's bottom.
+TEST_P(PanelPointer, SurfaceFollowsTheCardFrames)
+{
+    const bool cardShaped = GetParam().designMode == std::string("panel") || GetParam().designMode == std::string("floating");
+    if (GetParam().layout == PanelRootModel::Layout::docked) {
+        const QVariantList seams = driver.view.rootObject()->property("columnSeams").toList();
+        if (!cardShaped) {
+            EXPECT_TRUE(seams.isEmpty());
+            return;
+        }
+        ASSERT_GE(seams.size(), 3) << "one pinch per gap between neighbouring cards";
+        for (const QVariant& seam : seams)
+            EXPECT_DOUBLE_EQ(seam.toMap()["lower"].toDouble() - seam.toMap()["upper"].toDouble(), 10) << "the list's spacing";
+        return;
+    }
+    auto* registry = driver.view.rootObject()->property("islandRegistry").value<QObject*>();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_TRUE(registry->property("hasBounds").toBool());
+    const QRectF bounds = registry->property("bounds").toRectF();
+    QQuickItem* last = driver.card(mailID);
+    const double lastBottom = last->mapToScene(QPointF(0, last->height())).y();
+    EXPECT_NEAR(bounds.bottom(), lastBottom + 4, 1) << "4 pt below the last card";
+    EXPECT_LT(bounds.bottom(), driver.view.height() - 40);
+    EXPECT_GE(registry->property("seams").toList().size(), 3) << "pinched between the toolbar and the cards";
+    EXPECT_EQ(driver.root->navigation().contentFrameInPanel().value_or(QRectF()), registry->property("contentBounds").toRectF());
+}
+
+// Every card draws a surface of its own with floating chrome (so text never sits on the
+// bare window), and none in the docked column, whose surface lies under all cards.
+TEST_P(PanelPointer, CardsDrawTheirOwnSurfaceWithFloatingChrome)
+{
+    const bool floating = GetParam().layout == PanelRootModel::Layout::floating;
+    for (QQuickItem* card : driver.all(QStringLiteral("notificationCard"))) {
+        QQuickItem* surface = PanelWindowDriver::within(card, QStringLiteral("cardSurface"));
+        EXPECT_EQ(surface != nullptr, floating) << card->property("itemID").toString().toStdString();
+        if (surface) {
+            EXPECT_GT(surface->property("layerCount").toInt(), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelViews, PanelPointer, layouts, layoutName);
+
+namespace {
+
+NotificationItem calendarEvent(const QString& id, QList<NotificationAction> actions = {})
+{
+    NotificationItemFields fields;
+    fields.id = id;
+    fields.appBundleID = QStringLiteral("com.apple.iCal");
+    fields.appName = QStringLiteral("Calendar");
+    fields.title = QStringLiteral("Design review");
+    fields.body = QStringLiteral("In 5 minutes");
+    fields.timestamp = Date::fromQDateTime(PanelViewScenes::sceneNow().addSecs(-60));
+    fields.actions = std::move(actions);
+    return NotificationItem(std::move(fields));
+}
+
+}
+
+// A calendar card loads its event through its own model when it appears; with a meeting
+// link and nothing else to press, the bar offers "Join".
+TEST(PanelPointerCard, CalendarCardLoadsItsEventAndOffersJoin)
+{
+    QList<ScriptedCalendarCardModel*> models;
+    const auto uninstall = qScopeGuard([] { CardDetailModels::install(nullptr, nullptr); });
+    CardDetailModels::install(
+        [&](QObject* parent) {
+            auto* model = new ScriptedCalendarCardModel(parent);
+            EventDetails details;
+            details.title = QStringLiteral("Design review");
+            details.meeting = MeetingLink { QUrl(QStringLiteral("https://meet.example.com/abc")), QStringLiteral("Meet") };
+            model->scriptedDetails = details;
+            models.append(model);
+            return model;
+        },
+        nullptr);
+    {
+        PanelWindowDriver driver(PanelRootModel::Layout::docked, QStringLiteral("panel"),
+                                 QList<NotificationItem> { calendarEvent(QStringLiteral("com.apple.iCal-1-800000000.0")) });
+        ASSERT_TRUE(driver.errors().isEmpty()) << driver.errors().toStdString();
+        QQuickItem* card = driver.card(QStringLiteral("com.apple.iCal-1-800000000.0"));
+        ASSERT_NE(card, nullptr);
+        const bool loaded = std::any_of(models.begin(), models.end(), [](ScriptedCalendarCardModel* model) {
+            return model->loadedItemIDs == QStringList { QStringLiteral("com.apple.iCal-1-800000000.0") };
+        });
+        EXPECT_TRUE(loaded) << "the card's model loaded its event";
+        QQuickItem* join = PanelWindowDriver::within(card, QStringLiteral("joinButton"));
+        ASSERT_NE(join, nullptr) << "Join is shown; the plan: "
+                                 << QJsonDocument::fromVariant(card->property("plan").value<QJSValue>().toVariant()).toJson().toStdString();
+        EXPECT_EQ(join->property("text").toString(), QStringLiteral("Join Meet"));
+    }
+}
