@@ -51,9 +51,10 @@ Item {
         model: banners.queue
         reuseItems: false
 
-        // In from the screen's edge; out to it, easing in.
+        // Out to the screen's edge, easing in, when a banner goes.
         add: Transition {
-            NumberAnimation { property: "x"; from: BannerLayout.removalShift; to: 0; duration: 350; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            NumberAnimation { property: "x"; from: 60; to: 0; duration: 350; easing.type: Easing.OutCubic }
         }
         remove: Transition {
             NumberAnimation { property: "x"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
