@@ -2,15 +2,23 @@
 
 #include <QVariant>
 
-NotificationDatabaseBuilder::NotificationDatabaseBuilder(const QString& path)
+NotificationDatabaseBuilder::NotificationDatabaseBuilder(const QString& path, Index index)
     : m_writer(path)
 {
+    // The system's tables; it keeps no index besides the primary keys.
     m_writer.execute(QStringLiteral(
+        "CREATE TABLE dbinfo (key VARCHAR, value VARCHAR);"
+        "INSERT INTO dbinfo (key, value) VALUES ('version', '17');"
         "CREATE TABLE app (app_id INTEGER PRIMARY KEY, identifier VARCHAR, badge INTEGER NULL);"
         "CREATE TABLE record (rec_id INTEGER PRIMARY KEY, app_id INTEGER, uuid BLOB, data BLOB,"
         " request_date REAL, request_last_date REAL, delivered_date REAL, presented Bool,"
         " style INTEGER, snooze_fire_date REAL);"
-        "CREATE INDEX record_delivered ON record(delivered_date);"));
+        "CREATE TABLE requests (app_id INTEGER PRIMARY KEY, list BLOB);"
+        "CREATE TABLE delivered (app_id INTEGER PRIMARY KEY, list BLOB);"
+        "CREATE TABLE displayed (app_id INTEGER PRIMARY KEY, list BLOB);"
+        "CREATE TABLE snoozed (app_id INTEGER PRIMARY KEY, list BLOB);"));
+    if (index == Index::onDeliveredDate)
+        m_writer.execute(QStringLiteral("CREATE INDEX record_delivered ON record(delivered_date);"));
 }
 
 qint64 NotificationDatabaseBuilder::app(const QString& identifier)

@@ -16,10 +16,14 @@ struct FixtureRecord {
     int presented = 1;
 };
 
-// Writes a Notification Center database with the system's "app" and "record" tables.
+// Writes a Notification Center database in the system's schema ("app", "record" and the
+// other tables of version 17, no index besides the primary keys).
 class NotificationDatabaseBuilder {
 public:
-    explicit NotificationDatabaseBuilder(const QString& path);
+    // An index on the delivery date the system does not have, for benchmarks that compare.
+    enum class Index { none, onDeliveredDate };
+
+    explicit NotificationDatabaseBuilder(const QString& path, Index index = Index::none);
 
     // The app's row id; one row per identifier.
     qint64 app(const QString& identifier);

@@ -208,15 +208,28 @@ void NotificationFeed::poll()
             finishOperation();
         return;
     }
-    // Both calls queue on the reader's executor back to back.
+    // Both calls queue on the reader's executor back to back. Presence is asked of the ids
+    // the feed holds or keeps hidden, not of every row of the window.
+    const QSet<QString> watched = watchedIDs();
     QFuture<QList<NotificationItem>> fresh = m_reader->fetchNew();
-    QFuture<std::optional<QSet<QString>>> live = m_reader->fetchLiveIDs();
-    await(fresh, [this, live](const QList<NotificationItem>& items) {
-        await(live, [this, items](const std::optional<QSet<QString>>& ids) {
-            merge(items, ids);
+    QFuture<std::optional<QSet<QString>>> live = m_reader->fetchLiveIDsAmong(watched, m_watchedVersion);
+    await(fresh, [this, live, watched](const QList<NotificationItem>& items) {
+        await(live, [this, items, watched](const std::optional<QSet<QString>>& ids) {
+            merge(items, ids, watched);
             finishOperation();
         });
     });
+}
+
+const QSet<QString>& NotificationFeed::watchedIDs()
+{
+    if (m_watchedBuiltFor != m_watchedVersion) {
+        m_watched = m_dismissed->ids();
+        for (const NotificationItem& item : std::as_const(m_items))
+            m_watched.insert(item.id());
+        m_watchedBuiltFor = m_watchedVersion;
+    }
+    return m_watched;
 }
 
 // ---- Merging ----
@@ -267,14 +280,28 @@ void NotificationFeed::applyFullLoad(const QList<NotificationItem>& latest)
     assignItems(std::move(list));
 }
 
-void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optional<QSet<QString>> live)
+void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optional<QSet<QString>> live,
+                             const QSet<QString>& watched)
 {
     const QList<NotificationItem> fresh = withoutDismissed(newItems);
     const bool removes = live.has_value();
     if (live) {
         m_liveIDs = std::move(*live);
+        // Just read from the window, so present, though not yet watched when the poll began.
+        for (const NotificationItem& item : fresh)
+            m_liveIDs.insert(item.id());
         recordConversations(fresh);
-        m_dismissed->retainOnly(m_liveIDs);
+        // Dismissed ids whose rows were looked for and are gone; ids hidden since the poll
+        // began were not looked for.
+        QSet<QString> goneDismissed;
+        for (const QString& id : m_dismissed->ids()) {
+            if (watched.contains(id) && !m_liveIDs.contains(id))
+                goneDismissed.insert(id);
+        }
+        if (!goneDismissed.isEmpty()) {
+            m_dismissed->remove(goneDismissed);
+            ++m_watchedVersion;
+        }
     } else {
         // The database could not tell what is present: remove nothing, forget no dismissal.
         for (const NotificationItem& item : fresh)
@@ -283,9 +310,9 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
     }
     // Rows gone from the database leave, unless they are a conversation's remembered latest
     // item or a waiting alert.
-    const auto gone = [this](const NotificationItem& item) {
-        return !m_liveIDs.contains(item.id()) && !m_environment.recentConversations->holdsItem(item.id())
-            && !m_waitingAlerts.contains(item.id());
+    const auto gone = [&](const NotificationItem& item) {
+        return watched.contains(item.id()) && !m_liveIDs.contains(item.id())
+            && !m_environment.recentConversations->holdsItem(item.id()) && !m_waitingAlerts.contains(item.id());
     };
     QList<NotificationItem> unseen;
     if (!fresh.isEmpty()) {
@@ -338,6 +365,8 @@ void NotificationFeed::assignItems(QList<NotificationItem> items)
     const bool changed = !sameIDs(items, m_items);
     const QList<NotificationItem> visibleBefore = changed ? visibleItems() : QList<NotificationItem>();
     m_items = std::move(items);
+    if (changed)
+        ++m_watchedVersion;
     QList<AppSummary> apps = AppSummary::summaries(m_items);
     const bool appsChanged = apps != m_apps;
     m_apps = std::move(apps);
@@ -370,6 +399,7 @@ void NotificationFeed::hide(const QList<NotificationItem>& items)
     for (const NotificationItem& item : hidden)
         ids.insert(item.id());
     m_dismissed->insert(ids);
+    ++m_watchedVersion;
 
     QList<NotificationItem> remaining = m_items;
     remaining.removeIf([&](const NotificationItem& item) { return ids.contains(item.id()); });

@@ -119,7 +119,10 @@ private:
     void await(QFuture<T> future, OnResult onResult);
 
     void applyFullLoad(const QList<NotificationItem>& latest);
-    void merge(const QList<NotificationItem>& fresh, std::optional<QSet<QString>> live);
+    // `watched`: the ids whose presence the poll asked about.
+    void merge(const QList<NotificationItem>& fresh, std::optional<QSet<QString>> live, const QSet<QString>& watched);
+    // The listed and the dismissed ids, rebuilt only after either changed.
+    const QSet<QString>& watchedIDs();
     void recordConversations(const QList<NotificationItem>& fresh);
     QList<NotificationItem> withoutDismissed(const QList<NotificationItem>& items) const;
     // Drops database items beyond the reader's row limit from a list sorted newest first.
@@ -144,6 +147,9 @@ private:
     bool m_usesSampleData = false;
     std::optional<QString> m_selectedAppBundleID;
     QSet<QString> m_liveIDs;
+    QSet<QString> m_watched;
+    quint64 m_watchedVersion = 1;
+    quint64 m_watchedBuiltFor = 0;
     QHash<QString, NotificationItem> m_waitingAlerts;
 
     QTimer m_timer;

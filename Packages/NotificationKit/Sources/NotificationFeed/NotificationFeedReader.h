@@ -23,6 +23,19 @@ public:
     virtual QFuture<QList<NotificationItem>> fetchNew() = 0;
     // The ids of every row still present, or nothing when the database cannot be read.
     virtual QFuture<std::optional<QSet<QString>>> fetchLiveIDs() = 0;
+    // The ids among `watched` whose rows are still present, or nothing when the database
+    // cannot be read. `watchedVersion` changes whenever `watched` does, so a reader may answer
+    // an unchanged database and an unchanged set from its last answer. By default the whole
+    // set, narrowed down.
+    virtual QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion)
+    {
+        Q_UNUSED(watchedVersion);
+        return fetchLiveIDs().then([watched](std::optional<QSet<QString>> live) {
+            if (live)
+                live->intersect(watched);
+            return live;
+        });
+    }
     // The most rows one fetch gives: the feed lists no more database items than that.
     virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
 };
@@ -39,6 +52,11 @@ public:
     QFuture<QList<NotificationItem>> fetchLatest() override { return m_reader.fetchLatest(); }
     QFuture<QList<NotificationItem>> fetchNew() override { return m_reader.fetchNew(); }
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return m_reader.fetchLiveIDs(); }
+    // Looks up the watched rows alone: no copy of every id of the window crosses threads.
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion) override
+    {
+        return m_reader.fetchLiveIDsAmong(watched, watchedVersion);
+    }
     qsizetype rowLimit() const override { return m_rowLimit; }
 
 private:

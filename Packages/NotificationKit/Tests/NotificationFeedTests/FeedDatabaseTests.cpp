@@ -5,6 +5,7 @@
 #include "NotificationFeed/ConversationThreadService.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationFeed/Stores/DismissedNotificationStore.h"
 #include "NotificationFeed/Stores/RecentConversationStore.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
 
@@ -123,4 +124,32 @@ TEST_F(FeedOverDatabase, ABurstLargerThanTheLimitShowsItsNewestRowsInOnePollAndT
         ASSERT_TRUE(waitFor(feed->refreshNow()));
     EXPECT_EQ(feed->items().size(), 200);
     EXPECT_EQ(feed->items().first().id(), id(newest, 1000 - 449 * 0.5));
+}
+
+TEST_F(FeedOverDatabase, DismissedRowsAnywhereInTheWindowAreForgottenOnlyOnceTheirRowsGo)
+{
+    database.writer().begin();
+    QList<qint64> rows;
+    for (int i = 0; i < 260; ++i)
+        rows << add(QStringLiteral("row %1").arg(i), 5000 - i);
+    database.writer().commit();
+    // Dismissed in an earlier run: an old row that the list of the newest 200 does not show.
+    const QString old = id(rows[3], 5000 - 3);
+    DismissedNotificationStore(home.defaults()).insert({ old });
+
+    auto feed = makeFeed();
+    feed->start();
+    ASSERT_TRUE(waitFor(feed->refreshNow()));
+    EXPECT_EQ(feed->items().size(), 200);
+    add(QStringLiteral("new"), 1);
+    ASSERT_TRUE(waitFor(feed->refreshNow()));
+    EXPECT_TRUE(DismissedNotificationStore(home.defaults()).contains(old)) << "its row is still there";
+    EXPECT_TRUE(feed->isInNotificationCenter(plainItem(old, 0)));
+
+    const NotificationItem listed = feed->items().last();
+    database.writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id IN (%1, %2)")
+                                  .arg(rows[3]).arg(listed.id().section(u'-', -2, -2)));
+    ASSERT_TRUE(waitFor(feed->refreshNow()));
+    EXPECT_FALSE(DismissedNotificationStore(home.defaults()).contains(old));
+    EXPECT_FALSE(ids(feed->items()).contains(listed.id())) << "a removed row leaves within one poll";
 }

@@ -106,6 +106,14 @@ public:
         ++liveCalls;
         return answer(live);
     }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion) override
+    {
+        lastWatched = watched;
+        lastWatchedVersion = watchedVersion;
+        return NotificationFeedReader::fetchLiveIDsAmong(watched, watchedVersion);
+    }
+    QSet<QString> lastWatched;
+    quint64 lastWatchedVersion = 0;
 
     qsizetype rowLimit() const override { return limit; }
 

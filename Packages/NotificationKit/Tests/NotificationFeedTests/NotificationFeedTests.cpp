@@ -224,6 +224,30 @@ TEST_F(FeedTest, TheListHoldsTheNewestRowsUpToTheLimitPlusWhatIsKeptOnPurpose)
     EXPECT_EQ(ids(feed->items()), (QStringList { "n9", "n8", "n7", "chat", "alert" }));
 }
 
+TEST_F(FeedTest, APollAsksOnlyAboutTheListedAndDismissedIds)
+{
+    auto feed = startedFeed({ plainItem(QStringLiteral("a"), 30), plainItem(QStringLiteral("b"), 20), plainItem(QStringLiteral("c"), 10) });
+    feed->hide({ plainItem(QStringLiteral("b"), 20) });
+    poll(*feed);
+    EXPECT_EQ(reader->lastWatched, (QSet<QString> { "a", "b", "c" }));
+    const quint64 version = reader->lastWatchedVersion;
+    poll(*feed);
+    EXPECT_EQ(reader->lastWatchedVersion, version) << "nothing changed: the reader may answer from its last answer";
+
+    // "b" leaves the database while "d" is hidden during a poll: "b" is forgotten, "d" was
+    // not asked about and stays hidden.
+    reader->live->remove(QStringLiteral("b"));
+    reader->holdAnswers = true;
+    auto done = feed->refreshNow();
+    feed->hide({ plainItem(QStringLiteral("d"), 5) });
+    reader->releaseHeld();
+    ASSERT_TRUE(waitFor(done));
+    EXPECT_EQ(DismissedNotificationStore(home.defaults()).ids(), QSet<QString> { "d" });
+    reader->holdAnswers = false;
+    poll(*feed);
+    EXPECT_EQ(reader->lastWatched, (QSet<QString> { "a", "c", "d" }));
+}
+
 TEST_F(FeedTest, WaitingAlertsStayUntilRemovedAndIgnoreDismissedIds)
 {
     auto feed = startedFeed({ plainItem(QStringLiteral("a"), 10) });

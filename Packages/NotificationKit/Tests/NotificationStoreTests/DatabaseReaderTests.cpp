@@ -198,3 +198,83 @@ TEST_F(ReaderTest, TheReaderRunsQueuedCallsInOrder)
     EXPECT_TRUE(next.result().isEmpty()) << "queued behind the full load, which moved the cursor";
     EXPECT_EQ(live.result()->size(), 2);
 }
+
+TEST_F(ReaderTest, NewRowsAreFoundAboveTheNewestRowEvenWhenItsRowIdIsGivenAgain)
+{
+    add(1, now - 50);
+    add(2, now - 40);
+    EXPECT_EQ(rowids(session().fetchNew()), (QStringList { "2", "1" }));
+
+    // A change that adds no row: nothing is read.
+    database->writer().execute(QStringLiteral("UPDATE app SET badge = 3"));
+    EXPECT_TRUE(session().fetchNew().isEmpty());
+
+    // The newest row goes and a new notification takes its row id before the next poll, as
+    // SQLite hands out the largest row id plus one.
+    database->writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id = 2"));
+    database->add(QStringLiteral("com.example.app"), recordData(QVariantMap { { QStringLiteral("titl"), QStringLiteral("again") } }), now - 10);
+    const auto fresh = session().fetchNew();
+    ASSERT_EQ(fresh.size(), 1);
+    EXPECT_EQ(fresh.first().id(), NotificationRecordParser::itemID(QStringLiteral("com.example.app"), 2, now - 10));
+    EXPECT_EQ(session().cursor(), (RecordCursor { now - 10, 2 }));
+}
+
+TEST_F(ReaderTest, TheWindowIsFoundAmongManyOlderRowsAndToleratesRowsDeliveredOutOfOrder)
+{
+    database->writer().begin();
+    for (qint64 row = 1; row <= 498; ++row)
+        add(row, now - week - 100000 + row); // long before the window
+    add(499, now - week + 10);               // early in the window...
+    add(500, now - week - 1000);             // ...stored before a row just older than the window
+    add(501, now - 3000);
+    add(502, now - 2000);
+    database->writer().commit();
+    EXPECT_EQ(rowids(session().fetchLatest()), (QStringList { "502", "501", "499" }));
+    const auto live = session().fetchLiveIDs();
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->size(), 3);
+}
+
+TEST_F(ReaderTest, PresenceIsLookedUpForTheWatchedIdsAlone)
+{
+    const QString app = QStringLiteral("com.example.app");
+    add(1, now - 50);
+    add(2, now - 40);
+    add(3, now - week - 5);
+    const QString one = NotificationRecordParser::itemID(app, 1, now - 50);
+    const QString two = NotificationRecordParser::itemID(app, 2, now - 40);
+    struct Case {
+        const char* name;
+        QString id;
+        bool present;
+    };
+    const QList<Case> cases {
+        { "present", one, true },
+        { "present, another", two, true },
+        { "no such row", NotificationRecordParser::itemID(app, 9, now - 40), false },
+        { "the row holds another app's notification", NotificationRecordParser::itemID(QStringLiteral("com.other"), 1, now - 50), false },
+        { "the row was delivered at another time", NotificationRecordParser::itemID(app, 1, now - 51), false },
+        { "out of the window", NotificationRecordParser::itemID(app, 3, now - week - 5), false },
+        { "not an id of a row", QStringLiteral("sample-card"), false },
+        { "a date before 2001", NotificationRecordParser::itemID(app, 1, -5), false },
+    };
+    QSet<QString> watched;
+    QSet<QString> expected;
+    for (const Case& c : cases) {
+        watched.insert(c.id);
+        if (c.present)
+            expected.insert(c.id);
+    }
+    EXPECT_EQ(session().fetchLiveIDsAmong(watched, 1), expected);
+    EXPECT_EQ(session().fetchLiveIDsAmong(watched, 1), expected) << "unchanged, from the last answer";
+
+    database->writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id = 1"));
+    EXPECT_EQ(session().fetchLiveIDsAmong(watched, 1), QSet<QString> { two }) << "a change is looked up again";
+
+    clock.advance(week - 39);
+    EXPECT_EQ(session().fetchLiveIDsAmong(watched, 1), QSet<QString>()) << "rows leave the window as time passes";
+
+    database->writer().execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(session().fetchLiveIDsAmong(watched, 2), std::nullopt) << "unreadable: absent, never empty";
+    database->writer().execute(QStringLiteral("COMMIT"));
+}

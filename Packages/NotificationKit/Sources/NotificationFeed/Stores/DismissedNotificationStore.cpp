@@ -25,6 +25,14 @@ void DismissedNotificationStore::retainOnly(const QSet<QString>& presentIDs)
         save();
 }
 
+void DismissedNotificationStore::remove(const QSet<QString>& ids)
+{
+    const qsizetype before = m_ids.size();
+    m_ids.subtract(ids);
+    if (m_ids.size() != before)
+        save();
+}
+
 void DismissedNotificationStore::save()
 {
     // Sorted, so an unchanged set writes the same value and the store sees no change.

@@ -22,6 +22,8 @@ public:
     void insert(const QSet<QString>& ids);
     // Keeps only the ids still present; writes only when that dropped some.
     void retainOnly(const QSet<QString>& presentIDs);
+    // Forgets these ids (rows found gone); writes only when one was held.
+    void remove(const QSet<QString>& ids);
 
 private:
     void save();

@@ -30,3 +30,10 @@ QFuture<std::optional<QSet<QString>>> NotificationDatabaseReader::fetchLiveIDs()
 {
     return QtConcurrent::run(&m_executor, [session = m_session.get()] { return session->fetchLiveIDs(); });
 }
+
+QFuture<std::optional<QSet<QString>>> NotificationDatabaseReader::fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion)
+{
+    return QtConcurrent::run(&m_executor, [session = m_session.get(), watched = std::move(watched), watchedVersion] {
+        return session->fetchLiveIDsAmong(watched, watchedVersion);
+    });
+}

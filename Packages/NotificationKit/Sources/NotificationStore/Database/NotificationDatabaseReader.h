@@ -24,6 +24,7 @@ public:
     QFuture<QList<NotificationItem>> fetchLatest();
     QFuture<QList<NotificationItem>> fetchNew();
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs();
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion);
 
 private:
     QThreadPool m_executor;

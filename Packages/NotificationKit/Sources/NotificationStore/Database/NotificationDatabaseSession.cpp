@@ -76,6 +76,7 @@ std::shared_ptr<SQLiteConnection> NotificationDatabaseSession::openIfNeeded()
     if (m_cursorFile != m_connection->identity()) {
         // Row ids of another file say nothing about this one.
         m_cursor.reset();
+        m_newestRead.reset();
         m_cursorFile = m_connection->identity();
     }
     if (*path != m_announcedPath) {
@@ -146,6 +147,11 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
 void NotificationDatabaseSession::forgetConnection()
 {
     m_dataVersionStatement.reset();
+    m_rowStatement.reset();
+    m_firstRowStatement.reset();
+    m_versionOfRowChecks.reset();
+    m_rowChecks.clear();
+    m_answeredWatchedVersion.reset();
     m_connection.reset();
     m_versionOfNewRows.reset();
     m_versionOfLiveIDs.reset();
@@ -154,21 +160,84 @@ void NotificationDatabaseSession::forgetConnection()
     m_idTextByRowid.clear();
 }
 
+SQLiteStatement* NotificationDatabaseSession::kept(std::shared_ptr<SQLiteStatement>& slot, const char* sql)
+{
+    if (!slot) {
+        auto statement = prepare(sql);
+        if (!statement)
+            return nullptr;
+        slot = std::make_shared<SQLiteStatement>(std::move(*statement));
+    }
+    return slot.get();
+}
+
 std::optional<qint64> NotificationDatabaseSession::dataVersion()
 {
-    if (!m_dataVersionStatement) {
-        auto statement = prepare(RecordQuery::dataVersion);
-        if (!statement)
-            return std::nullopt;
-        m_dataVersionStatement = std::make_shared<SQLiteStatement>(std::move(*statement));
-    }
+    SQLiteStatement* statement = kept(m_dataVersionStatement, RecordQuery::dataVersion);
+    if (!statement)
+        return std::nullopt;
     std::optional<qint64> version;
-    if (m_dataVersionStatement->step() == SQLiteStatement::Step::row)
-        version = m_dataVersionStatement->int64Value(0);
-    m_dataVersionStatement->reset();
+    if (statement->step() == SQLiteStatement::Step::row)
+        version = statement->int64Value(0);
+    statement->reset();
     if (!version)
         failed(QStringLiteral("read failed"));
     return version;
+}
+
+std::optional<NotificationDatabaseSession::TopRow> NotificationDatabaseSession::newestRow()
+{
+    auto statement = prepare(RecordQuery::newestRow);
+    if (!statement)
+        return std::nullopt;
+    switch (statement->step()) {
+    case SQLiteStatement::Step::row:
+        return TopRow { statement->int64Value(0), statement->doubleValue(1) };
+    case SQLiteStatement::Step::done:
+        return TopRow {};
+    case SQLiteStatement::Step::error:
+        break;
+    }
+    failed(QStringLiteral("read failed"));
+    return std::nullopt;
+}
+
+std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double lowerBound)
+{
+    // Rows delivered up to a day out of the order of their row ids are still found.
+    constexpr double outOfOrderMargin = 86400;
+    const double bound = lowerBound - outOfOrderMargin;
+    const auto top = newestRow();
+    auto oldest = prepare(RecordQuery::oldestRowid);
+    if (!top || !oldest)
+        return std::nullopt;
+    if (oldest->step() != SQLiteStatement::Step::row) {
+        failed(QStringLiteral("read failed"));
+        return std::nullopt;
+    }
+    // The smallest row id from which on the first row is newer than the bound; past the
+    // newest row that holds by definition.
+    qint64 low = oldest->int64Value(0);
+    qint64 high = top->rowid + 1;
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        SQLiteStatement* first = kept(m_firstRowStatement, RecordQuery::firstRowFrom);
+        if (!first)
+            return std::nullopt;
+        first->bind(1, middle);
+        const SQLiteStatement::Step step = first->step();
+        const bool newer = step != SQLiteStatement::Step::row || first->doubleValue(1) > bound;
+        first->reset();
+        if (step == SQLiteStatement::Step::error) {
+            failed(QStringLiteral("read failed"));
+            return std::nullopt;
+        }
+        if (newer)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 double NotificationDatabaseSession::lowerDateBound() const
@@ -215,6 +284,25 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     const auto version = dataVersion();
     if (!version || (m_cursor && version == m_versionOfNewRows))
         return {};
+    const auto top = newestRow();
+    if (!top)
+        return {};
+    const bool knowsNewestRow = m_cursor && m_newestRead;
+    if (knowsNewestRow && *top == *m_newestRead) {
+        // A change that added no row (a badge, a presented flag, a removal further down).
+        m_versionOfNewRows = version;
+        return {};
+    }
+    // Rows above the newest row read are the new ones. Without one, or when that row itself
+    // is gone (and its row id perhaps given to a new row), the whole window is looked at.
+    std::optional<qint64> floor;
+    if (knowsNewestRow && top->rowid > m_newestRead->rowid) {
+        floor = m_newestRead->rowid;
+    } else if (const auto first = firstRowidOfWindow(lowerBound)) {
+        floor = *first - 1;
+    } else {
+        return {};
+    }
     std::optional<QList<NotificationRecord>> records;
     if (m_cursor) {
         const RecordCursor cursor = *m_cursor;
@@ -223,16 +311,19 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
             statement.bind(2, cursor.rowid);
             statement.bind(3, lowerBound);
             statement.bind(4, m_configuration.maxRows);
+            statement.bind(5, *floor);
         });
     } else {
         records = query(RecordQuery::window, [&](SQLiteStatement& statement) {
             statement.bind(1, lowerBound);
             statement.bind(2, m_configuration.maxRows);
+            statement.bind(3, *floor + 1);
         });
     }
     if (!records)
         return {};
     m_versionOfNewRows = version;
+    m_newestRead = *top;
     advanceCursor(*records);
     const MediaAttachmentLookup::BatchScope mediaBatch;
     QList<NotificationItem> items;
@@ -267,10 +358,14 @@ std::optional<QSet<QString>> NotificationDatabaseSession::readLiveIDs()
         }
         return m_liveIDs;
     }
+    const auto first = firstRowidOfWindow(lowerBound);
+    if (!first)
+        return std::nullopt;
     auto statement = prepare(RecordQuery::liveIDs);
     if (!statement)
         return std::nullopt;
     statement->bind(1, lowerBound);
+    statement->bind(2, *first);
     QSet<QString> ids;
     ids.reserve(m_idTextByRowid.size());
     std::deque<std::pair<double, QString>> byDate;
@@ -305,4 +400,80 @@ std::optional<QSet<QString>> NotificationDatabaseSession::readLiveIDs()
             return std::nullopt;
         }
     }
+}
+
+std::optional<QSet<QString>> NotificationDatabaseSession::fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion)
+{
+    m_lastError.reset();
+    revalidate(false);
+    auto ids = readWatchedLiveIDs(watched, watchedVersion);
+    reportState();
+    return ids;
+}
+
+std::optional<QSet<QString>> NotificationDatabaseSession::readWatchedLiveIDs(const QSet<QString>& watched, quint64 watchedVersion)
+{
+    const double lowerBound = lowerDateBound();
+    const auto version = dataVersion();
+    if (!version)
+        return std::nullopt;
+    if (version != m_versionOfRowChecks) {
+        m_rowChecks.clear();
+        m_versionOfRowChecks = version;
+        m_answeredWatchedVersion.reset();
+    }
+    // Same rows, same watched ids, and none of the present ones has left the window yet.
+    if (m_answeredWatchedVersion == watchedVersion && (m_watchedLive.isEmpty() || m_oldestWatchedLiveDate > lowerBound))
+        return m_watchedLive;
+    QSet<QString> live;
+    double oldest = 0;
+    for (const QString& id : watched) {
+        auto found = m_rowChecks.constFind(id);
+        if (found == m_rowChecks.constEnd()) {
+            const auto check = checkRow(id);
+            if (!check)
+                return std::nullopt;
+            found = m_rowChecks.insert(id, *check);
+        }
+        if (found->present && found->deliveredDate > lowerBound) {
+            oldest = live.isEmpty() ? found->deliveredDate : std::min(oldest, found->deliveredDate);
+            live.insert(id);
+        }
+    }
+    m_watchedLive = live;
+    m_oldestWatchedLiveDate = oldest;
+    m_answeredWatchedVersion = watchedVersion;
+    return live;
+}
+
+std::optional<NotificationDatabaseSession::RowCheck> NotificationDatabaseSession::checkRow(const QString& itemID)
+{
+    // "<bundle id>-<row id>-<date>"; the date may itself start with "-".
+    qsizetype dateStart = itemID.lastIndexOf(u'-');
+    if (dateStart > 0 && itemID.at(dateStart - 1) == u'-')
+        --dateStart;
+    const qsizetype rowidStart = dateStart > 0 ? itemID.lastIndexOf(u'-', dateStart - 1) : -1;
+    bool isNumber = false;
+    const qint64 rowid = rowidStart >= 0 ? QStringView(itemID).mid(rowidStart + 1, dateStart - rowidStart - 1).toLongLong(&isNumber) : 0;
+    if (!isNumber)
+        return RowCheck {};
+    SQLiteStatement* statement = kept(m_rowStatement, RecordQuery::row);
+    if (!statement)
+        return std::nullopt;
+    statement->bind(1, rowid);
+    RowCheck check;
+    const SQLiteStatement::Step step = statement->step();
+    if (step == SQLiteStatement::Step::row) {
+        const auto bundleID = statement->text(0);
+        const double date = statement->doubleValue(1);
+        // The same row id may hold another notification by now (ids are the row's app and date too).
+        if (bundleID && NotificationRecordParser::itemID(*bundleID, rowid, date) == itemID)
+            check = RowCheck { true, date };
+    }
+    statement->reset();
+    if (step == SQLiteStatement::Step::error) {
+        failed(QStringLiteral("reading live ids failed"));
+        return std::nullopt;
+    }
+    return check;
 }

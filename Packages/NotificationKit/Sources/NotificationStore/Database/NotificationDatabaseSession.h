@@ -49,6 +49,11 @@ public:
     QList<NotificationItem> fetchNew();
     // The ids of every row of the window, or nothing when they cannot all be read.
     std::optional<QSet<QString>> fetchLiveIDs();
+    // The ids among `watched` whose rows are in the window, or nothing when the database cannot
+    // be read. Each id's row is looked up by its row id, so the cost follows `watched`, not the
+    // window. `watchedVersion` changes whenever `watched` does: with it and the database
+    // unchanged, the last answer stands without a query.
+    std::optional<QSet<QString>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion);
 
     const std::optional<RecordCursor>& cursor() const { return m_cursor; }
     bool isOpen() const { return m_connection != nullptr; }
@@ -69,7 +74,27 @@ private:
     void reportState();
     QList<NotificationItem> readNew();
     std::optional<QSet<QString>> readLiveIDs();
+    std::optional<QSet<QString>> readWatchedLiveIDs(const QSet<QString>& watched, quint64 watchedVersion);
     std::optional<SQLiteStatement> prepare(const char* sql);
+    // A statement kept prepared on the open connection, reset after each use.
+    SQLiteStatement* kept(std::shared_ptr<SQLiteStatement>& slot, const char* sql);
+
+    // The newest row by row id; a row id of 0 in an empty table.
+    struct TopRow {
+        qint64 rowid = 0;
+        double deliveredDate = 0;
+        bool operator==(const TopRow&) const = default;
+    };
+    std::optional<TopRow> newestRow();
+    // The first row id of the window: rows are stored with growing row ids as they are
+    // delivered, so the window is a tail of the table, found by a binary search over row ids.
+    std::optional<qint64> firstRowidOfWindow(double lowerBound);
+    // Whether the row of an item id is in the database with that very id, and its date.
+    struct RowCheck {
+        bool present = false;
+        double deliveredDate = 0;
+    };
+    std::optional<RowCheck> checkRow(const QString& itemID);
     // Every row, or nothing when the query cannot be run or a step fails.
     std::optional<QList<NotificationRecord>> query(const char* sql, const Binder& bind);
     double lowerDateBound() const;
@@ -97,7 +122,18 @@ private:
     // cursor and the live ids were last read, and those ids (oldest first, to drop the ones
     // that leave the window).
     std::shared_ptr<SQLiteStatement> m_dataVersionStatement;
+    std::shared_ptr<SQLiteStatement> m_rowStatement;
+    std::shared_ptr<SQLiteStatement> m_firstRowStatement;
     std::optional<qint64> m_versionOfNewRows;
+    // The newest row when new rows were last read: rows above it are the new ones.
+    std::optional<TopRow> m_newestRead;
+    // Rows looked up for the watched ids, valid while the change counter stays the same,
+    // and the last answer with the version of the watched set it answered.
+    std::optional<qint64> m_versionOfRowChecks;
+    QHash<QString, RowCheck> m_rowChecks;
+    std::optional<quint64> m_answeredWatchedVersion;
+    QSet<QString> m_watchedLive;
+    double m_oldestWatchedLiveDate = 0;
     std::optional<qint64> m_versionOfLiveIDs;
     QSet<QString> m_liveIDs;
     std::deque<std::pair<double, QString>> m_liveIDsByDate;

@@ -6,22 +6,32 @@
     "       r.rowid\n" \
     "FROM record r"
 
+// The newest rows are picked by their row id and date alone, so the sort never carries the
+// records' data; the data of the rows picked is read by row id.
 const char* const RecordQuery::window =
-    KESTOVAN_RECORD_COLUMNS " WHERE r.delivered_date > ?1 ORDER BY r.delivered_date DESC, r.rowid DESC LIMIT ?2";
+    KESTOVAN_RECORD_COLUMNS
+    " WHERE r.rowid IN (SELECT rowid FROM record WHERE rowid >= ?3 AND delivered_date > ?1"
+    " ORDER BY delivered_date DESC, rowid DESC LIMIT ?2)"
+    " ORDER BY r.delivered_date DESC, r.rowid DESC";
 
 const char* const RecordQuery::afterCursor =
     KESTOVAN_RECORD_COLUMNS
     "\nWHERE (r.delivered_date > ?1 OR (ABS(r.delivered_date - ?1) < 1.0e-4 AND r.rowid > ?2))\n"
-    // The window's bound joined with one the cursor condition implies, as one bound the
-    // date index can seek to instead of scanning the whole window.
-    "  AND r.delivered_date > MAX(?3, ?1 - 1.0e-4)\n"
+    "  AND r.delivered_date > ?3 AND r.rowid > ?5\n"
     "ORDER BY r.delivered_date DESC, r.rowid DESC"
     " LIMIT ?4";
 
 const char* const RecordQuery::liveIDs =
     "SELECT a.identifier, r.rowid, r.delivered_date\n"
     "FROM record r JOIN app a ON a.app_id = r.app_id\n"
-    "WHERE r.delivered_date > ?1 ORDER BY r.delivered_date";
+    "WHERE r.rowid >= ?2 AND r.delivered_date > ?1 ORDER BY r.delivered_date";
+
+const char* const RecordQuery::row =
+    "SELECT a.identifier, r.delivered_date FROM record r LEFT JOIN app a ON a.app_id = r.app_id WHERE r.rowid = ?1";
+
+const char* const RecordQuery::newestRow = "SELECT rowid, delivered_date FROM record ORDER BY rowid DESC LIMIT 1";
+const char* const RecordQuery::firstRowFrom = "SELECT rowid, delivered_date FROM record WHERE rowid >= ?1 ORDER BY rowid LIMIT 1";
+const char* const RecordQuery::oldestRowid = "SELECT MIN(rowid) FROM record";
 
 const char* const RecordQuery::dataVersion = "PRAGMA data_version";
 

@@ -1,19 +1,35 @@
 #pragma once
 
 // The queries the reader runs on the "record" table. Every value is bound by number.
+//
+// The system's table has no index on the delivery date, only its row id ("rec_id"), which
+// grows with every insert. So the window (the rows of the last seven days) is found as a
+// tail of row ids, and new rows as the row ids above the newest one read; the conditions
+// on dates then keep the order and the window exact within those rows.
 namespace RecordQuery {
 
-// The newest rows of the age window (?1 lower date bound, ?2 row limit), newest first.
+// The newest rows of the window among the row ids from ?3 on (?1 lower date bound, ?2 row
+// limit), newest first.
 extern const char* const window;
 
-// Rows after the cursor (?1 cursor date, ?2 cursor row id, ?3 lower date bound, ?4 row limit),
-// newest first: of a burst larger than the limit only the newest rows are shown, so they are
-// the ones read.
+// Rows after the cursor (?1 cursor date, ?2 cursor row id, ?3 lower date bound, ?4 row limit)
+// among the row ids above ?5, newest first: of a burst larger than the limit only the
+// newest rows are shown, so they are the ones read.
 extern const char* const afterCursor;
 
-// Bundle id, row id and date of every row in the window with an app (?1 lower date bound),
-// oldest first and without a row limit: the ids still present must cover every row the feed may hold or have dismissed.
+// Bundle id, row id and date of every row of the window with an app (?1 lower date bound)
+// among the row ids from ?2 on, oldest first and without a row limit.
 extern const char* const liveIDs;
+
+// Bundle id and date of the row with row id ?1.
+extern const char* const row;
+
+// Row id and date of the newest row by row id (none in an empty table).
+extern const char* const newestRow;
+// Row id and date of the first row whose row id is ?1 or more.
+extern const char* const firstRowFrom;
+// The smallest row id (NULL in an empty table).
+extern const char* const oldestRowid;
 
 // A number that changes whenever another connection commits to the database file.
 extern const char* const dataVersion;
