@@ -3,6 +3,8 @@
 // real reader on a database of 200 rows. Counters show that such polls emit no change
 // signal and write no file.
 //
+// What a poll after one change costs the GUI thread when the window holds 24,000 rows.
+//
 // What a burst of new rows costs: the poll after 1,000 or 10,000 new rows, through the real
 // reader until the newest row shows, and the merge of that poll's answers on the GUI thread
 // alone. Counters give the items the feed holds, the polls it took and the process's RSS.
@@ -232,7 +234,59 @@ public:
     QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture(latest); }
     QFuture<QList<NotificationItem>> fetchNew() override { return QtFuture::makeReadyFuture(std::exchange(fresh, {})); }
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(live)); }
+    // Every watched row present, as the real reader answers from its own thread; with
+    // `wholeWindow` the reader's previous answer instead: every id of the window, built anew.
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(wholeWindow ? std::exchange(rebuilt, {}) : watched));
+    }
+    bool wholeWindow = false;
+    QSet<QString> rebuilt;
 };
+
+// The GUI thread's part of a poll after one new row, with 24,000 rows in the window: the
+// answer about the watched ids (kind 1), and the whole window's ids as the reader used to
+// hand them over after every change (kind 0, today's way).
+void BM_PollAfterChangeOnGuiThread(benchmark::State& state)
+{
+    FeedHome home;
+    auto reader = std::make_shared<BurstReader>();
+    reader->wholeWindow = state.range(0) == 0;
+    for (int i = 0; i < rowCount; ++i)
+        reader->latest.append(item(i + 1));
+    for (int i = 0; i < 24'000; ++i)
+        reader->live.insert(QStringLiteral("com.example.app%1-%2-%3.0").arg(i % 7).arg(100'000 + i).arg(now - 100'000 - i));
+    for (const NotificationItem& listed : std::as_const(reader->latest))
+        reader->live.insert(listed.id());
+    auto feed = home.feed(reader);
+    feed->start();
+    waitFor(feed->refreshNow());
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotificationItemFields fields;
+        fields.appBundleID = QStringLiteral("com.example.app0");
+        fields.id = QStringLiteral("com.example.app0-%1-%2.0").arg(500'000 + next).arg(now + next);
+        fields.appName = QStringLiteral("App");
+        fields.title = QStringLiteral("New %1").arg(next);
+        fields.timestamp = Date { now + next };
+        ++next;
+        reader->fresh = { NotificationItem(std::move(fields)) };
+        reader->live.insert(reader->fresh.first().id());
+        if (reader->wholeWindow) {
+            // A set of its own, as the reader built it on its thread.
+            reader->rebuilt = QSet<QString>();
+            reader->rebuilt.reserve(reader->live.size());
+            for (const QString& id : std::as_const(reader->live))
+                reader->rebuilt.insert(QString(id.constData(), id.size()));
+        }
+        state.ResumeTiming();
+        waitFor(feed->refreshNow());
+    }
+    state.counters["items"] = double(feed->items().size());
+    state.SetLabel(reader->wholeWindow ? "every id of the window (today's way)" : "the watched ids");
+}
+BENCHMARK(BM_PollAfterChangeOnGuiThread)->ArgName("watched")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BurstMergeOnGuiThread(benchmark::State& state)
 {

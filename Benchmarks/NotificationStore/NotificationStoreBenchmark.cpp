@@ -1,11 +1,19 @@
-// First load (the newest 200 rows of 7 days) and an idle poll on a Notification Center
-// database of 100,000 rows, and the cost of parsing one record of each common kind.
+// First load (the newest 200 rows of 7 days), the locator, an idle poll and a poll after a
+// change on Notification Center databases of 100,000 and 500,000 rows (rows every 25 s, so
+// about 24,000 in the window either way), in the system's schema without an index on the
+// delivery date and, for comparison, with one; and the cost of parsing one record of each
+// common kind.
+//
+// The "TodaysWay" benchmarks run the reader's previous queries (a count of every candidate,
+// the window sorted by date over the whole table, and every id of the window read again
+// after each change) on the same files, to show the ratio.
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleHome.h"
 #include "FixtureBuilder/SQLiteWriter.h"
 #include "NotificationStore/Database/NotificationDatabaseLocator.h"
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
+#include "NotificationStore/Database/SQLiteConnection.h"
 #include "NotificationStore/Media/MediaAttachmentLookup.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "Paths/Paths.h"
@@ -14,6 +22,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -52,17 +63,16 @@ QByteArray whatsAppRecord(int i)
     } } });
 }
 
-// One sample home with a 100,000-row database: rows every 25 s over about 29 days, one in
-// twenty from Messages and one in twenty from WhatsApp.
+// One sample home with a large database: rows every 25 s up to `now`, one in twenty from
+// Messages and one in twenty from WhatsApp.
 struct LargeHome {
-    LargeHome()
+    LargeHome(int rowCount, NotificationDatabaseBuilder::Index index)
     {
         Paths::setRoot(dir.path());
         sample = SampleHome::write(dir.path(), Date { now });
-        Workspace::shared().setRunningApplications(sample.runningApplications);
         QFile::remove(sample.notificationDatabasePath);
         QFile::remove(Paths::join(QFileInfo(sample.notificationDatabasePath).path(), QStringLiteral("db.corrupt")));
-        NotificationDatabaseBuilder db(sample.notificationDatabasePath);
+        NotificationDatabaseBuilder db(sample.notificationDatabasePath, index);
         db.writer().begin();
         const QByteArray plain = plainRecord(0), messages = messagesRecord(0), whatsApp = whatsAppRecord(0);
         for (int i = 0; i < rowCount; ++i) {
@@ -77,21 +87,118 @@ struct LargeHome {
         db.writer().commit();
     }
 
+    // Makes this home the current one (the locator and the resolvers follow the root).
+    void use() const
+    {
+        Paths::setRoot(dir.path());
+        Workspace::shared().setRunningApplications(sample.runningApplications);
+    }
+
     QTemporaryDir dir;
     SampleHome sample;
 };
 
-LargeHome& largeHome()
+// Benchmark arguments: rows, and 1 for a delivery-date index.
+const LargeHome& largeHome(const benchmark::State& state)
 {
-    static LargeHome home;
-    return home;
+    static std::map<std::pair<int64_t, int64_t>, std::unique_ptr<LargeHome>> homes;
+    const auto key = std::make_pair(state.range(0), state.range(1));
+    auto& home = homes[key];
+    if (!home)
+        home = std::make_unique<LargeHome>(int(key.first), key.second ? NotificationDatabaseBuilder::Index::onDeliveredDate
+                                                                       : NotificationDatabaseBuilder::Index::none);
+    home->use();
+    return *home;
+}
+
+// The 100,000-row home in the system's schema.
+const LargeHome& largeHome()
+{
+    static std::unique_ptr<LargeHome> home = std::make_unique<LargeHome>(100'000, NotificationDatabaseBuilder::Index::none);
+    home->use();
+    return *home;
+}
+
+void homeArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({ "rows", "index" })->ArgsProduct({ { 100'000, 500'000 }, { 0, 1 } });
 }
 
 FixedClock clock { Date { now } };
 
+// The reader's previous ways, kept here to compare against.
+namespace TodaysWay {
+
+std::optional<QString> resolvePath()
+{
+    std::optional<QString> chosen;
+    qint64 chosenCount = -1;
+    for (const QString& path : NotificationDatabaseLocator::candidatePaths()) {
+        const auto connection = SQLiteConnection::openReadOnly(path);
+        if (!connection)
+            continue;
+        auto statement = connection->prepare("SELECT COUNT(*) FROM record");
+        if (!statement || statement->step() != SQLiteStatement::Step::row)
+            continue;
+        if (statement->int64Value(0) > chosenCount) {
+            chosenCount = statement->int64Value(0);
+            chosen = path;
+        }
+    }
+    return chosen;
+}
+
+const char* const window =
+    "SELECT r.data, r.delivered_date, r.presented,\n"
+    "       (SELECT a.identifier FROM app a WHERE a.app_id = r.app_id),\n"
+    "       r.rowid\n"
+    "FROM record r WHERE r.delivered_date > ?1 ORDER BY r.delivered_date DESC, r.rowid DESC LIMIT ?2";
+
+QList<NotificationItem> firstLoad(NotificationRecordParser& parser)
+{
+    QList<NotificationItem> items;
+    const auto path = resolvePath();
+    const auto connection = path ? SQLiteConnection::openReadOnly(*path) : nullptr;
+    auto statement = connection ? connection->prepare(window) : std::nullopt;
+    if (!statement)
+        return items;
+    statement->bind(1, now - 604800);
+    statement->bind(2, qint64(200));
+    const MediaAttachmentLookup::BatchScope batch;
+    while (statement->step() == SQLiteStatement::Step::row) {
+        if (auto item = parser.item({ statement->blob(0), statement->doubleValue(1), statement->intValue(2), statement->text(3), statement->int64Value(4) }))
+            items << std::move(*item);
+    }
+    return items;
+}
+
+// Every id of the window, read again after a change, id texts cached by row id.
+QSet<QString> liveIDs(const SQLiteConnection& connection, QHash<qint64, QString>& texts)
+{
+    auto statement = connection.prepare(
+        "SELECT a.identifier, r.rowid, r.delivered_date\n"
+        "FROM record r JOIN app a ON a.app_id = r.app_id\n"
+        "WHERE r.delivered_date > ?1 ORDER BY r.delivered_date");
+    statement->bind(1, now - 604800);
+    QSet<QString> ids;
+    QHash<qint64, QString> seen;
+    while (statement->step() == SQLiteStatement::Step::row) {
+        const qint64 rowid = statement->int64Value(1);
+        QString id = texts.value(rowid);
+        if (id.isEmpty())
+            id = NotificationRecordParser::itemID(*statement->text(0), rowid, statement->doubleValue(2));
+        seen.insert(rowid, id);
+        ids.insert(id);
+    }
+    texts = std::move(seen);
+    return ids;
+}
+
+}
+
 void BM_FirstLoad(benchmark::State& state)
 {
-    largeHome();
+    largeHome(state);
     for (auto _ : state) {
         NotificationDatabaseSession session({}, clock);
         const auto items = session.fetchLatest();
@@ -100,18 +207,41 @@ void BM_FirstLoad(benchmark::State& state)
         benchmark::DoNotOptimize(items);
     }
 }
-BENCHMARK(BM_FirstLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLoad)->Apply(homeArguments)->Unit(benchmark::kMillisecond);
 
-// The part of the first load that picks the database: every candidate is opened and counted.
+void BM_FirstLoadTodaysWay(benchmark::State& state)
+{
+    largeHome(state);
+    for (auto _ : state) {
+        NotificationRecordParser parser;
+        const auto items = TodaysWay::firstLoad(parser);
+        if (items.size() != 200)
+            state.SkipWithError("expected 200 items");
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(BM_FirstLoadTodaysWay)->Apply(homeArguments)->Unit(benchmark::kMillisecond);
+
+// The part of the first load that picks the database ("db" beside its "-wal"/"-shm" files).
 void BM_ResolvePath(benchmark::State& state)
 {
-    largeHome();
+    largeHome(state);
     for (auto _ : state) {
         const auto path = NotificationDatabaseLocator::resolvePath();
         benchmark::DoNotOptimize(path);
     }
 }
-BENCHMARK(BM_ResolvePath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolvePath)->ArgNames({ "rows", "index" })->Args({ 100'000, 0 })->Args({ 500'000, 0 })->Unit(benchmark::kMicrosecond);
+
+void BM_ResolvePathTodaysWay(benchmark::State& state)
+{
+    largeHome(state);
+    for (auto _ : state) {
+        const auto path = TodaysWay::resolvePath();
+        benchmark::DoNotOptimize(path);
+    }
+}
+BENCHMARK(BM_ResolvePathTodaysWay)->ArgNames({ "rows", "index" })->Args({ 100'000, 0 })->Args({ 500'000, 0 })->Unit(benchmark::kMicrosecond);
 
 void BM_IdlePoll(benchmark::State& state)
 {
@@ -127,26 +257,84 @@ void BM_IdlePoll(benchmark::State& state)
 }
 BENCHMARK(BM_IdlePoll)->Unit(benchmark::kMicrosecond);
 
-// A poll after the Notification Center wrote something that is not a new row (a badge):
-// the change counter moved, so the rows after the cursor are queried.
-void BM_PollAfterUnrelatedWrite(benchmark::State& state)
+// What the feed asks after a change: the listed rows (the newest 200) and a few dismissed ones.
+QSet<QString> watchedIDs(NotificationDatabaseSession& session)
+{
+    QSet<QString> watched;
+    for (const NotificationItem& item : session.fetchLatest())
+        watched.insert(item.id());
+    return watched;
+}
+
+// A change in the database: a new row (kind 0) or a badge (kind 1), written between polls.
+struct Change {
+    SQLiteWriter writer { largeHome().sample.notificationDatabasePath, SQLiteWriter::Mode::openExisting };
+    int count = 0;
+
+    void write(int64_t kind)
+    {
+        ++count;
+        if (kind == 0)
+            writer.insert(QStringLiteral("INSERT INTO record (app_id, data, delivered_date, presented, style) VALUES (1, ?, ?, 1, 1)"),
+                          { plainRecord(count), now - 1 + count * 1e-3 });
+        else
+            writer.execute(QStringLiteral("UPDATE app SET badge = %1 WHERE app_id = 1").arg(count));
+    }
+};
+
+// The reader's whole part of a poll after a change: the rows after the cursor and the
+// presence of the watched ids.
+void BM_PollAfterChange(benchmark::State& state)
 {
     largeHome();
-    SQLiteWriter writer(largeHome().sample.notificationDatabasePath, SQLiteWriter::Mode::openExisting);
+    Change change;
     NotificationDatabaseSession session({}, clock);
-    session.fetchLatest();
-    int badge = 0;
+    QSet<QString> watched = watchedIDs(session);
+    quint64 watchedVersion = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        writer.execute(QStringLiteral("UPDATE app SET badge = %1 WHERE app_id = 1").arg(++badge));
+        change.write(state.range(0));
         state.ResumeTiming();
         const auto items = session.fetchNew();
-        if (!items.isEmpty())
-            state.SkipWithError("nothing is new");
-        benchmark::DoNotOptimize(items);
+        for (const NotificationItem& item : items)
+            watched.insert(item.id());
+        const auto live = session.fetchLiveIDsAmong(watched, items.isEmpty() ? watchedVersion : ++watchedVersion);
+        if (!live || live->isEmpty())
+            state.SkipWithError("the watched rows are present");
+        benchmark::DoNotOptimize(live);
     }
+    state.SetLabel(state.range(0) == 0 ? "a new row" : "a badge");
 }
-BENCHMARK(BM_PollAfterUnrelatedWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PollAfterChange)->ArgName("kind")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_PollAfterChangeTodaysWay(benchmark::State& state)
+{
+    largeHome();
+    Change change;
+    const auto connection = SQLiteConnection::openReadOnly(largeHome().sample.notificationDatabasePath);
+    QHash<qint64, QString> texts;
+    TodaysWay::liveIDs(*connection, texts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        change.write(state.range(0));
+        state.ResumeTiming();
+        // The rows after the cursor by date, then every id of the window.
+        auto after = connection->prepare(
+            "SELECT r.data, r.delivered_date, r.presented, (SELECT a.identifier FROM app a WHERE a.app_id = r.app_id), r.rowid\n"
+            "FROM record r WHERE (r.delivered_date > ?1 OR (ABS(r.delivered_date - ?1) < 1.0e-4 AND r.rowid > ?2))\n"
+            "  AND r.delivered_date > MAX(?3, ?1 - 1.0e-4) ORDER BY r.delivered_date ASC, r.rowid ASC LIMIT ?4");
+        after->bind(1, now - 1);
+        after->bind(2, qint64(0));
+        after->bind(3, now - 604800);
+        after->bind(4, qint64(200));
+        while (after->step() == SQLiteStatement::Step::row)
+            benchmark::DoNotOptimize(after->blob(0));
+        const auto live = TodaysWay::liveIDs(*connection, texts);
+        benchmark::DoNotOptimize(live);
+    }
+    state.SetLabel(state.range(0) == 0 ? "a new row" : "a badge");
+}
+BENCHMARK(BM_PollAfterChangeTodaysWay)->ArgName("kind")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Live ids of the whole window (about 24,000 rows) read afresh, and unchanged.
 void BM_LiveIDs(benchmark::State& state)

@@ -46,21 +46,25 @@ struct RankResult {
 RankResult pick(const QStringList& files, const QStringList& systemFiles, int busyTimeoutMilliseconds)
 {
     RankResult result;
-    const auto unreadable = [&](const QString& path) { result.anyUnreadable |= systemFiles.contains(path); };
-    if (files.size() == 1) {
-        // Alone in its rank it wins whatever its size: no need to count its rows.
-        if (isReadable(files.first(), busyTimeoutMilliseconds))
-            result.chosen = files.first();
+    // Only readable files are weighed, and a lone one wins whatever its size: counting every
+    // row of a large database is what makes the first load slow.
+    QStringList readable;
+    for (const QString& path : files) {
+        if (isReadable(path, busyTimeoutMilliseconds))
+            readable << path;
         else
-            unreadable(files.first());
+            result.anyUnreadable |= systemFiles.contains(path);
+    }
+    if (readable.size() == 1) {
+        result.chosen = readable.first();
         return result;
     }
     qint64 chosenCount = 0;
     bool chosenIsNamedDb = false;
-    for (const QString& path : files) {
+    for (const QString& path : std::as_const(readable)) {
         const auto count = recordCount(path, busyTimeoutMilliseconds);
         if (!count) {
-            unreadable(path);
+            result.anyUnreadable |= systemFiles.contains(path);
             continue;
         }
         const bool isNamedDb = QFileInfo(path).fileName() == databaseName;

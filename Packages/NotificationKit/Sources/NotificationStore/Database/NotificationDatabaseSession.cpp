@@ -207,6 +207,7 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
     // Rows delivered up to a day out of the order of their row ids are still found.
     constexpr double outOfOrderMargin = 86400;
     const double bound = lowerBound - outOfOrderMargin;
+    const SQLiteReadTransaction transaction(m_connection);
     const auto top = newestRow();
     auto oldest = prepare(RecordQuery::oldestRowid);
     if (!top || !oldest)
@@ -284,6 +285,8 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     const auto version = dataVersion();
     if (!version || (m_cursor && version == m_versionOfNewRows))
         return {};
+    // One lock for the reads; let go before parsing, so the system's writes wait no longer.
+    std::optional<SQLiteReadTransaction> transaction(std::in_place, m_connection);
     const auto top = newestRow();
     if (!top)
         return {};
@@ -320,6 +323,7 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
             statement.bind(3, *floor + 1);
         });
     }
+    transaction.reset();
     if (!records)
         return {};
     m_versionOfNewRows = version;
@@ -427,6 +431,7 @@ std::optional<QSet<QString>> NotificationDatabaseSession::readWatchedLiveIDs(con
         return m_watchedLive;
     QSet<QString> live;
     double oldest = 0;
+    const SQLiteReadTransaction transaction(m_connection);
     for (const QString& id : watched) {
         auto found = m_rowChecks.constFind(id);
         if (found == m_rowChecks.constEnd()) {

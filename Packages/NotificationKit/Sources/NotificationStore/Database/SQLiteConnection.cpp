@@ -37,6 +37,23 @@ std::optional<SQLiteStatement> SQLiteConnection::prepare(const char* sql) const
     return SQLiteStatement(statement);
 }
 
+bool SQLiteConnection::execute(const char* sql) const
+{
+    return sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+SQLiteReadTransaction::SQLiteReadTransaction(std::shared_ptr<SQLiteConnection> connection)
+{
+    if (connection && connection->execute("BEGIN"))
+        m_connection = std::move(connection);
+}
+
+SQLiteReadTransaction::~SQLiteReadTransaction()
+{
+    if (m_connection)
+        m_connection->execute("COMMIT");
+}
+
 QString SQLiteConnection::lastErrorMessage() const
 {
     return QString::fromUtf8(sqlite3_errmsg(m_handle));

@@ -39,6 +39,9 @@ public:
     // Whether the file at the path is still the one this connection reads.
     bool stillReadsItsPath() const { return FileIdentity::of(m_path) == m_identity; }
 
+    // Runs statements that return no rows; false on an error.
+    bool execute(const char* sql) const;
+
     // Compiles the whole text; nothing when SQLite reports an error or gives no statement.
     std::optional<SQLiteStatement> prepare(const char* sql) const;
     QString lastErrorMessage() const;
@@ -56,6 +59,19 @@ private:
     QString m_path;
     sqlite3* m_handle;
     FileIdentity m_identity;
+};
+
+// One read transaction over several statements while it lives: they see one state of the
+// file and share one lock, instead of locking and checking the file once per statement.
+class SQLiteReadTransaction {
+public:
+    explicit SQLiteReadTransaction(std::shared_ptr<SQLiteConnection> connection);
+    ~SQLiteReadTransaction();
+    SQLiteReadTransaction(const SQLiteReadTransaction&) = delete;
+    SQLiteReadTransaction& operator=(const SQLiteReadTransaction&) = delete;
+
+private:
+    std::shared_ptr<SQLiteConnection> m_connection;
 };
 
 // A prepared statement, finalised when released. Binding and column reads are thin
