@@ -258,6 +258,7 @@ void BM_PollAfterChangeOnGuiThread(benchmark::State& state)
         reader->live.insert(QStringLiteral("com.example.app%1-%2-%3.0").arg(i % 7).arg(100'000 + i).arg(now - 100'000 - i));
     for (const NotificationItem& listed : std::as_const(reader->latest))
         reader->live.insert(listed.id());
+    reader->rebuilt = reader->live;
     auto feed = home.feed(reader);
     feed->start();
     waitFor(feed->refreshNow());

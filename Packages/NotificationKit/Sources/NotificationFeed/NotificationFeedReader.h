@@ -24,17 +24,14 @@ public:
     // The ids of every row still present, or nothing when the database cannot be read.
     virtual QFuture<std::optional<QSet<QString>>> fetchLiveIDs() = 0;
     // The ids among `watched` whose rows are still present, or nothing when the database
-    // cannot be read. `watchedVersion` changes whenever `watched` does, so a reader may answer
-    // an unchanged database and an unchanged set from its last answer. By default the whole
-    // set, narrowed down.
+    // cannot be read; ids beyond `watched` may come too. `watchedVersion` changes whenever
+    // `watched` does, so a reader may answer an unchanged database and an unchanged set from
+    // its last answer. By default every id still present.
     virtual QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion)
     {
+        Q_UNUSED(watched);
         Q_UNUSED(watchedVersion);
-        return fetchLiveIDs().then([watched](std::optional<QSet<QString>> live) {
-            if (live)
-                live->intersect(watched);
-            return live;
-        });
+        return fetchLiveIDs();
     }
     // The most rows one fetch gives: the feed lists no more database items than that.
     virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
