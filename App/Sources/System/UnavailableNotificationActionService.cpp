@@ -21,3 +21,30 @@ QFuture<bool> UnavailableNotificationActionService::clearAll()
 {
     return QtFuture::makeReadyFuture(false);
 }
+
+QFuture<NotificationActionService::ReplyResult> UnavailableNotificationActionService::sendReply(
+    const NotificationItem&, const QString&, const std::optional<QUrl>&)
+{
+    return QtFuture::makeReadyFuture(ReplyResult {ActionOutcome::failed, true});
+}
+
+QFuture<ActionOutcome> UnavailableNotificationActionService::replyWithVoiceMessage(const NotificationItem&, const QUrl&,
+                                                                                    const std::optional<QString>&)
+{
+    return QtFuture::makeReadyFuture(ActionOutcome::failed);
+}
+
+QFuture<ActionOutcome> UnavailableNotificationActionService::react(const SlackReaction&, const NotificationItem&)
+{
+    return QtFuture::makeReadyFuture(ActionOutcome::failed);
+}
+
+QFuture<ActionOutcome> UnavailableNotificationActionService::markRead(const NotificationItem&)
+{
+    return QtFuture::makeReadyFuture(ActionOutcome::failed);
+}
+
+NotificationActionService::ConnectorStatus UnavailableNotificationActionService::connectorStatus(const NotificationItem&) const
+{
+    return ConnectorStatus::unsupported();
+}

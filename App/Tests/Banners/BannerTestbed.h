@@ -199,6 +199,21 @@ public:
         return QtFuture::makeReadyFuture(int(items.size()));
     }
     QFuture<bool> clearAll() override { return QtFuture::makeReadyFuture(true); }
+    // Banners never reply, react or mark read.
+    QFuture<ReplyResult> sendReply(const NotificationItem&, const QString&, const std::optional<QUrl>&) override
+    {
+        return QtFuture::makeReadyFuture(ReplyResult {ActionOutcome::failed, true});
+    }
+    QFuture<ActionOutcome> replyWithVoiceMessage(const NotificationItem&, const QUrl&, const std::optional<QString>&) override
+    {
+        return QtFuture::makeReadyFuture(ActionOutcome::failed);
+    }
+    QFuture<ActionOutcome> react(const SlackReaction&, const NotificationItem&) override
+    {
+        return QtFuture::makeReadyFuture(ActionOutcome::failed);
+    }
+    QFuture<ActionOutcome> markRead(const NotificationItem&) override { return QtFuture::makeReadyFuture(ActionOutcome::failed); }
+    ConnectorStatus connectorStatus(const NotificationItem&) const override { return ConnectorStatus::unsupported(); }
 };
 
 // A controller over a real feed with a scripted database, a window without a screen and

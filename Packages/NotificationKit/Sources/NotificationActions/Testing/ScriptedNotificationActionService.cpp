@@ -53,3 +53,35 @@ QFuture<bool> ScriptedNotificationActionService::clearAll()
     m_calls.append(QStringLiteral("clearAll"));
     return answer(clearAllResult);
 }
+
+QFuture<NotificationActionService::ReplyResult> ScriptedNotificationActionService::sendReply(
+    const NotificationItem& item, const QString& text, const std::optional<QUrl>& fallbackURL)
+{
+    m_calls.append(QStringLiteral("reply %1 %2").arg(item.id(), text));
+    lastFallbackURL = fallbackURL;
+    return answer(replyResult);
+}
+
+QFuture<ActionOutcome> ScriptedNotificationActionService::replyWithVoiceMessage(
+    const NotificationItem& item, const QUrl& audioFileURL, const std::optional<QString>& caption)
+{
+    m_calls.append(QStringLiteral("voice %1 %2 %3").arg(item.id(), audioFileURL.toLocalFile(), caption.value_or(QStringLiteral("-"))));
+    return answer(voiceOutcome);
+}
+
+QFuture<ActionOutcome> ScriptedNotificationActionService::react(const SlackReaction& reaction, const NotificationItem& item)
+{
+    m_calls.append(QStringLiteral("react %1 %2").arg(reaction.slackName, item.id()));
+    return answer(reactOutcome);
+}
+
+QFuture<ActionOutcome> ScriptedNotificationActionService::markRead(const NotificationItem& item)
+{
+    m_calls.append(QStringLiteral("markRead %1").arg(item.id()));
+    return answer(markReadOutcome);
+}
+
+NotificationActionService::ConnectorStatus ScriptedNotificationActionService::connectorStatus(const NotificationItem& item) const
+{
+    return connectorStatuses.value(item.id(), ConnectorStatus::unsupported());
+}

@@ -10,7 +10,9 @@
 #include <vector>
 
 // An action service whose answers are scripted, for tests and the gallery. Every call is
-// logged ("perform <action id> <item id>", "open <item id>", "dismiss <ids>", "clearAll").
+// logged ("perform <action id> <item id>", "open <item id>", "dismiss <ids>", "clearAll",
+// "reply <item id> <text>", "voice <item id> <file path> <caption or -:none>",
+// "react <slack name> <item id>", "markRead <item id>").
 // With `holdsResults` on, results stay pending until `finishNext()`, so callers can be seen
 // in their running state.
 class ScriptedNotificationActionService final : public NotificationActionService {
@@ -25,6 +27,14 @@ public:
     ActionOutcome openOutcome = ActionOutcome::succeeded;
     int dismissCount = -1; // -1: the number of items given
     bool clearAllResult = true;
+    ReplyResult replyResult {ActionOutcome::succeeded, true};
+    ActionOutcome voiceOutcome = ActionOutcome::succeeded;
+    ActionOutcome reactOutcome = ActionOutcome::succeeded;
+    ActionOutcome markReadOutcome = ActionOutcome::succeeded;
+    // By item id; `unsupported` for items not listed.
+    QHash<QString, ConnectorStatus> connectorStatuses;
+    // The fallback address of the last reply (absent when none was given).
+    std::optional<QUrl> lastFallbackURL;
     bool holdsResults = false;
 
     const QStringList& calls() const { return m_calls; }
@@ -36,6 +46,13 @@ public:
     QFuture<ActionOutcome> open(const NotificationItem& item) override;
     QFuture<int> dismiss(const QList<NotificationItem>& items) override;
     QFuture<bool> clearAll() override;
+    QFuture<ReplyResult> sendReply(const NotificationItem& item, const QString& text,
+                                   const std::optional<QUrl>& fallbackURL) override;
+    QFuture<ActionOutcome> replyWithVoiceMessage(const NotificationItem& item, const QUrl& audioFileURL,
+                                                 const std::optional<QString>& caption) override;
+    QFuture<ActionOutcome> react(const SlackReaction& reaction, const NotificationItem& item) override;
+    QFuture<ActionOutcome> markRead(const NotificationItem& item) override;
+    ConnectorStatus connectorStatus(const NotificationItem& item) const override;
 
 private:
     template <typename T>

@@ -4,6 +4,7 @@
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Components/List/NotificationListModel.h"
+#include "PanelUI/Gallery/ReplyScenes.h"
 #include "PanelUI/Gallery/SampleItems.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 #include "PanelUI/Qml/PanelUIModule.h"
@@ -92,6 +93,7 @@ void add()
                         scene("BackdropScene.qml"), [] { PanelUIModule::registerTypes(); return QVariantMap(); }});
     GalleryScenes::add({QStringLiteral("panel-placeholders"), QStringLiteral("the empty list and the Full Disk Access prompt"),
                         scene("PlaceholdersScene.qml"), placeholderScene});
+    ReplyScenes::add();
 }
 
 }

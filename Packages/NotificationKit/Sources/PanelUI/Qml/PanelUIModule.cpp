@@ -2,6 +2,7 @@
 
 #include "DesignSystem/DesignSystemModule.h"
 #include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/UserProfilePicture.h"
 
 #include <QQmlEngine>
 
@@ -23,4 +24,6 @@ void PanelUIModule::install(QQmlEngine& engine)
 {
     registerTypes();
     DesignSystemModule::install(engine);
+    if (!engine.imageProvider(QLatin1String(UserProfilePicture::imageProviderName)))
+        engine.addImageProvider(QLatin1String(UserProfilePicture::imageProviderName), new UserProfilePictureImageProvider);
 }

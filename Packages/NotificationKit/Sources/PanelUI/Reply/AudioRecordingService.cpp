@@ -1,0 +1,236 @@
+#include "PanelUI/Reply/AudioRecordingService.h"
+
+#include "Clock/Clock.h"
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
+#include "Permissions/Permissions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QUuid>
+
+#include <cmath>
+
+namespace {
+
+AudioRecordingService* replacement = nullptr;
+
+const QLoggingCategory& logCategory()
+{
+    return Log::category(QStringLiteral("AudioRecording"));
+}
+
+QString path(const QLoggingCategory& category, const QString& file)
+{
+    return Log::redacted(category, file);
+}
+
+QString microphoneRequiredText()
+{
+    return QObject::tr("Microphone access is required to record voice messages.");
+}
+
+}
+
+AudioRecordingService::AudioRecordingService(std::unique_ptr<AudioRecorderBackend> backend, Permissions& permissions,
+                                             const Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_backend(std::move(backend))
+    , m_permissions(permissions)
+    , m_clock(clock)
+    , m_microphoneAuthorized(permissions.status(PermissionKind::microphone) == PermissionStatus::authorized)
+{
+    m_timer.setInterval(tickMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_recordingStart)
+            setRecordingDuration(m_clock.now().secondsSinceReferenceDate - *m_recordingStart);
+    });
+    connect(m_backend.get(), &AudioRecorderBackend::finished, this, [this](bool successfully) {
+        if (!successfully)
+            recordingBroke(QStringLiteral("Recording finished unsuccessfully"), tr("Recording failed."));
+    });
+    connect(m_backend.get(), &AudioRecorderBackend::encodeError, this, [this](const QString& description) {
+        recordingBroke(QStringLiteral("Recording encode error: %1").arg(description), description);
+    });
+}
+
+AudioRecordingService::~AudioRecordingService() = default;
+
+AudioRecordingService& AudioRecordingService::shared()
+{
+    if (replacement)
+        return *replacement;
+    static AudioRecordingService* service = [] {
+        auto* created = new AudioRecordingService(makeMediaAudioRecorder(), Permissions::shared(), Clock::system());
+        QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
+        return created;
+    }();
+    return *service;
+}
+
+void AudioRecordingService::setShared(AudioRecordingService* service)
+{
+    replacement = service;
+}
+
+void AudioRecordingService::setMicrophoneAuthorized(bool authorized)
+{
+    if (m_microphoneAuthorized == authorized)
+        return;
+    m_microphoneAuthorized = authorized;
+    emit microphoneAuthorizedChanged();
+}
+
+QString AudioRecordingService::unavailableReason() const
+{
+    return m_backend->unavailableReason().value_or(QString());
+}
+
+QFuture<bool> AudioRecordingService::ensureMicrophoneAuthorized()
+{
+    switch (m_permissions.status(PermissionKind::microphone)) {
+    case PermissionStatus::restricted:
+    case PermissionStatus::denied:
+        setMicrophoneAuthorized(false);
+        setError(microphoneRequiredText());
+        return QtFuture::makeReadyFuture(false);
+    case PermissionStatus::authorized:
+        setMicrophoneAuthorized(true);
+        return QtFuture::makeReadyFuture(true);
+    case PermissionStatus::notDetermined:
+        break;
+    }
+    return m_permissions.request(PermissionKind::microphone).then(this, [this](bool granted) {
+        setMicrophoneAuthorized(granted);
+        if (!granted)
+            setError(microphoneRequiredText());
+        return granted;
+    });
+}
+
+std::optional<QString> AudioRecordingService::startRecording()
+{
+    if (m_isRecording) {
+        qCCritical(logCategory()) << "startRecording called while already recording";
+        return m_currentRecordingPath;
+    }
+    if (!m_microphoneAuthorized) {
+        setError(microphoneRequiredText());
+        qCCritical(logCategory()) << "startRecording: microphone not authorized";
+        return std::nullopt;
+    }
+    QDir().mkpath(Paths::temporary());
+    const QString file = Paths::join(Paths::temporary(),
+                                     QStringLiteral("voice_message_%1.m4a").arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
+    m_currentRecordingPath = file;
+    if (const auto failure = m_backend->create(file, AudioRecorderSettings())) {
+        qCCritical(logCategory()).noquote() << "Failed to create audio recorder:" << *failure;
+        setError(*failure);
+        return std::nullopt;
+    }
+    if (!m_backend->record()) {
+        qCCritical(logCategory()) << "Failed to start recording";
+        setError(tr("Failed to start recording."));
+        return std::nullopt;
+    }
+    m_isRecording = true;
+    m_recordingStart = m_clock.now().secondsSinceReferenceDate;
+    setRecordingDuration(0);
+    setRecordingFailed(false);
+    setError(std::nullopt);
+    m_timer.start();
+    emit isRecordingChanged();
+    qCInfo(logCategory()).noquote() << "Started recording to" << path(logCategory(), file);
+    return file;
+}
+
+void AudioRecordingService::endRecording()
+{
+    m_backend->stop();
+    m_timer.stop();
+    m_recordingStart.reset();
+    if (m_isRecording) {
+        m_isRecording = false;
+        emit isRecordingChanged();
+    }
+}
+
+std::optional<QString> AudioRecordingService::stopRecording()
+{
+    if (!m_isRecording)
+        return std::nullopt;
+    endRecording();
+    qCInfo(logCategory()).noquote() << "Stopped recording, file at"
+                                    << (m_currentRecordingPath ? path(logCategory(), *m_currentRecordingPath) : QStringLiteral("nil"));
+    return m_currentRecordingPath;
+}
+
+void AudioRecordingService::cancelRecording()
+{
+    if (!m_isRecording)
+        return;
+    const auto file = m_currentRecordingPath;
+    endRecording();
+    if (file && QFile::exists(*file)) {
+        QFile removal(*file);
+        if (removal.remove())
+            qCInfo(logCategory()).noquote() << "Deleted cancelled recording at" << path(logCategory(), *file);
+        else
+            qCCritical(logCategory()).noquote() << "Failed to delete cancelled recording:" << removal.errorString();
+    }
+    m_currentRecordingPath.reset();
+    setRecordingDuration(0);
+}
+
+void AudioRecordingService::deleteRecording(const QString& file)
+{
+    if (!QFile::exists(file))
+        return;
+    QFile removal(file);
+    if (removal.remove())
+        qCInfo(logCategory()).noquote() << "Deleted recording at" << path(logCategory(), file);
+    else
+        qCCritical(logCategory()).noquote() << "Failed to delete recording:" << removal.errorString();
+}
+
+void AudioRecordingService::recordingBroke(const QString& message, const QString& error)
+{
+    // The file is unusable: stop at once (the duration keeps its last value) and say so,
+    // so nothing sends it.
+    qCCritical(logCategory()).noquote() << message;
+    if (m_isRecording)
+        endRecording();
+    setRecordingFailed(true);
+    setError(error);
+}
+
+QString AudioRecordingService::formatDuration(double seconds)
+{
+    const qint64 whole = std::max<qint64>(0, qint64(std::trunc(seconds)));
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+void AudioRecordingService::setError(std::optional<QString> error)
+{
+    if (m_error == error)
+        return;
+    m_error = std::move(error);
+    emit errorChanged();
+}
+
+void AudioRecordingService::setRecordingDuration(double seconds)
+{
+    if (m_recordingDuration == seconds)
+        return;
+    m_recordingDuration = seconds;
+    emit recordingDurationChanged();
+}
+
+void AudioRecordingService::setRecordingFailed(bool failed)
+{
+    if (m_recordingFailed == failed)
+        return;
+    m_recordingFailed = failed;
+    emit recordingFailedChanged();
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The search panel both emoji pickers share: a search line, a divider, and a row of at most
+// 18 results that scrolls sideways (or a hint). A click hands the result to `picked`; the
+// panel neither closes nor clears itself.
+Rectangle {
+    id: panel
+    property alias search: search
+    property int colorScheme: Appearance.colorScheme
+    property color fill: KestovanColor.composerWash(colorScheme)
+    readonly property alias searchField: field
+    signal picked(var result)
+
+    implicitHeight: column.implicitHeight
+    radius: 12
+    color: fill
+
+    EmojiPickerSearch { id: search; query: field.text }
+    Connections {
+        target: search
+        function onQueryChanged() { if (field.text !== search.query) field.text = search.query }
+    }
+    Component.onCompleted: field.forceActiveFocus()
+
+    Column {
+        id: column
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: 34
+            Row {
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                width: parent.width - 20
+                SymbolImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12; height: 12
+                    name: "magnifyingglass"
+                    color: KestovanColor.metaLabel(panel.colorScheme)
+                }
+                TextInput {
+                    id: field
+                    objectName: "searchField"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 12 - 14 - 12
+                    font.pixelSize: TextStyle.caption
+                    color: KestovanColor.primary(panel.colorScheme)
+                    clip: true
+                    Text {
+                        visible: field.text === ""
+                        text: qsTr("Search emoji…")
+                        font: field.font
+                        color: KestovanColor.metaLabel(panel.colorScheme)
+                    }
+                }
+                ReplyGlyphButton {
+                    objectName: "clearSearch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: search.showsClearButton
+                    symbol: "xmark.circle.fill"
+                    glyphSize: 14
+                    frameSize: 16
+                    color: KestovanColor.metaLabel(panel.colorScheme)
+                    Accessible.name: qsTr("Clear search")
+                    onClicked: search.clear()
+                }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: KestovanColor.withOpacity(KestovanColor.secondary(panel.colorScheme), 0.35)
+        }
+        Text {
+            objectName: "searchMessage"
+            visible: search.message !== ""
+            x: 10
+            width: parent.width - 20
+            height: Math.max(36, implicitHeight)
+            verticalAlignment: Text.AlignVCenter
+            text: search.message
+            font.pixelSize: TextStyle.caption
+            color: KestovanColor.metaLabel(panel.colorScheme)
+        }
+        Flickable {
+            objectName: "results"
+            visible: search.message === ""
+            width: parent.width
+            height: 48 // 40 and 4 above and below
+            contentWidth: resultRow.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: resultRow
+                x: 0
+                y: 8
+                leftPadding: 8
+                rightPadding: 8
+                spacing: 4
+                Repeater {
+                    model: search.results
+                    delegate: Item {
+                        required property var modelData
+                        objectName: "result:" + modelData.emoji
+                        width: 30
+                        height: 32
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.accessibilityLabel
+                        Text {
+                            anchors.centerIn: parent
+                            text: parent.modelData.emoji
+                            font.pixelSize: 22
+                        }
+                        TapHandler { onTapped: panel.picked(parent.modelData) }
+                        KestovanHelp { verbatim: parent.modelData.tooltip; visible: parent.modelData.tooltip !== "" }
+                    }
+                }
+            }
+        }
+    }
+}

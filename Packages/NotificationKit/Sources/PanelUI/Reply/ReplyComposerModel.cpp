@@ -1,0 +1,415 @@
+#include "PanelUI/Reply/ReplyComposerModel.h"
+
+#include "NotificationFeed/ConversationThreadService.h"
+#include "PanelUI/Components/OutcomeMessage.h"
+#include "PanelUI/Qml/PanelFormat.h"
+#include "Permissions/Permissions.h"
+#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/Reply/AudioRecordingService.h"
+#include "PanelUI/Reply/SpeechRecognitionService.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+#include <cmath>
+
+ReplyComposerModel::ReplyComposerModel(QObject* parent)
+    : ReplyComposerModel(SpeechRecognitionService::shared(), AudioRecordingService::shared(), Permissions::shared(), parent)
+{
+}
+
+ReplyComposerModel::ReplyComposerModel(SpeechRecognitionService& speech, AudioRecordingService& recorder, Permissions& permissions,
+                                       QObject* parent)
+    : QObject(parent)
+    , m_speech(speech)
+    , m_recorder(recorder)
+    , m_permissions(permissions)
+{
+    connectServices();
+}
+
+void ReplyComposerModel::connectServices()
+{
+    connect(&m_speech, &SpeechRecognitionService::transcribedTextChanged, this, [this] {
+        if (m_speech.isRecording())
+            setText(mergeDictation(m_dictationBaseText, m_speech.transcribedText()));
+    });
+    for (auto signal : {&SpeechRecognitionService::isRecordingChanged, &SpeechRecognitionService::errorChanged,
+                        &SpeechRecognitionService::setupChanged})
+        connect(&m_speech, signal, this, &ReplyComposerModel::stateChanged);
+    for (auto signal : {&AudioRecordingService::isRecordingChanged, &AudioRecordingService::recordingFailedChanged,
+                        &AudioRecordingService::errorChanged, &AudioRecordingService::microphoneAuthorizedChanged})
+        connect(&m_recorder, signal, this, &ReplyComposerModel::stateChanged);
+    connect(&m_recorder, &AudioRecordingService::isRecordingChanged, this, &ReplyComposerModel::durationChanged);
+    connect(&m_recorder, &AudioRecordingService::recordingDurationChanged, this, &ReplyComposerModel::durationChanged);
+}
+
+QString ReplyComposerModel::mergeDictation(const QString& base, const QString& transcription)
+{
+    if (base.isEmpty())
+        return transcription;
+    if (transcription.isEmpty())
+        return base;
+    const bool endsInSpace = base.endsWith(u' ') || base.endsWith(u'\n');
+    return base + (endsInSpace ? QString() : QStringLiteral(" ")) + transcription;
+}
+
+QString ReplyComposerModel::languageLabel(const QString& localeIdentifier)
+{
+    const QLocale locale(QString(localeIdentifier).replace(u'-', u'_'));
+    const bool named = locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage;
+    return (named ? QLocale::languageToCode(locale.language()) : localeIdentifier.left(2)).toUpper();
+}
+
+void ReplyComposerModel::setItem(const NotificationItem& item)
+{
+    m_item = item;
+    emit itemChanged();
+    emit stateChanged();
+}
+
+QVariant ReplyComposerModel::itemValue() const
+{
+    return m_item ? QVariant::fromValue(*m_item) : QVariant();
+}
+
+void ReplyComposerModel::setItemValue(const QVariant& value)
+{
+    if (value.canConvert<NotificationItem>())
+        setItem(value.value<NotificationItem>());
+}
+
+void ReplyComposerModel::setActionService(NotificationActionService* service)
+{
+    if (m_actionService == service)
+        return;
+    m_actionService = service;
+    emit actionServiceChanged();
+}
+
+void ReplyComposerModel::setText(const QString& text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    emit textChanged();
+    emit stateChanged();
+}
+
+void ReplyComposerModel::setCompact(bool compact)
+{
+    if (m_compact == compact)
+        return;
+    m_compact = compact;
+    emit compactChanged();
+}
+
+void ReplyComposerModel::setIsWaiting(bool waiting)
+{
+    if (m_isWaiting == waiting)
+        return;
+    m_isWaiting = waiting;
+    emit isWaitingChanged();
+    emit stateChanged();
+}
+
+QString ReplyComposerModel::outcomeText() const
+{
+    const auto content = OutcomeMessage::content(m_outcome, m_item ? m_item->appName() : QString(), failureText,
+                                                 PanelFormat::usesSystemProtectionOverride());
+    return content ? content->text : QString();
+}
+
+bool ReplyComposerModel::outcomeOffersSettings() const
+{
+    const auto content = OutcomeMessage::content(m_outcome, m_item ? m_item->appName() : QString(), failureText,
+                                                 PanelFormat::usesSystemProtectionOverride());
+    return content && content->showsOpenSettingsLink;
+}
+
+bool ReplyComposerModel::canSend() const
+{
+    return !trimmedText().isEmpty() && !m_isSending && !m_isWaiting;
+}
+
+QString ReplyComposerModel::sendGlyph() const
+{
+    if (m_isSending)
+        return QStringLiteral("progress");
+    if (m_outcome == ActionOutcome::succeeded)
+        return QStringLiteral("checkmark.circle.fill");
+    return QStringLiteral("arrow.up.circle.fill");
+}
+
+bool ReplyComposerModel::isDictating() const
+{
+    return m_speech.isRecording();
+}
+
+QVariantList ReplyComposerModel::languageOptions() const
+{
+    QVariantList options;
+    for (const VoiceReplyLanguageOption& option : m_speech.configuredLanguageOptions()) {
+        const QString name = SpeechRecognitionService::displayName(option.localeIdentifier);
+        options.append(QVariantMap {
+            {QStringLiteral("localeIdentifier"), option.localeIdentifier},
+            {QStringLiteral("label"), languageLabel(option.localeIdentifier)},
+            {QStringLiteral("isAvailable"), option.isAvailable},
+            {QStringLiteral("isActive"), m_speech.isRecording() && m_speech.activeRecordingLocaleIdentifier() == option.localeIdentifier},
+            {QStringLiteral("tooltip"), option.isAvailable ? tr("Dictate in %1").arg(name) : tr("%1 is not available").arg(name)},
+        });
+    }
+    return options;
+}
+
+QString ReplyComposerModel::dictationError() const
+{
+    if (m_speech.isRecording() || m_isVoiceMessageMode)
+        return {};
+    return m_speech.errorText();
+}
+
+bool ReplyComposerModel::microphoneMayBeAsked() const
+{
+    const PermissionStatus status = m_permissions.status(PermissionKind::microphone);
+    return status == PermissionStatus::authorized || status == PermissionStatus::notDetermined;
+}
+
+bool ReplyComposerModel::showsVoiceButton() const
+{
+    return m_item && m_item->replyCapability().kind() == ReplyCapability::Kind::appleScript && microphoneMayBeAsked();
+}
+
+bool ReplyComposerModel::voiceButtonEnabled() const
+{
+    // Without a microphone the button stays, disabled, and its tooltip says why.
+    return !m_isSending && m_recorder.unavailableReason().isEmpty();
+}
+
+QString ReplyComposerModel::voiceButtonTooltip() const
+{
+    const QString reason = m_recorder.unavailableReason();
+    return reason.isEmpty() ? tr("Voice message") : reason;
+}
+
+void ReplyComposerModel::setSending(bool sending)
+{
+    if (m_isSending == sending)
+        return;
+    m_isSending = sending;
+    emit stateChanged();
+}
+
+void ReplyComposerModel::setOutcome(std::optional<ActionOutcome> outcome)
+{
+    if (m_outcome == outcome)
+        return;
+    m_outcome = outcome;
+    emit stateChanged();
+}
+
+void ReplyComposerModel::requestFocus(const QString& field)
+{
+    m_focusRequest = field;
+    emit focusRequested();
+}
+
+void ReplyComposerModel::sendText()
+{
+    const QString trimmed = trimmedText();
+    if (trimmed.isEmpty() || m_isSending || m_isWaiting || !m_item || !m_actionService)
+        return;
+    if (m_speech.isRecording())
+        m_speech.stopRecording();
+    setSending(true);
+    setOutcome(std::nullopt);
+    const NotificationItem item = *m_item;
+    const std::optional<QUrl> fallback = ConversationThreadService::shared().whatsAppComposeURL(item, trimmed);
+    // Not cancelled when the item changes or the view goes: the outcome still shows and the
+    // host still hears of a reply that went through.
+    m_actionService->sendReply(item, trimmed, fallback).then(this, [this, trimmed](NotificationActionService::ReplyResult result) {
+        setSending(false);
+        setOutcome(result.outcome);
+        if (result.outcome != ActionOutcome::succeeded)
+            return;
+        setText(QString());
+        m_isEmojiPickerPresented = false;
+        emit stateChanged();
+        emit sent(trimmed, result.leavesNotification);
+    });
+}
+
+void ReplyComposerModel::handleMicTap()
+{
+    if (m_speech.isRecording()) {
+        m_speech.stopRecording();
+        m_isLanguagePickerPresented = false;
+    } else if (m_speech.applyDeniedPermissionsErrorIfNeeded()) {
+        m_isLanguagePickerPresented = false;
+    } else {
+        m_speech.clearError();
+        m_isLanguagePickerPresented = !m_isLanguagePickerPresented;
+        if (m_isLanguagePickerPresented)
+            m_isEmojiPickerPresented = false;
+    }
+    emit stateChanged();
+}
+
+void ReplyComposerModel::toggleEmojiPicker()
+{
+    if (!m_isVoiceMessageMode)
+        m_isLanguagePickerPresented = false;
+    else
+        requestFocus(QStringLiteral("caption"));
+    m_isEmojiPickerPresented = !m_isEmojiPickerPresented;
+    emit stateChanged();
+}
+
+void ReplyComposerModel::chooseLanguage(const QString& localeIdentifier)
+{
+    const auto options = m_speech.configuredLanguageOptions();
+    const auto option = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.localeIdentifier == localeIdentifier; });
+    if (option == options.end() || !option->isAvailable)
+        return;
+    m_isLanguagePickerPresented = false;
+    emit stateChanged();
+    m_dictationBaseText = m_text;
+    m_speech.startRecording(localeIdentifier);
+}
+
+void ReplyComposerModel::appendEmoji(const QString& emoji)
+{
+    if (m_isVoiceMessageMode)
+        setVoiceCaption(m_voiceCaption + emoji);
+    else
+        setText(m_text + emoji);
+}
+
+bool ReplyComposerModel::isVoiceRecording() const
+{
+    return m_isVoiceMessageMode && m_recorder.isRecording();
+}
+
+void ReplyComposerModel::setVoiceCaption(const QString& caption)
+{
+    if (m_voiceCaption == caption)
+        return;
+    m_voiceCaption = caption;
+    emit stateChanged();
+}
+
+double ReplyComposerModel::displayDuration() const
+{
+    return m_recorder.isRecording() ? m_recorder.recordingDuration() : m_recordedDuration;
+}
+
+QString ReplyComposerModel::durationText() const
+{
+    return AudioRecordingService::formatDuration(displayDuration());
+}
+
+bool ReplyComposerModel::recordingIndicatorLit() const
+{
+    const double duration = m_recorder.recordingDuration();
+    return duration - std::floor(duration) < 0.5;
+}
+
+bool ReplyComposerModel::canSendVoice() const
+{
+    // A recording that broke must not go out as if it were whole.
+    return m_voiceMessagePath && !m_isSending && !m_isWaiting && !m_recorder.isRecording() && !m_recorder.recordingFailed();
+}
+
+QString ReplyComposerModel::voiceError() const
+{
+    return m_isVoiceMessageMode && m_recorder.recordingFailed() ? m_recorder.errorText() : QString();
+}
+
+void ReplyComposerModel::startVoiceMessage()
+{
+    if (m_speech.isRecording())
+        m_speech.stopRecording(); // the dictated text stays
+    m_isEmojiPickerPresented = false;
+    m_isLanguagePickerPresented = false;
+    m_voiceCaption.clear();
+    m_recordedDuration = 0;
+    emit stateChanged();
+    emit durationChanged();
+    m_recorder.ensureMicrophoneAuthorized().then(this, [this](bool granted) {
+        if (!granted)
+            return;
+        const auto path = m_recorder.startRecording();
+        if (!path)
+            return; // text mode stays; the recorder keeps its reason
+        m_voiceMessagePath = path;
+        m_isVoiceMessageMode = true;
+        emit stateChanged();
+    });
+}
+
+void ReplyComposerModel::stopVoiceRecording()
+{
+    m_recordedDuration = m_recorder.recordingDuration();
+    if (const auto path = m_recorder.stopRecording())
+        m_voiceMessagePath = path;
+    emit stateChanged();
+    emit durationChanged();
+    requestFocus(QStringLiteral("caption"));
+}
+
+void ReplyComposerModel::cancelVoiceMessage()
+{
+    if (m_recorder.isRecording())
+        m_recorder.cancelRecording();
+    else if (m_voiceMessagePath)
+        m_recorder.deleteRecording(*m_voiceMessagePath);
+    m_voiceMessagePath.reset();
+    m_voiceCaption.clear();
+    m_recordedDuration = 0;
+    m_isEmojiPickerPresented = false;
+    m_isVoiceMessageMode = false;
+    emit stateChanged();
+    emit durationChanged();
+    requestFocus(QStringLiteral("reply"));
+}
+
+void ReplyComposerModel::sendVoiceMessage()
+{
+    if (!canSendVoice() || !m_item || !m_actionService)
+        return;
+    setSending(true);
+    setOutcome(std::nullopt);
+    const QString caption = m_voiceCaption.trimmed();
+    const QString path = *m_voiceMessagePath;
+    m_actionService->replyWithVoiceMessage(*m_item, QUrl::fromLocalFile(path), caption.isEmpty() ? std::nullopt : std::optional(caption))
+        .then(this, [this, caption, path](ActionOutcome outcome) {
+            setSending(false);
+            setOutcome(outcome);
+            // A failed send keeps the recording, its caption and Send, so the user can retry
+            // with the same file.
+            if (outcome != ActionOutcome::succeeded)
+                return;
+            if (m_voiceMessagePath == path)
+                m_voiceMessagePath.reset();
+            m_voiceCaption.clear();
+            m_isVoiceMessageMode = false;
+            emit stateChanged();
+            setText(QString());
+            emit sent(caption, true);
+        });
+}
+
+void ReplyComposerModel::appeared()
+{
+    requestFocus(QStringLiteral("reply"));
+    m_recorder.setMicrophoneAuthorized(m_permissions.status(PermissionKind::microphone) == PermissionStatus::authorized);
+    m_speech.refreshSetupStatus();
+}
+
+void ReplyComposerModel::disappeared()
+{
+    if (m_speech.isRecording())
+        m_speech.stopRecording();
+    m_recorder.cancelRecording();
+}

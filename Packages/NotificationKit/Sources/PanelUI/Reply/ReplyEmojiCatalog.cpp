@@ -1,0 +1,272 @@
+#include "PanelUI/Reply/ReplyEmojiCatalog.h"
+
+#include <QStringList>
+
+namespace {
+
+struct Row {
+    const char* emoji;
+    const char* keywords;
+};
+
+// Table order matters: it is the order of every result and decides which matches survive the
+// limit. Emoji are written as code points so joiners and variation selectors stay visible.
+constexpr Row rows[] = {
+    {"\U0001F44D", "thumbs up like yes ok good agree"},
+    {"\U0001F44E", "thumbs down dislike no bad"},
+    {"\u2764\uFE0F", "heart love red romance"},
+    {"\U0001F9E1", "orange heart warm love"},
+    {"\U0001F49B", "yellow heart friendship love"},
+    {"\U0001F49A", "green heart nature love"},
+    {"\U0001F499", "blue heart trust love"},
+    {"\U0001F49C", "purple heart love kind"},
+    {"\U0001F5A4", "black heart dark love"},
+    {"\U0001F90D", "white heart pure love"},
+    {"\U0001F494", "broken heart sad breakup"},
+    {"\u2764\uFE0F\u200D\U0001F525", "heart fire passion love"},
+    {"\U0001F495", "two hearts love pair"},
+    {"\U0001F49E", "revolving hearts love"},
+    {"\U0001F493", "beating heart pulse love"},
+    {"\U0001F497", "growing heart love crush"},
+    {"\U0001F496", "sparkling heart love shine"},
+    {"\U0001F498", "heart arrow cupid love"},
+    {"\U0001F525", "fire hot lit flame streak"},
+    {"\u2728", "sparkles shine magic new"},
+    {"\u2B50", "star favorite night"},
+    {"\U0001F31F", "glowing star bright shine"},
+    {"\U0001F4AF", "hundred perfect score 100"},
+    {"\u2705", "check done yes complete"},
+    {"\u274C", "cross no wrong cancel"},
+    {"\u203C\uFE0F", "double exclamation important"},
+    {"\u2757", "exclamation important alert"},
+    {"\u2753", "question ask what help"},
+    {"\U0001F4AC", "speech bubble chat message talk"},
+    {"\U0001F5E8\uFE0F", "speech left bubble comment"},
+    {"\U0001F44B", "wave hello hi bye"},
+    {"\U0001F91D", "handshake deal agreement"},
+    {"\U0001F64F", "pray please thanks hope"},
+    {"\U0001F44F", "clap applause bravo"},
+    {"\U0001F64C", "raised hands celebrate praise"},
+    {"\U0001F44C", "ok perfect good hand"},
+    {"\U0001F91E", "crossed fingers luck hope"},
+    {"\U0001F91F", "love you hand gesture"},
+    {"\U0001F918", "rock horns metal"},
+    {"\U0001F44A", "fist bump punch"},
+    {"\u270A", "raised fist power solidarity"},
+    {"\U0001FAF6", "heart hands love care"},
+    {"\U0001F4AA", "muscle strong flex arm"},
+    {"\U0001F9BE", "robot arm mechanical strong"},
+    {"\U0001F600", "grin smile happy"},
+    {"\U0001F603", "smile big eyes happy"},
+    {"\U0001F604", "smile grin joy happy"},
+    {"\U0001F601", "beaming grin teeth"},
+    {"\U0001F606", "laugh squint happy"},
+    {"\U0001F605", "sweat smile relief nervous"},
+    {"\U0001F923", "rofl rolling laugh floor"},
+    {"\U0001F602", "joy laugh tears funny lol"},
+    {"\U0001F642", "slight smile fine"},
+    {"\U0001F643", "upside down silly"},
+    {"\U0001F609", "wink flirt tease"},
+    {"\U0001F60A", "blush smile happy shy"},
+    {"\U0001F607", "angel halo innocent"},
+    {"\U0001F970", "smiling hearts love adore"},
+    {"\U0001F60D", "heart eyes love crush"},
+    {"\U0001F929", "star struck wow amazing"},
+    {"\U0001F618", "kiss blow love"},
+    {"\U0001F617", "kissing face whistle"},
+    {"\U0001F619", "kissing smile eyes"},
+    {"\U0001F61A", "kissing closed eyes"},
+    {"\U0001F60B", "yum delicious tasty"},
+    {"\U0001F61B", "tongue out playful"},
+    {"\U0001F61C", "wink tongue crazy silly"},
+    {"\U0001F92A", "zany crazy wild goofy"},
+    {"\U0001F61D", "squint tongue gross"},
+    {"\U0001F911", "money mouth rich dollar"},
+    {"\U0001F917", "hug hugging warm embrace"},
+    {"\U0001F92D", "giggle oops hand mouth"},
+    {"\U0001F92B", "shush quiet secret"},
+    {"\U0001F914", "thinking hmm ponder"},
+    {"\U0001FAE1", "salute respect yes sir"},
+    {"\U0001F910", "zipper mouth secret quiet"},
+    {"\U0001F928", "raised eyebrow doubt skeptical"},
+    {"\U0001F610", "neutral face meh"},
+    {"\U0001F611", "expressionless blank"},
+    {"\U0001F636", "no mouth speechless silent"},
+    {"\U0001F644", "eye roll annoyed whatever"},
+    {"\U0001F60F", "smirk sly smug"},
+    {"\U0001F612", "unamused meh annoyed"},
+    {"\U0001F641", "frown sad slightly"},
+    {"\u2639\uFE0F", "frowning sad unhappy"},
+    {"\U0001F61E", "disappointed sad down"},
+    {"\U0001F614", "pensive sad thoughtful"},
+    {"\U0001F61F", "worried concern nervous"},
+    {"\U0001F615", "confused unsure puzzled"},
+    {"\U0001F623", "persevere struggle"},
+    {"\U0001F616", "confounded upset"},
+    {"\U0001F62B", "tired exhausted weary"},
+    {"\U0001F629", "weary tired groan"},
+    {"\U0001F971", "yawn sleepy bored"},
+    {"\U0001F624", "steam triumph huff"},
+    {"\U0001F620", "angry mad grumpy"},
+    {"\U0001F621", "rage furious red"},
+    {"\U0001F92C", "cursing swearing angry"},
+    {"\U0001F608", "devil smile mischief"},
+    {"\U0001F47F", "imp angry devil"},
+    {"\U0001F480", "skull dead danger spooky"},
+    {"\u2620\uFE0F", "skull crossbones poison"},
+    {"\U0001F4A9", "poop pile silly"},
+    {"\U0001F921", "clown circus silly"},
+    {"\U0001F47B", "ghost boo halloween spooky"},
+    {"\U0001F47D", "alien ufo space"},
+    {"\U0001F916", "robot bot machine"},
+    {"\U0001F63A", "cat smile happy"},
+    {"\U0001F638", "cat grin joy"},
+    {"\U0001F639", "cat tears laugh"},
+    {"\U0001F63B", "cat heart eyes love"},
+    {"\U0001F63C", "cat smirk wry"},
+    {"\U0001F63D", "cat kiss love"},
+    {"\U0001F640", "cat weary shock"},
+    {"\U0001F63F", "cat crying sad"},
+    {"\U0001F63E", "cat pouting angry"},
+    {"\U0001F648", "see no evil monkey"},
+    {"\U0001F649", "hear no evil monkey"},
+    {"\U0001F64A", "speak no evil monkey"},
+    {"\U0001F48B", "kiss lips mark"},
+    {"\U0001F48C", "love letter mail"},
+    {"\U0001F389", "party celebrate tada confetti"},
+    {"\U0001F38A", "confetti ball party"},
+    {"\U0001F388", "balloon party birthday"},
+    {"\U0001F381", "gift present birthday"},
+    {"\U0001F3C6", "trophy win champion"},
+    {"\U0001F947", "gold medal first winner"},
+    {"\U0001F948", "silver medal second"},
+    {"\U0001F949", "bronze medal third"},
+    {"\u26BD", "soccer football ball sport"},
+    {"\U0001F3C0", "basketball ball sport"},
+    {"\U0001F3AE", "video game controller play"},
+    {"\U0001F3B5", "music note song"},
+    {"\U0001F3B6", "music notes melody"},
+    {"\u2615", "coffee tea hot drink"},
+    {"\U0001F355", "pizza slice food"},
+    {"\U0001F354", "burger hamburger food"},
+    {"\U0001F37A", "beer pint drink cheers"},
+    {"\U0001F942", "clinking glasses toast cheers"},
+    {"\U0001F377", "wine glass drink"},
+    {"\U0001F32E", "taco mexican food"},
+    {"\U0001F363", "sushi japanese food"},
+    {"\U0001F369", "donut doughnut sweet"},
+    {"\U0001F370", "cake slice dessert"},
+    {"\U0001F339", "rose flower red"},
+    {"\U0001F338", "cherry blossom flower spring"},
+    {"\U0001F33B", "sunflower summer flower"},
+    {"\U0001F308", "rainbow pride colors"},
+    {"\u2600\uFE0F", "sun sunny weather"},
+    {"\U0001F319", "moon night crescent"},
+    {"\u26A1", "lightning bolt zap energy"},
+    {"\u2744\uFE0F", "snowflake cold winter"},
+    {"\U0001F30A", "wave ocean sea water"},
+    {"\U0001F3E0", "house home building"},
+    {"\U0001F697", "car drive auto"},
+    {"\u2708\uFE0F", "airplane flight travel trip"},
+    {"\U0001F680", "rocket launch ship space"},
+    {"\U0001F4F1", "phone mobile cell"},
+    {"\U0001F4BB", "laptop computer work"},
+    {"\U0001F4F7", "camera photo picture"},
+    {"\U0001F4CE", "paperclip attach clip"},
+    {"\U0001F4CC", "pushpin pin location mark"},
+    {"\U0001F4CD", "pin location map place"},
+    {"\U0001F514", "bell notification alert ring"},
+    {"\U0001F515", "muted bell silent quiet"},
+    {"\u23F0", "alarm clock wake"},
+    {"\u231B", "hourglass time done"},
+    {"\u23F3", "hourglass waiting time"},
+    {"\U0001F4A4", "sleep zzz tired snore"},
+    {"\U0001F4A1", "idea bulb light"},
+    {"\U0001F512", "lock locked secure private"},
+    {"\U0001F513", "unlock open"},
+    {"\U0001F511", "key password access"},
+    {"\U0001F6E1\uFE0F", "shield protect security"},
+    {"\u26A0\uFE0F", "warning caution danger"},
+    {"\U0001F6AB", "prohibited forbidden no"},
+    {"\u267B\uFE0F", "recycle green reuse"},
+    {"\U0001F1FA\U0001F1F8", "usa america flag united states"},
+    {"\U0001F1EB\U0001F1F7", "france french flag"},
+    {"\U0001F1E9\U0001F1EA", "germany german flag"},
+    {"\U0001F1EC\U0001F1E7", "uk britain flag"},
+    {"\U0001F1EA\U0001F1F8", "spain spanish flag"},
+    {"\U0001F1EE\U0001F1F9", "italy italian flag"},
+    {"\U0001F1EF\U0001F1F5", "japan japanese flag"},
+    {"\U0001F1F0\U0001F1F7", "korea korean flag"},
+    {"\U0001F1E7\U0001F1F7", "brazil brazilian flag"},
+    {"\U0001F1E8\U0001F1E6", "canada canadian flag"},
+    {"\U0001F1F2\U0001F1FD", "mexico mexican flag"},
+    {"\U0001F1EE\U0001F1F3", "india indian flag"},
+    {"\U0001F1E8\U0001F1F3", "china chinese flag"},
+    {"\U0001F30D", "globe europe africa world"},
+    {"\U0001F30E", "globe americas world"},
+    {"\U0001F30F", "globe asia world"},
+    {"\U0001F937", "shrug idk dunno whatever"},
+    {"\U0001F926", "facepalm ugh disbelief"},
+    {"\U0001F937\u200D\u2642\uFE0F", "man shrug idk"},
+    {"\U0001F937\u200D\u2640\uFE0F", "woman shrug idk"},
+    {"\U0001F440", "eyes look see watch peek"},
+    {"\U0001F9E0", "brain smart think"},
+    {"\U0001FAE0", "melting face hot"},
+    {"\U0001F973", "party hat celebrate birthday"},
+    {"\U0001F97A", "pleading puppy eyes"},
+    {"\U0001F972", "smile tear grateful"},
+    {"\U0001F979", "holding back tears"},
+    {"\U0001F62E", "open mouth surprise"},
+    {"\U0001F62F", "hushed surprised"},
+    {"\U0001F632", "astonished shocked"},
+    {"\U0001F633", "flushed embarrassed"},
+    {"\U0001F975", "hot face heat"},
+    {"\U0001F976", "cold face freezing"},
+    {"\U0001F631", "scream fear horror"},
+    {"\U0001F628", "fearful scared"},
+    {"\U0001F630", "anxious sweat worry"},
+    {"\U0001F625", "sad relieved"},
+    {"\U0001F622", "crying tear sad"},
+    {"\U0001F62D", "sob crying loud"},
+    {"\U0001F60E", "cool sunglasses"},
+    {"\U0001F913", "nerd geek glasses"},
+    {"\U0001F9D0", "monocle inspect curious examine"},
+};
+
+}
+
+QString ReplyEmojiCatalog::Entry::accessibilityLabel() const
+{
+    const QStringList words = keywords.split(u' ', Qt::SkipEmptyParts);
+    return words.isEmpty() ? emoji : words.first();
+}
+
+const QList<ReplyEmojiCatalog::Entry>& ReplyEmojiCatalog::entries()
+{
+    // A function-local static: built once, safely under concurrent first use.
+    static const QList<Entry> table = [] {
+        QList<Entry> list;
+        list.reserve(std::size(rows));
+        for (const Row& row : rows)
+            list.append({QString::fromUtf8(row.emoji), QString::fromUtf8(row.keywords)});
+        return list;
+    }();
+    return table;
+}
+
+QList<ReplyEmojiCatalog::Entry> ReplyEmojiCatalog::matching(const QString& query, int limit)
+{
+    const QString needle = query.trimmed().toLower();
+    QList<Entry> results;
+    if (needle.isEmpty() || limit <= 0)
+        return results;
+    results.reserve(limit);
+    for (const Entry& entry : entries()) {
+        if (entry.keywords.contains(needle, Qt::CaseInsensitive) || entry.emoji.contains(needle, Qt::CaseSensitive)) {
+            results.append(entry);
+            if (results.size() == limit)
+                break;
+        }
+    }
+    return results;
+}

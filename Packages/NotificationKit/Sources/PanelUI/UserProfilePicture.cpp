@@ -1,0 +1,159 @@
+#include "PanelUI/UserProfilePicture.h"
+
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QQmlEngine>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+UserProfilePicture* replacement = nullptr;
+
+const QLoggingCategory& logCategory()
+{
+    return Log::category(QStringLiteral("ProfilePicture"));
+}
+
+std::optional<QImage> readImage(const QString& path)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+// The whole file or nothing; the reason when it could not be written.
+std::optional<QString> writeAtomically(const QString& path, const QByteArray& data)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("could not create the folder %1").arg(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(data) != data.size())
+        return file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+}
+
+UserProfilePicture::UserProfilePicture(const QString& filePath, QObject* parent)
+    : QObject(parent)
+    , m_filePath(filePath)
+    , m_image(readImage(filePath)) // kept as stored, not squared again
+{
+}
+
+UserProfilePicture& UserProfilePicture::shared()
+{
+    if (replacement)
+        return *replacement;
+    static UserProfilePicture* picture = [] {
+        auto* created = new UserProfilePicture(defaultFilePath());
+        QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
+        return created;
+    }();
+    return *picture;
+}
+
+void UserProfilePicture::setShared(UserProfilePicture* picture)
+{
+    replacement = picture;
+    if (picture)
+        QQmlEngine::setObjectOwnership(picture, QQmlEngine::CppOwnership);
+}
+
+UserProfilePicture* UserProfilePicture::create(QQmlEngine*, QJSEngine*)
+{
+    return &shared();
+}
+
+QString UserProfilePicture::defaultFilePath()
+{
+    return Paths::join(Paths::applicationSupport(), QStringLiteral("ProfilePicture.png"));
+}
+
+QUrl UserProfilePicture::imageSource() const
+{
+    if (!m_image)
+        return {};
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(imageProviderName)).arg(m_revision));
+}
+
+bool UserProfilePicture::setImageFromFile(const QString& path)
+{
+    const QString local = path.startsWith(QStringLiteral("file:")) ? QUrl(path).toLocalFile() : path;
+    const auto image = readImage(local);
+    return image && setImage(*image);
+}
+
+bool UserProfilePicture::setImage(const QImage& image)
+{
+    const auto square = squared(image, side);
+    if (!square)
+        return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(*square) || png.isEmpty())
+        return false;
+    if (const auto failure = writeAtomically(m_filePath, png)) {
+        qCCritical(logCategory()).noquote() << "could not save profile picture:" << *failure;
+        return false;
+    }
+    publish(*square);
+    return true;
+}
+
+void UserProfilePicture::remove()
+{
+    QFile::remove(m_filePath); // a missing file is fine
+    if (m_image)
+        publish(std::nullopt);
+}
+
+std::optional<QImage> UserProfilePicture::squared(const QImage& image, int side)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const int s = std::min(w, h);
+    if (image.isNull() || s <= 0 || side <= 0)
+        return std::nullopt;
+    const QRect crop(int(std::floor((w - s) * 0.5)), int(std::floor((h - s) * 0.5)), s, s);
+    QImage square = image.copy(crop).convertToFormat(QImage::Format_RGBA8888);
+    if (square.isNull())
+        return std::nullopt;
+    return square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void UserProfilePicture::publish(std::optional<QImage> image)
+{
+    m_image = std::move(image);
+    ++m_revision;
+    emit imageChanged();
+}
+
+QImage UserProfilePictureImageProvider::requestImage(const QString&, QSize* size, const QSize& requestedSize)
+{
+    const auto& image = UserProfilePicture::shared().image();
+    if (!image)
+        return {};
+    QImage result = requestedSize.isValid() && !requestedSize.isEmpty()
+        ? image->scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+        : *image;
+    if (size)
+        *size = result.size();
+    return result;
+}

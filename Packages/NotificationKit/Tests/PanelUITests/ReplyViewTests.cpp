@@ -1,0 +1,271 @@
+#include "Connectors/Slack/SlackReactionCatalog.h"
+#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/Reply/ReplyComposerModel.h"
+#include "PanelUI/UserProfilePicture.h"
+#include "ReplyServicesFixture.h"
+
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// One view on a real offscreen window, clicked and typed at like a user would.
+class ReplyViews : public testing::Test {
+protected:
+    void load(const QString& qml, const QVariantMap& properties = {})
+    {
+        PanelUIModule::install(*view.engine());
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            view.rootContext()->setContextProperty(it.key(), it.value());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(420, 360);
+        const QString file = f.home.writeFile("view.qml", ("import QtQuick\nimport Kestovan.PanelUI\n" + qml).toUtf8());
+        view.setSource(QUrl::fromLocalFile(file));
+        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        settle();
+    }
+
+    // By object name through the visual tree (a Repeater's delegates have no object parent).
+    QQuickItem* find(const QString& name) const { return find(view.rootObject(), name); }
+    static QQuickItem* find(QQuickItem* item, const QString& name)
+    {
+        if (!item || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool shows(const QString& name) const
+    {
+        QQuickItem* item = find(name);
+        return item && item->isVisible() && item->width() > 0;
+    }
+
+    void click(const QString& name)
+    {
+        QQuickItem* item = find(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        ASSERT_TRUE(item->isVisible()) << name.toStdString();
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centre);
+        settle();
+    }
+
+    // Lets queued work run, then waits for the next frame, so positioners have laid out.
+    void settle()
+    {
+        ReplyServicesFixture::settle();
+        if (!view.isExposed())
+            return;
+        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+        view.requestUpdate();
+        swapped.wait(2000);
+        ReplyServicesFixture::settle();
+    }
+
+    // Types plain ASCII into whatever has the keyboard focus.
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(&view, c.toLatin1());
+        settle();
+    }
+
+    ReplyServicesFixture f;
+    QQuickView view;
+};
+
+const char* composerQml = R"(
+ReplyComposerView {
+    width: 400
+    item: messagesItem
+    actionService: actions
+    property var sentTexts: []
+    onSent: (text, leaves) => sentTexts.push(text)
+})";
+
+}
+
+TEST_F(ReplyViews, ComposerSendsWhatIsTypedWhenSendIsClicked)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    auto* model = view.rootObject()->property("model").value<ReplyComposerModel*>();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(find("sendButton")->isEnabled()) << "nothing typed yet";
+
+    // Typing goes into the focused reply field.
+    type("On my way");
+    settle();
+    EXPECT_EQ(model->text(), "On my way");
+    EXPECT_TRUE(find("sendButton")->isEnabled());
+
+    click("sendButton");
+    EXPECT_EQ(f.actions.calls(), QStringList {"reply m1 On my way"});
+    EXPECT_EQ(find("replyField")->property("text").toString(), "");
+    EXPECT_EQ(view.rootObject()->property("sentTexts").toStringList(), QStringList {"On my way"});
+
+    // Control-Return sends too; a failure keeps the text and shows the outcome line.
+    f.actions.replyResult = {ActionOutcome::failed, true};
+    type("Again");
+    QTest::keyClick(&view, Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(f.actions.calls().last(), "reply m1 Again");
+    EXPECT_EQ(model->text(), "Again");
+    EXPECT_TRUE(shows("outcomeLine"));
+}
+
+TEST_F(ReplyViews, ComposerEmojiPanelSearchesAndAppendsTheClickedEmoji)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    auto* model = view.rootObject()->property("model").value<ReplyComposerModel*>();
+    model->setText("Great");
+    EXPECT_FALSE(shows("emojiPanel"));
+    click("emojiButton");
+    ASSERT_TRUE(shows("emojiPanel"));
+    EXPECT_EQ(find("searchMessage")->property("text").toString(), "Search for an emoji");
+
+    type("thumbs up"); // the panel's search field has the focus
+    settle();
+    const QString thumbs = QString::fromUtf8("\xF0\x9F\x91\x8D");
+    ASSERT_TRUE(shows("result:" + thumbs));
+    click("result:" + thumbs);
+    click("result:" + thumbs);
+    EXPECT_EQ(model->text(), "Great" + thumbs + thumbs);
+    EXPECT_TRUE(shows("emojiPanel")) << "the panel stays open with its results";
+
+    click("clearSearch");
+    EXPECT_EQ(find("searchField")->property("text").toString(), "");
+    click("emojiButton");
+    EXPECT_FALSE(shows("emojiPanel"));
+}
+
+TEST_F(ReplyViews, ComposerMicShowsTheLanguagesAndAClickDictates)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    EXPECT_FALSE(shows("languageStrip"));
+    click("micButton");
+    ASSERT_TRUE(shows("languageStrip"));
+    ASSERT_TRUE(shows("language:de-DE"));
+    EXPECT_EQ(find("language:de-DE")->property("text").toString(), "DE");
+    click("language:de-DE");
+    EXPECT_TRUE(f.speech.isRecording());
+    EXPECT_EQ(f.speech.activeRecordingLocaleIdentifier(), QStringLiteral("de-DE"));
+    click("micButton");
+    EXPECT_FALSE(f.speech.isRecording());
+    EXPECT_FALSE(shows("languageStrip"));
+}
+
+TEST_F(ReplyViews, ComposerRecordsAVoiceMessageByClicks)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    ASSERT_TRUE(shows("voiceButton"));
+    click("voiceButton");
+    ASSERT_TRUE(shows("voiceComposer"));
+    EXPECT_FALSE(shows("textComposer"));
+    EXPECT_TRUE(shows("stopButton"));
+    EXPECT_FALSE(shows("voiceSendButton")) << "while recording only stop and cancel show";
+    EXPECT_FALSE(shows("captionField"));
+
+    f.clock.advance(65.9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("voiceDuration")->property("text").toString() == "1:05"; }));
+    click("stopButton");
+    EXPECT_TRUE(shows("voiceSendButton"));
+    EXPECT_TRUE(shows("captionField"));
+    type("listen"); // the caption field has the focus
+    click("voiceSendButton");
+    EXPECT_TRUE(f.actions.calls().last().endsWith(" listen")) << f.actions.calls().last().toStdString();
+    EXPECT_TRUE(shows("textComposer"));
+
+    click("voiceButton");
+    click("cancelButton");
+    EXPECT_TRUE(shows("textComposer"));
+    EXPECT_FALSE(f.recorder.isRecording());
+}
+
+TEST_F(ReplyViews, ActionsRowReactsOpensThePickerAndMarksRead)
+{
+    const auto item = ItemCatalogue::item("s1", "com.tinyspeck.slackmacgap", "Slack");
+    load(R"(
+ConnectedMessageActionsRow {
+    width: 400
+    item: slackItem
+    actionService: actions
+    property var bubble: []
+    onReacted: (reaction) => bubble.push(reaction.slackName)
+})", {{"slackItem", QVariant::fromValue(item)}, {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+
+    const QString first = SlackReactionCatalog::defaultSlackNames().first();
+    click("reaction:" + first);
+    EXPECT_EQ(f.actions.calls(), QStringList {"react " + first + " s1"});
+    EXPECT_EQ(view.rootObject()->property("bubble").toStringList(), QStringList {first});
+    EXPECT_FALSE(find("reaction:" + first)->isEnabled()) << "a sent reaction cannot be sent again";
+
+    click("plusButton");
+    ASSERT_TRUE(shows("reactionPicker"));
+    type("rocket");
+    settle();
+    const QString rocket = SlackReactionCatalog::reaction("rocket")->emoji;
+    click("result:" + rocket);
+    EXPECT_FALSE(shows("reactionPicker")) << "a choice closes the picker";
+    EXPECT_EQ(f.actions.calls().last(), "react rocket s1");
+
+    f.actions.markReadOutcome = ActionOutcome::failed;
+    click("markReadButton");
+    EXPECT_EQ(f.actions.calls().last(), "markRead s1");
+    EXPECT_TRUE(shows("failureText"));
+}
+
+TEST_F(ReplyViews, ConnectHintOffersConnectingAndDismissing)
+{
+    load(R"(
+ConnectAccountHint {
+    width: 400
+    appName: "Slack"
+    property int connects: 0
+    property int dismissals: 0
+    onConnectRequested: connects++
+    onDismissed: dismissals++
+})");
+    click("connectButton");
+    click("dismissHintButton");
+    EXPECT_EQ(view.rootObject()->property("connects").toInt(), 1);
+    EXPECT_EQ(view.rootObject()->property("dismissals").toInt(), 1);
+}
+
+TEST_F(ReplyViews, AvatarShowsThePictureOnceSetAndThePlaceholderAfterRemoval)
+{
+    UserProfilePicture picture(f.home.root() + "/ProfilePicture.png");
+    UserProfilePicture::setShared(&picture);
+    load("Row { UserAvatarView { size: 26 } UserAvatarView { size: 56 } }");
+    EXPECT_TRUE(shows("placeholder"));
+    EXPECT_FALSE(shows("picture"));
+
+    QImage face(300, 200, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.setImage(face));
+    settle();
+    EXPECT_TRUE(shows("picture"));
+    EXPECT_FALSE(shows("placeholder"));
+    picture.remove();
+    settle();
+    EXPECT_TRUE(shows("placeholder"));
+    UserProfilePicture::setShared(nullptr);
+}

@@ -1,0 +1,113 @@
+#include "PanelUI/UserProfilePicture.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture of three vertical bands: red on the left, green in the middle square, blue on
+// the right, so any crop off the centre shows red or blue at an edge.
+QImage bands(int width, int height, int left)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, left, height, Qt::red);
+    painter.fillRect(left, 0, height, height, Qt::green);
+    return image;
+}
+
+bool isGreen(const QColor& c)
+{
+    return c.green() > 200 && c.red() < 40 && c.blue() < 40;
+}
+
+class ProfilePicture : public testing::Test {
+protected:
+    QString path() const { return home.root() + "/Support/Kestovan/ProfilePicture.png"; }
+    TemporaryHome home;
+};
+
+}
+
+TEST_F(ProfilePicture, KeepsTheCentredSquareAt256AndReadsItBack)
+{
+    // Red everywhere but the expected square, which is green.
+    const struct { QSize size; QRect square; } cases[] = {
+        {{300, 200}, {50, 0, 200, 200}},
+        {{301, 200}, {50, 0, 200, 200}}, // half of 101, rounded down
+        {{200, 300}, {0, 50, 200, 200}},
+        {{100, 100}, {0, 0, 100, 100}},  // scaled up
+    };
+    for (const auto& c : cases) {
+        QImage source(c.size, QImage::Format_RGB32);
+        source.fill(Qt::red);
+        QPainter(&source).fillRect(c.square, Qt::green);
+        UserProfilePicture picture(path());
+        QSignalSpy changed(&picture, &UserProfilePicture::imageChanged);
+        ASSERT_TRUE(picture.setImage(source)) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(changed.count(), 1);
+
+        QImageReader reader(path());
+        const QImage stored = reader.read();
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.size(), QSize(256, 256));
+        EXPECT_TRUE(stored.hasAlphaChannel());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(255, 0), QPoint(0, 255), QPoint(255, 255), QPoint(128, 128)})
+            EXPECT_TRUE(isGreen(stored.pixelColor(corner))) << c.size.width() << "x" << c.size.height() << " at " << corner.x() << "," << corner.y();
+
+        // A new instance reads the stored file once, as it is.
+        UserProfilePicture reread(path());
+        ASSERT_TRUE(reread.image());
+        EXPECT_EQ(reread.image()->size(), QSize(256, 256));
+    }
+}
+
+TEST_F(ProfilePicture, UnreadableInputOrUnwritableFolderKeepsTheOldPicture)
+{
+    UserProfilePicture picture(path());
+    ASSERT_TRUE(picture.setImage(bands(300, 200, 50)));
+    const QByteArray before = [&] { QFile f(path()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QUrl sourceBefore = picture.imageSource();
+
+    home.writeFile("notes.txt", "not a picture");
+    EXPECT_FALSE(picture.setImageFromFile(home.root() + "/notes.txt"));
+    EXPECT_FALSE(picture.setImageFromFile(home.root() + "/missing.png"));
+    EXPECT_FALSE(picture.setImage(QImage()));
+    EXPECT_EQ(picture.imageSource(), sourceBefore);
+
+    // A folder in place of the file's parent: nothing can be written there.
+    home.writeFile("Blocked", "a file, not a folder");
+    UserProfilePicture blocked(home.root() + "/Blocked/ProfilePicture.png");
+    EXPECT_FALSE(blocked.setImage(bands(300, 200, 50)));
+    EXPECT_FALSE(blocked.hasImage());
+
+    QFile after(path());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+}
+
+TEST_F(ProfilePicture, RemoveDeletesTheFileAndIsHarmlessTwice)
+{
+    UserProfilePicture picture(path());
+    EXPECT_FALSE(picture.hasImage()) << "no file yet: no picture";
+    EXPECT_TRUE(picture.imageSource().isEmpty());
+    ASSERT_TRUE(picture.setImageFromFile([&] {
+        bands(100, 100, 0).save(home.root() + "/face.png");
+        return home.root() + "/face.png";
+    }()));
+    EXPECT_TRUE(picture.imageSource().toString().startsWith("image://kestovan-profile/"));
+
+    QSignalSpy changed(&picture, &UserProfilePicture::imageChanged);
+    picture.remove();
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_FALSE(picture.hasImage());
+    picture.remove();
+    EXPECT_EQ(changed.count(), 1) << "removing nothing notifies nobody";
+}
