@@ -123,10 +123,14 @@ struct ResendCase {
 
 TEST(SlackAPI, ResendsOnceAfterALostConnectionWhereAllowed)
 {
-    // The connection breaks after the answer began: Qt's network layer resends a request by
-    // itself only when the connection closes before any byte of the answer, so a cut-off
-    // answer is the lost connection our own rule decides about.
+    // The connection breaks after the answer began (cut off) or before it (dropped). Qt's
+    // network layer would quietly send the request again after a drop; only our own rule
+    // may, so a dropped "chat.postMessage" is never posted twice.
     const QList<ResendCase> cases = {
+        {"reaction: dropped, then ok", QStringLiteral("reactions.add"), {Answer::dropped(), Answer::json(R"({"ok":true})")}, true, 2},
+        {"mark: dropped twice", QStringLiteral("conversations.mark"), {Answer::dropped(), Answer::dropped(), Answer::json(R"({"ok":true})")}, false, 2},
+        {"post: dropped, not resent", QStringLiteral("chat.postMessage"), {Answer::dropped(), Answer::json(R"({"ok":true})")}, false, 1},
+        {"revoke: dropped, not resent", QStringLiteral("auth.revoke"), {Answer::dropped(), Answer::json(R"({"ok":true})")}, false, 1},
         {"reaction: cut off, then ok", QStringLiteral("reactions.add"), {Answer::cut(), Answer::json(R"({"ok":true})")}, true, 2},
         {"mark: cut off twice", QStringLiteral("conversations.mark"), {Answer::cut(), Answer::cut(), Answer::json(R"({"ok":true})")}, false, 2},
         {"post: not resent", QStringLiteral("chat.postMessage"), {Answer::cut(), Answer::json(R"({"ok":true})")}, false, 1},

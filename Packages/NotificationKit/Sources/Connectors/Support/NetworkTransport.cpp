@@ -1,5 +1,7 @@
 #include "Connectors/Support/NetworkTransport.h"
 
+#include "Connectors/Support/OneShotBody.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,8 +14,10 @@ namespace {
 
 bool isLostConnection(QNetworkReply::NetworkError error)
 {
+    // ContentReSendError: the connection closed before the answer began, and the body
+    // refused to be sent a second time (OneShotBody).
     return error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::NetworkSessionFailedError
-        || error == QNetworkReply::TemporaryNetworkFailureError;
+        || error == QNetworkReply::TemporaryNetworkFailureError || error == QNetworkReply::ContentReSendError;
 }
 
 QCoro::Task<TransportResult> send(QPointer<QNetworkAccessManager> manager, HttpRequest request)
@@ -29,7 +33,18 @@ QCoro::Task<TransportResult> send(QPointer<QNetworkAccessManager> manager, HttpR
     // Every call is its own attempt: the caller decides about resending.
     networkRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
-    std::unique_ptr<QNetworkReply> reply(manager->sendCustomRequest(networkRequest, request.method, request.body));
+    std::unique_ptr<QNetworkReply> reply;
+    if (request.body.isEmpty()) {
+        reply.reset(manager->sendCustomRequest(networkRequest, request.method));
+    } else {
+        // Read straight from the body (no copy Qt could rewind): a dropped connection is
+        // never answered by Qt sending the request again on its own.
+        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+        networkRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* body = new OneShotBody(request.body);
+        reply.reset(manager->sendCustomRequest(networkRequest, request.method, body));
+        body->setParent(reply.get());
+    }
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
