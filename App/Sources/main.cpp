@@ -21,6 +21,7 @@
 #include "Services/AppLanguageService.h"
 #include "Services/MoveToApplications.h"
 #include "System/AppUpdater.h"
+#include "System/ConnectorsAtLaunch.h"
 #include "System/MainQueue.h"
 #include "System/OwnBanners.h"
 #include "System/SingleInstance.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     if (!delegate.applicationDidFinishLaunching())
         return 0;
+    ConnectorsAtLaunch::start(instance, actionService);
 
     const QString errors = delegate.centerCoordinator()->active().errors();
     if (!errors.isEmpty()) {

@@ -1,0 +1,136 @@
+#include "System/UrlSchemeRegistration.h"
+
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QLoggingCategory& logCategory()
+{
+    return Log::category(QStringLiteral("App"));
+}
+
+// One argument of an Exec line: quoted, with the characters that are special inside quotes
+// escaped, then escaped again as a desktop-entry string value; "%" doubled.
+QString execArgument(const QString& argument)
+{
+    QString quoted;
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    quoted.replace(u'%', QStringLiteral("%%"));
+    return u'"' + quoted + u'"';
+}
+
+bool writeIfDifferent(const QString& path, const QByteArray& contents)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents)
+        return true;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(contents);
+    return file.commit();
+}
+
+}
+
+namespace UrlSchemeRegistration {
+
+Locations locations()
+{
+    if (!Paths::root().isEmpty()) {
+        return {Paths::inHome(QStringLiteral(".local/share/applications/")) + QLatin1String(entryName),
+                Paths::inHome(QStringLiteral(".config/mimeapps.list"))};
+    }
+    return {QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + u'/' + QLatin1String(entryName),
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimeapps.list")};
+}
+
+QByteArray desktopEntry(const QString& executable)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Kestovan\n"
+                          "Comment=Notifications in a panel at the screen's edge\n"
+                          "Exec=%1 %u\n"
+                          "Terminal=false\n"
+                          "NoDisplay=true\n"
+                          "MimeType=%2;\n")
+        .arg(execArgument(executable), QLatin1String(mimeType))
+        .toUtf8();
+}
+
+QByteArray withAssociation(const QByteArray& mimeApps)
+{
+    const QByteArray section = "[Default Applications]";
+    const QByteArray key = QByteArray(mimeType);
+    const QByteArray line = key + '=' + entryName;
+
+    QList<QByteArray> lines = mimeApps.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    qsizetype sectionStart = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed() == section) {
+            sectionStart = i;
+            break;
+        }
+    }
+    if (sectionStart < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append(section);
+        lines.append(line);
+        return lines.join('\n') + '\n';
+    }
+    qsizetype insertAt = sectionStart + 1;
+    for (qsizetype i = sectionStart + 1; i < lines.size() && !lines[i].trimmed().startsWith('['); ++i) {
+        const QByteArray trimmed = lines[i].trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        if (equals > 0 && trimmed.left(equals).trimmed() == key) {
+            lines[i] = line;
+            return lines.join('\n') + '\n';
+        }
+        if (!trimmed.isEmpty())
+            insertAt = i + 1;
+    }
+    lines.insert(insertAt, line);
+    return lines.join('\n') + '\n';
+}
+
+bool write(const Locations& locations, const QString& executable)
+{
+    QFile list(locations.mimeAppsList);
+    const QByteArray current = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+    list.close();
+    const bool wroteEntry = writeIfDifferent(locations.desktopEntry, desktopEntry(executable));
+    // The association only once the entry it names exists.
+    return wroteEntry && writeIfDifferent(locations.mimeAppsList, withAssociation(current));
+}
+
+void registerInBackground()
+{
+    const Locations where = locations();
+    const QString executable = QCoreApplication::applicationFilePath();
+    (void)QtConcurrent::run([where, executable] {
+        if (!write(where, executable))
+            qCWarning(logCategory) << "could not register the kestovan URL scheme in" << where.desktopEntry << "and" << where.mimeAppsList;
+    });
+}
+
+}
