@@ -65,6 +65,11 @@ public:
     virtual QFuture<ActionOutcome> markRead(const NotificationItem& item) = 0;
     // Synchronous: whether `react` and `markRead` can reach the item's message.
     virtual ConnectorStatus connectorStatus(const NotificationItem& item) const = 0;
+
+signals:
+    // A connector's accounts changed (connected, disconnected, flagged for a new sign-in):
+    // `connectorStatus` may answer differently now.
+    void connectorStatusChanged();
 };
 
 Q_DECLARE_METATYPE(NotificationActionService::ReplyResult)

@@ -275,6 +275,13 @@ void ConversationViewModel::addReaction(const QString& emoji, const QString& sla
     emit threadChanged();
 }
 
+QStringList ConversationViewModel::sentReactionNameList() const
+{
+    QStringList names(m_sentReactionNames.begin(), m_sentReactionNames.end());
+    names.sort();
+    return names;
+}
+
 void ConversationViewModel::playVideo(const QVariantMap& video)
 {
     if (video.value(QStringLiteral("url")).toUrl().isEmpty())

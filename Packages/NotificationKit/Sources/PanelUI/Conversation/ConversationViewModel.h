@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -45,6 +46,8 @@ class ConversationViewModel : public QObject {
     Q_PROPERTY(bool showsActions READ showsActions NOTIFY threadChanged)
     Q_PROPERTY(bool showsComposer READ showsComposer NOTIFY itemChanged)
     Q_PROPERTY(bool showsSentConfirmation READ showsSentConfirmation NOTIFY showsSentConfirmationChanged)
+    // Slack names of the reactions sent from the panel for this item, sorted.
+    Q_PROPERTY(QStringList sentReactionNames READ sentReactionNameList NOTIFY threadChanged)
     Q_PROPERTY(QVariantMap playingVideo READ playingVideo NOTIFY mediaChanged)
     Q_PROPERTY(QUrl viewingImage READ viewingImage NOTIFY mediaChanged)
     Q_PROPERTY(bool isShowingMedia READ isShowingMedia NOTIFY mediaChanged)
@@ -90,6 +93,7 @@ public:
     bool showsSentConfirmation() const { return m_showsSentConfirmation; }
     const QList<SlackReaction>& bubbleReactions() const { return m_bubbleReactions; }
     QSet<QString> sentReactionNames() const { return m_sentReactionNames; }
+    QStringList sentReactionNameList() const;
 
     QVariantMap playingVideo() const { return m_playingVideo; }
     QUrl viewingImage() const { return m_viewingImage; }

@@ -9,11 +9,13 @@ import Kestovan.PanelUI
 // notification's actions, the connected-account row and the composer. The image viewer
 // and the video player lie over everything below the header.
 //
-// Slots filled by the reply composer's module: `composer` and `connectorRow` are
-// components; each instance gets `conversation` (this view's ConversationViewModel),
-// `itemData`, `actionService` and `colorScheme` when it declares them. The composer
-// reports a successful send with conversation.handleReplySent(text, leavesNotification),
-// holds sending back while conversation.isLoading, and binds its text to `draft`.
+// Slots filled by the host: `composer` and `connectorRow` are components; each instance
+// gets `conversation` (this view's ConversationViewModel), `itemData`, `actionService`,
+// `colorScheme` and `draft` when it declares them. The connector row spans the full width
+// and brings its own insets; the composer is inset 12 pt here. The composer reports a
+// successful send with conversation.handleReplySent(text, leavesNotification), holds
+// sending back while conversation.isLoading, shows `draft` and reports each edit with a
+// `draftEdited(text)` signal, which this view passes on for its host to keep.
 Item {
     id: view
     required property ConversationViewModel conversation
@@ -23,11 +25,13 @@ Item {
     property AudioPlayerService player: null
     property Component composer: null
     property Component connectorRow: null
+    // The reply being typed, kept by the host (per notification).
     property string draft: ""
     signal closeRequested()
     signal dismissRequested(string itemID)
     signal replySent(string itemID)
     signal actionCompleted(var item)
+    signal draftEdited(string text)
 
     width: 400
     height: 460
@@ -36,7 +40,7 @@ Item {
     Connections {
         target: view.conversation
         function onDismissRequested(itemID) { view.dismissRequested(itemID) }
-        function onReplySentRequested(itemID) { view.draft = ""; view.replySent(itemID) }
+        function onReplySentRequested(itemID) { view.replySent(itemID) }
         function onThreadScrollTokenChanged() { Qt.callLater(thread.scrollToBottom) }
     }
 
@@ -248,9 +252,8 @@ Item {
         Loader {
             id: connector
             y: actions.y + actions.height
-            x: 14
-            width: parent.width - 28
-            height: item ? item.implicitHeight + 6 : 0
+            width: parent.width
+            height: item ? item.implicitHeight : 0
             sourceComponent: view.connectorRow
             onLoaded: view.pass(item)
         }
@@ -324,8 +327,10 @@ Item {
     function pass(slot) {
         if (!slot)
             return
-        for (const name of ["conversation", "itemData", "actionService", "colorScheme"])
+        for (const name of ["conversation", "itemData", "actionService", "colorScheme", "draft"])
             if (name in slot)
                 slot[name] = Qt.binding(function() { return view[name] })
+        if (slot.draftEdited)
+            slot.draftEdited.connect(view.draftEdited)
     }
 }

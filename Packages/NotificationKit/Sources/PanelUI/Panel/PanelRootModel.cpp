@@ -88,6 +88,12 @@ void PanelRootModel::closePanel()
         m_appMenu->closePanel();
 }
 
+void PanelRootModel::openAppsSettings()
+{
+    if (m_appMenu && m_appMenu->openAppsSettings)
+        m_appMenu->openAppsSettings();
+}
+
 QVariantMap PanelRootModel::environmentValues() const
 {
     const PanelEnvironment values = environment();

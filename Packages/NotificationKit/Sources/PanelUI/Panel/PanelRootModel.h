@@ -87,6 +87,9 @@ public:
     Q_INVOKABLE void runAppMenuEntry(int index);
     // A card left for its app: the app menu hides the panel (nothing without an app menu).
     Q_INVOKABLE void closePanel();
+    // The connect hint's "Connect…": the settings at their Apps page (nothing without an
+    // app menu).
+    Q_INVOKABLE void openAppsSettings();
     // A card asked to show its own event alert in the calendar: the shell, which knows the
     // calendar, listens to eventAlertOpenRequested.
     Q_INVOKABLE void openEventAlert(const QVariant& item);

@@ -69,6 +69,14 @@ Item {
                 itemData: host.model.presentedItemData
                 actionService: host.model.actionService
                 colorScheme: host.colorScheme
+                draft: host.chat.draft
+                onDraftEdited: text => host.chat.draft = text
+                composer: Component { ConversationComposer { } }
+                connectorRow: Component {
+                    ConversationConnectorRow {
+                        onConnectRequested: host.model.openAppsSettings()
+                    }
+                }
                 onCloseRequested: host.chat.close()
                 onDismissRequested: itemID => host.chat.dismissNotification(itemID)
                 onReplySent: host.chat.replySent()

@@ -1,0 +1,239 @@
+#include "../ItemCatalogue.h"
+#include "../ReplyServicesFixture.h"
+#include "Connectors/Slack/SlackReactionCatalog.h"
+#include "PanelUI/Components/List/ItemValues.h"
+#include "PanelUI/Conversation/ConversationViewModel.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/Qml/PanelUIModule.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Status = NotificationActionService::ConnectorStatus;
+
+NotificationItem slackItem(const QString& id)
+{
+    return ItemCatalogue::with(ItemCatalogue::item(id, "com.tinyspeck.slackmacgap", "Slack"), [](NotificationItemFields& f) {
+        f.replyCapability = ReplyCapability::axReply();
+    });
+}
+
+// The conversation panel with the composer and the connector row mounted the way the panel
+// host mounts them, in a real window; the draft is kept by the host as the panel keeps it.
+class MountedComposer : public ::testing::Test {
+protected:
+    ReplyServicesFixture f;
+    PanelPreferences preferences {f.home.defaults()};
+    QStringList appended;
+    std::unique_ptr<ConversationViewModel> conversation;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> view;
+
+    void SetUp() override
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        PanelUIModule::install(engine);
+        preferences.setIMessageThreadBubbles(true);
+        conversation = std::make_unique<ConversationViewModel>(
+            [this](const NotificationItem&, int) {
+                QList<ConversationMessage> thread;
+                for (const QString& text : std::as_const(appended))
+                    thread.append(ConversationMessage(text, text, true, Date(), true, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+                return thread;
+            },
+            [this](const NotificationItem&, const QString& text) { appended.append(text); });
+        conversation->setPreferences(&preferences);
+    }
+
+    void show(const NotificationItem& item)
+    {
+        conversation->setItem(item);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import Kestovan.PanelUI
+FloatingChatView {
+    id: chat
+    property int connects: 0
+    property string keptDraft: ""
+    draft: keptDraft
+    onDraftEdited: text => keptDraft = text
+    composer: Component { ConversationComposer { } }
+    connectorRow: Component { ConversationConnectorRow { onConnectRequested: chat.connects++ } }
+})", QUrl());
+        view.reset(component.createWithInitialProperties({
+            {QStringLiteral("conversation"), QVariant::fromValue<QObject*>(conversation.get())},
+            {QStringLiteral("itemData"), ItemValues::item(item)},
+            {QStringLiteral("actionService"), QVariant::fromValue<QObject*>(&f.actions)}}));
+        ASSERT_TRUE(view) << component.errorString().toStdString();
+        window.resize(400, 460);
+        root()->setParentItem(window.contentItem());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
+    }
+
+    void switchTo(const NotificationItem& item)
+    {
+        conversation->setItem(item);
+        view->setProperty("itemData", ItemValues::item(item));
+        settle();
+    }
+
+    QQuickItem* root() const { return qobject_cast<QQuickItem*>(view.get()); }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name)
+    {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem* find(const QString& name) const { return find(root(), name); }
+    bool shows(const QString& name) const
+    {
+        QQuickItem* item = find(name);
+        return item && item->width() > 0 && item->height() > 0;
+    }
+
+    void click(const QString& name)
+    {
+        QQuickItem* item = find(name);
+        ASSERT_TRUE(item && item->width() > 0) << name.toStdString();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        settle();
+    }
+
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+        settle();
+    }
+
+    void settle()
+    {
+        ReplyServicesFixture::settle();
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        window.requestUpdate();
+        swapped.wait(2000);
+        ReplyServicesFixture::settle();
+    }
+
+    QString keptDraft() const { return view->property("keptDraft").toString(); }
+};
+
+}
+
+// Typed into the panel's composer and sent with Control-Return: the reply goes through the
+// action service, joins the thread as a pending message, and the host's draft empties. A
+// failed send keeps the text and says so.
+TEST_F(MountedComposer, ControlReturnSendsTheTypedReplyIntoTheThread)
+{
+    show(ReplyServicesFixture::messagesItem("m1"));
+    ASSERT_TRUE(shows("conversationComposer"));
+    click("replyField");
+    type("On my way");
+    EXPECT_EQ(keptDraft(), "On my way") << "each edit reaches the host";
+
+    QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(f.actions.calls(), QStringList {"reply m1 On my way"});
+    EXPECT_EQ(appended, QStringList {"On my way"}) << "the reply shows in the thread";
+    EXPECT_EQ(keptDraft(), "");
+    EXPECT_EQ(find("replyField")->property("text").toString(), "");
+
+    f.actions.replyResult = {ActionOutcome::failed, true};
+    type("Again");
+    QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(f.actions.calls().last(), "reply m1 Again");
+    EXPECT_EQ(appended.size(), 1) << "a failed reply joins nothing";
+    EXPECT_EQ(keptDraft(), "Again");
+    EXPECT_TRUE(shows("outcomeLine"));
+}
+
+// While the panel still loads the conversation, typing works but nothing is sent.
+TEST_F(MountedComposer, NothingIsSentWhileThePanelLoads)
+{
+    show(ReplyServicesFixture::messagesItem("m1"));
+    conversation->setLoading(true);
+    click("replyField");
+    type("Soon");
+    QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(f.actions.calls().isEmpty());
+    EXPECT_EQ(keptDraft(), "Soon");
+    EXPECT_FALSE(find("sendButton")->isEnabled());
+}
+
+// Another notification gets a composer of its own: the last outcome does not carry over, and
+// the host's draft for the new item is what the field shows.
+TEST_F(MountedComposer, ANewNotificationGetsAFreshComposer)
+{
+    show(ReplyServicesFixture::messagesItem("m1"));
+    f.actions.replyResult = {ActionOutcome::failed, true};
+    click("replyField");
+    type("Hello");
+    click("sendButton");
+    ASSERT_TRUE(shows("outcomeLine"));
+
+    view->setProperty("keptDraft", QStringLiteral("draft of m2"));
+    switchTo(ReplyServicesFixture::messagesItem("m2"));
+    EXPECT_FALSE(shows("outcomeLine"));
+    EXPECT_EQ(find("replyField")->property("text").toString(), "draft of m2");
+}
+
+// The row between the content and the composer follows the connector status: the actions
+// row for a connected workspace (a reaction lands on the conversation's bubble), the hint
+// for one that is not ("Connect…" goes to the host, dismissing hides it for the workspace),
+// nothing otherwise.
+TEST_F(MountedComposer, ConnectorRowFollowsTheWorkspaceStatus)
+{
+    f.actions.connectorStatuses.insert("s1", Status::connected());
+    show(slackItem("s1"));
+    ASSERT_TRUE(shows("connectedActionsRow"));
+    EXPECT_FALSE(shows("connectHint"));
+    const QString first = SlackReactionCatalog::defaultSlackNames().first();
+    click("reaction:" + first);
+    EXPECT_EQ(f.actions.calls(), QStringList {"react " + first + " s1"});
+    EXPECT_TRUE(conversation->sentReactionNames().contains(first));
+    EXPECT_FALSE(find("reaction:" + first)->isEnabled()) << "a sent reaction cannot be sent again";
+
+    // The workspace's sign-in was rejected meanwhile.
+    f.actions.connectorStatuses.insert("s1", Status::needsConnection("T1"));
+    emit f.actions.connectorStatusChanged();
+    settle();
+    EXPECT_FALSE(shows("connectedActionsRow"));
+    ASSERT_TRUE(shows("connectHint"));
+    click("connectButton");
+    EXPECT_EQ(view->property("connects").toInt(), 1);
+    click("dismissHintButton");
+    EXPECT_TRUE(preferences.dismissedConnectHints().contains("T1"));
+    EXPECT_FALSE(shows("connectHint"));
+
+    // Another workspace that is not connected still gets its hint; a saved item gets nothing.
+    f.actions.connectorStatuses.insert("s2", Status::needsConnection("T2"));
+    switchTo(slackItem("s2"));
+    EXPECT_TRUE(shows("connectHint"));
+    switchTo(slackItem("s3"));
+    EXPECT_FALSE(shows("connectHint"));
+    EXPECT_FALSE(shows("connectedActionsRow"));
+}
