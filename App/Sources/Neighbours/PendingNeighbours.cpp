@@ -47,7 +47,9 @@ PendingWidgetsPanel::PendingWidgetsPanel(UserDefaults& defaults, QObject* parent
 
 bool PendingWidgetsPanel::isEnabled() const
 {
-    return m_defaults.boolValue(isEnabledKey).value_or(true);
+    // There is no panel to open: its handles stay hidden and its triggers do nothing, whatever
+    // "widgetsPanel.isEnabled" holds (kept as stored for the finished panel).
+    return false;
 }
 
 bool PendingWidgetsPanel::showsEdgeHandle() const

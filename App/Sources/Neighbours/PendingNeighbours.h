@@ -33,7 +33,8 @@ public:
 };
 
 // The widgets panel's settings over the user defaults; there is no panel window yet, so it
-// never opens and never reports a visibility change.
+// reports itself disabled (no left edge handle, no trigger opens it), never opens and never
+// reports a visibility change.
 class PendingWidgetsPanel final : public WidgetsPanelCoordinator {
     Q_OBJECT
 public:

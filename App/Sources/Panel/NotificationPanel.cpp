@@ -2,6 +2,8 @@
 
 #include "Screens/Screens.h"
 
+#include <QQuickItem>
+
 NotificationPanel::NotificationPanel(Screens& screens, QWindow* parent) : QQuickView(parent), m_screens(screens)
 {
     // A tool window is left out of the task bar and of window cycling; X11 window managers
@@ -28,4 +30,17 @@ void NotificationPanel::orderFront()
     show();
     raise();
     requestActivate();
+}
+
+bool NotificationPanel::hasOpenPopup() const
+{
+    // Qt Quick puts the items of open popups into the window's overlay layer.
+    for (const QQuickItem* layer : contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem* popup : layer->childItems())
+            if (popup->isVisible())
+                return true;
+    }
+    return false;
 }

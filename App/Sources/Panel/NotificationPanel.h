@@ -25,6 +25,8 @@ public:
     void orderFront();
     // Hides the window.
     void orderOut() { hide(); }
+    // Whether a popup (a context menu, the "More" list) is open over the view.
+    bool hasOpenPopup() const;
 
 private:
     Screens& m_screens;

@@ -3,11 +3,13 @@
 #include "Clock/Clock.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "Logging/Log.h"
+#include "Neighbours/EventAlertID.h"
 #include "Panel/PanelGeometry.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Qml/PanelUIModule.h"
 #include "Screens/ScreenSpace.h"
 #include "Screens/Screens.h"
+#include "Workspace/Workspace.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +23,11 @@ SlidingPanelPresenter::SlidingPanelPresenter(const PresenterServices& services, 
     , m_panel(services.screens)
     , m_root(std::make_unique<PanelRootModel>(layout, services.feed, services.actionService, services.preferences))
 {
+    // The cards' and menus' app commands (settings, setup, quit, hiding the panel).
+    m_root->setAppMenu(services.appMenu);
+    // A card of an own event alert opens its event in the Calendar app.
+    connect(m_root.get(), &PanelRootModel::eventAlertOpenRequested, this,
+            [](const NotificationItem& item) { EventAlertID::openInCalendar(item, Workspace::shared()); });
     PanelUIModule::install(*m_panel.engine());
     m_panel.setInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(m_root.get()) } });
     m_panel.setSource(rootView);
@@ -143,6 +150,9 @@ bool SlidingPanelPresenter::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        // With a popup open the press is the popup's: it picks an entry or closes the popup.
+        if (m_panel.hasOpenPopup())
+            return false;
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
             handleInternalPanelClick(mouse->globalPosition());
         return false; // the click goes on to the view unchanged

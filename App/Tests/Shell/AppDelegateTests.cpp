@@ -3,13 +3,20 @@
 #include "Edge/EdgeHandleWindow.h"
 #include "Edge/MultitouchBridge.h"
 #include "Edge/TrackpadEdgeSwipe.h"
+#include "Neighbours/EventAlertID.h"
+#include "Neighbours/PendingNeighbours.h"
 #include "Panel/NotificationCenterCoordinator.h"
 #include "Support/RecordingNeighbours.h"
 #include "Support/ShellFixture.h"
 #include "System/GlobalHotKey.h"
 #include "System/StatusItemController.h"
 
+#include "Panel/SlidingPanelPresenter.h"
+#include "Workspace/Workspace.h"
+
 #include <QAction>
+#include <QQuickItem>
+#include <QTest>
 
 namespace {
 
@@ -29,7 +36,7 @@ public:
 
 class LaunchFixture : public ShellFixture {
 protected:
-    std::unique_ptr<AppDelegate> make()
+    std::unique_ptr<AppDelegate> make(WidgetsPanelCoordinator* widgetsPanel = nullptr)
     {
         return std::make_unique<AppDelegate>(
             services(),
@@ -44,7 +51,7 @@ protected:
                     return updater;
                 },
                 [this] { journal.add("connectors"); },
-                settings, onboarding, onboarding, widgets, alerts, sounds, replacement, hotKeys,
+                settings, onboarding, onboarding, widgetsPanel ? *widgetsPanel : widgets, alerts, sounds, replacement, hotKeys,
                 [this](std::function<void()> onOpen, std::function<void()> onClose) {
                     journal.add("swipe.make");
                     return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose), nullptr);
@@ -64,6 +71,53 @@ protected:
             if (names.contains(entry) || names.contains(entry.section(' ', 0, 0)))
                 order.append(entry);
         return order;
+    }
+
+    // The first visible item under `scope` whose `property` is `value` (of the class or with
+    // the object name `className` when given).
+    static QQuickItem* findItem(QQuickItem* scope, const char* property, const QVariant& value,
+                                const char* className = nullptr)
+    {
+        if (!scope)
+            return nullptr;
+        for (QQuickItem* child : scope->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property(property) == value && (!className || child->inherits(className)
+                                                       || child->objectName() == QLatin1String(className)))
+                return child;
+            if (QQuickItem* inner = findItem(child, property, value, className))
+                return inner;
+        }
+        return nullptr;
+    }
+
+    // Waits until `item` stops moving (cards slide into place, menus place themselves once
+    // open); its frame in the window then.
+    static QRectF restingFrame(const QQuickItem* item)
+    {
+        const auto frame = [item] { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        for (QRectF last; last != frame();) {
+            last = frame();
+            QTest::qWait(100);
+        }
+        return frame();
+    }
+
+    // Right-clicks the card of `itemID` in the open panel and picks the context menu entry
+    // `title`; false when either is not there.
+    static bool pickFromCardMenu(SlidingPanelPresenter& panel, const QString& itemID, const QString& title)
+    {
+        QQuickWindow& window = panel.window();
+        QQuickItem* card = nullptr;
+        if (!QTest::qWaitFor([&] { return (card = findItem(window.contentItem(), "itemID", itemID, "notificationCard")) != nullptr; }))
+            return false;
+        QTest::mouseClick(&window, Qt::RightButton, {}, restingFrame(card).center().toPoint());
+        QQuickItem* entry = nullptr;
+        if (!QTest::qWaitFor([&] { return (entry = findItem(window.contentItem(), "text", title, "QQuickMenuItem")) != nullptr; }))
+            return false;
+        QTest::mouseClick(&window, Qt::LeftButton, {}, restingFrame(entry).center().toPoint());
+        return true;
     }
 
     static QAction* menuItem(StatusItemController& item, const QString& title)
@@ -288,6 +342,70 @@ TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPag
     // The settings window asking for its companion panel opens the notification panel.
     settings.onShowPanel(SettingsCompanionPanel::notifications);
     EXPECT_TRUE(delegate->centerCoordinator()->isVisible());
+}
+
+TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalendar)
+{
+    NotificationItemFields message;
+    message.id = "com.example.chat-1-700000000";
+    message.appBundleID = "com.example.chat";
+    message.appName = "Chat";
+    message.title = "Lunch?";
+    NotificationItemFields alert = message;
+    alert.appBundleID = "com.apple.iCal";
+    alert.appName = "Calendar";
+    alert.title = "Standup";
+    reader->live = { message.id };
+    preferences.setHasCompletedPermissionsOnboarding(true);
+
+    for (const QString mode : { "panel", "floating" }) {
+        SCOPED_TRACE(mode.toStdString());
+        preferences.setDesignModeName(mode);
+        // An alert opened once stays hidden: each layout gets its own.
+        alert.id = "kestovan-event-alert|1700000000|EV 1/" + mode;
+        reader->rows = { NotificationItem(message), NotificationItem(alert) };
+        makeFeed();
+        auto delegate = make();
+        ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return feed->visibleItems().size() == 2; }));
+        NotificationCenterCoordinator& coordinator = *delegate->centerCoordinator();
+        coordinator.show();
+        finishAnimations();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&coordinator.active().window()));
+
+        journal.entries.clear();
+        ASSERT_TRUE(pickFromCardMenu(coordinator.active(), message.id, "Settings…"));
+        ASSERT_TRUE(pickFromCardMenu(coordinator.active(), message.id, "Permissions Setup…"));
+        EXPECT_EQ(journal.entries, QStringList({ "settings.show", "onboarding.show" }));
+        EXPECT_TRUE(coordinator.isVisible());
+
+        // "Open" on an own event alert opens its event in Calendar (nothing takes the link on
+        // this machine, so Calendar itself) and hides the panel; the action service is not asked.
+        Workspace::shared().clearOpenedURLs();
+        ASSERT_TRUE(pickFromCardMenu(coordinator.active(), alert.id, "Open"));
+        EXPECT_EQ(Workspace::shared().openedURLs(),
+                  QList<QUrl>({ QUrl("ical://ekevent/EV%201/" + mode + "?method=show&options=more"),
+                                EventAlertID::calendarApplication() }));
+        EXPECT_FALSE(coordinator.isVisible());
+        EXPECT_TRUE(actionService.calls().isEmpty());
+        finishAnimations();
+    }
+}
+
+TEST_F(LaunchFixture, WithoutAWidgetsPanelNothingOffersToOpenOne)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    home.defaults().setValue("widgetsPanel.isEnabled", true);
+    PendingWidgetsPanel pending(home.defaults());
+    auto delegate = make(&pending);
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    EXPECT_TRUE(delegate->widgetsEdgeHandles()->handles().empty());
+    EXPECT_EQ(delegate->edgeHandles()->handles().size(), 1u);
+    // The status menu's entry leaves the notification panel as it is.
+    delegate->centerCoordinator()->show();
+    menuItem(*delegate->statusItem(), "Show Widgets")->trigger();
+    EXPECT_TRUE(delegate->centerCoordinator()->isVisible());
+    EXPECT_EQ(home.defaults().boolValue("widgetsPanel.isEnabled"), true) << "the stored setting is kept";
 }
 
 TEST(StatusItemIcon, FallsBackThroughTheChevronSymbols)

@@ -23,11 +23,17 @@ class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture()
     {
+        makeFeed();
+        screens.setMouseLocation({ 700, 400 });
+    }
+
+    // A new feed over the reader, not started.
+    void makeFeed()
+    {
         NotificationFeedEnvironment environment;
         environment.defaults = &home.defaults();
         environment.fullDiskAccessProbe = [] { return true; };
         feed = std::make_unique<NotificationFeed>(reader, std::chrono::hours(1), std::move(environment));
-        screens.setMouseLocation({ 700, 400 });
     }
 
     PresenterServices services()

@@ -40,8 +40,40 @@ std::string layoutName(const ::testing::TestParamInfo<LayoutCase>& info) { retur
 // A point on a card's text, clear of its buttons and of the dismiss button.
 const QPointF onCardText(150, 30);
 
+// Collects the QML engine's warnings (binding loops, type errors) while it lives.
+class QmlWarnings {
+public:
+    QmlWarnings()
+    {
+        lines().clear();
+        previous() = qInstallMessageHandler(&QmlWarnings::handle);
+    }
+    ~QmlWarnings() { qInstallMessageHandler(previous()); }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && (text.startsWith(QStringLiteral("qrc:/")) || text.startsWith(QStringLiteral("file:/"))))
+            lines().append(text);
+        if (previous())
+            previous()(type, context, text);
+    }
+};
+
 class PanelPointer : public ::testing::TestWithParam<LayoutCase> {
 protected:
+    // Before the view, so its loading is watched too.
+    QmlWarnings warnings;
     PanelWindowDriver driver { GetParam().layout, QString::fromLatin1(GetParam().designMode) };
 
     void SetUp() override
@@ -50,6 +82,12 @@ protected:
         ASSERT_TRUE(driver.errors().isEmpty()) << driver.errors().toStdString();
         ASSERT_NE(driver.card(updateID), nullptr);
         ASSERT_NE(driver.card(mailID), nullptr);
+    }
+
+    // Every click of these tests is normal use: none may make the views warn.
+    void TearDown() override
+    {
+        EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(u'\n').toStdString();
     }
 
     // A point of the window beside the column, outside the conversation panel.

@@ -9,17 +9,17 @@ Row {
     property font font
     property color color: "black"
 
-    // The widest digit of the font.
+    // The widest digit of the font. Measured by asking, not by setting a measured text, so
+    // the binding writes nothing it depends on.
     readonly property real digitWidth: {
+        metrics.font // re-measured when the font changes
         let widest = 0
-        for (const digit of ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"]) {
-            metrics.text = digit
-            widest = Math.max(widest, metrics.advanceWidth)
-        }
+        for (const digit of ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"])
+            widest = Math.max(widest, metrics.advanceWidth(digit))
         return Math.ceil(widest)
     }
 
-    TextMetrics { id: metrics; font: digits.font }
+    FontMetrics { id: metrics; font: digits.font }
 
     Repeater {
         model: digits.text.split("")

@@ -54,6 +54,6 @@ Column {
         colorScheme: row.colorScheme
         visible: row.embedsOutcomeMessage && content.text !== undefined
         outcome: runner.outcome.outcome
-        appName: row.itemData.appName
+        appName: row.itemData.appName ?? ""
     }
 }

@@ -1,0 +1,49 @@
+#include "Neighbours/EventAlertID.h"
+
+#include "NotificationModels/NotificationItem.h"
+#include "Paths/Paths.h"
+#include "Workspace/Workspace.h"
+
+namespace EventAlertID {
+
+bool isEventAlert(const QString& id)
+{
+    return id.startsWith(prefix);
+}
+
+std::optional<QString> eventID(const QString& id)
+{
+    if (!isEventAlert(id))
+        return std::nullopt;
+    const qsizetype bar = id.indexOf(u'|', prefix.size());
+    if (bar < 0 || bar + 1 == id.size())
+        return std::nullopt;
+    return id.mid(bar + 1);
+}
+
+std::optional<QUrl> calendarURL(const QString& id)
+{
+    const std::optional<QString> event = eventID(id);
+    if (!event)
+        return std::nullopt;
+    // What a URL path allows stays as it is (the slash included); everything else is encoded.
+    const QByteArray encoded = QUrl::toPercentEncoding(*event, "/!$&'()*+,;=:@");
+    const QUrl url(QStringLiteral("ical://ekevent/") + QString::fromLatin1(encoded)
+                       + QStringLiteral("?method=show&options=more"),
+                   QUrl::StrictMode);
+    return url.isValid() ? std::optional(url) : std::nullopt;
+}
+
+QUrl calendarApplication()
+{
+    return QUrl::fromLocalFile(Paths::system(QStringLiteral("/System/Applications/Calendar.app")));
+}
+
+void openInCalendar(const NotificationItem& item, Workspace& workspace)
+{
+    if (const std::optional<QUrl> url = calendarURL(item.id()); url && workspace.openURL(*url))
+        return;
+    workspace.openURL(calendarApplication());
+}
+
+}

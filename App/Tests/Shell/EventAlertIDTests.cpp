@@ -1,0 +1,49 @@
+#include "Neighbours/EventAlertID.h"
+#include "NotificationModels/NotificationItem.h"
+#include "Workspace/Workspace.h"
+
+#include <gtest/gtest.h>
+
+TEST(EventAlertID, ReadsTheEventAndBuildsItsCalendarLink)
+{
+    struct Case {
+        QString id;
+        std::optional<QString> event;
+        std::optional<QString> url;
+    };
+    const QString prefix = "kestovan-event-alert|";
+    const Case cases[] = {
+        { prefix + "17|a|b", "a|b", "ical://ekevent/a%7Cb?method=show&options=more" },
+        { prefix + "soon|X", "X", "ical://ekevent/X?method=show&options=more" },
+        // Spaces are encoded; what a path allows, the slash included, stays.
+        { prefix + "5|my event/2:x@y", "my event/2:x@y", "ical://ekevent/my%20event/2:x@y?method=show&options=more" },
+        { prefix + "42|", std::nullopt, std::nullopt },
+        { prefix + "42", std::nullopt, std::nullopt },
+        { "Kestovan-event-alert|17|X", std::nullopt, std::nullopt },
+        { "com.apple.MobileSMS-12-786000000.0", std::nullopt, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        EXPECT_EQ(EventAlertID::eventID(c.id), c.event);
+        const std::optional<QUrl> url = EventAlertID::calendarURL(c.id);
+        EXPECT_EQ(url.has_value(), c.url.has_value());
+        if (url && c.url) {
+            EXPECT_EQ(url->toString(QUrl::FullyEncoded), *c.url);
+        }
+    }
+    EXPECT_TRUE(EventAlertID::isEventAlert(prefix + "1|X"));
+    EXPECT_FALSE(EventAlertID::isEventAlert("Kestovan-event-alert|1|X"));
+}
+
+TEST(EventAlertID, WithoutAnEventOnlyCalendarOpens)
+{
+    Workspace& workspace = Workspace::shared();
+    for (const QString id : { "com.example.chat-1-700000000.0", "kestovan-event-alert|42|" }) {
+        workspace.clearOpenedURLs();
+        NotificationItemFields fields;
+        fields.id = id;
+        EventAlertID::openInCalendar(NotificationItem(std::move(fields)), workspace);
+        EXPECT_EQ(workspace.openedURLs(), QList<QUrl>({ EventAlertID::calendarApplication() })) << id.toStdString();
+    }
+    EXPECT_TRUE(EventAlertID::calendarApplication().path().endsWith("/System/Applications/Calendar.app"));
+}
