@@ -25,7 +25,7 @@
 #include "System/MainQueue.h"
 #include "System/OwnBanners.h"
 #include "System/SingleInstance.h"
-#include "System/UnavailableNotificationActionService.h"
+#include "NotificationActions/SystemNotificationActionService.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         notificationCenter->start();
 
     NotificationFeed feed(databaseReader(), 2s);
-    UnavailableNotificationActionService actionService;
+    SystemNotificationActionService actionService;
     PendingSettingsWindow settings;
     PendingOnboarding onboarding;
     PendingWidgetsPanel widgets(UserDefaults::standard());

@@ -1,0 +1,211 @@
+#include "NotificationActions/SystemNotificationActionService.h"
+
+#include "AccessibilityKit/AccessibilityPermission.h"
+#include "NotificationActions/MessagesAppleScript.h"
+#include "Workspace/Workspace.h"
+
+#include <QCoro/QCoroFuture>
+#include <QFile>
+#include <QPromise>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+template <typename T>
+QFuture<T> toFuture(QCoro::Task<T>&& task, QObject* context)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    QFuture<T> future = promise->future();
+    QCoro::connect(std::move(task), context, [promise](T&& result) {
+        promise->addResult(std::forward<T>(result));
+        promise->finish();
+    });
+    return future;
+}
+
+bool permissionGranted()
+{
+    return AccessibilityPermission::state() == AccessibilityPermission::State::granted;
+}
+
+const SlackMessageRef* slackRef(const NotificationItem& item)
+{
+    return item.appReference() ? item.appReference()->slackRef() : nullptr;
+}
+
+}
+
+SystemNotificationActionService::SystemNotificationActionService(QObject* parent)
+    : NotificationActionService(parent)
+{
+}
+
+std::optional<QUrl> SystemNotificationActionService::templateURL(const QString& urlTemplate, const QString& text)
+{
+    // Everything but letters, digits and "-._~" is escaped, so "&", "=", "+", "?" and "#" in
+    // the text cannot end or split the value it is put into.
+    QString filled = urlTemplate;
+    filled.replace(QStringLiteral("{text}"), QString::fromLatin1(QUrl::toPercentEncoding(text)));
+    const QUrl url(filled, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+ActionOutcome SystemNotificationActionService::openAppInstead(const NotificationItem& item) const
+{
+    if (item.appReference())
+        if (const auto url = item.appReference()->openURL(); url && Workspace::shared().openURL(*url))
+            return ActionOutcome::openedApp;
+    const auto app = Workspace::shared().appURL(item.appBundleID());
+    if (!app)
+        return ActionOutcome::failed;
+    Workspace::shared().openURL(*app);
+    return ActionOutcome::openedApp;
+}
+
+QFuture<NotificationActionService::ReplyResult> SystemNotificationActionService::sendReply(const NotificationItem& item, const QString& text,
+                                                                                                 const std::optional<QUrl>& fallbackURL)
+{
+    return toFuture(sendReplyTask(item, text, fallbackURL), this);
+}
+
+QFuture<ActionOutcome> SystemNotificationActionService::reply(const NotificationItem& item, const QString& text, const std::optional<QUrl>& fallbackURL)
+{
+    return sendReply(item, text, fallbackURL).then([](const ReplyResult& result) { return result.outcome; });
+}
+
+QCoro::Task<NotificationActionService::ReplyResult> SystemNotificationActionService::sendReplyTask(NotificationItem item, QString text,
+                                                                                                         std::optional<QUrl> fallbackURL)
+{
+    if (const SlackMessageRef* ref = slackRef(item); ref && ref->kind() == SlackMessageRef::Kind::message && m_connector) {
+        const auto result = co_await m_connector->reply(text, *ref);
+        if (result == MessageConnector::Result::done)
+            co_return ReplyResult { ActionOutcome::succeeded, true };
+    }
+    const ReplyCapability& capability = item.replyCapability();
+    switch (capability.kind()) {
+    case ReplyCapability::Kind::axReply: {
+        if (!permissionGranted()) {
+            AccessibilityPermission::requestIfNeeded();
+            co_return ReplyResult { ActionOutcome::needsAccessibilityPermission, true };
+        }
+        if (co_await m_driver.reply(item, text))
+            co_return ReplyResult { ActionOutcome::succeeded, false };
+        if (fallbackURL && Workspace::shared().openURL(*fallbackURL))
+            co_return ReplyResult { ActionOutcome::openedApp, true };
+        co_return ReplyResult { openAppInstead(item), true };
+    }
+    case ReplyCapability::Kind::appleScript: {
+        if (!item.senderHandle())
+            co_return ReplyResult { openAppInstead(item), true };
+        const bool sent = co_await MessagesAppleScript::run(MessagesAppleScript::script(text, *item.senderHandle()));
+        co_return ReplyResult { sent ? ActionOutcome::succeeded : openAppInstead(item), true };
+    }
+    case ReplyCapability::Kind::urlScheme: {
+        const auto url = templateURL(capability.urlTemplate(), text);
+        if (!url)
+            co_return ReplyResult { openAppInstead(item), true };
+        co_return ReplyResult { Workspace::shared().openURL(*url) ? ActionOutcome::succeeded : ActionOutcome::failed, true };
+    }
+    default:
+        co_return ReplyResult { openAppInstead(item), true };
+    }
+}
+
+QFuture<ActionOutcome> SystemNotificationActionService::replyWithVoiceMessage(const NotificationItem& item, const QUrl& audioFile,
+                                                                              const std::optional<QString>& caption)
+{
+    return toFuture(voiceTask(item, audioFile, caption), this);
+}
+
+QCoro::Task<ActionOutcome> SystemNotificationActionService::voiceTask(NotificationItem item, QUrl audioFile, std::optional<QString> caption)
+{
+    const auto handle = item.senderHandle();
+    if (item.replyCapability().kind() != ReplyCapability::Kind::appleScript || !handle || handle->isEmpty())
+        co_return openAppInstead(item);
+    if (!co_await MessagesAppleScript::run(MessagesAppleScript::voiceScript(audioFile, caption, *handle)))
+        co_return openAppInstead(item);
+    // Messages reads the file after the script returned; it goes once Messages had time to.
+    const QString path = audioFile.toLocalFile();
+    QTimer::singleShot(voiceFileDeletionDelayMs, [path] { (void)QtConcurrent::run([path] { QFile::remove(path); }); });
+    co_return ActionOutcome::succeeded;
+}
+
+QFuture<ActionOutcome> SystemNotificationActionService::react(const SlackReaction& reaction, const NotificationItem& item)
+{
+    return toFuture(connectorTask(item, [slackName = reaction.slackName](MessageConnector& c, const SlackMessageRef& ref) { return c.addReaction(slackName, ref); }), this);
+}
+
+QFuture<ActionOutcome> SystemNotificationActionService::markRead(const NotificationItem& item)
+{
+    return toFuture(connectorTask(item, [](MessageConnector& c, const SlackMessageRef& ref) { return c.markRead(ref); }), this);
+}
+
+QCoro::Task<ActionOutcome> SystemNotificationActionService::connectorTask(
+    NotificationItem item, std::function<QFuture<MessageConnector::Result>(MessageConnector&, const SlackMessageRef&)> call)
+{
+    const SlackMessageRef* ref = slackRef(item);
+    if (!ref || !m_connector)
+        co_return ActionOutcome::failed;
+    const auto result = co_await call(*m_connector, *ref);
+    co_return result == MessageConnector::Result::done ? ActionOutcome::succeeded : ActionOutcome::failed;
+}
+
+NotificationActionService::ConnectorStatus SystemNotificationActionService::connectorStatus(const NotificationItem& item) const
+{
+    const SlackMessageRef* ref = slackRef(item);
+    if (!ref || ref->kind() == SlackMessageRef::Kind::saved || !m_connector || !m_connector->isAvailable())
+        return ConnectorStatus::unsupported();
+    return m_connector->isConnected(ref->teamID()) ? ConnectorStatus::connected() : ConnectorStatus::needsConnection(ref->teamID());
+}
+
+QFuture<ActionOutcome> SystemNotificationActionService::perform(const NotificationAction& action, const NotificationItem& item)
+{
+    return toFuture(performTask(action, item), this);
+}
+
+QCoro::Task<ActionOutcome> SystemNotificationActionService::performTask(NotificationAction action, NotificationItem item)
+{
+    if (action.route().kind() == NotificationAction::Route::Kind::openURL)
+        co_return Workspace::shared().openURL(action.route().url()) ? ActionOutcome::openedApp : ActionOutcome::failed;
+    if (!permissionGranted()) {
+        AccessibilityPermission::requestIfNeeded();
+        co_return ActionOutcome::needsAccessibilityPermission;
+    }
+    co_return (co_await m_driver.perform(action, item)) ? ActionOutcome::succeeded : ActionOutcome::failed;
+}
+
+QFuture<ActionOutcome> SystemNotificationActionService::open(const NotificationItem& item)
+{
+    return toFuture(openTask(item), this);
+}
+
+QCoro::Task<ActionOutcome> SystemNotificationActionService::openTask(NotificationItem item)
+{
+    if (!permissionGranted())
+        co_return openAppInstead(item);
+    if (co_await m_driver.open(item))
+        co_return ActionOutcome::succeeded;
+    co_return openAppInstead(item);
+}
+
+QFuture<int> SystemNotificationActionService::dismiss(const QList<NotificationItem>& items)
+{
+    if (items.isEmpty() || !permissionGranted()) {
+        AccessibilityPermission::requestIfNeeded();
+        return QtFuture::makeReadyFuture(0);
+    }
+    return m_driver.dismiss(items);
+}
+
+QFuture<bool> SystemNotificationActionService::clearAll()
+{
+    if (!permissionGranted()) {
+        AccessibilityPermission::requestIfNeeded();
+        return QtFuture::makeReadyFuture(false);
+    }
+    return m_driver.clearAll();
+}
