@@ -32,15 +32,35 @@ void NotificationPanel::orderFront()
     requestActivate();
 }
 
-bool NotificationPanel::hasOpenPopup() const
+namespace {
+
+// The items of the popups open over `content`: Qt Quick puts them into the window's overlay
+// layer, each owned by its popup.
+QList<QQuickItem*> openPopupItems(const QQuickItem* content)
 {
-    // Qt Quick puts the items of open popups into the window's overlay layer.
-    for (const QQuickItem* layer : contentItem()->childItems()) {
+    QList<QQuickItem*> open;
+    for (const QQuickItem* layer : content->childItems()) {
         if (!layer->inherits("QQuickOverlay"))
             continue;
-        for (const QQuickItem* popup : layer->childItems())
+        for (QQuickItem* popup : layer->childItems())
             if (popup->isVisible())
-                return true;
+                open.append(popup);
     }
-    return false;
+    return open;
+}
+
+}
+
+bool NotificationPanel::hasOpenPopup() const
+{
+    return !openPopupItems(contentItem()).isEmpty();
+}
+
+bool NotificationPanel::closePopups()
+{
+    const QList<QQuickItem*> open = openPopupItems(contentItem());
+    for (QQuickItem* item : open)
+        if (QObject* popup = item->parent(); popup && popup->metaObject()->indexOfMethod("close()") >= 0)
+            QMetaObject::invokeMethod(popup, "close");
+    return !open.isEmpty();
 }

@@ -27,6 +27,8 @@ public:
     void orderOut() { hide(); }
     // Whether a popup (a context menu, the "More" list) is open over the view.
     bool hasOpenPopup() const;
+    // Closes every open popup; false when none was open.
+    bool closePopups();
 
 private:
     Screens& m_screens;

@@ -158,6 +158,9 @@ bool SlidingPanelPresenter::eventFilter(QObject* watched, QEvent* event)
         return false; // the click goes on to the view unchanged
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // An open popup goes first, then the conversation, then the panel.
+        if (m_panel.closePopups())
+            return true;
         if (navigation().isShowingChat())
             navigation().clearSelection();
         else

@@ -104,19 +104,33 @@ protected:
         return frame();
     }
 
-    // Right-clicks the card of `itemID` in the open panel and picks the context menu entry
-    // `title`; false when either is not there.
-    static bool pickFromCardMenu(SlidingPanelPresenter& panel, const QString& itemID, const QString& title)
+    // The context menu entry `title` open in the panel's window; none when not shown.
+    static QQuickItem* menuEntry(SlidingPanelPresenter& panel, const QString& title)
+    {
+        return findItem(panel.window().contentItem(), "text", title, "QQuickMenuItem");
+    }
+
+    // Right-clicks the card of `itemID` in the open panel; its menu's entry `title` then, or
+    // none when either is not there.
+    static QQuickItem* openCardMenu(SlidingPanelPresenter& panel, const QString& itemID, const QString& title)
     {
         QQuickWindow& window = panel.window();
         QQuickItem* card = nullptr;
         if (!QTest::qWaitFor([&] { return (card = findItem(window.contentItem(), "itemID", itemID, "notificationCard")) != nullptr; }))
-            return false;
+            return nullptr;
         QTest::mouseClick(&window, Qt::RightButton, {}, restingFrame(card).center().toPoint());
         QQuickItem* entry = nullptr;
-        if (!QTest::qWaitFor([&] { return (entry = findItem(window.contentItem(), "text", title, "QQuickMenuItem")) != nullptr; }))
+        return QTest::qWaitFor([&] { return (entry = menuEntry(panel, title)) != nullptr; }) ? entry : nullptr;
+    }
+
+    // Right-clicks the card of `itemID` and picks its menu's entry `title`; false when either
+    // is not there.
+    static bool pickFromCardMenu(SlidingPanelPresenter& panel, const QString& itemID, const QString& title)
+    {
+        QQuickItem* entry = openCardMenu(panel, itemID, title);
+        if (!entry)
             return false;
-        QTest::mouseClick(&window, Qt::LeftButton, {}, restingFrame(entry).center().toPoint());
+        QTest::mouseClick(&panel.window(), Qt::LeftButton, {}, restingFrame(entry).center().toPoint());
         return true;
     }
 
@@ -372,6 +386,12 @@ TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalen
         coordinator.show();
         finishAnimations();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&coordinator.active().window()));
+
+        // Escape closes an open menu and leaves the panel.
+        ASSERT_NE(openCardMenu(coordinator.active(), message.id, "Quit Kestovan"), nullptr);
+        QTest::keyClick(&coordinator.active().window(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(coordinator.active(), "Quit Kestovan"); }));
+        EXPECT_TRUE(coordinator.isVisible());
 
         journal.entries.clear();
         ASSERT_TRUE(pickFromCardMenu(coordinator.active(), message.id, "Settings…"));
