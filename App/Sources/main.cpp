@@ -25,9 +25,12 @@
 #include "System/MainQueue.h"
 #include "System/OwnBanners.h"
 #include "System/SingleInstance.h"
+#include "System/SystemNotificationCenterReplacement.h"
+#include "NotificationActions/MessagesAppleScript.h"
 #include "NotificationActions/SystemNotificationActionService.h"
 
 #include <QApplication>
+#include <QCoro/QCoroFuture>
 #include <QTextStream>
 
 #include <chrono>
@@ -66,11 +69,19 @@ int main(int argc, char** argv)
     SingleInstance instance;
     QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QApplication::quit);
 
-    // Over a sample home the Notification Center is a simulated one that follows the home's
-    // databases; elsewhere on Linux there is none.
+    // Over a sample home the Notification Center and Messages are simulated ones that follow
+    // the home's databases; elsewhere on Linux there are none.
     std::unique_ptr<SampleNotificationCenter> notificationCenter;
-    if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome()))
+    if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome())) {
         notificationCenter->start();
+        MessagesAppleScript::setSender([center = notificationCenter.get()](MessagesAppleScript::OutgoingMessage message) -> QCoro::Task<bool> {
+            // The sample's Messages takes texts; a recorded file is not sent there.
+            if (message.file)
+                co_return false;
+            QFuture<bool> written = center->sendMessage(message.handle, message.text);
+            co_return co_await written;
+        });
+    }
 
     NotificationFeed feed(databaseReader(), 2s);
     SystemNotificationActionService actionService;
@@ -79,7 +90,7 @@ int main(int argc, char** argv)
     PendingWidgetsPanel widgets(UserDefaults::standard());
     PendingEventAlerts eventAlerts;
     PendingSoundTable sounds;
-    NoNotificationCenterReplacement replacement;
+    SystemNotificationCenterReplacement replacement(Screens::shared());
 
     const PresenterServices services{ feed, actionService, PanelAppMenu([] {}, [] {}, [] {}, [] {}),
                                       PanelPreferences::shared(), Screens::shared(), GlobalEventMonitor::shared(),

@@ -17,6 +17,7 @@ const QLoggingCategory& log()
 
 QMutex executableMutex;
 QString osascript = QStringLiteral("/usr/bin/osascript");
+MessagesAppleScript::Sender installedSender;
 
 QString buddyLines(const QString& handle)
 {
@@ -91,6 +92,25 @@ QCoro::Task<bool> MessagesAppleScript::run(QString script)
         qCCritical(log).noquote() << "osascript exited" << *code << ":" << Log::redacted(log(), errors.trimmed());
     }
     co_return code == 0;
+}
+
+void MessagesAppleScript::setSender(Sender sender)
+{
+    QMutexLocker lock(&executableMutex);
+    installedSender = std::move(sender);
+}
+
+QCoro::Task<bool> MessagesAppleScript::send(OutgoingMessage message)
+{
+    Sender sender;
+    {
+        QMutexLocker lock(&executableMutex);
+        sender = installedSender;
+    }
+    if (sender)
+        co_return co_await sender(std::move(message));
+    QString text = message.file ? voiceScript(*message.file, message.caption, message.handle) : script(message.text, message.handle);
+    co_return co_await run(std::move(text));
 }
 
 MessagesAppleScript::AutomationStatus MessagesAppleScript::statusFromCode(int code)

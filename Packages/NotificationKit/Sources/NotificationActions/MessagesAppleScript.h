@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // Replies to Messages conversations by AppleScript, run with the system's "osascript", and the
@@ -24,6 +25,19 @@ QString voiceScript(const QUrl& audioFile, const std::optional<QString>& caption
 // Runs the script; true when osascript exited with status 0. Its error output is logged only in
 // redacted form (it quotes the buddy and the text).
 QCoro::Task<bool> run(QString script);
+
+// One message to a Messages buddy: a text, or a recorded file with an optional caption.
+struct OutgoingMessage {
+    QString handle;
+    QString text;
+    std::optional<QUrl> file;
+    std::optional<QString> caption;
+};
+// Sends the message: by default its script is run by osascript. A sender installed with
+// setSender() takes it instead (the sample run's own Messages); an empty one restores osascript.
+QCoro::Task<bool> send(OutgoingMessage message);
+using Sender = std::function<QCoro::Task<bool>(OutgoingMessage)>;
+void setSender(Sender sender);
 
 AutomationStatus automationStatus();
 // Lets the system ask the user when it has not yet.

@@ -101,7 +101,9 @@ QCoro::Task<NotificationActionService::ReplyResult> SystemNotificationActionServ
     case ReplyCapability::Kind::appleScript: {
         if (!item.senderHandle())
             co_return ReplyResult { openAppInstead(item), true };
-        const bool sent = co_await MessagesAppleScript::run(MessagesAppleScript::script(text, *item.senderHandle()));
+        // Named, not a temporary inside the co_await: GCC 12 mishandles such temporaries.
+        MessagesAppleScript::OutgoingMessage message { *item.senderHandle(), text, std::nullopt, std::nullopt };
+        const bool sent = co_await MessagesAppleScript::send(std::move(message));
         co_return ReplyResult { sent ? ActionOutcome::succeeded : openAppInstead(item), true };
     }
     case ReplyCapability::Kind::urlScheme: {
@@ -126,7 +128,8 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::voiceTask(Notificati
     const auto handle = item.senderHandle();
     if (item.replyCapability().kind() != ReplyCapability::Kind::appleScript || !handle || handle->isEmpty())
         co_return openAppInstead(item);
-    if (!co_await MessagesAppleScript::run(MessagesAppleScript::voiceScript(audioFile, caption, *handle)))
+    MessagesAppleScript::OutgoingMessage message { *handle, {}, audioFile, caption };
+    if (!co_await MessagesAppleScript::send(std::move(message)))
         co_return openAppInstead(item);
     // Messages reads the file after the script returned; it goes once Messages had time to.
     const QString path = audioFile.toLocalFile();

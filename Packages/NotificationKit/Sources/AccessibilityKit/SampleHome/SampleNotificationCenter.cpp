@@ -168,11 +168,19 @@ void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& 
     }
 }
 
-void SampleNotificationCenter::write(std::function<bool()> change)
+QFuture<bool> SampleNotificationCenter::sendMessage(const QString& handle, const QString& text)
+{
+    const QString messages = m_messagesDatabase;
+    const double now = Date::fromQDateTime(QDateTime::currentDateTimeUtc()).secondsSinceReferenceDate;
+    return write([messages, handle, text, now] { return SampleHomeWriter::addSentMessage(messages, handle, text, now); });
+}
+
+QFuture<bool> SampleNotificationCenter::write(std::function<bool()> change)
 {
     QPointer<SampleNotificationCenter> self(this);
-    QtConcurrent::run(&m_writer, std::move(change)).then(this, [self](bool) {
+    return QtConcurrent::run(&m_writer, std::move(change)).then(this, [self](bool written) {
         if (self)
             emit self->homeChanged();
+        return written;
     });
 }

@@ -3,6 +3,7 @@
 #include "NotificationModels/NotificationItem.h"
 #include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -36,6 +37,10 @@ public:
     void start();
     SimulatedNotificationCenter& simulation() { return *m_simulation; }
 
+    // The sample home's Messages: a text sent to `handle` becomes the user's own message in the
+    // home's Messages database; whether it was written.
+    QFuture<bool> sendMessage(const QString& handle, const QString& text);
+
     struct PressedAction {
         QString itemID;
         QString label;
@@ -58,7 +63,7 @@ private:
     void poll();
     void show(const QList<NotificationItem>& items, bool asBanners);
     void handle(const SimulatedNotificationCenter::Event& event);
-    void write(std::function<bool()> change);
+    QFuture<bool> write(std::function<bool()> change);
 
     std::shared_ptr<SimulatedNotificationCenter> m_simulation;
     QString m_notificationDatabase;
