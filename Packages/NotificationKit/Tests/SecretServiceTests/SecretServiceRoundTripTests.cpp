@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace {
 
 TEST(SecretServiceStore, KeepsSlackCredentialsInTheKeyring)
@@ -14,6 +16,8 @@ TEST(SecretServiceStore, KeepsSlackCredentialsInTheKeyring)
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("KESTOVAN_PRIVATE_KEYRING"))
         << "run through with-secret-service.sh, never against the user's keyring";
     SecretServiceStore secrets;
+    // Connected on another thread (as the program does at launch), used on this one.
+    EXPECT_TRUE(std::async(std::launch::async, [&secrets] { return secrets.prepare(); }).get());
     const KeychainStore store(QStringLiteral("com.kestovan.connectors.slack.test"), secrets);
     const KeychainStore other(QStringLiteral("com.kestovan.other.test"), secrets);
 
@@ -48,6 +52,7 @@ TEST(SecretServiceStore, WithoutASecretServiceWritesFailAndNothingIsKept)
     // Run in a process of its own: libsecret keeps its connection to the service.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kestovan-no-bus");
     SecretServiceStore secrets;
+    EXPECT_FALSE(secrets.prepare());
     EXPECT_EQ(secrets.write(QStringLiteral("s"), QStringLiteral("a"), "secret"), SecretStore::notAvailable);
     EXPECT_FALSE(secrets.read(QStringLiteral("s"), QStringLiteral("a")).has_value());
     EXPECT_EQ(secrets.accounts(QStringLiteral("s")).status, SecretStore::notAvailable);

@@ -57,6 +57,19 @@ SecretStore& SecretStore::system()
     return store;
 }
 
+bool SecretServiceStore::prepare()
+{
+    GError* error = nullptr;
+    // libsecret keeps the connected service for the process and every later call uses it.
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    if (error) {
+        statusFor(error, "connect");
+        return false;
+    }
+    g_object_unref(service);
+    return true;
+}
+
 std::optional<QByteArray> SecretServiceStore::read(const QString& service, const QString& account)
 {
     GError* error = nullptr;

@@ -32,6 +32,9 @@ public:
     virtual Listing accounts(const QString& service) = 0;
     // Deleting a missing item is not an error.
     virtual void remove(const QString& service, const QString& account) = 0;
+    // Connects to the store ahead of the first call, so that call does not pay for it. Safe
+    // on any thread; false when the store cannot be reached (the calls then fail as usual).
+    virtual bool prepare() { return true; }
 
     // The desktop's secret service, shared by the whole process.
     static SecretStore& system();
