@@ -133,7 +133,7 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::voiceTask(Notificati
         co_return openAppInstead(item);
     // Messages reads the file after the script returned; it goes once Messages had time to.
     const QString path = audioFile.toLocalFile();
-    QTimer::singleShot(voiceFileDeletionDelayMs, [path] { (void)QtConcurrent::run([path] { QFile::remove(path); }); });
+    QTimer::singleShot(m_voiceFileDeletionDelay, [path] { (void)QtConcurrent::run([path] { QFile::remove(path); }); });
     co_return ActionOutcome::succeeded;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,7 +46,8 @@ public:
     // percent-encoded ("Tom & Jerry" stays one value). Nothing when no valid URL results.
     static std::optional<QUrl> templateURL(const QString& urlTemplate, const QString& text);
 
-    static constexpr int voiceFileDeletionDelayMs = 5000;
+    // How long a sent voice file is kept for Messages to read it (tests shorten it).
+    void setVoiceFileDeletionDelay(std::chrono::milliseconds delay) { m_voiceFileDeletionDelay = delay; }
 
 private:
     QCoro::Task<ReplyResult> sendReplyTask(NotificationItem item, QString text, std::optional<QUrl> fallbackURL);
@@ -57,4 +59,5 @@ private:
 
     NotificationCenterDriver m_driver;
     std::shared_ptr<MessageConnector> m_connector = MessageConnector::slack();
+    std::chrono::milliseconds m_voiceFileDeletionDelay { 5000 };
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPromise>
 #include <QSemaphore>
+#include <QThreadPool>
 
 namespace {
 
@@ -280,15 +281,35 @@ TEST_F(ServiceTest, TheScriptGetsTheEscapedTextAndItsErrorsAreNotLoggedInClear)
     EXPECT_TRUE(arguments.contains(QStringLiteral("    send \"say \\\"hi\\\"\" to targetBuddy\n")));
 }
 
-TEST_F(ServiceTest, AVoiceMessageIsKeptWhenItWasNotSent)
+TEST_F(ServiceTest, AVoiceMessageIsRemovedOnlyAfterASendThatWorked)
 {
     install();
-    MessagesAppleScript::setExecutable(home.root() + QStringLiteral("/no/osascript"));
-    const QString voice = home.writeFile(QStringLiteral("voice.m4a"), "audio");
-    SystemNotificationActionService service;
-    EXPECT_EQ(resultOf(service.replyWithVoiceMessage(withCapability(ReplyCapability::appleScript()), QUrl::fromLocalFile(voice), std::nullopt)),
-              ActionOutcome::openedApp);
-    EXPECT_TRUE(QFile::exists(voice));
+    const struct {
+        const char* name;
+        int scriptStatus; // of the stub osascript; -1: none installed
+        ActionOutcome expected;
+        bool kept;
+    } cases[] = {
+        { "sent", 0, ActionOutcome::succeeded, false },
+        { "scriptFailed", 1, ActionOutcome::openedApp, true },
+        { "noOsascript", -1, ActionOutcome::openedApp, true },
+    };
+    for (const auto& c : cases) {
+        if (c.scriptStatus >= 0)
+            stubScriptRunner(c.scriptStatus);
+        else
+            MessagesAppleScript::setExecutable(home.root() + QStringLiteral("/no/osascript"));
+        const QString voice = home.writeFile(QStringLiteral("voice.m4a"), "audio");
+        SystemNotificationActionService service;
+        service.setVoiceFileDeletionDelay(std::chrono::milliseconds(0));
+        EXPECT_EQ(resultOf(service.replyWithVoiceMessage(withCapability(ReplyCapability::appleScript()), QUrl::fromLocalFile(voice),
+                                                         std::nullopt)),
+                  c.expected)
+            << c.name;
+        QCoreApplication::processEvents(); // the due removal starts
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(QFile::exists(voice), c.kept) << c.name;
+    }
 }
 
 TEST(ReplyTemplates, TheTextIsOneEncodedValue)
