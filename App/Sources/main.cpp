@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     AppLanguageService::apply(AppLanguages::fromRawValue(UserDefaults::standard().value(AppLanguageService::appLanguageKey).toString())
                                   .value_or(AppLanguage::system),
                               UserDefaults::standard());
+    AppLanguageService::shared().installTranslation();
 
     // Started with a kestovan:// URL while Kestovan runs: hand it over and end.
     const QUrl url = SingleInstance::urlArgument(QApplication::arguments());

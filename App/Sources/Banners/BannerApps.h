@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Banners/SystemBanner.h"
+#include "AccessibilityKit/SystemBanner.h"
 #include "NotificationModels/NotificationItem.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "Banners/BannerController.h"
 
+#include "AccessibilityKit/NotificationCenterDriving.h"
 #include "Banners/BannerApps.h"
 #include "Banners/BannerPanelHost.h"
 #include "Banners/BannerWindow.h"
@@ -45,7 +46,7 @@ BannerController::BannerController(NotificationFeed& feed, NotificationActionSer
         };
     }
     if (!env.hadPanelOpen)
-        env.hadPanelOpen = [](Date) { return false; };
+        env.hadPanelOpen = [](Date date) { return NotificationCenterDriving::shared().hadPanelOpen(date); };
     if (env.applicationFolders.isEmpty())
         env.applicationFolders = BannerApps::defaultApplicationFolders();
     if (!env.openEventInCalendar)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Banners/BannerSurface.h"
-#include "Banners/SystemBanner.h"
-#include "Banners/SystemBannerInterception.h"
+#include "AccessibilityKit/SystemBanner.h"
+#include "AccessibilityKit/SystemBannerInterception.h"
 #include "Banners/Timeline.h"
 #include "Clock/Date.h"
 #include "NotificationModels/NotificationItem.h"
@@ -37,7 +37,8 @@ struct BannerEnvironment {
     std::function<std::unique_ptr<BannerSurface>(NotificationBannerQueue&)> makeSurface;
     // The system banner interceptor; without one no system banner is caught.
     SystemBannerInterception::Factory makeInterceptor;
-    // Whether the program itself had the system Notification Center open at a date.
+    // Whether the program itself had the system Notification Center open at a date; by
+    // default the process's record of its driving periods.
     std::function<bool(Date)> hadPanelOpen;
     // Where installed applications are looked up by name.
     QStringList applicationFolders;          // BannerApps::defaultApplicationFolders()

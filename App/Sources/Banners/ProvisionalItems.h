@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Banners/SystemBanner.h"
+#include "AccessibilityKit/SystemBanner.h"
 #include "Clock/Date.h"
 #include "NotificationModels/NotificationAction.h"
 #include "NotificationModels/NotificationItem.h"

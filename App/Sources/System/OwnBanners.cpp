@@ -1,11 +1,26 @@
 #include "System/OwnBanners.h"
 
+#include "AccessibilityKit/SystemBannerInterceptor.h"
 #include "Panel/NotificationCenterCoordinator.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 
+namespace {
+
+// The program catches the system's banners through accessibility unless told otherwise.
+BannerEnvironment withSystemInterceptor(BannerEnvironment environment)
+{
+    if (!environment.makeInterceptor)
+        environment.makeInterceptor = [](SystemBannerInterception::Handler onBanners) {
+            return std::make_unique<SystemBannerInterceptor>(std::move(onBanners));
+        };
+    return environment;
+}
+
+}
+
 OwnBanners::OwnBanners(NotificationFeed& feed, NotificationActionService& actionService,
                        NotificationCenterCoordinator& coordinator, BannerEnvironment environment)
-    : m_coordinator(coordinator), m_controller(feed, actionService, std::move(environment))
+    : m_coordinator(coordinator), m_controller(feed, actionService, withSystemInterceptor(std::move(environment)))
 {
     m_controller.setCenter(this);
 }

@@ -4,7 +4,7 @@
 #include "Banners/BannerPanelHost.h"
 #include "Banners/BannerSounds.h"
 #include "Banners/BannerSurface.h"
-#include "Banners/SystemBannerInterception.h"
+#include "AccessibilityKit/SystemBannerInterception.h"
 #include "Banners/Timeline.h"
 #include "Clock/Clock.h"
 #include "NotificationActions/NotificationActionService.h"

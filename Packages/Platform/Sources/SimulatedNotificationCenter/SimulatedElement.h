@@ -23,7 +23,7 @@ struct SimulatedElement {
     QHash<QString, int> failures;                // attribute or action -> error code it fails with
     double responseDelay = 0;                    // seconds the process takes to answer
     std::optional<QRectF> frame;
-    bool fixedFrame = false;                     // a fixture's frame, kept by the layout
+    bool fixedFrame = false;                     // a fixture's frame or a moved window's, kept by the layout
     std::weak_ptr<SimulatedElement> parent;
     QList<std::shared_ptr<SimulatedElement>> children;
     QList<std::shared_ptr<SimulatedElement>> hidden; // a stack's members, a menu: shown on demand

@@ -449,6 +449,7 @@ void SimulatedNotificationCenter::deliver(const Notification& notification, bool
             // An incoming banner: a window of its own holding a one-item list.
             Node window = makeNode(notificationCenterPid, QStringLiteral("AXWindow"));
             window->isWindow = true;
+            window->settable.insert(QStringLiteral("AXPosition"));
             Node list = makeNode(notificationCenterPid, QStringLiteral("AXGroup"));
             setText(list, QStringLiteral("AXIdentifier"), QStringLiteral("AXNotificationListItems"));
             adopt(window, list);
@@ -979,6 +980,9 @@ AXError SimulatedNotificationCenter::setAttribute(const AXElementRef& element, c
             if (!point || !node->frame)
                 return AXError::illegalArgument;
             node->frame->moveTopLeft(*point);
+            // A window that was moved stays where it was put.
+            if (node->isWindow)
+                node->fixedFrame = true;
             layoutWindows();
             if (node->isWindow)
                 post(node->pid, node, QStringLiteral("AXWindowMoved"));
