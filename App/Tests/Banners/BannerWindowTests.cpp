@@ -3,6 +3,8 @@
 #include "Banners/BannerWindow.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -24,6 +26,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window().view()));
         // The first layout pass reports the stack's size to the controller.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window().frame().height() > 50; }));
+        // The banner moves in from the screen's edge: clicks wait until it is in place.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bannerIsInPlace(); }));
+    }
+
+    // The newest banner stands at its place at the top of the stack, fully drawn.
+    bool bannerIsInPlace()
+    {
+        const auto* stack = window().view().rootObject()->findChild<QQuickItem*>(QStringLiteral("bannerStack"));
+        const auto* content = stack ? stack->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (!content)
+            return false;
+        const QList<QQuickItem*> cards = content->childItems();
+        return std::any_of(cards.cbegin(), cards.cend(), [](const QQuickItem* card) {
+            return card->property("slotID").isValid() && card->y() == 0 && card->x() == 0 && card->opacity() == 1;
+        });
     }
 };
 

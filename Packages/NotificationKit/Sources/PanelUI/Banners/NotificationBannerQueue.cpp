@@ -1,6 +1,7 @@
 #include "PanelUI/Banners/NotificationBannerQueue.h"
 
 #include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/ReplyPanel/ReplyPanelTransition.h"
 
 #include <algorithm>
 
@@ -130,4 +131,27 @@ QVariant NotificationBannerQueue::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> NotificationBannerQueue::roleNames() const
 {
     return { { SlotIDRole, "slotID" }, { ItemRole, "item" }, { ItemIDRole, "itemID" }, { IsPersistentRole, "isPersistent" } };
+}
+
+namespace {
+
+// QEasingCurve takes a plain function, so the spring's constants live here; the last frame
+// lands exactly on 1.
+qreal enterEasing(qreal u)
+{
+    if (u >= 1)
+        return 1;
+    return ReplyPanelTransition::springValue(0.5, 0.85, u * NotificationBannerLayout::enterDurationMs / 1000.0);
+}
+
+}
+
+QEasingCurve NotificationBannerLayout::enterCurve()
+{
+    static const QEasingCurve curve = [] {
+        QEasingCurve c;
+        c.setCustomType(&enterEasing);
+        return c;
+    }();
+    return curve;
 }

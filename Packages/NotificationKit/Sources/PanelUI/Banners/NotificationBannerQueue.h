@@ -3,6 +3,7 @@
 #include "NotificationModels/NotificationItem.h"
 
 #include <QAbstractListModel>
+#include <QEasingCurve>
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -75,6 +76,11 @@ inline constexpr double spacing = 8;
 inline constexpr int hideDurationMs = 320;
 inline constexpr double contentWidth = bannerWidth + 2 * outerPadding + edgeMargin; // 414
 inline constexpr double removalShift = contentWidth;
+// A banner moves in from the trailing edge, fading in, on a spring of response 0.5 s and
+// damping fraction 0.85 that settles within `enterDurationMs`.
+inline constexpr double enterShift = contentWidth;
+inline constexpr int enterDurationMs = 700;
+QEasingCurve enterCurve();
 
 // The window for a stack of the given height: 414 wide, padded 10 above and below.
 inline QSizeF windowSize(double stackHeight)
@@ -94,6 +100,9 @@ class BannerLayout : public QObject {
     Q_PROPERTY(double spacing MEMBER spacing CONSTANT)
     Q_PROPERTY(int hideDuration MEMBER hideDuration CONSTANT)
     Q_PROPERTY(double removalShift MEMBER removalShift CONSTANT)
+    Q_PROPERTY(double enterShift MEMBER enterShift CONSTANT)
+    Q_PROPERTY(int enterDuration MEMBER enterDuration CONSTANT)
+    Q_PROPERTY(QEasingCurve enterCurve READ enterCurve CONSTANT)
 
 public:
     using QObject::QObject;
@@ -103,5 +112,8 @@ public:
     static constexpr double spacing = NotificationBannerLayout::spacing;
     static constexpr int hideDuration = NotificationBannerLayout::hideDurationMs;
     static constexpr double removalShift = NotificationBannerLayout::removalShift;
+    static constexpr double enterShift = NotificationBannerLayout::enterShift;
+    static constexpr int enterDuration = NotificationBannerLayout::enterDurationMs;
+    QEasingCurve enterCurve() const { return NotificationBannerLayout::enterCurve(); }
     Q_INVOKABLE QSizeF windowSize(double stackHeight) const { return NotificationBannerLayout::windowSize(stackHeight); }
 };

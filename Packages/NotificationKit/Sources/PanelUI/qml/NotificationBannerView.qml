@@ -40,6 +40,7 @@ Item {
 
     ListView {
         id: stack
+        objectName: "bannerStack"
         anchors.top: parent.top
         anchors.topMargin: banners.outerPadding
         anchors.right: parent.right
@@ -51,10 +52,11 @@ Item {
         model: banners.queue
         reuseItems: false
 
-        // Out to the screen's edge, easing in, when a banner goes.
+        // In from the screen's edge with a fade when a banner comes; out to it, easing in,
+        // when a banner goes.
         add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
-            NumberAnimation { property: "x"; from: 60; to: 0; duration: 350; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
+            NumberAnimation { property: "x"; from: BannerLayout.enterShift; to: 0; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
         }
         remove: Transition {
             NumberAnimation { property: "x"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
