@@ -140,8 +140,11 @@ void writeApplications(const QString& root)
 
 }
 
-SampleHome SampleHome::write(const QString& root, Date now)
+SampleHome SampleHome::write(const QString& folder, Date now)
 {
+    // Records carry absolute file paths (sender pictures, attachments): a relative folder
+    // would write paths that point nowhere once the reader runs elsewhere.
+    const QString root = QDir(folder).absolutePath();
     SampleHome home;
     home.root = root;
     home.now = now;

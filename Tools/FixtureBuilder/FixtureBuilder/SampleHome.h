@@ -21,8 +21,9 @@ struct SampleHome {
     QList<RunningApplication> runningApplications;
     ChatFixtures chats;                   // the Messages and WhatsApp side
 
-    // Writes everything under `root`; throws std::runtime_error when a file cannot be written.
-    static SampleHome write(const QString& root, Date now);
+    // Writes everything under `folder` (made absolute); throws std::runtime_error when a file
+    // cannot be written.
+    static SampleHome write(const QString& folder, Date now);
 
     // The row id of a named sample record ("messages", "whatsAppGroup", ...).
     qint64 rowid(const QString& name) const { return rowids.value(name, -1); }
