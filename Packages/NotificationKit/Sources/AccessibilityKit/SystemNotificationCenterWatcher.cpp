@@ -186,7 +186,8 @@ void SystemNotificationCenterWatcher::checkForSystemPanel(const QString& source)
         watcher->deleteLater();
         m_isChecking = false;
         const std::optional<QString> summary = watcher->result();
-        if (!summary) {
+        // The driver may have begun while the lookup ran: then the panel is the program's own.
+        if (!summary || NotificationCenterDriving::shared().isActive()) {
             emit checked(false);
             return;
         }
