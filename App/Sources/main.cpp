@@ -24,6 +24,7 @@
 #include "System/ConnectorsAtLaunch.h"
 #include "System/MainQueue.h"
 #include "System/OwnBanners.h"
+#include "System/SampleSystemBanners.h"
 #include "System/SingleInstance.h"
 #include "System/SystemNotificationCenterReplacement.h"
 #include "NotificationActions/MessagesAppleScript.h"
@@ -73,8 +74,10 @@ int main(int argc, char** argv)
     // Over a sample home the Notification Center and Messages are simulated ones that follow
     // the home's databases; elsewhere on Linux there are none.
     std::unique_ptr<SampleNotificationCenter> notificationCenter;
+    std::unique_ptr<SampleSystemBanners> systemBanners; // the simulated system's banners, drawn
     if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome())) {
         notificationCenter->start();
+        systemBanners = std::make_unique<SampleSystemBanners>(notificationCenter->simulation());
         MessagesAppleScript::setSender([center = notificationCenter.get()](MessagesAppleScript::OutgoingMessage message) -> QCoro::Task<bool> {
             // The sample's Messages takes texts; a recorded file is not sent there.
             if (message.file)

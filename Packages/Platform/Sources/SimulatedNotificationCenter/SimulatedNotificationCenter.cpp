@@ -479,6 +479,7 @@ void SimulatedNotificationCenter::retractBanner(const QString& id)
         if (const Node window = m_bannerWindows.take(id)) {
             detach(window);
             layoutWindows();
+            post(notificationCenterPid, window, QStringLiteral("AXUIElementDestroyed"));
         }
     }
     flushSignals();
@@ -497,8 +498,10 @@ void SimulatedNotificationCenter::removeNotificationLocked(const QString& id, st
 {
     const bool known = std::any_of(m_notifications.cbegin(), m_notifications.cend(), [&](const Notification& n) { return n.id == id; });
     m_notifications.removeIf([&](const Notification& n) { return n.id == id; });
-    if (const Node window = m_bannerWindows.take(id))
+    if (const Node window = m_bannerWindows.take(id)) {
         detach(window);
+        post(notificationCenterPid, window, QStringLiteral("AXUIElementDestroyed"));
+    }
     // Detach every element that shows it; a stack left without members goes too.
     QList<Node> doomed;
     for (const auto& process : std::as_const(m_processes))

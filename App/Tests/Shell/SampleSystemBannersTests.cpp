@@ -1,0 +1,68 @@
+#include "AccessibilityKit/AccessibilityPermission.h"
+#include "AccessibilityKit/SystemBannerInterceptor.h"
+#include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
+#include "System/SampleSystemBanners.h"
+#include "Workspace/Workspace.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SampleSystemBannersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AccessibilityPermission::cache().reset();
+        simulation->install();
+    }
+    void TearDown() override
+    {
+        simulation->uninstall();
+        Workspace::shared().setRunningApplications({});
+        AccessibilityPermission::cache().reset();
+    }
+
+    void deliver(const QString& id, const QString& title)
+    {
+        SimulatedNotificationCenter::Notification n;
+        n.id = id;
+        n.appName = QStringLiteral("Mail");
+        n.title = title;
+        n.body = QStringLiteral("Due on Friday");
+        simulation->deliver(n);
+    }
+
+    std::shared_ptr<SimulatedNotificationCenter> simulation = std::make_shared<SimulatedNotificationCenter>();
+};
+
+TEST_F(SampleSystemBannersTest, DrawsTheSystemsBannerWhereItIsAndFollowsTheInterceptor)
+{
+    SampleSystemBanners drawn(*simulation);
+    deliver(QStringLiteral("n1"), QStringLiteral("Invoice 4411"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawn.visibleWindows().size(), 1);
+    QLabel* window = drawn.visibleWindows().first();
+    EXPECT_TRUE(window->text().contains(QStringLiteral("Invoice 4411")));
+    EXPECT_EQ(window->geometry().right() + 1, 1440 - 16); // 16 from the right of the simulated display
+    EXPECT_EQ(window->geometry().top(), 40);
+
+    // The program's banners on: the system's banner goes out of sight, and comes back when off.
+    SystemBannerInterceptor interceptor([](const QList<SystemBanner>&) {});
+    interceptor.setEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->geometry().left(), 1440);
+    interceptor.setEnabled(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->geometry().top(), 40);
+    EXPECT_LT(window->geometry().left(), 1440);
+
+    // Its time up, the system's banner is no longer drawn.
+    simulation->retractBanner(QStringLiteral("n1"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawn.visibleWindows().isEmpty());
+}
+
+}
