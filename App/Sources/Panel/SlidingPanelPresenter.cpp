@@ -32,6 +32,8 @@ SlidingPanelPresenter::SlidingPanelPresenter(const PresenterServices& services, 
     m_panel.setInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(m_root.get()) } });
     m_panel.setSource(rootView);
     m_panel.installEventFilter(this);
+    // Nothing on screen yet: the time labels wait for the first show.
+    m_root->list()->setOnScreen(false);
 }
 
 SlidingPanelPresenter::~SlidingPanelPresenter()
@@ -82,6 +84,7 @@ void SlidingPanelPresenter::show()
     if (!screen)
         return;
     m_isVisible = true;
+    m_root->list()->setOnScreen(true);
     qCDebug(m_log) << "show";
     if (m_onVisibilityChange)
         m_onVisibilityChange(true);
@@ -124,6 +127,7 @@ void SlidingPanelPresenter::hide()
                            navigation().clearSelection();
                            m_panel.orderOut();
                            m_panel.setOpacity(1);
+                           m_root->list()->setOnScreen(false);
                        });
 }
 

@@ -57,8 +57,10 @@ TEST(PanelGeometry, FramesInTheBottomLeftSpace)
 TEST_F(PresenterFixture, ShowSlidesInFromTheRightAndHideSlidesOutPastTheScreenEdge)
 {
     auto panel = make<PanelController>();
+    EXPECT_FALSE(panel->rootModel().list()->isTimelineRunning()) << "a closed panel keeps no minute timer";
     panel->show();
     panel->show(); // a second show changes nothing
+    EXPECT_TRUE(panel->rootModel().list()->isTimelineRunning());
     EXPECT_EQ(visibility, QList<bool>({ true }));
     EXPECT_TRUE(panel->window().isVisible());
     EXPECT_EQ(panel->window().frame(), openOnLaptop.translated(140, 0));
@@ -78,9 +80,11 @@ TEST_F(PresenterFixture, ShowSlidesInFromTheRightAndHideSlidesOutPastTheScreenEd
     // Sliding out: still on screen, selection kept until the slide ends.
     EXPECT_TRUE(panel->window().isVisible());
     EXPECT_TRUE(panel->navigation().isShowingChat());
+    EXPECT_TRUE(panel->rootModel().list()->isTimelineRunning()) << "time labels keep going while sliding out";
     finishAnimations();
     EXPECT_EQ(panel->window().frame(), QRectF(1448, 33, 850, 859));
     EXPECT_FALSE(panel->window().isVisible());
+    EXPECT_FALSE(panel->rootModel().list()->isTimelineRunning());
     EXPECT_FALSE(panel->navigation().isShowingChat());
     EXPECT_DOUBLE_EQ(panel->window().opacity(), 1);
 }
@@ -99,6 +103,7 @@ TEST_F(PresenterFixture, ShowingAgainDuringTheSlideOutKeepsThePanelAndItsSelecti
     EXPECT_TRUE(panel->window().isVisible());
     EXPECT_TRUE(panel->navigation().isShowingChat());
     EXPECT_EQ(panel->window().frame(), openOnLaptop);
+    EXPECT_TRUE(panel->rootModel().list()->isTimelineRunning());
 }
 
 TEST_F(PresenterFixture, OpensOnTheScreenUnderThePointerElseTheMainOneAndNeverWithoutAScreen)

@@ -165,3 +165,30 @@ TEST(NotificationListModel, RowsPerGroupOrPerItemAndGroupToggles)
     list.setGroupSameAppMessages(true);
     EXPECT_EQ(list.expandedGroupIDs(), QStringList({"B"})) << "switching grouping keeps the expanded groups";
 }
+
+TEST(NotificationListModel, TheMinuteTimelineAdvancesNowAloneAndRestsWhileHidden)
+{
+    NotificationListModel list;
+    list.setItems({item("a1", "A"), item("b1", "B")});
+    QSignalSpy nowChanges(&list, &NotificationListModel::nowChanged);
+    QSignalSpy resets(list.rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy layouts(list.rows(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy dataChanges(list.rows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy removals(list.rows(), &QAbstractItemModel::rowsRemoved);
+    EXPECT_TRUE(list.isTimelineRunning());
+
+    const QDateTime past = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    list.setNow(past);
+    list.setOnScreen(false);
+    EXPECT_FALSE(list.isTimelineRunning());
+    EXPECT_EQ(list.now(), past) << "hiding must not move the clock";
+    list.setOnScreen(false);
+
+    list.setOnScreen(true);
+    EXPECT_TRUE(list.isTimelineRunning());
+    EXPECT_GE(list.now(), past.addSecs(3600)) << "shown again, the time labels catch up at once";
+    EXPECT_EQ(nowChanges.count(), 2);
+    // Advancing the clock leaves the rows alone: the cards stay and only their time labels change.
+    EXPECT_EQ(resets.count() + layouts.count() + dataChanges.count() + removals.count(), 0);
+    EXPECT_EQ(list.rows()->keys(), QStringList({"A", "B"}));
+}

@@ -50,6 +50,18 @@ void NotificationListModel::setNow(const QDateTime& now)
     emit nowChanged();
 }
 
+void NotificationListModel::setOnScreen(bool onScreen)
+{
+    if (onScreen == m_timeline.isActive())
+        return;
+    if (!onScreen) {
+        m_timeline.stop();
+        return;
+    }
+    setNow(QDateTime::currentDateTimeUtc());
+    m_timeline.start();
+}
+
 QStringList NotificationListModel::expandedGroupIDs() const
 {
     QStringList ids(m_expanded.ids().cbegin(), m_expanded.ids().cend());

@@ -13,7 +13,8 @@
 
 // What the notification list draws: one row per notification, or one per app group, kept as
 // keyed rows so cards survive feed updates; which groups are expanded; and the `now` every
-// card's time stamp uses, advanced once a minute.
+// card's time stamp uses, advanced once a minute while the list is on screen. A tick changes
+// `now` alone: the rows stay, so only the time labels redraw.
 class NotificationListModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +44,11 @@ public:
     QDateTime now() const { return m_now; }
     // Replaces the clock's reading (tests, the gallery); the timeline keeps running.
     void setNow(const QDateTime& now);
+    // The list is on screen (the default) or hidden. Hidden, the minute timeline stops, so a
+    // closed panel does no work; shown again, `now` catches up at once and the timeline
+    // restarts from that moment.
+    void setOnScreen(bool onScreen);
+    bool isTimelineRunning() const { return m_timeline.isActive(); }
     QStringList expandedGroupIDs() const;
 
     Q_INVOKABLE bool isExpanded(const QString& groupID) const { return m_expanded.isExpanded(groupID); }
