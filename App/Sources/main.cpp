@@ -23,6 +23,7 @@
 #include "System/AppUpdater.h"
 #include "System/ConnectorsAtLaunch.h"
 #include "System/MainQueue.h"
+#include "System/RenderingBackend.h"
 #include "System/OwnBanners.h"
 #include "System/SampleSystemBanners.h"
 #include "System/SingleInstance.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationDomain(QStringLiteral("kestovan.com"));
     // An accessory program: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window: without a GPU, Qt Quick's own software renderer.
+    RenderingBackend::applyForThisMachine();
     // The interface language, before any window exists.
     AppLanguageService::apply(AppLanguages::fromRawValue(UserDefaults::standard().value(AppLanguageService::appLanguageKey).toString())
                                   .value_or(AppLanguage::system),

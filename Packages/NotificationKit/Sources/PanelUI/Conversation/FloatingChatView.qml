@@ -119,7 +119,8 @@ Item {
         height: parent.height - y
         opacity: view.conversation.isShowingMedia ? 0.22 : 1
         enabled: !view.conversation.isShowingMedia
-        layer.enabled: view.conversation.isShowingMedia
+        // Qt Quick's software renderer has no shader effects: there the faded body stays unblurred.
+        layer.enabled: view.conversation.isShowingMedia && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: FastBlur { radius: 6 }
         Behavior on opacity { NumberAnimation { duration: 180 } }
 

@@ -79,14 +79,23 @@ Item {
             radius: 14
             color: "black"
             clip: true
-            VideoOutput {
-                id: output
+            // Qt Quick's software renderer cannot draw a VideoOutput: there the frames are
+            // painted instead.
+            Loader {
                 anchors.fill: parent
-                fillMode: VideoOutput.PreserveAspectFit
-                Component.onCompleted: {
+                sourceComponent: overlay.GraphicsInfo.api === GraphicsInfo.Software ? paintedFrames : videoOutput
+                onLoaded: {
                     if (overlay.playback.videoSource)
-                        overlay.playback.videoSource.videoOutput = output
+                        overlay.playback.videoSource.videoOutput = item.videoSink
                 }
+            }
+            Component {
+                id: videoOutput
+                VideoOutput { fillMode: VideoOutput.PreserveAspectFit }
+            }
+            Component {
+                id: paintedFrames
+                VideoFrameView { objectName: "videoFrames" }
             }
             Rectangle {
                 anchors.fill: parent

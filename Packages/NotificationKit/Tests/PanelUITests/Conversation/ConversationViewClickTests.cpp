@@ -2,6 +2,7 @@
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "../DrawnPixels.h"
 #include "MediaFixtures.h"
+#include "PanelUI/Media/VideoFrameView.h"
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Conversation/ConversationViewModel.h"
 #include "PanelUI/Gallery/ConversationScenes.h"
@@ -175,6 +176,12 @@ TEST_F(ConversationViewClicks, VideoOpensThePlayer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), "videoBox") != nullptr; }, 10000));
     const QQuickItem* box = findItem(root(), QStringLiteral("videoBox"));
     EXPECT_NEAR(box->width() / box->height(), 16.0 / 9.0, 0.02) << "the clip's own shape";
+    // The software renderer cannot draw a VideoOutput: the frames are painted instead.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), "videoFrames") != nullptr; }, 10000));
+    const auto* frames = qobject_cast<const VideoFrameView*>(findItem(root(), QStringLiteral("videoFrames")));
+    ASSERT_TRUE(frames);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frames->frame().isNull(); }, 10000)) << "no picture reached the view";
+    EXPECT_EQ(frames->frame().size(), QSize(320, 180));
     click(QStringLiteral("videoBack"));
     EXPECT_TRUE(conversation->playingVideo().isEmpty());
 }
