@@ -46,5 +46,6 @@ public:
 
 private:
     struct Player;
-    Player* m;
+    Player& player();
+    Player* m = nullptr;
 };

@@ -11,8 +11,17 @@ struct QtAudioPlaybackBackend::Player {
 };
 
 QtAudioPlaybackBackend::QtAudioPlaybackBackend(QObject* parent)
-    : AudioPlaybackBackend(parent), m(new Player)
+    : AudioPlaybackBackend(parent)
 {
+}
+
+// Made on the first file: a player starts the media framework, its plugins and threads,
+// which a program that may never play a sound should not keep resident.
+QtAudioPlaybackBackend::Player& QtAudioPlaybackBackend::player()
+{
+    if (m)
+        return *m;
+    m = new Player;
     m->player.setAudioOutput(&m->output);
     connect(&m->player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (m->isLoading && (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)) {
@@ -37,6 +46,7 @@ QtAudioPlaybackBackend::QtAudioPlaybackBackend(QObject* parent)
             emit decodeError(text);
         }
     });
+    return *m;
 }
 
 QtAudioPlaybackBackend::~QtAudioPlaybackBackend()
@@ -46,23 +56,28 @@ QtAudioPlaybackBackend::~QtAudioPlaybackBackend()
 
 void QtAudioPlaybackBackend::load(const QString& path)
 {
-    m->isLoading = true;
-    m->player.setSource(QUrl::fromLocalFile(path));
+    Player& p = player();
+    p.isLoading = true;
+    p.player.setSource(QUrl::fromLocalFile(path));
 }
 
 bool QtAudioPlaybackBackend::play()
 {
-    m->player.play();
-    return m->player.error() == QMediaPlayer::NoError;
+    Player& p = player();
+    p.player.play();
+    return p.player.error() == QMediaPlayer::NoError;
 }
 
 void QtAudioPlaybackBackend::pause()
 {
-    m->player.pause();
+    if (m)
+        m->player.pause();
 }
 
 void QtAudioPlaybackBackend::stop()
 {
+    if (!m)
+        return;
     m->isLoading = false;
     m->player.stop();
     m->player.setSource(QUrl());
@@ -70,10 +85,10 @@ void QtAudioPlaybackBackend::stop()
 
 void QtAudioPlaybackBackend::setRate(float rate)
 {
-    m->player.setPlaybackRate(double(rate));
+    player().player.setPlaybackRate(double(rate));
 }
 
 double QtAudioPlaybackBackend::currentTime() const
 {
-    return double(m->player.position()) / 1000.0;
+    return m ? double(m->player.position()) / 1000.0 : 0;
 }

@@ -212,3 +212,22 @@ TEST_F(AudioPlayer, LogsNoPathsOrIds)
         EXPECT_FALSE(line.contains(QLatin1String("secret-id"))) << line.toStdString();
     }
 }
+
+// Qt's backend makes its player on the first file only; that file still loads with its
+// length, and calls before any file do nothing.
+TEST(QtAudioPlayback, ThePlayerMadeOnTheFirstFileLoadsItWithItsLength)
+{
+    MediaFixtures media;
+    QtAudioPlaybackBackend backend;
+    backend.pause();
+    backend.stop();
+    EXPECT_EQ(backend.currentTime(), 0);
+
+    QSignalSpy loaded(&backend, &AudioPlaybackBackend::loaded);
+    QSignalSpy failed(&backend, &AudioPlaybackBackend::loadFailed);
+    backend.load(media.tone("voice.m4a", 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 15000));
+    ASSERT_EQ(loaded.count(), 1) << (failed.isEmpty() ? "" : failed.front().front().toString().toStdString());
+    EXPECT_NEAR(loaded.front().front().toDouble(), 2.0, 0.2);
+    backend.stop();
+}
