@@ -1,0 +1,105 @@
+// The minute tick of the notification list, on the GUI thread, over 200 notifications in a
+// 420 x 900 window drawn by Qt Quick's software renderer (what the program uses without a
+// GPU). "Tick" is the clock change and what it sets off until the event loop is idle again;
+// "TickAndFullDraw" adds drawing the whole window once, an upper bound of the frame that
+// follows (the window itself redraws only the changed labels).
+
+#include "PanelUI/Components/List/NotificationListModel.h"
+#include "PanelUI/Qml/PanelUIModule.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QList<NotificationItem> notifications(const QDateTime& now, int count)
+{
+    QList<NotificationItem> items;
+    for (int i = 0; i < count; ++i) {
+        NotificationItemFields fields;
+        const QString app = QStringLiteral("com.example.app%1").arg(i % 12);
+        fields.id = QStringLiteral("%1-%2-1").arg(app).arg(i);
+        fields.appBundleID = app;
+        fields.appName = QStringLiteral("App %1").arg(i % 12);
+        fields.title = QStringLiteral("Message %1").arg(i);
+        fields.body = QStringLiteral("Something happened %1 minutes ago.").arg(i * 7);
+        fields.timestamp = Date::fromQDateTime(now.addSecs(-i * 420));
+        items.append(NotificationItem(std::move(fields)));
+    }
+    return items;
+}
+
+struct ListWindow {
+    QQmlEngine engine;
+    QQuickWindow window;
+    NotificationListModel list;
+    std::unique_ptr<QObject> view;
+    QDateTime now = QDateTime::currentDateTimeUtc();
+
+    explicit ListWindow(bool grouped)
+    {
+        PanelUIModule::install(engine);
+        list.setGroupSameAppMessages(grouped);
+        list.setItems(notifications(now, 200));
+        list.setNow(now);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Kestovan.PanelUI\nNotificationListView { width: 420; height: 900 }", QUrl());
+        view.reset(component.createWithInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(&list) } }));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        if (!item)
+            qFatal("%s", qPrintable(component.errorString()));
+        window.resize(420, 900);
+        item->setParentItem(window.contentItem());
+        window.grabWindow(); // the first frame builds every card's drawing
+    }
+
+    void tick()
+    {
+        now = now.addSecs(60);
+        list.setNow(now);
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_MinuteTick(benchmark::State& state)
+{
+    ListWindow list(state.range(0) != 0);
+    for (auto _ : state)
+        list.tick();
+    state.SetLabel(state.range(0) ? "grouped" : "one card each");
+}
+BENCHMARK(BM_MinuteTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MinuteTickAndFullDraw(benchmark::State& state)
+{
+    ListWindow list(state.range(0) != 0);
+    for (auto _ : state) {
+        list.tick();
+        list.window.grabWindow();
+    }
+    state.SetLabel(state.range(0) ? "grouped" : "one card each");
+}
+BENCHMARK(BM_MinuteTickAndFullDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
