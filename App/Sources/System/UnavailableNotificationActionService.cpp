@@ -4,7 +4,7 @@
 
 QFuture<ActionOutcome> UnavailableNotificationActionService::perform(const NotificationAction&, const NotificationItem&)
 {
-    return QtFuture::makeReadyFuture(ActionOutcome::needsAccessibilityPermission);
+    return QtFuture::makeReadyFuture(ActionOutcome::notificationCenterUnreachable);
 }
 
 QFuture<ActionOutcome> UnavailableNotificationActionService::open(const NotificationItem&)

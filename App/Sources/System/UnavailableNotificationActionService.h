@@ -22,4 +22,5 @@ public:
     QFuture<ActionOutcome> react(const SlackReaction& reaction, const NotificationItem& item) override;
     QFuture<ActionOutcome> markRead(const NotificationItem& item) override;
     ConnectorStatus connectorStatus(const NotificationItem& item) const override;
+    bool reachesNotificationCenter() const override { return false; }
 };

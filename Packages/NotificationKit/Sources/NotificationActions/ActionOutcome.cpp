@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array names = {"succeeded", "openedApp", "needsAccessibilityPermission", "failed"};
+constexpr std::array names = {"succeeded", "openedApp", "needsAccessibilityPermission", "failed", "notificationCenterUnreachable"};
 }
 
 QString actionOutcomeName(ActionOutcome outcome)

@@ -11,6 +11,8 @@ enum class ActionOutcome {
     openedApp,                    // the app was opened instead
     needsAccessibilityPermission,
     failed,
+    notificationCenterUnreachable, // no Notification Center runs on this machine
+
 };
 
 // "succeeded", "openedApp", ... (for logs and QML).

@@ -65,6 +65,9 @@ public:
     virtual QFuture<ActionOutcome> markRead(const NotificationItem& item) = 0;
     // Synchronous: whether `react` and `markRead` can reach the item's message.
     virtual ConnectorStatus connectorStatus(const NotificationItem& item) const = 0;
+    // Synchronous: whether a system Notification Center runs to be driven at all. When it does
+    // not, failures are told as that rather than as missing permission.
+    virtual bool reachesNotificationCenter() const { return true; }
 
 signals:
     // A connector's accounts changed (connected, disconnected, flagged for a new sign-in):

@@ -1,6 +1,7 @@
 #include "NotificationActions/SystemNotificationActionService.h"
 
 #include "AccessibilityKit/AccessibilityPermission.h"
+#include "AccessibilityKit/NotificationCenterSurface.h"
 #include "NotificationActions/MessagesAppleScript.h"
 #include "Workspace/Workspace.h"
 
@@ -88,6 +89,8 @@ QCoro::Task<NotificationActionService::ReplyResult> SystemNotificationActionServ
     const ReplyCapability& capability = item.replyCapability();
     switch (capability.kind()) {
     case ReplyCapability::Kind::axReply: {
+        if (!reachesNotificationCenter())
+            co_return ReplyResult { ActionOutcome::notificationCenterUnreachable, true };
         if (!permissionGranted()) {
             AccessibilityPermission::requestIfNeeded();
             co_return ReplyResult { ActionOutcome::needsAccessibilityPermission, true };
@@ -157,6 +160,14 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::connectorTask(
     co_return result == MessageConnector::Result::done ? ActionOutcome::succeeded : ActionOutcome::failed;
 }
 
+bool SystemNotificationActionService::reachesNotificationCenter() const
+{
+    const auto running = Workspace::shared().runningApplications();
+    return std::any_of(running.begin(), running.end(), [](const RunningApplication& app) {
+        return app.bundleIdentifier == NotificationCenterSurface::processBundleID;
+    });
+}
+
 NotificationActionService::ConnectorStatus SystemNotificationActionService::connectorStatus(const NotificationItem& item) const
 {
     const SlackMessageRef* ref = slackRef(item);
@@ -174,6 +185,8 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::performTask(Notifica
 {
     if (action.route().kind() == NotificationAction::Route::Kind::openURL)
         co_return Workspace::shared().openURL(action.route().url()) ? ActionOutcome::openedApp : ActionOutcome::failed;
+    if (!reachesNotificationCenter())
+        co_return ActionOutcome::notificationCenterUnreachable;
     if (!permissionGranted()) {
         AccessibilityPermission::requestIfNeeded();
         co_return ActionOutcome::needsAccessibilityPermission;
@@ -197,6 +210,8 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::openTask(Notificatio
 
 QFuture<int> SystemNotificationActionService::dismiss(const QList<NotificationItem>& items)
 {
+    if (!reachesNotificationCenter())
+        return QtFuture::makeReadyFuture(0);
     if (items.isEmpty() || !permissionGranted()) {
         AccessibilityPermission::requestIfNeeded();
         return QtFuture::makeReadyFuture(0);
@@ -206,6 +221,8 @@ QFuture<int> SystemNotificationActionService::dismiss(const QList<NotificationIt
 
 QFuture<bool> SystemNotificationActionService::clearAll()
 {
+    if (!reachesNotificationCenter())
+        return QtFuture::makeReadyFuture(false);
     if (!permissionGranted()) {
         AccessibilityPermission::requestIfNeeded();
         return QtFuture::makeReadyFuture(false);

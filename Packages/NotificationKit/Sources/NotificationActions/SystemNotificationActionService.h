@@ -36,6 +36,8 @@ public:
     QFuture<ActionOutcome> react(const SlackReaction& reaction, const NotificationItem& item) override;
     QFuture<ActionOutcome> markRead(const NotificationItem& item) override;
     ConnectorStatus connectorStatus(const NotificationItem& item) const override;
+    // Whether the Notification Center's process runs (on Linux only a simulated one does).
+    bool reachesNotificationCenter() const override;
 
     QFuture<ActionOutcome> perform(const NotificationAction& action, const NotificationItem& item) override;
     QFuture<ActionOutcome> open(const NotificationItem& item) override;

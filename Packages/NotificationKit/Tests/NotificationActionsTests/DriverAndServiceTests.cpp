@@ -268,6 +268,25 @@ TEST_F(ServiceTest, WithoutPermissionInPlaceActionsAskForIt)
     EXPECT_EQ(s.trustPrompts(), 3) << "opening does not prompt";
 }
 
+TEST_F(ServiceTest, WithoutANotificationCenterOutcomesSaySoAndNothingAsksForPermission)
+{
+    // No simulation installed: this machine's own accessibility, where no Notification Center runs.
+    SystemNotificationActionService service;
+    EXPECT_FALSE(service.reachesNotificationCenter());
+    const NotificationAction press(QStringLiteral("ok"), QStringLiteral("OK"), QStringLiteral("ok"), false,
+                                   NotificationAction::Route::pressBanner());
+    EXPECT_EQ(resultOf(service.perform(press, withCapability(ReplyCapability::none()))), ActionOutcome::notificationCenterUnreachable);
+    const auto reply = resultOf(service.sendReply(withCapability(ReplyCapability::axReply()), QStringLiteral("hi"), std::nullopt));
+    EXPECT_EQ(reply.outcome, ActionOutcome::notificationCenterUnreachable);
+    EXPECT_EQ(resultOf(service.dismiss({ withCapability(ReplyCapability::none()) })), 0);
+    EXPECT_FALSE(resultOf(service.clearAll()));
+
+    Sim& s = load(R"({"options": {"trusted": false}})");
+    EXPECT_TRUE(service.reachesNotificationCenter()) << "the simulated one runs";
+    EXPECT_EQ(resultOf(service.perform(press, withCapability(ReplyCapability::none()))), ActionOutcome::needsAccessibilityPermission);
+    EXPECT_EQ(s.trustPrompts(), 1);
+}
+
 TEST_F(ServiceTest, TheScriptGetsTheEscapedTextAndItsErrorsAreNotLoggedInClear)
 {
     install();

@@ -6,7 +6,8 @@
 TEST(ActionOutcome, NamesRoundTripAndUnknownNamesReadAsNothing)
 {
     for (ActionOutcome outcome : {ActionOutcome::succeeded, ActionOutcome::openedApp,
-                                  ActionOutcome::needsAccessibilityPermission, ActionOutcome::failed})
+                                  ActionOutcome::needsAccessibilityPermission, ActionOutcome::failed,
+                                  ActionOutcome::notificationCenterUnreachable})
         EXPECT_EQ(actionOutcomeFromName(actionOutcomeName(outcome)), outcome);
     EXPECT_EQ(actionOutcomeName(ActionOutcome::needsAccessibilityPermission), QStringLiteral("needsAccessibilityPermission"));
     EXPECT_FALSE(actionOutcomeFromName(QStringLiteral("Succeeded")).has_value());

@@ -87,6 +87,8 @@ TEST(OutcomeMessage, TextPerOutcomeAndTheSettingsLink)
               Content({"Kestovan needs Override System Protections for this.", true}));
     EXPECT_EQ(OutcomeMessage::content(ActionOutcome::failed, "Mail", OutcomeMessage::defaultFailureText, false),
               Content({"Couldn't run this action.", false}));
+    EXPECT_EQ(OutcomeMessage::content(ActionOutcome::notificationCenterUnreachable, "Mail", "ignored", false),
+              Content({"No Notification Center is reachable on this computer.", false}));
 
     RecordingPermissionGuide guide;
     OutcomeMessage::openSettings(guide);

@@ -115,14 +115,17 @@ TEST(PanelRemoval, ARemovalTheSystemDidNotCarryOutIsToldNotSwallowed)
         int dismissCount; // what the service reports closed; -1 all
         bool clearAllResult;
         bool clears;
-        bool tellsUser;
+        std::optional<ActionOutcome> told;
+        bool notificationCenterRuns = true;
     };
     const Case cases[] = {
-        { "all closed", -1, true, false, false },
-        { "none closed (no permission)", 0, true, false, true },
-        { "one of two closed", 1, true, false, true },
-        { "clear-all worked", -1, true, true, false },
-        { "clear-all failed", -1, false, true, true },
+        { "all closed", -1, true, false, std::nullopt },
+        { "none closed (no permission)", 0, true, false, ActionOutcome::failed },
+        { "one of two closed", 1, true, false, ActionOutcome::failed },
+        { "clear-all worked", -1, true, true, std::nullopt },
+        { "clear-all failed", -1, false, true, ActionOutcome::failed },
+        { "no Notification Center to dismiss in", 0, true, false, ActionOutcome::notificationCenterUnreachable, false },
+        { "no Notification Center to clear", -1, false, true, ActionOutcome::notificationCenterUnreachable, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +133,7 @@ TEST(PanelRemoval, ARemovalTheSystemDidNotCarryOutIsToldNotSwallowed)
         ASSERT_TRUE(scene.loaded);
         scene.service.dismissCount = c.dismissCount;
         scene.service.clearAllResult = c.clearAllResult;
+        scene.service.notificationCenterRuns = c.notificationCenterRuns;
         QSignalSpy outcomes(&scene.removal, &PanelRemoval::outcomeChanged);
         if (c.clears)
             scene.removal.clear();
@@ -137,9 +141,14 @@ TEST(PanelRemoval, ARemovalTheSystemDidNotCarryOutIsToldNotSwallowed)
             scene.removal.dismiss(scene.items({ "a1", "b1" }));
         EXPECT_FALSE(ids(scene.feed->items()).contains("a1")) << "hidden at once all the same";
         PanelScene::settle();
-        EXPECT_EQ(scene.removal.outcome() == ActionOutcome::failed, c.tellsUser);
-        EXPECT_EQ(scene.removal.outcomeText().isEmpty(), !c.tellsUser);
-        EXPECT_EQ(outcomes.count(), c.tellsUser ? 1 : 0);
+        EXPECT_EQ(scene.removal.outcome(), c.told);
+        EXPECT_EQ(outcomes.count(), c.told ? 1 : 0);
+        const QString text = scene.removal.outcomeText();
+        EXPECT_EQ(text.isEmpty(), !c.told);
+        // Access is only worth checking when there is a Notification Center to give it to.
+        EXPECT_EQ(text.contains(QStringLiteral("Accessibility")), c.told == ActionOutcome::failed) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("No Notification Center")), c.told == ActionOutcome::notificationCenterUnreachable);
+        EXPECT_EQ(scene.removal.showsOpenSettingsLink(), c.told == ActionOutcome::failed);
     }
 }
 

@@ -36,6 +36,7 @@ public:
     // The fallback address of the last reply (absent when none was given).
     std::optional<QUrl> lastFallbackURL;
     bool holdsResults = false;
+    bool notificationCenterRuns = true;
 
     const QStringList& calls() const { return m_calls; }
     int pendingCount() const { return int(m_pending.size()); }
@@ -53,6 +54,7 @@ public:
     QFuture<ActionOutcome> react(const SlackReaction& reaction, const NotificationItem& item) override;
     QFuture<ActionOutcome> markRead(const NotificationItem& item) override;
     ConnectorStatus connectorStatus(const NotificationItem& item) const override;
+    bool reachesNotificationCenter() const override { return notificationCenterRuns; }
 
 private:
     template <typename T>

@@ -19,6 +19,8 @@ std::optional<Content> content(std::optional<ActionOutcome> outcome, const QStri
                            ? QCoreApplication::translate("OutcomeMessage", "Kestovan needs Override System Protections for this.")
                            : QCoreApplication::translate("OutcomeMessage", "Kestovan needs Accessibility access for this."),
                        true};
+    case ActionOutcome::notificationCenterUnreachable:
+        return Content{QCoreApplication::translate("OutcomeMessage", "No Notification Center is reachable on this computer."), false};
     default:
         return Content{QCoreApplication::translate("OutcomeMessage", failureText), false};
     }

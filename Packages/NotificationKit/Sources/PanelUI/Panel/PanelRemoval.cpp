@@ -49,7 +49,7 @@ void PanelRemoval::dismiss(const QList<NotificationItem>& items)
             return;
         qCInfo(logCategory) << "Notification Center closed" << closed << "of" << sent << "dismissed notifications";
         if (self)
-            self->setOutcome(ActionOutcome::failed);
+            self->setOutcome(self->failureOutcome());
     });
 }
 
@@ -73,7 +73,7 @@ void PanelRemoval::clear()
             return;
         qCInfo(logCategory) << "Clearing Notification Center did not succeed";
         if (self)
-            self->setOutcome(ActionOutcome::failed);
+            self->setOutcome(self->failureOutcome());
     });
 }
 
@@ -97,9 +97,20 @@ QString PanelRemoval::outcomeText() const
 {
     if (!m_outcome)
         return {};
+    if (*m_outcome == ActionOutcome::notificationCenterUnreachable)
+        return QCoreApplication::translate("PanelRemoval",
+                                           "No Notification Center is reachable on this computer, so the notifications "
+                                           "were only hidden here.");
     return QCoreApplication::translate("PanelRemoval",
                                        "Some notifications could not be removed from Notification Center. "
                                        "Check that Kestovan has Accessibility access.");
+}
+
+ActionOutcome PanelRemoval::failureOutcome() const
+{
+    // Without a Notification Center to drive, permission is not what is missing.
+    return m_actionService && !m_actionService->reachesNotificationCenter() ? ActionOutcome::notificationCenterUnreachable
+                                                                           : ActionOutcome::failed;
 }
 
 void PanelRemoval::setOutcome(std::optional<ActionOutcome> outcome)

@@ -22,8 +22,9 @@ class PanelNavigation;
 //
 // Two rules keep the system Notification Center honest: sample cards never reach it (a
 // clear in sample mode sends no clear-all), and when the service closes fewer
-// notifications than asked, or its clear-all fails (no Accessibility permission, or the
-// automation failed), `outcome` says so, so the user is not left thinking they are gone.
+// notifications than asked, or its clear-all fails (no Accessibility permission, the
+// automation failed, or no Notification Center runs at all), `outcome` says so, so the user
+// is not left thinking they are gone.
 class PanelRemoval final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +51,8 @@ public:
     const std::optional<ActionOutcome>& outcome() const { return m_outcome; }
     bool hasOutcome() const { return m_outcome.has_value(); }
     QString outcomeText() const;
-    bool showsOpenSettingsLink() const { return m_outcome.has_value(); }
+    // The way to the permission, unless there is no Notification Center to give access to.
+    bool showsOpenSettingsLink() const { return m_outcome == ActionOutcome::failed; }
     Q_INVOKABLE void dismissOutcome() { setOutcome(std::nullopt); }
 
     // Whether the item is sent to the system Notification Center when dismissed.
@@ -61,6 +63,7 @@ signals:
 
 private:
     void setOutcome(std::optional<ActionOutcome> outcome);
+    ActionOutcome failureOutcome() const;
 
     NotificationFeed& m_feed;
     PanelNavigation& m_navigation;

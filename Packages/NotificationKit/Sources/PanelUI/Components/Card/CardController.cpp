@@ -144,6 +144,7 @@ void CardController::openInApp()
             break;
         case ActionOutcome::needsAccessibilityPermission:
         case ActionOutcome::failed:
+        case ActionOutcome::notificationCenterUnreachable:
             m_outcome->setOutcome(result);
             break;
         }
