@@ -1,6 +1,10 @@
 #include "System/SingleInstance.h"
 
 #include "Logging/Log.h"
+#include "Paths/Paths.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
 
 #include <QDir>
 #include <QLocalSocket>
@@ -46,7 +50,13 @@ QString SingleInstance::defaultServerName()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("kestovan-%1").arg(::getuid()));
+    QString name = QStringLiteral("kestovan-%1").arg(::getuid());
+    if (const QString root = Paths::root(); !root.isEmpty()) {
+        // Hashed: a socket path has a short length limit, and roots can be long.
+        const QString path = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+        name += u'-' + QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    }
+    return QDir(folder).filePath(name);
 }
 
 bool SingleInstance::start()

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QUrl>
 
-// One running Kestovan per user. Each instance listens on a per-user local socket; a new
+// One running Kestovan per user and home root. Each instance listens on a local socket of
+// the user and of the root the program runs over (KESTOVAN_ROOT), so a sample or test run
+// never ends the user's own instance, nor the other way round; a new
 // instance first asks the one listening there to quit (the instance launched last wins) and
 // then takes the socket over. A process can also hand a URL to the running instance instead
 // of replacing it: a "kestovan://" callback (a sign-in redirect, for example) opened while
@@ -24,7 +26,7 @@ public:
     explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr);
 
     // "kestovan-<user id>" in the user's runtime folder ($XDG_RUNTIME_DIR, else the
-    // temporary folder).
+    // temporary folder); under a root "kestovan-<user id>-<hash of the root's absolute path>".
     static QString defaultServerName();
 
     // Asks a running instance to quit, then listens. False (and a log line) when the socket

@@ -1,12 +1,16 @@
+#include "Paths/Paths.h"
 #include "System/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -86,4 +90,39 @@ TEST(SingleInstanceArguments, FindsTheFirstKestovanURLAfterTheProgramName)
               QUrl("kestovan://slack/callback?code=1"));
     EXPECT_TRUE(SingleInstance::urlArgument({ "kestovan", "https://example.com", "--flag" }).isEmpty());
     EXPECT_TRUE(SingleInstance::urlArgument({ "kestovan" }).isEmpty());
+}
+
+TEST(SingleInstanceName, IsScopedByTheHomeRootSoOnlyAnInstanceOfTheSameHomeIsTakenOver)
+{
+    // Names in a runtime folder of the test's own, so no running Kestovan is ever asked to quit.
+    QTemporaryDir runtime, sampleHome, otherHome;
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QString previousRoot = Paths::root();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto nameFor = [](const QString& root) {
+        Paths::setRoot(root);
+        return SingleInstance::defaultServerName();
+    };
+    const QString user = nameFor(QString());
+    const QString sample = nameFor(sampleHome.path());
+    const QString other = nameFor(otherHome.path());
+    const QString sampleAgain = nameFor(sampleHome.path() + QStringLiteral("/./"));
+    Paths::setRoot(previousRoot);
+    qputenv("XDG_RUNTIME_DIR", previousRuntime);
+
+    ASSERT_TRUE(user.startsWith(runtime.path())) << user.toStdString();
+    EXPECT_TRUE(user.endsWith(QStringLiteral("/kestovan-%1").arg(::getuid()))) << user.toStdString();
+    EXPECT_NE(sample, user);
+    EXPECT_NE(sample, other);
+    EXPECT_EQ(sampleAgain, sample) << "one home, one name, however its path is written";
+
+    // An instance over the sample home leaves the one of the real home running.
+    SingleInstance userInstance(user), sampleInstance(sample);
+    QSignalSpy userQuits(&userInstance, &SingleInstance::quitRequested);
+    QSignalSpy userURLs(&userInstance, &SingleInstance::urlReceived);
+    ASSERT_TRUE(userInstance.start());
+    ASSERT_TRUE(sampleInstance.start());
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), user)) << "the user's instance still listens";
+    ASSERT_TRUE(userURLs.wait(2000));
+    EXPECT_EQ(userQuits.count(), 0);
 }
