@@ -1,32 +1,13 @@
 #include "Services/LaunchAtLogin.h"
 
 #include "Paths/Paths.h"
+#include "Services/DesktopEntry.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-namespace {
-
-// A value of an "Exec" key: the path in double quotes, with the characters the desktop
-// entry format reserves inside quotes escaped, and "%" doubled.
-QString quotedExec(const QString& path)
-{
-    QString quoted;
-    for (const QChar c : path) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted.replace(u'%', QStringLiteral("%%"));
-    // The desktop entry format escapes backslashes once more for the key file itself.
-    quoted.replace(u'\\', QStringLiteral("\\\\"));
-    return u'"' + quoted + u'"';
-}
-
-}
 
 LaunchAtLogin::LaunchAtLogin(QString executable, QObject* parent) : QObject(parent), m_executable(std::move(executable))
 {
@@ -54,7 +35,7 @@ QString LaunchAtLogin::entryText(const QString& executable)
                           "Exec=%1\n"
                           "X-GNOME-Autostart-enabled=true\n"
                           "NoDisplay=true\n")
-        .arg(quotedExec(executable));
+        .arg(DesktopEntry::quotedExecArgument(executable));
 }
 
 LaunchAtLogin::Status LaunchAtLogin::readStatus() const
@@ -70,7 +51,7 @@ LaunchAtLogin::Status LaunchAtLogin::readStatus() const
     bool switchedOff = false;
     for (const QString& line : text.split(u'\n')) {
         const QString trimmed = line.trimmed();
-        if (trimmed == QStringLiteral("Exec=") + quotedExec(m_executable))
+        if (trimmed == QStringLiteral("Exec=") + DesktopEntry::quotedExecArgument(m_executable))
             startsThis = true;
         if (trimmed == QStringLiteral("Hidden=true") || trimmed == QStringLiteral("X-GNOME-Autostart-enabled=false"))
             switchedOff = true;

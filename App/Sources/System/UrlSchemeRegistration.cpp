@@ -1,6 +1,7 @@
 #include "System/UrlSchemeRegistration.h"
 
 #include "Logging/Log.h"
+#include "Services/DesktopEntry.h"
 #include "Paths/Paths.h"
 
 #include <QCoreApplication>
@@ -16,21 +17,6 @@ namespace {
 const QLoggingCategory& logCategory()
 {
     return Log::category(QStringLiteral("App"));
-}
-
-// One argument of an Exec line: quoted, with the characters that are special inside quotes
-// escaped, then escaped again as a desktop-entry string value; "%" doubled.
-QString execArgument(const QString& argument)
-{
-    QString quoted;
-    for (const QChar c : argument) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted.replace(u'\\', QStringLiteral("\\\\"));
-    quoted.replace(u'%', QStringLiteral("%%"));
-    return u'"' + quoted + u'"';
 }
 
 bool writeIfDifferent(const QString& path, const QByteArray& contents)
@@ -71,7 +57,7 @@ QByteArray desktopEntry(const QString& executable)
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "MimeType=%2;\n")
-        .arg(execArgument(executable), QLatin1String(mimeType))
+        .arg(DesktopEntry::quotedExecArgument(executable), QLatin1String(mimeType))
         .toUtf8();
 }
 
