@@ -28,14 +28,10 @@ bool isTouching(const void* record)
 
 QList<float> touchingX(const void* touches, int count)
 {
+    // A float widened to double and back is the same float.
     QList<float> xs;
-    if (!touches || count <= 0)
-        return xs;
-    for (int i = 0; i < count; ++i) {
-        const void* record = static_cast<const char*>(touches) + i * recordSize;
-        if (isTouching(record))
-            xs.append(readAt<float>(record, positionXOffset));
-    }
+    for (const QPointF& point : touchingPositions(touches, count))
+        xs.append(float(point.x()));
     return xs;
 }
 
