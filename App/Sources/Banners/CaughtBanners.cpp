@@ -45,8 +45,8 @@ void BannerController::matchAfterRefresh(const SystemBanner& banner)
 
     // Matching and showing happen without a wait in between, and show() records the item
     // as shown: two caught banners never claim the same item.
-    if (const std::optional<NotificationItem> item = match(banner)) {
-        show(*item, banner.isAlert, banner);
+    if (found) {
+        show(*found, banner.isAlert, banner);
         return;
     }
 
