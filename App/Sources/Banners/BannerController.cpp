@@ -127,9 +127,7 @@ void BannerController::applyEnabled()
     m_waitingAlerts.clear();
     for (const QString& id : waiting)
         m_feed.removeWaitingAlert(id);
-    for (const NotificationBannerQueue::Entry& entry : QList(m_queue.entries()))
-        if (!isEventAlert(entry.item))
-            remove(entry.id);
+    removeAll(true);
     if (m_interceptor)
         m_interceptor->restoreStrandedWindows();
 }
