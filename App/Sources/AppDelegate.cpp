@@ -242,13 +242,10 @@ void AppDelegate::openWidgetsPanel()
 void AppDelegate::toggleWidgetsPanel()
 {
     WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
-    if (!widgets.isEnabled())
-        return;
-    const bool wasOpen = widgets.isOpen();
-    if (!wasOpen && !widgets.isWindowVisible())
-        if (const auto screen = m_services.screens.screenUnderMouse())
-            widgets.prepare(*screen);
-    widgets.settle(!wasOpen, 0);
+    if (widgets.isEnabled() && widgets.isOpen())
+        widgets.settle(false, 0);
+    else
+        openWidgetsPanel();
 }
 
 void AppDelegate::applicationWillTerminate()
