@@ -2,29 +2,16 @@
 
 #include "AccessibilityKit/AccessibilityPermission.h"
 #include "AccessibilityKit/NotificationCenterSurface.h"
+#include "Connectors/Support/TaskFuture.h"
 #include "NotificationActions/MessagesAppleScript.h"
 #include "Workspace/Workspace.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFile>
-#include <QPromise>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
-
-template <typename T>
-QFuture<T> toFuture(QCoro::Task<T>&& task, QObject* context)
-{
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
-    QFuture<T> future = promise->future();
-    QCoro::connect(std::move(task), context, [promise](T&& result) {
-        promise->addResult(std::forward<T>(result));
-        promise->finish();
-    });
-    return future;
-}
 
 bool permissionGranted()
 {
