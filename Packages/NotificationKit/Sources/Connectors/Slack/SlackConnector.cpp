@@ -122,13 +122,6 @@ QString SlackConnector::addAccountTitle() const
     return m_workspaces.isEmpty() ? tr("Connect a workspace") : tr("Add another workspace");
 }
 
-bool SlackConnector::isConnected(const QString& teamID) const
-{
-    return std::any_of(m_workspaces.begin(), m_workspaces.end(), [&](const SlackWorkspace& workspace) {
-        return workspace.teamID == teamID && !workspace.needsReconnect;
-    });
-}
-
 bool SlackConnector::repliesInThread() const
 {
     return UserDefaults::standard().boolValue(repliesInThreadKey).value_or(false);
@@ -165,10 +158,8 @@ void SlackConnector::reloadWorkspaces()
         emit accountsChanged();
     }
     QStringList usable;
-    for (const SlackWorkspace& workspace : std::as_const(m_workspaces)) {
-        if (!workspace.needsReconnect)
-            usable.append(workspace.teamID);
-    }
+    for (const ConnectedAccount& account : connectedAccounts())
+        usable.append(account.id);
     ConnectedAccounts::set(usable, ConnectorID::slack);
 }
 

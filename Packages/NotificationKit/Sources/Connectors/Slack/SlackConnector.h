@@ -71,7 +71,6 @@ public:
     Q_INVOKABLE void cancelConnect();
 
     const QList<SlackWorkspace>& workspaces() const { return m_workspaces; }
-    bool isConnected(const QString& teamID) const;
 
     // "slack.repliesInThread", false when absent; read at every reply.
     bool repliesInThread() const;
