@@ -311,13 +311,20 @@ QCoro::Task<SlackConnector::CredentialsResult> SlackConnector::refresh(SlackCred
 {
     if (!credentials.refreshToken)
         co_return SlackFailure(SlackAPIError::slack(QStringLiteral("invalid_refresh_token")));
-    const HttpRequest request = SlackOAuth::refreshRequest(clientID, *credentials.refreshToken);
+    HttpRequest request = SlackOAuth::refreshRequest(clientID, *credentials.refreshToken);
+    CredentialsResult refreshed = co_await requestCredentials(std::move(request), std::move(credentials));
+    co_return refreshed;
+}
+
+QCoro::Task<SlackConnector::CredentialsResult> SlackConnector::requestCredentials(HttpRequest request,
+                                                                                  std::optional<SlackCredentials> previous)
+{
     auto response = co_await m_api.send(request, false);
     if (!response)
         co_return SlackFailure(response.error());
     if (response->status != 200)
         co_return SlackFailure(SlackAPIError::http(response->status));
-    co_return SlackOAuth::credentials(response->body, credentials, m_clock.now());
+    co_return SlackOAuth::credentials(response->body, previous, m_clock.now());
 }
 
 void SlackConnector::markNeedsReconnect(const QString& teamID)

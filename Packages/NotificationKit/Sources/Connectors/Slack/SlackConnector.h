@@ -107,6 +107,8 @@ private:
     QCoro::Task<SlackActionResult> perform(SlackMessageRef ref, Operation operation);
     QCoro::Task<CredentialsResult> validCredentials(QString teamID);
     QCoro::Task<CredentialsResult> refresh(SlackCredentials credentials, QString clientID);
+    // Sends a token request and reads its reply into credentials (`previous` fills what it leaves out).
+    QCoro::Task<CredentialsResult> requestCredentials(HttpRequest request, std::optional<SlackCredentials> previous);
     void markNeedsReconnect(const QString& teamID);
     void setConnecting(bool connecting);
     void setLastError(std::optional<QString> text);

@@ -92,21 +92,13 @@ QCoro::Task<> SlackConnector::connect()
             setLastError(tryAgainText());
         }
     } else {
-        const HttpRequest exchange = SlackOAuth::codeExchangeRequest(m_clientID(), code.value(), pkce);
-        const auto response = co_await m_api.send(exchange, false);
-        SlackFailure failure;
-        if (!response) {
-            failure = response.error();
-        } else if (response->status != 200) {
-            failure = SlackAPIError::http(response->status);
-        } else if (auto made = SlackOAuth::credentials(response->body, std::nullopt, m_clock.now())) {
+        HttpRequest exchange = SlackOAuth::codeExchangeRequest(m_clientID(), code.value(), pkce);
+        CredentialsResult made = co_await requestCredentials(std::move(exchange), std::nullopt);
+        if (made) {
             credentials = std::move(made).value();
         } else {
-            failure = made.error();
-        }
-        if (!credentials) {
-            logConnectFailure(failureDescription(failure));
-            setLastError(messageFor(failure));
+            logConnectFailure(failureDescription(made.error()));
+            setLastError(messageFor(made.error()));
         }
     }
 
