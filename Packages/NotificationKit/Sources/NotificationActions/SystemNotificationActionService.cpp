@@ -76,12 +76,8 @@ QCoro::Task<NotificationActionService::ReplyResult> SystemNotificationActionServ
     const ReplyCapability& capability = item.replyCapability();
     switch (capability.kind()) {
     case ReplyCapability::Kind::axReply: {
-        if (!reachesNotificationCenter())
-            co_return ReplyResult { ActionOutcome::notificationCenterUnreachable, true };
-        if (!permissionGranted()) {
-            AccessibilityPermission::requestIfNeeded();
-            co_return ReplyResult { ActionOutcome::needsAccessibilityPermission, true };
-        }
+        if (const auto refusal = notificationCenterRefusal())
+            co_return ReplyResult { *refusal, true };
         if (co_await m_driver.reply(item, text))
             co_return ReplyResult { ActionOutcome::succeeded, false };
         if (fallbackURL && Workspace::shared().openURL(*fallbackURL))
@@ -147,6 +143,17 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::connectorTask(
     co_return result == MessageConnector::Result::done ? ActionOutcome::succeeded : ActionOutcome::failed;
 }
 
+std::optional<ActionOutcome> SystemNotificationActionService::notificationCenterRefusal() const
+{
+    if (!reachesNotificationCenter())
+        return ActionOutcome::notificationCenterUnreachable;
+    if (!permissionGranted()) {
+        AccessibilityPermission::requestIfNeeded();
+        return ActionOutcome::needsAccessibilityPermission;
+    }
+    return std::nullopt;
+}
+
 bool SystemNotificationActionService::reachesNotificationCenter() const
 {
     const auto running = Workspace::shared().runningApplications();
@@ -172,12 +179,8 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::performTask(Notifica
 {
     if (action.route().kind() == NotificationAction::Route::Kind::openURL)
         co_return Workspace::shared().openURL(action.route().url()) ? ActionOutcome::openedApp : ActionOutcome::failed;
-    if (!reachesNotificationCenter())
-        co_return ActionOutcome::notificationCenterUnreachable;
-    if (!permissionGranted()) {
-        AccessibilityPermission::requestIfNeeded();
-        co_return ActionOutcome::needsAccessibilityPermission;
-    }
+    if (const auto refusal = notificationCenterRefusal())
+        co_return *refusal;
     co_return (co_await m_driver.perform(action, item)) ? ActionOutcome::succeeded : ActionOutcome::failed;
 }
 
@@ -208,11 +211,7 @@ QFuture<int> SystemNotificationActionService::dismiss(const QList<NotificationIt
 
 QFuture<bool> SystemNotificationActionService::clearAll()
 {
-    if (!reachesNotificationCenter())
+    if (notificationCenterRefusal())
         return QtFuture::makeReadyFuture(false);
-    if (!permissionGranted()) {
-        AccessibilityPermission::requestIfNeeded();
-        return QtFuture::makeReadyFuture(false);
-    }
     return m_driver.clearAll();
 }

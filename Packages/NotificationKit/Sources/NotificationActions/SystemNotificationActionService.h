@@ -58,6 +58,9 @@ private:
     QCoro::Task<ActionOutcome> openTask(NotificationItem item);
     QCoro::Task<ActionOutcome> connectorTask(NotificationItem item, std::function<QFuture<MessageConnector::Result>(MessageConnector&, const SlackMessageRef&)> call);
     ActionOutcome openAppInstead(const NotificationItem& item) const;
+    // Why the Notification Center cannot be driven now (asking for the Accessibility permission
+    // when that is missing), or nothing when it can.
+    std::optional<ActionOutcome> notificationCenterRefusal() const;
 
     NotificationCenterDriver m_driver;
     std::shared_ptr<MessageConnector> m_connector = MessageConnector::slack();
