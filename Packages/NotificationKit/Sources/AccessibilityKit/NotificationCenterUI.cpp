@@ -203,12 +203,7 @@ namespace {
 // One attempt: click the clock's centre, or press it when it has no frame.
 bool clickClock()
 {
-    std::optional<AXElement> clock;
-    for (const MenuBarClock::Host& host : MenuBarClock::hosts()) {
-        clock = MenuBarClock::find(host.bundleID, host.deepSearch);
-        if (clock)
-            break;
-    }
+    const std::optional<AXElement> clock = MenuBarClock::findInAnyHost();
     if (!clock)
         return false;
     if (const auto frame = clock->frame()) {
