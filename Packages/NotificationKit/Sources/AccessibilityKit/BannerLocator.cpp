@@ -24,11 +24,6 @@ bool isBanner(const AXElement& element)
     return subrole && NotificationCenterSurface::isBannerSubrole(*subrole);
 }
 
-QString treeDump(const NotificationCenterUI& nc)
-{
-    return nc.treeDescription();
-}
-
 }
 
 QList<AXElement> BannerStack::stacks(const QString& appName, const NotificationCenterUI& nc)
@@ -88,15 +83,14 @@ QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem ite
         co_return std::nullopt;
     }
     for (const AXElement& stack : stacks) {
-        if (!BannerStack::press(stack))
+        if (!co_await BannerStack::expand(stack))
             continue;
-        co_await AutomationDelay::wait(0.5);
         if (auto found = member(stack, item))
             co_return found;
     }
     qCCritical(log).noquote() << "no match for" << item.appBundleID() << "after expanding its stack";
     if (log().isDebugEnabled())
-        qCDebug(log).noquote() << treeDump(nc);
+        qCDebug(log).noquote() << nc.treeDescription();
     co_return std::nullopt;
 }
 
