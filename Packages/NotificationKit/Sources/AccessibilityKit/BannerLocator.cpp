@@ -12,12 +12,6 @@ const QLoggingCategory& log()
     return Log::category(QStringLiteral("BannerLocator"));
 }
 
-bool isStack(const AXElement& element)
-{
-    const auto subrole = element.subrole();
-    return subrole && NotificationCenterSurface::isStackSubrole(*subrole);
-}
-
 bool isBanner(const AXElement& element)
 {
     const auto subrole = element.subrole();
@@ -26,13 +20,19 @@ bool isBanner(const AXElement& element)
 
 }
 
+bool BannerStack::isStack(const AXElement& element)
+{
+    const auto subrole = element.subrole();
+    return subrole && NotificationCenterSurface::isStackSubrole(*subrole);
+}
+
 QList<AXElement> BannerStack::stacks(const QString& appName, const NotificationCenterUI& nc)
 {
     const QString key = NotificationBannerMatcher::normalized(appName).toLower();
     if (key.isEmpty())
         return {};
     QList<AXElement> found;
-    for (const AXElement& stack : nc.allElements(isStack)) {
+    for (const AXElement& stack : nc.allElements(BannerStack::isStack)) {
         const QString description = NotificationBannerMatcher::normalized(stack.elementDescription().value_or(QString())).toLower();
         if (description.startsWith(key))
             found.append(stack);
@@ -71,7 +71,7 @@ QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem ite
 {
     const auto first = nc.firstElement([&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); });
     if (first) {
-        if (!isStack(*first))
+        if (!BannerStack::isStack(*first))
             co_return first;
         if (!co_await BannerStack::expand(*first))
             co_return std::nullopt;
@@ -107,7 +107,7 @@ QCoro::Task<std::optional<AXElement>> StackExpander::banner(AXElement stack, Not
         co_return member;
     co_await AutomationDelay::wait(0.5);
     const auto found = nc.firstElement([&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); });
-    if (!found || isStack(*found))
+    if (!found || BannerStack::isStack(*found))
         co_return std::nullopt;
     co_return found;
 }

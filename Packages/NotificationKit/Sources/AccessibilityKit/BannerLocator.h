@@ -14,6 +14,8 @@
 // An app's stacks of notifications (banner stacks and alert stacks alike).
 namespace BannerStack {
 
+// Whether the element is a stack: its subrole is a banner stack's or an alert stack's.
+bool isStack(const AXElement& element);
 // The stacks whose description begins with the app's name (normalised, any letter case), in
 // tree order; none for an empty name.
 QList<AXElement> stacks(const QString& appName, const NotificationCenterUI& nc);

@@ -14,12 +14,6 @@ const QLoggingCategory& log()
     return Log::category(QStringLiteral("Reply"));
 }
 
-bool isStack(const AXElement& element)
-{
-    const auto subrole = element.subrole();
-    return subrole && NotificationCenterSurface::isStackSubrole(*subrole);
-}
-
 QSet<QString> rolesOf(const QList<AXElement>& elements)
 {
     QSet<QString> roles;
@@ -169,7 +163,7 @@ QCoro::Task<bool> ReplyFlow::send(QString text, NotificationItem item, Notificat
         co_return false;
     }
     std::optional<AXElement> banner = element;
-    if (isStack(*element)) {
+    if (BannerStack::isStack(*element)) {
         banner = co_await StackExpander::banner(*element, item, nc);
         if (!banner) {
             qCCritical(log).noquote() << "no banner of" << item.appBundleID() << "in its stack shows this notification";
