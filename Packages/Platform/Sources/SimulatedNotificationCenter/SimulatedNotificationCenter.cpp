@@ -309,9 +309,8 @@ void SimulatedNotificationCenter::uninstall()
 
 // --- The notifications -------------------------------------------------------------------------
 
-SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeBannerNode(const Notification& n, bool inStack) const
+SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeBannerNode(const Notification& n) const
 {
-    Q_UNUSED(inStack);
     const qint64 pid = notificationCenterPid;
     Node banner = makeNode(pid, QStringLiteral("AXGroup"), n.isAlert ? alertSubrole : bannerSubrole);
     banner->notificationId = n.id;
@@ -361,7 +360,7 @@ SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeStackNode(con
     if (!top.body.isEmpty())
         adopt(stack, staticText(notificationCenterPid, top.body));
     for (const Notification& n : members) {
-        Node member = makeBannerNode(n, true);
+        Node member = makeBannerNode(n);
         member->parent = stack;
         stack->hidden.append(member);
     }
@@ -412,7 +411,7 @@ void SimulatedNotificationCenter::rebuildPanelList()
         if (count == 1) {
             const auto it = std::find_if(m_notifications.cbegin(), m_notifications.cend(),
                                          [&](const Notification& n) { return n.appName == app; });
-            adopt(m_panelList, makeBannerNode(*it, false));
+            adopt(m_panelList, makeBannerNode(*it));
         } else {
             adopt(m_panelList, makeStackNode(app));
         }
@@ -453,7 +452,7 @@ void SimulatedNotificationCenter::deliver(const Notification& notification, bool
             Node list = makeNode(notificationCenterPid, QStringLiteral("AXGroup"));
             setText(list, QStringLiteral("AXIdentifier"), QStringLiteral("AXNotificationListItems"));
             adopt(window, list);
-            Node banner = makeBannerNode(notification, false);
+            Node banner = makeBannerNode(notification);
             adopt(list, banner);
             if (const Node previous = m_bannerWindows.take(notification.id))
                 detach(previous);

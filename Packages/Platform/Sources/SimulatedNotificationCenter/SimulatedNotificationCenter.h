@@ -164,7 +164,7 @@ private:
     Node nodeOf(const AXElementRef& element, AXError& error) const;
     AXError checkReachable(const AXElementRef& element, const Node& node) const;
 
-    Node makeBannerNode(const Notification& n, bool inStack) const;
+    Node makeBannerNode(const Notification& n) const;
     Node makeStackNode(const QString& appName) const;
     void rebuildPanelList();
     void layoutWindows();
@@ -176,7 +176,6 @@ private:
     Node owningNotification(const Node& node) const;
     void revealReply(const Node& notification);
     void sendReply(const Node& anyInside);
-    void pressAt(QPointF location);
     void deliverKey(const InputEvent& event);
     bool passesTaps(const InputEvent& event);
     void record(Event event);
@@ -192,7 +191,6 @@ private:
     QHash<QString, Node> m_bannerWindows;  // notification id -> its banner window
     Node m_panelWindow;
     Node m_panelList;
-    QSet<QString> m_expandedStacks;        // apps whose stack the user expanded
     bool m_panelOpen = false;
     std::weak_ptr<SimulatedElement> m_focused;
     std::optional<QPointF> m_pointer;
