@@ -186,6 +186,13 @@ private:
     std::atomic<bool> m_enabled { true };
 };
 
+template <typename F>
+void SimulatedNotificationCenter::walkAll(F&& visit) const
+{
+    for (const auto& process : m_processes)
+        walk(process->app, visit);
+}
+
 SimulatedNotificationCenter::SimulatedNotificationCenter(QObject* parent)
     : SimulatedNotificationCenter(Options(), parent)
 {
@@ -503,14 +510,13 @@ void SimulatedNotificationCenter::removeNotificationLocked(const QString& id, st
     }
     // Detach every element that shows it; a stack left without members goes too.
     QList<Node> doomed;
-    for (const auto& process : std::as_const(m_processes))
-        walk(process->app, [&](const Node& node) {
-            if (node->notificationId == id)
-                doomed.append(node);
-            for (const Node& hidden : node->hidden)
-                if (hidden->notificationId == id)
-                    doomed.append(hidden);
-        });
+    walkAll([&](const Node& node) {
+        if (node->notificationId == id)
+            doomed.append(node);
+        for (const Node& hidden : node->hidden)
+            if (hidden->notificationId == id)
+                doomed.append(hidden);
+    });
     for (const Node& node : std::as_const(doomed)) {
         const Node parent = node->parent.lock();
         detach(node);
@@ -637,11 +643,10 @@ std::optional<QRectF> SimulatedNotificationCenter::clockFrame() const
 {
     QMutexLocker lock(&m_mutex);
     std::optional<QRectF> frame;
-    for (const auto& process : m_processes)
-        walk(process->app, [&](const Node& node) {
-            if (node->text(QStringLiteral("AXIdentifier")) == u"com.apple.menuextra.clock" && !frame)
-                frame = node->frame;
-        });
+    walkAll([&](const Node& node) {
+        if (node->text(QStringLiteral("AXIdentifier")) == u"com.apple.menuextra.clock" && !frame)
+            frame = node->frame;
+    });
     return frame;
 }
 
@@ -1155,15 +1160,14 @@ void SimulatedNotificationCenter::deliverKey(const InputEvent& event)
         return;
     }
     if (event.virtualKey == 53) { // Escape: closes any open menu
-        for (const auto& process : std::as_const(m_processes))
-            walk(process->app, [](const Node& node) {
-                if (node->role() == u"AXMenu") {
-                    if (const Node owner = node->parent.lock()) {
-                        owner->children.removeAll(node);
-                        owner->hidden.append(node);
-                    }
+        walkAll([](const Node& node) {
+            if (node->role() == u"AXMenu") {
+                if (const Node owner = node->parent.lock()) {
+                    owner->children.removeAll(node);
+                    owner->hidden.append(node);
                 }
-            });
+            }
+        });
         return;
     }
     if (isTextInput(focused))

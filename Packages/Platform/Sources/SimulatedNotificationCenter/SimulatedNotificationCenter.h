@@ -160,6 +160,9 @@ private:
     void buildStandardTree();
     void buildClockHost(const QString& bundleID);
     Node processNode(qint64 pid) const;
+    // Visits every element of every process, each tree depth-first.
+    template <typename F>
+    void walkAll(F&& visit) const;
     Node addProcess(qint64 pid, const QString& bundleID, const QString& name);
     Node nodeOf(const AXElementRef& element, AXError& error) const;
     AXError checkReachable(const AXElementRef& element, const Node& node) const;
