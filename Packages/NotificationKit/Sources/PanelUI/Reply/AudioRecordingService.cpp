@@ -2,6 +2,7 @@
 
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
+#include "PanelUI/Media/MediaFormat.h"
 #include "Paths/Paths.h"
 #include "Permissions/Permissions.h"
 
@@ -10,7 +11,6 @@
 #include <QQmlEngine>
 #include <QUuid>
 
-#include <cmath>
 
 namespace {
 
@@ -207,8 +207,7 @@ void AudioRecordingService::recordingBroke(const QString& message, const QString
 
 QString AudioRecordingService::formatDuration(double seconds)
 {
-    const qint64 whole = std::max<qint64>(0, qint64(std::trunc(seconds)));
-    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return MediaFormat::truncatedTime(seconds);
 }
 
 void AudioRecordingService::setError(std::optional<QString> error)
