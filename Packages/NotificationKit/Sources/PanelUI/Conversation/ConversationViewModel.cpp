@@ -63,7 +63,6 @@ void ConversationViewModel::setItem(const std::optional<NotificationItem>& item)
         m_playingVideo.clear();
         m_viewingImage.clear();
         m_bubbleReactions.clear();
-        m_sentReactionNames.clear();
         emit mediaChanged();
     }
     emit itemChanged();
@@ -271,13 +270,21 @@ void ConversationViewModel::addReaction(const QString& emoji, const QString& sla
             return;
     }
     m_bubbleReactions.append(SlackReaction { emoji, slackName });
-    m_sentReactionNames.insert(slackName);
     emit threadChanged();
+}
+
+QSet<QString> ConversationViewModel::sentReactionNames() const
+{
+    QSet<QString> names;
+    for (const SlackReaction& reaction : m_bubbleReactions)
+        names.insert(reaction.slackName);
+    return names;
 }
 
 QStringList ConversationViewModel::sentReactionNameList() const
 {
-    QStringList names(m_sentReactionNames.begin(), m_sentReactionNames.end());
+    const QSet<QString> set = sentReactionNames();
+    QStringList names(set.begin(), set.end());
     names.sort();
     return names;
 }

@@ -92,7 +92,7 @@ public:
 
     bool showsSentConfirmation() const { return m_showsSentConfirmation; }
     const QList<SlackReaction>& bubbleReactions() const { return m_bubbleReactions; }
-    QSet<QString> sentReactionNames() const { return m_sentReactionNames; }
+    QSet<QString> sentReactionNames() const;
     QStringList sentReactionNameList() const;
 
     QVariantMap playingVideo() const { return m_playingVideo; }
@@ -141,7 +141,6 @@ private:
     bool m_didPerformInitialThreadScroll = false;
     bool m_showsSentConfirmation = false;
     QList<SlackReaction> m_bubbleReactions;
-    QSet<QString> m_sentReactionNames;
     QVariantMap m_playingVideo;
     QUrl m_viewingImage;
 };
