@@ -1160,14 +1160,19 @@ void SimulatedNotificationCenter::deliverKey(const InputEvent& event)
         return;
     }
     if (event.virtualKey == 53) { // Escape: closes any open menu
-        walkAll([](const Node& node) {
-            if (node->role() == u"AXMenu") {
-                if (const Node owner = node->parent.lock()) {
-                    owner->children.removeAll(node);
-                    owner->hidden.append(node);
-                }
-            }
+        // Menus are collected first: taking one out of its owner's children during the walk
+        // would change the list the walk is iterating.
+        QList<Node> menus;
+        walkAll([&menus](const Node& node) {
+            if (node->role() == u"AXMenu")
+                menus.append(node);
         });
+        for (const Node& menu : menus) {
+            if (const Node owner = menu->parent.lock()) {
+                owner->children.removeAll(menu);
+                owner->hidden.append(menu);
+            }
+        }
         return;
     }
     if (isTextInput(focused))
