@@ -148,6 +148,7 @@ void NotificationDatabaseSession::forgetConnection()
 {
     m_dataVersionStatement.reset();
     m_rowStatement.reset();
+    m_newestRowStatement.reset();
     m_firstRowStatement.reset();
     m_versionOfRowChecks.reset();
     m_rowChecks.clear();
@@ -187,19 +188,24 @@ std::optional<qint64> NotificationDatabaseSession::dataVersion()
 
 std::optional<NotificationDatabaseSession::TopRow> NotificationDatabaseSession::newestRow()
 {
-    auto statement = prepare(RecordQuery::newestRow);
+    SQLiteStatement* statement = kept(m_newestRowStatement, RecordQuery::newestRow);
     if (!statement)
         return std::nullopt;
+    std::optional<TopRow> top;
     switch (statement->step()) {
     case SQLiteStatement::Step::row:
-        return TopRow { statement->int64Value(0), statement->doubleValue(1) };
+        top = TopRow { statement->int64Value(0), statement->doubleValue(1) };
+        break;
     case SQLiteStatement::Step::done:
-        return TopRow {};
+        top = TopRow {};
+        break;
     case SQLiteStatement::Step::error:
         break;
     }
-    failed(QStringLiteral("read failed"));
-    return std::nullopt;
+    statement->reset();
+    if (!top)
+        failed(QStringLiteral("read failed"));
+    return top;
 }
 
 std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double lowerBound)

@@ -123,6 +123,7 @@ private:
     // that leave the window).
     std::shared_ptr<SQLiteStatement> m_dataVersionStatement;
     std::shared_ptr<SQLiteStatement> m_rowStatement;
+    std::shared_ptr<SQLiteStatement> m_newestRowStatement;
     std::shared_ptr<SQLiteStatement> m_firstRowStatement;
     std::optional<qint64> m_versionOfNewRows;
     // The newest row when new rows were last read: rows above it are the new ones.
