@@ -1,6 +1,7 @@
 #include "MediaFixtures.h"
 #include "PanelUI/Media/FileOpener.h"
 #include "PanelUI/Media/LocalImageView.h"
+#include "PanelUI/Media/MediaDecoderModule.h"
 #include "PanelUI/Media/MediaFormat.h"
 #include "PanelUI/Media/MediaProbe.h"
 #include "PanelUI/Media/VideoAttachmentModel.h"
@@ -10,6 +11,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -77,6 +81,67 @@ TEST(MediaProbe, ThumbnailTimeAndLength)
     EXPECT_NEAR(*length, 59.5, 0.01);
     EXPECT_FALSE(MediaProbe::duration(media.text("note.wav")).has_value());
     EXPECT_FALSE(MediaProbe::duration(media.path("absent.wav")).has_value());
+}
+
+namespace {
+
+std::atomic<int> mediaWarnings { 0 };
+
+void countMediaWarnings(QtMsgType type, const QMessageLogContext& context, const QString&)
+{
+    if (type == QtWarningMsg && context.category && std::strcmp(context.category, "com.kestovan.app.Media") == 0)
+        ++mediaWarnings;
+}
+
+}
+
+// Without a usable decoder module every file answers like one that cannot be read (no
+// length, no shape, no frame; the bubbles show their failed states), with one warning
+// however many probes ask. Pointing back at the built module reads files again.
+TEST(MediaProbe, WithoutItsModuleEveryFileIsUnreadable)
+{
+    MediaFixtures media;
+    const QString clip = media.video("clip.mp4", 320, 180, 2);
+    ASSERT_TRUE(MediaProbe::duration(clip).has_value()) << "the built module reads the clip";
+
+    const struct {
+        const char* name;
+        QString path;
+    } modules[] = {
+        { "missing", media.path("libabsent.so") },
+        { "notALibrary", media.text("libnot-a-library.so", "not a library\n") },
+    };
+    for (const auto& module : modules) {
+        SCOPED_TRACE(module.name);
+        MediaDecoderModule::setPath(module.path);
+        mediaWarnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(countMediaWarnings);
+
+        EXPECT_FALSE(MediaProbe::duration(clip).has_value());
+        const MediaProbe::VideoFacts facts = MediaProbe::videoFacts(clip, QSize(200, 200));
+        EXPECT_FALSE(facts.aspectRatio.has_value());
+        EXPECT_FALSE(facts.duration.has_value());
+        EXPECT_TRUE(facts.frame.isNull());
+
+        VideoAttachmentModel video;
+        QSignalSpy videoLoaded(&video, &VideoAttachmentModel::loaded);
+        video.setUrl(QUrl::fromLocalFile(clip));
+        VoiceMessageBubbleModel voice;
+        QSignalSpy voiceLoaded(&voice, &VoiceMessageBubbleModel::durationLoaded);
+        voice.setUrl(QUrl::fromLocalFile(clip));
+        EXPECT_TRUE(videoLoaded.wait(10000));
+        EXPECT_TRUE(voiceLoaded.count() == 1 || voiceLoaded.wait(10000));
+
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(video.didFail());
+        EXPECT_FALSE(video.hasDuration());
+        EXPECT_EQ(video.boxSize(), QSizeF(200, 113));
+        EXPECT_EQ(voice.timeLabel(), QStringLiteral("0:00"));
+        EXPECT_EQ(mediaWarnings, 1);
+    }
+
+    MediaDecoderModule::setPath({});
+    EXPECT_TRUE(MediaProbe::duration(clip).has_value());
 }
 
 // The voice bubble shows "0:00" until the file's length is read, then that length rounded;

@@ -1,0 +1,110 @@
+#include "PanelUI/Media/MediaDecoderModule.h"
+
+#include "Logging/Log.h"
+#include "MediaDecoder/MediaDecoderInterface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+#include <QMutex>
+
+#include <algorithm>
+#include <optional>
+
+namespace MediaDecoderModule {
+
+namespace {
+
+const QLoggingCategory& log()
+{
+    return Log::category(QStringLiteral("Media"));
+}
+
+struct State {
+    QMutex mutex;
+    QString path;                                        // set by setPath(); empty: the candidates
+    std::optional<QString> found;                        // the first candidate that exists, looked up once
+    QHash<QString, const KestovanMediaDecoder*> decoders; // by path; null once a load failed
+};
+
+State& state()
+{
+    static State shared;
+    return shared;
+}
+
+bool isComplete(const KestovanMediaDecoder& table)
+{
+    return table.version == KESTOVAN_MEDIA_DECODER_VERSION && table.open && table.close && table.duration
+        && table.videoStream && table.decodeFrame;
+}
+
+const KestovanMediaDecoder* load(const QString& path)
+{
+    if (path.isEmpty()) {
+        qCWarning(log).noquote() << "No media decoder module at" << candidates().join(QStringLiteral(", "))
+                                 << "- videos and voice messages show no length and no frame";
+        return nullptr;
+    }
+    // Never unloaded: the decoder's code runs on any pool thread at any time.
+    auto* library = new QLibrary(path);
+    library->setLoadHints(QLibrary::ResolveAllSymbolsHint); // a missing dependency fails here, not mid-probe
+    const auto entry = reinterpret_cast<KestovanMediaDecoderEntry>(library->resolve(KESTOVAN_MEDIA_DECODER_ENTRY));
+    const KestovanMediaDecoder* table = entry ? entry() : nullptr;
+    if (table && isComplete(*table))
+        return table;
+    const QString reason = !entry ? library->errorString() : QStringLiteral("it is of another version");
+    qCWarning(log).noquote() << "The media decoder module at" << path << "cannot be used (" + reason + ")"
+                             << "- videos and voice messages show no length and no frame";
+    library->unload();
+    delete library;
+    return nullptr;
+}
+
+}
+
+QStringList candidates()
+{
+    QStringList paths;
+    if (QCoreApplication::instance()) {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        paths.append(QDir(programFolder).filePath(QStringLiteral(KESTOVAN_MEDIA_DECODER_FILE)));
+#ifdef Q_OS_MACOS
+        paths.append(QDir(programFolder).filePath(QStringLiteral("../PlugIns/" KESTOVAN_MEDIA_DECODER_FILE)));
+#endif
+    }
+#ifdef KESTOVAN_MEDIA_DECODER_BUILD_DIR
+    paths.append(QDir(QStringLiteral(KESTOVAN_MEDIA_DECODER_BUILD_DIR)).filePath(QStringLiteral(KESTOVAN_MEDIA_DECODER_FILE)));
+#endif
+    paths.removeDuplicates();
+    return paths;
+}
+
+void setPath(const QString& path)
+{
+    QMutexLocker locker(&state().mutex);
+    state().path = path;
+}
+
+const KestovanMediaDecoder* decoder()
+{
+    State& shared = state();
+    QMutexLocker locker(&shared.mutex);
+    if (shared.path.isEmpty() && !shared.found) {
+        const QStringList paths = candidates();
+        const auto first = std::find_if(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); });
+        shared.found = first != paths.end() ? *first : QString();
+    }
+    const QString path = shared.path.isEmpty() ? *shared.found : shared.path;
+    const auto known = shared.decoders.constFind(path);
+    if (known != shared.decoders.constEnd())
+        return *known;
+    // Held while loading, so probes that start together wait for one load.
+    const KestovanMediaDecoder* table = load(path);
+    shared.decoders.insert(path, table);
+    return table;
+}
+
+}
