@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
-import Qt5Compat.GraphicalEffects
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
@@ -121,7 +120,7 @@ Item {
         enabled: !view.conversation.isShowingMedia
         // Qt Quick's software renderer has no shader effects: there the faded body stays unblurred.
         layer.enabled: view.conversation.isShowingMedia && GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: FastBlur { radius: 6 }
+        layer.effect: layer.enabled ? Qt.createComponent("ConversationBodyBlur.qml") : null
         Behavior on opacity { NumberAnimation { duration: 180 } }
 
         Flickable {

@@ -243,3 +243,17 @@ TEST_P(ConversationRender, ThreadWithPictureAndVoice)
 
 INSTANTIATE_TEST_SUITE_P(ConversationView, ConversationRender, ::testing::Values(ColorScheme::Light, ColorScheme::Dark),
                          [](const auto& info) { return info.param == ColorScheme::Dark ? std::string("dark") : std::string("light"); });
+
+// The blur behind shown media is made from a file of its own, only when first needed. The view
+// names it relative to itself, so it must sit beside the view in the module.
+TEST(ConversationBodyBlur, LoadsBesideTheConversationView)
+{
+    QQmlEngine engine;
+    PanelUIModule::install(engine);
+    const QUrl view(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/FloatingChatView.qml"));
+    QQmlComponent blur(&engine, view.resolved(QUrl(QStringLiteral("ConversationBodyBlur.qml"))));
+    ASSERT_TRUE(blur.isReady()) << blur.errorString().toStdString();
+    std::unique_ptr<QObject> effect(blur.create());
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->property("radius").toDouble(), 6.0);
+}
