@@ -30,6 +30,7 @@
 #include "System/SystemNotificationCenterReplacement.h"
 #include "NotificationActions/MessagesAppleScript.h"
 #include "NotificationActions/SystemNotificationActionService.h"
+#include "PanelUI/Qml/SharedQmlEngine.h"
 
 #include <QApplication>
 #include <QCoro/QCoroFuture>
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
     const PresenterServices services{ feed, actionService, PanelAppMenu([] {}, [] {}, [] {}, [] {}),
                                       PanelPreferences::shared(), Screens::shared(), GlobalEventMonitor::shared(),
                                       Clock::system(), MainQueue::system(), displayTickers() };
+    // One QML engine for every window; made before the first and gone after the last.
+    SharedQmlEngine qmlEngine;
     AppDelegate delegate(services, {
         [&instance] { instance.start(); },
         [] { return MoveToApplications::offerIfNeeded(MoveToApplications::defaultEnvironment()); },

@@ -4,6 +4,7 @@
 #include "PanelUI/Banners/NotificationBannerQueue.h"
 #include "PanelUI/Qml/ItemMetaType.h"
 #include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/Qml/SharedQmlEngine.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 
 BannerWindow::BannerWindow(NotificationBannerQueue& queue, NotificationActionService& actionService, QObject* parent)
     : BannerSurface(parent)
+    , m_view(SharedQmlEngine::current(), nullptr)
 {
     PanelUIModule::install(*m_view.engine());
     m_view.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);

@@ -2,11 +2,12 @@
 
 #include "Edge/EdgeHandleModel.h"
 #include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/Qml/SharedQmlEngine.h"
 
 #include <QMouseEvent>
 #include <QQmlEngine>
 
-EdgeHandleWindow::EdgeHandleWindow(EdgeHandleModel& model)
+EdgeHandleWindow::EdgeHandleWindow(EdgeHandleModel& model) : QQuickView(SharedQmlEngine::current(), nullptr)
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
              | Qt::NoDropShadowWindowHint);

@@ -1,10 +1,13 @@
 #include "Panel/NotificationPanel.h"
 
+#include "PanelUI/Qml/SharedQmlEngine.h"
 #include "Screens/Screens.h"
 
 #include <QQuickItem>
 
-NotificationPanel::NotificationPanel(Screens& screens, QWindow* parent) : QQuickView(parent), m_screens(screens)
+NotificationPanel::NotificationPanel(Screens& screens, QWindow* parent) 
+    : QQuickView(SharedQmlEngine::current(), parent)
+    , m_screens(screens)
 {
     // A tool window is left out of the task bar and of window cycling; X11 window managers
     // keep it above normal windows with the stays-on-top hint.

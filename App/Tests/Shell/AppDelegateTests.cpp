@@ -12,6 +12,7 @@
 #include "System/StatusItemController.h"
 
 #include "Panel/SlidingPanelPresenter.h"
+#include "PanelUI/Qml/SharedQmlEngine.h"
 #include "Workspace/Workspace.h"
 
 #include <QAction>
@@ -436,4 +437,35 @@ TEST(StatusItemIcon, FallsBackThroughTheChevronSymbols)
     EXPECT_EQ(StatusItemController::menuBarSymbol(only({ "chevron.right" })), "chevron.right");
     EXPECT_EQ(StatusItemController::menuBarSymbol(only({})), "");
     EXPECT_FALSE(StatusItemController::menuBarIcon().isNull());
+}
+
+// With the program's engine made, the panel and the edge handles load into it instead of
+// engines of their own, and the panel still opens and shows its cards.
+TEST_F(LaunchFixture, EveryWindowLoadsIntoTheProgramsOneQmlEngine)
+{
+    NotificationItemFields message;
+    message.id = "com.example.chat-1-700000000";
+    message.appBundleID = "com.example.chat";
+    message.appName = "Chat";
+    message.title = "Lunch?";
+    reader->live = { message.id };
+    reader->rows = { NotificationItem(message) };
+    makeFeed();
+    preferences.setHasCompletedPermissionsOnboarding(true);
+
+    SharedQmlEngine engine;
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->visibleItems().size() == 1; }));
+    ASSERT_FALSE(delegate->edgeHandles()->handles().empty());
+    EXPECT_EQ(delegate->edgeHandles()->handles()[0]->window->engine(), SharedQmlEngine::current());
+
+    NotificationCenterCoordinator& coordinator = *delegate->centerCoordinator();
+    coordinator.show();
+    finishAnimations();
+    SlidingPanelPresenter& panel = coordinator.active();
+    EXPECT_TRUE(panel.errors().isEmpty()) << panel.errors().toStdString();
+    EXPECT_EQ(panel.window().engine(), SharedQmlEngine::current());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.window()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(panel.window().contentItem(), "itemID", message.id, "notificationCard") != nullptr; }));
 }

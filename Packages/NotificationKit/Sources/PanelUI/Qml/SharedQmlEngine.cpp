@@ -1,0 +1,26 @@
+#include "PanelUI/Qml/SharedQmlEngine.h"
+
+#include "PanelUI/Qml/PanelUIModule.h"
+
+#include <QQmlEngine>
+
+namespace {
+QQmlEngine* currentEngine = nullptr;
+}
+
+SharedQmlEngine::SharedQmlEngine() : m_engine(std::make_unique<QQmlEngine>())
+{
+    Q_ASSERT(!currentEngine);
+    PanelUIModule::install(*m_engine);
+    currentEngine = m_engine.get();
+}
+
+SharedQmlEngine::~SharedQmlEngine()
+{
+    currentEngine = nullptr;
+}
+
+QQmlEngine* SharedQmlEngine::current()
+{
+    return currentEngine;
+}
