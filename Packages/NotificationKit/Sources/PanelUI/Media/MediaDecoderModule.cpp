@@ -35,6 +35,25 @@ State& state()
     return shared;
 }
 
+// The program's folder, read on the GUI thread while the application object is made: Qt's
+// look-up keeps a cache that is not meant for the pool threads the probes run on.
+QString& programFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void rememberProgramFolder()
+{
+    programFolder() = QCoreApplication::applicationDirPath();
+}
+
+}
+
+Q_COREAPP_STARTUP_FUNCTION(rememberProgramFolder)
+
+namespace {
+
 bool isComplete(const KestovanMediaDecoder& table)
 {
     return table.version == KESTOVAN_MEDIA_DECODER_VERSION && table.open && table.close && table.duration
@@ -53,8 +72,10 @@ const KestovanMediaDecoder* load(const QString& path)
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint); // a missing dependency fails here, not mid-probe
     const auto entry = reinterpret_cast<KestovanMediaDecoderEntry>(library->resolve(KESTOVAN_MEDIA_DECODER_ENTRY));
     const KestovanMediaDecoder* table = entry ? entry() : nullptr;
-    if (table && isComplete(*table))
+    if (table && isComplete(*table)) {
+        qCDebug(log).noquote() << "Loaded the media decoder module" << path;
         return table;
+    }
     const QString reason = !entry ? library->errorString() : QStringLiteral("it is of another version");
     qCWarning(log).noquote() << "The media decoder module at" << path << "cannot be used (" + reason + ")"
                              << "- videos and voice messages show no length and no frame";
@@ -68,11 +89,10 @@ const KestovanMediaDecoder* load(const QString& path)
 QStringList candidates()
 {
     QStringList paths;
-    if (QCoreApplication::instance()) {
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        paths.append(QDir(programFolder).filePath(QStringLiteral(KESTOVAN_MEDIA_DECODER_FILE)));
+    if (const QString& folder = programFolder(); !folder.isEmpty()) {
+        paths.append(QDir(folder).filePath(QStringLiteral(KESTOVAN_MEDIA_DECODER_FILE)));
 #ifdef Q_OS_MACOS
-        paths.append(QDir(programFolder).filePath(QStringLiteral("../PlugIns/" KESTOVAN_MEDIA_DECODER_FILE)));
+        paths.append(QDir(folder).filePath(QStringLiteral("../PlugIns/" KESTOVAN_MEDIA_DECODER_FILE)));
 #endif
     }
 #ifdef KESTOVAN_MEDIA_DECODER_BUILD_DIR
