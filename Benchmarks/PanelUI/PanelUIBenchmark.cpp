@@ -3,10 +3,12 @@
 // GPU). "Tick" is the clock change and what it sets off until the event loop is idle again;
 // "TickAndFullDraw" adds drawing the whole window once, an upper bound of the frame that
 // follows (the window itself redraws only the changed labels).
+// The list makes only the cards near its viewport; "delegates" counts the rows it has made.
 
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/Qml/PanelUIModule.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -58,7 +60,20 @@ struct ListWindow {
             qFatal("%s", qPrintable(component.errorString()));
         window.resize(420, 900);
         item->setParentItem(window.contentItem());
-        window.grabWindow(); // the first frame builds every card's drawing
+        window.grabWindow(); // the first frame builds the shown cards' drawing
+        // The list makes the cards in its cache buffer once scrolling has paused.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        window.grabWindow();
+    }
+
+    // The rows the list has made (it makes only those near its viewport).
+    int delegates() const
+    {
+        auto* list = qobject_cast<QQuickItem*>(view.get())->findChild<QQuickItem*>(QStringLiteral("cardList"));
+        return list ? list->property("contentItem").value<QQuickItem*>()->childItems().size() : -1;
     }
 
     void tick()
@@ -75,6 +90,7 @@ void BM_MinuteTick(benchmark::State& state)
     for (auto _ : state)
         list.tick();
     state.SetLabel(state.range(0) ? "grouped" : "one card each");
+    state.counters["delegates"] = list.delegates();
 }
 BENCHMARK(BM_MinuteTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

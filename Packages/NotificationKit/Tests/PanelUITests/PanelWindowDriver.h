@@ -20,13 +20,16 @@
 // move the pointer over an item. Items are found by their objectName (and a property).
 class PanelWindowDriver {
 public:
-    // Over the sample notifications, or over `rows` when given.
+    // Over the sample notifications, or over `rows` when given; one card per app group unless
+    // `grouped` is false.
     explicit PanelWindowDriver(PanelRootModel::Layout layout, const QString& designMode = QStringLiteral("panel"),
-                               const std::optional<QList<NotificationItem>>& rows = std::nullopt, QSize size = QSize(850, 900))
+                               const std::optional<QList<NotificationItem>>& rows = std::nullopt, QSize size = QSize(850, 900),
+                               bool grouped = true)
         : preferences(home.defaults())
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         preferences.setDesignModeName(designMode);
+        preferences.setGroupSameAppMessages(grouped);
         root = rows ? PanelViewScenes::root(layout, preferences, *rows, QString(), QRectF(), &owner)
                     : PanelViewScenes::sampleRoot(layout, preferences, QString(), QRectF(), &owner);
         PanelUIModule::install(*view.engine());

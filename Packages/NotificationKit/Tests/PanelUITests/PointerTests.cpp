@@ -1,7 +1,9 @@
 // The panel's root views driven with the pointer, offscreen: each test clicks or hovers
 // where a user would and checks what the models hold afterwards.
 
+#include "PanelLayoutCases.h"
 #include "PanelWindowDriver.h"
+#include "QmlWarnings.h"
 
 #include "DesignSystem/Text/Typography.h"
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
@@ -24,51 +26,8 @@ const QString updateID = QStringLiteral("com.apple.softwareupdate-2-1");
 const QString mailID = QStringLiteral("com.example.mail-4-1");
 const QString chatGroup = QStringLiteral("com.example.chat");
 
-struct LayoutCase {
-    const char* name;
-    PanelRootModel::Layout layout;
-    const char* designMode;
-};
-
-const auto layouts = ::testing::Values(LayoutCase { "panel", PanelRootModel::Layout::docked, "panel" },
-                                       LayoutCase { "panelClassic", PanelRootModel::Layout::docked, "panelClassic" },
-                                       LayoutCase { "floating", PanelRootModel::Layout::floating, "floating" },
-                                       LayoutCase { "floatingPlain", PanelRootModel::Layout::floating, "floatingPlain" });
-
-std::string layoutName(const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; }
-
 // A point on a card's text, clear of its buttons and of the dismiss button.
 const QPointF onCardText(150, 30);
-
-// Collects the QML engine's warnings (binding loops, type errors) while it lives.
-class QmlWarnings {
-public:
-    QmlWarnings()
-    {
-        lines().clear();
-        previous() = qInstallMessageHandler(&QmlWarnings::handle);
-    }
-    ~QmlWarnings() { qInstallMessageHandler(previous()); }
-    static QStringList& lines()
-    {
-        static QStringList collected;
-        return collected;
-    }
-
-private:
-    static QtMessageHandler& previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtWarningMsg && (text.startsWith(QStringLiteral("qrc:/")) || text.startsWith(QStringLiteral("file:/"))))
-            lines().append(text);
-        if (previous())
-            previous()(type, context, text);
-    }
-};
 
 class PanelPointer : public ::testing::TestWithParam<LayoutCase> {
 protected:

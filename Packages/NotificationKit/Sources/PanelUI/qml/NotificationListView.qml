@@ -55,7 +55,11 @@ Item {
         topMargin: list.allowsScrolling ? 6 : 8
         bottomMargin: list.allowsScrolling ? 24 : 8
         reuseItems: false
-        cacheBuffer: 100000
+        // Only the cards within a window's height of the viewport exist: the rest cost nothing
+        // at rest (no minute-tick labels, no frames to measure). Those in the buffer are made
+        // ahead in idle frames, so a fast scroll finds them ready. The window's height, not the
+        // list's: a floating list's height follows its content, which follows the buffer.
+        cacheBuffer: Math.max(400, Math.ceil(Window.height))
         model: list.model.rows
 
         add: Transition {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// Collects the QML engine's warnings (binding loops, type errors) while it lives.
+class QmlWarnings {
+public:
+    QmlWarnings()
+    {
+        lines().clear();
+        previous() = qInstallMessageHandler(&QmlWarnings::handle);
+    }
+    ~QmlWarnings() { qInstallMessageHandler(previous()); }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && (text.startsWith(QStringLiteral("qrc:/")) || text.startsWith(QStringLiteral("file:/"))))
+            lines().append(text);
+        if (previous())
+            previous()(type, context, text);
+    }
+};
