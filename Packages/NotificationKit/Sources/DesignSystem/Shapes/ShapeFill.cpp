@@ -1,9 +1,12 @@
 #include "DesignSystem/Shapes/ShapeFill.h"
 
 #include "DesignSystem/Shapes/Blur.h"
+#include "DesignSystem/Shapes/RecordedPaintNode.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <cmath>
 
@@ -95,6 +98,31 @@ void ShapeFill::paint(QPainter* painter)
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(path);
     }
+}
+
+// Runs while the GUI thread waits for the scene graph to sync, so paint() may read the
+// item's properties from whichever thread renders.
+QSGNode* ShapeFill::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    QQuickWindow* window = this->window();
+    if (!window || window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    if (width() <= 0 || height() <= 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = static_cast<RecordedPaintNode*>(oldNode);
+    if (!node)
+        node = new RecordedPaintNode(window);
+    RecordedPaintNode::Drawing drawing;
+    {
+        QPainter painter(&drawing.picture);
+        paint(&painter);
+    }
+    drawing.size = QSize(qRound(width()), qRound(height()));
+    drawing.devicePixelRatio = window->effectiveDevicePixelRatio();
+    node->setDrawing(drawing);
+    return node;
 }
 
 ShapeShadow::ShapeShadow(QQuickItem* parent)

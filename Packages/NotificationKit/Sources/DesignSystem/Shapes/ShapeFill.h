@@ -11,6 +11,9 @@
 // the non-zero winding rule. Without a shape it is a rounded rectangle of `cornerRadius`.
 // Its hit area is the outline: as a `containmentMask` it lets clicks outside the shape
 // (a capsule's corners) through.
+// Under Qt Quick's software renderer it keeps no pixmap: its painting is recorded and
+// replayed into the window (RecordedPaintNode). Every other renderer paints it as any
+// QQuickPaintedItem, into a texture.
 class ShapeFill : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +52,7 @@ signals:
 
 protected:
     virtual QRectF shapeRect() const { return boundingRect(); }
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
     QPointer<SurfaceShape> m_shape;
@@ -88,6 +92,12 @@ public:
 
 protected:
     QRectF shapeRect() const override;
+    // The blur is an image: a recording would keep it as a PNG to decode on every frame,
+    // so the few shadows keep their pixmap.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override
+    {
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    }
 
 private:
     double m_radius = 0;
