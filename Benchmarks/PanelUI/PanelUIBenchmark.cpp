@@ -2,7 +2,8 @@
 // 420 x 900 window drawn by Qt Quick's software renderer (what the program uses without a
 // GPU). "Tick" is the clock change and what it sets off until the event loop is idle again;
 // "TickAndFullDraw" adds drawing the whole window once, an upper bound of the frame that
-// follows (the window itself redraws only the changed labels).
+// follows (the window itself redraws only the changed labels). "ScrollFrame" moves the list
+// by 40 points and draws the frame: every visible card is drawn again, shapes and all.
 // The list makes only the cards near its viewport; "delegates" counts the rows it has made.
 
 #include "PanelUI/Components/List/NotificationListModel.h"
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -104,6 +106,23 @@ void BM_MinuteTickAndFullDraw(benchmark::State& state)
     state.SetLabel(state.range(0) ? "grouped" : "one card each");
 }
 BENCHMARK(BM_MinuteTickAndFullDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollFrame(benchmark::State& state)
+{
+    ListWindow list(state.range(0) != 0);
+    auto* cards = list.view->findChild<QObject*>(QStringLiteral("cardList"));
+    if (!cards)
+        qFatal("the list has no cardList");
+    const double range = std::max(0.0, cards->property("contentHeight").toDouble() - 900);
+    double y = 0;
+    for (auto _ : state) {
+        y = y + 40 > range ? 0 : y + 40;
+        cards->setProperty("contentY", y);
+        list.window.grabWindow();
+    }
+    state.SetLabel(state.range(0) ? "grouped" : "one card each");
+}
+BENCHMARK(BM_ScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }
 
