@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -126,6 +127,21 @@ void homeArguments(benchmark::internal::Benchmark* benchmark)
 
 FixedClock clock { Date { now } };
 
+// Bytes this process has read from files so far (Linux's /proc/self/io), or -1 where that is
+// not known. Each first load reads a fresh connection's pages: equal bytes for both file
+// sizes show that the work done does not grow with the file, whatever the timer says on a
+// busy machine.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // The reader's previous ways, kept here to compare against.
 namespace TodaysWay {
 
@@ -199,6 +215,7 @@ QSet<QString> liveIDs(const SQLiteConnection& connection, QHash<qint64, QString>
 void BM_FirstLoad(benchmark::State& state)
 {
     largeHome(state);
+    const qint64 readBefore = bytesReadSoFar();
     for (auto _ : state) {
         NotificationDatabaseSession session({}, clock);
         const auto items = session.fetchLatest();
@@ -206,6 +223,9 @@ void BM_FirstLoad(benchmark::State& state)
             state.SkipWithError("expected 200 items");
         benchmark::DoNotOptimize(items);
     }
+    const qint64 readAfter = bytesReadSoFar();
+    if (readBefore >= 0 && readAfter >= 0)
+        state.counters["bytesRead"] = benchmark::Counter(double(readAfter - readBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FirstLoad)->Apply(homeArguments)->Unit(benchmark::kMillisecond);
 
