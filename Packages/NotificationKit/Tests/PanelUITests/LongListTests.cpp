@@ -88,22 +88,8 @@ protected:
         settleScroll();
     }
 
-    // The cards that exist, shown or not (the buffer's are hidden), all or the one of `itemID`.
-    QList<QQuickItem*> madeCards(const QString& itemID = {}) const
-    {
-        QList<QQuickItem*> found;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == QLatin1String("notificationCard")
-                && (itemID.isEmpty() || item->property("itemID").toString() == itemID))
-                found.append(item);
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(driver.view.contentItem());
-        return found;
-    }
-    int cardCount() const { return int(madeCards().size()); }
-    bool isMade(const QString& itemID) const { return !madeCards(itemID).isEmpty(); }
+    int cardCount() const { return int(driver.made(QStringLiteral("notificationCard")).size()); }
+    bool isMade(const QString& itemID) const { return !driver.made(QStringLiteral("notificationCard"), "itemID", itemID).isEmpty(); }
 
     QRectF sceneRect(const QQuickItem* item) const { return item->mapRectToScene(item->boundingRect()); }
     static QString id(int row) { return notification(row).id(); }

@@ -64,16 +64,13 @@ public:
     // in tree order.
     QList<QQuickItem*> all(const QString& objectName, const char* property = nullptr, const QVariant& value = {}) const
     {
-        QList<QQuickItem*> found;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == objectName && item->isVisible()
-                && (!property || item->property(property) == value))
-                found.append(item);
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(view.contentItem());
-        return found;
+        return walk(objectName, property, value, true);
+    }
+
+    // The same, shown or not: every such item that exists (a list's buffered rows, hidden parts).
+    QList<QQuickItem*> made(const QString& objectName, const char* property = nullptr, const QVariant& value = {}) const
+    {
+        return walk(objectName, property, value, false);
     }
 
     QQuickItem* find(const QString& objectName, const char* property = nullptr, const QVariant& value = {}) const
@@ -131,4 +128,19 @@ public:
     PanelRootModel* root = nullptr;
     QQuickView view;
     bool exposed = false;
+
+private:
+    QList<QQuickItem*> walk(const QString& objectName, const char* property, const QVariant& value, bool visibleOnly) const
+    {
+        QList<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->objectName() == objectName && (!visibleOnly || item->isVisible())
+                && (!property || item->property(property) == value))
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(view.contentItem());
+        return found;
+    }
 };

@@ -110,6 +110,8 @@ TEST_P(PanelPointer, GroupToggleByCapsuleOrHeaderFlipsOnce)
             EXPECT_EQ(driver.all(QStringLiteral("notificationCard")).size(), 7) << "every card of the group shows";
             toggle();
             EXPECT_TRUE(driver.root->list()->expandedGroupIDs().isEmpty());
+            EXPECT_EQ(driver.made(QStringLiteral("notificationCard")).size(), driver.all(QStringLiteral("notificationCard")).size())
+                << "a collapsed group of several makes no card behind its header";
         }
     }
 }

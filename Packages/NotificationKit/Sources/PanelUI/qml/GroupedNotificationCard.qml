@@ -70,12 +70,17 @@ Item {
         onEventAlertOpenRequested: group.eventAlertOpenRequested(itemData.item)
     }
 
-    SwipeToDismiss {
+    // The lone card is made only while the group holds a single notification.
+    Loader {
         id: single
-        visible: group.isSingle
+        active: group.isSingle
         width: group.width
-        onClose: group.dismiss(group.groupData.items[0].item)
-        Card { width: single.width; itemData: group.groupData.items[0] }
+        sourceComponent: SwipeToDismiss {
+            id: lone
+            width: single.width
+            onClose: group.dismiss(group.groupData.items[0].item)
+            Card { width: lone.width; itemData: group.groupData.items[0] }
+        }
     }
 
     // The outline around the expanded group, pinched at each gap between its children.

@@ -63,8 +63,7 @@ void BackdropIslandReporter::publish()
 {
     if (!m_registry || (!m_isListFrame && m_key.isEmpty()))
         return;
-    // Only what is on screen shapes the surface: a hidden card (a lone group's card while
-    // the group shows its header) is no island.
+    // Only what is on screen shapes the surface: a hidden card is no island.
     if (!isVisible() || !window() || frame().isEmpty()) {
         withdraw();
         return;
