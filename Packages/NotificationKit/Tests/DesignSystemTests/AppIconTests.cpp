@@ -126,6 +126,23 @@ TEST(AppIconCache, EachIdentifierIsLookedUpOnce)
     EXPECT_EQ(cache.icon("org.example.none").cacheKey(), first.cacheKey());
 }
 
+// Icon art comes at up to 1024 px; the cache keeps what the largest view can show.
+TEST(AppIconCache, KeepsLargeIconsAtMost128PixelsInTheirShape)
+{
+    TemporaryHome home;
+    FakeSources fake(home);
+    fake.apps["com.example.wide"] = "/apps/Wide.app";
+    fake.appIcons["/apps/Wide.app"] = patterned(Qt::red).scaled(1024, 512);
+    fake.apps["com.example.small"] = "/apps/Small.app";
+    fake.appIcons["/apps/Small.app"] = patterned(Qt::blue);
+    AppIconCache cache(fake.sources());
+
+    const QImage wide = cache.icon("com.example.wide");
+    EXPECT_EQ(wide.size(), QSize(128, 64));
+    EXPECT_EQ(wide.pixelColor(100, 20).red(), 255) << "the same picture, smaller";
+    EXPECT_EQ(cache.icon("com.example.small"), fake.appIcons["/apps/Small.app"]) << "small icons are kept as they are";
+}
+
 TEST(AppIconCache, BlankThreshold)
 {
     const auto withOnePixel = [](QColor base, QColor other) {
@@ -156,7 +173,12 @@ TEST(AppIconCache, SystemWiringAlwaysGivesAnImage)
     EXPECT_FALSE(cache.icon("org.example.none").isNull());
     const QImage brand = cache.icon("com.spotify.client");
     ASSERT_FALSE(brand.isNull());
-    EXPECT_EQ(brand, *BundledAppIcon::image("com.spotify.client"));
+    // Our brand image, at the size the cache keeps.
+    const QImage bundled = *BundledAppIcon::image("com.spotify.client");
+    EXPECT_EQ(brand.size(), bundled.size().boundedTo(QSize(128, 128)));
+    const QPoint middle(brand.width() / 2, brand.height() / 2);
+    const QPoint bundledMiddle(bundled.width() / 2, bundled.height() / 2);
+    EXPECT_NEAR(brand.pixelColor(middle).green(), bundled.pixelColor(bundledMiddle).green(), 24);
 }
 
 TEST(BundledAppIcon, WholeIdentifiersIgnoringCase)

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int blankTestSize = 16;
+// The largest view draws an icon at 64 pt, two pixels a point on a Retina screen; icon art
+// comes at up to 1024 px, 4 MB decoded, and the cache keeps every icon for the process.
+constexpr int largestKeptEdge = 128;
 constexpr int flatTolerance = 8; // a sample may differ this much and still count as flat
 
 QImage loadImage(const QString& path)
@@ -20,6 +23,13 @@ QImage loadImage(const QString& path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+QImage atMostKeptSize(const QImage& image)
+{
+    if (image.width() <= largestKeptEdge && image.height() <= largestKeptEdge)
+        return image;
+    return image.scaled(largestKeptEdge, largestKeptEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage genericIcon()
@@ -83,7 +93,7 @@ QImage AppIconCache::icon(const QString& bundleID)
     const auto found = m_icons.constFind(bundleID);
     if (found != m_icons.constEnd())
         return *found;
-    const QImage image = lookUp(bundleID);
+    const QImage image = atMostKeptSize(lookUp(bundleID));
     m_icons.insert(bundleID, image);
     return image;
 }

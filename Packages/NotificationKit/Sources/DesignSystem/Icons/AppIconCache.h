@@ -31,7 +31,8 @@ struct AppIconSources {
 // Any bundle id to an icon image, each looked up once and kept for the process:
 // the installed app's icon, else the system notification bundle's icon file or asset
 // (skipped when blank), else its companion app's icon, else our brand image, else the
-// generic application icon. Used on the GUI thread only.
+// generic application icon. Icons are kept at most 128 px on their longer side. Used on
+// the GUI thread only.
 class AppIconCache {
 public:
     static AppIconCache& shared();
