@@ -25,6 +25,7 @@ namespace {
 const QString updateID = QStringLiteral("com.apple.softwareupdate-2-1");
 const QString mailID = QStringLiteral("com.example.mail-4-1");
 const QString chatGroup = QStringLiteral("com.example.chat");
+const QString calendarID = QStringLiteral("com.apple.iCal-5-1");
 
 // A point on a card's text, clear of its buttons and of the dismiss button.
 const QPointF onCardText(150, 30);
@@ -124,7 +125,14 @@ TEST_P(PanelPointer, HoverShowsTheDismissButtonAndItDismisses)
     const auto dismissButton = [&] {
         return PanelWindowDriver::within(driver.card(mailID), QStringLiteral("dismissButton"));
     };
+    const auto made = [&] { return driver.card(mailID)->findChildren<QQuickItem*>(QStringLiteral("dismissButton")).size(); };
     EXPECT_EQ(dismissButton(), nullptr) << "hidden until the pointer is over the card";
+    EXPECT_EQ(made(), 0) << "a card at rest makes none";
+    driver.hover(card, onCardText);
+    ASSERT_TRUE(driver.waitFor([&] { return (button = dismissButton()) && button->scale() == 1; }));
+    // Gone once the pointer has left and it has faded out; back when the pointer returns.
+    driver.hover(driver.card(updateID), onCardText);
+    ASSERT_TRUE(driver.waitFor([&] { return made() == 0; }));
     driver.hover(card, onCardText);
     ASSERT_TRUE(driver.waitFor([&] { return (button = dismissButton()) && button->scale() == 1; }));
 
@@ -138,6 +146,62 @@ TEST_P(PanelPointer, HoverShowsTheDismissButtonAndItDismisses)
     ASSERT_TRUE(driver.waitFor([&] { return driver.card(mailID) == nullptr; }));
     EXPECT_EQ(driver.root->count(), before - 1);
     EXPECT_NE(driver.card(updateID), nullptr);
+}
+
+// A pressed action shows its spinner in place of its label while it runs, and the card's
+// outcome line says what became of it once it did not simply succeed; the same for Open.
+TEST_P(PanelPointer, ARunningActionShowsItsSpinnerThenItsOutcome)
+{
+    auto* service = qobject_cast<ScriptedNotificationActionService*>(driver.root->property("actionService").value<QObject*>());
+    ASSERT_NE(service, nullptr);
+    service->holdsResults = true;
+    service->setOutcome(QStringLiteral("c1"), ActionOutcome::failed);
+    service->openOutcome = ActionOutcome::notificationCenterUnreachable;
+
+    const struct {
+        QString itemID;
+        const char* button;
+        QString title;
+        const char* spinner;
+        QString message;
+    } cases[] = {
+        { calendarID, "actionButton", QStringLiteral("Accept"), "actionSpinner", QStringLiteral("Couldn't run this action.") },
+        { mailID, "openButton", QStringLiteral("Open"), "openSpinner",
+          QStringLiteral("No Notification Center is reachable on this computer.") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const auto inCard = [&](const char* name) {
+            return PanelWindowDriver::within(driver.card(c.itemID), QString::fromLatin1(name));
+        };
+        // Made or not, shown or not.
+        const auto made = [&](const char* name) {
+            return driver.card(c.itemID)->findChildren<QQuickItem*>(QString::fromLatin1(name)).size();
+        };
+        ASSERT_NE(driver.card(c.itemID), nullptr);
+        EXPECT_EQ(made(c.spinner), 0) << "a card at rest makes no spinner";
+        EXPECT_EQ(made("outcomeMessage"), 0) << "nor an outcome line";
+        QQuickItem* pressed = inCard(c.button);
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_EQ(pressed->property("text").toString(), c.title);
+
+        // The previous case's outcome line moves the cards below it: press where the button rests.
+        for (QPointF last(-1, -1); last != pressed->mapToScene(QPointF());) {
+            last = pressed->mapToScene(QPointF());
+            driver.settle(100);
+        }
+        driver.click(pressed);
+        ASSERT_TRUE(driver.waitFor([&] { return inCard(c.spinner) != nullptr; })) << "the spinner shows while it runs";
+        EXPECT_FALSE(inCard(c.button)->isEnabled()) << "a second press waits";
+        EXPECT_EQ(inCard("outcomeMessage"), nullptr);
+
+        ASSERT_TRUE(service->finishNext());
+        QQuickItem* message = nullptr;
+        ASSERT_TRUE(driver.waitFor([&] { return (message = inCard("outcomeMessage")) != nullptr; }));
+        EXPECT_EQ(message->property("content").toMap().value(QStringLiteral("text")).toString(), c.message);
+        EXPECT_TRUE(driver.waitFor([&] { return made(c.spinner) == 0; })) << "the spinner goes once it has run";
+        EXPECT_TRUE(inCard(c.button)->isEnabled());
+    }
 }
 
 // "Clear All" empties the panel.

@@ -15,19 +15,24 @@ Item {
     readonly property real cornerRadius: 16
     readonly property string border: PanelFormat.cardBorder(colorScheme, usesPlainFloatingCards, darkCardBorderOpacity)
 
-    PanelSurface {
-        objectName: "cardSurface"
+    // Each layer exists only in the design modes that draw it.
+    Loader {
         anchors.fill: parent
-        visible: chrome.usesFloatingCardChrome
-        cornerRadius: chrome.cornerRadius
-        surfaceEnabled: chrome.usesFloatingCardChrome
-        behindWindow: chrome.usesFloatingCardChrome
+        active: chrome.usesFloatingCardChrome
+        sourceComponent: PanelSurface {
+            objectName: "cardSurface"
+            cornerRadius: chrome.cornerRadius
+            surfaceEnabled: true
+            behindWindow: true
+        }
     }
-    GradientShape {
+    Loader {
         anchors.fill: parent
-        visible: PanelFormat.showsPlainFloatingShading(chrome.colorScheme, chrome.usesPlainFloatingCards)
-        cornerRadius: chrome.cornerRadius
-        fillColors: [Qt.rgba(1, 1, 1, 0.06), Qt.rgba(0, 0, 0, 0), Qt.rgba(0, 0, 0, 0.14)]
+        active: PanelFormat.showsPlainFloatingShading(chrome.colorScheme, chrome.usesPlainFloatingCards)
+        sourceComponent: GradientShape {
+            cornerRadius: chrome.cornerRadius
+            fillColors: [Qt.rgba(1, 1, 1, 0.06), Qt.rgba(0, 0, 0, 0), Qt.rgba(0, 0, 0, 0.14)]
+        }
     }
     Rectangle {
         anchors.fill: parent
@@ -37,11 +42,13 @@ Item {
         border.color: chrome.border === "light" ? Qt.rgba(0, 0, 0, 0.22) : Qt.rgba(1, 1, 1, chrome.darkCardBorderOpacity)
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
     }
-    GradientShape {
+    Loader {
         anchors.fill: parent
-        visible: chrome.border === "plainFloatingEdge"
-        cornerRadius: chrome.cornerRadius
-        lineWidth: 1
-        strokeColors: [Qt.rgba(1, 1, 1, 0.1), Qt.rgba(1, 1, 1, 0.03)]
+        active: chrome.border === "plainFloatingEdge"
+        sourceComponent: GradientShape {
+            cornerRadius: chrome.cornerRadius
+            lineWidth: 1
+            strokeColors: [Qt.rgba(1, 1, 1, 0.1), Qt.rgba(1, 1, 1, 0.03)]
+        }
     }
 }

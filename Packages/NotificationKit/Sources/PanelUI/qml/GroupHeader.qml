@@ -46,7 +46,7 @@ Item {
 
     HoverHandler { id: hover }
     TapHandler { onTapped: header.toggleExpanded() }
-    TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.popup() }
+    TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.createObject(header).popup() }
 
     CardBackground {
         anchors.fill: parent
@@ -73,10 +73,13 @@ Item {
                 id: avatar
                 width: header.faces.length > 0 ? 40 + 22 * (header.faces.length - 1) : 40
                 height: 40
-                AppIconView {
-                    visible: header.faces.length === 0
-                    size: 40
-                    bundleID: header.groupData.id
+                // The app icon alone without faces, else as the faces' badge: only one is made.
+                Loader {
+                    active: header.faces.length === 0
+                    sourceComponent: AppIconView {
+                        size: 40
+                        bundleID: header.groupData.id
+                    }
                 }
                 Repeater {
                     model: header.faces
@@ -98,13 +101,15 @@ Item {
                         }
                     }
                 }
-                AppIconView {
-                    visible: header.faces.length > 0
+                Loader {
+                    active: header.faces.length > 0
                     z: 10
-                    size: 18
                     x: avatar.width - 18 + 3.2
                     y: avatar.height - 18 + 3.2
-                    bundleID: header.groupData.id
+                    sourceComponent: AppIconView {
+                        size: 18
+                        bundleID: header.groupData.id
+                    }
                 }
             }
 
@@ -191,26 +196,23 @@ Item {
         }
     }
 
-    DismissButton {
-        objectName: "dismissButton"
+    HoverDismissButton {
+        shown: header.isHeaderHovered
+        usesFloatingCardChrome: header.usesFloatingCardChrome
         colorScheme: header.colorScheme
-        readonly property point offset: PanelFormat.dismissButtonOffset(header.usesFloatingCardChrome)
-        x: offset.x
-        y: offset.y
-        visible: scale > 0.6
-        scale: header.isHeaderHovered ? 1 : 0.6
-        opacity: header.isHeaderHovered ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
-        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
         onClicked: header.dismissGroup()
     }
 
-    PanelMenu {
+    // The context menu is made on the secondary click and let go once it has closed.
+    Component {
         id: menu
-        colorScheme: header.colorScheme
-        appMenuEntries: header.appMenuEntries
-        onAppMenuEntryTriggered: index => header.appMenuEntryTriggered(index)
-        Controls.MenuItem { text: header.isExpanded ? qsTr("Hide") : qsTr("Show"); onTriggered: header.toggleExpanded() }
-        Controls.MenuItem { text: qsTr("Dismiss All"); onTriggered: header.dismissGroup() }
+        PanelMenu {
+            colorScheme: header.colorScheme
+            appMenuEntries: header.appMenuEntries
+            onAppMenuEntryTriggered: index => header.appMenuEntryTriggered(index)
+            onClosed: destroy()
+            Controls.MenuItem { text: header.isExpanded ? qsTr("Hide") : qsTr("Show"); onTriggered: header.toggleExpanded() }
+            Controls.MenuItem { text: qsTr("Dismiss All"); onTriggered: header.dismissGroup() }
+        }
     }
 }

@@ -37,9 +37,11 @@ Item {
     readonly property bool isSingle: groupData.count === 1
     readonly property bool isDark: colorScheme === ColorScheme.Dark
     readonly property real padding: isExpanded && !isSingle ? 6 : 0
+    // The column of header and cards; none for a lone card.
+    readonly property Item stack: several.item ? several.item.column : null
 
     implicitWidth: 396
-    implicitHeight: isSingle ? single.implicitHeight : stack.implicitHeight + 2 * padding
+    implicitHeight: isSingle ? single.implicitHeight : (stack ? stack.implicitHeight : 0) + 2 * padding
     // Opening and closing the group grows and shrinks it; what does not fit yet is cut off
     // while it does.
     clip: heightMotion.running
@@ -70,7 +72,7 @@ Item {
         onEventAlertOpenRequested: group.eventAlertOpenRequested(itemData.item)
     }
 
-    // The lone card is made only while the group holds a single notification.
+    // A lone card, or the header with the cards: only the one shown is made.
     Loader {
         id: single
         active: group.isSingle
@@ -84,74 +86,80 @@ Item {
     }
 
     // The outline around the expanded group, pinched at each gap between its children.
-    ShapeFill {
-        visible: !group.isSingle && group.isExpanded
+    Loader {
+        active: !group.isSingle && group.isExpanded
         anchors.fill: parent
-        color: KestovanColor.withOpacity(KestovanColor.primary(group.colorScheme), 0.04)
-        strokeWidth: 1.65
-        strokeColor: group.isDark ? KestovanColor.withOpacity(KestovanColor.focusLight, 0.18) : Qt.rgba(0, 0, 0, 0.3)
-        shape: PinchedRoundedRect {
-            seams: PanelFormat.groupSeams(stack.childFrames, group.usesCardShapedOutlines)
-            cornerRadius: group.usesFloatingCardChrome ? 22 : 20
-            cardCornerRadius: 16
-            outset: 6
-            fillet: group.usesFloatingCardChrome ? 3 : 6
+        sourceComponent: ShapeFill {
+            color: KestovanColor.withOpacity(KestovanColor.primary(group.colorScheme), 0.04)
+            strokeWidth: 1.65
+            strokeColor: group.isDark ? KestovanColor.withOpacity(KestovanColor.focusLight, 0.18) : Qt.rgba(0, 0, 0, 0.3)
+            shape: PinchedRoundedRect {
+                seams: PanelFormat.groupSeams(group.stack ? group.stack.childFrames : [], group.usesCardShapedOutlines)
+                cornerRadius: group.usesFloatingCardChrome ? 22 : 20
+                cardCornerRadius: 16
+                outset: 6
+                fillet: group.usesFloatingCardChrome ? 3 : 6
+            }
         }
     }
 
-    SwipeToDismiss {
-        visible: !group.isSingle
-        isEnabled: !group.isExpanded
+    Loader {
+        id: several
+        active: !group.isSingle
         x: group.padding
         y: group.padding
         width: group.width - 2 * group.padding
-        onClose: group.dismissGroup()
+        sourceComponent: SwipeToDismiss {
+            readonly property Item column: stack
+            isEnabled: !group.isExpanded
+            onClose: group.dismissGroup()
 
-        Column {
-            id: stack
-            width: group.width - 2 * group.padding
-            spacing: group.isExpanded ? 8 : 0
-            // The group's cards come down from under the header, fading in.
-            add: Transition {
-                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
-                NumberAnimation { property: "y"; from: 0; duration: 350; easing.type: Easing.OutCubic }
-            }
-            // Frames of the header and the shown cards, relative to the padded stack plus padding.
-            readonly property var childFrames: {
-                const frames = []
-                for (let i = 0; i < children.length; ++i) {
-                    const child = children[i]
-                    if (child.visible && child.height > 0)
-                        frames.push(Qt.rect(child.x + group.padding, child.y + group.padding, child.width, child.height))
+            Column {
+                id: stack
+                width: group.width - 2 * group.padding
+                spacing: group.isExpanded ? 8 : 0
+                // The group's cards come down from under the header, fading in.
+                add: Transition {
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
+                    NumberAnimation { property: "y"; from: 0; duration: 350; easing.type: Easing.OutCubic }
                 }
-                return frames
-            }
+                // Frames of the header and the shown cards, relative to the padded stack plus padding.
+                readonly property var childFrames: {
+                    const frames = []
+                    for (let i = 0; i < children.length; ++i) {
+                        const child = children[i]
+                        if (child.visible && child.height > 0)
+                            frames.push(Qt.rect(child.x + group.padding, child.y + group.padding, child.width, child.height))
+                    }
+                    return frames
+                }
 
-            GroupHeader {
-                width: parent.width
-                groupData: group.groupData
-                now: group.now
-                isExpanded: group.isExpanded
-                usesFloatingCardChrome: group.usesFloatingCardChrome
-                usesPlainFloatingCards: group.usesPlainFloatingCards
-                darkCardBorderOpacity: group.darkCardBorderOpacity
-                colorScheme: group.colorScheme
-                space: group.space
-                islands: group.islands
-                appMenuEntries: group.appMenuEntries
-                onAppMenuEntryTriggered: index => group.appMenuEntryTriggered(index)
-                onToggleExpanded: group.toggleExpanded()
-                onDismissGroup: group.dismissGroup()
-            }
+                GroupHeader {
+                    width: parent.width
+                    groupData: group.groupData
+                    now: group.now
+                    isExpanded: group.isExpanded
+                    usesFloatingCardChrome: group.usesFloatingCardChrome
+                    usesPlainFloatingCards: group.usesPlainFloatingCards
+                    darkCardBorderOpacity: group.darkCardBorderOpacity
+                    colorScheme: group.colorScheme
+                    space: group.space
+                    islands: group.islands
+                    appMenuEntries: group.appMenuEntries
+                    onAppMenuEntryTriggered: index => group.appMenuEntryTriggered(index)
+                    onToggleExpanded: group.toggleExpanded()
+                    onDismissGroup: group.dismissGroup()
+                }
 
-            Repeater {
-                model: group.isExpanded && !group.isSingle ? group.groupData.items : []
-                delegate: SwipeToDismiss {
-                    id: entry
-                    required property var modelData
-                    width: stack.width
-                    onClose: group.dismiss(modelData.item)
-                    Card { width: entry.width; itemData: entry.modelData }
+                Repeater {
+                    model: group.isExpanded && !group.isSingle ? group.groupData.items : []
+                    delegate: SwipeToDismiss {
+                        id: entry
+                        required property var modelData
+                        width: stack.width
+                        onClose: group.dismiss(modelData.item)
+                        Card { width: entry.width; itemData: entry.modelData }
+                    }
                 }
             }
         }

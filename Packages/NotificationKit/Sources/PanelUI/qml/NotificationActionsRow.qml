@@ -31,6 +31,7 @@ Column {
         Repeater {
             model: row.itemData.actions
             delegate: CapsuleButton {
+                objectName: "actionButton"
                 colorScheme: row.colorScheme
                 required property var modelData
                 capsuleStyle: modelData.destructiveStyle ? CapsuleButtonStyle.CompactDestructive : CapsuleButtonStyle.CompactAllow
@@ -39,21 +40,30 @@ Column {
                 enabled: !runner.isRunning
                 contentItem.opacity: runner.runningActionID === modelData.id ? 0 : 1
                 onClicked: runner.run(modelData.id)
-                Controls.BusyIndicator {
+                Loader {
                     anchors.centerIn: parent
-                    width: 14
-                    height: 14
-                    visible: runner.runningActionID === parent.modelData.id
-                    running: visible
+                    active: runner.runningActionID === parent.modelData.id
+                    sourceComponent: Controls.BusyIndicator {
+                        objectName: "actionSpinner"
+                        width: 14
+                        height: 14
+                        // Made stopped, so the spinner fades in on starting as it always has.
+                        running: false
+                        Component.onCompleted: running = true
+                    }
                 }
             }
         }
     }
 
-    OutcomeMessage {
-        colorScheme: row.colorScheme
-        visible: row.embedsOutcomeMessage && content.text !== undefined
-        outcome: runner.outcome.outcome
-        appName: row.itemData.appName ?? ""
+    // Made only in a row that shows its own outcome, while there is one to say.
+    Loader {
+        active: row.embedsOutcomeMessage && PanelFormat.outcomeMessage(runner.outcome.outcome, row.itemData.appName ?? "").text !== undefined
+        visible: active
+        sourceComponent: OutcomeMessage {
+            colorScheme: row.colorScheme
+            outcome: runner.outcome.outcome
+            appName: row.itemData.appName ?? ""
+        }
     }
 }

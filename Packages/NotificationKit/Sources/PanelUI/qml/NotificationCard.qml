@@ -86,7 +86,7 @@ Item {
     TapHandler { onTapped: card.select(card.localFrame) }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: menu.createObject(card).popup()
     }
 
     CardBackground {
@@ -98,24 +98,31 @@ Item {
         darkCardBorderOpacity: card.darkCardBorderOpacity
         colorScheme: card.colorScheme
     }
-    // The selection bar at the leading edge, cut to the card's rounded corners.
-    Item {
-        width: 3.5
-        height: parent.height
-        clip: true
-        Rectangle {
-            width: 2 * radius
-            height: parent.height
-            radius: 16
-            color: KestovanColor.withOpacity(KestovanColor.focusLight, PanelFormat.selectionBarOpacity(card.canReply, card.isSelected))
-        }
-    }
-    Rectangle {
+    // The selection marks; an unselected card draws neither.
+    Loader {
         anchors.fill: parent
-        radius: 16
-        color: "transparent"
-        border.width: 1.5
-        border.color: KestovanColor.withOpacity(KestovanColor.focusLight, PanelFormat.selectionRingOpacity(card.isSelected))
+        active: PanelFormat.selectionRingOpacity(card.isSelected) > 0
+        sourceComponent: Item {
+            // The selection bar at the leading edge, cut to the card's rounded corners.
+            Item {
+                width: 3.5
+                height: parent.height
+                clip: true
+                Rectangle {
+                    width: 2 * radius
+                    height: parent.height
+                    radius: 16
+                    color: KestovanColor.withOpacity(KestovanColor.focusLight, PanelFormat.selectionBarOpacity(card.canReply, card.isSelected))
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "transparent"
+                border.width: 1.5
+                border.color: KestovanColor.withOpacity(KestovanColor.focusLight, PanelFormat.selectionRingOpacity(card.isSelected))
+            }
+        }
     }
 
     Column {
@@ -224,43 +231,50 @@ Item {
             width: parent.width - 20
             spacing: 5
 
+            // Only the parts the plan shows are made; each Loader stands where its part stood.
             Item {
                 width: parent.width
                 height: Math.max(leadingRow.height, trailingRow.height, centred.height, 22)
 
-                NotificationActionsRow {
-                    colorScheme: card.colorScheme
+                Loader {
                     id: centred
-                    visible: card.plan.centersActionsRow
+                    active: card.plan.centersActionsRow
                     width: parent.width
-                    itemData: card.itemData
-                    actionService: card.actionService
-                    outcome: controller.outcome
-                    centersButtons: true
-                    onCompleted: card.actionCompleted()
+                    sourceComponent: NotificationActionsRow {
+                        colorScheme: card.colorScheme
+                        itemData: card.itemData
+                        actionService: card.actionService
+                        outcome: controller.outcome
+                        centersButtons: true
+                        onCompleted: card.actionCompleted()
+                    }
                 }
 
-                CompactAllowCapsuleButtonStyle {
-                    objectName: "joinButton"
-                    colorScheme: card.colorScheme
-                    visible: card.plan.hasJoin
+                Loader {
+                    active: card.plan.hasJoin
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, 145)
-                    text: card.plan.joinServiceName !== "" ? qsTr("Join %1").arg(card.plan.joinServiceName) : qsTr("Join")
-                    onClicked: Qt.openUrlExternally(card.plan.joinURL)
+                    sourceComponent: CompactAllowCapsuleButtonStyle {
+                        objectName: "joinButton"
+                        colorScheme: card.colorScheme
+                        width: Math.min(implicitWidth, 145)
+                        text: card.plan.joinServiceName !== "" ? qsTr("Join %1").arg(card.plan.joinServiceName) : qsTr("Join")
+                        onClicked: Qt.openUrlExternally(card.plan.joinURL)
+                    }
                 }
 
                 // Calendar and reminder rows of their own are not built yet: until then their
                 // cards show the notification's own actions in the leading place.
-                NotificationActionsRow {
-                    colorScheme: card.colorScheme
+                Loader {
                     id: leadingRow
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: card.plan.leading !== "none" && card.itemData.actions.length > 0
-                    itemData: card.itemData
-                    actionService: card.actionService
-                    outcome: controller.outcome
-                    onCompleted: card.actionCompleted()
+                    active: card.plan.leading !== "none" && card.itemData.actions.length > 0
+                    sourceComponent: NotificationActionsRow {
+                        colorScheme: card.colorScheme
+                        itemData: card.itemData
+                        actionService: card.actionService
+                        outcome: controller.outcome
+                        onCompleted: card.actionCompleted()
+                    }
                 }
 
                 Row {
@@ -269,71 +283,86 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
 
-                    PrimaryCapsuleButtonStyle {
-                        colorScheme: card.colorScheme
-                        visible: card.plan.showsReply
-                        symbol: "arrowshape.turn.up.left.fill"
-                        text: qsTr("Reply")
-                        onClicked: card.reply()
+                    // An unmade part is left out of the row like a hidden one.
+                    Loader {
+                        active: card.plan.showsReply
+                        visible: active
+                        sourceComponent: PrimaryCapsuleButtonStyle {
+                            colorScheme: card.colorScheme
+                            symbol: "arrowshape.turn.up.left.fill"
+                            text: qsTr("Reply")
+                            onClicked: card.reply()
+                        }
                     }
-                    NotificationActionsRow {
-                        colorScheme: card.colorScheme
-                        visible: card.plan.trailing === "showActionsRow"
-                        itemData: card.itemData
-                        actionService: card.actionService
-                        outcome: controller.outcome
-                        onCompleted: card.actionCompleted()
+                    Loader {
+                        active: card.plan.trailing === "showActionsRow"
+                        visible: active
+                        sourceComponent: NotificationActionsRow {
+                            colorScheme: card.colorScheme
+                            itemData: card.itemData
+                            actionService: card.actionService
+                            outcome: controller.outcome
+                            onCompleted: card.actionCompleted()
+                        }
                     }
-                    CompactAllowCapsuleButtonStyle {
-                        colorScheme: card.colorScheme
-                        id: expand
-                        readonly property bool inPlace: card.expandsCalendarNotesInPlace
-                        readonly property bool expanded: controller.isCalendarNotesExpanded
-                        visible: card.plan.trailing === "calendarExpand"
-                        symbol: !inPlace ? "chevron.left" : expanded ? "chevron.up" : "chevron.down"
-                        text: inPlace && expanded ? qsTr("Collapse") : qsTr("Expand")
-                        Controls.ToolTip.visible: hovered
-                        Controls.ToolTip.text: !inPlace ? qsTr("Show event details") : expanded ? qsTr("Hide event notes") : qsTr("Show event notes")
-                        onClicked: inPlace ? controller.isCalendarNotesExpanded = !expanded : card.select(card.localFrame)
+                    Loader {
+                        active: card.plan.trailing === "calendarExpand"
+                        visible: active
+                        sourceComponent: CompactAllowCapsuleButtonStyle {
+                            colorScheme: card.colorScheme
+                            id: expand
+                            readonly property bool inPlace: card.expandsCalendarNotesInPlace
+                            readonly property bool expanded: controller.isCalendarNotesExpanded
+                            symbol: !inPlace ? "chevron.left" : expanded ? "chevron.up" : "chevron.down"
+                            text: inPlace && expanded ? qsTr("Collapse") : qsTr("Expand")
+                            Controls.ToolTip.visible: hovered
+                            Controls.ToolTip.text: !inPlace ? qsTr("Show event details") : expanded ? qsTr("Hide event notes") : qsTr("Show event notes")
+                            onClicked: inPlace ? controller.isCalendarNotesExpanded = !expanded : card.select(card.localFrame)
+                        }
                     }
-                    OpenButton {
-                        colorScheme: card.colorScheme
-                        visible: card.plan.trailing === "open"
-                        isRunning: controller.isOpening
-                        onClicked: card.openInApp()
+                    Loader {
+                        active: card.plan.trailing === "open"
+                        visible: active
+                        sourceComponent: OpenButton {
+                            colorScheme: card.colorScheme
+                            isRunning: controller.isOpening
+                            onClicked: card.openInApp()
+                        }
                     }
                 }
             }
 
-            OutcomeMessage {
-                colorScheme: card.colorScheme
-                outcome: card.plan.outcome
-                appName: card.itemData.appName
+            // The plan names an outcome only when there is something to say (never success).
+            Loader {
+                active: card.plan.outcome !== ""
+                visible: active
+                sourceComponent: OutcomeMessage {
+                    colorScheme: card.colorScheme
+                    outcome: card.plan.outcome
+                    appName: card.itemData.appName
+                }
             }
         }
     }
 
-    DismissButton {
-        objectName: "dismissButton"
+    HoverDismissButton {
+        shown: card.isHovered
+        usesFloatingCardChrome: card.usesFloatingCardChrome
         colorScheme: card.colorScheme
-        readonly property point offset: PanelFormat.dismissButtonOffset(card.usesFloatingCardChrome)
-        x: offset.x
-        y: offset.y
-        visible: scale > 0.6
-        scale: card.isHovered ? 1 : 0.6
-        opacity: card.isHovered ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
-        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
         onClicked: card.dismiss()
     }
 
-    PanelMenu {
+    // The context menu is made on the secondary click and let go once it has closed.
+    Component {
         id: menu
-        colorScheme: card.colorScheme
-        appMenuEntries: card.appMenuEntries
-        onAppMenuEntryTriggered: index => card.appMenuEntryTriggered(index)
-        Controls.MenuItem { text: qsTr("Open"); onTriggered: card.openInApp() }
-        Controls.MenuItem { text: qsTr("Reply"); visible: card.canReply; height: visible ? implicitHeight : 0; onTriggered: card.reply() }
-        Controls.MenuItem { text: qsTr("Dismiss"); onTriggered: card.dismiss() }
+        PanelMenu {
+            colorScheme: card.colorScheme
+            appMenuEntries: card.appMenuEntries
+            onAppMenuEntryTriggered: index => card.appMenuEntryTriggered(index)
+            onClosed: destroy()
+            Controls.MenuItem { text: qsTr("Open"); onTriggered: card.openInApp() }
+            Controls.MenuItem { text: qsTr("Reply"); visible: card.canReply; height: visible ? implicitHeight : 0; onTriggered: card.reply() }
+            Controls.MenuItem { text: qsTr("Dismiss"); onTriggered: card.dismiss() }
+        }
     }
 }

@@ -6,6 +6,7 @@ import Kestovan.DesignSystem
 // the same size, and clicks are ignored.
 CompactAllowCapsuleButtonStyle {
     id: button
+    objectName: "openButton"
     property bool isRunning: false
 
     enabled: !isRunning
@@ -13,11 +14,16 @@ CompactAllowCapsuleButtonStyle {
     text: qsTr("Open")
     contentItem.opacity: isRunning ? 0 : 1
 
-    Controls.BusyIndicator {
+    Loader {
         anchors.centerIn: parent
-        width: 14
-        height: 14
-        running: button.isRunning
-        visible: button.isRunning
+        active: button.isRunning
+        sourceComponent: Controls.BusyIndicator {
+            objectName: "openSpinner"
+            width: 14
+            height: 14
+            // Made stopped, so the spinner fades in on starting as it always has.
+            running: false
+            Component.onCompleted: running = true
+        }
     }
 }

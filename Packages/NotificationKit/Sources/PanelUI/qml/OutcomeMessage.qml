@@ -6,6 +6,7 @@ import Kestovan.PanelUI
 // permission guide. Shows nothing for no outcome and for success.
 Row {
     id: message
+    objectName: "outcomeMessage"
     property string outcome: ""
     property string appName: ""
     property int colorScheme: Appearance.colorScheme
