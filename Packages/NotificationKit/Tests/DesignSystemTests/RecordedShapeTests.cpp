@@ -196,6 +196,14 @@ TEST(RecordedShape, DrawsWhereAPaintedItemWould)
           R"(Item { anchors.fill: parent; opacity: 0.5
                  ShapeFill { x: 20; y: 20; width: 200; height: 120; color: "#0000ff" } })",
           { 120, 80 }, QColor(127, 127, 255) },
+        { "a parent drawn as a layer holds the shape",
+          R"(Item { anchors.fill: parent; layer.enabled: true
+                 ShapeFill { x: 20; y: 20; width: 200; height: 120; cornerRadius: 30; color: "#ff0000" } })",
+          { 120, 80 }, QColor(255, 0, 0) },
+        { "...clipped to its outline there too",
+          R"(Item { anchors.fill: parent; layer.enabled: true
+                 ShapeFill { x: 20; y: 20; width: 200; height: 120; cornerRadius: 30; color: "#ff0000" } })",
+          { 22, 22 }, white },
         { "a moved and scaled parent carries the shape along",
           R"(Item { x: 100; y: 40; scale: 2; transformOrigin: Item.TopLeft
                  ShapeFill { width: 40; height: 30; color: "#00ff00" } })",
