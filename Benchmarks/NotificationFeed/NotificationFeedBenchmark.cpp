@@ -234,31 +234,25 @@ public:
     QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture(latest); }
     QFuture<QList<NotificationItem>> fetchNew() override { return QtFuture::makeReadyFuture(std::exchange(fresh, {})); }
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(live)); }
-    // Every watched row present, as the real reader answers from its own thread; with
-    // `wholeWindow` the reader's previous answer instead: every id of the window, built anew.
+    // Every watched row present, as the real reader answers from its own thread.
     QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64) override
     {
-        return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(wholeWindow ? std::exchange(rebuilt, {}) : watched));
+        return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(watched));
     }
-    bool wholeWindow = false;
-    QSet<QString> rebuilt;
 };
 
 // The GUI thread's part of a poll after one new row, with 24,000 rows in the window: the
-// answer about the watched ids (kind 1), and the whole window's ids as the reader used to
-// hand them over after every change (kind 0, today's way).
+// reader answers about the watched ids alone.
 void BM_PollAfterChangeOnGuiThread(benchmark::State& state)
 {
     FeedHome home;
     auto reader = std::make_shared<BurstReader>();
-    reader->wholeWindow = state.range(0) == 0;
     for (int i = 0; i < rowCount; ++i)
         reader->latest.append(item(i + 1));
     for (int i = 0; i < 24'000; ++i)
         reader->live.insert(QStringLiteral("com.example.app%1-%2-%3.0").arg(i % 7).arg(100'000 + i).arg(now - 100'000 - i));
     for (const NotificationItem& listed : std::as_const(reader->latest))
         reader->live.insert(listed.id());
-    reader->rebuilt = reader->live;
     auto feed = home.feed(reader);
     feed->start();
     waitFor(feed->refreshNow());
@@ -274,20 +268,12 @@ void BM_PollAfterChangeOnGuiThread(benchmark::State& state)
         ++next;
         reader->fresh = { NotificationItem(std::move(fields)) };
         reader->live.insert(reader->fresh.first().id());
-        if (reader->wholeWindow) {
-            // A set of its own, as the reader built it on its thread.
-            reader->rebuilt = QSet<QString>();
-            reader->rebuilt.reserve(reader->live.size());
-            for (const QString& id : std::as_const(reader->live))
-                reader->rebuilt.insert(QString(id.constData(), id.size()));
-        }
         state.ResumeTiming();
         waitFor(feed->refreshNow());
     }
     state.counters["items"] = double(feed->items().size());
-    state.SetLabel(reader->wholeWindow ? "every id of the window (today's way)" : "the watched ids");
 }
-BENCHMARK(BM_PollAfterChangeOnGuiThread)->ArgName("watched")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PollAfterChangeOnGuiThread)->Unit(benchmark::kMicrosecond);
 
 void BM_BurstMergeOnGuiThread(benchmark::State& state)
 {

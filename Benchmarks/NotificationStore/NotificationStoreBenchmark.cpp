@@ -3,10 +3,6 @@
 // about 24,000 in the window either way), in the system's schema without an index on the
 // delivery date and, for comparison, with one; and the cost of parsing one record of each
 // common kind.
-//
-// The "TodaysWay" benchmarks run the reader's previous queries (a count of every candidate,
-// the window sorted by date over the whole table, and every id of the window read again
-// after each change) on the same files, to show the ratio.
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleHome.h"
@@ -142,76 +138,6 @@ qint64 bytesReadSoFar()
     return -1;
 }
 
-// The reader's previous ways, kept here to compare against.
-namespace TodaysWay {
-
-std::optional<QString> resolvePath()
-{
-    std::optional<QString> chosen;
-    qint64 chosenCount = -1;
-    for (const QString& path : NotificationDatabaseLocator::candidatePaths()) {
-        const auto connection = SQLiteConnection::openReadOnly(path);
-        if (!connection)
-            continue;
-        auto statement = connection->prepare("SELECT COUNT(*) FROM record");
-        if (!statement || statement->step() != SQLiteStatement::Step::row)
-            continue;
-        if (statement->int64Value(0) > chosenCount) {
-            chosenCount = statement->int64Value(0);
-            chosen = path;
-        }
-    }
-    return chosen;
-}
-
-const char* const window =
-    "SELECT r.data, r.delivered_date, r.presented,\n"
-    "       (SELECT a.identifier FROM app a WHERE a.app_id = r.app_id),\n"
-    "       r.rowid\n"
-    "FROM record r WHERE r.delivered_date > ?1 ORDER BY r.delivered_date DESC, r.rowid DESC LIMIT ?2";
-
-QList<NotificationItem> firstLoad(NotificationRecordParser& parser)
-{
-    QList<NotificationItem> items;
-    const auto path = resolvePath();
-    const auto connection = path ? SQLiteConnection::openReadOnly(*path) : nullptr;
-    auto statement = connection ? connection->prepare(window) : std::nullopt;
-    if (!statement)
-        return items;
-    statement->bind(1, now - 604800);
-    statement->bind(2, qint64(200));
-    const MediaAttachmentLookup::BatchScope batch;
-    while (statement->step() == SQLiteStatement::Step::row) {
-        if (auto item = parser.item({ statement->blob(0), statement->doubleValue(1), statement->intValue(2), statement->text(3), statement->int64Value(4) }))
-            items << std::move(*item);
-    }
-    return items;
-}
-
-// Every id of the window, read again after a change, id texts cached by row id.
-QSet<QString> liveIDs(const SQLiteConnection& connection, QHash<qint64, QString>& texts)
-{
-    auto statement = connection.prepare(
-        "SELECT a.identifier, r.rowid, r.delivered_date\n"
-        "FROM record r JOIN app a ON a.app_id = r.app_id\n"
-        "WHERE r.delivered_date > ?1 ORDER BY r.delivered_date");
-    statement->bind(1, now - 604800);
-    QSet<QString> ids;
-    QHash<qint64, QString> seen;
-    while (statement->step() == SQLiteStatement::Step::row) {
-        const qint64 rowid = statement->int64Value(1);
-        QString id = texts.value(rowid);
-        if (id.isEmpty())
-            id = NotificationRecordParser::itemID(*statement->text(0), rowid, statement->doubleValue(2));
-        seen.insert(rowid, id);
-        ids.insert(id);
-    }
-    texts = std::move(seen);
-    return ids;
-}
-
-}
-
 void BM_FirstLoad(benchmark::State& state)
 {
     largeHome(state);
@@ -229,19 +155,6 @@ void BM_FirstLoad(benchmark::State& state)
 }
 BENCHMARK(BM_FirstLoad)->Apply(homeArguments)->Unit(benchmark::kMillisecond);
 
-void BM_FirstLoadTodaysWay(benchmark::State& state)
-{
-    largeHome(state);
-    for (auto _ : state) {
-        NotificationRecordParser parser;
-        const auto items = TodaysWay::firstLoad(parser);
-        if (items.size() != 200)
-            state.SkipWithError("expected 200 items");
-        benchmark::DoNotOptimize(items);
-    }
-}
-BENCHMARK(BM_FirstLoadTodaysWay)->Apply(homeArguments)->Unit(benchmark::kMillisecond);
-
 // The part of the first load that picks the database ("db" beside its "-wal"/"-shm" files).
 void BM_ResolvePath(benchmark::State& state)
 {
@@ -252,16 +165,6 @@ void BM_ResolvePath(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResolvePath)->ArgNames({ "rows", "index" })->Args({ 100'000, 0 })->Args({ 500'000, 0 })->Unit(benchmark::kMicrosecond);
-
-void BM_ResolvePathTodaysWay(benchmark::State& state)
-{
-    largeHome(state);
-    for (auto _ : state) {
-        const auto path = TodaysWay::resolvePath();
-        benchmark::DoNotOptimize(path);
-    }
-}
-BENCHMARK(BM_ResolvePathTodaysWay)->ArgNames({ "rows", "index" })->Args({ 100'000, 0 })->Args({ 500'000, 0 })->Unit(benchmark::kMicrosecond);
 
 void BM_IdlePoll(benchmark::State& state)
 {
@@ -326,35 +229,6 @@ void BM_PollAfterChange(benchmark::State& state)
     state.SetLabel(state.range(0) == 0 ? "a new row" : "a badge");
 }
 BENCHMARK(BM_PollAfterChange)->ArgName("kind")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-void BM_PollAfterChangeTodaysWay(benchmark::State& state)
-{
-    largeHome();
-    Change change;
-    const auto connection = SQLiteConnection::openReadOnly(largeHome().sample.notificationDatabasePath);
-    QHash<qint64, QString> texts;
-    TodaysWay::liveIDs(*connection, texts);
-    for (auto _ : state) {
-        state.PauseTiming();
-        change.write(state.range(0));
-        state.ResumeTiming();
-        // The rows after the cursor by date, then every id of the window.
-        auto after = connection->prepare(
-            "SELECT r.data, r.delivered_date, r.presented, (SELECT a.identifier FROM app a WHERE a.app_id = r.app_id), r.rowid\n"
-            "FROM record r WHERE (r.delivered_date > ?1 OR (ABS(r.delivered_date - ?1) < 1.0e-4 AND r.rowid > ?2))\n"
-            "  AND r.delivered_date > MAX(?3, ?1 - 1.0e-4) ORDER BY r.delivered_date ASC, r.rowid ASC LIMIT ?4");
-        after->bind(1, now - 1);
-        after->bind(2, qint64(0));
-        after->bind(3, now - 604800);
-        after->bind(4, qint64(200));
-        while (after->step() == SQLiteStatement::Step::row)
-            benchmark::DoNotOptimize(after->blob(0));
-        const auto live = TodaysWay::liveIDs(*connection, texts);
-        benchmark::DoNotOptimize(live);
-    }
-    state.SetLabel(state.range(0) == 0 ? "a new row" : "a badge");
-}
-BENCHMARK(BM_PollAfterChangeTodaysWay)->ArgName("kind")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Live ids of the whole window (about 24,000 rows) read afresh, and unchanged.
 void BM_LiveIDs(benchmark::State& state)
