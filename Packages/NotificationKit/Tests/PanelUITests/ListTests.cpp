@@ -1,9 +1,12 @@
 #include "ItemCatalogue.h"
+#include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Components/List/ExpandedGroups.h"
 #include "PanelUI/Components/List/KeyedListModel.h"
 #include "PanelUI/Components/List/NotificationListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 
@@ -191,4 +194,60 @@ TEST(NotificationListModel, TheMinuteTimelineAdvancesNowAloneAndRestsWhileHidden
     // Advancing the clock leaves the rows alone: the cards stay and only their time labels change.
     EXPECT_EQ(resets.count() + layouts.count() + dataChanges.count() + removals.count(), 0);
     EXPECT_EQ(list.rows()->keys(), QStringList({"A", "B"}));
+}
+
+// A card's lasting state lives in the list model for exactly as long as its notification is
+// listed: every card made for it gets the same controller; once the notification leaves the
+// list, the controller goes when the last card that held it has gone (a card may still be
+// fading out), and it reports nothing more.
+TEST(NotificationListModel, ACardControllerLivesWhileItsNotificationIsListed)
+{
+    NotificationListModel list;
+    const QString alertID = CardController::eventAlertPrefix + QStringLiteral("e1");
+    list.setItems({item("a1", "A"), item(alertID, "Calendar")});
+    QSignalSpy completions(&list, &NotificationListModel::actionCompleted);
+    QSignalSpy closes(&list, &NotificationListModel::closePanelRequested);
+    QSignalSpy alerts(&list, &NotificationListModel::eventAlertOpenRequested);
+    const auto deferredDeletes = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+
+    auto firstCard = std::make_unique<QObject>();
+    QPointer<CardController> kept = list.controllerFor(QStringLiteral("a1"), firstCard.get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->item().id(), QStringLiteral("a1"));
+    kept->setCalendarNotesExpanded(true);
+    firstCard.reset();
+    deferredDeletes();
+    ASSERT_NE(kept, nullptr) << "a listed notification keeps its controller with no card";
+    QObject secondCard;
+    EXPECT_EQ(list.controllerFor(QStringLiteral("a1"), &secondCard), kept.data()) << "a card made again finds the same state";
+    EXPECT_TRUE(kept->isCalendarNotesExpanded());
+
+    // A newer value of the notification reaches its controller.
+    list.setItems({item("a1", "A", "Renamed"), item(alertID, "Calendar")});
+    EXPECT_EQ(kept->item().appName(), QStringLiteral("Renamed"));
+    EXPECT_TRUE(kept->isCalendarNotesExpanded()) << "the same notification keeps its notes open";
+
+    // Results are told once by the model, whether or not a card exists.
+    CardController* alert = list.controllerFor(alertID, nullptr);
+    alert->openInApp();
+    EXPECT_EQ(completions.count(), 1);
+    EXPECT_EQ(closes.count(), 1);
+    ASSERT_EQ(alerts.count(), 1);
+    EXPECT_EQ(alerts[0][0].value<NotificationItem>().id(), alertID);
+    EXPECT_EQ(completions[0][0].value<NotificationItem>().id(), alertID);
+
+    // Unlisted while a card still holds it: it stays for that card, silent; then it goes.
+    QPointer<CardController> alertKept = alert;
+    list.setItems({item("b1", "B")});
+    deferredDeletes();
+    EXPECT_EQ(alertKept, nullptr) << "no card held it";
+    ASSERT_NE(kept, nullptr) << "its card is still there";
+    EXPECT_EQ(list.cards().kept(QStringLiteral("a1")), nullptr);
+    EXPECT_EQ(list.cards().count(), 0);
+    kept->setItem(item(alertID, "Calendar"));
+    kept->openInApp();
+    EXPECT_EQ(completions.count(), 1) << "a notification no longer listed reports nothing";
+    CardController* stray = list.controllerFor(QStringLiteral("zz"), &secondCard);
+    EXPECT_EQ(stray->parent(), &secondCard) << "a card of an unlisted notification gets one of its own";
+    EXPECT_EQ(list.cards().count(), 0);
 }

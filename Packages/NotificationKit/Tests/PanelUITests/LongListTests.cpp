@@ -6,7 +6,10 @@
 #include "PanelWindowDriver.h"
 #include "QmlWarnings.h"
 
+#include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,10 @@ NotificationItem notification(int index)
     fields.body = QStringLiteral("Something happened %1 minutes ago.").arg(index * 7)
                       .repeated(1 + (index % 3 == 0 ? 6 : 0) + (index % 7 == 0 ? 3 : 0));
     fields.timestamp = Date::fromQDateTime(PanelViewScenes::sceneNow().addSecs(-index * 420));
+    // Two cards near the top with an action of their own.
+    if (index == 2 || index == 4)
+        fields.actions = { NotificationAction(QStringLiteral("archive%1").arg(index), QStringLiteral("Archive"), QStringLiteral("archive"),
+                                              false, NotificationAction::Route::pressBanner()) };
     return NotificationItem(std::move(fields));
 }
 
@@ -194,6 +201,77 @@ TEST_P(LongList, ASelectedCardScrolledAwayAndBackKeepsItsSelectionAndAnchor)
     const QRectF cardFrame = card->mapRectToItem(driver.view.rootObject(), card->boundingRect());
     EXPECT_NEAR(anchor.top(), cardFrame.top(), 1);
     EXPECT_NEAR(anchor.height(), cardFrame.height(), 1);
+}
+
+// A request still running when its card is scrolled far away and let go ends all the same:
+// a success hides the notification at once (and an open closes the panel), once; a failure's
+// outcome line is on the card when it is scrolled back.
+TEST_P(LongList, ARequestEndingWhileItsCardIsGoneStillReports)
+{
+    auto* service = qobject_cast<ScriptedNotificationActionService*>(driver.root->property("actionService").value<QObject*>());
+    ASSERT_NE(service, nullptr);
+    service->holdsResults = true;
+    int closes = 0;
+    const auto noop = [] {};
+    driver.root->setAppMenu(PanelAppMenu(noop, noop, noop, [&] { ++closes; }));
+    QSignalSpy completions(driver.root->list(), &NotificationListModel::actionCompleted);
+
+    const struct {
+        const char* what;
+        int row;
+        const char* button;
+        const char* spinner;
+        std::optional<ActionOutcome> outcome; // the open's, else the action's
+        bool isOpen;
+        QString message; // "" when the request succeeds
+    } cases[] = {
+        { "open succeeds", 1, "openButton", "openSpinner", ActionOutcome::succeeded, true, {} },
+        { "open fails", 3, "openButton", "openSpinner", ActionOutcome::notificationCenterUnreachable, true,
+          QStringLiteral("No Notification Center is reachable on this computer.") },
+        { "action fails", 2, "actionButton", "actionSpinner", ActionOutcome::failed, false, QStringLiteral("Couldn't run this action.") },
+        { "action succeeds", 4, "actionButton", "actionSpinner", ActionOutcome::succeeded, false, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString itemID = id(c.row);
+        if (c.isOpen)
+            service->openOutcome = *c.outcome;
+        else
+            service->setOutcome(QStringLiteral("archive%1").arg(c.row), *c.outcome);
+        const int completedBefore = int(completions.count());
+        const int closesBefore = closes;
+        const qsizetype listedBefore = driver.root->list()->items().size();
+        const auto inCard = [&](const char* name) { return PanelWindowDriver::within(driver.card(itemID), QString::fromLatin1(name)); };
+
+        jumpTo("positionViewAtBeginning");
+        QQuickItem* button = inCard(c.button);
+        ASSERT_NE(button, nullptr);
+        driver.click(button);
+        ASSERT_TRUE(driver.waitFor([&] { return inCard(c.spinner) != nullptr; })) << "the request runs";
+
+        jumpTo("positionViewAtEnd");
+        ASSERT_FALSE(isMade(itemID)) << "far from the viewport, the card is gone";
+        ASSERT_TRUE(service->finishNext());
+        driver.settle();
+
+        const bool succeeds = c.message.isEmpty();
+        EXPECT_EQ(completions.count(), completedBefore + (succeeds ? 1 : 0));
+        EXPECT_EQ(closes, closesBefore + (succeeds && c.isOpen ? 1 : 0));
+        EXPECT_EQ(driver.root->list()->items().size(), listedBefore - (succeeds ? 1 : 0)) << "a handled notification is hidden at once";
+
+        jumpTo("positionViewAtBeginning");
+        if (succeeds) {
+            EXPECT_FALSE(isMade(itemID));
+            continue;
+        }
+        ASSERT_NE(driver.card(itemID), nullptr);
+        QQuickItem* message = inCard("outcomeMessage");
+        ASSERT_NE(message, nullptr) << "made again, the card shows the outcome of the request";
+        EXPECT_EQ(message->property("content").toMap().value(QStringLiteral("text")).toString(), c.message);
+        EXPECT_EQ(inCard(c.spinner), nullptr);
+        EXPECT_TRUE(inCard(c.button)->isEnabled());
+    }
+    EXPECT_EQ(service->pendingCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelViews, LongList, layouts, layoutName);

@@ -9,6 +9,8 @@ Item {
     id: group
 
     required property var groupData
+    // The list's model: it keeps each card's lasting state and reports the cards' results.
+    required property NotificationListModel listModel
     property date now: new Date()
     property QtObject actionService: null
     property string selectedItemID: ""
@@ -28,11 +30,8 @@ Item {
     signal select(var item, rect frame)
     signal dismiss(var item)
     signal dismissGroup()
-    signal actionCompleted(var item)
     signal anchorChange(var item, rect frame)
     signal appMenuEntryTriggered(int index)
-    signal closePanel()
-    signal eventAlertOpenRequested(var item)
 
     readonly property bool isSingle: groupData.count === 1
     readonly property bool isDark: colorScheme === ColorScheme.Dark
@@ -51,6 +50,8 @@ Item {
     }
 
     component Card: NotificationCard {
+        id: groupCard
+        controller: group.listModel.controllerFor(itemData.id, groupCard)
         now: group.now
         actionService: group.actionService
         space: group.space
@@ -66,10 +67,7 @@ Item {
         isSelected: group.selectedItemID !== "" && group.selectedItemID === itemData.id
         onSelect: frame => group.select(itemData.item, frame)
         onDismiss: group.dismiss(itemData.item)
-        onActionCompleted: group.actionCompleted(itemData.item)
         onAnchorChange: frame => group.anchorChange(itemData.item, frame)
-        onClosePanel: group.closePanel()
-        onEventAlertOpenRequested: group.eventAlertOpenRequested(itemData.item)
     }
 
     // A lone card, or the header with the cards: only the one shown is made.

@@ -4,7 +4,7 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // One capsule per action of the notification; one runs at a time, its button showing a
-// spinner. Results go to `outcome` (the card's) or stay in the row's own.
+// spinner. Results go to `outcome` or stay in the runner's own.
 Column {
     id: row
     required property var itemData
@@ -17,12 +17,17 @@ Column {
 
     spacing: 5
 
-    ActionRunner {
-        id: runner
-        actionService: row.actionService
-        item: row.itemData.item
-        outcome: row.outcome
-        onCompleted: row.completed()
+    // Runs the actions: a card hands the row its own runner (which reports to the card); any
+    // other host leaves the row one of its own.
+    property ActionRunner runner: ownRunner.createObject(row)
+    Component {
+        id: ownRunner
+        ActionRunner {
+            actionService: row.actionService
+            item: row.itemData.item
+            outcome: row.outcome
+            onCompleted: row.completed()
+        }
     }
 
     Row {
@@ -37,12 +42,12 @@ Column {
                 capsuleStyle: modelData.destructiveStyle ? CapsuleButtonStyle.CompactDestructive : CapsuleButtonStyle.CompactAllow
                 symbol: modelData.symbol
                 text: modelData.title
-                enabled: !runner.isRunning
-                contentItem.opacity: runner.runningActionID === modelData.id ? 0 : 1
-                onClicked: runner.run(modelData.id)
+                enabled: !row.runner.isRunning
+                contentItem.opacity: row.runner.runningActionID === modelData.id ? 0 : 1
+                onClicked: row.runner.run(modelData.id)
                 Loader {
                     anchors.centerIn: parent
-                    active: runner.runningActionID === parent.modelData.id
+                    active: row.runner.runningActionID === parent.modelData.id
                     sourceComponent: Controls.BusyIndicator {
                         objectName: "actionSpinner"
                         width: 14
@@ -58,11 +63,11 @@ Column {
 
     // Made only in a row that shows its own outcome, while there is one to say.
     Loader {
-        active: row.embedsOutcomeMessage && PanelFormat.outcomeMessage(runner.outcome.outcome, row.itemData.appName ?? "").text !== undefined
+        active: row.embedsOutcomeMessage && PanelFormat.outcomeMessage(row.runner.outcome.outcome, row.itemData.appName ?? "").text !== undefined
         visible: active
         sourceComponent: OutcomeMessage {
             colorScheme: row.colorScheme
-            outcome: runner.outcome.outcome
+            outcome: row.runner.outcome.outcome
             appName: row.itemData.appName ?? ""
         }
     }

@@ -46,7 +46,7 @@ Item {
     readonly property bool isHovered: hover.hovered
     readonly property rect localFrame: frameReader.frame
     // The bar's plan, with the card's calendar model.
-    readonly property var plan: controller.capabilityBar
+    readonly property var plan: card.controller.capabilityBar
     readonly property bool isDark: colorScheme === ColorScheme.Dark
 
     implicitWidth: 396
@@ -54,22 +54,27 @@ Item {
 
     function openInApp() {
         if (openInAppHandler) { openInAppHandler(); return }
-        controller.openInApp()
+        card.controller.openInApp()
     }
     function reply() {
         if (replyHandler) replyHandler(localFrame)
         else select(localFrame)
     }
 
-    CardController {
-        id: controller
-        item: card.itemData.item
-        actionService: card.actionService
-        showsCenteredCalendarJoin: card.showsCenteredCalendarJoin
-        expandsCalendarNotesInPlace: card.expandsCalendarNotesInPlace
-        onActionCompleted: card.actionCompleted()
-        onClosePanelRequested: card.closePanel()
-        onEventAlertOpenRequested: card.eventAlertOpenRequested()
+    // The card's lasting state (outcome, running requests, calendar notes). A list hands each
+    // card the one it keeps for the notification, so it outlives the card; any other host
+    // leaves the card its own.
+    property CardController controller: ownController.createObject(card)
+    Component { id: ownController; CardController {} }
+    Binding { target: card.controller; property: "item"; value: card.itemData.item; restoreMode: Binding.RestoreNone }
+    Binding { target: card.controller; property: "actionService"; value: card.actionService; restoreMode: Binding.RestoreNone }
+    Binding { target: card.controller; property: "showsCenteredCalendarJoin"; value: card.showsCenteredCalendarJoin; restoreMode: Binding.RestoreNone }
+    Binding { target: card.controller; property: "expandsCalendarNotesInPlace"; value: card.expandsCalendarNotesInPlace; restoreMode: Binding.RestoreNone }
+    Connections {
+        target: card.controller
+        function onActionCompleted() { card.actionCompleted() }
+        function onClosePanelRequested() { card.closePanel() }
+        function onEventAlertOpenRequested() { card.eventAlertOpenRequested() }
     }
 
     BackdropIslandReporter {
@@ -189,11 +194,11 @@ Item {
                     font.pixelSize: TextStyle.body
                     font.weight: Font.DemiBold
                     // A completed reminder stays struck through until its model says otherwise.
-                    font.strikeout: controller.isReminderCompleted
+                    font.strikeout: card.controller.isReminderCompleted
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    color: controller.isReminderCompleted ? KestovanColor.secondary(card.colorScheme) : KestovanColor.primary(card.colorScheme)
+                    color: card.controller.isReminderCompleted ? KestovanColor.secondary(card.colorScheme) : KestovanColor.primary(card.colorScheme)
                 }
                 MetaText {
                     colorScheme: card.colorScheme
@@ -243,10 +248,8 @@ Item {
                     sourceComponent: NotificationActionsRow {
                         colorScheme: card.colorScheme
                         itemData: card.itemData
-                        actionService: card.actionService
-                        outcome: controller.outcome
+                        runner: card.controller.actions
                         centersButtons: true
-                        onCompleted: card.actionCompleted()
                     }
                 }
 
@@ -271,9 +274,7 @@ Item {
                     sourceComponent: NotificationActionsRow {
                         colorScheme: card.colorScheme
                         itemData: card.itemData
-                        actionService: card.actionService
-                        outcome: controller.outcome
-                        onCompleted: card.actionCompleted()
+                        runner: card.controller.actions
                     }
                 }
 
@@ -300,9 +301,7 @@ Item {
                         sourceComponent: NotificationActionsRow {
                             colorScheme: card.colorScheme
                             itemData: card.itemData
-                            actionService: card.actionService
-                            outcome: controller.outcome
-                            onCompleted: card.actionCompleted()
+                            runner: card.controller.actions
                         }
                     }
                     Loader {
@@ -312,12 +311,12 @@ Item {
                             colorScheme: card.colorScheme
                             id: expand
                             readonly property bool inPlace: card.expandsCalendarNotesInPlace
-                            readonly property bool expanded: controller.isCalendarNotesExpanded
+                            readonly property bool expanded: card.controller.isCalendarNotesExpanded
                             symbol: !inPlace ? "chevron.left" : expanded ? "chevron.up" : "chevron.down"
                             text: inPlace && expanded ? qsTr("Collapse") : qsTr("Expand")
                             Controls.ToolTip.visible: hovered
                             Controls.ToolTip.text: !inPlace ? qsTr("Show event details") : expanded ? qsTr("Hide event notes") : qsTr("Show event notes")
-                            onClicked: inPlace ? controller.isCalendarNotesExpanded = !expanded : card.select(card.localFrame)
+                            onClicked: inPlace ? card.controller.isCalendarNotesExpanded = !expanded : card.select(card.localFrame)
                         }
                     }
                     Loader {
@@ -325,7 +324,7 @@ Item {
                         visible: active
                         sourceComponent: OpenButton {
                             colorScheme: card.colorScheme
-                            isRunning: controller.isOpening
+                            isRunning: card.controller.isOpening
                             onClicked: card.openInApp()
                         }
                     }

@@ -35,6 +35,15 @@ Item {
     // The height the cards take with their margins (a floating list grows to it).
     readonly property real contentHeight: view.contentHeight + view.topMargin + view.bottomMargin
 
+    // Results of the cards' requests come from the model, which keeps each card's state: a
+    // request still running when its card is let go reports all the same, and only once.
+    Connections {
+        target: list.model
+        function onActionCompleted(item) { list.actionCompleted(item) }
+        function onClosePanelRequested() { list.closePanel() }
+        function onEventAlertOpenRequested(item) { list.eventAlertOpenRequested(item) }
+    }
+
     // The list's frame: islands inside it are cut to it.
     BackdropIslandReporter {
         anchors.fill: parent
@@ -87,6 +96,7 @@ Item {
                 id: groupComponent
                 GroupedNotificationCard {
                     width: row.width
+                    listModel: list.model
                     groupData: row.value
                     now: list.model.now
                     actionService: list.actionService
@@ -107,10 +117,7 @@ Item {
                     onSelect: (item, frame) => list.select(item, frame)
                     onDismiss: item => list.dismiss(item)
                     onDismissGroup: list.dismissGroup(row.key)
-                    onActionCompleted: item => list.actionCompleted(item)
                     onAnchorChange: (item, frame) => list.anchorChange(item, frame)
-                    onClosePanel: list.closePanel()
-                    onEventAlertOpenRequested: item => list.eventAlertOpenRequested(item)
                 }
             }
             Component {
@@ -120,7 +127,9 @@ Item {
                     width: row.width
                     onClose: list.dismiss(row.value.item)
                     NotificationCard {
+                        id: card
                         width: swipe.width
+                        controller: list.model.controllerFor(row.key, card)
                         itemData: row.value
                         now: list.model.now
                         actionService: list.actionService
@@ -137,10 +146,7 @@ Item {
                         onAppMenuEntryTriggered: index => list.appMenuEntryTriggered(index)
                         onSelect: frame => list.select(row.value.item, frame)
                         onDismiss: list.dismiss(row.value.item)
-                        onActionCompleted: list.actionCompleted(row.value.item)
                         onAnchorChange: frame => list.anchorChange(row.value.item, frame)
-                        onClosePanel: list.closePanel()
-                        onEventAlertOpenRequested: list.eventAlertOpenRequested(row.value.item)
                     }
                 }
             }

@@ -11,6 +11,7 @@
 CardController::CardController(QObject* parent)
     : QObject(parent)
     , m_outcome(new CardOutcome(this))
+    , m_actions(new ActionRunner(nullptr, m_outcome, this))
     , m_calendar(CardDetailModels::makeCalendar(this))
     , m_reminder(CardDetailModels::makeReminder(this))
 {
@@ -23,12 +24,14 @@ CardController::CardController(QObject* parent)
                          &CardController::isCalendarNotesExpandedChanged })
         connect(this, signal, this, &CardController::planChanged);
     connect(m_outcome, &CardOutcome::outcomeChanged, this, &CardController::planChanged);
+    connect(m_actions, &ActionRunner::completed, this, &CardController::actionCompleted);
 }
 
 void CardController::setItem(const NotificationItem& item)
 {
     const bool newIdentity = item.id() != m_item.id();
     m_item = item;
+    m_actions->setItem(item);
     // Another notification in the same card starts with its notes folded, and its own
     // event or reminder.
     if (newIdentity) {
@@ -90,6 +93,7 @@ void CardController::setActionService(NotificationActionService* service)
     if (m_service == service)
         return;
     m_service = service;
+    m_actions->setActionService(service);
     emit actionServiceChanged();
 }
 
@@ -131,7 +135,7 @@ void CardController::openInApp()
         return;
     setOpening(true);
     m_outcome->setOutcome(std::nullopt);
-    // The request finishes even if the card goes away meanwhile; its result then has no card.
+    // The request finishes even if the card goes away meanwhile: the controller outlives it.
     m_service->open(m_item).then(this, [this](ActionOutcome result) {
         setOpening(false);
         switch (result) {

@@ -14,14 +14,17 @@ class CalendarCardModel;
 class ReminderCardModel;
 
 // The state of one notification card that outlives a redraw: the outcome of its last
-// action, the running open request and the in-place calendar notes. `openInApp` opens the
-// notification one request at a time.
+// action, the running action or open request and the in-place calendar notes. `openInApp`
+// opens the notification one request at a time; `actions` runs the notification's own
+// actions. A list keeps one per listed notification, so the card can be let go and made
+// again without losing it (CardControllers).
 class CardController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant item READ itemValue WRITE setItemValue NOTIFY itemChanged)
     Q_PROPERTY(QObject* actionService READ actionServiceObject WRITE setActionServiceObject NOTIFY actionServiceChanged)
     Q_PROPERTY(CardOutcome* outcome READ outcome CONSTANT)
+    Q_PROPERTY(ActionRunner* actions READ actions CONSTANT)
     Q_PROPERTY(bool isOpening READ isOpening NOTIFY isOpeningChanged)
     Q_PROPERTY(bool isCalendarNotesExpanded READ isCalendarNotesExpanded WRITE setCalendarNotesExpanded NOTIFY isCalendarNotesExpandedChanged)
     Q_PROPERTY(bool isReminderCompleted READ isReminderCompleted NOTIFY detailsChanged)
@@ -46,6 +49,7 @@ public:
     QObject* actionServiceObject() const;
     void setActionServiceObject(QObject* service);
     CardOutcome* outcome() const { return m_outcome; }
+    ActionRunner* actions() const { return m_actions; }
     bool isOpening() const { return m_isOpening; }
     bool isCalendarNotesExpanded() const { return m_isCalendarNotesExpanded; }
     void setCalendarNotesExpanded(bool expanded);
@@ -85,6 +89,7 @@ private:
     NotificationItem m_item;
     QPointer<NotificationActionService> m_service;
     CardOutcome* m_outcome;
+    ActionRunner* m_actions;
     bool m_isOpening = false;
     bool m_isCalendarNotesExpanded = false;
     CalendarCardModel* m_calendar = nullptr;

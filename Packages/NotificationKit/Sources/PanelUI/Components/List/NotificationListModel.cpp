@@ -1,5 +1,6 @@
 #include "PanelUI/Components/List/NotificationListModel.h"
 
+#include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Components/List/ItemValues.h"
 
 NotificationListModel::NotificationListModel(QObject* parent)
@@ -9,11 +10,15 @@ NotificationListModel::NotificationListModel(QObject* parent)
     m_timeline.setInterval(timelineMilliseconds);
     connect(&m_timeline, &QTimer::timeout, this, [this] { setNow(QDateTime::currentDateTimeUtc()); });
     m_timeline.start();
+    connect(&m_cards, &CardControllers::actionCompleted, this, &NotificationListModel::actionCompleted);
+    connect(&m_cards, &CardControllers::closePanelRequested, this, &NotificationListModel::closePanelRequested);
+    connect(&m_cards, &CardControllers::eventAlertOpenRequested, this, &NotificationListModel::eventAlertOpenRequested);
 }
 
 void NotificationListModel::setItems(const QList<NotificationItem>& items)
 {
     m_items = items;
+    m_cards.setItems(items);
     rebuild();
 }
 

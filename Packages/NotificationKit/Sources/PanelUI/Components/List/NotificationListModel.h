@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelUI/Components/Card/CardController.h"
+#include "PanelUI/Components/List/CardControllers.h"
 #include "PanelUI/Components/List/ExpandedGroups.h"
 #include "PanelUI/Components/List/KeyedListModel.h"
 #include "PanelUI/NotificationGroup.h"
@@ -14,7 +16,8 @@
 // What the notification list draws: one row per notification, or one per app group, kept as
 // keyed rows so cards survive feed updates; which groups are expanded; and the `now` every
 // card's time stamp uses, advanced once a minute while the list is on screen. A tick changes
-// `now` alone: the rows stay, so only the time labels redraw.
+// `now` alone: the rows stay, so only the time labels redraw. Each listed notification's card
+// state lives here, not in its card, since the list makes only the cards near its viewport.
 class NotificationListModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +59,9 @@ public:
     Q_INVOKABLE void toggleExpanded(const QString& groupID);
     // The items of a group as shown now (for "Dismiss All").
     QList<NotificationItem> groupItems(const QString& groupID) const;
+    // The lasting state of a listed notification's card, held by `card` until it is destroyed.
+    Q_INVOKABLE CardController* controllerFor(const QString& itemID, QObject* card) { return m_cards.controllerFor(itemID, card); }
+    const CardControllers& cards() const { return m_cards; }
 
 signals:
     void groupingChanged();
@@ -64,6 +70,12 @@ signals:
     void expandedGroupsChanged();
     // The selected notification went into a collapsed group: drop the selection.
     void clearSelectionRequested();
+    // A listed notification's card state reports, whether or not its card exists: it was
+    // handled (`item` is the NotificationItem), the panel should close, or its own event
+    // alert is to be shown.
+    void actionCompleted(const QVariant& item);
+    void closePanelRequested();
+    void eventAlertOpenRequested(const QVariant& item);
 
 private:
     QString selectedItemIDText() const { return m_selectedItemID.value_or(QString()); }
@@ -76,6 +88,7 @@ private:
     std::optional<QString> m_selectedItemID;
     ExpandedGroups m_expanded;
     KeyedListModel m_rows;
+    CardControllers m_cards;
     QDateTime m_now = QDateTime::currentDateTimeUtc();
     QTimer m_timeline;
 };
