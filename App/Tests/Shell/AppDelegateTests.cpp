@@ -143,6 +143,17 @@ protected:
         return nullptr;
     }
 
+    // A chat app's notification, as the feed lists it.
+    static NotificationItemFields chatMessage()
+    {
+        NotificationItemFields message;
+        message.id = "com.example.chat-1-700000000";
+        message.appBundleID = "com.example.chat";
+        message.appName = "Chat";
+        message.title = "Lunch?";
+        return message;
+    }
+
     Journal journal;
     bool moving = false;
     AppUpdater updater{ std::make_unique<NoFramework>() };
@@ -361,11 +372,7 @@ TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPag
 
 TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalendar)
 {
-    NotificationItemFields message;
-    message.id = "com.example.chat-1-700000000";
-    message.appBundleID = "com.example.chat";
-    message.appName = "Chat";
-    message.title = "Lunch?";
+    NotificationItemFields message = chatMessage();
     NotificationItemFields alert = message;
     alert.appBundleID = "com.apple.iCal";
     alert.appName = "Calendar";
@@ -443,11 +450,7 @@ TEST(StatusItemIcon, FallsBackThroughTheChevronSymbols)
 // engines of their own, and the panel still opens and shows its cards.
 TEST_F(LaunchFixture, EveryWindowLoadsIntoTheProgramsOneQmlEngine)
 {
-    NotificationItemFields message;
-    message.id = "com.example.chat-1-700000000";
-    message.appBundleID = "com.example.chat";
-    message.appName = "Chat";
-    message.title = "Lunch?";
+    NotificationItemFields message = chatMessage();
     reader->live = { message.id };
     reader->rows = { NotificationItem(message) };
     makeFeed();
