@@ -39,7 +39,8 @@ QImage genericIcon()
         QImage image = themed.isNull() ? QImage() : themed.pixmap(256, 256).toImage();
         if (image.isNull())
             image = DesignSystemAssets::image(QStringLiteral("app-generic")).value_or(QImage());
-        return image;
+        // Scaled here, once: every bundle that falls back to it then shares this one image.
+        return atMostKeptSize(image);
     }();
     return icon;
 }
