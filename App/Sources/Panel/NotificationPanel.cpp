@@ -5,7 +5,7 @@
 
 #include <QQuickItem>
 
-NotificationPanel::NotificationPanel(Screens& screens, QWindow* parent) 
+NotificationPanel::NotificationPanel(Screens& screens, QWindow* parent)
     : QQuickView(SharedQmlEngine::current(), parent)
     , m_screens(screens)
 {
