@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
@@ -45,17 +44,10 @@ Column {
                 enabled: !row.runner.isRunning
                 contentItem.opacity: row.runner.runningActionID === modelData.id ? 0 : 1
                 onClicked: row.runner.run(modelData.id)
-                Loader {
+                ButtonSpinner {
                     anchors.centerIn: parent
-                    active: row.runner.runningActionID === parent.modelData.id
-                    sourceComponent: Controls.BusyIndicator {
-                        objectName: "actionSpinner"
-                        width: 14
-                        height: 14
-                        // Made stopped, so the spinner fades in on starting as it always has.
-                        running: false
-                        Component.onCompleted: running = true
-                    }
+                    shown: row.runner.runningActionID === parent.modelData.id
+                    spinnerName: "actionSpinner"
                 }
             }
         }

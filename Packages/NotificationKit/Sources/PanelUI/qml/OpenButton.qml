@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
+import Kestovan.PanelUI
 
 // The "Open" capsule; while the app is being opened a spinner takes the label's place at
 // the same size, and clicks are ignored.
@@ -14,16 +14,9 @@ CompactAllowCapsuleButtonStyle {
     text: qsTr("Open")
     contentItem.opacity: isRunning ? 0 : 1
 
-    Loader {
+    ButtonSpinner {
         anchors.centerIn: parent
-        active: button.isRunning
-        sourceComponent: Controls.BusyIndicator {
-            objectName: "openSpinner"
-            width: 14
-            height: 14
-            // Made stopped, so the spinner fades in on starting as it always has.
-            running: false
-            Component.onCompleted: running = true
-        }
+        shown: button.isRunning
+        spinnerName: "openSpinner"
     }
 }
