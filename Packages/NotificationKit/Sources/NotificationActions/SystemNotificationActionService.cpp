@@ -78,7 +78,10 @@ QCoro::Task<NotificationActionService::ReplyResult> SystemNotificationActionServ
     case ReplyCapability::Kind::axReply: {
         if (const auto refusal = notificationCenterRefusal())
             co_return ReplyResult { *refusal, true };
-        if (co_await m_driver.reply(item, text))
+        // Named, not a temporary inside the co_await: GCC 12 mishandles such temporaries.
+        QFuture<bool> replying = m_driver.reply(item, text);
+        const bool replied = co_await replying;
+        if (replied)
             co_return ReplyResult { ActionOutcome::succeeded, false };
         if (fallbackURL && Workspace::shared().openURL(*fallbackURL))
             co_return ReplyResult { ActionOutcome::openedApp, true };
@@ -181,7 +184,10 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::performTask(Notifica
         co_return Workspace::shared().openURL(action.route().url()) ? ActionOutcome::openedApp : ActionOutcome::failed;
     if (const auto refusal = notificationCenterRefusal())
         co_return *refusal;
-    co_return (co_await m_driver.perform(action, item)) ? ActionOutcome::succeeded : ActionOutcome::failed;
+    // Named, not a temporary inside the co_await: GCC 12 mishandles such temporaries.
+    QFuture<bool> performing = m_driver.perform(action, item);
+    const bool performed = co_await performing;
+    co_return performed ? ActionOutcome::succeeded : ActionOutcome::failed;
 }
 
 QFuture<ActionOutcome> SystemNotificationActionService::open(const NotificationItem& item)
@@ -193,7 +199,10 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::openTask(Notificatio
 {
     if (!permissionGranted())
         co_return openAppInstead(item);
-    if (co_await m_driver.open(item))
+    // Named, not a temporary inside the co_await: GCC 12 mishandles such temporaries.
+    QFuture<bool> opening = m_driver.open(item);
+    const bool opened = co_await opening;
+    if (opened)
         co_return ActionOutcome::succeeded;
     co_return openAppInstead(item);
 }

@@ -253,6 +253,30 @@ TEST_F(ServiceTest, RepliesTakeTheRouteOfTheirCapability)
     }
 }
 
+// Open and the app's own actions go through the Notification Center and answer with what
+// happened there: the notification's banner pressed, its action pressed.
+TEST_F(ServiceTest, OpenAndActionsPressTheNotificationsBannerAndSaySo)
+{
+    Sim& s = install();
+    s.deliver(notification(QStringLiteral("c"), QStringLiteral("Calendar"), QStringLiteral("Standup"), QStringLiteral("9:30"), { QStringLiteral("Snooze") }),
+              false);
+    s.deliver(notification(QStringLiteral("m"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("Attached")), false);
+    SystemNotificationActionService service;
+    const NotificationAction snooze(QStringLiteral("snooze"), QStringLiteral("Snooze"), QStringLiteral("snooze"), false,
+                                    NotificationAction::Route::pressBanner());
+    EXPECT_EQ(resultOf(service.perform(snooze, item(QStringLiteral("c"), QStringLiteral("Calendar"), QStringLiteral("Standup"),
+                                                    QStringLiteral("9:30")))),
+              ActionOutcome::succeeded);
+    EXPECT_EQ(resultOf(service.open(item(QStringLiteral("m"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("Attached"),
+                                         QStringLiteral("com.apple.mail")))),
+              ActionOutcome::succeeded);
+    QList<SimEvent::Kind> kinds;
+    for (const SimEvent& e : s.events())
+        if (e.kind != SimEvent::Kind::panelOpened && e.kind != SimEvent::Kind::panelClosed)
+            kinds.append(e.kind);
+    EXPECT_EQ(kinds, QList<SimEvent::Kind>({ SimEvent::Kind::actionPressed, SimEvent::Kind::opened }));
+}
+
 TEST_F(ServiceTest, WithoutPermissionInPlaceActionsAskForIt)
 {
     Sim& s = load(R"({"options": {"trusted": false}})");
