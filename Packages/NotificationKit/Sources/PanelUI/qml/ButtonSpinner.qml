@@ -13,6 +13,8 @@ Loader {
         objectName: slot.spinnerName
         width: 14
         height: 14
+        // The style's padding would leave the ring 2 px across at this size.
+        padding: 0
         // Made stopped, so the spinner fades in on starting as it always has.
         running: false
         Component.onCompleted: running = true
