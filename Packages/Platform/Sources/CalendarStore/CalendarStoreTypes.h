@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Clock/Date.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <variant>
+
+// The records a calendar store hands out: plain values, safe to copy to any thread.
+
+enum class CalendarEntity { events, reminders };
+
+// The user's decision about the program reading one kind of calendar item.
+enum class CalendarAuthorization { notDetermined, restricted, denied, fullAccess, writeOnly };
+
+// "notDetermined", "restricted", "denied", "fullAccess", "writeOnly".
+QString calendarAuthorizationName(CalendarAuthorization status);
+std::optional<CalendarAuthorization> calendarAuthorizationFromName(const QString& name);
+
+// A calendar or reminder list as its items name it.
+struct CalendarSource {
+    QString title;
+    // sRGB components 0...1; absent when the calendar has no colour.
+    struct Color {
+        double red = 0;
+        double green = 0;
+        double blue = 0;
+        friend bool operator==(const Color&, const Color&) = default;
+
+        // "#RGB", "#RRGGBB", "#RRGGBBAA" (alpha ignored) or a basic CSS colour name
+        // ("turquoise"); none for anything else.
+        static std::optional<Color> fromText(const QString& text);
+    };
+    std::optional<Color> color;
+    friend bool operator==(const CalendarSource&, const CalendarSource&) = default;
+};
+
+// How a participant answered, numbered as calendar stores number it.
+enum class ParticipantStatus {
+    unknown = 0,
+    pending = 1,
+    accepted = 2,
+    declined = 3,
+    tentative = 4,
+    delegated = 5,
+    completed = 6,
+    inProcess = 7,
+};
+
+struct CalendarParticipant {
+    std::optional<QString> name;
+    QString address; // "mailto:" left off; empty when unknown
+    bool isCurrentUser = false;
+    ParticipantStatus status = ParticipantStatus::unknown;
+    friend bool operator==(const CalendarParticipant&, const CalendarParticipant&) = default;
+};
+
+enum class CalendarEventStatus { none, confirmed, tentative, cancelled };
+
+// One occurrence of an event. A repeating event's occurrences share `id` and differ in
+// their start.
+struct CalendarEvent {
+    QString id;
+    std::optional<QString> title;
+    std::optional<CalendarSource> calendar;
+    std::optional<Date> startDate;
+    std::optional<Date> endDate;
+    bool isAllDay = false;
+    std::optional<QString> location;
+    std::optional<QString> notes;
+    std::optional<QUrl> url;
+    std::optional<CalendarParticipant> organizer;
+    QList<CalendarParticipant> attendees;
+    CalendarEventStatus status = CalendarEventStatus::none;
+    friend bool operator==(const CalendarEvent&, const CalendarEvent&) = default;
+};
+
+// A due date as the user set it: a day, and optionally a time of day in a time zone.
+struct DueDateComponents {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    std::optional<int> hour;
+    std::optional<int> minute;
+    std::optional<QString> timeZone; // IANA id; absent: the user's zone
+    friend bool operator==(const DueDateComponents&, const DueDateComponents&) = default;
+
+    // The moment the components stand for (midnight without an hour); none when they form
+    // no date.
+    std::optional<Date> date() const;
+};
+
+struct ReminderAlarm {
+    std::optional<Date> absoluteDate;
+    bool isLocationBased = false;
+    // Which alarm of the stored reminder this is; -1 for one added since it was read.
+    int storeIndex = -1;
+    friend bool operator==(const ReminderAlarm&, const ReminderAlarm&) = default;
+};
+
+struct CalendarReminder {
+    QString id;
+    std::optional<QString> externalID;
+    std::optional<QString> title;
+    std::optional<CalendarSource> list;
+    std::optional<DueDateComponents> dueDateComponents;
+    int priority = 0; // 0 none, 1-4 high, 5 medium, 6-9 low
+    std::optional<QString> notes;
+    std::optional<QUrl> url;
+    bool isCompleted = false;
+    QList<ReminderAlarm> alarms;
+    friend bool operator==(const CalendarReminder&, const CalendarReminder&) = default;
+};
+
+using CalendarItem = std::variant<CalendarEvent, CalendarReminder>;
+
+// The end of a write or of an access request: an error text when it failed.
+struct CalendarStoreResult {
+    bool succeeded = false;
+    QString error;
+
+    static CalendarStoreResult ok() { return {true, {}}; }
+    static CalendarStoreResult failure(QString text) { return {false, std::move(text)}; }
+};

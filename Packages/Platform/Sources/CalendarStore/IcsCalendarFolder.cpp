@@ -1,0 +1,157 @@
+#include "CalendarStore/IcsCalendarFolder.h"
+
+#include "CalendarStore/IcsCalendarFile.h"
+#include "Logging/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QLoggingCategory& logCategory()
+{
+    return Log::category(QStringLiteral("Calendar"));
+}
+
+std::shared_ptr<IcsCalendarFile> parseFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(file.readAll(), QFileInfo(path).completeBaseName()));
+}
+
+}
+
+IcsCalendarFolder::IcsCalendarFolder(QString path)
+    : m_path(std::move(path))
+{
+}
+
+IcsCalendarFolder::~IcsCalendarFolder() = default;
+
+bool IcsCalendarFolder::exists() const
+{
+    return QFileInfo(m_path).isDir();
+}
+
+QStringList IcsCalendarFolder::filePaths() const
+{
+    QStringList paths;
+    const QDir folder(m_path);
+    for (const QString& name : folder.entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Readable, QDir::Name))
+        paths.append(folder.filePath(name));
+    return paths;
+}
+
+int IcsCalendarFolder::parseCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_parseCount;
+}
+
+QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::currentFiles()
+{
+    QList<std::shared_ptr<IcsCalendarFile>> files;
+    QHash<QString, Entry> current;
+    for (const QString& path : filePaths()) {
+        const QFileInfo info(path);
+        Entry entry = m_entries.value(path);
+        if (entry.size != info.size() || entry.modified != info.lastModified()) {
+            entry.size = info.size();
+            entry.modified = info.lastModified();
+            entry.file = parseFile(path);
+            ++m_parseCount;
+            if (!entry.file)
+                qCWarning(logCategory()) << "a calendar file could not be read and is skipped:" << info.fileName();
+            else if (entry.file->hasUnreadableLines())
+                qCWarning(logCategory()) << "a calendar file has lines that could not be read; it is read but never written:" << info.fileName();
+        }
+        if (entry.file)
+            files.append(entry.file);
+        current.insert(path, entry);
+    }
+    m_entries = current;
+    return files;
+}
+
+QList<CalendarEvent> IcsCalendarFolder::events(Date start, Date end, const QSet<QString>& addresses)
+{
+    QMutexLocker locker(&m_mutex);
+    QList<CalendarEvent> found;
+    for (const auto& file : currentFiles())
+        file->appendEvents(start, end, addresses, found);
+    std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.startDate < b.startDate; });
+    return found;
+}
+
+std::optional<CalendarItem> IcsCalendarFolder::item(const QString& id, const QSet<QString>& addresses)
+{
+    QMutexLocker locker(&m_mutex);
+    for (const auto& file : currentFiles()) {
+        if (auto found = file->item(id, addresses))
+            return found;
+    }
+    return std::nullopt;
+}
+
+QList<CalendarReminder> IcsCalendarFolder::incompleteReminders()
+{
+    QMutexLocker locker(&m_mutex);
+    QList<CalendarReminder> found;
+    for (const auto& file : currentFiles())
+        file->appendIncompleteReminders(found);
+    return found;
+}
+
+QString IcsCalendarFolder::fileHolding(const QString& uid)
+{
+    currentFiles();
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it->file && it->file->contains(uid))
+            return it.key();
+    }
+    return {};
+}
+
+CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const std::function<bool(IcsCalendarFile&, QString&)>& change)
+{
+    // The file as it is now, not as it was parsed: another program may have changed it.
+    auto file = parseFile(path);
+    if (!file)
+        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."));
+    if (file->hasUnreadableLines())
+        return CalendarStoreResult::failure(QStringLiteral("The calendar file has lines this program cannot read, so it was left unchanged."));
+    QString error;
+    if (!change(*file, error))
+        return CalendarStoreResult::failure(error);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file->text()) < 0 || !out.commit())
+        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(out.errorString()));
+    m_entries.remove(path);
+    return CalendarStoreResult::ok();
+}
+
+CalendarStoreResult IcsCalendarFolder::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& addresses)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString path = fileHolding(event.id);
+    if (path.isEmpty())
+        return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."));
+    return rewrite(path, [&](IcsCalendarFile& file, QString& error) {
+        return file.setInvitationStatus(event.id, event.startDate, status, addresses, error);
+    });
+}
+
+CalendarStoreResult IcsCalendarFolder::saveReminder(const CalendarReminder& reminder, Date now)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString path = fileHolding(reminder.id);
+    if (path.isEmpty())
+        return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."));
+    return rewrite(path, [&](IcsCalendarFile& file, QString& error) { return file.saveReminder(reminder, now, error); });
+}

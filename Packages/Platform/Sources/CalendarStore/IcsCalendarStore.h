@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CalendarStore/CalendarStore.h"
+
+#include <QFileSystemWatcher>
+#include <QSet>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+class Clock;
+class IcsCalendarFolder;
+class UserDefaults;
+
+// The user's calendars on this machine: every ".ics" file in the home's
+// "Library/Calendars" is a calendar of events and to-dos, read and written through libical.
+//
+// Access is the user's decision kept in the user defaults ("permissions.calendars",
+// "permissions.reminders": a CalendarAuthorization name); asking while undecided grants
+// it. Without the folder there is nothing to grant: both read as restricted. The user is
+// whoever answers to one of the addresses in "calendar.ownAddresses" (a list of texts).
+//
+// Files are parsed on a worker thread and kept until they change; the folder is watched,
+// and outside edits as well as the store's own writes raise `changed()`.
+class IcsCalendarStore final : public CalendarStore {
+    Q_OBJECT
+public:
+    explicit IcsCalendarStore(const QString& folder, QObject* parent = nullptr);
+    ~IcsCalendarStore() override;
+
+    static QString defaultFolder();
+    static QString accessKey(CalendarEntity entity);
+    static inline const QString ownAddressesKey = QStringLiteral("calendar.ownAddresses");
+
+    void setClock(const Clock& clock) { m_clock = &clock; }
+
+    CalendarAuthorization authorizationStatus(CalendarEntity entity) const override;
+    QFuture<CalendarStoreResult> requestFullAccess(CalendarEntity entity) override;
+    QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) override;
+    QFuture<QList<CalendarEvent>> events(Date start, Date end) override;
+    QFuture<QList<CalendarReminder>> incompleteReminders() override;
+    bool supportsInvitationStatus() const override { return true; }
+    QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
+    QFuture<CalendarStoreResult> saveReminder(const CalendarReminder& reminder) override;
+
+    // How many times a calendar file was parsed so far.
+    int parseCount() const;
+
+private:
+    bool allowed(CalendarEntity entity) const;
+    QSet<QString> ownAddresses() const;
+    void watch();
+    void noteWrite(const QFuture<CalendarStoreResult>& write);
+
+    std::shared_ptr<IcsCalendarFolder> m_folder;
+    const Clock* m_clock;
+    QThreadPool m_pool; // one thread: libical work never overlaps
+    QFileSystemWatcher m_watcher;
+    QTimer m_changeDelay; // coalesces a burst of file events into one change
+};

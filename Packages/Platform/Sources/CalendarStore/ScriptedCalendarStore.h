@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CalendarStore/CalendarStore.h"
+
+#include <QHash>
+#include <QJsonObject>
+
+// A calendar store whose whole state a test sets, from code or from a JSON fixture.
+// Every query answers at once; writes change the state and are recorded.
+//
+// Fixture shape (dates: a number is seconds after the fixture's reference moment, a text
+// is an ISO 8601 date-time):
+//   { "authorization": {"events": "fullAccess", "reminders": "notDetermined"},
+//     "accessRequestResult": {"events": "fullAccess", "reminders": "denied", "error": "..."},
+//     "rsvpSupported": true, "rsvpResult": "ok" | "false" | "error", "saveError": "...",
+//     "calendars": [{"id": "work", "title": "Work", "color": "#3478F6"}],
+//     "events": [{"id", "calendar", "title", "start", "end", "allDay", "location", "notes",
+//                 "url", "status": "none|confirmed|tentative|cancelled",
+//                 "organizer": {"name", "address", "isCurrentUser"},
+//                 "attendees": [{"name", "address", "isCurrentUser", "status": 1}],
+//                 "occurrences": [{"start", "end"}]}],
+//     "reminders": [{"id", "externalId", "list", "title", "priority", "notes", "url",
+//                    "completed", "due": {"year", "month", "day", "hour", "minute", "timeZone"},
+//                    "alarms": [{"date": ...} | {"location": true}]}] }
+// "calendars" names reminder lists too. An event with "occurrences" is a repeating one:
+// each listed start (and end) is one occurrence of it.
+class ScriptedCalendarStore final : public CalendarStore {
+    Q_OBJECT
+public:
+    explicit ScriptedCalendarStore(QObject* parent = nullptr);
+
+    static std::unique_ptr<ScriptedCalendarStore> fromJson(const QJsonObject& fixture, Date reference);
+
+    CalendarAuthorization authorizationStatus(CalendarEntity entity) const override;
+    QFuture<CalendarStoreResult> requestFullAccess(CalendarEntity entity) override;
+    QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) override;
+    QFuture<QList<CalendarEvent>> events(Date start, Date end) override;
+    QFuture<QList<CalendarReminder>> incompleteReminders() override;
+    bool supportsInvitationStatus() const override { return rsvpSupported; }
+    QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
+    QFuture<CalendarStoreResult> saveReminder(const CalendarReminder& reminder) override;
+
+    // A repeating event: the series as `calendarItem` gives it, and its occurrences' spans.
+    struct ScriptedEvent {
+        CalendarEvent event;
+        QList<std::pair<Date, std::optional<Date>>> occurrences; // empty: a single event
+    };
+
+    CalendarAuthorization eventsAuthorization = CalendarAuthorization::fullAccess;
+    CalendarAuthorization remindersAuthorization = CalendarAuthorization::fullAccess;
+    // What asking while undecided turns the state into, and an error the request reports.
+    CalendarAuthorization eventsAnswer = CalendarAuthorization::fullAccess;
+    CalendarAuthorization remindersAnswer = CalendarAuthorization::fullAccess;
+    QString accessRequestError;
+    bool rsvpSupported = true;
+    // ignored: reports success and keeps nothing.
+    enum class RSVPResult { ok, refused, error, ignored };
+    RSVPResult rsvpResult = RSVPResult::ok;
+    QString saveError; // a failing save reports it
+
+    QList<ScriptedEvent> scriptedEvents;
+    QList<CalendarReminder> reminders;
+
+    // What was asked and written, in order.
+    int accessRequests = 0;
+    QList<std::pair<Date, Date>> queriedSpans;
+    int reminderFetches = 0;
+    QList<std::pair<ParticipantStatus, QString>> invitationWrites; // status, event id
+    QList<CalendarReminder> savedReminders;
+
+    // Tells listeners the state changed (as an outside edit would).
+    void notifyChanged() { emit changed(); }
+
+private:
+    CalendarAuthorization& authorization(CalendarEntity entity);
+};
