@@ -197,7 +197,7 @@ void AppDelegate::startWidgetsPanel()
 void AppDelegate::startEventAlerts()
 {
     PanelPreferences& preferences = m_services.preferences;
-    EventAlertMonitor& alerts = m_neighbours.eventAlerts;
+    EventAlerts& alerts = m_neighbours.eventAlerts;
     alerts.isEnabled = [&preferences] { return preferences.showsEventAlerts(); };
     alerts.leadMinutes = [&preferences] { return preferences.eventAlertLeadMinutes(); };
     QPointer<AppDelegate> self(this);
@@ -207,8 +207,8 @@ void AppDelegate::startEventAlerts()
     };
     alerts.start();
     for (auto signal : { &PanelPreferences::showsEventAlertsChanged, &PanelPreferences::eventAlertLeadMinutesChanged })
-        connect(&preferences, signal, &alerts, &EventAlertMonitor::refresh);
-    connect(&alerts, &EventAlertMonitor::calendarAccessChanged, &alerts, &EventAlertMonitor::refresh);
+        connect(&preferences, signal, &alerts, &EventAlerts::refresh);
+    connect(&alerts, &EventAlerts::calendarAccessChanged, &alerts, &EventAlerts::refresh);
 }
 
 void AppDelegate::decideOnboarding()

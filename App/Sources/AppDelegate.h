@@ -9,7 +9,7 @@
 
 class BannerControl;
 class EdgeHandleController;
-class EventAlertMonitor;
+class EventAlerts;
 class GestureTutorial;
 class GlobalHotKey;
 class HotKeyCenter;
@@ -46,7 +46,7 @@ public:
         OnboardingWindowController& onboarding;
         GestureTutorial& tutorial;
         WidgetsPanelCoordinator& widgets;
-        EventAlertMonitor& eventAlerts;
+        EventAlerts& eventAlerts;
         NotificationSoundTable& sounds;
         NotificationCenterReplacement& replacement;
         HotKeyCenter& hotKeys;

@@ -4,6 +4,7 @@
 
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AppDelegate.h"
+#include "CalendarStore/CalendarStore.h"
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
 #include "Edge/MultitouchBridge.h"
@@ -21,6 +22,7 @@
 #include "Services/AppLanguageService.h"
 #include "Services/MoveToApplications.h"
 #include "System/AppUpdater.h"
+#include "System/CalendarEventAlerts.h"
 #include "System/ConnectorsAtLaunch.h"
 #include "System/MainQueue.h"
 #include "System/RenderingBackend.h"
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
     PendingSettingsWindow settings;
     PendingOnboarding onboarding;
     PendingWidgetsPanel widgets(UserDefaults::standard());
-    PendingEventAlerts eventAlerts;
+    CalendarEventAlerts eventAlerts(&CalendarStore::make, Clock::system());
     PendingSoundTable sounds;
     SystemNotificationCenterReplacement replacement(Screens::shared());
 

@@ -1,4 +1,5 @@
 #include "Banners/BannerController.h"
+#include "CalendarKit/EventAlertID.h"
 
 #include "AccessibilityKit/NotificationCenterDriving.h"
 #include "Banners/BannerApps.h"
@@ -370,7 +371,7 @@ void BannerController::showEventAlert(const NotificationItem& item, bool playsSo
 
 bool BannerController::isEventAlert(const NotificationItem& item)
 {
-    return item.id().startsWith(CardController::eventAlertPrefix);
+    return EventAlertID::isEventAlert(item);
 }
 
 Date BannerController::now() const

@@ -56,15 +56,6 @@ private:
     UserDefaults& m_defaults;
 };
 
-// No calendar store on this machine: alerts are configured and never fire.
-class PendingEventAlerts final : public EventAlertMonitor {
-    Q_OBJECT
-public:
-    using EventAlertMonitor::EventAlertMonitor;
-    void start() override {}
-    void refresh() override {}
-};
-
 class PendingSoundTable final : public NotificationSoundTable {
 public:
     void setRecentApps(std::function<QList<SoundApp>()> provider) override { m_recentApps = std::move(provider); }

@@ -10,8 +10,8 @@
 
 // The smaller neighbours the launch sequence starts, each as much as the shell needs of it.
 
-// The program's own alerts before calendar events.
-class EventAlertMonitor : public QObject {
+// The program's own alerts before calendar events, as the launch sequence drives them.
+class EventAlerts : public QObject {
     Q_OBJECT
 public:
     std::function<bool()> isEnabled;

@@ -3,7 +3,7 @@
 #include "Clock/Clock.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "Logging/Log.h"
-#include "Neighbours/EventAlertID.h"
+#include "CalendarKit/EventAlertID.h"
 #include "Panel/PanelGeometry.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Qml/PanelUIModule.h"

@@ -1,4 +1,5 @@
 #include "BannerTestbed.h"
+#include "CalendarKit/EventAlertID.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ protected:
 
     NotificationItem eventAlert(const QString& title)
     {
-        return makeItem({ .id = CardController::eventAlertPrefix + title, .app = QStringLiteral("com.apple.iCal"), .title = title });
+        return makeItem({ .id = EventAlertID::make(title, Date::fromUnixSeconds(1800000000)), .app = QStringLiteral("com.apple.iCal"), .title = title });
     }
     NotificationItem calendarNotification(const QString& id, const QString& title)
     {

@@ -3,7 +3,7 @@
 #include "Edge/EdgeHandleWindow.h"
 #include "Edge/MultitouchBridge.h"
 #include "Edge/TrackpadEdgeSwipe.h"
-#include "Neighbours/EventAlertID.h"
+#include "CalendarKit/EventAlertID.h"
 #include "Neighbours/PendingNeighbours.h"
 #include "Panel/NotificationCenterCoordinator.h"
 #include "Support/RecordingNeighbours.h"

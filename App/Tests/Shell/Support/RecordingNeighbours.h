@@ -71,7 +71,7 @@ public:
     bool open = false;
 };
 
-class RecordingAlerts final : public EventAlertMonitor {
+class RecordingAlerts final : public EventAlerts {
 public:
     explicit RecordingAlerts(Journal& journal) : journal(journal) {}
     void start() override { journal.add("eventAlerts.start"); }

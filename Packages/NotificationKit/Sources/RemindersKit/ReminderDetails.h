@@ -3,6 +3,7 @@
 #include "Clock/Date.h"
 
 #include <QString>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <optional>
@@ -27,6 +28,13 @@ struct ReminderDetails {
     std::optional<QString> notes; // trimmed; absent when empty
     std::optional<QUrl> url;
     bool isCompleted = false;
+
+    // EventKit's numbering: 1-4 high, 5 medium, 6-9 low, anything else none.
+    static Priority priorityFromStoreValue(int value);
+    // "", "!", "!!", "!!!".
+    static QString marks(Priority priority);
+    // Past its due time; a reminder due on a day without a time only once that day is over.
+    bool isOverdue(Date now, const QTimeZone& zone) const;
 
     friend bool operator==(const ReminderDetails&, const ReminderDetails&) = default;
 };

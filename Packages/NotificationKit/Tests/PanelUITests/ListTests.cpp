@@ -1,4 +1,5 @@
 #include "ItemCatalogue.h"
+#include "CalendarKit/EventAlertID.h"
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Components/List/ExpandedGroups.h"
 #include "PanelUI/Components/List/KeyedListModel.h"
@@ -203,7 +204,7 @@ TEST(NotificationListModel, TheMinuteTimelineAdvancesNowAloneAndRestsWhileHidden
 TEST(NotificationListModel, ACardControllerLivesWhileItsNotificationIsListed)
 {
     NotificationListModel list;
-    const QString alertID = CardController::eventAlertPrefix + QStringLiteral("e1");
+    const QString alertID = EventAlertID::make(QStringLiteral("e1"), Date::fromUnixSeconds(1800000000));
     list.setItems({item("a1", "A"), item(alertID, "Calendar")});
     QSignalSpy completions(&list, &NotificationListModel::actionCompleted);
     QSignalSpy closes(&list, &NotificationListModel::closePanelRequested);

@@ -1,4 +1,5 @@
 #include "PanelUI/Panel/PanelItemValues.h"
+#include "CalendarKit/EventAlertID.h"
 
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Components/List/ItemValues.h"
@@ -10,6 +11,6 @@ QVariantMap PanelItemValues::card(const QVariant& item) const
         return {};
     const NotificationItem notification = item.value<NotificationItem>();
     QVariantMap values = ItemValues::item(notification);
-    values.insert(QStringLiteral("isEventAlert"), notification.id().startsWith(CardController::eventAlertPrefix));
+    values.insert(QStringLiteral("isEventAlert"), EventAlertID::isEventAlert(notification));
     return values;
 }

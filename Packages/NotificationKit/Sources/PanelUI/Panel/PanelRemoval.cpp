@@ -1,4 +1,5 @@
 #include "PanelUI/Panel/PanelRemoval.h"
+#include "CalendarKit/EventAlertID.h"
 
 #include "Logging/Log.h"
 #include "NotificationActions/NotificationActionService.h"
@@ -22,7 +23,7 @@ PanelRemoval::PanelRemoval(NotificationFeed& feed, PanelNavigation& navigation, 
 bool PanelRemoval::isSent(const NotificationFeed& feed, const NotificationItem& item)
 {
     // The program's own event alerts never stand in the system Notification Center.
-    return feed.isInNotificationCenter(item) && !item.id().startsWith(CardController::eventAlertPrefix);
+    return feed.isInNotificationCenter(item) && !EventAlertID::isEventAlert(item);
 }
 
 void PanelRemoval::dismiss(const QList<NotificationItem>& items)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalendarKit/EventAlertID.h"
 #include "NotificationModels/NotificationItem.h"
 #include "PanelUI/Components/ActionRunner.h"
 
@@ -36,7 +37,6 @@ class CardController : public QObject {
     Q_PROPERTY(QVariantMap capabilityBar READ capabilityBar NOTIFY planChanged)
 
 public:
-    static inline const QString eventAlertPrefix = QStringLiteral("kestovan-event-alert|");
 
     explicit CardController(QObject* parent = nullptr);
 
@@ -54,7 +54,7 @@ public:
     bool isCalendarNotesExpanded() const { return m_isCalendarNotesExpanded; }
     void setCalendarNotesExpanded(bool expanded);
 
-    bool isEventAlert() const { return m_item.id().startsWith(eventAlertPrefix); }
+    bool isEventAlert() const { return EventAlertID::isEventAlert(m_item); }
 
     // The card's own models (none when the calendar and reminders subsystems installed no
     // maker, CardDetailModels). Each loads the notification's event or reminder when the

@@ -1,4 +1,4 @@
-#include "Neighbours/EventAlertID.h"
+#include "CalendarKit/EventAlertID.h"
 #include "NotificationModels/NotificationItem.h"
 #include "Workspace/Workspace.h"
 
@@ -46,4 +46,27 @@ TEST(EventAlertID, WithoutAnEventOnlyCalendarOpens)
         EXPECT_EQ(workspace.openedURLs(), QList<QUrl>({ EventAlertID::calendarApplication() })) << id.toStdString();
     }
     EXPECT_TRUE(EventAlertID::calendarApplication().path().endsWith("/System/Applications/Calendar.app"));
+}
+
+TEST(EventAlertID, MakesAndReadsTheOccurrenceStart)
+{
+    EXPECT_EQ(EventAlertID::make("ABC", Date::fromUnixSeconds(17.9)), "kestovan-event-alert|17|ABC");
+    EXPECT_EQ(EventAlertID::make("A", Date::fromUnixSeconds(-1.9)), "kestovan-event-alert|-1|A");
+    EXPECT_EQ(EventAlertID::make("A", Date::fromUnixSeconds(59.99)), "kestovan-event-alert|59|A");
+
+    const QString prefix = "kestovan-event-alert|";
+    const struct { QString id; std::optional<double> start; } cases[] = {
+        {prefix + "17|a|b", 17}, {prefix + "42|", 42}, {prefix + "42", std::nullopt},
+        {prefix + "soon|X", std::nullopt}, {prefix + "-5|X", -5},
+        // Text-to-number reads these, and no date can hold them.
+        {prefix + "nan|X", std::nullopt}, {prefix + "inf|X", std::nullopt}, {prefix + "1e300|X", std::nullopt},
+        {"Kestovan-event-alert|17|X", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto start = EventAlertID::startDate(c.id);
+        EXPECT_EQ(start ? std::optional(start->unixSeconds()) : std::nullopt, c.start) << c.id.toStdString();
+    }
+    NotificationItemFields fields;
+    fields.id = prefix + "1|X";
+    EXPECT_TRUE(EventAlertID::isEventAlert(NotificationItem(std::move(fields))));
 }

@@ -1,14 +1,44 @@
-#include "Neighbours/EventAlertID.h"
+#include "CalendarKit/EventAlertID.h"
 
 #include "NotificationModels/NotificationItem.h"
 #include "Paths/Paths.h"
 #include "Workspace/Workspace.h"
 
+#include <cmath>
+
 namespace EventAlertID {
+
+QString make(const QString& eventID, Date startDate)
+{
+    const double seconds = std::trunc(startDate.unixSeconds());
+    const qint64 whole = std::isfinite(seconds) && std::abs(seconds) < 9.0e18 ? qint64(seconds) : 0;
+    return prefix + QString::number(whole) + u'|' + eventID;
+}
 
 bool isEventAlert(const QString& id)
 {
     return id.startsWith(prefix);
+}
+
+bool isEventAlert(const NotificationItem& item)
+{
+    return isEventAlert(item.id());
+}
+
+std::optional<Date> startDate(const QString& id)
+{
+    if (!isEventAlert(id))
+        return std::nullopt;
+    const qsizetype bar = id.indexOf(u'|', prefix.size());
+    if (bar < 0)
+        return std::nullopt;
+    bool ok = false;
+    const double seconds = id.mid(prefix.size(), bar - prefix.size()).toDouble(&ok);
+    // "nan" and "inf" read as numbers, and no date holds them; nor anything past the
+    // range of dates (about 292 million years either side).
+    if (!ok || !std::isfinite(seconds) || std::abs(seconds) > 9.0e15)
+        return std::nullopt;
+    return Date::fromUnixSeconds(seconds);
 }
 
 std::optional<QString> eventID(const QString& id)

@@ -1,23 +1,31 @@
 #pragma once
 
+#include "Clock/Date.h"
+
 #include <QString>
 #include <QUrl>
 
 #include <optional>
 
+class NotificationItem;
 class Workspace;
-struct NotificationItem;
 
-// The ids of the program's own event alerts ("kestovan-event-alert|<start>|<event id>") as
-// far as the panel needs them: reading the event back out and opening it in Calendar. The
-// alerts themselves are raised by the calendar's alert monitor, which makes the ids.
+// The ids of the program's own event alerts: "kestovan-event-alert|<start>|<event id>",
+// the start in whole seconds since 1970 (cut toward zero, may be negative) and the event's
+// calendar item identifier unchanged (it may hold "|" itself). The id names the alerted
+// occurrence, so any part of the program can find and open it without a table of alerts.
 namespace EventAlertID {
 
 inline const QString prefix = QStringLiteral("kestovan-event-alert|");
 
+QString make(const QString& eventID, Date startDate);
 bool isEventAlert(const QString& id);
+bool isEventAlert(const NotificationItem& item);
 // The calendar item identifier after the start; none when the id is no alert or has none.
 std::optional<QString> eventID(const QString& id);
+// The occurrence's start; none when the id is no alert or its start does not read as a
+// finite number of seconds a date can hold.
+std::optional<Date> startDate(const QString& id);
 // "ical://ekevent/<percent-encoded event id>?method=show&options=more"; none without an id.
 std::optional<QUrl> calendarURL(const QString& id);
 // The Calendar application's bundle (under the sample root when one is set).
