@@ -16,7 +16,12 @@
 #include "Neighbours/Services.h"
 #include "Panel/NotificationCenterCoordinator.h"
 #include "Panel/SlidingPanelPresenter.h"
+#include "CalendarKit/CalendarService.h"
+#include "PanelUI/Calendar/CalendarServiceCardModel.h"
+#include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
+#include "PanelUI/Reminders/RemindersServiceCardModel.h"
+#include "RemindersKit/RemindersService.h"
 #include "Paths/Paths.h"
 #include "Screens/Screens.h"
 #include "Services/AppLanguageService.h"
@@ -99,6 +104,14 @@ int main(int argc, char** argv)
     PendingOnboarding onboarding;
     PendingWidgetsPanel widgets(UserDefaults::standard());
     CalendarEventAlerts eventAlerts(&CalendarStore::make, Clock::system());
+    // Each calendar and reminder card gets a model over the shared services.
+    CardDetailModels::install(
+        [](QObject* parent) -> CalendarCardModel* {
+            return new CalendarServiceCardModel(CalendarService::shared(), CardFinish::timers(), parent);
+        },
+        [](QObject* parent) -> ReminderCardModel* {
+            return new RemindersServiceCardModel(RemindersService::shared(), CardFinish::timers(), parent);
+        });
     PendingSoundTable sounds;
     SystemNotificationCenterReplacement replacement(Screens::shared());
 

@@ -6,6 +6,7 @@
 #include <QFuture>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 // The state of one calendar card: the event matched to the notification and where an
@@ -29,8 +30,13 @@ public:
     virtual bool isUnmatched() const = 0;
     // The card shows its own answer buttons instead of the notification's actions.
     virtual bool usesSmartActions() const = 0;
+    // The notification's own actions include an invitation answer.
+    virtual bool bannerOffersRSVP() const = 0;
     // Finds the event behind `item`; finishes when done, whatever was found.
     virtual QFuture<void> load(const NotificationItem& item) = 0;
+    // Answers the invitation; `onFinished` runs once the answer was recorded and shown
+    // for a moment (never after a failure or once the model is gone).
+    virtual void respond(CalendarRSVPStatus status, const NotificationItem& item, std::function<void()> onFinished) = 0;
 
 signals:
     // Any of the above changed.
@@ -55,14 +61,19 @@ public:
     Phase scriptedPhase;
     bool scriptedUnmatched = false;
     bool scriptedSmartActions = false;
+    bool scriptedBannerOffersRSVP = false;
     QStringList loadedItemIDs;
+    QList<CalendarRSVPStatus> answers; // every respond(), in order
 
     const std::optional<EventDetails>& details() const override { return m_details; }
     Phase phase() const override { return scriptedPhase; }
     bool isUnmatched() const override { return scriptedUnmatched; }
     bool usesSmartActions() const override { return scriptedSmartActions; }
+    bool bannerOffersRSVP() const override { return scriptedBannerOffersRSVP; }
     // Makes `scriptedDetails` the loaded details.
     QFuture<void> load(const NotificationItem& item) override;
+    // Records the answer; the phase and the callback stay as scripted.
+    void respond(CalendarRSVPStatus status, const NotificationItem&, std::function<void()>) override { answers.append(status); }
 
 private:
     std::optional<EventDetails> m_details;
