@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     if (!url.isEmpty() && SingleInstance::forwardURL(url))
         return 0;
     SingleInstance instance;
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QApplication::quit);
+    // Queued: a request that arrives before the event loop runs still ends it once it does.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
 
     // Over a sample home the Notification Center and Messages are simulated ones that follow
     // the home's databases; elsewhere on Linux there are none.

@@ -4,12 +4,20 @@
 #include "Paths/Paths.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +30,10 @@ const QLoggingCategory& logCategory()
 // A line longer than this is no message of ours; the connection is dropped.
 constexpr qsizetype maximumLineLength = 8192;
 constexpr int connectTimeoutMs = 500;
+// While waiting for the lock: how often it is tried, and how often the holder is asked to quit
+// (again: while several start together, the holder changes).
+constexpr int lockPollMs = 20;
+constexpr qint64 askAgainMs = 250;
 
 bool isOurURL(const QUrl& url)
 {
@@ -30,7 +42,8 @@ bool isOurURL(const QUrl& url)
 
 }
 
-SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(parent), m_serverName(std::move(serverName))
+SingleInstance::SingleInstance(QString serverName, QObject* parent, std::chrono::milliseconds handOverLimit)
+    : QObject(parent), m_serverName(std::move(serverName)), m_handOverLimit(handOverLimit)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
@@ -59,11 +72,54 @@ QString SingleInstance::defaultServerName()
     return QDir(folder).filePath(name);
 }
 
+SingleInstance::~SingleInstance()
+{
+    // The socket file goes while the lock is still held: it is this instance's own.
+    m_server.close();
+    if (m_lockDescriptor >= 0)
+        ::close(m_lockDescriptor);
+}
+
+bool SingleInstance::tryLock()
+{
+    if (m_lockDescriptor < 0) {
+        const QByteArray path = QFile::encodeName(m_serverName + QStringLiteral(".lock"));
+        m_lockDescriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_lockDescriptor < 0)
+            return false;
+    }
+    return ::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
 bool SingleInstance::start()
 {
-    if (send(m_serverName, "quit\n"))
-        qCInfo(logCategory) << "asked the running instance to quit";
-    // The socket file of an instance that is quitting (or has crashed) would block listen().
+    if (m_server.isListening())
+        return true;
+    const QDeadlineTimer deadline(m_handOverLimit);
+    QElapsedTimer sinceAsked;
+    bool asked = false;
+    while (!tryLock()) {
+        if (m_lockDescriptor < 0) {
+            qCWarning(logCategory) << "cannot open the lock file beside" << m_serverName << ":" << std::strerror(errno);
+            return false;
+        }
+        // The holder listens once it has started; until then there is nobody to ask yet.
+        if (!sinceAsked.isValid() || sinceAsked.hasExpired(askAgainMs)) {
+            if (send(m_serverName, "quit\n") && !asked) {
+                qCInfo(logCategory) << "asked the running instance to quit";
+                asked = true;
+            }
+            sinceAsked.start();
+        }
+        if (deadline.hasExpired()) {
+            qCWarning(logCategory) << "the running instance did not quit within" << m_handOverLimit.count()
+                                   << "ms; running beside it";
+            return false;
+        }
+        QThread::msleep(lockPollMs);
+    }
+    // The socket file of an instance that crashed would block listen(); one that quit
+    // removed its own before letting the lock go.
     QLocalServer::removeServer(m_serverName);
     if (!m_server.listen(m_serverName)) {
         qCWarning(logCategory) << "cannot listen on" << m_serverName << ":" << m_server.errorString();

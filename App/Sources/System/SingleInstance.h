@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
+
 // One running Kestovan per user and home root. Each instance listens on a local socket of
 // the user and of the root the program runs over (KESTOVAN_ROOT), so a sample or test run
 // never ends the user's own instance, nor the other way round; a new
@@ -12,6 +14,14 @@
 // then takes the socket over. A process can also hand a URL to the running instance instead
 // of replacing it: a "kestovan://" callback (a sign-in redirect, for example) opened while
 // Kestovan runs reaches the instance that waits for it.
+//
+// Who owns the socket is decided by an exclusive lock on "<socket>.lock", held from start()
+// until the instance is destroyed (or its process ends, however it ends). A new instance
+// takes the socket only once it holds that lock, so it waits until the old instance has let
+// go of the socket (and of everything it let go of before, such as the global hot key); and
+// an instance removes the socket file only while it still holds the lock, so a quitting copy
+// never removes the socket of its successor. Of several instances started together, each
+// one that gets the lock is asked to quit by the ones still waiting, so one is left.
 //
 // The socket speaks one line per message, UTF-8:
 //   "quit"         the receiver emits quitRequested()
@@ -23,14 +33,22 @@ public:
     // The scheme of URLs the socket carries.
     static constexpr auto urlScheme = "kestovan";
 
-    explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr);
+    // How long start() waits for the running instance to quit before giving up.
+    static constexpr std::chrono::milliseconds defaultHandOverLimit { 10000 };
+
+    explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr,
+                            std::chrono::milliseconds handOverLimit = defaultHandOverLimit);
+    // Closes the socket, then lets the lock go.
+    ~SingleInstance() override;
 
     // "kestovan-<user id>" in the user's runtime folder ($XDG_RUNTIME_DIR, else the
     // temporary folder); under a root "kestovan-<user id>-<hash of the root's absolute path>".
     static QString defaultServerName();
 
-    // Asks a running instance to quit, then listens. False (and a log line) when the socket
-    // could not be taken; the program still runs, only alone no longer guaranteed.
+    // Asks a running instance to quit and waits (at most the hand-off limit) until it has let
+    // the lock go, then listens. Blocks the calling thread meanwhile: it runs once, before the
+    // program opens anything. False (and a log line) when the socket could not be taken; the
+    // program still runs, only alone no longer guaranteed.
     bool start();
     bool isListening() const { return m_server.isListening(); }
     QString serverName() const { return m_serverName; }
@@ -53,6 +71,10 @@ private:
     void readFrom(class QLocalSocket* socket);
     void handleLine(const QByteArray& line);
 
+    bool tryLock();
+
     QString m_serverName;
+    std::chrono::milliseconds m_handOverLimit;
+    int m_lockDescriptor = -1;
     QLocalServer m_server;
 };

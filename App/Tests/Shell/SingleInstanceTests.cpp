@@ -6,9 +6,13 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -34,24 +38,51 @@ void sendRaw(const QString& name, const QByteArray& bytes)
 
 }
 
-TEST_F(SingleInstanceFixture, ANewInstanceAsksTheRunningOneToQuitAndTakesTheSocketOver)
+TEST_F(SingleInstanceFixture, ANewInstanceWaitsForTheRunningOneToQuitAndTakesTheSocketOver)
 {
-    SingleInstance first(socketName());
-    ASSERT_TRUE(first.start());
-    QSignalSpy firstQuits(&first, &SingleInstance::quitRequested);
+    // The running instance lives on a thread of its own and ends when asked to, as a running
+    // program does, while the new one waits in start().
+    QThread thread;
+    thread.start();
+    QObject context;
+    context.moveToThread(&thread);
+    std::atomic<bool> firstStarted = false, firstGone = false;
+    QMetaObject::invokeMethod(&context, [&] {
+        auto* first = new SingleInstance(socketName());
+        firstStarted = first->start();
+        QObject::connect(first, &SingleInstance::quitRequested, first, &QObject::deleteLater);
+        QObject::connect(first, &QObject::destroyed, [&] { firstGone = true; });
+    }, Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(firstStarted);
 
     SingleInstance second(socketName());
     ASSERT_TRUE(second.start());
-    ASSERT_TRUE(firstQuits.wait(2000));
-    EXPECT_EQ(firstQuits.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstGone.load(); }, 5000));
+    thread.quit();
+    thread.wait();
 
-    // The socket now belongs to the second: a URL reaches it, not the first.
+    // The quitting instance did not remove the socket file: a URL reaches the new one.
     QSignalSpy secondURLs(&second, &SingleInstance::urlReceived);
-    QSignalSpy firstURLs(&first, &SingleInstance::urlReceived);
     ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=abc&state=x"), socketName()));
     ASSERT_TRUE(secondURLs.wait(2000));
     EXPECT_EQ(secondURLs.first().first().toUrl(), QUrl("kestovan://slack/callback?code=abc&state=x"));
-    EXPECT_EQ(firstURLs.count(), 0);
+}
+
+TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitKeepsItsSocketAndTheNewOneGivesUpAfterItsLimit)
+{
+    SingleInstance stuck(socketName());
+    ASSERT_TRUE(stuck.start());
+    QSignalSpy stuckQuits(&stuck, &SingleInstance::quitRequested);
+
+    // This thread does not run the stuck instance's events while the new one waits.
+    SingleInstance late(socketName(), nullptr, std::chrono::milliseconds(300));
+    EXPECT_FALSE(late.start());
+    EXPECT_FALSE(late.isListening());
+
+    ASSERT_TRUE(stuckQuits.wait(2000)) << "it was asked to quit";
+    QSignalSpy stuckURLs(&stuck, &SingleInstance::urlReceived);
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), socketName()));
+    ASSERT_TRUE(stuckURLs.wait(2000)) << "the socket is still the running instance's";
 }
 
 TEST_F(SingleInstanceFixture, StartsAloneAndForwardingWithNobodyListeningFails)

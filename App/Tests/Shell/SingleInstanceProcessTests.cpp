@@ -1,0 +1,208 @@
+// The single-instance hand-off between real processes on a private X server: each one takes
+// the socket and then the Control-Option-N hot key, in the program's own order, and lets
+// them go in the program's own order when asked to quit. The processes are this test
+// program started again in instance mode (see InstanceModeEnvironment).
+
+#include "HotKeys/X11HotKeyCenter.h"
+#include "System/GlobalHotKey.h"
+#include "System/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <signal.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr auto instanceModeVariable = "KESTOVAN_TEST_INSTANCE_SOCKET";
+constexpr quint32 keyN = 45;
+constexpr quint32 controlOption = HotKeyModifiers::control | HotKeyModifiers::option;
+// Generous: the processes start on a loaded machine; a passing run takes far less.
+constexpr int limitMs = 30000;
+
+// What main() does around the socket and the hot key, and nothing else: prints one line
+// once both are taken, one per hot-key press, and ends when asked to quit.
+int runAsInstance(const QString& socketName)
+{
+    QTextStream out(stdout);
+    SingleInstance instance(socketName);
+    QObject::connect(&instance, &SingleInstance::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    const bool listening = instance.start();
+    X11HotKeyCenter hotKeys;
+    GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
+    out << "started listening=" << int(listening) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
+    return QCoreApplication::exec();
+}
+
+// Started with the instance-mode variable, the test program runs as an instance and ends
+// before any test runs.
+class InstanceModeEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        const QString socketName = qEnvironmentVariable(instanceModeVariable);
+        if (!socketName.isEmpty())
+            std::exit(runAsInstance(socketName));
+    }
+};
+
+[[maybe_unused]] testing::Environment* const instanceMode = testing::AddGlobalTestEnvironment(new InstanceModeEnvironment);
+
+// One started copy, and what it printed.
+class InstanceProcess {
+public:
+    InstanceProcess(const QString& socketName, const QString& display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(instanceModeVariable), socketName);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Any one cheap test, so that the test program reaches its environments at all.
+        m_process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=SingleInstanceArguments.*") });
+    }
+    ~InstanceProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(limitMs);
+        }
+    }
+
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
+    // Everything printed so far.
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_output;
+    }
+    bool hasStarted() { return output().contains(QLatin1String("started")); }
+    bool tookSocketAndHotKey() { return output().contains(QLatin1String("started listening=1 hotkey=1")); }
+    int presses() { return int(output().count(QLatin1String("pressed"))); }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+class SingleInstanceProcesses : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        // An X server of the tests' own on a free display, which it names on its output.
+        s_server = new QProcess;
+        s_server->start(xvfb, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                QStringLiteral("320x240x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        QByteArray number;
+        (void)QTest::qWaitFor([&] {
+            s_server->waitForReadyRead(100);
+            number += s_server->readAllStandardOutput();
+            return number.contains('\n') || s_server->state() == QProcess::NotRunning;
+        }, limitMs);
+        if (number.contains('\n'))
+            s_display = u':' + QString::fromLatin1(number.trimmed());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_server) {
+            s_server->terminate();
+            s_server->waitForFinished(limitMs);
+        }
+        delete std::exchange(s_server, nullptr);
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_display.isEmpty()) << "the tests need Xvfb (scripts/install-deps installs it)";
+    }
+
+    std::unique_ptr<InstanceProcess> launch()
+    {
+        return std::make_unique<InstanceProcess>(m_folder.filePath(QStringLiteral("kestovan-test")), s_display);
+    }
+    static bool waitUntil(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, limitMs);
+    }
+    // Presses Control-Alt-N on the tests' display.
+    static bool pressHotKey()
+    {
+        QProcess xdotool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), s_display);
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+alt+n") });
+        return xdotool.waitForFinished(limitMs) && xdotool.exitCode() == 0;
+    }
+    // The one copy still running: it took the socket and the hot key, and a press reaches it.
+    static void expectOnlySurvivor(InstanceProcess& survivor, std::initializer_list<InstanceProcess*> gone)
+    {
+        for (InstanceProcess* other : gone)
+            ASSERT_TRUE(waitUntil([&] { return !other->isRunning(); })) << "a replaced copy still runs: " << other->output().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return survivor.hasStarted(); }));
+        ASSERT_TRUE(survivor.isRunning());
+        EXPECT_TRUE(survivor.tookSocketAndHotKey()) << survivor.output().toStdString();
+        QList<int> pressesBefore;
+        for (InstanceProcess* other : gone)
+            pressesBefore.append(other->presses());
+        ASSERT_TRUE(pressHotKey());
+        EXPECT_TRUE(waitUntil([&] { return survivor.presses() == 1; })) << survivor.output().toStdString();
+        for (qsizetype i = 0; i < pressesBefore.size(); ++i)
+            EXPECT_EQ(gone.begin()[i]->presses(), pressesBefore[i]) << "a replaced copy saw the press";
+    }
+
+    QTemporaryDir m_folder;
+    static inline QProcess* s_server = nullptr;
+    static inline QString s_display;
+};
+
+}
+
+TEST_F(SingleInstanceProcesses, EachOfThreeStartsInARowReplacesThePreviousOne)
+{
+    auto first = launch();
+    ASSERT_TRUE(waitUntil([&] { return first->hasStarted(); }));
+    EXPECT_TRUE(first->tookSocketAndHotKey()) << first->output().toStdString();
+
+    auto second = launch();
+    expectOnlySurvivor(*second, { first.get() });
+
+    auto third = launch();
+    expectOnlySurvivor(*third, { first.get(), second.get() });
+    EXPECT_EQ(second->process().exitStatus(), QProcess::NormalExit) << "the second quit when asked to";
+
+    // A copy that is killed lets go of everything at once; the next start takes over.
+    ::kill(pid_t(third->processId()), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return !third->isRunning(); }));
+    auto fourth = launch();
+    expectOnlySurvivor(*fourth, { third.get() });
+}
+
+TEST_F(SingleInstanceProcesses, OfTwoStartsRacingEachOtherOnlyOneIsLeft)
+{
+    auto running = launch();
+    ASSERT_TRUE(waitUntil([&] { return running->tookSocketAndHotKey(); })) << running->output().toStdString();
+
+    auto left = launch();
+    auto right = launch();
+    ASSERT_TRUE(waitUntil([&] { return int(left->isRunning()) + int(right->isRunning()) + int(running->isRunning()) == 1; }))
+        << "left: " << left->output().toStdString() << " right: " << right->output().toStdString();
+    ASSERT_FALSE(running->isRunning());
+    InstanceProcess& survivor = left->isRunning() ? *left : *right;
+    InstanceProcess& replaced = left->isRunning() ? *right : *left;
+    expectOnlySurvivor(survivor, { running.get(), &replaced });
+}
