@@ -3,21 +3,27 @@
 //   add-sample-notification --home ROOT --app com.apple.MobileSMS --title TITLE --body BODY [--subtitle TEXT]
 // The running program shows it with its next poll.
 
-#include "Clock/Date.h"
-#include "FixtureBuilder/PlistEncoding.h"
+#include "FixtureBuilder/DeliveredNotification.h"
 #include "FixtureBuilder/SQLiteWriter.h"
 #include "NotificationStore/Database/NotificationDatabaseLocator.h"
 #include "Paths/Paths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QTextStream>
-#include <QUuid>
+#include <QThread>
 
-#include <exception>
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
+
+// How long a database that other programs keep locked (the system, the running program,
+// other copies of this tool) is waited for.
+constexpr auto busyLimit = 10s;
 
 int fail(const QString& message)
 {
@@ -25,15 +31,16 @@ int fail(const QString& message)
     return 1;
 }
 
-// The record's property list: texts under "req"/"cont", as the system writes them.
-QByteArray record(const QString& app, const QString& title, const QString& subtitle, const QString& body)
+// Why none of the home's database files could be read: SQLite's answer for the first.
+QString unreadableReason(const QStringList& files)
 {
-    QVariantMap content { { QStringLiteral("titl"), title }, { QStringLiteral("body"), body } };
-    if (!subtitle.isEmpty())
-        content.insert(QStringLiteral("subt"), subtitle);
-    const QVariantMap request { { QStringLiteral("cont"), content },
-                                { QStringLiteral("iden"), QUuid::createUuid().toString(QUuid::WithoutBraces) } };
-    return PlistEncoding::binary(QVariantMap { { QStringLiteral("app"), app }, { QStringLiteral("req"), request } });
+    try {
+        SQLiteWriter probe(files.first(), SQLiteWriter::Mode::openExisting, 0);
+        probe.execute(QStringLiteral("SELECT rowid FROM record LIMIT 1"));
+        return QStringLiteral("%1 could not be read").arg(files.first());
+    } catch (const SQLiteWriter::Error& error) {
+        return QStringLiteral("%1 could not be read (%2)").arg(files.first(), QString::fromUtf8(error.what()));
+    }
 }
 
 }
@@ -57,25 +64,29 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("give --home ROOT and --title TEXT (see --help)"));
 
     Paths::setRoot(home);
-    const std::optional<QString> database = NotificationDatabaseLocator::resolvePath();
-    if (!database)
-        return fail(QStringLiteral("no Notification Center database under %1 (write one with write-sample-home)").arg(home));
-
-    try {
-        const QString app = parser.value(QStringLiteral("app"));
-        SQLiteWriter writer(*database, SQLiteWriter::Mode::openExisting);
-        writer.begin();
-        writer.insert(QStringLiteral("INSERT INTO app (identifier) SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM app WHERE identifier = ?1)"),
-                      { app });
-        const double now = Date::fromQDateTime(QDateTime::currentDateTimeUtc()).secondsSinceReferenceDate;
-        const qint64 rowid = writer.insert(QStringLiteral(
-            "INSERT INTO record (app_id, data, request_date, delivered_date, presented, style)"
-            " VALUES ((SELECT app_id FROM app WHERE identifier = ?), ?, ?, ?, 1, 1)"),
-            { app, record(app, title, parser.value(QStringLiteral("subtitle")), parser.value(QStringLiteral("body"))), now, now });
-        writer.commit();
-        QTextStream(stdout) << "added row " << rowid << " to " << *database << '\n';
-    } catch (const std::exception& error) {
-        return fail(QString::fromUtf8(error.what()));
+    const QDeadlineTimer deadline(busyLimit);
+    // Finding the database reads it: while writers hold it locked, that waits too.
+    std::optional<NotificationDatabaseLocator::Choice> database;
+    QStringList files;
+    for (;;) {
+        database = NotificationDatabaseLocator::locate(int(std::max<qint64>(deadline.remainingTime(), 0)));
+        if (database)
+            break;
+        files = NotificationDatabaseLocator::candidatePaths();
+        files.removeIf([](const QString& path) { return !QFileInfo(path).isFile(); });
+        if (files.isEmpty())
+            return fail(QStringLiteral("no Notification Center database under %1 (write one with write-sample-home)").arg(home));
+        if (deadline.hasExpired())
+            return fail(unreadableReason(files));
+        QThread::msleep(50);
     }
+
+    const DeliveredNotification notification { parser.value(QStringLiteral("app")), title,
+                                               parser.value(QStringLiteral("subtitle")), parser.value(QStringLiteral("body")) };
+    const auto remaining = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
+    const DeliveredNotification::Result added = notification.addTo(database->path, std::max(remaining, std::chrono::milliseconds(1000)));
+    if (!added.rowID)
+        return fail(added.error);
+    QTextStream(stdout) << "added row " << *added.rowID << " to " << database->path << '\n';
     return 0;
 }

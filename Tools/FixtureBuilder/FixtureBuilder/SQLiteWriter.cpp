@@ -10,12 +10,17 @@ namespace {
 
 [[noreturn]] void fail(sqlite3* handle, const QString& what)
 {
-    throw std::runtime_error((what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(handle))).toStdString());
+    throw SQLiteWriter::Error(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(handle)), sqlite3_errcode(handle) & 0xff);
 }
 
 }
 
-SQLiteWriter::SQLiteWriter(const QString& path, Mode mode)
+bool SQLiteWriter::Error::isBusy() const
+{
+    return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED;
+}
+
+SQLiteWriter::SQLiteWriter(const QString& path, Mode mode, int busyTimeout)
 {
     if (mode == Mode::create)
         QFile::remove(path);
@@ -23,7 +28,7 @@ SQLiteWriter::SQLiteWriter(const QString& path, Mode mode)
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_handle, flags, nullptr) != SQLITE_OK)
         fail(m_handle, QStringLiteral("open ") + path);
     // Other writers (the system, a second tool) hold the lock for moments: wait for them.
-    sqlite3_busy_timeout(m_handle, busyTimeoutMilliseconds);
+    sqlite3_busy_timeout(m_handle, busyTimeout);
     if (mode == Mode::openExisting)
         return;
     execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -39,10 +44,10 @@ SQLiteWriter::~SQLiteWriter()
 void SQLiteWriter::execute(const QString& sql)
 {
     char* error = nullptr;
-    if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int result = sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &error); result != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throw std::runtime_error((sql + QStringLiteral(": ") + message).toStdString());
+        throw Error(sql + QStringLiteral(": ") + message, result & 0xff);
     }
 }
 
@@ -81,8 +86,11 @@ qint64 SQLiteWriter::insert(const QString& sql, const QVariantList& values)
         }
     }
     const int result = sqlite3_step(statement);
+    if (result != SQLITE_DONE) {
+        const Error error(sql + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_handle)), result & 0xff);
+        sqlite3_finalize(statement);
+        throw error;
+    }
     sqlite3_finalize(statement);
-    if (result != SQLITE_DONE)
-        fail(m_handle, sql);
     return sqlite3_last_insert_rowid(m_handle);
 }
