@@ -1,10 +1,38 @@
 # Shared helpers for every Kestovan target.
 
+set(KESTOVAN_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
 # Warnings (and, in CI, warnings as errors) for code we write ourselves.
 function(kestovan_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(KESTOVAN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Precompiled headers (KESTOVAN_PRECOMPILED_HEADERS, on by default): the Qt, standard and,
+# for test programs, GoogleTest headers nearly every file includes are compiled once per
+# target (cmake/Precompiled/). A file whose own headers must come before any Qt header
+# (GLib's, which use "signals" as a name) sets SKIP_PRECOMPILE_HEADERS.
+#   kestovan_precompile_headers(<target> [TESTS])
+function(kestovan_precompile_headers target)
+  if(NOT KESTOVAN_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(ARG_TESTS)
+    target_precompile_headers(${target} PRIVATE "${KESTOVAN_CMAKE_DIR}/Precompiled/PrecompiledTests.h")
+  else()
+    target_precompile_headers(${target} PRIVATE "${KESTOVAN_CMAKE_DIR}/Precompiled/Precompiled.h")
+  endif()
+endfunction()
+
+# kestovan_qml_module_defaults(<target>): call after qt_add_qml_module. CI's build compiles
+# QML to bytecode only: the C++ that Qt's ahead-of-time compiler writes for bindings is a
+# sixth of a cold build's compile work, and the bytecode runs the same bindings.
+function(kestovan_qml_module_defaults target)
+  if(CMAKE_BUILD_TYPE STREQUAL "CI")
+    set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   endif()
 endfunction()
 
@@ -25,18 +53,24 @@ function(kestovan_add_library)
   target_include_directories(${ARG_NAME} PUBLIC "${ARG_INCLUDE_ROOT}")
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
   kestovan_target_defaults(${ARG_NAME})
+  kestovan_precompile_headers(${ARG_NAME})
 endfunction()
 
-# kestovan_add_tests(MODULE <label> DIRECTORY <dir> LIBS <deps...>)
-# One GoogleTest executable per module folder; every test carries the module's name as
-# its CTest label, so `ctest -L <Module>` runs one module.
+# kestovan_add_tests(MODULE <label> [NAME <target>] DIRECTORY <dir> LIBS <deps...>)
+# One GoogleTest executable per module folder (named <label>Tests unless NAME says);
+# every test carries the module's name as its CTest label, so `ctest -L <Module>` runs one
+# module. The program's files share precompiled Qt and GoogleTest headers.
 function(kestovan_add_tests)
-  cmake_parse_arguments(ARG "" "MODULE;DIRECTORY" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MODULE;NAME;DIRECTORY" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIRECTORY}/*.cpp" "${ARG_DIRECTORY}/*.h")
-  set(target ${ARG_MODULE}Tests)
+  set(target ${ARG_NAME})
+  if(NOT target)
+    set(target ${ARG_MODULE}Tests)
+  endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport GTest::gtest GTest::gmock)
   kestovan_target_defaults(${target})
+  kestovan_precompile_headers(${target} TESTS)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${ARG_MODULE}

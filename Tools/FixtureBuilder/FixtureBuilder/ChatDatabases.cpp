@@ -21,11 +21,6 @@ void touch(const QString& path, const QByteArray& contents = QByteArrayLiteral("
     file.write(contents);
 }
 
-qint64 nanoseconds(double seconds)
-{
-    return qint64(seconds * 1e9);
-}
-
 // A typedstream body whose text is stored after the class names, as Messages writes
 // messages without a plain text column.
 QByteArray typedStreamBody(const QByteArray& text)
@@ -59,7 +54,7 @@ QString writeMessages(const QString& userHome, double t, ChatFixtures& out)
     const auto message = [&](qint64 handle, double date, bool fromMe, const QVariant& text, const QVariant& body = {}, int associated = 0) {
         return db.insert(QStringLiteral("INSERT INTO message (guid, text, attributedBody, handle_id, service, date, is_from_me, associated_message_type)"
                                         " VALUES (?, ?, ?, ?, 'iMessage', ?, ?, ?)"),
-            { QStringLiteral("msg-%1").arg(++guid), text, body, handle, nanoseconds(date), int(fromMe), associated });
+            { QStringLiteral("msg-%1").arg(++guid), text, body, handle, messagesNanoseconds(date), int(fromMe), associated });
     };
     const auto attach = [&](qint64 messageID, const QString& filename, const QString& uti, const QString& mime, bool sticker = false, bool hidden = false) {
         const qint64 id = db.insert(QStringLiteral("INSERT INTO attachment (guid, filename, uti, mime_type, transfer_name, is_sticker, hide_attachment)"

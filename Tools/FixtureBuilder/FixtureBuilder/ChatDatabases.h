@@ -4,6 +4,12 @@
 
 #include <QString>
 
+// Messages keeps its dates as nanoseconds since its reference date.
+inline qint64 messagesNanoseconds(double seconds)
+{
+    return qint64(seconds * 1e9);
+}
+
 // The Messages chat.db and WhatsApp ChatStorage.sqlite of a sample home, with the tables and
 // columns the program reads and the media files their rows point at.
 struct ChatFixtures {

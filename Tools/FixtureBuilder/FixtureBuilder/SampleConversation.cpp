@@ -1,5 +1,6 @@
 #include "FixtureBuilder/SampleConversation.h"
 
+#include "FixtureBuilder/ChatDatabases.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SQLiteWriter.h"
 #include "Paths/Paths.h"
@@ -54,11 +55,6 @@ bool makeMedia(const QString& folder, Media& out)
     return made;
 }
 
-qint64 nanoseconds(double seconds)
-{
-    return qint64(seconds * 1e9);
-}
-
 }
 
 namespace SampleConversation {
@@ -79,7 +75,7 @@ bool write(const SampleHome& home)
     int guid = 0;
     const auto message = [&](double date, bool fromMe, const QVariant& text) {
         return chat.insert(QStringLiteral("INSERT INTO message (guid, text, handle_id, service, date, is_from_me) VALUES (?, ?, ?, 'iMessage', ?, ?)"),
-            { QStringLiteral("mia-%1").arg(++guid), text, mia, nanoseconds(date), int(fromMe) });
+            { QStringLiteral("mia-%1").arg(++guid), text, mia, messagesNanoseconds(date), int(fromMe) });
     };
     const auto attach = [&](qint64 messageID, const QString& path, const QString& uti, const QString& mime) {
         const qint64 id = chat.insert(QStringLiteral("INSERT INTO attachment (guid, filename, uti, mime_type, transfer_name) VALUES (?, ?, ?, ?, ?)"),
