@@ -8,6 +8,8 @@
 // Draws one QML scene offscreen and returns the picture: what the gallery writes and what
 // render checks assert on. The scene's root item gives the size (its width and height,
 // else its implicit size). Drawn with the software renderer, so it needs no GPU.
+// The scene's "settleMilliseconds" (plus the extra given) is animation time on a clock of
+// the renderer's own, so a loaded machine draws the same settled picture as an idle one.
 namespace SceneRenderer {
 
 struct Result {
