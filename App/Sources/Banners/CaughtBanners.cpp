@@ -13,6 +13,7 @@
 #include "Logging/Log.h"
 #include "NotificationActions/NotificationActionService.h"
 #include "NotificationFeed/NotificationFeed.h"
+#include "Concurrency/HandOff.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void BannerController::handle(const QList<SystemBanner>& banners)
 
 void BannerController::present(const SystemBanner& banner)
 {
-    m_feed.refreshNow().then(this, [this, banner] { matchAfterRefresh(banner); });
+    handOff(m_feed.refreshNow(), this, [this, banner] { matchAfterRefresh(banner); });
 }
 
 void BannerController::matchAfterRefresh(const SystemBanner& banner)
@@ -83,7 +84,7 @@ void BannerController::attempt(const QString& provisionalID)
         m_attemptTasks.remove(provisionalID);
         return;
     }
-    m_feed.refreshNow().then(this, [this, provisionalID] { attemptAfterRefresh(provisionalID); });
+    handOff(m_feed.refreshNow(), this, [this, provisionalID] { attemptAfterRefresh(provisionalID); });
 }
 
 void BannerController::attemptAfterRefresh(const QString& provisionalID)

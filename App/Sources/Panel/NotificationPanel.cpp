@@ -3,7 +3,13 @@
 #include "PanelUI/Qml/SharedQmlEngine.h"
 #include "Screens/Screens.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 NotificationPanel::NotificationPanel(Screens& screens, QWindow* parent)
     : QQuickView(SharedQmlEngine::current(), parent)
@@ -21,6 +27,21 @@ void NotificationPanel::setFrame(const QRectF& frame)
 {
     m_frame = frame;
     setGeometry(frame.toRect());
+}
+
+void NotificationPanel::orderOut()
+{
+    hide();
+    releaseResources();
+    if (QQmlEngine* qml = engine())
+        qml->collectGarbage();
+    // Freed memory of a burst's cards otherwise stays in the C heap's free lists, and the
+    // process keeps its peak size; hand whole pages back once this hide's deletions have run.
+    QTimer::singleShot(0, this, [] {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
 }
 
 bool NotificationPanel::hasScreen() const

@@ -23,8 +23,9 @@ public:
 
     // Shows the window in front and gives it the keyboard (the panel takes Escape and replies).
     void orderFront();
-    // Hides the window.
-    void orderOut() { hide(); }
+    // Hides the window and gives back what drawing it held: the scene graph's caches, the
+    // QML garbage of the cards it showed, and the heap pages their memory freed.
+    void orderOut();
     // Whether a popup (a context menu, the "More" list) is open over the view.
     bool hasOpenPopup() const;
     // Closes every open popup; false when none was open.

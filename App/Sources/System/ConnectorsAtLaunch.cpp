@@ -1,5 +1,6 @@
 #include "System/ConnectorsAtLaunch.h"
 
+#include "Concurrency/HandOff.h"
 #include "Connectors/Slack/SlackConnector.h"
 #include "Connectors/Support/AppConnectors.h"
 #include "Connectors/Support/WebAuthSession.h"
@@ -22,14 +23,13 @@ void start(SingleInstance& instance, NotificationActionService& actions)
     });
     // The keychain's connection is opened on a worker thread; then the connectors load their
     // accounts here. (Anything that needs a connector sooner loads it at once, as before.)
-    QtConcurrent::run([] { return SecretStore::system().prepare(); })
-        .then(&actions, [&actions](bool) {
-            AppConnectors::loadAll();
-            // Slack is this build's one connector; it exists even while it is not available.
-            QObject::connect(&SlackConnector::shared(), &AppConnector::accountsChanged, &actions,
-                             &NotificationActionService::connectorStatusChanged);
-            emit actions.connectorStatusChanged();
-        });
+    handOff(QtConcurrent::run([] { return SecretStore::system().prepare(); }), &actions, [&actions](bool) {
+        AppConnectors::loadAll();
+        // Slack is this build's one connector; it exists even while it is not available.
+        QObject::connect(&SlackConnector::shared(), &AppConnector::accountsChanged, &actions,
+                         &NotificationActionService::connectorStatusChanged);
+        emit actions.connectorStatusChanged();
+    });
     UrlSchemeRegistration::registerInBackground();
 }
 

@@ -1,6 +1,8 @@
 #include "BannerTestbed.h"
 
 #include "Banners/BannerWindow.h"
+#include "TestSupport/ForeignText.h"
+#include "TestSupport/ShownText.h"
 
 #include <QQuickItem>
 
@@ -75,6 +77,22 @@ TEST_F(BannerWindowView, ClickingAMessagesBannerOpensTheReplyViewInsteadOfTheApp
     EXPECT_EQ(center.replies[0].first, QStringLiteral("m"));
     EXPECT_TRUE(actionService.opened.isEmpty());
     EXPECT_TRUE(interceptor->opened.isEmpty());
+}
+
+// A banner whose title and body look like markup shows them as written; no link is live.
+TEST_F(BannerWindowView, ForeignTextIsShownAsWritten)
+{
+    const NotificationItem item = makeItem({ .id = QStringLiteral("h"), .title = ForeignText::title, .body = ForeignText::body,
+                                             .appName = ForeignText::appName });
+    showAndExpose(item, std::nullopt);
+    QQuickItem* root = window().view().rootObject();
+    for (const QString& raw : { ForeignText::title, ForeignText::body }) {
+        const QList<QQuickItem*> shown = ShownText::showing(root, raw);
+        ASSERT_FALSE(shown.isEmpty()) << raw.toStdString();
+        for (QQuickItem* text : shown)
+            EXPECT_EQ(ShownText::linkUnder(text).toStdString(), "") << raw.toStdString();
+    }
+    EXPECT_EQ(ShownText::readingMarkup(root).join(u'\n').toStdString(), "");
 }
 
 }

@@ -3,6 +3,7 @@
 #include "Connectors/Slack/SlackConnector.h"
 #include "Connectors/Support/AppConnectors.h"
 #include "NotificationModels/ConnectorID.h"
+#include "Concurrency/HandOff.h"
 
 namespace {
 
@@ -31,15 +32,15 @@ public:
     }
     QFuture<Result> reply(const QString& text, const SlackMessageRef& ref) override
     {
-        return SlackConnector::shared().replyFuture(text, ref).then(resultOf);
+        return handOff(SlackConnector::shared().replyFuture(text, ref), &SlackConnector::shared(), resultOf);
     }
     QFuture<Result> addReaction(const QString& slackName, const SlackMessageRef& ref) override
     {
-        return SlackConnector::shared().addReactionFuture(slackName, ref).then(resultOf);
+        return handOff(SlackConnector::shared().addReactionFuture(slackName, ref), &SlackConnector::shared(), resultOf);
     }
     QFuture<Result> markRead(const SlackMessageRef& ref) override
     {
-        return SlackConnector::shared().markReadFuture(ref).then(resultOf);
+        return handOff(SlackConnector::shared().markReadFuture(ref), &SlackConnector::shared(), resultOf);
     }
 };
 

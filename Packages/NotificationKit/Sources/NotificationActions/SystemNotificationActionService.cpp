@@ -5,6 +5,7 @@
 #include "Connectors/Support/TaskFuture.h"
 #include "NotificationActions/MessagesAppleScript.h"
 #include "Workspace/Workspace.h"
+#include "Concurrency/HandOff.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFile>
@@ -62,7 +63,7 @@ QFuture<NotificationActionService::ReplyResult> SystemNotificationActionService:
 
 QFuture<ActionOutcome> SystemNotificationActionService::reply(const NotificationItem& item, const QString& text, const std::optional<QUrl>& fallbackURL)
 {
-    return sendReply(item, text, fallbackURL).then([](const ReplyResult& result) { return result.outcome; });
+    return handOff(sendReply(item, text, fallbackURL), this, [](const ReplyResult& result) { return result.outcome; });
 }
 
 QCoro::Task<NotificationActionService::ReplyResult> SystemNotificationActionService::sendReplyTask(NotificationItem item, QString text,

@@ -9,6 +9,7 @@
 #include "NotificationModels/NotificationSampleDataMode.h"
 #include "NotificationStore/Database/FullDiskAccess.h"
 #include "Notifications/DefaultNotificationCenter.h"
+#include "Concurrency/HandOff.h"
 
 #include <algorithm>
 
@@ -183,7 +184,7 @@ template <typename T, typename OnResult>
 void NotificationFeed::await(QFuture<T> future, OnResult onResult)
 {
     // A reader that gives up (cancelled future) must not stall the loop.
-    future.then(this, std::move(onResult)).onCanceled(this, [this] { finishOperation(); });
+    handOff(future, this, std::move(onResult), [this] { finishOperation(); });
 }
 
 void NotificationFeed::fullLoad()

@@ -34,6 +34,24 @@ QString trimmedOfSpaces(QStringView text)
     return trimmedBy(text, isSpaceOrTab);
 }
 
+QString singleLine(QStringView text)
+{
+    QString line;
+    line.reserve(text.size());
+    bool gap = false;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Control) {
+            gap = true;
+            continue;
+        }
+        if (gap && !line.isEmpty())
+            line.append(u' ');
+        gap = false;
+        line.append(c);
+    }
+    return line;
+}
+
 qsizetype characterCount(const QString& text)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);

@@ -13,6 +13,11 @@ QString trimmed(QStringView text);
 // Without Unicode space separators and tabs at either end; line breaks are kept.
 QString trimmedOfSpaces(QStringView text);
 
+// On one line, for text shown where line breaks cannot be (tooltips): every run of white
+// space, line breaks and other control characters becomes one space, none at either end.
+// "tab\tand\nnewline" reads "tab and newline".
+QString singleLine(QStringView text);
+
 // The number of user-perceived characters (grapheme clusters).
 qsizetype characterCount(const QString& text);
 

@@ -20,6 +20,21 @@ TEST(TextRules, TrimmingRemovesLineBreaksOnlyWhenAskedTo)
     }
 }
 
+TEST(TextRules, SingleLineShowsEveryRunOfWhiteSpaceAsOneSpace)
+{
+    const struct { const char* text; const char* line; } cases[] = {
+        { "tab\tand\nnewline", "tab and newline" },
+        { "  a \r\n\t b  ", "a b" },
+        { "a\u2028b\u2029c\u0085d", "a b c d" },   // line and paragraph separators, next line
+        { "a\u0001b\u001bc", "a b c" },             // control characters are no glyphs either
+        { "a\u00a0\u3000b", "a b" },                // no-break and ideographic spaces
+        { "<b>x</b>\u200bz", "<b>x</b>\u200bz" },    // markup and zero-width characters as they are
+        { "\n\t", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextRules::singleLine(QString::fromUtf8(c.text)), QString::fromUtf8(c.line)) << c.text;
+}
+
 TEST(TextRules, CountsUserPerceivedCharacters)
 {
     EXPECT_EQ(TextRules::characterCount(""), 0);

@@ -12,8 +12,10 @@
 #include "PanelUI/Gallery/PanelViewScenes.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "PanelUI/Panel/PanelLayout.h"
+#include "PanelUI/Components/Swipe/SwipeToDismissController.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QJSValue>
 #include <QJsonDocument>
@@ -337,6 +339,73 @@ TEST_P(PanelPointer, CardsDrawTheirOwnSurfaceWithFloatingChrome)
             EXPECT_GT(surface->property("layerCount").toInt(), 0);
         }
     }
+}
+
+// A card dragged far to the right flies out and is dismissed, in every design mode; a drag
+// under the closing distance, released slowly, springs back and keeps the card.
+TEST_P(PanelPointer, DraggingACardRightDismissesItPastTheThresholdAndSpringsBackBelowIt)
+{
+    // Presses on the card's text, moves right in steps 16 ms apart (a 60 Hz pointer, so the
+    // release velocity is a real one) and releases there.
+    const auto drag = [&](QQuickItem* card, int distance, int steps) {
+        const QPoint start = PanelWindowDriver::pointIn(card, onCardText);
+        QTest::mouseMove(&driver.view, start);
+        QTest::mousePress(&driver.view, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= steps; ++step)
+            QTest::mouseMove(&driver.view, start + QPoint(distance * step / steps, 0), 16);
+        QTest::mouseRelease(&driver.view, Qt::LeftButton, {}, start + QPoint(distance, 0), 16);
+    };
+    // The swipe model of the wrapper nearest around a card.
+    const auto swipeOf = [](QQuickItem* item) -> const SwipeToDismissController* {
+        for (; item; item = item->parentItem())
+            if (auto* found = item->findChild<SwipeToDismissController*>(QString(), Qt::FindDirectChildrenOnly))
+                return found;
+        return nullptr;
+    };
+    const auto sceneX = [&](const QString& id) { return driver.card(id)->mapToScene(QPointF(0, 0)).x(); };
+
+    const double restingX = sceneX(mailID);
+    drag(driver.card(mailID), 50, 5);
+    ASSERT_NE(driver.card(mailID), nullptr);
+    // It followed the pointer, then comes back to where it was.
+    ASSERT_TRUE(driver.waitFor([&] { return driver.card(mailID) && qAbs(sceneX(mailID) - restingX) < 0.5; }))
+        << "stuck at " << sceneX(mailID) - restingX;
+    const SwipeToDismissController* swipe = swipeOf(driver.card(mailID));
+    ASSERT_NE(swipe, nullptr);
+    EXPECT_EQ(swipe->animation(), SwipeToDismissController::Animation::SpringBack);
+    EXPECT_FALSE(swipe->isClosing()) << "a short drag keeps the card";
+
+    const int before = driver.root->count();
+    drag(driver.card(mailID), 320, 8);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.card(mailID) == nullptr; }));
+    EXPECT_EQ(driver.root->count(), before - 1);
+    EXPECT_NE(driver.card(updateID), nullptr) << "only the dragged card goes";
+}
+
+// A card's context menu follows the arrow keys (every entry in turn, and back) and Escape
+// closes it; keyboard navigation must not make the menu's list warn.
+TEST_P(PanelPointer, ContextMenuFollowsTheArrowKeys)
+{
+    driver.click(driver.card(mailID), onCardText, Qt::RightButton);
+    QPointer<QObject> menu;
+    ASSERT_TRUE(driver.waitFor([&] {
+        for (QObject* child : driver.view.contentItem()->findChildren<QObject*>())
+            if (child->inherits("QQuickMenu") && child->property("opened").toBool())
+                menu = child;
+        return !menu.isNull();
+    }));
+    const auto current = [&] { return menu->property("currentIndex").toInt(); };
+    EXPECT_EQ(current(), -1) << "no entry is current before a key";
+    QTest::keyClick(&driver.view, Qt::Key_Down);
+    EXPECT_EQ(current(), 0);
+    QTest::keyClick(&driver.view, Qt::Key_Down);
+    const int second = current();
+    EXPECT_GT(second, 0);
+    QTest::keyClick(&driver.view, Qt::Key_Up);
+    EXPECT_EQ(current(), 0);
+    QTest::keyClick(&driver.view, Qt::Key_Escape);
+    ASSERT_TRUE(driver.waitFor([&] { return menu.isNull() || !menu->property("visible").toBool(); }));
+    EXPECT_NE(driver.card(mailID), nullptr) << "closing the menu triggers nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelViews, PanelPointer, layouts, layoutName);

@@ -267,14 +267,14 @@ TEST(SwipeToDismissController, FlyOutClosesOnceAfterTheDelay)
     controller.dragChanged({40, 0});
     controller.dragEnded({40, 0}, {0, 0});
     EXPECT_EQ(controller.offsetX(), 0);
-    EXPECT_EQ(controller.animation(), SwipeToDismissController::Animation::springBack);
+    EXPECT_EQ(controller.animation(), SwipeToDismissController::Animation::SpringBack);
 
     QElapsedTimer clock;
     clock.start();
     controller.dragChanged({80, 0});
     controller.dragEnded({80, 0}, {0, 0});
     EXPECT_EQ(controller.offsetX(), 480);
-    EXPECT_EQ(controller.animation(), SwipeToDismissController::Animation::flyOut);
+    EXPECT_EQ(controller.animation(), SwipeToDismissController::Animation::FlyOut);
     controller.dragEnded({200, 0}, {0, 0});
     ASSERT_TRUE(closed.wait(1000));
     EXPECT_GE(clock.elapsed(), 150);

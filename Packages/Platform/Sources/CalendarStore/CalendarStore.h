@@ -10,7 +10,7 @@
 
 // The user's calendars and reminders: what the calendar cards, the event alerts and the
 // widgets read and write. Made and used on the GUI thread; the queries and writes run
-// elsewhere and end in a QFuture, to be continued with `.then(context, ...)`.
+// elsewhere and end in a QFuture, to be continued with `handOff(future, context, ...)`.
 class CalendarStore : public QObject {
     Q_OBJECT
 public:

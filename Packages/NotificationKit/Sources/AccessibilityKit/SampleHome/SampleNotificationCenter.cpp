@@ -5,6 +5,7 @@
 #include "NotificationStore/Database/NotificationDatabaseLocator.h"
 #include "NotificationStore/Database/NotificationDatabaseReader.h"
 #include "Paths/Paths.h"
+#include "Concurrency/HandOff.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -79,7 +80,7 @@ void SampleNotificationCenter::start()
     m_started = true;
     m_polling = true;
     QPointer<SampleNotificationCenter> self(this);
-    m_reader->fetchLatest().then(this, [self](const QList<NotificationItem>& items) {
+    handOff(m_reader->fetchLatest(), this, [self](const QList<NotificationItem>& items) {
         if (!self)
             return;
         self->show(items, false);
@@ -95,11 +96,11 @@ void SampleNotificationCenter::poll()
         return;
     m_polling = true;
     QPointer<SampleNotificationCenter> self(this);
-    m_reader->fetchNew().then(this, [self](const QList<NotificationItem>& items) {
+    handOff(m_reader->fetchNew(), this, [self](const QList<NotificationItem>& items) {
         if (!self)
             return;
         self->show(items, true);
-        self->m_reader->fetchLiveIDs().then(self.data(), [self](const std::optional<QSet<QString>>& live) {
+        handOff(self->m_reader->fetchLiveIDs(), self.data(), [self](const std::optional<QSet<QString>>& live) {
             if (!self)
                 return;
             if (live)
@@ -178,7 +179,7 @@ QFuture<bool> SampleNotificationCenter::sendMessage(const QString& handle, const
 QFuture<bool> SampleNotificationCenter::write(std::function<bool()> change)
 {
     QPointer<SampleNotificationCenter> self(this);
-    return QtConcurrent::run(&m_writer, std::move(change)).then(this, [self](bool written) {
+    return handOff(QtConcurrent::run(&m_writer, std::move(change)), this, [self](bool written) {
         if (self)
             emit self->homeChanged();
         return written;

@@ -34,7 +34,7 @@ Rectangle {
         x: 16; y: 16
         spacing: 18
 
-        Text { text: "App icons"; font.pixelSize: 13; font.weight: Font.DemiBold }
+        PlainText { text: "App icons"; font.pixelSize: 13; font.weight: Font.DemiBold }
         Row {
             spacing: 4
             Repeater {
@@ -54,7 +54,7 @@ Rectangle {
             }
         }
 
-        Text { text: "Notification avatars"; font.pixelSize: 13; font.weight: Font.DemiBold }
+        PlainText { text: "Notification avatars"; font.pixelSize: 13; font.weight: Font.DemiBold }
         Row {
             spacing: 4
             Labelled {
@@ -79,7 +79,7 @@ Rectangle {
             }
         }
 
-        Text { text: "Meeting services"; font.pixelSize: 13; font.weight: Font.DemiBold }
+        PlainText { text: "Meeting services"; font.pixelSize: 13; font.weight: Font.DemiBold }
         Row {
             spacing: 4
             Repeater {

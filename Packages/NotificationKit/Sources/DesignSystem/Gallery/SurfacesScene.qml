@@ -71,7 +71,7 @@ Item {
                             colorScheme: schemeColumn.modelData
                             isHighlighted: true
                         }
-                        Text {
+                        PlainText {
                             x: 14; y: 14
                             width: 130
                             wrapMode: Text.WordWrap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -39,4 +40,7 @@ public:
     static constexpr double caption2 = 10;
 
     static TextStyle* create(QQmlEngine*, QJSEngine*) { return new TextStyle; }
+
+    // `text` on one line, every run of white space as one space (see TextRules::singleLine).
+    Q_INVOKABLE static QString singleLine(const QString& text);
 };

@@ -62,7 +62,7 @@ T.Button {
             width: control.symbolSize
             height: control.symbolSize
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.text !== ""
             text: control.text

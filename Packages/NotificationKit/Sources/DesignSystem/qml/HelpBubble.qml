@@ -32,7 +32,7 @@ Item {
         color: bubble.fillColor
     }
 
-    Text {
+    PlainText {
         id: label
         x: 10
         y: 6

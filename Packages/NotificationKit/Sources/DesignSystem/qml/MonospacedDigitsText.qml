@@ -23,7 +23,7 @@ Row {
 
     Repeater {
         model: digits.text.split("")
-        delegate: Text {
+        delegate: PlainText {
             required property string modelData
             width: modelData >= "0" && modelData <= "9" ? digits.digitWidth : implicitWidth
             horizontalAlignment: Text.AlignHCenter

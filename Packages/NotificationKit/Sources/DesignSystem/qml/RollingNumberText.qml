@@ -38,7 +38,7 @@ Item {
         easing.type: Easing.OutCubic
     }
 
-    Text {
+    PlainText {
         id: old
         visible: rolling.progress < 1
         y: -rolling.height * rolling.progress
@@ -47,7 +47,7 @@ Item {
         font: rolling.font
         color: rolling.color
     }
-    Text {
+    PlainText {
         id: current
         y: rolling.height * (1 - rolling.progress)
         text: rolling.shownText

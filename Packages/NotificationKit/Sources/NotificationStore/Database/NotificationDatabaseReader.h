@@ -11,7 +11,7 @@
 // The one reader of the Notification Center database: a serial executor of its own (one
 // worker thread) that keeps the connection, the cursor and the parser. Calls queue in order
 // and never overlap; results come back as futures, so the GUI thread never waits on the
-// database. Continue them on the GUI thread with `.then(context, ...)`.
+// database. Continue them on the GUI thread with `handOff(future, context, ...)`.
 class NotificationDatabaseReader {
 public:
     explicit NotificationDatabaseReader(NotificationReaderConfiguration configuration = {},

@@ -2,6 +2,7 @@
 
 #include "NotificationActions/NotificationActionService.h"
 #include "PanelUI/Qml/ItemMetaType.h"
+#include "Concurrency/HandOff.h"
 
 void CardOutcome::setOutcome(const std::optional<ActionOutcome>& outcome)
 {
@@ -79,7 +80,7 @@ void ActionRunner::run(const QString& actionID)
     setRunningActionID(actionID);
     m_outcome->setOutcome(std::nullopt);
     QPointer<CardOutcome> outcome = m_outcome;
-    m_service->perform(action, m_item).then(this, [this, action, outcome](ActionOutcome result) {
+    handOff(m_service->perform(action, m_item), this, [this, action, outcome](ActionOutcome result) {
         setRunningActionID(std::nullopt);
         // A link that opened needs no word: the user sees the page it opened.
         if (action.route().kind() == NotificationAction::Route::Kind::openURL && result == ActionOutcome::openedApp)

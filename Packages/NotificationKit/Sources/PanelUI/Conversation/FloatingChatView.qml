@@ -61,7 +61,7 @@ Item {
             y: 12 + (30 - height) / 2
             width: clearButton.x - x - 8
             spacing: 2
-            Text {
+            PlainText {
                 objectName: "headerTitle"
                 width: parent.width
                 text: view.conversation.title
@@ -70,7 +70,7 @@ Item {
                 font.weight: Font.DemiBold
                 color: KestovanColor.primary(view.colorScheme)
             }
-            Text {
+            PlainText {
                 objectName: "headerSecondaryTitle"
                 width: parent.width
                 text: view.conversation.secondaryTitle
@@ -164,13 +164,13 @@ Item {
                     topPadding: Math.max(0, (thread.height - 24 - implicitHeight) / 2)
                     spacing: 10
                     Controls.BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; width: 20; height: 20; running: loading.visible }
-                    Text {
+                    PlainText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("Loading conversation…")
                         font.pixelSize: TextStyle.callout
                         color: KestovanColor.metaLabel(view.colorScheme)
                     }
-                    Text {
+                    PlainText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -180,7 +180,7 @@ Item {
                     }
                 }
 
-                Text {
+                PlainText {
                     objectName: "noRecentMessages"
                     visible: threadContent.threadShown && view.conversation.showsNoRecentMessages
                     width: parent.width
@@ -288,7 +288,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: 6
                     SymbolImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; name: "checkmark.circle.fill"; color: "#34C759" }
-                    Text { text: qsTr("Sent"); font.pixelSize: TextStyle.callout; font.weight: Font.DemiBold; color: KestovanColor.primary(view.colorScheme) }
+                    PlainText { text: qsTr("Sent"); font.pixelSize: TextStyle.callout; font.weight: Font.DemiBold; color: KestovanColor.primary(view.colorScheme) }
                 }
             }
         }

@@ -15,7 +15,7 @@ Column {
     spacing: 10
 
     RelativeTimeLabel { date: content.body.timestamp !== undefined ? content.body.timestamp : new Date(); now: content.now }
-    TextEdit {
+    PlainTextEdit {
         visible: text !== ""
         width: content.width
         text: content.body.subtitle || ""
@@ -26,7 +26,7 @@ Column {
         font.weight: Font.DemiBold
         color: KestovanColor.primary(content.colorScheme)
     }
-    TextEdit {
+    PlainTextEdit {
         objectName: "bodyText"
         visible: text !== ""
         width: content.width

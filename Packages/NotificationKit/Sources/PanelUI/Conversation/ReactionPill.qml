@@ -21,7 +21,7 @@ Rectangle {
         spacing: 1
         Repeater {
             model: pill.emojis
-            delegate: Text {
+            delegate: PlainText {
                 required property string modelData
                 text: modelData
                 font.pixelSize: 12

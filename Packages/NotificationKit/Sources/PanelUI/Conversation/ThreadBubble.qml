@@ -24,7 +24,7 @@ Column {
     spacing: 2
     topPadding: bubble.topSpacing
 
-    Text {
+    PlainText {
         visible: entry.bubble.senderName !== ""
         x: 42
         text: entry.bubble.senderName
@@ -133,7 +133,7 @@ Column {
                 anchors.right: entry.isFromMe ? parent.right : undefined
                 color: entry.isFromMe ? entry.palette.fill : KestovanColor.withOpacity(KestovanColor.primary(entry.colorScheme), 0.16)
 
-                TextEdit {
+                PlainTextEdit {
                     id: message
                     x: 10
                     y: 7
@@ -174,7 +174,7 @@ Column {
             y: column.height - 5
         }
 
-        Controls.Menu {
+        PanelMenu {
             id: copyMenu
             Controls.MenuItem {
                 objectName: "copyItem"

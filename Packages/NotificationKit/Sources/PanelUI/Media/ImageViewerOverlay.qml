@@ -37,7 +37,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             SymbolImage { width: 12; height: 10; anchors.verticalCenter: parent.verticalCenter; name: "photo"; color: KestovanColor.metaLabel(viewer.colorScheme) }
-            Text { text: qsTr("Image"); font.pixelSize: TextStyle.caption; font.weight: Font.Medium; color: KestovanColor.metaLabel(viewer.colorScheme) }
+            PlainText { text: qsTr("Image"); font.pixelSize: TextStyle.caption; font.weight: Font.Medium; color: KestovanColor.metaLabel(viewer.colorScheme) }
         }
         ToolbarIconButton {
             objectName: "imageOpen"
@@ -93,7 +93,7 @@ Item {
             spacing: 6
             visible: picture.status === LocalImageView.Failed
             SymbolImage { width: 22; height: 18; anchors.horizontalCenter: parent.horizontalCenter; name: "photo"; color: KestovanColor.metaLabel(viewer.colorScheme) }
-            Text {
+            PlainText {
                 text: qsTr("The image could not be opened.")
                 font.pixelSize: TextStyle.callout
                 color: KestovanColor.metaLabel(viewer.colorScheme)

@@ -51,7 +51,7 @@ Item {
         visible: picture.status === LocalImageView.Failed && root.failureLabel !== ""
         radius: 14
         color: KestovanColor.withOpacity(KestovanColor.primary(root.colorScheme), 0.08)
-        Text {
+        PlainText {
             id: failureText
             anchors.centerIn: parent
             text: root.failureLabel

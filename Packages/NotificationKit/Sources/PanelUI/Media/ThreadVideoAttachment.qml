@@ -75,7 +75,7 @@ Item {
             anchors.centerIn: parent
             spacing: 3
             SymbolImage { width: 11; height: 8; anchors.verticalCenter: parent.verticalCenter; name: "video.fill"; color: "white" }
-            Text {
+            PlainText {
                 objectName: "videoDuration"
                 text: facts.durationText
                 font.pixelSize: TextStyle.caption2

@@ -51,7 +51,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             SymbolImage { width: 12; height: 9; anchors.verticalCenter: parent.verticalCenter; name: "video.fill"; color: KestovanColor.metaLabel(overlay.colorScheme) }
-            Text { text: qsTr("Video"); font.pixelSize: TextStyle.caption; font.weight: Font.Medium; color: KestovanColor.metaLabel(overlay.colorScheme) }
+            PlainText { text: qsTr("Video"); font.pixelSize: TextStyle.caption; font.weight: Font.Medium; color: KestovanColor.metaLabel(overlay.colorScheme) }
         }
         ToolbarIconButton {
             anchors.right: parent.right
@@ -143,7 +143,7 @@ Item {
                 }
                 MouseArea { anchors.fill: parent; onClicked: overlay.playback.togglePlayPause() }
             }
-            Text {
+            PlainText {
                 id: elapsed
                 anchors.verticalCenter: parent.verticalCenter
                 text: overlay.playback.elapsedText
@@ -162,7 +162,7 @@ Item {
                 onPressedChanged: pressed ? overlay.playback.beginScrubbing() : overlay.playback.endScrubbing()
                 onMoved: overlay.playback.scrub(value)
             }
-            Text {
+            PlainText {
                 id: total
                 anchors.verticalCenter: parent.verticalCenter
                 text: overlay.playback.totalText
@@ -178,7 +178,7 @@ Item {
                 color: overlay.isDark ? Qt.rgba(1, 1, 1, overlay.playback.speed === 1 ? 0.1 : 0.18)
                                       : Qt.rgba(0, 0, 0, overlay.playback.speed === 1 ? 0.1 : 0.18)
                 Accessible.name: qsTr("Playback speed")
-                Text {
+                PlainText {
                     objectName: "videoSpeedLabel"
                     anchors.centerIn: parent
                     text: overlay.playback.speedLabel

@@ -69,7 +69,7 @@ Rectangle {
                 }
             }
         }
-        Text {
+        PlainText {
             id: time
             objectName: "voiceTime"
             width: Math.max(28, implicitWidth)
@@ -79,7 +79,7 @@ Rectangle {
             font.pixelSize: TextStyle.caption
             color: voice.timeColor
         }
-        Text {
+        PlainText {
             id: speed
             objectName: "voiceSpeed"
             visible: voice.isActive

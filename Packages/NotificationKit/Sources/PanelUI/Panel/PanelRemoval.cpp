@@ -7,6 +7,7 @@
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Qml/ItemMetaType.h"
+#include "Concurrency/HandOff.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,7 @@ void PanelRemoval::dismiss(const QList<NotificationItem>& items)
     const qsizetype sent = kept.size();
     // The service is the context: the request runs on after the panel is hidden.
     QPointer<PanelRemoval> self(this);
-    m_actionService->dismiss(kept).then(m_actionService, [self, sent](int closed) {
+    handOff(m_actionService->dismiss(kept), m_actionService, [self, sent](int closed) {
         if (closed >= sent)
             return;
         qCInfo(logCategory) << "Notification Center closed" << closed << "of" << sent << "dismissed notifications";
@@ -69,7 +70,7 @@ void PanelRemoval::clear()
     if (m_feed.usesSampleData() || !m_actionService)
         return;
     QPointer<PanelRemoval> self(this);
-    m_actionService->clearAll().then(m_actionService, [self](bool cleared) {
+    handOff(m_actionService->clearAll(), m_actionService, [self](bool cleared) {
         if (cleared)
             return;
         qCInfo(logCategory) << "Clearing Notification Center did not succeed";

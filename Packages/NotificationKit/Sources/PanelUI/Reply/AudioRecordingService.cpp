@@ -5,6 +5,7 @@
 #include "PanelUI/Media/MediaFormat.h"
 #include "Paths/Paths.h"
 #include "Permissions/Permissions.h"
+#include "Concurrency/HandOff.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ QFuture<bool> AudioRecordingService::ensureMicrophoneAuthorized()
     case PermissionStatus::notDetermined:
         break;
     }
-    return m_permissions.request(PermissionKind::microphone).then(this, [this](bool granted) {
+    return handOff(m_permissions.request(PermissionKind::microphone), this, [this](bool granted) {
         setMicrophoneAuthorized(granted);
         if (!granted)
             setError(microphoneRequiredText());

@@ -28,7 +28,7 @@ Rectangle {
             name: "link"
             color: hint.hintColor
         }
-        Text {
+        PlainText {
             id: message
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 12 - connect.width - close.width - 3 * parent.spacing
@@ -37,7 +37,7 @@ Rectangle {
             font.pixelSize: TextStyle.caption
             color: hint.hintColor
         }
-        Text {
+        PlainText {
             id: connect
             objectName: "connectButton"
             anchors.verticalCenter: parent.verticalCenter

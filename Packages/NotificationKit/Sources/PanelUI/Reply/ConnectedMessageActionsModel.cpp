@@ -3,6 +3,7 @@
 #include "Connectors/Slack/SlackReactionCatalog.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Qml/ItemMetaType.h"
+#include "Concurrency/HandOff.h"
 
 #include <algorithm>
 
@@ -154,7 +155,7 @@ void ConnectedMessageActionsModel::reactWith(const SlackReaction& reaction)
     m_failed = false;
     emit stateChanged();
     const QString itemID = m_item->id();
-    m_actionService->react(reaction, *m_item).then(this, [this, reaction, itemID](ActionOutcome outcome) {
+    handOff(m_actionService->react(reaction, *m_item), this, [this, reaction, itemID](ActionOutcome outcome) {
         if (m_runningReactionName == reaction.slackName)
             m_runningReactionName.reset();
         if (!m_item || m_item->id() != itemID) {
@@ -187,7 +188,7 @@ void ConnectedMessageActionsModel::markRead()
     m_failed = false;
     emit stateChanged();
     const QString itemID = m_item->id();
-    m_actionService->markRead(*m_item).then(this, [this, itemID](ActionOutcome outcome) {
+    handOff(m_actionService->markRead(*m_item), this, [this, itemID](ActionOutcome outcome) {
         m_isMarkingRead = false;
         if (m_item && m_item->id() == itemID) {
             if (outcome == ActionOutcome::succeeded)

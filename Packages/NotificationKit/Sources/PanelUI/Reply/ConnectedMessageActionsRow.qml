@@ -52,7 +52,7 @@ Column {
                         border.width: 1
                         border.color: reactionButton.modelData.isSent ? KestovanColor.withOpacity("#0A84FF", 0.55) : "transparent"
                     }
-                    Text {
+                    PlainText {
                         anchors.centerIn: parent
                         text: reactionButton.modelData.emoji
                         font.pixelSize: 14
@@ -106,7 +106,7 @@ Column {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "failureText"
         visible: rowModel.failed
         width: parent.width

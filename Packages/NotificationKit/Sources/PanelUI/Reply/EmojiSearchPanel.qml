@@ -51,7 +51,7 @@ Rectangle {
                     font.pixelSize: TextStyle.caption
                     color: KestovanColor.primary(panel.colorScheme)
                     clip: true
-                    Text {
+                    PlainText {
                         visible: field.text === ""
                         text: qsTr("Search emoji…")
                         font: field.font
@@ -76,7 +76,7 @@ Rectangle {
             height: 1
             color: KestovanColor.withOpacity(KestovanColor.secondary(panel.colorScheme), 0.35)
         }
-        Text {
+        PlainText {
             objectName: "searchMessage"
             visible: search.message !== ""
             x: 10
@@ -113,7 +113,7 @@ Rectangle {
                         height: 32
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.accessibilityLabel
-                        Text {
+                        PlainText {
                             anchors.centerIn: parent
                             text: parent.modelData.emoji
                             font.pixelSize: 22

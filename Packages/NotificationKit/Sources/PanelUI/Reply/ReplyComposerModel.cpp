@@ -7,6 +7,7 @@
 #include "PanelUI/Qml/ItemMetaType.h"
 #include "PanelUI/Reply/AudioRecordingService.h"
 #include "PanelUI/Reply/SpeechRecognitionService.h"
+#include "Concurrency/HandOff.h"
 
 #include <QLocale>
 
@@ -228,7 +229,7 @@ void ReplyComposerModel::sendText()
     const std::optional<QUrl> fallback = ConversationThreadService::shared().whatsAppComposeURL(item, trimmed);
     // Not cancelled when the item changes or the view goes: the outcome still shows and the
     // host still hears of a reply that went through.
-    m_actionService->sendReply(item, trimmed, fallback).then(this, [this, trimmed](NotificationActionService::ReplyResult result) {
+    handOff(m_actionService->sendReply(item, trimmed, fallback), this, [this, trimmed](NotificationActionService::ReplyResult result) {
         setSending(false);
         setOutcome(result.outcome);
         if (result.outcome != ActionOutcome::succeeded)
@@ -336,7 +337,7 @@ void ReplyComposerModel::startVoiceMessage()
     m_recordedDuration = 0;
     emit stateChanged();
     emit durationChanged();
-    m_recorder.ensureMicrophoneAuthorized().then(this, [this](bool granted) {
+    handOff(m_recorder.ensureMicrophoneAuthorized(), this, [this](bool granted) {
         if (!granted)
             return;
         const auto path = m_recorder.startRecording();
@@ -382,8 +383,9 @@ void ReplyComposerModel::sendVoiceMessage()
     setOutcome(std::nullopt);
     const QString caption = m_voiceCaption.trimmed();
     const QString path = *m_voiceMessagePath;
-    m_actionService->replyWithVoiceMessage(*m_item, QUrl::fromLocalFile(path), caption.isEmpty() ? std::nullopt : std::optional(caption))
-        .then(this, [this, caption, path](ActionOutcome outcome) {
+    const std::optional<QString> sentCaption = caption.isEmpty() ? std::nullopt : std::optional(caption);
+    handOff(m_actionService->replyWithVoiceMessage(*m_item, QUrl::fromLocalFile(path), sentCaption), this,
+            [this, caption, path](ActionOutcome outcome) {
             setSending(false);
             setOutcome(outcome);
             // A failed send keeps the recording, its caption and Send, so the user can retry

@@ -84,13 +84,13 @@ Column {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
 
-                    Text {
+                    PlainText {
                         visible: composerModel.text === ""
                         text: qsTr("Reply…")
                         font.pixelSize: composer.fieldFont
                         color: composer.meta
                     }
-                    TextEdit {
+                    PlainTextEdit {
                         id: replyField
                         objectName: "replyField"
                         width: fieldArea.width
@@ -137,7 +137,7 @@ Column {
                                     required property var modelData
                                     required property int index
                                     spacing: 5
-                                    Text {
+                                    PlainText {
                                         visible: index > 0
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: "·"
@@ -145,7 +145,7 @@ Column {
                                         font.weight: Font.Medium
                                         color: KestovanColor.quietLabel(composer.colorScheme)
                                     }
-                                    Text {
+                                    PlainText {
                                         objectName: "language:" + modelData.localeIdentifier
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: modelData.label
@@ -270,14 +270,14 @@ Column {
                         name: "waveform"
                         color: composer.meta
                     }
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: composerModel.isVoiceRecording ? qsTr("Recording") : qsTr("Voice message")
                         font.pixelSize: TextStyle.caption
                         font.weight: Font.Medium
                         color: composerModel.isVoiceRecording ? "#FF3B30" : composer.meta
                     }
-                    Text {
+                    PlainText {
                         objectName: "voiceDuration"
                         anchors.verticalCenter: parent.verticalCenter
                         text: composerModel.durationText
@@ -358,7 +358,7 @@ Column {
             height: captionField.height + 16
             radius: 14
             color: composer.wash
-            TextEdit {
+            PlainTextEdit {
                 id: captionField
                 objectName: "captionField"
                 x: 12
@@ -371,7 +371,7 @@ Column {
                 color: KestovanColor.primary(composer.colorScheme)
                 text: composerModel.voiceCaption
                 onTextChanged: if (composerModel.voiceCaption !== text) composerModel.voiceCaption = text
-                Text {
+                PlainText {
                     visible: captionField.text === ""
                     text: qsTr("Add a message (optional)")
                     font: captionField.font
@@ -380,7 +380,7 @@ Column {
             }
         }
 
-        Text {
+        PlainText {
             objectName: "voiceError"
             visible: composerModel.voiceError !== ""
             x: 4
@@ -397,12 +397,12 @@ Column {
         visible: composerModel.showsOutcome
         x: 4
         spacing: 6
-        Text {
+        PlainText {
             text: composerModel.outcomeText
             font.pixelSize: TextStyle.caption
             color: composer.meta
         }
-        Text {
+        PlainText {
             visible: composerModel.outcomeOffersSettings
             text: qsTr("Open Settings")
             color: "#0A84FF"
@@ -411,7 +411,7 @@ Column {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "dictationError"
         visible: composerModel.dictationError !== ""
         x: 4

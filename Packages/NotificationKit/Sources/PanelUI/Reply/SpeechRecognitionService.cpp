@@ -2,6 +2,7 @@
 
 #include "Logging/Log.h"
 #include "Permissions/Permissions.h"
+#include "Concurrency/HandOff.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -120,7 +121,7 @@ QFuture<bool> SpeechRecognitionService::ensureSpeechAuthorization()
     case PermissionStatus::notDetermined:
         break;
     }
-    return m_permissions.request(PermissionKind::speechRecognition).then(this, [this](bool granted) {
+    return handOff(m_permissions.request(PermissionKind::speechRecognition), this, [this](bool granted) {
         setSetup(granted, m_microphoneAuthorized, m_isRecognizerReady);
         if (!granted)
             setError(tr("Speech Recognition is required to dictate. Enable it in System Settings → Privacy & Security → Speech Recognition."));
@@ -142,7 +143,7 @@ QFuture<bool> SpeechRecognitionService::ensureMicrophoneAuthorization()
     case PermissionStatus::notDetermined:
         break;
     }
-    return m_permissions.request(PermissionKind::microphone).then(this, [this](bool granted) {
+    return handOff(m_permissions.request(PermissionKind::microphone), this, [this](bool granted) {
         setSetup(m_isAuthorized, granted, m_isRecognizerReady);
         if (!granted)
             setError(tr("Microphone access is required to dictate. Enable it in System Settings → Privacy & Security → Microphone."));
@@ -154,15 +155,15 @@ QFuture<bool> SpeechRecognitionService::ensureAuthorizedForDictation()
 {
     refreshSetupStatus();
     QPointer<SpeechRecognitionService> self(this);
-    return ensureSpeechAuthorization().then(this, [self](bool speech) {
+    return handOff(ensureSpeechAuthorization(), this, [self](bool speech) {
         if (!self || !speech)
             return QtFuture::makeReadyFuture(false);
-        return self->ensureMicrophoneAuthorization().then(self.data(), [self](bool microphone) {
+        return handOff(self->ensureMicrophoneAuthorization(), self.data(), [self](bool microphone) {
             if (self && microphone)
                 self->setError(std::nullopt);
             return microphone;
         });
-    }).unwrap();
+    });
 }
 
 std::optional<QString> SpeechRecognitionService::resolvedLocale(const QString& preferred, const QStringList& supported) const
@@ -233,7 +234,7 @@ void SpeechRecognitionService::startRecording(const QString& localeIdentifier)
 {
     if (m_isRecording)
         return;
-    ensureAuthorizedForDictation().then(this, [this, localeIdentifier](bool authorized) {
+    handOff(ensureAuthorizedForDictation(), this, [this, localeIdentifier](bool authorized) {
         if (authorized)
             beginRecording(localeIdentifier);
     });

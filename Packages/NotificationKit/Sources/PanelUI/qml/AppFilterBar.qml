@@ -39,7 +39,7 @@ Item {
                 isSelected: bar.model.isAllSelected
                 colorScheme: bar.colorScheme
                 onClicked: bar.model.select("")
-                Text {
+                PlainText {
                     text: qsTr("All")
                     font.pixelSize: TextStyle.callout
                     font.weight: Font.Medium
@@ -64,7 +64,7 @@ Item {
                         height: 16
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: appChip.modelData.countText
                         font.pixelSize: TextStyle.callout

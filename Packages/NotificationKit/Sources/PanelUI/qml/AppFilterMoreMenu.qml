@@ -28,14 +28,14 @@ Item {
         verticalPadding: 4
         labelSpacing: 4
         onClicked: menu.isPresented = !menu.isPresented
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("More")
             font.pixelSize: TextStyle.callout
             font.weight: Font.Medium
             color: chip.foreground
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: menu.model.overflowCountText
             font.pixelSize: TextStyle.callout

@@ -44,7 +44,7 @@ Controls.ScrollView {
                         height: 22
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         width: line.width - 22 - badge.width - 2 * line.spacing
                         text: row.modelData.name

@@ -27,7 +27,7 @@ Item {
             width: 36
             height: 36
         }
-        Text {
+        PlainText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: placeholder.title

@@ -132,7 +132,7 @@ Item {
                         height: badge.implicitHeight + 2
                         radius: height / 2
                         color: KestovanColor.focusFill(header.colorScheme)
-                        Text {
+                        PlainText {
                             id: badge
                             anchors.centerIn: parent
                             text: PanelFormat.localizedNumber(header.groupData.count)
@@ -144,7 +144,7 @@ Item {
                     Item { width: Math.max(6, parent.width - name.width - badge.width - 12 - time.implicitWidth - 18); height: 1 }
                     RelativeTimeLabel { id: time; colorScheme: header.colorScheme; date: header.groupData.items[0].timestamp; now: header.now }
                 }
-                Text {
+                PlainText {
                     text: PanelFormat.notificationCount(header.groupData.count)
                     font.pixelSize: TextStyle.body
                     font.weight: Font.DemiBold
@@ -181,7 +181,7 @@ Item {
                         width: 8
                         height: 8
                     }
-                    Text {
+                    PlainText {
                         id: label
                         text: header.isExpanded ? qsTr("Hide") : qsTr("Show")
                         font.pixelSize: TextStyle.caption

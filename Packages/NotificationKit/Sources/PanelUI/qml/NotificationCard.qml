@@ -188,7 +188,7 @@ Item {
                         Accessible.name: qsTr("Can reply")
                     }
                 }
-                Text {
+                PlainText {
                     width: parent.width
                     text: card.itemData.title
                     font.pixelSize: TextStyle.body
@@ -209,7 +209,7 @@ Item {
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                 }
-                Text {
+                PlainText {
                     width: parent.width
                     visible: card.itemData.body !== ""
                     text: card.itemData.body

@@ -21,7 +21,7 @@ Row {
         text: message.content.text ?? ""
         font.pixelSize: TextStyle.caption
     }
-    Text {
+    PlainText {
         anchors.verticalCenter: parent.verticalCenter
         visible: message.content.showsOpenSettingsLink === true
         text: qsTr("Open Settings")

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
-// A context menu of the panel in the colours of the current scheme, ending with the app
+// Every context menu of the panel, in the colours of the current scheme, ending with the app
 // menu's entries (after a divider) when the host has an app menu.
 Controls.Menu {
     id: menu
@@ -23,6 +23,19 @@ Controls.Menu {
     palette.midlight: KestovanColor.withOpacity(KestovanColor.primary(colorScheme), 0.16)
     palette.mid: KestovanColor.withOpacity(KestovanColor.primary(colorScheme), 0.18)
     font.pixelSize: TextStyle.body
+
+    // The style's list binds its currentIndex to the menu's, while the menu writes the list's
+    // as the arrow keys move: a binding loop on every key. This list leaves the index to the
+    // menu and only keeps the current entry in view.
+    contentItem: ListView {
+        id: entries
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > Window.window.height : false
+        clip: true
+        Controls.ScrollIndicator.vertical: Controls.ScrollIndicator { }
+    }
+    onCurrentIndexChanged: if (currentIndex >= 0) entries.positionViewAtIndex(currentIndex, ListView.Contain)
 
     // Inserted after the menu's own items once they exist.
     Component.onCompleted: {

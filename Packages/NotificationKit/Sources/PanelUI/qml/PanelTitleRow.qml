@@ -29,7 +29,7 @@ Item {
         width: title.width - 2 * title.horizontalPadding - trailing.width - 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        PlainText {
             id: heading
             objectName: "heading"
             anchors.verticalCenter: parent.verticalCenter
@@ -72,7 +72,7 @@ Item {
                 radius: height / 2
                 color: KestovanColor.withOpacity(KestovanColor.primary(title.colorScheme), 0.07)
             }
-            Text {
+            PlainText {
                 id: clearLabel
                 anchors.centerIn: parent
                 text: PanelLayoutRules.clearButtonTitle(title.isFiltered)

@@ -27,7 +27,7 @@ Item {
             wrapMode: Text.Wrap
             font.pixelSize: TextStyle.caption
         }
-        Text {
+        PlainText {
             id: settings
             anchors.verticalCenter: parent.verticalCenter
             visible: line.removal.showsOpenSettingsLink

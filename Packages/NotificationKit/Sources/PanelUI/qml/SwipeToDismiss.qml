@@ -25,8 +25,10 @@ Item {
         enabled: wrapper.isEnabled
         target: null
         dragThreshold: 16
-        onTranslationChanged: if (active) swipe.dragChanged(translation)
-        onActiveChanged: if (!active) swipe.dragEnded(translation, centroid.velocity)
+        // The handler's vectors become points for the controller's QPointF parameters.
+        onTranslationChanged: if (active) swipe.dragChanged(Qt.point(translation.x, translation.y))
+        onActiveChanged: if (!active) swipe.dragEnded(Qt.point(translation.x, translation.y),
+                                                      Qt.point(centroid.velocity.x, centroid.velocity.y))
     }
 
     Item {

@@ -10,6 +10,8 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Qml/PanelUIModule.h"
 #include "ScriptedAudioBackend.h"
+#include "TestSupport/ForeignText.h"
+#include "TestSupport/ShownText.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QQmlComponent>
@@ -194,6 +196,29 @@ TEST_F(ConversationViewClicks, HeaderButtons)
     EXPECT_EQ(view->property("closes").toInt(), 1);
     click(QStringLiteral("clearButton"));
     EXPECT_EQ(view->property("dismissed").toString(), QStringLiteral("m-1"));
+}
+
+// A conversation whose sender and messages look like markup shows them as written: the
+// header, an incoming and an own bubble; no link in them is live.
+TEST_F(ConversationViewClicks, ForeignTextInTheHeaderAndBubblesIsShownAsWritten)
+{
+    thread = { ConversationMessage(QStringLiteral("in"), ForeignText::body, false, Date(), false, std::nullopt, std::nullopt,
+                                   std::nullopt, std::nullopt),
+               ConversationMessage(QStringLiteral("out"), ForeignText::title, true, Date(), false, std::nullopt, std::nullopt,
+                                   std::nullopt, std::nullopt) };
+    NotificationItemFields fields = messagesItem().fields();
+    fields.id = QStringLiteral("m-2");
+    fields.title = ForeignText::appName;
+    conversation->setItem(NotificationItem(std::move(fields)));
+
+    for (const QString& raw : { ForeignText::body, ForeignText::title, ForeignText::appName }) {
+        QList<QQuickItem*> shown;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(shown = ShownText::showing(root(), raw)).isEmpty(); }, 10000))
+            << raw.toStdString();
+        for (QQuickItem* text : shown)
+            EXPECT_EQ(ShownText::linkUnder(text).toStdString(), "") << raw.toStdString();
+    }
+    EXPECT_EQ(ShownText::readingMarkup(root()).join(u'\n').toStdString(), "");
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "PanelUI/Qml/ItemMetaType.h"
 #include "PanelUI/Qml/PanelFormat.h"
 #include "PanelUI/Reminders/ReminderCardModel.h"
+#include "Concurrency/HandOff.h"
 
 CardController::CardController(QObject* parent)
     : QObject(parent)
@@ -50,10 +51,10 @@ void CardController::loadDetails()
     auto loadCalendar = [this, item, generation] {
         if (generation != m_loadGeneration || !m_calendar || !item.isCalendar())
             return;
-        m_calendar->load(item).then(this, [this] { emit detailsChanged(); });
+        handOff(m_calendar->load(item), this, [this] { emit detailsChanged(); });
     };
     if (m_reminder && item.isReminder()) {
-        m_reminder->load(item).then(this, [this, loadCalendar] {
+        handOff(m_reminder->load(item), this, [this, loadCalendar] {
             emit detailsChanged();
             loadCalendar();
         });
@@ -136,7 +137,7 @@ void CardController::openInApp()
     setOpening(true);
     m_outcome->setOutcome(std::nullopt);
     // The request finishes even if the card goes away meanwhile: the controller outlives it.
-    m_service->open(m_item).then(this, [this](ActionOutcome result) {
+    handOff(m_service->open(m_item), this, [this](ActionOutcome result) {
         setOpening(false);
         switch (result) {
         case ActionOutcome::succeeded:

@@ -14,7 +14,7 @@ SwipeToDismissController::SwipeToDismissController(QObject* parent, bool trackpa
         if (m_swipe.isClosing())
             return;
         m_swipe.trackpadChanged(dx);
-        m_animation = Animation::none;
+        m_animation = Animation::None;
         moved();
     };
     m_trackpad.onEnd = [this](double dx, bool flicked) { apply(m_swipe.finish(dx, flicked)); };
@@ -38,7 +38,7 @@ void SwipeToDismissController::setEnabled(bool enabled)
         // Takes effect for the trackpad again only when the pointer next enters.
         m_trackpad.isHovered = false;
         m_swipe.resetOffset();
-        m_animation = Animation::none;
+        m_animation = Animation::None;
         moved();
     }
     emit isEnabledChanged();
@@ -49,7 +49,7 @@ void SwipeToDismissController::dragChanged(QPointF translation)
     if (!m_isEnabled || m_swipe.isClosing())
         return;
     m_swipe.dragChanged(translation);
-    m_animation = Animation::none;
+    m_animation = Animation::None;
     moved();
 }
 
@@ -76,11 +76,11 @@ void SwipeToDismissController::apply(SwipeDismissal::Release release)
     case SwipeDismissal::Release::none:
         return;
     case SwipeDismissal::Release::flyOut:
-        m_animation = Animation::flyOut;
+        m_animation = Animation::FlyOut;
         m_closeTimer.start();
         break;
     case SwipeDismissal::Release::springBack:
-        m_animation = Animation::springBack;
+        m_animation = Animation::SpringBack;
         break;
     }
     moved();

@@ -24,7 +24,8 @@ class SwipeToDismissController : public QObject {
 public:
     // How the view moves to a new offset: at once (following the gesture), with the 0.18 s
     // ease-in fly-out, or with the 0.5 / 0.85 spring back.
-    enum class Animation { none, flyOut, springBack };
+    // Capitalised: QML reaches only enum values that begin with a capital letter.
+    enum class Animation { None, FlyOut, SpringBack };
     Q_ENUM(Animation)
 
     static constexpr int closeDelayMilliseconds = 160;
@@ -62,7 +63,7 @@ private:
 
     SwipeDismissal m_swipe;
     TrackpadSwipeRecognizer m_trackpad;
-    Animation m_animation = Animation::none;
+    Animation m_animation = Animation::None;
     bool m_isEnabled = true;
     bool m_isHovered = false;
     QUuid m_hoverID = QUuid::createUuid();
