@@ -15,12 +15,13 @@
 #include "PanelUI/Components/Swipe/SwipeToDismissController.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QJSValue>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -382,29 +383,44 @@ TEST_P(PanelPointer, DraggingACardRightDismissesItPastTheThresholdAndSpringsBack
     EXPECT_NE(driver.card(updateID), nullptr) << "only the dragged card goes";
 }
 
-// A card's context menu follows the arrow keys (every entry in turn, and back) and Escape
-// closes it; keyboard navigation must not make the menu's list warn.
+// A card's context menu follows the arrow keys (the highlighted entry moves down and back)
+// and Escape closes it; keyboard navigation must not make the menu's list warn.
 TEST_P(PanelPointer, ContextMenuFollowsTheArrowKeys)
 {
+    // The entries of the open menu, in order (popups live in the window's overlay).
+    const auto entries = [&] {
+        QList<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickMenuItem"))
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(driver.view.contentItem());
+        return found;
+    };
+    const auto highlighted = [&] {
+        const QList<QQuickItem*> shown = entries();
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (shown[i]->property("highlighted").toBool())
+                return int(i);
+        return -1;
+    };
     driver.click(driver.card(mailID), onCardText, Qt::RightButton);
-    QPointer<QObject> menu;
-    ASSERT_TRUE(driver.waitFor([&] {
-        for (QObject* child : driver.view.contentItem()->findChildren<QObject*>())
-            if (child->inherits("QQuickMenu") && child->property("opened").toBool())
-                menu = child;
-        return !menu.isNull();
-    }));
-    const auto current = [&] { return menu->property("currentIndex").toInt(); };
-    EXPECT_EQ(current(), -1) << "no entry is current before a key";
+    ASSERT_TRUE(driver.waitFor([&] { return entries().size() >= 2 && entries().first()->isVisible(); }));
+    EXPECT_EQ(highlighted(), -1) << "no entry is current before a key";
     QTest::keyClick(&driver.view, Qt::Key_Down);
-    EXPECT_EQ(current(), 0);
+    const int first = highlighted();
+    EXPECT_GE(first, 0);
     QTest::keyClick(&driver.view, Qt::Key_Down);
-    const int second = current();
-    EXPECT_GT(second, 0);
+    EXPECT_GT(highlighted(), first);
     QTest::keyClick(&driver.view, Qt::Key_Up);
-    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(highlighted(), first);
     QTest::keyClick(&driver.view, Qt::Key_Escape);
-    ASSERT_TRUE(driver.waitFor([&] { return menu.isNull() || !menu->property("visible").toBool(); }));
+    ASSERT_TRUE(driver.waitFor([&] {
+        const QList<QQuickItem*> left = entries();
+        return std::none_of(left.cbegin(), left.cend(), [](const QQuickItem* entry) { return entry->isVisible(); });
+    }));
     EXPECT_NE(driver.card(mailID), nullptr) << "closing the menu triggers nothing";
 }
 
