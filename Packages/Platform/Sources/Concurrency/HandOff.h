@@ -90,9 +90,8 @@ auto handOff(const QFuture<T>& future, QObject* context, OnResult&& onResult, On
     promise->start();
     QFuture<Out> out = promise->future();
     auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
-                     [watcher, context, promise, onResult = std::forward<OnResult>(onResult),
-                      onCanceled = std::forward<OnCanceled>(onCanceled)]() mutable {
+    auto deliver = [watcher, context, promise, onResult = std::forward<OnResult>(onResult),
+                    onCanceled = std::forward<OnCanceled>(onCanceled)]() mutable {
                          watcher->deleteLater();
                          if (!HandOff::hasValue<T>(watcher->future())) {
                              std::invoke(onCanceled);
@@ -115,7 +114,15 @@ auto handOff(const QFuture<T>& future, QObject* context, OnResult&& onResult, On
                              promise->addResult(HandOff::invokeWith<T>(onResult, watcher));
                              promise->finish();
                          }
-                     });
+                     };
+    if (future.isFinished()) {
+        // Nothing can race a future that has already finished: its result is handed over at
+        // once, as callers on the context's thread expect. The watcher only holds the future.
+        watcher->setFuture(future);
+        deliver();
+        return out;
+    }
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, std::move(deliver));
     HandOff::beforeWatch();
     watcher->setFuture(future);
     return out;
