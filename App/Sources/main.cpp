@@ -9,6 +9,7 @@
 #include "Defaults/UserDefaults.h"
 #include "Edge/MultitouchBridge.h"
 #include "Edge/TrackpadEdgeSwipe.h"
+#include "Edge/WidgetsPanelTrackpadSwipe.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "HotKeys/HotKeyCenter.h"
 #include "Neighbours/PendingNeighbours.h"
@@ -38,6 +39,8 @@
 #include "NotificationActions/MessagesAppleScript.h"
 #include "NotificationActions/SystemNotificationActionService.h"
 #include "PanelUI/Qml/SharedQmlEngine.h"
+#include "WidgetsPanel/Panel/WidgetsPanelHost.h"
+#include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 
 #include <QApplication>
 #include <QCoro/QCoroFuture>
@@ -103,7 +106,6 @@ int main(int argc, char** argv)
     SystemNotificationActionService actionService;
     PendingSettingsWindow settings;
     PendingOnboarding onboarding;
-    PendingWidgetsPanel widgets(UserDefaults::standard());
     CalendarEventAlerts eventAlerts(&CalendarStore::make, Clock::system());
     // Each calendar and reminder card gets a model over the shared services.
     CardDetailModels::install(
@@ -121,6 +123,12 @@ int main(int argc, char** argv)
                                       Clock::system(), MainQueue::system(), displayTickers() };
     // One QML engine for every window; made before the first and gone after the last.
     SharedQmlEngine qmlEngine;
+    // The widgets panel at the left edge, with its trackpad listener (off without a touch library).
+    WidgetsPanelTrackpadSwipe widgetsSwipe(Screens::shared());
+    WidgetsPanelHost widgets(WidgetsPanelEnvironment{ UserDefaults::standard(), WidgetsPanelSettings::shared(),
+                                                      Screens::shared(), GlobalEventMonitor::shared(), displayTickers(),
+                                                      [] { return WidgetProviders::make(UserDefaults::standard()); } },
+                             HotKeyCenter::shared(), MainQueue::system(), widgetsSwipe);
     AppDelegate delegate(services, {
         [&instance] { instance.start(); },
         [] { return MoveToApplications::offerIfNeeded(MoveToApplications::defaultEnvironment()); },
@@ -140,6 +148,11 @@ int main(int argc, char** argv)
         return 0;
     ConnectorsAtLaunch::start(instance, actionService);
 
+    const QString widgetsErrors = widgets.controller().errors();
+    if (!widgetsErrors.isEmpty()) {
+        QTextStream(stderr) << "kestovan: the widgets panel did not load:\n" << widgetsErrors << '\n';
+        return 1;
+    }
     const QString errors = delegate.centerCoordinator()->active().errors();
     if (!errors.isEmpty()) {
         QTextStream(stderr) << "kestovan: the panel did not load:\n" << errors << '\n';
@@ -148,6 +161,7 @@ int main(int argc, char** argv)
     QTextStream(stdout) << "kestovan: running over "
                         << (Paths::root().isEmpty() ? QStringLiteral("this user's home") : Paths::root())
                         << " (design mode " << PanelPreferences::shared().designModeName()
-                        << "). Open the panel with Control-Alt-N, the status item or the handle at the right screen edge.\n";
+                        << "). Open the panel with Control-Alt-N, the status item or the handle at the right screen edge;"
+                           " the widgets panel with Control-Alt-G or the handle at the left edge.\n";
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "PanelUI/Gallery/PanelViewScenes.h"
 #include "PanelUI/Gallery/ConversationScenes.h"
 #include "Paths/Paths.h"
+#include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ void registerScenes()
     PanelScenes::add();
     PanelViewScenes::add();
     ConversationScenes::add();
+    WidgetsPanelScenes::add();
 }
 
 // "true", "false", numbers and JSON stay typed; anything else is text.

@@ -32,30 +32,6 @@ public:
     void widgetsSwiped(bool) override {}
 };
 
-// The widgets panel's settings over the user defaults; there is no panel window yet, so it
-// reports itself disabled (no left edge handle, no trigger opens it), never opens and never
-// reports a visibility change.
-class PendingWidgetsPanel final : public WidgetsPanelCoordinator {
-    Q_OBJECT
-public:
-    explicit PendingWidgetsPanel(UserDefaults& defaults, QObject* parent = nullptr);
-
-    bool isEnabled() const override;
-    bool showsEdgeHandle() const override;
-    EdgeHandlePosition edgeHandlePosition() const override;
-    bool hasSeenOnboarding() const override;
-    void setHasSeenOnboarding(bool seen) override;
-    bool isOpen() const override { return false; }
-    bool isWindowVisible() const override { return false; }
-    void prepare(const ScreenInfo&) override {}
-    void settle(bool open, double velocity) override;
-    void start() override {}
-    void applicationWillTerminate() override {}
-
-private:
-    UserDefaults& m_defaults;
-};
-
 class PendingSoundTable final : public NotificationSoundTable {
 public:
     void setRecentApps(std::function<QList<SoundApp>()> provider) override { m_recentApps = std::move(provider); }

@@ -8,9 +8,7 @@
 #include <functional>
 
 // The widgets panel at the left edge, as the shell drives it: its settings, its controller
-// and the callbacks the coordinator reports through. The panel itself is not built yet; the
-// program's instance keeps its settings in the user defaults ("widgetsPanel." keys) and has
-// no window to open.
+// and the callbacks the coordinator reports through (WidgetsPanelHost is the program's).
 class WidgetsPanelCoordinator : public QObject {
     Q_OBJECT
 public:

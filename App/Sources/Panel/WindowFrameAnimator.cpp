@@ -1,5 +1,7 @@
 #include "Panel/WindowFrameAnimator.h"
 
+#include <QEasingCurve>
+
 WindowFrameAnimator::WindowFrameAnimator(AnimatedWindow& window, std::unique_ptr<FrameTicker> ticker, QObject* parent)
     : QObject(parent), m_window(window), m_ticker(std::move(ticker))
 {
@@ -9,7 +11,21 @@ WindowFrameAnimator::WindowFrameAnimator(AnimatedWindow& window, std::unique_ptr
 double WindowFrameAnimator::progress(Curve curve, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return curve == Curve::easeIn ? t * t : 1 - (1 - t) * (1 - t);
+    switch (curve) {
+    case Curve::easeIn:
+        return t * t;
+    case Curve::easeOut:
+        return 1 - (1 - t) * (1 - t);
+    case Curve::easeInEaseOut: {
+        static const QEasingCurve timing = [] {
+            QEasingCurve bezier(QEasingCurve::BezierSpline);
+            bezier.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+            return bezier;
+        }();
+        return timing.valueForProgress(t);
+    }
+    }
+    return t;
 }
 
 void WindowFrameAnimator::animate(const QRectF& target, double alpha, double duration, Curve curve, Completion completion)

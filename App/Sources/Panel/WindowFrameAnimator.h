@@ -27,12 +27,13 @@ public:
 class WindowFrameAnimator final : public QObject {
     Q_OBJECT
 public:
-    enum class Curve { easeIn, easeOut };
+    enum class Curve { easeIn, easeOut, easeInEaseOut };
     using Completion = std::function<void()>;
 
     WindowFrameAnimator(AnimatedWindow& window, std::unique_ptr<FrameTicker> ticker, QObject* parent = nullptr);
 
-    // Ease-in: p = t^2; ease-out: p = 1 - (1 - t)^2, for t the elapsed fraction in [0, 1].
+    // Ease-in: p = t^2; ease-out: p = 1 - (1 - t)^2; ease-in-ease-out: the cubic timing curve
+    // (0.42, 0), (0.58, 1); for t the elapsed fraction in [0, 1].
     static double progress(Curve curve, double t);
 
     // Starts from the window's current frame and opacity; a running animation stops where it

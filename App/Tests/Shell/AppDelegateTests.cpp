@@ -5,6 +5,9 @@
 #include "Edge/TrackpadEdgeSwipe.h"
 #include "CalendarKit/EventAlertID.h"
 #include "Neighbours/PendingNeighbours.h"
+#include "Edge/WidgetsPanelTrackpadSwipe.h"
+#include "WidgetsPanel/Panel/WidgetsPanelHost.h"
+#include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 #include "Panel/NotificationCenterCoordinator.h"
 #include "Support/RecordingNeighbours.h"
 #include "Support/ShellFixture.h"
@@ -420,20 +423,35 @@ TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalen
     }
 }
 
-TEST_F(LaunchFixture, WithoutAWidgetsPanelNothingOffersToOpenOne)
+TEST_F(LaunchFixture, TheWidgetsPanelOpensFromItsEntriesAndThePanelsTakeTurns)
 {
     preferences.setHasCompletedPermissionsOnboarding(true);
-    home.defaults().setValue("widgetsPanel.isEnabled", true);
-    PendingWidgetsPanel pending(home.defaults());
-    auto delegate = make(&pending);
+    WidgetsPanelSettings widgetSettings(home.defaults());
+    WidgetsPanelTrackpadSwipe swipe(screens, "/nonexistent/MultitouchSupport");
+    WidgetsPanelHost panel(WidgetsPanelEnvironment{ home.defaults(), widgetSettings, screens, events, tickers.factory(),
+                                                    [] { return WidgetProviders::pending(); } },
+                           hotKeys, queue, swipe);
+    auto delegate = make(&panel);
     ASSERT_TRUE(delegate->applicationDidFinishLaunching());
-    EXPECT_TRUE(delegate->widgetsEdgeHandles()->handles().empty());
-    EXPECT_EQ(delegate->edgeHandles()->handles().size(), 1u);
-    // The status menu's entry leaves the notification panel as it is.
+    EXPECT_EQ(delegate->widgetsEdgeHandles()->handles().size(), 1u);
+    EXPECT_TRUE(journal.entries.contains("hotKey 5 6144")) << "Control-Option-G";
+
     delegate->centerCoordinator()->show();
     menuItem(*delegate->statusItem(), "Show Widgets")->trigger();
-    EXPECT_TRUE(delegate->centerCoordinator()->isVisible());
-    EXPECT_EQ(home.defaults().boolValue("widgetsPanel.isEnabled"), true) << "the stored setting is kept";
+    EXPECT_TRUE(panel.isOpen());
+    EXPECT_FALSE(delegate->centerCoordinator()->isVisible()) << "the two panels are never open together";
+    finishAnimations();
+    delegate->centerCoordinator()->show();
+    EXPECT_FALSE(panel.isOpen());
+    finishAnimations();
+    EXPECT_FALSE(panel.isWindowVisible());
+
+    // Switched off: no handle, no hot key, and the entries open nothing.
+    widgetSettings.setEnabled(false);
+    EXPECT_TRUE(delegate->widgetsEdgeHandles()->handles().empty());
+    EXPECT_FALSE(panel.hasHotKey());
+    menuItem(*delegate->statusItem(), "Show Widgets")->trigger();
+    EXPECT_FALSE(panel.isOpen());
 }
 
 TEST(StatusItemIcon, FallsBackThroughTheChevronSymbols)

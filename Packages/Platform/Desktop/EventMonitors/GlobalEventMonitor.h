@@ -17,6 +17,9 @@ public:
     virtual bool isMouseButtonPressed() const = 0;
     // Whether this session can report other applications' events at all.
     virtual bool isAvailable() const = 0;
+    // Pointer motion is reported only while asked for (it wakes the program on every move).
+    virtual void setReportsPointerMotion(bool reports) { m_reportsPointerMotion = reports; }
+    bool reportsPointerMotion() const { return m_reportsPointerMotion; }
 
 signals:
     // A left or right button went down in another application. `synthesized` marks clicks
@@ -27,6 +30,9 @@ signals:
 
 protected:
     using QObject::QObject;
+
+private:
+    bool m_reportsPointerMotion = false;
 };
 
 // Events a test or the sample run posts by hand.

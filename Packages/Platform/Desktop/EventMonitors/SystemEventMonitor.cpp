@@ -46,16 +46,9 @@ SystemEventMonitor::SystemEventMonitor(QObject* parent) : GlobalEventMonitor(par
     }
     std::free(version);
 
-    struct {
-        xcb_input_event_mask_t head;
-        quint32 mask;
-    } selection{ { XCB_INPUT_DEVICE_ALL_MASTER, 1 }, XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS };
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_input_xi_select_events(connection, root, 1, &selection.head);
-    xcb_flush(connection);
-
     m_connection = connection;
     m_inputOpcode = extension->major_opcode;
+    select();
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SystemEventMonitor::readEvents);
 }
@@ -67,6 +60,29 @@ SystemEventMonitor::~SystemEventMonitor()
         xcb_disconnect(m_connection);
 }
 
+void SystemEventMonitor::select()
+{
+    quint32 mask = XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS;
+    if (reportsPointerMotion())
+        mask |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
+    struct {
+        xcb_input_event_mask_t head;
+        quint32 mask;
+    } selection{ { XCB_INPUT_DEVICE_ALL_MASTER, 1 }, mask };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    xcb_input_xi_select_events(m_connection, root, 1, &selection.head);
+    xcb_flush(m_connection);
+}
+
+void SystemEventMonitor::setReportsPointerMotion(bool reports)
+{
+    if (reports == reportsPointerMotion())
+        return;
+    GlobalEventMonitor::setReportsPointerMotion(reports);
+    if (m_connection)
+        select();
+}
+
 bool SystemEventMonitor::isMouseButtonPressed() const
 {
     return QGuiApplication::mouseButtons() != Qt::NoButton;
@@ -75,6 +91,7 @@ bool SystemEventMonitor::isMouseButtonPressed() const
 void SystemEventMonitor::readEvents()
 {
     bool pressed = false;
+    bool moved = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
         if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
             const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
@@ -82,12 +99,16 @@ void SystemEventMonitor::readEvents()
                 const auto* press = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event);
                 pressed = pressed || press->detail == leftButton || press->detail == rightButton;
             }
+            moved = moved || (generic->extension == m_inputOpcode && generic->event_type == XCB_INPUT_RAW_MOTION);
         }
         std::free(event);
     }
+    const QPointF location = QCursor::pos();
+    // One report per batch of moves is enough to follow the pointer.
+    if (moved && reportsPointerMotion())
+        emit mouseMoved(location);
     if (!pressed)
         return;
-    const QPointF location = QCursor::pos();
     // A press on one of our own windows is that window's event.
     if (QWindow* window = QGuiApplication::topLevelAt(location.toPoint()); window && window->isVisible())
         return;

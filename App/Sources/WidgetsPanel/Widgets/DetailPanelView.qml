@@ -1,0 +1,79 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+
+// The detail window's content: the shown detail on a bubble whose caret points at the
+// card, growing out of the caret as the panel opens and shrinking back as it closes. Only
+// above half revealed does it take clicks.
+Item {
+    id: view
+
+    required property QtObject store
+    readonly property QtObject model: store.detailPanel
+    property int colorScheme: Appearance.colorScheme
+    readonly property bool isDark: colorScheme === ColorScheme.Dark
+    readonly property var reveal: WidgetViews.revealGeometry(model.reveal, model.isAbsorbing)
+    property real caretCenterY: model.caretCenterY
+    readonly property real anchorY: WidgetViews.caretAnchor(caretCenterY, height)
+
+    width: 474
+    height: 560
+    enabled: model.reveal > 0.5
+    opacity: reveal.opacity
+
+    Behavior on caretCenterY {
+        enabled: view.model.caretGlides
+        NumberAnimation { duration: 280; easing.type: Easing.InOutQuad }
+    }
+
+    LeftPointerBubble {
+        id: bubble
+        caretCenterY: view.caretCenterY
+        revealScale: Qt.size(view.reveal.scaleX, view.reveal.scaleY)
+        revealOffsetX: view.reveal.offsetX
+    }
+    ShapeFill {
+        anchors.fill: parent
+        shape: bubble
+        color: Qt.rgba(0, 0, 0, 0.01)
+    }
+    PanelSurface {
+        anchors.fill: parent
+        shape: bubble
+        behindWindow: true
+        surfaceEnabled: true
+    }
+    Item {
+        id: content
+        objectName: "detailContent"
+        width: view.width
+        height: view.height
+        opacity: view.reveal.contentOpacity
+        transform: [
+            Scale { origin.x: 0; origin.y: view.anchorY; xScale: view.reveal.scaleX; yScale: view.reveal.scaleY },
+            Translate { x: view.reveal.offsetX }
+        ]
+        Loader {
+            id: detail
+            x: 14
+            width: parent.width - 14
+            height: parent.height
+            readonly property string shown: view.model.displayedContent
+            onShownChanged: load()
+            Component.onCompleted: load()
+            function load() {
+                if (shown === "")
+                    setSource("")
+                else
+                    setSource(WidgetViews.detailView(shown), { store: view.store, content: shown })
+            }
+        }
+    }
+    ShapeFill {
+        anchors.fill: parent
+        shape: bubble
+        strokeColor: view.isDark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.22)
+        strokeWidth: 1
+        opacity: view.reveal.outlineOpacity
+    }
+}

@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+
+// A placed widget's card with its edit controls: a context menu at all times; in edit mode
+// a remove badge on the top-left corner, a slight shrink, a surface that takes every click
+// (the widget's own controls rest) and drag and drop to reorder (the payload is the kind's
+// raw value as plain text).
+Item {
+    id: editable
+
+    required property string kind
+    required property QtObject store
+    property Item scroller
+    property int colorScheme: Appearance.colorScheme
+    property bool isDropTarget: false
+    readonly property bool isEditing: store.layout.isEditing
+    // The drag's plain text, for drops inside the panel.
+    readonly property string dragText: kind
+
+    objectName: "widget-" + kind
+    width: parent ? parent.width : 352
+    height: card.height
+    scale: isEditing ? 0.97 : 1
+    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+    Loader {
+        id: card
+        width: parent.width
+        height: item ? item.height : WidgetViews.cardHeight("medium")
+        Component.onCompleted: setSource(WidgetViews.cardView(editable.kind),
+                                         { store: editable.store, kind: editable.kind, scroller: editable.scroller })
+        onLoaded: {
+            if (item.colorScheme !== undefined)
+                item.colorScheme = Qt.binding(() => editable.colorScheme)
+        }
+    }
+
+    // The edit surface.
+    ShapeFill {
+        id: editSurface
+        objectName: "editSurface"
+        anchors.fill: card
+        visible: editable.isEditing
+        cornerRadius: 24
+        color: KestovanColor.withOpacity(KestovanColor.primary(editable.colorScheme), editable.isDropTarget ? 0.08 : 0.001)
+        strokeColor: editable.isDropTarget ? KestovanColor.withOpacity(KestovanColor.primary(editable.colorScheme), 0.45) : "transparent"
+        strokeWidth: editable.isDropTarget ? 1.5 : 0
+    }
+    MouseArea {
+        id: dragArea
+        anchors.fill: card
+        enabled: editable.isEditing
+        drag.target: dragProxy
+        onPressed: mouse => {
+            dragProxy.x = mouse.x - dragProxy.width / 2
+            dragProxy.y = mouse.y - dragProxy.height / 2
+        }
+        onReleased: {
+            if (dragProxy.Drag.active)
+                dragProxy.Drag.drop()
+            dragProxy.x = 0
+            dragProxy.y = 0
+        }
+    }
+    // What the pointer carries while dragging: the kind's title and symbol in a capsule.
+    Item {
+        id: dragProxy
+        readonly property string dragText: editable.kind
+        visible: Drag.active
+        width: proxyLabel.implicitWidth + 24 + 20
+        height: 32
+        z: 10
+        Drag.active: dragArea.drag.active
+        Drag.keys: ["text/plain"]
+        Drag.source: dragProxy
+        Drag.mimeData: { "text/plain": editable.kind }
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        ShapeFill {
+            anchors.fill: parent
+            shape: CapsuleShape { }
+            color: KestovanColor.withOpacity(KestovanColor.windowBackground(editable.colorScheme), 0.9)
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            SymbolImage {
+                width: 14; height: 14
+                anchors.verticalCenter: parent.verticalCenter
+                name: WidgetViews.symbol(editable.kind)
+                color: WidgetViews.tint(editable.kind)
+            }
+            Text {
+                id: proxyLabel
+                text: WidgetViews.title(editable.kind)
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: KestovanColor.primary(editable.colorScheme)
+            }
+        }
+    }
+    DropArea {
+        anchors.fill: card
+        enabled: editable.isEditing
+        keys: ["text/plain"]
+        onEntered: editable.isDropTarget = true
+        onExited: editable.isDropTarget = false
+        onDropped: drop => {
+            editable.isDropTarget = false
+            const text = drop.hasText ? drop.text : (drop.source && drop.source.dragText !== undefined ? drop.source.dragText : "")
+            if (WidgetViews.drop(editable.store.layout, text, editable.kind))
+                drop.acceptProposedAction()
+            else
+                drop.accepted = false
+        }
+    }
+
+    // The remove badge.
+    Item {
+        id: badge
+        objectName: "removeBadge"
+        x: -7
+        y: -7
+        width: 26
+        height: 26
+        visible: editable.isEditing || badgeScale.running
+        scale: editable.isEditing ? 1 : 0.00001
+        opacity: editable.isEditing ? 1 : 0
+        Behavior on scale { NumberAnimation { id: badgeScale; duration: 250; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Remove %1").arg(WidgetViews.title(editable.kind))
+        ShapeShadow {
+            anchors.fill: parent
+            anchors.margins: -margin
+            margin: 4
+            shape: CapsuleShape { }
+            color: Qt.rgba(0, 0, 0, 0.25)
+            radius: 2
+            offsetY: 1
+        }
+        ShapeFill {
+            anchors.fill: parent
+            shape: CapsuleShape { }
+            color: "#ff3b30"
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 11
+            height: 2.5
+            radius: 1.25
+            color: "white"
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: editable.isEditing
+            onClicked: editable.store.remove(editable.kind)
+        }
+    }
+
+    // The context menu, on a secondary click, in and out of edit mode.
+    MouseArea {
+        anchors.fill: card
+        acceptedButtons: Qt.RightButton
+        onClicked: mouse => {
+            const menu = contextMenu.createObject(editable)
+            menu.popup(mouse.x, mouse.y)
+        }
+    }
+    Component {
+        id: contextMenu
+        Controls.Menu {
+            objectName: "widgetMenu"
+            onClosed: destroy()
+            Controls.MenuItem {
+                objectName: "moveUp"
+                text: qsTr("Move Up")
+                enabled: editable.store.layout.canMoveBy(editable.kind, -1)
+                onTriggered: editable.store.layout.moveBy(editable.kind, -1)
+            }
+            Controls.MenuItem {
+                objectName: "moveDown"
+                text: qsTr("Move Down")
+                enabled: editable.store.layout.canMoveBy(editable.kind, 1)
+                onTriggered: editable.store.layout.moveBy(editable.kind, 1)
+            }
+            Controls.MenuSeparator { }
+            Controls.MenuItem {
+                objectName: "removeWidget"
+                text: qsTr("Remove Widget")
+                onTriggered: editable.store.remove(editable.kind)
+            }
+            Controls.MenuItem {
+                objectName: "editWidgets"
+                text: qsTr("Edit Widgets")
+                visible: !editable.isEditing
+                height: visible ? implicitHeight : 0
+                onTriggered: editable.store.layout.isEditing = true
+            }
+        }
+    }
+}

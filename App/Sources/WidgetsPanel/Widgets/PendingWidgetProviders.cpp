@@ -1,0 +1,54 @@
+#include "WidgetsPanel/Widgets/PendingWidgetProviders.h"
+
+#include "Logging/Log.h"
+
+#include <QSet>
+
+namespace {
+
+// Says once per widget that its data is not there yet.
+void notBuiltYet(const char* widget)
+{
+    static QSet<QByteArray> said;
+    if (said.contains(widget))
+        return;
+    said.insert(widget);
+    qCInfo(Log::category(QStringLiteral("Widgets"))) << "the" << widget << "widget is not built yet";
+}
+
+}
+
+void PendingBluetoothProvider::start() { notBuiltYet("Bluetooth"); }
+void PendingBatteryProvider::start() { notBuiltYet("batteries"); }
+void PendingCalendarProvider::start() { notBuiltYet("calendar"); }
+void PendingCalendarProvider::startReminders() { notBuiltYet("reminders"); }
+void PendingSystemStatsProvider::start() { notBuiltYet("system"); }
+void PendingScreenTimeProvider::start() { notBuiltYet("screen time"); }
+void PendingNowPlayingProvider::start() { notBuiltYet("music"); }
+void PendingWeatherProvider::refreshIfStale() { notBuiltYet("weather"); }
+void PendingQuickTogglesController::refresh() { notBuiltYet("quick toggles"); }
+
+WidgetProviders WidgetProviders::pending()
+{
+    WidgetProviders providers;
+    providers.bluetooth = std::make_unique<PendingBluetoothProvider>();
+    providers.batteries = std::make_unique<PendingBatteryProvider>();
+    providers.calendar = std::make_unique<PendingCalendarProvider>();
+    providers.system = std::make_unique<PendingSystemStatsProvider>();
+    providers.systemDetail = std::make_unique<PendingSystemStatsProvider>();
+    providers.screenTime = std::make_unique<PendingScreenTimeProvider>();
+    providers.nowPlaying = std::make_unique<PendingNowPlayingProvider>();
+    providers.lyrics = std::make_unique<PendingLyricsProvider>();
+    providers.audioOutput = std::make_unique<PendingAudioOutputProvider>();
+    providers.weather = std::make_unique<PendingWeatherProvider>();
+    providers.notes = std::make_unique<PendingNotesStore>();
+    providers.pomodoro = std::make_unique<PendingPomodoroTimer>();
+    providers.quickToggles = std::make_unique<PendingQuickTogglesController>();
+    return providers;
+}
+
+WidgetProviders WidgetProviders::make(UserDefaults&)
+{
+    // The widgets' own issues replace their entries here.
+    return pending();
+}

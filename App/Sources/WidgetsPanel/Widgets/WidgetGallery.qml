@@ -1,0 +1,53 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+
+// The kinds not in the panel, each with an add button, on a card surface; shown in edit mode.
+Item {
+    id: gallery
+
+    property var available: []
+    property int colorScheme: Appearance.colorScheme
+    signal add(string kind)
+
+    objectName: "widgetGallery"
+    width: parent ? parent.width : 352
+    height: column.height + 20
+
+    WidgetCardSurface {
+        anchors.fill: parent
+        colorScheme: gallery.colorScheme
+    }
+    MouseArea { anchors.fill: parent } // the card's own clicks
+    Column {
+        id: column
+        x: 10
+        y: 10
+        width: parent.width - 20
+        spacing: 6
+        Text {
+            leftPadding: 6
+            bottomPadding: 2
+            text: qsTr("Add Widgets")
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: KestovanColor.primary(gallery.colorScheme)
+        }
+        MetaText {
+            visible: gallery.available.length === 0
+            leftPadding: 6
+            colorScheme: gallery.colorScheme
+            text: qsTr("All widgets are in the panel.")
+            font.pixelSize: 13
+        }
+        Repeater {
+            model: gallery.available
+            delegate: GalleryRow {
+                required property string modelData
+                kind: modelData
+                colorScheme: gallery.colorScheme
+                onAdd: gallery.add(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<int, QUrl>& cards()
+{
+    static QHash<int, QUrl> views;
+    return views;
+}
+
+QHash<int, QUrl>& details()
+{
+    static QHash<int, QUrl> views;
+    return views;
+}
+
+QUrl shellView(const char* file)
+{
+    return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file)));
+}
+
+}
+
+namespace WidgetViewRegistry {
+
+void registerCard(WidgetKind kind, const QUrl& view)
+{
+    cards().insert(int(kind), view);
+}
+
+void registerDetail(DetailContent content, const QUrl& view)
+{
+    details().insert(int(content), view);
+}
+
+QUrl cardView(WidgetKind kind)
+{
+    return cards().value(int(kind), shellView("PlaceholderWidget.qml"));
+}
+
+QUrl detailView(DetailContent content)
+{
+    return details().value(int(content), shellView("PlaceholderDetail.qml"));
+}
+
+bool hasOwnCard(WidgetKind kind)
+{
+    return cards().contains(int(kind));
+}
+
+std::optional<DetailContent> placeholderDetail(WidgetKind kind)
+{
+    switch (kind) {
+    case WidgetKind::calendar:
+        return DetailContent::calendar;
+    case WidgetKind::system:
+        return DetailContent::system;
+    case WidgetKind::note:
+        return DetailContent::note;
+    case WidgetKind::screenTime:
+        return DetailContent::screenTime;
+    case WidgetKind::music:
+        return DetailContent::lyrics;
+    case WidgetKind::dayProgress:
+        return DetailContent::dayProgress;
+    case WidgetKind::weather:
+        return DetailContent::weather;
+    case WidgetKind::pomodoro:
+        return DetailContent::pomodoro;
+    case WidgetKind::quickToggles:
+        return DetailContent::quickToggles;
+    case WidgetKind::batteries:
+    case WidgetKind::bluetooth:
+    case WidgetKind::worldClock:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void installBuiltIns()
+{
+    // The widgets' issues add their registrations here.
+}
+
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+
+// The widgets panel: a scrolling column of the date card, one card per placed widget in the
+// user's order, the gallery while editing and the edit bar, on the shaped backdrop. A click
+// anywhere outside the cards (margins, gaps, beside the button) closes the panel.
+Item {
+    id: root
+
+    required property QtObject store
+    required property QtObject settings
+    // Has close(): the panel's dismiss action.
+    required property QtObject controller
+    property int colorScheme: Appearance.colorScheme
+    // Cards' frames, in the column's coordinates, for the backdrop.
+    property var islands: []
+
+    width: 400
+    height: 800
+
+    function updateIslands() {
+        const frames = []
+        for (let i = 0; i < column.children.length; ++i) {
+            const child = column.children[i]
+            if (child.visible && child.width > 0 && child.height > 0 && child.isIsland !== false)
+                frames.push(Qt.rect(child.x, child.y, child.width, child.height))
+        }
+        islands = frames
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "widgetsScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.height
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+
+        Item {
+            id: page
+            width: scroll.width
+            height: Math.max(scroll.height, column.y + column.height + 46)
+
+            // The click-to-close surface.
+            MouseArea {
+                objectName: "emptySpace"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                Accessible.ignored: true
+                onClicked: root.controller.close()
+            }
+
+            WidgetsBackdrop {
+                x: column.x
+                y: column.y
+                width: column.width
+                height: column.height
+                islands: root.islands
+                glow: !root.settings.isFloating
+                colorScheme: root.colorScheme
+            }
+
+            Column {
+                id: column
+                objectName: "widgetsColumn"
+                x: 20
+                y: 10
+                width: page.width - 20 - 28
+                spacing: 10
+                onPositioningComplete: root.updateIslands()
+
+                move: Transition { NumberAnimation { properties: "y"; duration: 400; easing.type: Easing.OutCubic } }
+                add: Transition {
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+                }
+
+                Item {
+                    id: dateCard
+                    objectName: "dateCard"
+                    width: column.width
+                    height: dateHeader.height + 24
+                    WidgetCardSurface {
+                        anchors.fill: parent
+                        colorScheme: root.colorScheme
+                    }
+                    MouseArea { anchors.fill: parent }
+                    DateHeader {
+                        id: dateHeader
+                        x: 16
+                        y: 12
+                        colorScheme: root.colorScheme
+                        isShown: root.Window.window ? root.Window.window.visible : true
+                    }
+                }
+
+                Repeater {
+                    model: root.store.layout.widgets
+                    delegate: EditableWidget {
+                        required property string modelData
+                        kind: modelData
+                        store: root.store
+                        scroller: scroll
+                        colorScheme: root.colorScheme
+                        width: column.width
+                        onHeightChanged: root.updateIslands()
+                    }
+                }
+
+                WidgetGallery {
+                    visible: root.store.layout.isEditing
+                    width: column.width
+                    available: root.store.layout.available
+                    colorScheme: root.colorScheme
+                    onAdd: kind => root.store.add(kind)
+                    onVisibleChanged: root.updateIslands()
+                    onHeightChanged: root.updateIslands()
+                }
+
+                EditBar {
+                    width: column.width
+                    layout: root.store.layout
+                    colorScheme: root.colorScheme
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+#include "WidgetsPanel/Panel/DetailPanelController.h"
+#include "WidgetsPanelTestbed.h"
+
+#include <QQuickItem>
+
+// The panel's view, clicked as a user would (offscreen).
+
+TEST_F(WidgetsPanelFixture, ShowsTheDateCardAndAPlaceholderPerWidgetInOrder)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries", "note" }));
+    openPanel();
+    ASSERT_TRUE(controller().errors().isEmpty()) << controller().errors().toStdString();
+    QQuickItem* date = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (date = item(window(), "dateCard")) != nullptr; }));
+    const QRectF dateFrame = frameInWindow(date);
+    EXPECT_EQ(dateFrame.x(), 20);
+    EXPECT_EQ(dateFrame.y(), 10);
+    EXPECT_EQ(dateFrame.width(), 352) << "400 wide, 20 left and 28 right";
+    double lastBottom = dateFrame.bottom();
+    for (const char* kind : { "weather", "batteries", "note" }) {
+        QQuickItem* card = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (card = item(window(), QString("placeholder-") + kind)) != nullptr; })) << kind;
+        const QRectF frame = frameInWindow(card);
+        EXPECT_EQ(frame.height(), 158) << kind;
+        EXPECT_EQ(frame.width(), 352) << kind;
+        EXPECT_EQ(frame.y(), lastBottom + 10) << kind;
+        lastBottom = frame.bottom();
+    }
+    EXPECT_NE(item(window(), "editWidgetsButton"), nullptr);
+    EXPECT_EQ(item(window(), "widgetGallery"), nullptr) << "only while editing";
+}
+
+TEST_F(WidgetsPanelFixture, AClickBesideTheCardsClosesThePanelAndOneOnACardDoesNot)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "batteries", "bluetooth" }));
+    openPanel();
+    ASSERT_TRUE(click(window(), "placeholder-batteries"));
+    EXPECT_TRUE(controller().isOpen()) << "batteries have no detail";
+    EXPECT_FALSE(store().detailPanel()->content().has_value());
+    ASSERT_TRUE(click(window(), "dateCard"));
+    EXPECT_TRUE(controller().isOpen());
+    // In the 10 pt gap between the two cards.
+    const QRectF batteries = frameInWindow(item(window(), "placeholder-batteries"));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, QPointF(200, batteries.bottom() + 5).toPoint());
+    EXPECT_FALSE(controller().isOpen());
+}
+
+TEST_F(WidgetsPanelFixture, APlaceholdersDetailOpensBesideItsCardAndClosesIntoIt)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "calendar" }));
+    openPanel();
+    ASSERT_TRUE(click(window(), "placeholder-calendar"));
+    EXPECT_EQ(store().detailPanel()->content(), DetailContent::calendar);
+    DetailPanelController& detail = controller().detailPanel();
+    EXPECT_TRUE(detail.window().isVisible());
+    EXPECT_TRUE(detail.isAttached());
+    const QRectF card = frameInWindow(item(window(), "placeholder-calendar"));
+    EXPECT_EQ(detail.window().frame().x(), card.right() + 6);
+    EXPECT_EQ(detail.window().frame().width(), 474);
+    EXPECT_EQ(detail.window().frame().height(), 560);
+    // The caret points at the card's middle.
+    const double cardMiddle = window().frame().y() + card.center().y();
+    EXPECT_DOUBLE_EQ(detail.window().frame().y() + store().detailPanel()->caretCenterY(), cardMiddle);
+    QCoreApplication::processEvents();
+    advance(1);
+    EXPECT_EQ(store().detailPanel()->reveal(), 1);
+
+    // Another card: the window glides there, the content switches at once.
+    ASSERT_TRUE(click(window(), "placeholder-weather"));
+    EXPECT_EQ(store().detailPanel()->displayedContent(), DetailContent::weather);
+    advance(0.14);
+    const QRectF weather = frameInWindow(item(window(), "placeholder-weather"));
+    const double target = window().frame().y() + weather.center().y() - store().detailPanel()->caretCenterY();
+    EXPECT_NE(detail.window().frame().y(), target) << "still gliding";
+    advance(0.2);
+    EXPECT_DOUBLE_EQ(detail.window().frame().y(), target);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&detail.window()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(detail.window(), "placeholderDetail-weather") != nullptr; }));
+
+    // Its close button shrinks it back and hides the window.
+    ASSERT_TRUE(click(detail.window(), "closeDetail"));
+    EXPECT_FALSE(store().detailPanel()->content().has_value());
+    EXPECT_TRUE(detail.window().isVisible()) << "shown while it shrinks";
+    advance(1);
+    EXPECT_FALSE(detail.window().isVisible());
+    EXPECT_FALSE(detail.isAttached());
+}
+
+TEST_F(WidgetsPanelFixture, EditModeRemovesAddsAndReordersWidgets)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries" }));
+    openPanel();
+    ASSERT_TRUE(click(window(), "editWidgetsButton"));
+    EXPECT_TRUE(store().layout()->isEditing());
+    ASSERT_TRUE(click(window(), "galleryRow-note"));
+    EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "weather", "batteries", "note" }));
+    EXPECT_EQ(home.defaults().value(WidgetLayout::key).toStringList(), QStringList({ "weather", "batteries", "note" }));
+
+    // The weather card's badge.
+    QQuickItem* weather = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (weather = item(window(), "widget-weather")) != nullptr; }));
+    QQuickItem* badge = find(weather, "removeBadge");
+    ASSERT_NE(badge, nullptr);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, frameInWindow(badge).center().toPoint());
+    EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "batteries", "note" }));
+
+    // A click on a card while editing is the edit surface's: no detail opens.
+    ASSERT_TRUE(click(window(), "placeholder-note"));
+    EXPECT_FALSE(store().detailPanel()->content().has_value());
+
+    // The context menu: Move Up is off on the first card.
+    ASSERT_TRUE(click(window(), "placeholder-batteries", Qt::RightButton));
+    QQuickItem* moveUp = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (moveUp = item(window(), "moveUp")) != nullptr; }));
+    EXPECT_FALSE(moveUp->isEnabled());
+    QQuickItem* moveDown = item(window(), "moveDown");
+    ASSERT_NE(moveDown, nullptr);
+    EXPECT_TRUE(moveDown->isEnabled());
+    EXPECT_EQ(item(window(), "editWidgets"), nullptr) << "already editing";
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, frameInWindow(moveDown).center().toPoint());
+    EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "note", "batteries" }));
+
+    ASSERT_TRUE(click(window(), "doneButton"));
+    EXPECT_FALSE(store().layout()->isEditing());
+}
