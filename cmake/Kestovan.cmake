@@ -27,15 +27,6 @@ function(kestovan_precompile_headers target)
   endif()
 endfunction()
 
-# kestovan_qml_module_defaults(<target>): call after qt_add_qml_module. CI's build compiles
-# QML to bytecode only: the C++ that Qt's ahead-of-time compiler writes for bindings is a
-# sixth of a cold build's compile work, and the bytecode runs the same bindings.
-function(kestovan_qml_module_defaults target)
-  if(CMAKE_BUILD_TYPE STREQUAL "CI")
-    set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-  endif()
-endfunction()
-
 # kestovan_add_library(NAME <target> [DIRECTORY <dir>] [INCLUDE_ROOT <dir>] LIBS <deps...>)
 # Builds every .cpp under the module folder (recursively) into one static library.
 # Headers are included relative to INCLUDE_ROOT (default: the module's parent), so code
