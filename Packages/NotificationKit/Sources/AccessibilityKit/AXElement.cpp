@@ -21,10 +21,13 @@ AXElement AXElement::application(qint64 pid)
     return AXElement(platform()->applicationElement(pid));
 }
 
-std::optional<QString> AXElement::string(const QString& attribute) const
+std::optional<QString> AXElement::string(const QString& attribute, AXError* error) const
 {
     AXAttributeValue value;
-    if (platform()->copyAttribute(m_raw, attribute, value) != AXError::success)
+    const AXError result = platform()->copyAttribute(m_raw, attribute, value);
+    if (error)
+        *error = result;
+    if (result != AXError::success)
         return std::nullopt;
     if (const QString* text = std::get_if<QString>(&value))
         return *text;

@@ -27,7 +27,8 @@ public:
     const AXElementRef& raw() const { return m_raw; }
 
     // --- Reads ---
-    std::optional<QString> string(const QString& attribute) const;
+    // `error`, when given, receives how the read ended (success, or why nothing came back).
+    std::optional<QString> string(const QString& attribute, AXError* error = nullptr) const;
     std::optional<QString> role() const { return string(QStringLiteral("AXRole")); }
     std::optional<QString> subrole() const { return string(QStringLiteral("AXSubrole")); }
     std::optional<QString> title() const { return string(QStringLiteral("AXTitle")); }

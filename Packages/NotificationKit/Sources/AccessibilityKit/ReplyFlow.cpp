@@ -145,9 +145,18 @@ std::optional<AXElement> ReplyFlow::sendButton(const AXElement& banner)
 
 bool ReplyFlow::replyWent(const AXElement& banner, const AXElement& field)
 {
-    if (!banner.role() || !field.role())
-        return true; // closed after sending
-    const auto value = field.value();
+    // Only the banner's own "gone" answer means it closed after sending. A time-out or any
+    // other failed read tells nothing, and a field that went away while its banner stayed
+    // collapsed without sending: the text stays with the user.
+    const AXError bannerState = banner.readError(QStringLiteral("AXRole"));
+    if (bannerState == AXError::invalidUIElement)
+        return true;
+    AXError fieldState = AXError::success;
+    const auto value = field.string(QStringLiteral("AXValue"), &fieldState);
+    if (bannerState != AXError::success || fieldState != AXError::success) {
+        qCWarning(log) << "could not read whether the reply went; banner:" << int(bannerState) << "field:" << int(fieldState);
+        return false;
+    }
     return value && value->isEmpty();
 }
 

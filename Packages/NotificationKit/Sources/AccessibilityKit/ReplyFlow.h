@@ -31,8 +31,8 @@ QCoro::Task<std::optional<AXElement>> waitForTextField(AXElement banner, double 
 // The last button of the first container under `banner` that holds a text input and two or
 // more buttons.
 std::optional<AXElement> sendButton(const AXElement& banner);
-// Whether the Notification Center shows the reply went: the banner or the field is gone, or
-// the field is empty again.
+// Whether the Notification Center shows the reply went: the banner is gone (its own error), or
+// the field is still there and empty again. Any other answer, a time-out included, is no.
 bool replyWent(const AXElement& banner, const AXElement& field);
 
 constexpr double revealTimeout = 0.8;

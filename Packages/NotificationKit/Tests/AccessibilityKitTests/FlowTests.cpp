@@ -53,18 +53,27 @@ TEST_F(ReplyFlowTest, AFieldThatCannotBeSetIsTypedIntoOnlyWhileItHasTheFocus)
 
 TEST_F(SimulationTest, AReplyWhoseSendIsNotConfirmedFails)
 {
-    // The Send button takes the press but nothing goes: the field keeps the text.
-    load(R"({"notificationCenterWindows": [{"role": "AXWindow", "children": [
-        {"role": "AXGroup", "subrole": "AXNotificationCenterBanner", "description": "Messages, Al, yo", "notification": "al",
-         "actions": ["AXPress", "Name:Reply"], "on": {"Name:Reply": "none"},
-         "children": [{"role": "AXGroup", "children": [
-            {"role": "AXTextField", "settable": ["AXValue", "AXFocused"], "value": ""},
-            {"role": "AXButton", "title": "Emoji", "actions": ["AXPress"]},
-            {"role": "AXButton", "title": "Send", "actions": ["AXPress"], "on": {"AXPress": "none"}}]}]}]}]})");
-    const NotificationItem al = item(QStringLiteral("al"), QStringLiteral("Messages"), QStringLiteral("Al"), QStringLiteral("yo"));
-    EXPECT_FALSE(run(ReplyFlow::send(QStringLiteral("on my way"), al, nc())));
-    for (const SimEvent& e : sim->events())
-        EXPECT_NE(e.kind, SimEvent::Kind::replied);
+    // The Send button takes the press but nothing goes: the field keeps the text, the
+    // Notification Center stops answering in time, or the field's row folds away while the
+    // banner stays.
+    for (const char* reaction : { "none", "hang", "collapse" }) {
+        SCOPED_TRACE(reaction);
+        TearDown();
+        SetUp();
+        const QByteArray fixture = QByteArray(R"({"notificationCenterWindows": [{"role": "AXWindow", "children": [
+            {"role": "AXGroup", "subrole": "AXNotificationCenterBanner", "description": "Messages, Al, yo", "notification": "al",
+             "actions": ["AXPress", "Name:Reply"], "on": {"Name:Reply": "none"},
+             "children": [{"role": "AXGroup", "children": [
+                {"role": "AXTextField", "settable": ["AXValue", "AXFocused"], "value": ""},
+                {"role": "AXButton", "title": "Emoji", "actions": ["AXPress"]},
+                {"role": "AXButton", "title": "Send", "actions": ["AXPress"], "on": {"AXPress": "REACTION"}}]}]}]}]})")
+                                       .replace("REACTION", reaction);
+        load(fixture.constData());
+        const NotificationItem al = item(QStringLiteral("al"), QStringLiteral("Messages"), QStringLiteral("Al"), QStringLiteral("yo"));
+        EXPECT_FALSE(run(ReplyFlow::send(QStringLiteral("on my way"), al, nc())));
+        for (const SimEvent& e : sim->events())
+            EXPECT_NE(e.kind, SimEvent::Kind::replied);
+    }
 }
 
 TEST_F(SimulationTest, NoReplyGoesIntoAnotherConversationsField)

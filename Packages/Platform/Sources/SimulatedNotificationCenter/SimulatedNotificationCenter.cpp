@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -792,6 +793,17 @@ AXError SimulatedNotificationCenter::react(const Node& node, const QString& acti
     } else if (reaction == u"revealReply") {
         if (notification)
             revealReply(notification);
+    } else if (reaction == u"hang") {
+        // The process stops answering for this notification: every call on it times out.
+        if (notification)
+            walk(notification, [](const Node& n) { n->responseDelay = std::numeric_limits<double>::infinity(); });
+    } else if (reaction == u"collapse") {
+        // The reply field's row folds away and nothing is sent.
+        if (const Node row = node->parent.lock(); row && row != notification) {
+            detach(row);
+            m_focused.reset();
+            layoutWindows();
+        }
     } else {
         QString label = node->text(QStringLiteral("AXTitle"));
         if (label.isEmpty())

@@ -7,7 +7,8 @@
 //    "children": [elements], "members": [elements shown when expanded],
 //    "menu": element shown by "AXShowMenu"}
 // Reactions: open, close, named, revealReply, send, expand, showMenu, togglePanel, clearAll,
-// record, fail, none.
+// record, fail, none, hang (the notification stops answering in time), collapse (the pressed
+// control's row goes away, nothing sent).
 #include "SimulatedNotificationCenter/SimulatedElement.h"
 #include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
 
