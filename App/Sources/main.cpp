@@ -12,6 +12,7 @@
 #include "Edge/WidgetsPanelTrackpadSwipe.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "HotKeys/HotKeyCenter.h"
+#include "Links/DesktopLinkOpener.h"
 #include "Neighbours/PendingNeighbours.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "Neighbours/Services.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
                                   .value_or(AppLanguage::system),
                               UserDefaults::standard());
     AppLanguageService::shared().installTranslation();
+    // Links open with the desktop's handler, and say so only when one took them.
+    DesktopLinkOpener::install();
 
     // Started with a kestovan:// URL while Kestovan runs: hand it over and end.
     const QUrl url = SingleInstance::urlArgument(QApplication::arguments());

@@ -1,10 +1,27 @@
 #include "PropertyList/PropertyList.h"
 #include "TestSupport/TemporaryHome.h"
+#include "Links/DesktopLinkOpener.h"
 #include "Workspace/Workspace.h"
+
+#include <QDesktopServices>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Stands in for the desktop's handler of a scheme.
+class LinkHandler : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void take(const QUrl& url) { urls.append(url); }
+};
 
 class WorkspaceFixture : public ::testing::Test {
 protected:
@@ -14,6 +31,8 @@ protected:
         workspace().refresh();
         workspace().clearOpenedURLs();
         workspace().setRunningApplications({});
+        workspace().setURLOpener({});
+        workspace().setScriptedOpenAnswer({});
     }
 
     static Workspace& workspace() { return Workspace::shared(); }
@@ -88,6 +107,41 @@ TEST_F(WorkspaceFixture, RecordsEveryOpenAndTakesOnlyWhatThisPlatformCanOpen)
     EXPECT_TRUE(workspace().openedURLs().isEmpty());
 }
 
+// The answer is the opener's: a link nothing took is not reported as opened. Links this
+// platform has no handler for never reach the opener.
+TEST_F(WorkspaceFixture, TheAnswerIsWhetherSomethingTookTheLink)
+{
+    QList<QUrl> offered;
+    workspace().setURLOpener([&offered](const QUrl& url) {
+        offered.append(url);
+        return url.host() == u"taken.example";
+    });
+    EXPECT_TRUE(workspace().openURL(QUrl("https://taken.example/a")));
+    EXPECT_FALSE(workspace().openURL(QUrl("https://refused.example/a")));
+    EXPECT_FALSE(workspace().openURL(QUrl("slack://channel?team=T1")));
+    EXPECT_EQ(offered, QList<QUrl>({ QUrl("https://taken.example/a"), QUrl("https://refused.example/a") }));
+    EXPECT_EQ(workspace().openedURLs().size(), 3);
+
+    workspace().setURLOpener({});
+    workspace().setScriptedOpenAnswer([](const QUrl&) { return false; });
+    EXPECT_FALSE(workspace().openURL(QUrl("https://taken.example/a"))) << "the scripted answer";
+}
+
+// Links go to the desktop's handler, also when asked from a worker thread.
+TEST(DesktopLinkOpener, HandsTheLinkToTheDesktopsHandler)
+{
+    LinkHandler handler;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &handler, "take");
+    EXPECT_TRUE(DesktopLinkOpener::open(QUrl("https://example.com/here")));
+    std::atomic<bool> openedFromWorker = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] { openedFromWorker = DesktopLinkOpener::open(QUrl("https://example.com/worker")); }));
+    worker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 10000);
+    EXPECT_TRUE(openedFromWorker);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(handler.urls, QList<QUrl>({ QUrl("https://example.com/here"), QUrl("https://example.com/worker") }));
+}
+
 TEST_F(WorkspaceFixture, RunningApplicationsAreScripted)
 {
     EXPECT_TRUE(workspace().runningApplications().isEmpty());
@@ -116,3 +170,5 @@ TEST_F(WorkspaceFixture, IconOfAnApplicationComesFromItsInfoPlist)
     EXPECT_FALSE(workspace().iconPathForFile(bare).has_value());
     EXPECT_FALSE(workspace().iconPathForFile(home.writeFile("file.txt", "x")).has_value());
 }
+
+#include "WorkspaceTests.moc"

@@ -49,9 +49,8 @@ ActionOutcome SystemNotificationActionService::openAppInstead(const Notification
         if (const auto url = item.appReference()->openURL(); url && Workspace::shared().openURL(*url))
             return ActionOutcome::openedApp;
     const auto app = Workspace::shared().appURL(item.appBundleID());
-    if (!app)
+    if (!app || !Workspace::shared().openURL(*app))
         return ActionOutcome::failed;
-    Workspace::shared().openURL(*app);
     return ActionOutcome::openedApp;
 }
 

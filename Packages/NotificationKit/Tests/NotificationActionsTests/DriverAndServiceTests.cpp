@@ -176,6 +176,7 @@ protected:
     void TearDown() override
     {
         MessagesAppleScript::setExecutable(QString());
+        Workspace::shared().setScriptedOpenAnswer({});
         SimulationTest::TearDown();
     }
     // A stand-in for osascript that records its arguments and answers with `status`.
@@ -251,6 +252,33 @@ TEST_F(ServiceTest, RepliesTakeTheRouteOfTheirCapability)
         EXPECT_EQ(result.outcome, c.expected) << c.name;
         EXPECT_EQ(result.leavesNotification, c.leavesNotification) << c.name;
     }
+}
+
+// When nothing takes a link, no outcome says it opened: a link action, a reply by URL
+// template, the fallback link and the app opened instead all fail.
+TEST_F(ServiceTest, WhenNothingTakesTheLinkNothingSaysItOpened)
+{
+    install();
+    MessagesAppleScript::setExecutable(home.root() + QStringLiteral("/no/osascript"));
+    Workspace::shared().setScriptedOpenAnswer([](const QUrl&) { return false; });
+    SystemNotificationActionService service;
+    const NotificationAction link(QStringLiteral("open"), QStringLiteral("Open"), QStringLiteral("OPEN"), false,
+                                  NotificationAction::Route::openURL(QUrl(QStringLiteral("https://example.com/a"))));
+    EXPECT_EQ(resultOf(service.perform(link, withCapability(ReplyCapability::none()))), ActionOutcome::failed);
+    const struct {
+        const char* name;
+        ReplyCapability capability;
+        std::optional<QUrl> fallback;
+    } replies[] = {
+        { "urlTemplate", ReplyCapability::urlScheme(QStringLiteral("https://example.com/r?text={text}")), std::nullopt },
+        { "inlineWithFallback", ReplyCapability::axReply(), QUrl(QStringLiteral("https://wa.me/1555?text=hi")) },
+        { "appleScriptOpensTheApp", ReplyCapability::appleScript(), std::nullopt },
+        { "openApp", ReplyCapability::openApp(), std::nullopt },
+    };
+    for (const auto& r : replies)
+        EXPECT_EQ(resultOf(service.sendReply(withCapability(r.capability), QStringLiteral("hi"), r.fallback)).outcome, ActionOutcome::failed)
+            << r.name;
+    EXPECT_GE(Workspace::shared().openedURLs().size(), 5) << "every link was offered";
 }
 
 // Open and the app's own actions go through the Notification Center and answer with what

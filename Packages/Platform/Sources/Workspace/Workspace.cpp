@@ -116,14 +116,34 @@ QString Workspace::genericApplicationIconName()
 
 bool Workspace::openURL(const QUrl& url)
 {
-    const bool opens = canOpenHere(url);
+    URLOpener open;
     {
         QMutexLocker lock(&m_mutex);
         m_opened.append(url);
+        open = m_opener ? m_opener : m_scriptedAnswer;
     }
+    if (!canOpenHere(url)) {
+        qCInfo(logCategory) << "open" << url.scheme() << "link:" << Log::redacted(logCategory(), url.toString())
+                            << "no handler on this platform";
+        return false;
+    }
+    // Called outside the lock: the desktop's handler may take a moment.
+    const bool opened = !open || open(url);
     qCInfo(logCategory) << "open" << url.scheme() << "link:" << Log::redacted(logCategory(), url.toString())
-                        << (opens ? "taken" : "no handler on this platform");
-    return opens;
+                        << (opened ? "taken" : "nothing took it");
+    return opened;
+}
+
+void Workspace::setURLOpener(URLOpener opener)
+{
+    QMutexLocker lock(&m_mutex);
+    m_opener = std::move(opener);
+}
+
+void Workspace::setScriptedOpenAnswer(std::function<bool(const QUrl&)> answer)
+{
+    QMutexLocker lock(&m_mutex);
+    m_scriptedAnswer = std::move(answer);
 }
 
 QList<QUrl> Workspace::openedURLs() const

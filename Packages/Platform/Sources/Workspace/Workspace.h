@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // An application the workspace reports as running. Here the list is scripted (tests and
@@ -46,13 +47,19 @@ public:
     // The icon-theme name that stands for any application ("application-x-executable").
     static QString genericApplicationIconName();
 
-    // Records the request (every call, in order) and reports whether it would open:
-    // http(s), mailto and existing files are taken (true); settings deep links, app schemes
-    // and missing files have no handler on this platform (false). Nothing is launched
-    // here, which keeps Platform free of Qt Gui.
+    // Records the request (every call, in order) and opens it through the installed opener,
+    // answering whether something took the link. Settings deep links, app schemes and missing
+    // files have no handler on this platform and are never handed on (false). Without an
+    // opener (tests) nothing is launched and the answer is scripted.
     bool openURL(const QUrl& url);
     QList<QUrl> openedURLs() const;
     void clearOpenedURLs();
+    // What opens links: the desktop's handler in the program (kept out of Platform, which
+    // has no Qt Gui); empty: nothing is launched and `setScriptedOpenAnswer` decides.
+    using URLOpener = std::function<bool(const QUrl&)>;
+    void setURLOpener(URLOpener opener);
+    // The answer without an opener, for links this platform could take (default: taken).
+    void setScriptedOpenAnswer(std::function<bool(const QUrl&)> answer);
 
 private:
     Workspace() = default;
@@ -61,4 +68,6 @@ private:
     std::optional<QHash<QString, QString>> m_appsByLowercasedID; // id -> .app path
     QList<RunningApplication> m_running;
     QList<QUrl> m_opened;
+    URLOpener m_opener;
+    std::function<bool(const QUrl&)> m_scriptedAnswer;
 };
