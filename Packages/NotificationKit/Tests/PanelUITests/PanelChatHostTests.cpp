@@ -161,4 +161,28 @@ TEST(ChatHost, CallbacksOfTheConversationPanel)
     EXPECT_EQ(scene.feed->count(), 0);
 }
 
+// A reply that ends after the user moved to another card still settles its own draft: one
+// that went empties it, a failed one keeps the text; the shown card's draft is untouched.
+TEST(ChatHost, AReplyEndingLaterSettlesItsOwnDraft)
+{
+    HostScene scene;
+    ASSERT_TRUE(scene.loaded);
+    ChatHost host(*scene.feed, scene.navigation, scene.removal);
+    for (const ActionOutcome outcome : { ActionOutcome::succeeded, ActionOutcome::failed }) {
+        SCOPED_TRACE(actionOutcomeName(outcome).toStdString());
+        scene.navigation.setDraft("on my way", "a1");
+        scene.navigation.setDraft("later", "a2");
+        QPromise<NotificationActionService::ReplyResult> reply;
+        reply.start();
+        ASSERT_TRUE(host.replySends()->start("a1", "on my way", reply.future()));
+        scene.navigation.select("a2", QRectF(430, 300, 400, 80));
+        reply.addResult(NotificationActionService::ReplyResult { outcome, true });
+        reply.finish();
+        QTRY_VERIFY(!host.replySends()->isSending("a1"));
+        EXPECT_EQ(host.replySends()->outcome("a1"), outcome);
+        EXPECT_EQ(scene.navigation.draft("a1"), outcome == ActionOutcome::succeeded ? "" : "on my way");
+        EXPECT_EQ(scene.navigation.draft("a2"), "later");
+    }
+}
+
 }

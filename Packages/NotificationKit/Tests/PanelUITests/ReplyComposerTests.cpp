@@ -298,6 +298,61 @@ TEST_F(Composer, CancelDiscardsTheRecordingAndRefusedAccessStaysInTextMode)
     EXPECT_FALSE(model.isVoiceMessageMode());
 }
 
+namespace {
+
+QStringList* criticalLines = nullptr;
+
+void keepCriticalLines(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg && criticalLines)
+        criticalLines->append(message);
+}
+
+}
+
+// The encoder finishes the file after the stop: Send waits for it. A cancel, while recording
+// or while the file is still being written, deletes the file once the encoder let it go and is
+// no failure: no "Recording failed.", no error logged.
+TEST_F(Composer, AVoiceMessageGoesOnlyWholeAndACancelIsNoFailure)
+{
+    QStringList critical;
+    criticalLines = &critical;
+    const QtMessageHandler previous = qInstallMessageHandler(keepCriticalLines);
+    f.recorderBackend->holdsStop = true;
+
+    const QString path = recordVoiceMessage(2);
+    EXPECT_TRUE(f.recorder.isFinishing());
+    EXPECT_FALSE(model.canSendVoice()) << "the file is not complete yet";
+    model.sendVoiceMessage();
+    EXPECT_TRUE(f.actions.calls().isEmpty());
+    f.recorderBackend->completeStop();
+    EXPECT_TRUE(model.canSendVoice());
+    EXPECT_TRUE(QFile::exists(path));
+    model.cancelVoiceMessage();
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Cancelled while recording, and cancelled after the stop but before the file is done.
+    for (const bool stopFirst : {false, true}) {
+        SCOPED_TRACE(stopFirst ? "after the stop" : "while recording");
+        model.startVoiceMessage();
+        ReplyServicesFixture::settle();
+        ASSERT_TRUE(model.isVoiceRecording());
+        const QString cancelled = *model.voiceMessagePath();
+        if (stopFirst)
+            model.stopVoiceRecording();
+        model.cancelVoiceMessage();
+        f.recorderBackend->completeStop();
+        EXPECT_FALSE(QFile::exists(cancelled));
+        EXPECT_FALSE(f.recorder.recordingFailed());
+        EXPECT_FALSE(f.recorder.isFinishing());
+        EXPECT_TRUE(f.recorder.errorText().isEmpty());
+        EXPECT_FALSE(model.isVoiceMessageMode());
+    }
+    qInstallMessageHandler(previous);
+    criticalLines = nullptr;
+    EXPECT_TRUE(critical.isEmpty()) << critical.join(u'\n').toStdString();
+}
+
 TEST_F(Composer, StartingAVoiceMessageStopsDictationAndKeepsItsText)
 {
     model.chooseLanguage("en-US");

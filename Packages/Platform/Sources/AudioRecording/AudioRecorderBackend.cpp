@@ -112,7 +112,18 @@ void ScriptedAudioRecorder::stop()
     if (!isRecording)
         return;
     isRecording = false;
+    isStopping = true;
+    if (!holdsStop)
+        completeStop();
+}
+
+void ScriptedAudioRecorder::completeStop(bool successfully)
+{
+    if (!isStopping)
+        return;
+    isStopping = false;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write("recorded audio");
+    emit finished(successfully);
 }

@@ -15,8 +15,10 @@ struct AudioRecorderSettings {
 };
 
 // Records the microphone into a file. One recording at a time: `create` prepares the next,
-// `record` starts it, `stop` ends it; `finished` reports whether the file came out whole and
-// `encodeError` a failure while recording. Lives on the GUI thread.
+// `record` starts it, `stop` asks it to end; `finished` follows every `stop` of a running
+// recording, once the file is written (possibly later, possibly from within `stop`), and says
+// whether it came out whole; `encodeError` reports a failure while recording. Lives on the GUI
+// thread.
 class AudioRecorderBackend : public QObject {
     Q_OBJECT
 
@@ -40,7 +42,8 @@ signals:
 std::unique_ptr<AudioRecorderBackend> makeMediaAudioRecorder(QObject* parent = nullptr);
 
 // A recorder for tests and the sample run: writes a small placeholder file on `stop` and
-// answers as scripted.
+// answers as scripted. With `holdsStop`, the file is written and `finished` emitted only by
+// `completeStop()`, as a real encoder ends after the stop request.
 class ScriptedAudioRecorder final : public AudioRecorderBackend {
     Q_OBJECT
 
@@ -50,7 +53,9 @@ public:
     std::optional<QString> unavailable;      // what `unavailableReason` says
     std::optional<QString> createFailure;    // what `create` answers
     bool recordStarts = true;
+    bool holdsStop = false;
     bool isRecording = false;
+    bool isStopping = false;
     QString path;
     AudioRecorderSettings settings;
     int createCount = 0;
@@ -59,4 +64,6 @@ public:
     std::optional<QString> create(const QString& path, const AudioRecorderSettings& settings) override;
     bool record() override;
     void stop() override;
+    // Ends a held stop: writes the file and reports it finished.
+    void completeStop(bool successfully = true);
 };

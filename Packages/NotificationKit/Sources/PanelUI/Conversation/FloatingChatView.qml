@@ -10,7 +10,7 @@ import Kestovan.PanelUI
 //
 // Slots filled by the host: `composer` and `connectorRow` are components; each instance
 // gets `conversation` (this view's ConversationViewModel), `itemData`, `actionService`,
-// `colorScheme` and `draft` when it declares them. The connector row spans the full width
+// `colorScheme`, `draft` and `replySends` when it declares them. The connector row spans the full width
 // and brings its own insets; the composer is inset 12 pt here. The composer reports a
 // successful send with conversation.handleReplySent(text, leavesNotification), holds
 // sending back while conversation.isLoading, shows `draft` and reports each edit with a
@@ -26,6 +26,8 @@ Item {
     property Component connectorRow: null
     // The reply being typed, kept by the host (per notification).
     property string draft: ""
+    // The host's sends, which outlive a composer (see ReplySends).
+    property ReplySends replySends: null
     signal closeRequested()
     signal dismissRequested(string itemID)
     signal replySent(string itemID)
@@ -327,7 +329,7 @@ Item {
     function pass(slot) {
         if (!slot)
             return
-        for (const name of ["conversation", "itemData", "actionService", "colorScheme", "draft"])
+        for (const name of ["conversation", "itemData", "actionService", "colorScheme", "draft", "replySends"])
             if (name in slot)
                 slot[name] = Qt.binding(function() { return view[name] })
         if (slot.draftEdited)

@@ -14,8 +14,14 @@ ChatHost::ChatHost(NotificationFeed& feed, PanelNavigation& navigation, PanelRem
 ChatHost::ChatHost(NotificationFeed& feed, PanelNavigation& navigation, PanelRemoval& removal,
                    ReplyPanelPresenter* presenter, QObject* parent)
     : QObject(parent), m_feed(feed), m_navigation(navigation), m_removal(removal), m_presenter(presenter)
+    , m_replySends(new ReplySends(this))
 {
     m_presenter->setParent(this);
+    // A reply that went empties its draft, whether or not its card is still shown.
+    connect(m_replySends, &ReplySends::finished, this, [this](const QString& itemID, const QString&, bool succeeded) {
+        if (succeeded)
+            m_navigation.clearDraft(itemID);
+    });
     connect(&m_navigation, &PanelNavigation::selectedItemIDChanged, this,
             [this] { m_presenter->selectionChanged(m_navigation.selectedItemID()); });
     connect(&m_navigation, &PanelNavigation::anchorInPanelChanged, this, &ChatHost::placementChanged);

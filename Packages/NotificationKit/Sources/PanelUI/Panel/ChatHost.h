@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NotificationModels/NotificationItem.h"
+#include "PanelUI/Reply/ReplySends.h"
 #include "PanelUI/ReplyPanel/ReplyPanelPresenter.h"
 
 #include <QObject>
@@ -32,6 +33,9 @@ class ChatHost final : public QObject {
     Q_PROPERTY(QRectF chatFrame READ chatFrame NOTIFY placementChanged)
     Q_PROPERTY(double caretCenterY READ caretCenterY NOTIFY placementChanged)
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
+    // Replies in flight and their outcomes, per notification: a send outlives the composer
+    // that started it, and one that went clears its notification's draft.
+    Q_PROPERTY(ReplySends* replySends READ replySends CONSTANT)
 
 public:
     ChatHost(NotificationFeed& feed, PanelNavigation& navigation, PanelRemoval& removal, QObject* parent = nullptr);
@@ -50,6 +54,7 @@ public:
     QRectF chatFrame() const;
     double caretCenterY() const;
 
+    ReplySends* replySends() const { return m_replySends; }
     QString draft() const;
     void setDraft(const QString& text);
 
@@ -77,5 +82,6 @@ private:
     PanelNavigation& m_navigation;
     PanelRemoval& m_removal;
     ReplyPanelPresenter* m_presenter;
+    ReplySends* m_replySends;
     QSizeF m_panelSize;
 };

@@ -12,6 +12,8 @@
 #include <QQmlEngine>
 #include <QUuid>
 
+#include <utility>
+
 
 namespace {
 
@@ -47,10 +49,7 @@ AudioRecordingService::AudioRecordingService(std::unique_ptr<AudioRecorderBacken
         if (m_recordingStart)
             setRecordingDuration(m_clock.now().secondsSinceReferenceDate - *m_recordingStart);
     });
-    connect(m_backend.get(), &AudioRecorderBackend::finished, this, [this](bool successfully) {
-        if (!successfully)
-            recordingBroke(QStringLiteral("Recording finished unsuccessfully"), tr("Recording failed."));
-    });
+    connect(m_backend.get(), &AudioRecorderBackend::finished, this, &AudioRecordingService::backendFinished);
     connect(m_backend.get(), &AudioRecorderBackend::encodeError, this, [this](const QString& description) {
         recordingBroke(QStringLiteral("Recording encode error: %1").arg(description), description);
     });
@@ -116,6 +115,11 @@ std::optional<QString> AudioRecordingService::startRecording()
         qCCritical(logCategory()) << "startRecording called while already recording";
         return m_currentRecordingPath;
     }
+    if (m_isFinishing) {
+        // One recorder: the next recording waits until the last file is written.
+        setError(tr("Still saving the last recording."));
+        return std::nullopt;
+    }
     if (!m_microphoneAuthorized) {
         setError(microphoneRequiredText());
         qCCritical(logCategory()) << "startRecording: microphone not authorized";
@@ -148,6 +152,9 @@ std::optional<QString> AudioRecordingService::startRecording()
 
 void AudioRecordingService::endRecording()
 {
+    // Finishing before the stop: a backend may report the file finished from within stop().
+    if (m_isRecording)
+        setFinishing(true);
     m_backend->stop();
     m_timer.stop();
     m_recordingStart.reset();
@@ -172,27 +179,54 @@ void AudioRecordingService::cancelRecording()
     if (!m_isRecording)
         return;
     const auto file = m_currentRecordingPath;
+    // Deleted once the encoder let go of it; a backend that finishes from within stop() has
+    // already let go when endRecording() returns.
+    m_deleteWhenFinished = file;
     endRecording();
-    if (file && QFile::exists(*file)) {
-        QFile removal(*file);
-        if (removal.remove())
-            qCInfo(logCategory()).noquote() << "Deleted cancelled recording at" << path(logCategory(), *file);
-        else
-            qCCritical(logCategory()).noquote() << "Failed to delete cancelled recording:" << removal.errorString();
-    }
+    if (!m_isFinishing && m_deleteWhenFinished)
+        removeFile(*std::exchange(m_deleteWhenFinished, std::nullopt), "cancelled recording");
     m_currentRecordingPath.reset();
     setRecordingDuration(0);
 }
 
 void AudioRecordingService::deleteRecording(const QString& file)
 {
+    if (m_isFinishing && file == m_currentRecordingPath) {
+        m_deleteWhenFinished = file;
+        return;
+    }
+    removeFile(file, "recording");
+}
+
+void AudioRecordingService::removeFile(const QString& file, const char* what)
+{
     if (!QFile::exists(file))
         return;
     QFile removal(file);
     if (removal.remove())
-        qCInfo(logCategory()).noquote() << "Deleted recording at" << path(logCategory(), file);
+        qCInfo(logCategory()).noquote() << "Deleted" << what << "at" << path(logCategory(), file);
     else
-        qCCritical(logCategory()).noquote() << "Failed to delete recording:" << removal.errorString();
+        qCCritical(logCategory()).noquote() << "Failed to delete" << what << ":" << removal.errorString();
+}
+
+void AudioRecordingService::backendFinished(bool successfully)
+{
+    setFinishing(false);
+    if (const auto cancelled = std::exchange(m_deleteWhenFinished, std::nullopt)) {
+        // Nobody wants this file: however it ended, that is no failure.
+        removeFile(*cancelled, "cancelled recording");
+        return;
+    }
+    if (!successfully)
+        recordingBroke(QStringLiteral("Recording finished unsuccessfully"), tr("Recording failed."));
+}
+
+void AudioRecordingService::setFinishing(bool finishing)
+{
+    if (m_isFinishing == finishing)
+        return;
+    m_isFinishing = finishing;
+    emit isFinishingChanged();
 }
 
 void AudioRecordingService::recordingBroke(const QString& message, const QString& error)

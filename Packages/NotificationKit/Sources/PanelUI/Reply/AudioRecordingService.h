@@ -19,12 +19,15 @@ class Permissions;
 // and stops, cancels or deletes a recording. One process-wide instance on the GUI thread.
 //
 // A recording that breaks (the encoder fails, or the file does not come out whole) stops at
-// once and is marked failed: it must not be sent.
+// once and is marked failed: it must not be sent. A stopped recording is complete only once
+// the encoder has finished the file (`isFinishing` until then); a cancelled one is deleted
+// then, and a cancel is never a failure.
 class AudioRecordingService : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shared recorder is handed to the composer.")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(bool isFinishing READ isFinishing NOTIFY isFinishingChanged)
     Q_PROPERTY(double recordingDuration READ recordingDuration NOTIFY recordingDurationChanged)
     Q_PROPERTY(bool microphoneAuthorized READ microphoneAuthorized WRITE setMicrophoneAuthorized NOTIFY microphoneAuthorizedChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
@@ -43,6 +46,8 @@ public:
     static void setShared(AudioRecordingService* service);
 
     bool isRecording() const { return m_isRecording; }
+    // Stopped, with the encoder still writing the file.
+    bool isFinishing() const { return m_isFinishing; }
     double recordingDuration() const { return m_recordingDuration; }
     bool microphoneAuthorized() const { return m_microphoneAuthorized; }
     void setMicrophoneAuthorized(bool authorized);
@@ -58,11 +63,12 @@ public:
     QFuture<bool> ensureMicrophoneAuthorized();
     // The file now being recorded, or nothing (the reason is in `error`).
     std::optional<QString> startRecording();
-    // The finished file, or nothing when no recording ran.
+    // The file (complete once `isFinishing` is false), or nothing when no recording ran.
     std::optional<QString> stopRecording();
-    // Stops a running recording and deletes its file.
+    // Stops a running recording and deletes its file once the encoder let it go.
     void cancelRecording();
-    // Deletes a file the caller no longer needs; a missing file is no error.
+    // Deletes a file the caller no longer needs (the last recording's once it is finished);
+    // a missing file is no error.
     void deleteRecording(const QString& path);
 
     // "m:ss" from whole seconds, truncated; negative lengths read 0:00.
@@ -71,6 +77,7 @@ public:
 
 signals:
     void isRecordingChanged();
+    void isFinishingChanged();
     void recordingDurationChanged();
     void microphoneAuthorizedChanged();
     void errorChanged();
@@ -81,6 +88,9 @@ private:
     void setRecordingDuration(double seconds);
     void setRecordingFailed(bool failed);
     void endRecording();
+    void setFinishing(bool finishing);
+    void backendFinished(bool successfully);
+    void removeFile(const QString& file, const char* what);
     void recordingBroke(const QString& message, const QString& error);
 
     std::unique_ptr<AudioRecorderBackend> m_backend;
@@ -88,6 +98,9 @@ private:
     const Clock& m_clock;
     QTimer m_timer;
     bool m_isRecording = false;
+    bool m_isFinishing = false;
+    // The file to delete once the encoder finishes it.
+    std::optional<QString> m_deleteWhenFinished;
     double m_recordingDuration = 0;
     bool m_microphoneAuthorized = false;
     std::optional<QString> m_error;

@@ -4,7 +4,9 @@ import Kestovan.PanelUI
 
 // The reply composer as the conversation panel hosts it: compact, over the panel's item,
 // holding back while the panel loads, with the draft kept by the host. Each notification
-// gets a composer of its own, so an outcome or a recording never carries over to the next.
+// gets a composer of its own, so an outcome or a recording never carries over to the next;
+// its sends are kept by the host's `replySends`, so one still running when the user moves on
+// ends, clears its draft and shows its outcome when the user comes back.
 Item {
     id: slot
     property ConversationViewModel conversation: null
@@ -12,6 +14,7 @@ Item {
     property QtObject actionService: null
     property int colorScheme: Appearance.colorScheme
     property string draft: ""
+    property ReplySends replySends: null
     signal draftEdited(string text)
 
     readonly property string itemID: conversation ? conversation.itemID : ""
@@ -32,6 +35,7 @@ Item {
             compact: true
             item: slot.itemData.item
             actionService: slot.actionService
+            sends: slot.replySends
             isWaiting: slot.conversation ? slot.conversation.isLoading : false
             colorScheme: slot.colorScheme
             onSent: (text, leavesNotification) => {

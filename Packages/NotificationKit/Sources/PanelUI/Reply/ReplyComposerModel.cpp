@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 #include <cmath>
 
@@ -26,8 +27,31 @@ ReplyComposerModel::ReplyComposerModel(SpeechRecognitionService& speech, AudioRe
     , m_speech(speech)
     , m_recorder(recorder)
     , m_permissions(permissions)
+    , m_ownSends(new ReplySends(this))
 {
     connectServices();
+    connectSends();
+}
+
+void ReplyComposerModel::setSends(ReplySends* sends)
+{
+    if (m_sends == sends)
+        return;
+    m_sends = sends;
+    connectSends();
+    emit sendsChanged();
+    emit stateChanged();
+}
+
+void ReplyComposerModel::connectSends()
+{
+    disconnect(m_sendsChanged);
+    disconnect(m_sendsFinished);
+    m_sendsChanged = connect(sends(), &ReplySends::changed, this, [this](const QString& itemID) {
+        if (m_item && m_item->id() == itemID)
+            emit stateChanged();
+    });
+    m_sendsFinished = connect(sends(), &ReplySends::finished, this, &ReplyComposerModel::replyFinished);
 }
 
 void ReplyComposerModel::connectServices()
@@ -39,7 +63,8 @@ void ReplyComposerModel::connectServices()
     for (auto signal : {&SpeechRecognitionService::isRecordingChanged, &SpeechRecognitionService::errorChanged,
                         &SpeechRecognitionService::setupChanged})
         connect(&m_speech, signal, this, &ReplyComposerModel::stateChanged);
-    for (auto signal : {&AudioRecordingService::isRecordingChanged, &AudioRecordingService::recordingFailedChanged,
+    for (auto signal : {&AudioRecordingService::isRecordingChanged, &AudioRecordingService::isFinishingChanged,
+                        &AudioRecordingService::recordingFailedChanged,
                         &AudioRecordingService::errorChanged, &AudioRecordingService::microphoneAuthorizedChanged})
         connect(&m_recorder, signal, this, &ReplyComposerModel::stateChanged);
     connect(&m_recorder, &AudioRecordingService::isRecordingChanged, this, &ReplyComposerModel::durationChanged);
@@ -117,28 +142,28 @@ void ReplyComposerModel::setIsWaiting(bool waiting)
 
 QString ReplyComposerModel::outcomeText() const
 {
-    const auto content = OutcomeMessage::content(m_outcome, m_item ? m_item->appName() : QString(), failureText,
+    const auto content = OutcomeMessage::content(outcome(), m_item ? m_item->appName() : QString(), failureText,
                                                  PanelFormat::usesSystemProtectionOverride());
     return content ? content->text : QString();
 }
 
 bool ReplyComposerModel::outcomeOffersSettings() const
 {
-    const auto content = OutcomeMessage::content(m_outcome, m_item ? m_item->appName() : QString(), failureText,
+    const auto content = OutcomeMessage::content(outcome(), m_item ? m_item->appName() : QString(), failureText,
                                                  PanelFormat::usesSystemProtectionOverride());
     return content && content->showsOpenSettingsLink;
 }
 
 bool ReplyComposerModel::canSend() const
 {
-    return !trimmedText().isEmpty() && !m_isSending && !m_isWaiting;
+    return !trimmedText().isEmpty() && !isSending() && !m_isWaiting;
 }
 
 QString ReplyComposerModel::sendGlyph() const
 {
-    if (m_isSending)
+    if (isSending())
         return QStringLiteral("progress");
-    if (m_outcome == ActionOutcome::succeeded)
+    if (outcome() == ActionOutcome::succeeded)
         return QStringLiteral("checkmark.circle.fill");
     return QStringLiteral("arrow.up.circle.fill");
 }
@@ -185,29 +210,13 @@ bool ReplyComposerModel::showsVoiceButton() const
 bool ReplyComposerModel::voiceButtonEnabled() const
 {
     // Without a microphone the button stays, disabled, and its tooltip says why.
-    return !m_isSending && m_recorder.unavailableReason().isEmpty();
+    return !isSending() && m_recorder.unavailableReason().isEmpty();
 }
 
 QString ReplyComposerModel::voiceButtonTooltip() const
 {
     const QString reason = m_recorder.unavailableReason();
     return reason.isEmpty() ? tr("Voice message") : reason;
-}
-
-void ReplyComposerModel::setSending(bool sending)
-{
-    if (m_isSending == sending)
-        return;
-    m_isSending = sending;
-    emit stateChanged();
-}
-
-void ReplyComposerModel::setOutcome(std::optional<ActionOutcome> outcome)
-{
-    if (m_outcome == outcome)
-        return;
-    m_outcome = outcome;
-    emit stateChanged();
 }
 
 void ReplyComposerModel::requestFocus(const QString& field)
@@ -219,26 +228,37 @@ void ReplyComposerModel::requestFocus(const QString& field)
 void ReplyComposerModel::sendText()
 {
     const QString trimmed = trimmedText();
-    if (trimmed.isEmpty() || m_isSending || m_isWaiting || !m_item || !m_actionService)
+    if (trimmed.isEmpty() || isSending() || m_isWaiting || !m_item || !m_actionService)
         return;
     if (m_speech.isRecording())
         m_speech.stopRecording();
-    setSending(true);
-    setOutcome(std::nullopt);
     const NotificationItem item = *m_item;
     const std::optional<QUrl> fallback = ConversationThreadService::shared().whatsAppComposeURL(item, trimmed);
-    // Not cancelled when the item changes or the view goes: the outcome still shows and the
-    // host still hears of a reply that went through.
-    handOff(m_actionService->sendReply(item, trimmed, fallback), this, [this, trimmed](NotificationActionService::ReplyResult result) {
-        setSending(false);
-        setOutcome(result.outcome);
-        if (result.outcome != ActionOutcome::succeeded)
-            return;
-        setText(QString());
-        m_isEmojiPickerPresented = false;
-        emit stateChanged();
-        emit sent(trimmed, result.leavesNotification);
-    });
+    // Kept by the host's sends: not cancelled when the item changes or this composer goes;
+    // the host still hears of a reply that went through, and the card's next composer shows
+    // the outcome.
+    sends()->start(item.id(), trimmed, m_actionService->sendReply(item, trimmed, fallback));
+}
+
+void ReplyComposerModel::replyFinished(const QString& itemID, const QString& text, bool succeeded, bool leavesNotification)
+{
+    if (!m_item || m_item->id() != itemID)
+        return;
+    const std::optional<QString> voicePath = std::exchange(m_sendingVoicePath, std::nullopt);
+    // A failed send keeps the text, or the recording, its caption and Send, so the user can
+    // retry with the same file.
+    if (!succeeded)
+        return;
+    if (voicePath) {
+        if (m_voiceMessagePath == voicePath)
+            m_voiceMessagePath.reset();
+        m_voiceCaption.clear();
+        m_isVoiceMessageMode = false;
+    }
+    m_isEmojiPickerPresented = false;
+    emit stateChanged();
+    setText(QString());
+    emit sent(text, leavesNotification);
 }
 
 void ReplyComposerModel::handleMicTap()
@@ -318,8 +338,9 @@ bool ReplyComposerModel::recordingIndicatorLit() const
 
 bool ReplyComposerModel::canSendVoice() const
 {
-    // A recording that broke must not go out as if it were whole.
-    return m_voiceMessagePath && !m_isSending && !m_isWaiting && !m_recorder.isRecording() && !m_recorder.recordingFailed();
+    // A recording goes out only whole: finished by the encoder, and not broken.
+    return m_voiceMessagePath && !isSending() && !m_isWaiting && !m_recorder.isRecording() && !m_recorder.isFinishing()
+        && !m_recorder.recordingFailed();
 }
 
 QString ReplyComposerModel::voiceError() const
@@ -379,27 +400,11 @@ void ReplyComposerModel::sendVoiceMessage()
 {
     if (!canSendVoice() || !m_item || !m_actionService)
         return;
-    setSending(true);
-    setOutcome(std::nullopt);
     const QString caption = m_voiceCaption.trimmed();
     const QString path = *m_voiceMessagePath;
     const std::optional<QString> sentCaption = caption.isEmpty() ? std::nullopt : std::optional(caption);
-    handOff(m_actionService->replyWithVoiceMessage(*m_item, QUrl::fromLocalFile(path), sentCaption), this,
-            [this, caption, path](ActionOutcome outcome) {
-            setSending(false);
-            setOutcome(outcome);
-            // A failed send keeps the recording, its caption and Send, so the user can retry
-            // with the same file.
-            if (outcome != ActionOutcome::succeeded)
-                return;
-            if (m_voiceMessagePath == path)
-                m_voiceMessagePath.reset();
-            m_voiceCaption.clear();
-            m_isVoiceMessageMode = false;
-            emit stateChanged();
-            setText(QString());
-            emit sent(caption, true);
-        });
+    m_sendingVoicePath = path;
+    sends()->start(m_item->id(), caption, m_actionService->replyWithVoiceMessage(*m_item, QUrl::fromLocalFile(path), sentCaption));
 }
 
 void ReplyComposerModel::appeared()
@@ -411,6 +416,9 @@ void ReplyComposerModel::appeared()
 
 void ReplyComposerModel::disappeared()
 {
+    // The outcome was on show; a send still in flight stays for the card's next composer.
+    if (m_item)
+        sends()->forgetOutcome(m_item->id());
     if (m_speech.isRecording())
         m_speech.stopRecording();
     m_recorder.cancelRecording();

@@ -3,6 +3,7 @@
 #include "NotificationActions/NotificationActionService.h"
 #include "NotificationModels/NotificationItem.h"
 #include "PanelUI/Reply/AudioRecordingService.h"
+#include "PanelUI/Reply/ReplySends.h"
 #include "PanelUI/Reply/SpeechRecognitionService.h"
 
 #include <QObject>
@@ -30,6 +31,8 @@ class ReplyComposerModel : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY compactChanged)
     Q_PROPERTY(bool isWaiting READ isWaiting WRITE setIsWaiting NOTIFY isWaitingChanged)
+    // Where sends are kept: the host's, so a send outlives this composer; an own one if none.
+    Q_PROPERTY(ReplySends* sends READ sends WRITE setSends NOTIFY sendsChanged)
     // The shared services (replaceable for tests and the gallery).
     Q_PROPERTY(SpeechRecognitionService* speechService READ speechService CONSTANT)
     Q_PROPERTY(AudioRecordingService* audioRecorder READ audioRecorder CONSTANT)
@@ -90,20 +93,22 @@ public:
     void setCompact(bool compact);
     bool isWaiting() const { return m_isWaiting; }
     void setIsWaiting(bool waiting);
+    ReplySends* sends() const { return m_sends ? m_sends.data() : m_ownSends; }
+    void setSends(ReplySends* sends);
     SpeechRecognitionService* speechService() const { return &m_speech; }
     AudioRecordingService* audioRecorder() const { return &m_recorder; }
 
-    bool isSending() const { return m_isSending; }
-    std::optional<ActionOutcome> outcome() const { return m_outcome; }
-    QString outcomeName() const { return m_outcome ? actionOutcomeName(*m_outcome) : QString(); }
-    bool showsOutcome() const { return m_outcome && *m_outcome != ActionOutcome::succeeded; }
+    bool isSending() const { return m_item && sends()->isSending(m_item->id()); }
+    std::optional<ActionOutcome> outcome() const { return m_item ? sends()->outcome(m_item->id()) : std::nullopt; }
+    QString outcomeName() const { return outcome() ? actionOutcomeName(*outcome()) : QString(); }
+    bool showsOutcome() const { return outcome() && *outcome() != ActionOutcome::succeeded; }
     QString outcomeText() const;
     bool outcomeOffersSettings() const;
     QString trimmedText() const { return m_text.trimmed(); }
     bool canSend() const;
     // "progress", "checkmark.circle.fill" or "arrow.up.circle.fill".
     QString sendGlyph() const;
-    bool sendGlyphIsFocused() const { return !m_isSending && m_outcome != ActionOutcome::succeeded && !trimmedText().isEmpty(); }
+    bool sendGlyphIsFocused() const { return !isSending() && outcome() != ActionOutcome::succeeded && !trimmedText().isEmpty(); }
     bool isEmojiPickerPresented() const { return m_isEmojiPickerPresented; }
     bool isLanguagePickerPresented() const { return m_isLanguagePickerPresented; }
     bool showsLanguageStrip() const { return m_isLanguagePickerPresented || isDictating(); }
@@ -150,6 +155,7 @@ signals:
     void actionServiceChanged();
     void textChanged();
     void compactChanged();
+    void sendsChanged();
     void isWaitingChanged();
     void stateChanged();
     void durationChanged();
@@ -160,8 +166,9 @@ signals:
 
 private:
     void connectServices();
-    void setSending(bool sending);
-    void setOutcome(std::optional<ActionOutcome> outcome);
+    void connectSends();
+    // A send of this composer's item ended (this composer's or an earlier one's).
+    void replyFinished(const QString& itemID, const QString& text, bool succeeded, bool leavesNotification);
     void requestFocus(const QString& field);
     bool microphoneMayBeAsked() const;
 
@@ -174,9 +181,12 @@ private:
     QString m_text;
     bool m_compact = true;
     bool m_isWaiting = false;
-
-    bool m_isSending = false;
-    std::optional<ActionOutcome> m_outcome;
+    ReplySends* m_ownSends;
+    QPointer<ReplySends> m_sends;
+    QMetaObject::Connection m_sendsChanged;
+    QMetaObject::Connection m_sendsFinished;
+    // The recording this composer is sending, until its send ends.
+    std::optional<QString> m_sendingVoicePath;
     bool m_isEmojiPickerPresented = false;
     bool m_isLanguagePickerPresented = false;
     QString m_dictationBaseText;

@@ -16,6 +16,8 @@ Column {
     property alias text: composerModel.text
     property alias compact: composerModel.compact
     property alias isWaiting: composerModel.isWaiting
+    // The host's record of sends, so a send outlives this view (see ReplySends).
+    property alias sends: composerModel.sends
     property int colorScheme: Appearance.colorScheme
     readonly property alias model: composerModel
     signal sent(string text, bool leavesNotification)

@@ -70,6 +70,7 @@ Item {
                 actionService: host.model.actionService
                 colorScheme: host.colorScheme
                 draft: host.chat.draft
+                replySends: host.chat.replySends
                 onDraftEdited: text => host.chat.draft = text
                 composer: Component { ConversationComposer { } }
                 connectorRow: Component {

@@ -67,9 +67,18 @@ import Kestovan.PanelUI
 FloatingChatView {
     id: chat
     property int connects: 0
-    property string keptDraft: ""
+    property var drafts: ({})
+    readonly property string keptDraft: drafts[conversation.itemID] || ""
+    function keep(itemID, text) {
+        const kept = Object.assign({}, drafts)
+        kept[itemID] = text
+        drafts = kept
+    }
     draft: keptDraft
-    onDraftEdited: text => keptDraft = text
+    onDraftEdited: text => keep(conversation.itemID, text)
+    replySends: ReplySends {
+        onFinished: (itemID, text, succeeded) => { if (succeeded) chat.keep(itemID, "") }
+    }
     composer: Component { ConversationComposer { } }
     connectorRow: Component { ConversationConnectorRow { onConnectRequested: chat.connects++ } }
 })", QUrl());
@@ -138,6 +147,8 @@ FloatingChatView {
     }
 
     QString keptDraft() const { return view->property("keptDraft").toString(); }
+    QString draftOf(const QString& itemID) const { return view->property("drafts").toMap().value(itemID).toString(); }
+    QObject* composerModel() const { return find("conversationComposer")->property("model").value<QObject*>(); }
 };
 
 }
@@ -170,6 +181,48 @@ TEST_F(MountedComposer, ControlReturnSendsTheTypedReplyIntoTheThread)
     EXPECT_TRUE(shows("outcomeLine"));
 }
 
+// A reply still on its way when the user clicks another card is not dropped: coming back
+// while it runs shows it running and cannot send it again; once it ends, its draft empties
+// (or keeps the text when it failed) and the card's composer shows the outcome.
+TEST_F(MountedComposer, AReplyInFlightOutlivesTheCardChange)
+{
+    f.actions.holdsResults = true;
+    show(ReplyServicesFixture::messagesItem("other"));
+    for (const ActionOutcome outcome : {ActionOutcome::succeeded, ActionOutcome::failed}) {
+        SCOPED_TRACE(actionOutcomeName(outcome).toStdString());
+        const bool succeeded = outcome == ActionOutcome::succeeded;
+        const NotificationItem sending = ReplyServicesFixture::messagesItem(succeeded ? "m1" : "m3");
+        const NotificationItem elsewhere = ReplyServicesFixture::messagesItem(succeeded ? "m2" : "m4");
+        f.actions.replyResult = {outcome, true};
+        const int callsBefore = int(f.actions.calls().size());
+        switchTo(sending);
+        click("replyField");
+        type("On my way");
+        click("sendButton");
+        ASSERT_EQ(f.actions.calls().size(), callsBefore + 1);
+
+        switchTo(elsewhere);
+        switchTo(sending);
+        EXPECT_TRUE(composerModel()->property("isSending").toBool()) << "the send still runs";
+        EXPECT_FALSE(find("sendButton")->isEnabled());
+        click("replyField");
+        QTest::keyClick(&window, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(f.actions.calls().size(), callsBefore + 1) << "the running reply cannot go twice";
+
+        switchTo(elsewhere);
+        ASSERT_TRUE(f.actions.finishNext());
+        settle();
+        EXPECT_EQ(draftOf(sending.id()), succeeded ? "" : "On my way");
+
+        switchTo(sending);
+        EXPECT_EQ(find("replyField")->property("text").toString(), succeeded ? "" : "On my way");
+        EXPECT_EQ(composerModel()->property("outcome").toString(), actionOutcomeName(outcome));
+        EXPECT_EQ(shows("outcomeLine"), !succeeded);
+        EXPECT_EQ(f.actions.calls().size(), callsBefore + 1);
+    }
+}
+
 // While the panel still loads the conversation, typing works but nothing is sent.
 TEST_F(MountedComposer, NothingIsSentWhileThePanelLoads)
 {
@@ -195,7 +248,7 @@ TEST_F(MountedComposer, ANewNotificationGetsAFreshComposer)
     click("sendButton");
     ASSERT_TRUE(shows("outcomeLine"));
 
-    view->setProperty("keptDraft", QStringLiteral("draft of m2"));
+    QMetaObject::invokeMethod(view.get(), "keep", Q_ARG(QVariant, QStringLiteral("m2")), Q_ARG(QVariant, QStringLiteral("draft of m2")));
     switchTo(ReplyServicesFixture::messagesItem("m2"));
     EXPECT_FALSE(shows("outcomeLine"));
     EXPECT_EQ(find("replyField")->property("text").toString(), "draft of m2");
