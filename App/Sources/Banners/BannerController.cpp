@@ -1,5 +1,6 @@
 #include "Banners/BannerController.h"
 #include "CalendarKit/EventAlertID.h"
+#include "Workspace/Workspace.h"
 
 #include "AccessibilityKit/NotificationCenterDriving.h"
 #include "Banners/BannerApps.h"
@@ -51,7 +52,7 @@ BannerController::BannerController(NotificationFeed& feed, NotificationActionSer
     if (env.applicationFolders.isEmpty())
         env.applicationFolders = BannerApps::defaultApplicationFolders();
     if (!env.openEventInCalendar)
-        env.openEventInCalendar = [this](const NotificationItem& item) { m_actionService.open(item); };
+        env.openEventInCalendar = [](const NotificationItem& item) { EventAlertID::openInCalendar(item, Workspace::shared()); };
     if (!env.makeUUID)
         env.makeUUID = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); };
 

@@ -1,5 +1,6 @@
 #include "BannerTestbed.h"
 #include "CalendarKit/EventAlertID.h"
+#include "Workspace/Workspace.h"
 
 namespace {
 
@@ -219,6 +220,21 @@ TEST_F(OwnBanners, ControlsOpenReplyOrDismissThroughTheRightRoad)
     emit surface->actionCompleted(acted);
     EXPECT_TRUE(queue().isEmpty());
     EXPECT_EQ(actionService.dismissed.size(), 1);
+}
+
+// Clicking one of the program's own event alerts opens its event in the calendar; the
+// Notification Center, which never showed it, is not searched for it.
+TEST_F(OwnBanners, AnEventAlertOpensItsEventInTheCalendar)
+{
+    Workspace::shared().clearOpenedURLs();
+    const NotificationItem alert = eventAlert(QStringLiteral("Standup"));
+    controller->showEventAlert(alert, false);
+    emit surface->openRequested(alert);
+    EXPECT_TRUE(actionService.opened.isEmpty());
+    ASSERT_FALSE(Workspace::shared().openedURLs().isEmpty());
+    EXPECT_EQ(Workspace::shared().openedURLs().first(), EventAlertID::calendarURL(alert.id()).value());
+    EXPECT_TRUE(queue().isEmpty());
+    Workspace::shared().clearOpenedURLs();
 }
 
 }
