@@ -66,6 +66,14 @@ bool write(const SampleHome& home)
     Media media;
     if (!makeMedia(Paths::join(userHome, relative), media))
         return false;
+    // Anna's voice message gets a real recording in place of its placeholder bytes, so its
+    // bubble shows a length and plays: a short spoken line in the Core Audio file it names.
+    const QString annaSpeech = home.chats.messagesVoicePath + QStringLiteral(".wav");
+    const bool annaVoice = run(QStringLiteral("espeak-ng"), { "-w", annaSpeech, "Running a few minutes late, order without me." })
+        && ffmpeg({ "-i", annaSpeech, "-c:a", "pcm_s16le", "-ar", "22050", "-f", "caf", home.chats.messagesVoicePath });
+    QFile::remove(annaSpeech);
+    if (!annaVoice)
+        return false;
     const double t = home.now.secondsSinceReferenceDate;
     const auto tilde = [&](const QString& path) { return QStringLiteral("~/") + QDir(userHome).relativeFilePath(path); };
 
