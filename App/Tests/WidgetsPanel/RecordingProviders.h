@@ -97,7 +97,7 @@ class Notes final : public NotesStore {
 public:
     explicit Notes(ProviderJournal& j) : j(j) {}
     void load() override { j.add("notes.load"); }
-    void flush() override { j.add("notes.flush"); }
+    void flushPendingSave() override { j.add("notes.flushPendingSave"); }
     ProviderJournal& j;
 };
 

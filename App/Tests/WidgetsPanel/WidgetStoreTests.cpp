@@ -150,8 +150,8 @@ TEST_F(WidgetStoreTest, QuitEndsTrackingPlaybackKeepAwakeAndWritesPendingNotes)
     journal.keepAwake = true;
     journal.take();
     store->applicationWillTerminate();
-    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop", "quickToggles.endKeepAwake", "notes.flush" }));
+    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop", "quickToggles.endKeepAwake", "notes.flushPendingSave" }));
     journal.keepAwake = false;
     store->applicationWillTerminate();
-    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop", "notes.flush" }));
+    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop", "notes.flushPendingSave" }));
 }

@@ -7,7 +7,7 @@
 
 TEST_F(WidgetsPanelFixture, ShowsTheDateCardAndAPlaceholderPerWidgetInOrder)
 {
-    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries", "note" }));
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries", "pomodoro" }));
     openPanel();
     ASSERT_TRUE(controller().errors().isEmpty()) << controller().errors().toStdString();
     QQuickItem* date = nullptr;
@@ -17,7 +17,7 @@ TEST_F(WidgetsPanelFixture, ShowsTheDateCardAndAPlaceholderPerWidgetInOrder)
     EXPECT_EQ(dateFrame.y(), 10);
     EXPECT_EQ(dateFrame.width(), 352) << "400 wide, 20 left and 28 right";
     double lastBottom = dateFrame.bottom();
-    for (const char* kind : { "weather", "batteries", "note" }) {
+    for (const char* kind : { "weather", "batteries", "pomodoro" }) {
         QQuickItem* card = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (card = item(window(), QString("placeholder-") + kind)) != nullptr; })) << kind;
         const QRectF frame = frameInWindow(card);

@@ -1,5 +1,7 @@
 #include "FixtureBuilder/SampleHome.h"
 
+#include "FixtureBuilder/SampleNotesAndUsage.h"
+
 #include "FixtureBuilder/ChatDatabases.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
@@ -155,6 +157,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
 
     writeSystemBundles(root);
     writeApplications(root);
+    SampleNotesAndUsage::write(root, now);
     home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
 
     home.chats = ChatFixtures::write(userHome, now);

@@ -1,6 +1,10 @@
 #include "WidgetsPanel/Widgets/PendingWidgetProviders.h"
 
+#include "Clock/Clock.h"
 #include "Logging/Log.h"
+#include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Data/ScreenTime/ScreenTimeSetup.h"
+#include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
 
 #include <QSet>
 
@@ -47,8 +51,11 @@ WidgetProviders WidgetProviders::pending()
     return providers;
 }
 
-WidgetProviders WidgetProviders::make(UserDefaults&)
+WidgetProviders WidgetProviders::make(UserDefaults& defaults)
 {
     // The widgets' own issues replace their entries here.
-    return pending();
+    WidgetProviders providers = pending();
+    providers.notes = std::make_unique<DefaultsNotesStore>(defaults, Clock::system());
+    providers.screenTime = ScreenTimeSetup::makeTracker();
+    return providers;
 }

@@ -63,7 +63,7 @@ public:
 class PendingNotesStore final : public NotesStore {
 public:
     void load() override {}
-    void flush() override {}
+    void flushPendingSave() override {}
 };
 
 class PendingPomodoroTimer final : public PomodoroTimer {

@@ -125,7 +125,7 @@ public:
     // Reads the stored notes (once, after creation).
     virtual void load() = 0;
     // Writes a pending edit now instead of after the 0.8 s autosave pause.
-    virtual void flush() = 0;
+    virtual void flushPendingSave() = 0;
 protected:
     using QObject::QObject;
 };

@@ -231,5 +231,5 @@ void WidgetStore::applicationWillTerminate()
     m_providers.nowPlaying->stop();
     endKeepAwake();
     // An edit still in its autosave pause would be lost with the process.
-    m_providers.notes->flush();
+    m_providers.notes->flushPendingSave();
 }

@@ -1,5 +1,8 @@
 #include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
 
+#include "WidgetsPanel/Widgets/NotesViews.h"
+#include "WidgetsPanel/Widgets/ScreenTimeViews.h"
+
 #include <QHash>
 
 namespace {
@@ -82,6 +85,8 @@ std::optional<DetailContent> placeholderDetail(WidgetKind kind)
 void installBuiltIns()
 {
     // The widgets' issues add their registrations here.
+    NotesViews::install();
+    ScreenTimeViews::install();
 }
 
 }

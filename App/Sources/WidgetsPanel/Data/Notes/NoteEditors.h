@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+class DefaultsNotesStore;
+
+// What the notes card's editor holds: the note whose body it shows and the text typed. The
+// card's view binds its editor to `body` and calls the steps below; the card and the detail
+// panel edit the same store at the same time.
+class NoteCardEditor : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
+    Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
+    Q_PROPERTY(QString noteId READ noteIdText NOTIFY noteIdChanged)
+
+public:
+    explicit NoteCardEditor(QObject* parent = nullptr);
+
+    QObject* storeObject() const;
+    void setStoreObject(QObject* store);
+    void setStore(DefaultsNotesStore* store);
+
+    QString body() const { return m_body; }
+    // The user typed: schedules the edit of the note shown (or the selected one).
+    void setBody(const QString& body);
+    QString noteIdText() const;
+
+    // The card came on screen, or the selection changed: saves what is pending and shows the
+    // selected note.
+    Q_INVOKABLE void syncFromStore();
+    // Leaving the text (the card disappears, the pill is clicked): saves the body now.
+    Q_INVOKABLE void flushEditing();
+    // "Add a Note": a new empty note, shown at once.
+    Q_INVOKABLE void addNote();
+
+    static inline const QString origin = QStringLiteral("card");
+
+signals:
+    void storeChanged();
+    void bodyChanged();
+    void noteIdChanged();
+
+private:
+    std::optional<QUuid> target() const;
+    void showBody(const QString& body);
+    void followSelectedNote();
+
+    QPointer<DefaultsNotesStore> m_store;
+    QString m_body;
+    std::optional<QUuid> m_noteId;
+};
+
+// What the notes detail panel's editor holds: the title and body fields of the selected note
+// and the values they were last filled with from the store. Saving sends only the fields the
+// user changed since, and while the fields hold nothing unsaved they follow the store, so
+// the card's typing is never overwritten by the panel's older copy.
+class NotesPanelEditor : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
+
+public:
+    explicit NotesPanelEditor(QObject* parent = nullptr);
+
+    QObject* storeObject() const;
+    void setStoreObject(QObject* store);
+    void setStore(DefaultsNotesStore* store);
+
+    QString title() const { return m_title; }
+    QString body() const { return m_body; }
+    // The user typed into a field: schedules the edit of the selected note.
+    void setTitle(const QString& title);
+    void setBody(const QString& body);
+
+    // Shown, or the selection changed: saves what is pending and fills both fields.
+    Q_INVOKABLE void syncEditingFromSelection();
+    // Leaving the fields: saves the changed fields of the selected note now.
+    Q_INVOKABLE void flushEditing();
+    // The add button: saves, adds an empty note first, selects it and empties the fields.
+    Q_INVOKABLE void addNote();
+    // A row's click: saves, selects the note and fills the fields from it.
+    Q_INVOKABLE void selectNote(const QString& id);
+    // A row's delete button: saves, deletes, fills the fields from the new selection.
+    Q_INVOKABLE void deleteNote(const QString& id);
+
+    static inline const QString origin = QStringLiteral("panel");
+
+signals:
+    void storeChanged();
+    void titleChanged();
+    void bodyChanged();
+
+private:
+    void fill(const QString& title, const QString& body);
+    void followSelectedNote();
+    void schedule();
+
+    QPointer<DefaultsNotesStore> m_store;
+    QString m_title;
+    QString m_body;
+    // What the fields held after the last fill from the store.
+    QString m_syncedTitle;
+    QString m_syncedBody;
+    std::optional<QUuid> m_syncedId;
+};

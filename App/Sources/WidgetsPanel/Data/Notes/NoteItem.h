@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Clock/Date.h"
+#include "Json/JsonDecoding.h"
+#include "Json/OrderedJson.h"
+
+#include <QString>
+#include <QUuid>
+
+// One note of the notes widget; the list is kept newest `updatedAt` first.
+struct NoteItem {
+    QUuid id;
+    QString title; // trimmed when it comes through an update; may be empty
+    QString body;  // exactly as typed
+    Date createdAt;
+    Date updatedAt;
+
+    friend bool operator==(const NoteItem&, const NoteItem&) = default;
+
+    // The trimmed title, or "Untitled".
+    QString displayTitle() const;
+    // The sidebar's one-line preview: the trimmed body with line feeds as spaces, cut at 120
+    // characters with "…"; "No content" when nothing is left.
+    QString snippet() const;
+
+    // {"id","title","body","createdAt","updatedAt"}, dates as seconds since 2001.
+    OrderedJson json() const;
+    static Decoded<NoteItem> fromJson(const QJsonValue& value);
+    // The canonical upper-case form without braces.
+    static QString idText(const QUuid& id);
+};
+
+namespace NoteText {
+
+// The first `count` user-perceived characters of `text` followed by "…", or `text` itself
+// when it has no more than `count`.
+QString truncated(const QString& text, int count);
+// Trimmed of white space and line ends at both ends.
+QString trimmed(const QString& text);
+
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Kestovan.DesignSystem
+
+// The round close button every widget detail panel ends its header with: "xmark" at 11 pt
+// bold in the meta colour, centred in 24 x 24 pt over a circle of the primary colour at
+// 8 % (14 % while the pointer is over it). A click emits `clicked`.
+Item {
+    id: button
+
+    property int colorScheme: Appearance.colorScheme
+    readonly property bool isHovered: pointer.containsMouse
+    signal clicked()
+
+    objectName: "closeDetail"
+    width: 24
+    height: 24
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Close")
+    Accessible.onPressAction: button.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), button.isHovered ? 0.14 : 0.08)
+    }
+    SymbolImage {
+        anchors.centerIn: parent
+        width: 11
+        height: 11
+        name: "xmark"
+        color: KestovanColor.metaLabel(button.colorScheme)
+    }
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,21 @@
+#include "WidgetsPanel/Widgets/NotesViews.h"
+
+#include "WidgetsPanel/Data/Notes/NoteEditors.h"
+#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
+
+#include <QQmlEngine>
+
+namespace NotesViews {
+
+void install()
+{
+    const char* uri = "Kestovan.WidgetsPanel";
+    qmlRegisterType<NoteCardEditor>(uri, 1, 0, "NoteCardEditor");
+    qmlRegisterType<NotesPanelEditor>(uri, 1, 0, "NotesPanelEditor");
+    WidgetViewRegistry::registerCard(WidgetKind::note,
+                                     QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/NoteWidget.qml")));
+    WidgetViewRegistry::registerDetail(DetailContent::note,
+                                       QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/NotesPanelView.qml")));
+}
+
+}

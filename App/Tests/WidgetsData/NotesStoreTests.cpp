@@ -1,0 +1,280 @@
+#include "Clock/Clock.h"
+#include "Paths/Paths.h"
+#include "TestSupport/TemporaryHome.h"
+#include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString A = QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001");
+const QString B = QStringLiteral("BBBBBBBB-0000-4000-8000-000000000002");
+const QString C = QStringLiteral("CCCCCCCC-0000-4000-8000-000000000003");
+
+QUuid uuid(const QString& text)
+{
+    return QUuid::fromString(text);
+}
+
+QJsonObject noteJson(const QString& id, const QString& title, const QString& body, double updatedAt)
+{
+    return {{"id", id}, {"title", title}, {"body", body}, {"createdAt", 1.0}, {"updatedAt", updatedAt}};
+}
+
+QString arrayText(const QJsonArray& array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+class NotesStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<DefaultsNotesStore> make(std::chrono::milliseconds delay = 60ms)
+    {
+        auto store = std::make_unique<DefaultsNotesStore>(home.defaults(), clock, delay);
+        store->load();
+        return store;
+    }
+    void storeNotes(const QJsonArray& array) { home.defaults().setValue(DefaultsNotesStore::notesKey, arrayText(array)); }
+    QJsonArray storedNotes() const
+    {
+        return QJsonDocument::fromJson(home_defaults().stringValue(DefaultsNotesStore::notesKey).value_or("").toUtf8()).array();
+    }
+    const UserDefaults& home_defaults() const { return const_cast<TemporaryHome&>(home).defaults(); }
+    QStringList order(const DefaultsNotesStore& store) const
+    {
+        QStringList ids;
+        for (const NoteItem& note : store.notes())
+            ids.append(NoteItem::idText(note.id));
+        return ids;
+    }
+    void threeNotes() // A newest, then B, then C
+    {
+        storeNotes({noteJson(C, "c", "third", 100), noteJson(A, "a", "first", 300), noteJson(B, "b", "second", 200)});
+    }
+
+    TemporaryHome home;
+    FixedClock clock{Date{1000}};
+};
+
+}
+
+TEST_F(NotesStoreTest, LoadsSortedAndSelectsTheSavedOrFirstNote)
+{
+    threeNotes();
+    home.defaults().setValue(DefaultsNotesStore::selectionKey, B);
+    auto store = make();
+    EXPECT_EQ(order(*store), QStringList({A, B, C}));
+    EXPECT_EQ(store->selectedNoteIdText(), B);
+
+    // A selection naming a deleted note, or no UUID at all, selects the first note.
+    for (const QString& saved : {QStringLiteral("DDDDDDDD-0000-4000-8000-000000000004"), QStringLiteral("nonsense")}) {
+        home.defaults().setValue(DefaultsNotesStore::selectionKey, saved);
+        EXPECT_EQ(make()->selectedNoteIdText(), A) << saved.toStdString();
+    }
+}
+
+TEST_F(NotesStoreTest, ABadNoteIsSkippedAndTheStoredValueKeptAside)
+{
+    QJsonObject withoutUpdatedAt = noteJson(B, "b", "lost key", 200);
+    withoutUpdatedAt.remove("updatedAt");
+    storeNotes({noteJson(A, "a", "first", 300), withoutUpdatedAt, noteJson(C, "c", "third", 100), QJsonValue(42)});
+    const QString original = home.defaults().stringValue(DefaultsNotesStore::notesKey).value();
+    auto store = make();
+    EXPECT_EQ(order(*store), QStringList({A, C}));
+
+    const QStringList aside = QDir(Paths::applicationSupport()).entryList({"widgetsPanel.notes.json.unreadable-*"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile file(Paths::join(Paths::applicationSupport(), aside.first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), original);
+
+    // The next save keeps the good notes, and a clean list is not set aside again.
+    store->updateNote(uuid(A), std::nullopt, "changed");
+    EXPECT_EQ(storedNotes().size(), 2);
+    make();
+    EXPECT_EQ(QDir(Paths::applicationSupport()).entryList({"widgetsPanel.notes.json.unreadable-*"}).size(), 1);
+}
+
+TEST_F(NotesStoreTest, SavesTheWrittenFormat)
+{
+    auto store = make();
+    clock.set(Date{12.5});
+    const QUuid id = store->addNote("T", "B");
+    const QString text = home.defaults().stringValue(DefaultsNotesStore::notesKey).value();
+    EXPECT_EQ(text, QStringLiteral(R"([{"id":"%1","title":"T","body":"B","createdAt":12.5,"updatedAt":12.5}])")
+                        .arg(NoteItem::idText(id)));
+    EXPECT_EQ(home.defaults().stringValue(DefaultsNotesStore::selectionKey), NoteItem::idText(id));
+}
+
+TEST_F(NotesStoreTest, UpdatesTrimTitlesAndReorderOnlyOnChange)
+{
+    threeNotes();
+    auto store = make();
+    const QString before = home.defaults().stringValue(DefaultsNotesStore::notesKey).value_or("");
+
+    store->updateNote(uuid(C), "  c \n", "third"); // equal once trimmed: nothing happens
+    EXPECT_EQ(order(*store), QStringList({A, B, C}));
+    EXPECT_EQ(home.defaults().stringValue(DefaultsNotesStore::notesKey).value_or(""), before);
+
+    clock.set(Date{5000});
+    store->updateNote(uuid(C), "  word \n", "  body keeps its spaces");
+    EXPECT_EQ(order(*store), QStringList({C, A, B}));
+    EXPECT_EQ(store->notes().first().title, "word");
+    EXPECT_EQ(store->notes().first().body, "  body keeps its spaces");
+    EXPECT_EQ(store->notes().first().updatedAt, Date{5000});
+    EXPECT_EQ(storedNotes().first().toObject().value("title").toString(), "word");
+
+    // Equal updatedAt keeps the previous relative order through every sort.
+    store->updateNote(uuid(A), std::nullopt, "first!");
+    EXPECT_EQ(order(*store), QStringList({C, A, B}));
+    store->updateNote(uuid(B), std::nullopt, "second!");
+    EXPECT_EQ(order(*store), QStringList({C, A, B}));
+}
+
+TEST_F(NotesStoreTest, ABurstOfEditsSavesOnceWithTheLastValues)
+{
+    threeNotes();
+    auto store = make(150ms);
+    QSignalSpy saves(&home.defaults(), &UserDefaults::changed);
+    for (const char* body : {"one", "two", "three"})
+        store->scheduleUpdate(uuid(B), "b", body);
+    EXPECT_TRUE(saves.isEmpty());
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_GE(waited.elapsed(), 140);
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(store->notes().first().body, "three");
+}
+
+TEST_F(NotesStoreTest, SelectingAddingAndDeletingFlushFirst)
+{
+    threeNotes();
+    auto store = make(10s);
+    const QString D = QStringLiteral("DDDDDDDD-0000-4000-8000-000000000004");
+
+    clock.advance(1);
+    store->scheduleUpdate(uuid(C), "c", "typed");
+    store->select(uuid(B));
+    EXPECT_FALSE(store->hasPendingEdit());
+    EXPECT_EQ(store->notes().first().body, "typed");
+    EXPECT_EQ(store->selectedNoteIdText(), B);
+
+    store->select(uuid(D)); // names no note
+    EXPECT_EQ(store->selectedNoteIdText(), B);
+    store->select(std::nullopt);
+    EXPECT_EQ(store->selectedNoteIdText(), "");
+    EXPECT_FALSE(home.defaults().contains(DefaultsNotesStore::selectionKey));
+
+    clock.advance(1);
+    store->scheduleUpdate(uuid(A), "a", "typed too");
+    const QUuid added = store->addNote("", "");
+    EXPECT_EQ(store->notes().first().id, added);
+    EXPECT_EQ(store->notes().first().displayTitle(), "Untitled");
+    EXPECT_EQ(store->notes().at(1).body, "typed too");
+    EXPECT_EQ(store->selectedNote()->id, added);
+
+    store->deleteNote(uuid(D)); // unknown: nothing changes, the list is still saved
+    EXPECT_EQ(store->count(), 4);
+    store->deleteNote(added);
+    EXPECT_EQ(store->selectedNoteIdText(), order(*store).first());
+    for (const QString& id : order(*store))
+        store->deleteNote(uuid(id));
+    EXPECT_EQ(store->selectedNoteIdText(), "");
+    EXPECT_FALSE(home.defaults().contains(DefaultsNotesStore::selectionKey));
+    EXPECT_EQ(storedNotes().size(), 0);
+}
+
+TEST_F(NotesStoreTest, AnEditOfAnotherNoteOrViewIsSavedBeforeTheNextIsScheduled)
+{
+    threeNotes();
+    auto store = make(10s);
+    // The panel types a title; the card's edit of the same note then saves the panel's first.
+    store->scheduleUpdate(uuid(A), "New title", "first", "panel");
+    store->scheduleUpdate(uuid(A), "New title", "first and more", "card");
+    EXPECT_EQ(store->notes().first().title, "New title");
+    EXPECT_EQ(store->notes().first().body, "first");
+    store->flushPendingSave();
+    EXPECT_EQ(store->notes().first().body, "first and more");
+
+    // The same view's edits of one note replace each other without a save.
+    store->scheduleUpdate(uuid(A), "New title", "one", "card");
+    store->scheduleUpdate(uuid(A), "New title", "two", "card");
+    EXPECT_EQ(store->notes().first().body, "first and more");
+    store->flushPendingSave();
+
+    clock.advance(1);
+    store->scheduleUpdate(uuid(B), "b", "for B", "card");
+    store->scheduleUpdate(uuid(C), "c", "for C", "card");
+    clock.advance(1);
+    store->flushPendingSave();
+    EXPECT_EQ(order(*store).mid(0, 2), QStringList({C, B}));
+}
+
+TEST_F(NotesStoreTest, LegacyQuickNoteMigration)
+{
+    const QString first52 = QString(52, QLatin1Char('x'));
+    const QString first40 = QString(40, QLatin1Char('y'));
+    struct Case {
+        QString legacy;
+        QString title; // empty: not migrated
+        QString body;
+    };
+    const QList<Case> cases = {
+        {"\n\n   " + first52 + "\nsecond", QString(40, QLatin1Char('x')) + QChar(0x2026), first52 + "\nsecond"},
+        {first40 + "\r\nrest", first40, first40 + "\r\nrest"},
+        {"\t  \u2028  heading  \u2029more", "heading", "heading  \u2029more"},
+        {"   ", {}, {}},
+    };
+    for (const Case& c : cases) {
+        home.defaults().remove(DefaultsNotesStore::notesKey);
+        home.defaults().setValue(DefaultsNotesStore::legacyKey, c.legacy);
+        auto store = make();
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(store->count(), 0);
+            EXPECT_TRUE(home.defaults().contains(DefaultsNotesStore::legacyKey));
+            continue;
+        }
+        ASSERT_EQ(store->count(), 1);
+        EXPECT_EQ(store->notes().first().title, c.title);
+        EXPECT_EQ(store->notes().first().body, c.body);
+        EXPECT_EQ(store->selectedNoteId(), store->notes().first().id);
+        EXPECT_FALSE(home.defaults().contains(DefaultsNotesStore::legacyKey));
+    }
+
+    // Not when stored notes were loaded.
+    threeNotes();
+    home.defaults().setValue(DefaultsNotesStore::legacyKey, "old text");
+    EXPECT_EQ(make()->count(), 3);
+    EXPECT_TRUE(home.defaults().contains(DefaultsNotesStore::legacyKey));
+}
+
+TEST(NotesText, TitleHintsAndSnippets)
+{
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character
+    EXPECT_EQ(DefaultsNotesStore::titleHint(QString(39, 'a') + family + "b"),
+              QString(39, 'a') + family + QChar(0x2026));
+    EXPECT_EQ(DefaultsNotesStore::titleHint(QString("\v\f line ") + QChar(0x85) + "next"), "line");
+    EXPECT_EQ(DefaultsNotesStore::titleHint(" \n\t"), "");
+
+    NoteItem note;
+    note.body = " \n \n ";
+    EXPECT_EQ(note.snippet(), "No content");
+    EXPECT_EQ(note.displayTitle(), "Untitled");
+    note.body = QString(130, 'z');
+    EXPECT_EQ(note.snippet(), QString(120, 'z') + QChar(0x2026));
+    note.body = "  one\ntwo  ";
+    EXPECT_EQ(note.snippet(), "one two");
+    note.body = QString(120, 'q');
+    EXPECT_EQ(note.snippet(), QString(120, 'q'));
+}
