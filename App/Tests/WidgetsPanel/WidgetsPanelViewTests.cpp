@@ -105,7 +105,7 @@ TEST_F(WidgetsPanelFixture, EditModeRemovesAddsAndReordersWidgets)
     EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "batteries", "note" }));
 
     // A click on a card while editing is the edit surface's: no detail opens.
-    ASSERT_TRUE(click(window(), "placeholder-note"));
+    ASSERT_TRUE(click(window(), "noteWidget"));
     EXPECT_FALSE(store().detailPanel()->content().has_value());
 
     // The context menu: Move Up is off on the first card.
