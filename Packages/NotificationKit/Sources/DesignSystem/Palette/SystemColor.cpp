@@ -28,3 +28,18 @@ QColor SystemColor::windowBackground(ColorScheme scheme)
 {
     return scheme == ColorScheme::Light ? QColor(236, 236, 236) : QColor(50, 50, 50);
 }
+
+QColor SystemColor::controlBackground(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Light ? QColor(Qt::white) : QColor(30, 30, 30);
+}
+
+QColor SystemColor::label(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Light ? withAlpha(Qt::black, 0.85) : withAlpha(Qt::white, 0.85);
+}
+
+QColor SystemColor::separator(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Light ? withAlpha(Qt::black, 0.1) : withAlpha(Qt::white, 0.1);
+}

@@ -5,12 +5,16 @@
 #include <QColor>
 
 // The system's own semantic colours for each scheme, as the platform draws them: the
-// primary and secondary foregrounds, the tertiary label and the window background.
+// primary and secondary foregrounds, the tertiary label, the window and control backgrounds,
+// the label and the separator.
 namespace SystemColor {
 
 QColor primary(ColorScheme scheme);
 QColor secondary(ColorScheme scheme);
 QColor tertiaryLabel(ColorScheme scheme);
 QColor windowBackground(ColorScheme scheme);
+QColor controlBackground(ColorScheme scheme);
+QColor label(ColorScheme scheme);
+QColor separator(ColorScheme scheme);
 
 }

@@ -5,6 +5,7 @@
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/Gallery/ReplyScenes.h"
+#include "PanelUI/Gallery/SettingsScenes.h"
 #include "PanelUI/Gallery/SampleItems.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 #include "PanelUI/Qml/PanelUIModule.h"
@@ -94,6 +95,7 @@ void add()
     GalleryScenes::add({QStringLiteral("panel-placeholders"), QStringLiteral("the empty list and the Full Disk Access prompt"),
                         scene("PlaceholdersScene.qml"), placeholderScene});
     ReplyScenes::add();
+    SettingsScenes::add();
 }
 
 }

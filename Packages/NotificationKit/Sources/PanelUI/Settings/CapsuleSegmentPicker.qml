@@ -1,0 +1,100 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// One choice among a few: a capsule with a segment per option and one filled capsule
+// behind the chosen segment that springs across to a newly chosen one. `selection` is the
+// caller's value (bind it and handle `chosen`); `title(option)` gives a segment's label and
+// `selectionColor(option)`, when set, an accent for the chosen capsule (undefined for none).
+Item {
+    id: picker
+
+    property var selection
+    property var options: []
+    property var title: (option) => String(option)
+    property var selectionColor: null
+    property int colorScheme: Appearance.colorScheme
+    signal chosen(var option)
+
+    readonly property int selectedIndex: options.indexOf(selection)
+
+    SetupCapsuleLook { id: look; colorScheme: picker.colorScheme }
+
+    function accentOf(option) {
+        if (!picker.selectionColor)
+            return undefined
+        return picker.selectionColor(option)
+    }
+
+    implicitWidth: row.implicitWidth + 6
+    implicitHeight: row.implicitHeight + 6
+    opacity: enabled ? 1 : 0.5
+    Accessible.role: Accessible.Grouping
+
+    ShapeFill {
+        anchors.fill: parent
+        shape: CapsuleShape { }
+        color: KestovanColor.withOpacity(KestovanColor.primary(picker.colorScheme), 0.06)
+        strokeColor: KestovanColor.withOpacity(KestovanColor.primary(picker.colorScheme), 0.08)
+        strokeWidth: 1
+    }
+
+    // The chosen segment's capsule: one item following the chosen segment's frame.
+    ShapeFill {
+        id: selectionCapsule
+        objectName: "selectionCapsule"
+        // Read again once the repeater has made its segments.
+        readonly property Item target: segments.count > 0 && picker.selectedIndex >= 0 ? segments.itemAt(picker.selectedIndex) : null
+        readonly property var accent: picker.selectedIndex >= 0 ? picker.accentOf(picker.selection) : undefined
+        visible: target !== null
+        x: target ? row.x + target.x : 0
+        y: row.y
+        width: target ? target.width : 0
+        height: row.height
+        shape: CapsuleShape { }
+        color: accent !== undefined && accent !== null ? look.segmentSelectedFill(accent) : look.segmentDefaultFill()
+        // Slides only once shown: the first layout places it without a move.
+        property bool slides: false
+        Component.onCompleted: Qt.callLater(() => slides = true)
+        Behavior on x { enabled: selectionCapsule.slides; SpringAnimation { spring: 4.5; damping: 0.4; epsilon: 0.25 } }
+        Behavior on width { enabled: selectionCapsule.slides; SpringAnimation { spring: 4.5; damping: 0.4; epsilon: 0.25 } }
+    }
+
+    Row {
+        id: row
+        x: 3
+        y: 3
+        spacing: 2
+        Repeater {
+            id: segments
+            model: picker.options
+            delegate: Item {
+                id: segment
+                required property var modelData
+                required property int index
+                readonly property bool isSelected: index === picker.selectedIndex
+                readonly property var accent: picker.accentOf(modelData)
+                readonly property bool hasAccent: isSelected && accent !== undefined && accent !== null
+                objectName: "segment_" + String(modelData)
+                implicitWidth: label.implicitWidth + 24
+                implicitHeight: label.implicitHeight + 12
+                Accessible.role: Accessible.RadioButton
+                Accessible.checked: isSelected
+                Accessible.name: label.text
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: picker.title(segment.modelData)
+                    textFormat: Text.PlainText
+                    font.pixelSize: TextStyle.subheadline
+                    font.weight: Font.DemiBold
+                    color: segment.isSelected ? look.segmentSelectedText(segment.hasAccent) : look.segmentMutedText()
+                }
+                TapHandler {
+                    enabled: picker.enabled
+                    onTapped: picker.chosen(segment.modelData)
+                }
+            }
+        }
+    }
+}
