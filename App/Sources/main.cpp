@@ -33,6 +33,7 @@
 #include "System/ConnectorsAtLaunch.h"
 #include "System/MainQueue.h"
 #include "System/RenderingBackend.h"
+#include "Sounds/NotificationSounds.h"
 #include "System/OwnBanners.h"
 #include "System/SampleSystemBanners.h"
 #include "System/SingleInstance.h"
@@ -118,7 +119,7 @@ int main(int argc, char** argv)
         [](QObject* parent) -> ReminderCardModel* {
             return new RemindersServiceCardModel(RemindersService::shared(), CardFinish::timers(), parent);
         });
-    PendingSoundTable sounds;
+    NotificationSounds& sounds = NotificationSounds::shared();
     SystemNotificationCenterReplacement replacement(Screens::shared());
 
     const PresenterServices services{ feed, actionService, PanelAppMenu([] {}, [] {}, [] {}, [] {}),

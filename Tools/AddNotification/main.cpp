@@ -56,6 +56,7 @@ int main(int argc, char* argv[])
     parser.addOption({ QStringLiteral("title"), QStringLiteral("The title."), QStringLiteral("text") });
     parser.addOption({ QStringLiteral("subtitle"), QStringLiteral("The subtitle."), QStringLiteral("text") });
     parser.addOption({ QStringLiteral("body"), QStringLiteral("The body."), QStringLiteral("text") });
+    parser.addOption({ QStringLiteral("sound"), QStringLiteral("The notification plays a sound of its own.") });
     parser.process(application);
 
     const QString home = parser.value(QStringLiteral("home"));
@@ -82,7 +83,8 @@ int main(int argc, char* argv[])
     }
 
     const DeliveredNotification notification { parser.value(QStringLiteral("app")), title,
-                                               parser.value(QStringLiteral("subtitle")), parser.value(QStringLiteral("body")) };
+                                               parser.value(QStringLiteral("subtitle")), parser.value(QStringLiteral("body")),
+                                               parser.isSet(QStringLiteral("sound")) };
     const auto remaining = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
     const DeliveredNotification::Result added = notification.addTo(database->path, std::max(remaining, std::chrono::milliseconds(1000)));
     if (!added.rowID)

@@ -10,6 +10,7 @@
 #include "PanelUI/Gallery/ConversationScenes.h"
 #include "Paths/Paths.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
+#include "Settings/Gallery/SoundsScenes.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ void registerScenes()
     PanelViewScenes::add();
     ConversationScenes::add();
     WidgetsPanelScenes::add();
+    SoundsScenes::add();
 }
 
 // "true", "false", numbers and JSON stay typed; anything else is text.

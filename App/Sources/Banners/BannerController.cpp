@@ -6,12 +6,12 @@
 #include "Banners/BannerApps.h"
 #include "Banners/BannerPanelHost.h"
 #include "Banners/BannerWindow.h"
-#include "Banners/GlassSound.h"
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
 #include "NotificationActions/NotificationActionService.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "PanelUI/Components/Card/CardController.h"
+#include "Sounds/NotificationSounds.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 
 #include <QUuid>
@@ -40,7 +40,7 @@ BannerController::BannerController(NotificationFeed& feed, NotificationActionSer
     if (!env.clock)
         env.clock = &Clock::system();
     if (!env.sounds)
-        env.sounds = &GlassSound::shared();
+        env.sounds = &NotificationSounds::shared();
     if (!env.makeSurface) {
         NotificationActionService* service = &m_actionService;
         env.makeSurface = [service](NotificationBannerQueue& queue) {

@@ -32,7 +32,7 @@ struct BannerEnvironment {
     PanelPreferences* preferences = nullptr; // PanelPreferences::shared()
     Timeline* timeline = nullptr;            // Timeline::system()
     const Clock* clock = nullptr;            // Clock::system(): delivery times are wall-clock dates
-    BannerSounds* sounds = nullptr;          // GlassSound::shared()
+    BannerSounds* sounds = nullptr;          // NotificationSounds::shared()
     // The banner window; by default a BannerWindow showing the queue.
     std::function<std::unique_ptr<BannerSurface>(NotificationBannerQueue&)> makeSurface;
     // The system banner interceptor; without one no system banner is caught.

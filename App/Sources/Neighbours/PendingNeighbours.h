@@ -32,14 +32,6 @@ public:
     void widgetsSwiped(bool) override {}
 };
 
-class PendingSoundTable final : public NotificationSoundTable {
-public:
-    void setRecentApps(std::function<QList<SoundApp>()> provider) override { m_recentApps = std::move(provider); }
-
-private:
-    std::function<QList<SoundApp>()> m_recentApps;
-};
-
 // No system Notification Center and no menu-bar clock on this desktop: nothing to watch.
 class NoNotificationCenterReplacement final : public NotificationCenterReplacement {
 public:

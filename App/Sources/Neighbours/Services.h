@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NotificationModels/NotificationItem.h"
+#include "Sounds/NotificationSound.h"
 
 #include <QList>
 #include <QObject>
@@ -28,19 +29,6 @@ signals:
 
 protected:
     using QObject::QObject;
-};
-
-// An app that notified recently, for the sound settings' app picker.
-struct SoundApp {
-    QString bundleID;
-    QString name;
-    friend bool operator==(const SoundApp&, const SoundApp&) = default;
-};
-
-class NotificationSoundTable {
-public:
-    virtual ~NotificationSoundTable() = default;
-    virtual void setRecentApps(std::function<QList<SoundApp>()> provider) = 0;
 };
 
 // The program's own banners, as the launch and quit sequences use them.

@@ -18,8 +18,10 @@ QByteArray record(const DeliveredNotification& notification)
     QVariantMap content { { QStringLiteral("titl"), notification.title }, { QStringLiteral("body"), notification.body } };
     if (!notification.subtitle.isEmpty())
         content.insert(QStringLiteral("subt"), notification.subtitle);
-    const QVariantMap request { { QStringLiteral("cont"), content },
-                                { QStringLiteral("iden"), QUuid::createUuid().toString(QUuid::WithoutBraces) } };
+    QVariantMap request { { QStringLiteral("cont"), content },
+                          { QStringLiteral("iden"), QUuid::createUuid().toString(QUuid::WithoutBraces) } };
+    if (notification.playsOwnSound)
+        request.insert(QStringLiteral("soun"), QVariantMap { { QStringLiteral("nam"), QStringLiteral("default") } });
     return PlistEncoding::binary(QVariantMap { { QStringLiteral("app"), notification.app }, { QStringLiteral("req"), request } });
 }
 

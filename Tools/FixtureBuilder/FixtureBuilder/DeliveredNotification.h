@@ -13,6 +13,7 @@ struct DeliveredNotification {
     QString title;
     QString subtitle; // none when empty
     QString body;
+    bool playsOwnSound = false; // the request carries a "soun" entry
 
     // The row added, or why nothing was; and how many times the write was tried.
     struct Result {

@@ -6,6 +6,7 @@
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleArt.h"
+#include "FixtureBuilder/ToneFiles.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -99,6 +100,27 @@ void writeSystemBundles(const QString& root)
               SampleArt::icns({ QColor("#A1A1A6"), QColor("#6E6E73"), SampleArt::Glyph::gear }));
 }
 
+// The sounds the sound settings offer: three system sounds of our own, a user sound of the
+// same name as one of them and a text file that is no sound; the Apple Default tone; and
+// WhatsApp set to "Chime" in the program's preferences.
+void writeSounds(const QString& root, const QString& userHome)
+{
+    const QString system = under(root, QStringLiteral("System/Library/Sounds"));
+    writeFile(Paths::join(system, QStringLiteral("Chime.wav")), ToneFiles::wav(0.6, 880));
+    writeFile(Paths::join(system, QStringLiteral("Marimba.aiff")), ToneFiles::aiff(0.5, 523));
+    writeFile(Paths::join(system, QStringLiteral("Ripple.caf")), ToneFiles::caf(0.7, 698));
+    const QString own = Paths::join(userHome, QStringLiteral("Library/Sounds"));
+    writeFile(Paths::join(own, QStringLiteral("Chime.aiff")), ToneFiles::aiff(0.4, 1046));
+    writeFile(Paths::join(own, QStringLiteral("Read me.txt")), "Not a sound.\n");
+    writeFile(under(root, QStringLiteral("System/Library/PrivateFrameworks/ToneLibrary.framework/Resources/AlertTones/Modern/Rebound.caf")),
+              ToneFiles::caf(0.5, 784));
+    writeFile(Paths::join(userHome, QStringLiteral("Library/Preferences/com.kestovan.app.json")), R"({
+    "sounds.perApp": "{\"net.whatsapp.WhatsApp\":{\"system\":{\"_0\":\"Chime\"}}}",
+    "sounds.appNames": { "net.whatsapp.WhatsApp": "WhatsApp" }
+}
+)");
+}
+
 void writeApplications(const QString& root)
 {
     // Each app with its display names and an icon of its own.
@@ -158,6 +180,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     writeSystemBundles(root);
     writeApplications(root);
     SampleNotesAndUsage::write(root, now);
+    writeSounds(root, userHome);
     home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
 
     home.chats = ChatFixtures::write(userHome, now);

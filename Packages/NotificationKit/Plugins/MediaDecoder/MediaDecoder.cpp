@@ -164,8 +164,13 @@ int decodeFrameOf(KestovanMediaFile* file, double atSeconds, KestovanFrameBuffer
     return sws_scale(scaler.get(), chosen->data, chosen->linesize, 0, chosen->height, planes, strides) == height ? 1 : 0;
 }
 
+int hasAudioStreamOf(const KestovanMediaFile* file)
+{
+    return av_find_best_stream(file->format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0 ? 1 : 0;
+}
+
 const KestovanMediaDecoder table {
-    KESTOVAN_MEDIA_DECODER_VERSION, openFile, closeFile, durationOf, videoStreamOf, decodeFrameOf,
+    KESTOVAN_MEDIA_DECODER_VERSION, openFile, closeFile, durationOf, videoStreamOf, decodeFrameOf, hasAudioStreamOf,
 };
 
 }

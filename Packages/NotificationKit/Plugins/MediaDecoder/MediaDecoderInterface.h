@@ -10,7 +10,7 @@ extern "C" {
 #endif
 
 // Raised whenever a field of the table changes; the program refuses any other number.
-#define KESTOVAN_MEDIA_DECODER_VERSION 1
+#define KESTOVAN_MEDIA_DECODER_VERSION 2
 // The exported function: const KestovanMediaDecoder* kestovanMediaDecoder(void).
 #define KESTOVAN_MEDIA_DECODER_ENTRY "kestovanMediaDecoder"
 
@@ -41,6 +41,8 @@ typedef struct KestovanMediaDecoder {
     // Decodes the clip's frame at (or just after) `atSeconds` as stored (not turned) and
     // writes it scaled into the buffer `buffer` gives; 1 when a frame was written.
     int (*decodeFrame)(KestovanMediaFile* file, double atSeconds, KestovanFrameBuffer buffer, void* context);
+    // 1 when the file holds an audio stream (a picture or a silent clip has none), else 0.
+    int (*hasAudioStream)(const KestovanMediaFile* file);
 } KestovanMediaDecoder;
 
 typedef const KestovanMediaDecoder* (*KestovanMediaDecoderEntry)(void);

@@ -57,7 +57,7 @@ namespace {
 bool isComplete(const KestovanMediaDecoder& table)
 {
     return table.version == KESTOVAN_MEDIA_DECODER_VERSION && table.open && table.close && table.duration
-        && table.videoStream && table.decodeFrame;
+        && table.videoStream && table.decodeFrame && table.hasAudioStream;
 }
 
 const KestovanMediaDecoder* load(const QString& path)

@@ -37,6 +37,8 @@ public:
         return m_decoder->duration(m_file, &seconds) ? std::optional(seconds) : std::nullopt;
     }
 
+    bool hasAudioStream() const { return m_decoder->hasAudioStream(m_file) != 0; }
+
     std::optional<KestovanVideoStream> videoStream() const
     {
         KestovanVideoStream stream {};
@@ -79,6 +81,14 @@ std::optional<double> duration(const QString& path)
 {
     const File file(path);
     return file ? file.duration() : std::nullopt;
+}
+
+AudioFacts audioFacts(const QString& path)
+{
+    const File file(path);
+    if (!file || !file.hasAudioStream())
+        return {};
+    return {true, file.duration()};
 }
 
 QFuture<std::optional<double>> durationAsync(const QString& path)

@@ -25,6 +25,14 @@ struct VideoFacts {
 std::optional<double> duration(const QString& path);
 QFuture<std::optional<double>> durationAsync(const QString& path);
 
+// Whether the file opens with an audio stream, and its length when that is known: what
+// a sound file must offer to be imported.
+struct AudioFacts {
+    bool hasAudio = false;
+    std::optional<double> duration;
+};
+AudioFacts audioFacts(const QString& path);
+
 // The thumbnail time: half the clip for clips under a second, else 0.5 s.
 double thumbnailTime(std::optional<double> duration);
 

@@ -1,0 +1,200 @@
+#include "Settings/NotificationSoundsCardModel.h"
+
+#include "Workspace/Workspace.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMimeDatabase>
+#include <QUrl>
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("NotificationSoundsCard", source);
+}
+
+// A file dialog for one sound file: the six sound file extensions, or any file whose type
+// is audio.
+std::optional<QString> askWithDialog(const QString& message)
+{
+    QStringList sounds;
+    for (const QString& extension : NotificationSounds::soundFileExtensions())
+        sounds.append(QStringLiteral("*.") + extension);
+    QStringList audio;
+    for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
+        if (type.name().startsWith(QStringLiteral("audio/")))
+            audio.append(type.globPatterns());
+    }
+    audio.removeDuplicates();
+    QFileDialog dialog(nullptr, message);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({text("Sound files (%1)").arg(sounds.join(u' ')), text("Audio files (%1)").arg(audio.join(u' '))});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+NotificationSoundsCardModel::FileChooser& chooser()
+{
+    static NotificationSoundsCardModel::FileChooser chosen = askWithDialog;
+    return chosen;
+}
+
+QVariantMap menuItem(const QString& kind, const QString& title = {}, bool checked = false, bool enabled = true)
+{
+    return {{QStringLiteral("kind"), kind}, {QStringLiteral("title"), title}, {QStringLiteral("checked"), checked},
+            {QStringLiteral("enabled"), enabled}};
+}
+
+}
+
+NotificationSoundsCardModel::NotificationSoundsCardModel(QObject* parent) : QObject(parent), m_table(&NotificationSounds::shared())
+{
+    connect(m_table, &NotificationSounds::soundsChanged, this, &NotificationSoundsCardModel::tableChanged);
+    connect(m_table, &NotificationSounds::allAppsSoundChanged, this, &NotificationSoundsCardModel::tableChanged);
+    connect(&m_import, &QFutureWatcher<NotificationSounds::ImportResult>::finished, this, [this] {
+        emit isImportingChanged();
+        const NotificationSounds::ImportResult result = m_import.result();
+        if (result.sound)
+            choose(*result.sound, m_importFor);
+        else
+            setImportError(message(result.error));
+    });
+}
+
+void NotificationSoundsCardModel::setFileChooser(FileChooser given)
+{
+    chooser() = given ? std::move(given) : FileChooser(askWithDialog);
+}
+
+bool NotificationSoundsCardModel::isAtDefault() const
+{
+    return m_table->allAppsSound().isAppleDefault() && m_table->sounds().isEmpty();
+}
+
+QVariantList NotificationSoundsCardModel::apps() const
+{
+    QVariantList rows;
+    for (const SoundApp& app : m_table->configuredApps()) {
+        rows.append(QVariantMap {{QStringLiteral("bundleID"), app.bundleID},
+                                 {QStringLiteral("name"), app.name},
+                                 {QStringLiteral("soundTitle"), m_table->sounds().value(app.bundleID, NotificationSound::appleDefault()).title()}});
+    }
+    return rows;
+}
+
+std::optional<NotificationSound> NotificationSoundsCardModel::soundOf(const QString& bundleID) const
+{
+    if (bundleID.isEmpty())
+        return m_table->allAppsSound();
+    const auto it = m_table->sounds().constFind(bundleID);
+    return it == m_table->sounds().constEnd() ? std::nullopt : std::optional(*it);
+}
+
+QVariantList NotificationSoundsCardModel::menuItems(const QString& bundleID) const
+{
+    const NotificationSound current = soundOf(bundleID).value_or(NotificationSound::appleDefault());
+    QVariantList items {menuItem(QStringLiteral("appleDefault"), NotificationSound::appleDefault().title(), current.isAppleDefault()),
+                        menuItem(QStringLiteral("separator"))};
+    for (const QString& name : m_table->systemSoundNames())
+        items.append(menuItem(QStringLiteral("system"), name, current == NotificationSound::system(name)));
+    items.append(menuItem(QStringLiteral("separator")));
+    if (current.isCustom())
+        items.append(menuItem(QStringLiteral("custom"), current.title(), true, false));
+    items.append(menuItem(QStringLiteral("chooseFile"), text("Choose File…")));
+    return items;
+}
+
+void NotificationSoundsCardModel::choose(const NotificationSound& sound, const QString& bundleID)
+{
+    setImportError({});
+    if (bundleID.isEmpty()) {
+        m_table->setAllAppsSound(sound);
+    } else {
+        QString name = bundleID;
+        for (const SoundApp& app : m_table->configuredApps()) {
+            if (app.bundleID == bundleID)
+                name = app.name;
+        }
+        m_table->setSound(sound, {bundleID, name});
+    }
+    m_table->play(sound);
+}
+
+void NotificationSoundsCardModel::chooseAppleDefault(const QString& bundleID)
+{
+    choose(NotificationSound::appleDefault(), bundleID);
+}
+
+void NotificationSoundsCardModel::chooseSystem(const QString& name, const QString& bundleID)
+{
+    choose(NotificationSound::system(name), bundleID);
+}
+
+void NotificationSoundsCardModel::chooseFile(const QString& bundleID)
+{
+    if (m_import.isRunning())
+        return;
+    QString appName;
+    for (const SoundApp& app : m_table->configuredApps()) {
+        if (app.bundleID == bundleID)
+            appName = app.name;
+    }
+    const QString prompt = bundleID.isEmpty() ? text("Choose a sound for all notifications")
+                                              : text("Choose a sound for %1 notifications").arg(appName);
+    // A copy: a chooser may replace itself while it runs.
+    const FileChooser ask = chooser();
+    const std::optional<QString> path = ask(prompt);
+    if (!path)
+        return;
+    m_importFor = bundleID;
+    m_import.setFuture(m_table->importSound(*path));
+    emit isImportingChanged();
+}
+
+void NotificationSoundsCardModel::play(const QString& bundleID)
+{
+    if (const std::optional<NotificationSound> sound = soundOf(bundleID))
+        m_table->play(*sound);
+}
+
+void NotificationSoundsCardModel::resetToDefaults()
+{
+    m_table->resetToDefaults();
+}
+
+void NotificationSoundsCardModel::removeApp(const QString& bundleID)
+{
+    m_table->removeSound(bundleID);
+}
+
+void NotificationSoundsCardModel::openSystemNotificationSettings(const QString& bundleID)
+{
+    const QString base = QStringLiteral("x-apple.systempreferences:com.apple.Notifications-Settings.extension");
+    QUrl url(base + QStringLiteral("?id=") + bundleID, QUrl::StrictMode);
+    if (!url.isValid())
+        url = QUrl(base);
+    Workspace::shared().openURL(url);
+}
+
+QString NotificationSoundsCardModel::message(NotificationSounds::ImportError error)
+{
+    switch (error) {
+    case NotificationSounds::ImportError::unreadable:
+        return text("That file couldn't be played as a sound.");
+    case NotificationSounds::ImportError::tooLong:
+        return text("Choose a sound shorter than 30 seconds.");
+    case NotificationSounds::ImportError::copyFailed:
+        return text("That sound couldn't be saved. Try another file.");
+    }
+    return {};
+}
+
+void NotificationSoundsCardModel::setImportError(const QString& message)
+{
+    if (message == m_importError)
+        return;
+    m_importError = message;
+    emit importErrorChanged();
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The borderless play button beside a sound menu.
+Item {
+    id: button
+    property int colorScheme: Appearance.colorScheme
+    signal clicked()
+    implicitWidth: 20
+    implicitHeight: 20
+    SymbolImage {
+        anchors.centerIn: parent
+        width: 12
+        height: 12
+        name: "play.fill"
+        color: KestovanColor.metaLabel(button.colorScheme)
+        opacity: tap.pressed ? 0.6 : 1
+    }
+    HoverHandler { id: hover }
+    HelpToolTip { text: qsTr("Play"); shown: hover.hovered }
+    TapHandler { id: tap; onTapped: button.clicked() }
+}

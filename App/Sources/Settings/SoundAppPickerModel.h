@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Sounds/NotificationSound.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class InstalledApps;
+class NotificationSounds;
+
+// The app picker sheet's state: the recently notifying apps and the other installed apps
+// (never both), filtered by the typed name; each tile's selection (whether the app has its
+// own sound); the count of apps with their own sound. A tile's toggle adds or removes the
+// app's entry at once. Asks for the installed apps when the sheet shows (`load`).
+class SoundAppPickerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    // {bundleID, name, selected} per tile.
+    Q_PROPERTY(QVariantList recentApps READ recentApps NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList otherApps READ otherApps NOTIFY listsChanged)
+    // While the first scan runs with no app known yet.
+    Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY listsChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY listsChanged)
+    // The installed apps offered; InstalledApps::shared() unless set.
+    Q_PROPERTY(QObject* installedApps READ installedApps WRITE setInstalledApps NOTIFY listsChanged)
+
+public:
+    explicit SoundAppPickerModel(QObject* parent = nullptr);
+
+    const QString& searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    QVariantList recentApps() const;
+    QVariantList otherApps() const;
+    bool showsLoading() const;
+    int selectedCount() const;
+
+    QObject* installedApps() const;
+    void setInstalledApps(QObject* apps);
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void toggle(const QString& bundleID, const QString& name);
+
+    // The apps whose name holds `searchText` regardless of case; all when it is empty.
+    static QList<SoundApp> filtered(const QList<SoundApp>& apps, const QString& searchText);
+
+signals:
+    void searchTextChanged();
+    void listsChanged();
+
+private:
+    QVariantList tiles(const QList<SoundApp>& apps) const;
+
+    QPointer<NotificationSounds> m_sounds;
+    QPointer<InstalledApps> m_installed;
+    QString m_searchText;
+};

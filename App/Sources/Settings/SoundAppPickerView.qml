@@ -1,0 +1,229 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+import Kestovan.Settings
+
+// The "Add apps" sheet: a search field, the recently notifying apps and all other installed
+// apps as tiles; a click gives an app its own sound or takes it away at once. "Done", the
+// close button and Return only close it.
+Rectangle {
+    id: sheet
+
+    property int colorScheme: Appearance.colorScheme
+    // The installed apps offered, when not the process's own list (the gallery).
+    property QtObject installedApps: null
+    readonly property SoundAppPickerModel model: SoundAppPickerModel { }
+    signal dismissed()
+
+    SetupPalette { id: kit; colorScheme: sheet.colorScheme }
+
+    width: 500
+    height: 600
+    radius: 12
+    color: kit.isLight ? "#F2F2F4" : "#28282B"
+    border.color: kit.border
+    border.width: 0.5
+    focus: true
+    Keys.onReturnPressed: sheet.dismissed()
+    Keys.onEnterPressed: sheet.dismissed()
+    Component.onCompleted: {
+        if (installedApps)
+            model.installedApps = installedApps
+        model.load()
+    }
+
+    Column {
+        anchors.fill: parent
+
+        // Header.
+        Item {
+            width: parent.width
+            height: header.height + 48
+            Column {
+                id: header
+                x: 24
+                y: 24
+                width: parent.width - 48 - 34
+                spacing: 4
+                Text {
+                    text: qsTr("Add apps")
+                    font.pixelSize: 24
+                    font.weight: Font.Bold
+                    color: kit.textPrimary
+                }
+                Text {
+                    width: parent.width
+                    text: qsTr("Pick the apps whose notifications get a sound of their own. Each starts with the All apps sound; choose another one in its row.")
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    color: KestovanColor.metaLabel(sheet.colorScheme)
+                }
+            }
+            Item {
+                objectName: "pickerClose"
+                x: parent.width - 24 - 24
+                y: 24
+                width: 24
+                height: 24
+                SymbolImage {
+                    anchors.fill: parent
+                    name: "xmark.circle.fill"
+                    color: KestovanColor.quietLabel(sheet.colorScheme)
+                }
+                TapHandler { onTapped: sheet.dismissed() }
+            }
+        }
+
+        // Search field.
+        Item {
+            width: parent.width
+            height: field.height + 16
+            Rectangle {
+                id: field
+                x: 24
+                width: parent.width - 48
+                height: 34
+                radius: 12
+                color: kit.faded(kit.isLight ? "#FFFFFF" : "#1E1E1E", kit.pick(0.8, 0.5))
+                SymbolImage {
+                    id: glass
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    name: "magnifyingglass"
+                    color: KestovanColor.quietLabel(sheet.colorScheme)
+                }
+                TextInput {
+                    id: search
+                    objectName: "pickerSearch"
+                    x: glass.x + glass.width + 8
+                    width: parent.width - x - 34
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: 14
+                    color: kit.textPrimary
+                    clip: true
+                    onTextChanged: sheet.model.searchText = text
+                    Keys.onReturnPressed: sheet.dismissed()
+                    Text {
+                        visible: search.text === ""
+                        text: qsTr("Search apps…")
+                        font: search.font
+                        color: KestovanColor.quietLabel(sheet.colorScheme)
+                    }
+                }
+                Item {
+                    visible: search.text !== ""
+                    x: parent.width - 28
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    SymbolImage {
+                        anchors.fill: parent
+                        name: "xmark.circle.fill"
+                        color: KestovanColor.quietLabel(sheet.colorScheme)
+                    }
+                    TapHandler { onTapped: search.text = "" }
+                }
+            }
+        }
+
+        // The tiles.
+        Flickable {
+            id: scroll
+            width: parent.width
+            height: sheet.height - y - footer.height
+            contentHeight: sheet.model.showsLoading ? loading.height + 40 : sections.height + 48
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Controls.ScrollBar.vertical: Controls.ScrollBar { policy: Controls.ScrollBar.AsNeeded }
+
+            Column {
+                id: loading
+                objectName: "pickerLoading"
+                visible: sheet.model.showsLoading
+                y: 40
+                width: scroll.width
+                spacing: 8
+                Controls.BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: loading.visible
+                    width: 24
+                    height: 24
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Loading apps…")
+                    font.pixelSize: 13
+                    color: KestovanColor.metaLabel(sheet.colorScheme)
+                }
+            }
+
+            Column {
+                id: sections
+                visible: !sheet.model.showsLoading
+                x: 24
+                y: 24
+                width: scroll.width - 48
+                spacing: 20
+                SoundAppSection {
+                    objectName: "recentSection"
+                    visible: sheet.model.recentApps.length > 0
+                    width: parent.width
+                    colorScheme: sheet.colorScheme
+                    title: qsTr("Recent notifications")
+                    apps: sheet.model.recentApps
+                    onToggled: (bundleID, name) => sheet.model.toggle(bundleID, name)
+                }
+                SoundAppSection {
+                    objectName: "allAppsSection"
+                    width: parent.width
+                    colorScheme: sheet.colorScheme
+                    title: qsTr("All apps")
+                    apps: sheet.model.otherApps
+                    onToggled: (bundleID, name) => sheet.model.toggle(bundleID, name)
+                }
+            }
+        }
+
+        // Footer.
+        Column {
+            id: footer
+            width: parent.width
+            Rectangle { width: parent.width; height: 0.5; color: kit.border }
+            Item {
+                width: parent.width
+                height: done.height + 40
+                Text {
+                    objectName: "selectedCount"
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("%1 selected").arg(sheet.model.selectedCount)
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    color: KestovanColor.metaLabel(sheet.colorScheme)
+                }
+                Rectangle {
+                    id: done
+                    objectName: "pickerDone"
+                    x: parent.width - 20 - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: doneText.implicitWidth + 48
+                    height: doneText.implicitHeight + 16
+                    radius: height / 2
+                    color: "#0A84FF"
+                    Text {
+                        id: doneText
+                        anchors.centerIn: parent
+                        text: qsTr("Done")
+                        font.pixelSize: 13
+                        font.weight: Font.Bold
+                        color: "white"
+                    }
+                    TapHandler { onTapped: sheet.dismissed() }
+                }
+            }
+        }
+    }
+}

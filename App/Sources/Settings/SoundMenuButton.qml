@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+import Kestovan.Settings
+
+// A sound menu: its label is the chosen sound's name; opened, it lists Apple Default, the
+// system sounds, the chosen imported sound (checked, disabled) and "Choose File…", each
+// chosen item handed to the card model for `bundleID` (empty for all apps).
+Controls.Button {
+    id: button
+
+    property NotificationSoundsCardModel cardModel
+    property string bundleID: ""
+    property int colorScheme: Appearance.colorScheme
+
+    SetupPalette { id: kit; colorScheme: button.colorScheme }
+
+    leftPadding: 10
+    rightPadding: 8
+    topPadding: 4
+    bottomPadding: 4
+    hoverEnabled: true
+    contentItem: Row {
+        spacing: 6
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: kit.textPrimary
+        }
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 8
+            height: 8
+            name: "chevron.down"
+            color: kit.textQuaternary
+        }
+    }
+    background: ShapeFill {
+        shape: RoundedRectShape { cornerRadius: 6 }
+        color: kit.faded(kit.textPrimary, button.down ? 0.12 : button.hovered ? 0.09 : 0.06)
+        strokeColor: kit.faded(kit.border, 0.8)
+        strokeWidth: 0.5
+    }
+    onClicked: menu.opened ? menu.close() : menu.open()
+
+    Controls.Popup {
+        id: menu
+        objectName: "soundMenu"
+        y: button.height + 4
+        padding: 5
+        modal: false
+        closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutside
+        property var items: []
+        onAboutToShow: items = button.cardModel.menuItems(button.bundleID)
+        background: ShapeFill {
+            shape: RoundedRectShape { cornerRadius: 8 }
+            color: kit.isLight ? "#F6F6F7" : "#2A2A2D"
+            strokeColor: kit.faded(kit.border, 1)
+            strokeWidth: 0.5
+        }
+        contentItem: Column {
+            width: Math.max(180, implicitWidth)
+            Repeater {
+                model: menu.items
+                delegate: Item {
+                    id: entry
+                    required property var modelData
+                    readonly property bool isSeparator: modelData.kind === "separator"
+                    objectName: isSeparator ? "" : "menuItem_" + modelData.title
+                    width: Math.max(180, label.implicitWidth + 40)
+                    height: isSeparator ? 9 : 24
+                    Rectangle {
+                        visible: entry.isSeparator
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 6
+                        width: parent.width - 12
+                        height: 0.5
+                        color: kit.border
+                    }
+                    Rectangle {
+                        visible: !entry.isSeparator && hover.hovered && entry.modelData.enabled
+                        anchors.fill: parent
+                        radius: 4
+                        color: kit.faded(kit.accent, 0.2)
+                    }
+                    SymbolImage {
+                        visible: !entry.isSeparator && entry.modelData.checked
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 11
+                        height: 11
+                        name: "checkmark"
+                        color: kit.textPrimary
+                    }
+                    Text {
+                        id: label
+                        visible: !entry.isSeparator
+                        x: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        color: kit.faded(kit.textPrimary, entry.modelData.enabled ? 1 : 0.45)
+                    }
+                    HoverHandler { id: hover; enabled: !entry.isSeparator }
+                    TapHandler {
+                        enabled: !entry.isSeparator && entry.modelData.enabled
+                        onTapped: {
+                            menu.close()
+                            const kind = entry.modelData.kind
+                            if (kind === "appleDefault")
+                                button.cardModel.chooseAppleDefault(button.bundleID)
+                            else if (kind === "system")
+                                button.cardModel.chooseSystem(entry.modelData.title, button.bundleID)
+                            else if (kind === "chooseFile")
+                                button.cardModel.chooseFile(button.bundleID)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include "FixtureBuilder/PlistEncoding.h"
+#include "Settings/NotificationSoundsCardModel.h"
+#include "Settings/SettingsModule.h"
+#include "Settings/SoundAppPickerModel.h"
+#include "Sounds/InstalledApps.h"
+#include "SoundsFixture.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Sounds card in a real window over a sound table of its own, clicked like a user would.
+class SoundsCard : public testing::Test {
+protected:
+    SoundsCard()
+    {
+        for (const auto& [name, id] : {std::pair {"WhatsApp", "net.whatsapp.WhatsApp"}, {"Mail", "com.example.mail"}, {"Notes", "com.example.notes"}})
+            f.home.writeFile(Paths::system("/Applications") + "/" + name + ".app/Contents/Info.plist",
+                             PlistEncoding::xml(QVariantMap {{"CFBundleIdentifier", id}}));
+        table = f.table();
+        table->setRecentApps([] { return QList<SoundApp> {{"net.whatsapp.WhatsApp", "WhatsApp"}, {"com.kestovan.app", "Kestovan"}}; });
+        NotificationSounds::setShared(table.get());
+        InstalledApps::setShared(&installed);
+    }
+    ~SoundsCard() override
+    {
+        view.setSource({});
+        NotificationSounds::setShared(nullptr);
+        InstalledApps::setShared(nullptr);
+        NotificationSoundsCardModel::setFileChooser({});
+    }
+
+    bool load(const QString& qml)
+    {
+        SettingsModule::install(*view.engine());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(620, 720);
+        const QString file = f.home.writeFile("card.qml", ("import QtQuick\nimport Kestovan.PanelUI\nimport Kestovan.Settings\n" + qml).toUtf8());
+        view.setSource(QUrl::fromLocalFile(file));
+        for (const QQmlError& error : view.errors())
+            ADD_FAILURE() << error.toString().toStdString();
+        view.show();
+        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view);
+    }
+
+    QQuickItem* find(const QString& name) const { return find(view.contentItem(), name); }
+    static QQuickItem* find(QQuickItem* item, const QString& name)
+    {
+        if (!item || (item->objectName() == name && item->isVisible()))
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    bool shows(const QString& name) { return find(name) != nullptr; }
+    bool click(const QString& name)
+    {
+        if (!QTest::qWaitFor([&] { return shows(name); }, 5000))
+            return false;
+        QQuickItem* item = find(name);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::qWait(20);
+        return true;
+    }
+
+    SoundsFixture f;
+    std::unique_ptr<NotificationSounds> table;
+    InstalledApps installed {InstalledApps::defaultRoots()};
+    QQuickView view;
+};
+
+const char* cardQml = R"(
+Item {
+    NotificationSoundsCard { objectName: "card"; x: 10; y: 10; width: 580 }
+})";
+
+}
+
+TEST_F(SoundsCard, AddingAnAppThroughThePickerAddsItsRowAndAChosenSoundIsChecked)
+{
+    ASSERT_TRUE(load(cardQml));
+    EXPECT_FALSE(find("soundsDefaultButton")->isEnabled()) << "Apple Default for all, no app of its own";
+
+    ASSERT_TRUE(click("addAppsButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("tile_com.example.mail"); }, 10000)) << "the installed apps load";
+    EXPECT_TRUE(shows("tile_net.whatsapp.WhatsApp"));
+    EXPECT_FALSE(find(find("allAppsSection"), "tile_net.whatsapp.WhatsApp")) << "a recent app shows only under Recent";
+    ASSERT_TRUE(click("tile_com.example.mail"));
+    EXPECT_TRUE(table->contains("com.example.mail"));
+    EXPECT_EQ(find("selectedCount")->property("text").toString(), "1 selected");
+    ASSERT_TRUE(click("pickerDone"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("appPickerSheet"); }, 5000));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("appRow_com.example.mail"); }, 5000));
+    EXPECT_TRUE(find("soundsDefaultButton")->isEnabled()) << "an app of its own is not the default";
+
+    f.player.calls.clear();
+    ASSERT_TRUE(click("appMenu_com.example.mail"));
+    ASSERT_TRUE(click("menuItem_Chime"));
+    EXPECT_EQ(table->sounds().value("com.example.mail"), NotificationSound::system("Chime"));
+    EXPECT_EQ(f.player.calls, QStringList {"play " + f.systemFolder + "/Chime.wav"}) << "a choice plays once";
+    EXPECT_EQ(find("appMenu_com.example.mail")->property("text").toString(), "Chime");
+    auto* model = find("card")->property("model").value<NotificationSoundsCardModel*>();
+    ASSERT_TRUE(model);
+    bool checked = false;
+    for (const QVariant& item : model->menuItems("com.example.mail")) {
+        if (item.toMap().value("title") == "Chime")
+            checked = item.toMap().value("checked").toBool();
+    }
+    EXPECT_TRUE(checked);
+
+    ASSERT_TRUE(click("soundsDefaultButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("appRow_com.example.mail"); }, 5000)) << "Default restores the whole table";
+}
+
+TEST_F(SoundsCard, AFailedImportShowsItsMessageUntilTheNextChoice)
+{
+    const QString text = f.home.writeFile("Downloads/song.mp3", "this is text, not a song");
+    const QString longTone = f.home.writeFile("Downloads/long.wav", ToneFiles::wav(40));
+    QStringList answers {text, longTone};
+    NotificationSoundsCardModel::setFileChooser([&](const QString& message) -> std::optional<QString> {
+        EXPECT_EQ(message, "Choose a sound for all notifications");
+        return answers.isEmpty() ? std::nullopt : std::optional(answers.takeFirst());
+    });
+    ASSERT_TRUE(load(cardQml));
+    ASSERT_TRUE(click("allAppsMenu"));
+    ASSERT_TRUE(click("menuItem_Choose File…"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("importError"); }, 20000));
+    EXPECT_EQ(find("importError")->property("text").toString(), "That file couldn't be played as a sound.");
+
+    ASSERT_TRUE(click("allAppsMenu"));
+    ASSERT_TRUE(click("menuItem_Choose File…"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("importError") && find("importError")->property("text") == "Choose a sound shorter than 30 seconds."; }, 20000));
+
+    ASSERT_TRUE(click("allAppsMenu"));
+    ASSERT_TRUE(click("menuItem_Choose File…")); // cancelled: the message stays
+    EXPECT_TRUE(shows("importError"));
+    ASSERT_TRUE(click("allAppsMenu"));
+    ASSERT_TRUE(click("menuItem_Apple Default"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("importError"); }, 5000));
+    EXPECT_EQ(table->allAppsSound(), NotificationSound::appleDefault());
+}
+
+TEST_F(SoundsCard, TheDisabledCardDimsItsRows)
+{
+    table->setSound(NotificationSound::system("Chime"), {"net.whatsapp.WhatsApp", "WhatsApp"});
+    ASSERT_TRUE(load("Item { NotificationSoundsCard { width: 580; enabled: false } }"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("appRow_net.whatsapp.WhatsApp"); }, 5000));
+    EXPECT_NEAR(find("appRow_net.whatsapp.WhatsApp")->opacity(), 0.45, 0.01);
+    ASSERT_TRUE(click("addAppsButton"));
+    EXPECT_FALSE(shows("appPickerSheet"));
+}
+
+TEST_F(SoundsCard, PickerSearchesNamesOnlyAndCountsEveryAppWithItsOwnSound)
+{
+    table->setSound(NotificationSound::system("Chime"), {"gone.app", "Gone"});
+    table->setSound(NotificationSound::system("Chime"), {"com.example.notes", "Notes"});
+    table->setSound(NotificationSound::system("Chime"), {"net.whatsapp.WhatsApp", "WhatsApp"});
+    SoundAppPickerModel picker;
+    picker.setInstalledApps(&installed);
+    picker.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !installed.isLoading(); }, 10000));
+    const auto names = [](const QVariantList& tiles) {
+        QStringList list;
+        for (const QVariant& tile : tiles)
+            list.append(tile.toMap().value("name").toString() + (tile.toMap().value("selected").toBool() ? "*" : ""));
+        return list;
+    };
+    EXPECT_EQ(names(picker.recentApps()), QStringList {"WhatsApp*"});
+    EXPECT_EQ(names(picker.otherApps()), QStringList({"Mail", "Notes*"}));
+    picker.setSearchText("WHATS");
+    EXPECT_EQ(names(picker.recentApps()), QStringList {"WhatsApp*"});
+    EXPECT_TRUE(picker.otherApps().isEmpty());
+    picker.setSearchText("com.example");
+    EXPECT_TRUE(picker.recentApps().isEmpty()) << "bundle identifiers are not searched";
+    EXPECT_TRUE(picker.otherApps().isEmpty());
+    EXPECT_EQ(picker.selectedCount(), 3) << "hidden and uninstalled apps count too";
+    picker.setSearchText("");
+    picker.toggle("com.example.notes", "Notes");
+    EXPECT_FALSE(table->contains("com.example.notes"));
+    picker.toggle("com.example.notes", "Notes");
+    EXPECT_EQ(table->sounds().value("com.example.notes"), NotificationSound::appleDefault()) << "back with the all-apps sound";
+}

@@ -1,0 +1,86 @@
+#include "Sound/SoundPlayer.h"
+
+#include "Logging/Log.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace {
+
+const QLoggingCategory& soundsLog()
+{
+    return Log::category(QStringLiteral("Sounds"));
+}
+
+bool exists(const QString& filePath)
+{
+    return QFileInfo::exists(filePath.startsWith(QStringLiteral("qrc:")) ? filePath.mid(3) : filePath);
+}
+
+QUrl urlOf(const QString& filePath)
+{
+    if (filePath.startsWith(QStringLiteral("qrc:")))
+        return QUrl(filePath);
+    if (filePath.startsWith(u':'))
+        return QUrl(QStringLiteral("qrc") + filePath);
+    return QUrl::fromLocalFile(filePath);
+}
+
+}
+
+struct MediaSoundPlayer::Backend {
+    QAudioOutput output;
+    QMediaPlayer player;
+    Backend() { player.setAudioOutput(&output); }
+};
+
+MediaSoundPlayer::MediaSoundPlayer(std::function<void()> beep) : m_beep(std::move(beep)) {}
+
+MediaSoundPlayer::~MediaSoundPlayer() = default;
+
+bool MediaSoundPlayer::play(const QString& filePath)
+{
+    if (!exists(filePath))
+        return false;
+    stop();
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (!m_saidSilent)
+            qCInfo(soundsLog(), "no audio output; sounds stay silent");
+        m_saidSilent = true;
+        return true;
+    }
+    if (!m_backend) {
+        m_backend = std::make_unique<Backend>();
+        QObject::connect(&m_backend->player, &QMediaPlayer::errorOccurred, &m_backend->player,
+                         [](QMediaPlayer::Error, const QString& text) { qCWarning(soundsLog(), "a sound failed: %s", qPrintable(text)); });
+    }
+    qCDebug(soundsLog(), "playing %s", qPrintable(filePath));
+    m_backend->player.setSource(urlOf(filePath));
+    m_backend->player.play();
+    return true;
+}
+
+void MediaSoundPlayer::stop()
+{
+    if (m_backend)
+        m_backend->player.stop();
+}
+
+void MediaSoundPlayer::beep()
+{
+    qCDebug(soundsLog(), "beep");
+    if (m_beep)
+        m_beep();
+}
+
+bool ScriptedSoundPlayer::play(const QString& filePath)
+{
+    if (!exists(filePath))
+        return false;
+    calls.append(QStringLiteral("play ") + filePath);
+    return true;
+}
