@@ -52,7 +52,7 @@ Item {
         width: target ? target.width : 0
         height: row.height
         shape: CapsuleShape { }
-        color: accent !== undefined && accent !== null ? look.segmentSelectedFill(accent) : look.segmentDefaultFill()
+        color: accent !== undefined && accent !== null ? accent : look.segmentSelectedFill
         // Slides only once shown: the first layout places it without a move.
         property bool slides: false
         Component.onCompleted: Qt.callLater(() => slides = true)
@@ -88,7 +88,8 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: TextStyle.subheadline
                     font.weight: Font.DemiBold
-                    color: segment.isSelected ? look.segmentSelectedText(segment.hasAccent) : look.segmentMutedText()
+                    color: !segment.isSelected ? look.segmentMutedText
+                         : segment.hasAccent ? look.segmentAccentedText : look.segmentSelectedText
                 }
                 TapHandler {
                     enabled: picker.enabled

@@ -62,6 +62,12 @@ class SetupCapsuleLook : public QObject {
     Q_PROPERTY(double horizontalPadding READ horizontalPadding CONSTANT)
     Q_PROPERTY(double verticalPadding READ verticalPadding CONSTANT)
     Q_PROPERTY(int easeOutMilliseconds READ easeOutMilliseconds CONSTANT)
+    // The segment picker's: the chosen segment's text (without and with an accent) and its
+    // capsule without an accent, and every other segment's text.
+    Q_PROPERTY(QColor segmentSelectedText READ segmentSelectedText NOTIFY changed)
+    Q_PROPERTY(QColor segmentAccentedText READ segmentAccentedText NOTIFY changed)
+    Q_PROPERTY(QColor segmentSelectedFill READ segmentSelectedFill NOTIFY changed)
+    Q_PROPERTY(QColor segmentMutedText READ segmentMutedText NOTIFY changed)
 
 public:
     explicit SetupCapsuleLook(QObject* parent = nullptr);
@@ -84,11 +90,10 @@ public:
     double verticalPadding() const { return SetupCapsuleStyle::verticalPadding; }
     int easeOutMilliseconds() const { return SetupCapsuleStyle::pressEaseOutMilliseconds; }
 
-    Q_INVOKABLE QColor segmentSelectedText(bool hasAccent) const { return CapsuleSegmentStyle::selectedText(m_scheme, hasAccent); }
-    Q_INVOKABLE QColor segmentSelectedFill(const QColor& accent) const { return CapsuleSegmentStyle::selectedFill(m_scheme, accent); }
-    // The chosen capsule's fill without an accent.
-    Q_INVOKABLE QColor segmentDefaultFill() const { return CapsuleSegmentStyle::selectedFill(m_scheme, QColor()); }
-    Q_INVOKABLE QColor segmentMutedText() const { return CapsuleSegmentStyle::mutedText(m_scheme); }
+    QColor segmentSelectedText() const { return CapsuleSegmentStyle::selectedText(m_scheme, false); }
+    QColor segmentAccentedText() const { return CapsuleSegmentStyle::selectedText(m_scheme, true); }
+    QColor segmentSelectedFill() const { return CapsuleSegmentStyle::selectedFill(m_scheme, QColor()); }
+    QColor segmentMutedText() const { return CapsuleSegmentStyle::mutedText(m_scheme); }
 
 signals:
     void changed();
