@@ -7,7 +7,6 @@
 #include "QmlSnippetView.h"
 
 #include <QGuiApplication>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -228,9 +227,8 @@ TEST(SettingsKitViews, PermissionRowsFollowAFlippedProbeWhenTheProgramBecomesAct
     ASSERT_TRUE(view.settle());
     EXPECT_EQ(pillText("fda"), "Not enabled yet") << "nothing polls while the program stays active";
 
-    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
-    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    // The program becomes active again (coming back from System Settings).
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_TRUE(view.waitFor([&] { return pillText("fda") == "Granted"; }));
     EXPECT_EQ(pillText("trackpad"), "Granted");
     EXPECT_EQ(pillText("mic"), "Granted");
