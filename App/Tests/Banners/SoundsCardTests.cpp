@@ -4,6 +4,7 @@
 #include "Settings/SoundAppPickerModel.h"
 #include "Sounds/InstalledApps.h"
 #include "SoundsFixture.h"
+#include "TestSupport/QuickItems.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -49,16 +50,7 @@ protected:
     }
 
     QQuickItem* find(const QString& name) const { return find(view.contentItem(), name); }
-    static QQuickItem* find(QQuickItem* item, const QString& name)
-    {
-        if (!item || (item->objectName() == name && item->isVisible()))
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return QuickItems::named(item, name, QuickItems::Among::shown); }
     bool shows(const QString& name) { return find(name) != nullptr; }
     bool click(const QString& name)
     {

@@ -2,6 +2,7 @@
 
 #include "PanelUI/Qml/PanelUIModule.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/QuickItems.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -37,16 +38,7 @@ public:
     QQuickItem* root() const { return view.rootObject(); }
 
     QQuickItem* find(const QString& name) const { return find(view.rootObject(), name); }
-    static QQuickItem* find(QQuickItem* item, const QString& name)
-    {
-        if (!item || item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return QuickItems::named(item, name); }
 
     bool shows(const QString& name) const
     {

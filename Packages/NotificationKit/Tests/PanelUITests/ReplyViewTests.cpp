@@ -4,6 +4,7 @@
 #include "PanelUI/Reply/ReplyComposerModel.h"
 #include "PanelUI/UserProfilePicture.h"
 #include "ReplyServicesFixture.h"
+#include "TestSupport/QuickItems.h"
 
 #include <QImage>
 #include <QQmlContext>
@@ -38,16 +39,7 @@ protected:
 
     // By object name through the visual tree (a Repeater's delegates have no object parent).
     QQuickItem* find(const QString& name) const { return find(view.rootObject(), name); }
-    static QQuickItem* find(QQuickItem* item, const QString& name)
-    {
-        if (!item || item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return QuickItems::named(item, name); }
 
     bool shows(const QString& name) const
     {

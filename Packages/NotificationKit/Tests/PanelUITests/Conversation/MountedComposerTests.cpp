@@ -6,6 +6,7 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Qml/ItemMetaType.h"
 #include "PanelUI/Qml/PanelUIModule.h"
+#include "TestSupport/QuickItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -103,18 +104,7 @@ FloatingChatView {
 
     QQuickItem* root() const { return qobject_cast<QQuickItem*>(view.get()); }
 
-    static QQuickItem* find(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return QuickItems::named(item, name, QuickItems::Among::shown); }
     QQuickItem* find(const QString& name) const { return find(root(), name); }
     bool shows(const QString& name) const
     {
