@@ -13,6 +13,7 @@
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
 
@@ -280,13 +281,7 @@ protected:
     }
 
     // Lets queued work (feed polls, their merges, the controller's reactions) finish.
-    static void settle()
-    {
-        for (int round = 0; round < 20; ++round) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { Waiting::queuedWorkRun(); }
 
     // Moves both clocks on together.
     void advance(double seconds)

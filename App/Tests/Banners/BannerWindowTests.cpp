@@ -3,6 +3,7 @@
 #include "Banners/BannerWindow.h"
 #include "TestSupport/ForeignText.h"
 #include "TestSupport/ShownText.h"
+#include "TestSupport/Waiting.h"
 
 #include <QQuickItem>
 
@@ -27,9 +28,9 @@ protected:
         controller->show(item, false, caught);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window().view()));
         // The first layout pass reports the stack's size to the controller.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().frame().height() > 50; }));
+        ASSERT_TRUE(Waiting::until([&] { return window().frame().height() > 50; }));
         // The banner moves in from the screen's edge: clicks wait until it is in place.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bannerIsInPlace(); }));
+        ASSERT_TRUE(Waiting::until([&] { return bannerIsInPlace(); }));
     }
 
     // The newest banner stands at its place at the top of the stack, fully drawn.

@@ -17,6 +17,7 @@
 #include "Panel/SlidingPanelPresenter.h"
 #include "PanelUI/Qml/SharedQmlEngine.h"
 #include "Workspace/Workspace.h"
+#include "TestSupport/FrameWaiting.h"
 
 #include <QAction>
 #include <QQuickItem>
@@ -100,12 +101,7 @@ protected:
     // open); its frame in the window then.
     static QRectF restingFrame(const QQuickItem* item)
     {
-        const auto frame = [item] { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
-        for (QRectF last; last != frame();) {
-            last = frame();
-            QTest::qWait(100);
-        }
-        return frame();
+        return Waiting::restingFrame(*item);
     }
 
     // The context menu entry `title` open in the panel's window; none when not shown.
@@ -120,11 +116,11 @@ protected:
     {
         QQuickWindow& window = panel.window();
         QQuickItem* card = nullptr;
-        if (!QTest::qWaitFor([&] { return (card = findItem(window.contentItem(), "itemID", itemID, "notificationCard")) != nullptr; }))
+        if (!Waiting::until([&] { return (card = findItem(window.contentItem(), "itemID", itemID, "notificationCard")) != nullptr; }))
             return nullptr;
         QTest::mouseClick(&window, Qt::RightButton, {}, restingFrame(card).center().toPoint());
         QQuickItem* entry = nullptr;
-        return QTest::qWaitFor([&] { return (entry = menuEntry(panel, title)) != nullptr; }) ? entry : nullptr;
+        return Waiting::until([&] { return (entry = menuEntry(panel, title)) != nullptr; }) ? entry : nullptr;
     }
 
     // Right-clicks the card of `itemID` and picks its menu's entry `title`; false when either
@@ -392,7 +388,7 @@ TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalen
         makeFeed();
         auto delegate = make();
         ASSERT_TRUE(delegate->applicationDidFinishLaunching());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return feed->visibleItems().size() == 2; }));
+        ASSERT_TRUE(Waiting::until([&] { return feed->visibleItems().size() == 2; }));
         NotificationCenterCoordinator& coordinator = *delegate->centerCoordinator();
         coordinator.show();
         finishAnimations();
@@ -401,7 +397,7 @@ TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalen
         // Escape closes an open menu and leaves the panel.
         ASSERT_NE(openCardMenu(coordinator.active(), message.id, "Quit Kestovan"), nullptr);
         QTest::keyClick(&coordinator.active().window(), Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(coordinator.active(), "Quit Kestovan"); }));
+        EXPECT_TRUE(Waiting::until([&] { return !menuEntry(coordinator.active(), "Quit Kestovan"); }));
         EXPECT_TRUE(coordinator.isVisible());
 
         journal.entries.clear();
@@ -477,7 +473,7 @@ TEST_F(LaunchFixture, EveryWindowLoadsIntoTheProgramsOneQmlEngine)
     SharedQmlEngine engine;
     auto delegate = make();
     ASSERT_TRUE(delegate->applicationDidFinishLaunching());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->visibleItems().size() == 1; }));
+    ASSERT_TRUE(Waiting::until([&] { return feed->visibleItems().size() == 1; }));
     ASSERT_FALSE(delegate->edgeHandles()->handles().empty());
     EXPECT_EQ(delegate->edgeHandles()->handles()[0]->window->engine(), SharedQmlEngine::current());
 
@@ -488,5 +484,5 @@ TEST_F(LaunchFixture, EveryWindowLoadsIntoTheProgramsOneQmlEngine)
     EXPECT_TRUE(panel.errors().isEmpty()) << panel.errors().toStdString();
     EXPECT_EQ(panel.window().engine(), SharedQmlEngine::current());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(panel.window().contentItem(), "itemID", message.id, "notificationCard") != nullptr; }));
+    EXPECT_TRUE(Waiting::until([&] { return findItem(panel.window().contentItem(), "itemID", message.id, "notificationCard") != nullptr; }));
 }

@@ -2,6 +2,7 @@
 #include "Edge/EdgeHandleModel.h"
 #include "Edge/EdgeHandleWindow.h"
 #include "Support/ShellFixture.h"
+#include "TestSupport/Waiting.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -159,7 +160,7 @@ TEST_F(EdgeFixture, TheViewShowsTheSliverAtRestAndTheChevronWhenRevealed)
     // Revealed (without animation, so the test sees the end state): the window is 22 wide.
     handle.model->setRevealed(true, false);
     window.setFrame(QRectF(1418, 402, 22, 120));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.rootObject()->width() == 22; }, 2000));
+    ASSERT_TRUE(Waiting::until([&] { return window.rootObject()->width() == 22; }));
     EXPECT_DOUBLE_EQ(tab->x(), 0);
     EXPECT_DOUBLE_EQ(chevron->opacity(), 1);
 }

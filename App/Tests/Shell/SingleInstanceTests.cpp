@@ -1,5 +1,6 @@
 #include "Paths/Paths.h"
 #include "System/SingleInstance.h"
+#include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,14 +58,14 @@ TEST_F(SingleInstanceFixture, ANewInstanceWaitsForTheRunningOneToQuitAndTakesThe
 
     SingleInstance second(socketName());
     ASSERT_TRUE(second.start());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstGone.load(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstGone.load(); }, Waiting::generousMilliseconds));
     thread.quit();
     thread.wait();
 
     // The quitting instance did not remove the socket file: a URL reaches the new one.
     QSignalSpy secondURLs(&second, &SingleInstance::urlReceived);
     ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=abc&state=x"), socketName()));
-    ASSERT_TRUE(secondURLs.wait(2000));
+    ASSERT_TRUE(secondURLs.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(secondURLs.first().first().toUrl(), QUrl("kestovan://slack/callback?code=abc&state=x"));
 }
 
@@ -79,10 +80,10 @@ TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitKeepsItsSocketAndTheNewOn
     EXPECT_FALSE(late.start());
     EXPECT_FALSE(late.isListening());
 
-    ASSERT_TRUE(stuckQuits.wait(2000)) << "it was asked to quit";
+    ASSERT_TRUE(stuckQuits.wait(Waiting::generousMilliseconds)) << "it was asked to quit";
     QSignalSpy stuckURLs(&stuck, &SingleInstance::urlReceived);
     ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), socketName()));
-    ASSERT_TRUE(stuckURLs.wait(2000)) << "the socket is still the running instance's";
+    ASSERT_TRUE(stuckURLs.wait(Waiting::generousMilliseconds)) << "the socket is still the running instance's";
 }
 
 TEST_F(SingleInstanceFixture, StartsAloneAndForwardingWithNobodyListeningFails)
@@ -109,7 +110,7 @@ TEST_F(SingleInstanceFixture, OnlyKestovanURLsAndKnownMessagesArePassedOn)
     // Two messages in one write.
     sendRaw(socketName(), "url kestovan://a\nurl kestovan://b\n");
     while (urls.count() < 2)
-        ASSERT_TRUE(urls.wait(2000));
+        ASSERT_TRUE(urls.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(urls[0].first().toUrl(), QUrl("kestovan://a"));
     EXPECT_EQ(urls[1].first().toUrl(), QUrl("kestovan://b"));
     EXPECT_EQ(quits.count(), 0);
@@ -154,6 +155,6 @@ TEST(SingleInstanceName, IsScopedByTheHomeRootSoOnlyAnInstanceOfTheSameHomeIsTak
     ASSERT_TRUE(userInstance.start());
     ASSERT_TRUE(sampleInstance.start());
     ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), user)) << "the user's instance still listens";
-    ASSERT_TRUE(userURLs.wait(2000));
+    ASSERT_TRUE(userURLs.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(userQuits.count(), 0);
 }

@@ -2,6 +2,7 @@
 #include "Edge/TrackpadEdgeSwipe.h"
 #include "Multitouch/MultitouchLibrary.h"
 #include "Screens/Screens.h"
+#include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -132,7 +133,7 @@ TEST_F(FakeLibrary, FramesFromTheLibraryThreadDriveTheSwipe)
     injectFrame({ { 7, 0.5f } });
     injectFrame({});
     injectFrame({ { 4, 0.5f } });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.size() == 3; }, 2000));
+    ASSERT_TRUE(Waiting::until([&] { return delivered.size() == 3; }));
     EXPECT_EQ(delivered, QList<QList<float>>({ { 0.90f, 0.92f }, {}, { 0.5f } }));
 }
 
@@ -151,7 +152,7 @@ TEST_F(FakeLibrary, TheSwipeOpensFromInjectedFramesAndDevicesReregisterAfterWake
     EXPECT_EQ(count(3), 1);
     injectFrame({ { 4, 0.90f }, { 4, 0.92f } });
     injectFrame({ { 4, 0.83f }, { 4, 0.85f } });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.fired.isEmpty(); }, 2000));
+    ASSERT_TRUE(Waiting::until([&] { return !recorder.fired.isEmpty(); }));
     EXPECT_EQ(recorder.fired, QStringList({ "open" }));
 }
 

@@ -3,6 +3,7 @@
 #include "Edge/WidgetsPanelTrackpadSwipe.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "System/MainQueue.h"
+#include "TestSupport/Waiting.h"
 
 #include <QTest>
 
@@ -258,7 +259,7 @@ TEST(WidgetsPanelTrackpadSwipe, FramesOfTwoDevicesAreRecognisedApartAndReachTheM
     frame(1, { 0.6, 0.64 }, 0.1);
     frame(0, { 0.12, 0.16 }, 0.1);
     frame(0, {}, 0.2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 3; }, 2000));
+    ASSERT_TRUE(Waiting::until([&] { return received.size() == 3; }));
     EXPECT_EQ(received[0], EdgeSwipeEvent::began(true));
     EXPECT_EQ(received[1].kind, EdgeSwipeEvent::Kind::changed);
     EXPECT_NEAR(received[1].progress, 0.1, 1e-6);

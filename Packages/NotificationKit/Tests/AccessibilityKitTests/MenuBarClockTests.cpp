@@ -2,6 +2,7 @@
 #include "AccessibilityKit/MenuBarClock.h"
 #include "AccessibilityKit/SyntheticInput.h"
 #include "SimulationTest.h"
+#include "TestSupport/Waiting.h"
 
 #include <QSignalSpy>
 
@@ -85,7 +86,7 @@ protected:
         interceptor = std::make_unique<ClockClickInterceptor>([this] { ++clicks; });
         QSignalSpy refreshed(interceptor.get(), &ClockClickInterceptor::clockFrameRefreshed);
         interceptor->start();
-        ASSERT_TRUE(refreshed.wait());
+        ASSERT_TRUE(refreshed.wait(Waiting::generousMilliseconds));
         ASSERT_TRUE(interceptor->clockFrame());
     }
     void TearDown() override

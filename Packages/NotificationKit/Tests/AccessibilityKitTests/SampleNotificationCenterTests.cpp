@@ -6,6 +6,7 @@
 #include "NotificationStore/Database/SQLiteConnection.h"
 #include "SimulationTest.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -32,7 +33,7 @@ protected:
         ASSERT_TRUE(mirror);
         QSignalSpy synced(mirror.get(), &SampleNotificationCenter::synchronized);
         mirror->start();
-        ASSERT_TRUE(synced.wait());
+        ASSERT_TRUE(synced.wait(Waiting::generousMilliseconds));
     }
     void TearDown() override
     {
@@ -53,7 +54,7 @@ protected:
     void waitForWrite()
     {
         QSignalSpy changed(mirror.get(), &SampleNotificationCenter::homeChanged);
-        ASSERT_TRUE(changed.wait());
+        ASSERT_TRUE(changed.wait(Waiting::generousMilliseconds));
     }
     qint64 rows() const { return count(sample.notificationDatabasePath, "SELECT count(*) FROM record"); }
 
@@ -129,7 +130,7 @@ TEST_F(SampleNotificationCenterTest, ANewRowShowsAsABannerAndClearAllEmptiesTheD
     // A poll that was already running when the row went in may not see it; the next one does.
     QSignalSpy synced(mirror.get(), &SampleNotificationCenter::synchronized);
     for (int polls = 0; polls < 3 && s.bannerIds().isEmpty(); ++polls)
-        ASSERT_TRUE(synced.wait());
+        ASSERT_TRUE(synced.wait(Waiting::generousMilliseconds));
     ASSERT_EQ(s.bannerIds().size(), 1);
     EXPECT_TRUE(s.bannerIds().first().startsWith(QStringLiteral("com.apple.MobileSMS-")));
 

@@ -3,6 +3,7 @@
 #include "AccessibilityKit/NotificationCenterDriving.h"
 #include "AccessibilityKit/SyntheticInput.h"
 #include "AccessibilityKit/SystemNotificationCenterWatcher.h"
+#include "TestSupport/Waiting.h"
 
 #include <QSignalSpy>
 
@@ -40,7 +41,7 @@ protected:
         QSignalSpy checked(&watcher, &SystemNotificationCenterWatcher::checked);
         watcher.checkForSystemPanel(QStringLiteral("poll"));
         if (checked.isEmpty()) {
-            EXPECT_TRUE(checked.wait()) << "the check answers";
+            EXPECT_TRUE(checked.wait(Waiting::generousMilliseconds)) << "the check answers";
         }
         return !checked.isEmpty() && checked.first().first().toBool();
     }
@@ -68,7 +69,7 @@ TEST_F(WatcherTest, TheUsersPanelIsPushedAwayClosedAndReplaced)
     QSignalSpy finished(&watcher, &SystemNotificationCenterWatcher::replacementFinished);
     EXPECT_TRUE(check(watcher));
     if (finished.isEmpty()) {
-        ASSERT_TRUE(finished.wait());
+        ASSERT_TRUE(finished.wait(Waiting::generousMilliseconds));
     }
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(s.isPanelOpen());
@@ -116,7 +117,7 @@ TEST_F(WatcherTest, APanelThatWillNotCloseBacksTheWatcherOffForThirtySeconds)
     QSignalSpy finished(&watcher, &SystemNotificationCenterWatcher::replacementFinished);
     EXPECT_TRUE(check(watcher));
     if (finished.isEmpty()) {
-        ASSERT_TRUE(finished.wait());
+        ASSERT_TRUE(finished.wait(Waiting::generousMilliseconds));
     }
     EXPECT_EQ(opened, 1) << "the program's panel opens all the same";
     EXPECT_TRUE(s.isPanelOpen());

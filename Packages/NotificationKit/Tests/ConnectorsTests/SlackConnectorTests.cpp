@@ -1,6 +1,7 @@
 #include "Support/ConnectorFixture.h"
 
 #include "Connectors/Support/AppConnectors.h"
+#include "TestSupport/Waiting.h"
 
 #include <QTest>
 
@@ -329,7 +330,7 @@ TEST(SlackConnector, ADisconnectDuringARefreshKeepsTheWorkspaceGone)
     fixture.stub.answer("oauth.v2.access", Answer::heldJson(refreshedReply));
 
     QFuture<SlackActionResult> reply = fixture.connector->replyFuture("hi", messageRef("T1", "C1", replyTS));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.stub.requests("oauth.v2.access").isEmpty(); }));
+    ASSERT_TRUE(Waiting::until([&] { return !fixture.stub.requests("oauth.v2.access").isEmpty(); }));
     QCoro::waitFor(fixture.connector->disconnect(QStringLiteral("T1")));
     ASSERT_FALSE(fixture.stored("T1").has_value());
 

@@ -1,6 +1,7 @@
 #include "Support/ConnectorFixture.h"
 
 #include "Defaults/UserDefaults.h"
+#include "TestSupport/Waiting.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -152,7 +153,7 @@ TEST(SlackSignIn, OneSignInAtATimeAndNoneWithoutAClientID)
     EXPECT_TRUE(fixture.connector->isConnecting());
     QCoro::waitFor(fixture.connector->connect()); // returns at once
     EXPECT_EQ(fixture.startedSignIns.size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.stub.requests("oauth.v2.access").isEmpty(); }));
+    ASSERT_TRUE(Waiting::until([&] { return !fixture.stub.requests("oauth.v2.access").isEmpty(); }));
     fixture.stub.server.release();
     QCoro::waitFor(first);
     EXPECT_FALSE(fixture.connector->isConnecting());

@@ -1,5 +1,6 @@
 #include "DesignSystem/Help/HelpHoverController.h"
 #include "DesignSystem/Shapes/SurfaceShape.h"
+#include "TestSupport/Waiting.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -21,13 +22,19 @@ TEST(HelpText, EmptinessIgnoresWhiteSpace)
     EXPECT_EQ(HelpText::key(QStringLiteral("Refresh now")).displayText(), QStringLiteral("Refresh now"));
 }
 
-// How long it takes from entering until the bubble shows (-1: not within a second).
+// How long it takes from entering until the bubble shows (-1: never).
 qint64 timeUntilShown(HelpHoverController& help)
 {
     QElapsedTimer clock;
     clock.start();
     help.handleHover(true);
-    return QTest::qWaitFor([&] { return help.isVisible(); }, 1000) ? clock.elapsed() : -1;
+    return Waiting::until([&] { return help.isVisible(); }) ? clock.elapsed() : -1;
+}
+
+// Waits until a show pending since now would have fired.
+void waitPastTheShowDelay()
+{
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(delay + 100));
 }
 
 TEST(HelpHover, ShowsOnlyAfterThePointerRests)
@@ -40,7 +47,7 @@ TEST(HelpHover, ShowsOnlyAfterThePointerRests)
     EXPECT_TRUE(help.isPending());
     help.handleHover(false);
     EXPECT_FALSE(help.isPending());
-    QTest::qWait(delay + 100);
+    waitPastTheShowDelay();
     EXPECT_FALSE(help.isVisible());
 
     // Resting: shown after the delay, never before it.
@@ -61,7 +68,7 @@ TEST(HelpHover, BlankTextNeverShowsButStillCancels)
     help.handleHover(true); // cancels the pending show of the earlier text
     EXPECT_FALSE(help.isPending());
     EXPECT_TRUE(help.isHovered());
-    QTest::qWait(delay + 150);
+    waitPastTheShowDelay();
     EXPECT_FALSE(help.isVisible());
 }
 
@@ -73,7 +80,7 @@ TEST(HelpHover, DisappearingResetsEveryState)
     help.reset(); // the view leaves while the show is pending
     EXPECT_FALSE(help.isPending());
     EXPECT_FALSE(help.isHovered());
-    QTest::qWait(delay + 150);
+    waitPastTheShowDelay();
     EXPECT_FALSE(help.isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include "NotificationModels/NotificationItem.h"
 #include "Paths/Paths.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QFile>
 #include <QPromise>
@@ -144,9 +145,9 @@ private:
     std::vector<std::function<void()>> m_held;
 };
 
-inline bool waitFor(const QFuture<void>& future, int milliseconds = 5000)
+inline bool waitFor(const QFuture<void>& future, int milliseconds = Waiting::generousMilliseconds)
 {
-    return QTest::qWaitFor([&] { return future.isFinished(); }, milliseconds);
+    return Waiting::until([&] { return future.isFinished(); }, milliseconds);
 }
 
 inline QByteArray readFile(const QString& path)

@@ -365,17 +365,18 @@ TEST_F(FeedTest, TheTimerPollsAfterEachPollEndsUntilStopped)
 {
     auto feed = makeFeed(5ms);
     feed->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reader->newCalls >= 3; }, 2000));
+    EXPECT_TRUE(Waiting::until([&] { return reader->newCalls >= 3; }));
 
     reader->holdAnswers = true;
     const int before = reader->newCalls;
-    QTest::qWait(60);
+    // Long past a dozen poll intervals: the 5 ms timer had its turns.
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(60));
     EXPECT_LE(reader->newCalls, before + 1) << "no new poll while one waits for the reader";
     feed->stop();
     reader->holdAnswers = false;
     reader->releaseHeld();
     const int atStop = reader->newCalls;
-    QTest::qWait(60);
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(60));
     EXPECT_EQ(reader->newCalls, atStop);
 }
 

@@ -1,6 +1,7 @@
 #include "AudioRecording/AudioRecorderBackend.h"
 #include "Paths/Paths.h"
 #include "ReplyServicesFixture.h"
+#include "TestSupport/Waiting.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ TEST_F(AudioRecording, DurationTicksWhileRecordingAndStopKeepsItCancelClearsItAn
 {
     ASSERT_TRUE(recorder.startRecording());
     f.clock.advance(12.7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.recordingDuration() > 12; }));
+    ASSERT_TRUE(Waiting::until([&] { return recorder.recordingDuration() > 12; }));
     EXPECT_DOUBLE_EQ(recorder.recordingDuration(), 12.7);
 
     const auto stopped = recorder.stopRecording();
@@ -88,7 +89,7 @@ TEST_F(AudioRecording, MicrophoneAccessDecidesWhetherRecordingStarts)
         g.permissions.microphone = c.status;
         g.permissions.answer = c.answer;
         auto future = g.recorder.ensureMicrophoneAuthorized();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
+        ASSERT_TRUE(Waiting::until([&] { return future.isFinished(); }));
         EXPECT_EQ(future.result(), c.granted) << permissionStatusName(c.status).toStdString();
         EXPECT_EQ(g.recorder.microphoneAuthorized(), c.granted);
         EXPECT_EQ(g.recorder.errorText(), c.granted ? QString() : required);
@@ -127,13 +128,13 @@ TEST_F(AudioRecording, ABrokenRecordingStopsAtOnceAndIsMarkedFailed)
     // An encoder error while recording: recording and the clock stop; the file is unusable.
     ASSERT_TRUE(recorder.startRecording());
     f.clock.advance(3.2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.recordingDuration() > 3; }));
+    ASSERT_TRUE(Waiting::until([&] { return recorder.recordingDuration() > 3; }));
     emit f.recorderBackend->encodeError(QStringLiteral("The encoder stopped."));
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_TRUE(recorder.recordingFailed());
     EXPECT_EQ(recorder.errorText(), "The encoder stopped.");
     f.clock.advance(5);
-    QTest::qWait(2 * AudioRecordingService::tickMilliseconds);
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(2 * AudioRecordingService::tickMilliseconds));
     EXPECT_DOUBLE_EQ(recorder.recordingDuration(), 3.2) << "the timer stopped with the recording";
 
     // A new recording starts clean; a finish that did not come out whole marks it too.

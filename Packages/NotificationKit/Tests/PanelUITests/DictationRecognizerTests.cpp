@@ -1,5 +1,6 @@
 #include "Permissions/Permissions.h"
 #include "PanelUI/Reply/SpeechRecognitionService.h"
+#include "TestSupport/Waiting.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -92,9 +93,9 @@ TEST(DictationRecognizer, SpokenEnglishGivesPartialAndFinalResultsThroughTheMicr
     QStringList transcriptions;
     QObject::connect(&speech, &SpeechRecognitionService::transcribedTextChanged, [&] { transcriptions.append(speech.transcribedText()); });
     speech.startRecording("en-US");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.isRecording(); }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { return speech.isRecording(); }));
     // The file runs out, the recognizer gives its final result, and the dictation ends by itself.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !speech.isRecording(); }, 60000));
+    ASSERT_TRUE(Waiting::until([&] { return !speech.isRecording(); }, 60000));
     EXPECT_GE(counts->partial.load(), 1);
     EXPECT_EQ(counts->final.load(), 1);
     EXPECT_EQ(counts->errors.load(), 0);

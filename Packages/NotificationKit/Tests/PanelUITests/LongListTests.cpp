@@ -66,8 +66,16 @@ protected:
         EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(u'\n').toStdString();
     }
 
-    // The list fills its cache buffer once scrolling has paused for a moment.
-    void settleScroll() { driver.settle(600); }
+    // The list fills its cache buffer once scrolling has paused: waits until it stands still
+    // and has made every card it is going to.
+    void settleScroll()
+    {
+        const QVariant rest = driver.restingValue([&] {
+            return QVariantList { list->property("contentY"), list->property("moving"), cardCount() };
+        });
+        ASSERT_TRUE(rest.isValid()) << "the list never came to rest";
+        ASSERT_FALSE(rest.toList().at(1).toBool()) << "the list rests while still moving";
+    }
 
     // Scrolls as a very fast flick does, more than a window per frame, to the list's end.
     void scrollFast(bool down)
@@ -80,7 +88,7 @@ protected:
         for (int frame = 0; frame < 200 && !list->property(down ? "atYEnd" : "atYBeginning").toBool(); ++frame) {
             const double y = list->property("contentY").toDouble() + (down ? 1500 : -1500);
             list->setProperty("contentY", down ? std::min(y, bound()) : std::max(y, bound()));
-            driver.settle(16);
+            driver.settle();
         }
         settleScroll();
     }

@@ -8,6 +8,7 @@
 #include "Notifications/DefaultNotificationCenter.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QTest>
 
@@ -29,7 +30,7 @@ public:
         environment.fullDiskAccessProbe = [] { return true; };
         feed = std::make_unique<NotificationFeed>(reader, std::chrono::hours(1), std::move(environment));
         feed->start();
-        loaded = QTest::qWaitFor([&] { return feed->count() == rows.size(); }, 5000);
+        loaded = Waiting::until([&] { return feed->count() == rows.size(); });
     }
 
     void switchToSampleData()
@@ -52,7 +53,7 @@ public:
     }
 
     // Lets queued continuations (the action service's answers) run.
-    static void settle() { QTest::qWait(20); }
+    static void settle() { Waiting::queuedWorkRun(); }
 
     TemporaryHome home;
     std::shared_ptr<ScriptedFeedReader> reader = std::make_shared<ScriptedFeedReader>();

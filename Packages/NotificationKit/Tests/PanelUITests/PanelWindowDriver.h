@@ -3,6 +3,7 @@
 #include "PanelUI/Gallery/PanelViewScenes.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Qml/PanelUIModule.h"
+#include "TestSupport/FrameWaiting.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QQmlEngine>
@@ -11,6 +12,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -54,11 +57,21 @@ public:
         return lines.join(u'\n');
     }
 
-    // Lets layout, bindings and queued work run (a few frames).
-    void settle(int milliseconds = 60) { QTest::qWait(milliseconds); }
+    // Lets queued work run and waits for a frame drawn after it: bindings, layout and polish
+    // have caught up with what was done.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        if (!Waiting::frameDrawn(view))
+            ADD_FAILURE() << "the panel's window drew no frame";
+    }
 
     // Waits until `condition` holds (animations finish); false if it never does.
-    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 3000); }
+    bool waitFor(const std::function<bool()>& condition) { return Waiting::until(condition); }
+
+    // Waits until `probe` holds still across frames (a scroll, a slide or a placement has
+    // come to rest) and returns its value; invalid if it never rests.
+    QVariant restingValue(const std::function<QVariant()>& probe) { return Waiting::restingValue(view, probe); }
 
     // The visible items named `objectName` (whose `property` equals `value`, when given),
     // in tree order.

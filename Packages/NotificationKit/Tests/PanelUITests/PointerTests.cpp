@@ -189,10 +189,7 @@ TEST_P(PanelPointer, ARunningActionShowsItsSpinnerThenItsOutcome)
         ASSERT_EQ(pressed->property("text").toString(), c.title);
 
         // The previous case's outcome line moves the cards below it: press where the button rests.
-        for (QPointF last(-1, -1); last != pressed->mapToScene(QPointF());) {
-            last = pressed->mapToScene(QPointF());
-            driver.settle(100);
-        }
+        ASSERT_FALSE(Waiting::restingFrame(*pressed).isEmpty()) << "the button never came to rest";
         driver.click(pressed);
         ASSERT_TRUE(driver.waitFor([&] { return inCard(c.spinner) != nullptr; })) << "the spinner shows while it runs";
         EXPECT_FALSE(inCard(c.button)->isEnabled()) << "a second press waits";

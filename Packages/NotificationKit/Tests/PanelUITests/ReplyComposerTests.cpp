@@ -1,5 +1,6 @@
 #include "PanelUI/Reply/ReplyComposerModel.h"
 #include "ReplyServicesFixture.h"
+#include "TestSupport/Waiting.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -25,7 +26,7 @@ protected:
         ReplyServicesFixture::settle();
         EXPECT_TRUE(model.isVoiceMessageMode());
         f.clock.advance(seconds);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f.recorder.recordingDuration() == seconds; }));
+        EXPECT_TRUE(Waiting::until([&] { return f.recorder.recordingDuration() == seconds; }));
         model.stopVoiceRecording();
         return model.voiceMessagePath().value_or(QString());
     }

@@ -1,6 +1,7 @@
 #include "PanelUI/ReplyPanel/ChatBubbleShape.h"
 #include "PanelUI/ReplyPanel/ReplyPanelPresenter.h"
 #include "PanelUI/ReplyPanel/ReplyPanelTransition.h"
+#include "TestSupport/Waiting.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -213,9 +214,9 @@ TEST(ReplyPanelPresenter, TheRealAnimatorReachesFullRevealAndBack)
 {
     ReplyPanelPresenter presenter;
     presenter.selectionChangedTo(QStringLiteral("A"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.reveal() == 1; }, 3000));
+    ASSERT_TRUE(Waiting::until([&] { return presenter.reveal() == 1; }));
     presenter.selectionChangedTo(QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !presenter.hasPresentedItem(); }, 3000));
+    ASSERT_TRUE(Waiting::until([&] { return !presenter.hasPresentedItem(); }));
     EXPECT_EQ(presenter.reveal(), 0);
     EXPECT_FALSE(presenter.isAbsorbing());
 }

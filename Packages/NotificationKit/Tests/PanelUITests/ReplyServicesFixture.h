@@ -8,6 +8,7 @@
 #include "Permissions/Permissions.h"
 #include "Speech/ScriptedSpeech.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -33,11 +34,7 @@ struct ReplyServicesFixture {
     }
 
     // Lets queued continuations and results run.
-    static void settle()
-    {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void settle() { Waiting::queuedWorkRun(); }
 
     // The running dictation's recognition task.
     std::shared_ptr<ScriptedRecognitionTask> task() const { return speechBackend->tasks.isEmpty() ? nullptr : speechBackend->tasks.last(); }

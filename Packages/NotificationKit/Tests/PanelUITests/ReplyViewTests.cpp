@@ -4,6 +4,7 @@
 #include "PanelUI/Reply/ReplyComposerModel.h"
 #include "PanelUI/UserProfilePicture.h"
 #include "ReplyServicesFixture.h"
+#include "TestSupport/FrameWaiting.h"
 #include "TestSupport/QuickItems.h"
 
 #include <QImage>
@@ -63,9 +64,8 @@ protected:
         ReplyServicesFixture::settle();
         if (!view.isExposed())
             return;
-        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
-        view.requestUpdate();
-        swapped.wait(2000);
+        if (!Waiting::frameDrawn(view))
+            ADD_FAILURE() << "the view drew no frame";
         ReplyServicesFixture::settle();
     }
 
@@ -177,7 +177,7 @@ TEST_F(ReplyViews, ComposerRecordsAVoiceMessageByClicks)
     EXPECT_FALSE(shows("captionField"));
 
     f.clock.advance(65.9);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("voiceDuration")->property("text").toString() == "1:05"; }));
+    ASSERT_TRUE(Waiting::until([&] { return find("voiceDuration")->property("text").toString() == "1:05"; }));
     click("stopButton");
     EXPECT_TRUE(shows("voiceSendButton"));
     EXPECT_TRUE(shows("captionField"));

@@ -4,6 +4,7 @@
 #include "PanelUI/Components/Swipe/SwipeToDismissController.h"
 #include "PanelUI/Components/Swipe/SwipeableCardHover.h"
 #include "PanelUI/Components/Swipe/TrackpadSwipeRecognizer.h"
+#include "TestSupport/Waiting.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -276,9 +277,10 @@ TEST(SwipeToDismissController, FlyOutClosesOnceAfterTheDelay)
     EXPECT_EQ(controller.offsetX(), 480);
     EXPECT_EQ(controller.animation(), SwipeToDismissController::Animation::FlyOut);
     controller.dragEnded({200, 0}, {0, 0});
-    ASSERT_TRUE(closed.wait(1000));
+    ASSERT_TRUE(closed.wait(Waiting::generousMilliseconds));
     EXPECT_GE(clock.elapsed(), 150);
-    QTest::qWait(250);
+    // A second close would be due a delay after the second release.
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(SwipeToDismissController::closeDelayMilliseconds + 100));
     EXPECT_EQ(closed.count(), 1);
 }
 

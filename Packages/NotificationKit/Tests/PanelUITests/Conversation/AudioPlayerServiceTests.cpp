@@ -1,6 +1,7 @@
 #include "MediaFixtures.h"
 #include "PanelUI/Media/AudioPlayerService.h"
 #include "ScriptedAudioBackend.h"
+#include "TestSupport/Waiting.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -23,7 +24,7 @@ protected:
     void toggleAndWait(const QString& file, const QString& id)
     {
         service.togglePlayPause(QUrl::fromLocalFile(file), id);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return service.isPlaying() || !service.currentTempFile(); }, 15000));
+        ASSERT_TRUE(Waiting::until([&] { return service.isPlaying() || !service.currentTempFile(); }, 15000));
     }
 };
 
@@ -158,7 +159,7 @@ TEST_F(AudioPlayer, FinishedMessageStaysLoaded)
 {
     toggleAndWait(media.tone("a.m4a", 1), QStringLiteral("a"));
     backend->position = 6;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.playbackProgress() > 0; }, 5000));
+    ASSERT_TRUE(Waiting::until([&] { return service.playbackProgress() > 0; }));
     EXPECT_DOUBLE_EQ(service.playbackProgress(), 0.5);
     backend->finish();
     EXPECT_FALSE(service.isPlaying());
@@ -176,7 +177,7 @@ TEST_F(AudioPlayer, UnplayableCopyIsDeleted)
     backend->refusesLoad = true;
     QSignalSpy failed(&service, &AudioPlayerService::playbackFailed);
     service.togglePlayPause(QUrl::fromLocalFile(media.text("noise.m4a")), QStringLiteral("n"));
-    ASSERT_TRUE(failed.wait(5000));
+    ASSERT_TRUE(failed.wait(Waiting::generousMilliseconds));
     EXPECT_TRUE(service.currentPlayingID().isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty());
 }
@@ -226,7 +227,7 @@ TEST(QtAudioPlayback, ThePlayerMadeOnTheFirstFileLoadsItWithItsLength)
     QSignalSpy loaded(&backend, &AudioPlaybackBackend::loaded);
     QSignalSpy failed(&backend, &AudioPlaybackBackend::loadFailed);
     backend.load(media.tone("voice.m4a", 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 15000));
+    ASSERT_TRUE(Waiting::until([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 15000));
     ASSERT_EQ(loaded.count(), 1) << (failed.isEmpty() ? "" : failed.front().front().toString().toStdString());
     EXPECT_NEAR(loaded.front().front().toDouble(), 2.0, 0.2);
     backend.stop();

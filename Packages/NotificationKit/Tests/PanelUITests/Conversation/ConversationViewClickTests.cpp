@@ -13,6 +13,7 @@
 #include "TestSupport/ForeignText.h"
 #include "TestSupport/ShownText.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -113,7 +114,7 @@ FloatingChatView {
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton)
     {
         QQuickItem* item = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { item = findItem(root(), name); return item && item->width() > 0; }, 10000)) << name.toStdString();
+        ASSERT_TRUE(Waiting::until([&] { item = findItem(root(), name); return item && item->width() > 0; })) << name.toStdString();
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&window, button, {}, centre.toPoint());
     }
@@ -125,13 +126,13 @@ FloatingChatView {
 // brings the conversation back.
 TEST_F(ConversationViewClicks, PictureOpensTheViewerAndBackCloses)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { auto* i = findItem(root(), "threadImage"); return i && i->width() > 100; }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { auto* i = findItem(root(), "threadImage"); return i && i->width() > 100; }));
     click(QStringLiteral("threadImage"));
     EXPECT_EQ(conversation->viewingImage(), thread[0].imageAttachmentURL().value());
     QQuickItem* body = findItem(root(), QStringLiteral("chatBody"));
     ASSERT_TRUE(body);
     EXPECT_FALSE(body->isEnabled()) << "the conversation below takes no clicks";
-    ASSERT_TRUE(QTest::qWaitFor([&] { auto* i = findItem(root(), "viewerImage"); return i && i->width() > 0; }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { auto* i = findItem(root(), "viewerImage"); return i && i->width() > 0; }));
     EXPECT_EQ(findItem(root(), QStringLiteral("viewerImage"))->size(), QSizeF(300, 200)) << "never enlarged";
 
     click(QStringLiteral("imageBack"));
@@ -143,7 +144,7 @@ TEST_F(ConversationViewClicks, PictureOpensTheViewerAndBackCloses)
 TEST_F(ConversationViewClicks, UnreadablePictureSaysSo)
 {
     conversation->viewImage(QUrl::fromLocalFile(files.text("broken.png", "\x89PNG cut short")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), "viewerFailure") != nullptr; }, 10000))
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "viewerFailure") != nullptr; }))
         << "the failure text shows";
     EXPECT_EQ(findItem(root(), QStringLiteral("viewerImage")), nullptr);
     click(QStringLiteral("imageBack"));
@@ -154,7 +155,7 @@ TEST_F(ConversationViewClicks, UnreadablePictureSaysSo)
 TEST_F(ConversationViewClicks, VoiceButtonPlaysThroughThePlayer)
 {
     click(QStringLiteral("voicePlayButton"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.isPlaying(); }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { return player.isPlaying(); }));
     EXPECT_EQ(player.currentPlayingID(), QStringLiteral("voice"));
     EXPECT_EQ(audio->loadedPaths.size(), 1);
     EXPECT_EQ(findItem(root(), QStringLiteral("voicePlayButton"))->property("name").toString(), QStringLiteral("pause.circle.fill"));
@@ -170,19 +171,19 @@ TEST_F(ConversationViewClicks, VoiceButtonPlaysThroughThePlayer)
 // button closes it.
 TEST_F(ConversationViewClicks, VideoOpensThePlayer)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { auto* d = findItem(root(), "videoDuration"); return d != nullptr; }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { auto* d = findItem(root(), "videoDuration"); return d != nullptr; }));
     click(QStringLiteral("threadVideo"));
     const QVariantMap playing = conversation->playingVideo();
     EXPECT_EQ(playing.value(QStringLiteral("url")).toUrl(), thread[2].videoAttachmentURL().value());
     EXPECT_NEAR(playing.value(QStringLiteral("aspectRatio")).toDouble(), 16.0 / 9.0, 0.01);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), "videoBox") != nullptr; }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoBox") != nullptr; }));
     const QQuickItem* box = findItem(root(), QStringLiteral("videoBox"));
     EXPECT_NEAR(box->width() / box->height(), 16.0 / 9.0, 0.02) << "the clip's own shape";
     // The software renderer cannot draw a VideoOutput: the frames are painted instead.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), "videoFrames") != nullptr; }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoFrames") != nullptr; }));
     const auto* frames = qobject_cast<const VideoFrameView*>(findItem(root(), QStringLiteral("videoFrames")));
     ASSERT_TRUE(frames);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !frames->frame().isNull(); }, 10000)) << "no picture reached the view";
+    ASSERT_TRUE(Waiting::until([&] { return !frames->frame().isNull(); })) << "no picture reached the view";
     EXPECT_EQ(frames->frame().size(), QSize(320, 180));
     click(QStringLiteral("videoBack"));
     EXPECT_TRUE(conversation->playingVideo().isEmpty());

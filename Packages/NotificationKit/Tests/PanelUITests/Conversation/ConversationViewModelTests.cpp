@@ -1,6 +1,7 @@
 #include "PanelUI/Conversation/ConversationViewModel.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -164,7 +165,7 @@ TEST(ConversationView, ReplyWithoutThreadConfirmsThenDismisses)
     c.model.handleReplySent(QStringLiteral("ok"), true);
     EXPECT_TRUE(c.model.showsSentConfirmation());
     EXPECT_TRUE(events.isEmpty());
-    ASSERT_TRUE(confirmation.wait(5000));
+    ASSERT_TRUE(confirmation.wait(Waiting::generousMilliseconds));
     EXPECT_FALSE(c.model.showsSentConfirmation());
     EXPECT_EQ(events, (QStringList { QStringLiteral("sent:a"), QStringLiteral("dismiss:a") }));
 }
@@ -182,7 +183,7 @@ TEST(ConversationView, LateConfirmationNeverActsOnAnotherCard)
     c.model.handleReplySent(QStringLiteral("ok"), true);
     c.model.setItem(chatItem("b"));
     EXPECT_TRUE(c.model.showsSentConfirmation()) << "the confirmation outlives the item change";
-    ASSERT_TRUE(confirmation.wait(5000));
+    ASSERT_TRUE(confirmation.wait(Waiting::generousMilliseconds));
     EXPECT_FALSE(c.model.showsSentConfirmation());
     EXPECT_TRUE(events.isEmpty()) << events.join(',').toStdString();
 }

@@ -6,7 +6,9 @@
 #include "PanelUI/Media/MediaProbe.h"
 #include "PanelUI/Media/VideoAttachmentModel.h"
 #include "PanelUI/Media/VoiceMessageBubbleModel.h"
+#include "TestSupport/Waiting.h"
 
+#include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,7 +42,7 @@ TEST_P(VideoAttachment, ShapeLengthAndFrameFromTheFile)
     model.setUrl(QUrl::fromLocalFile(file));
     EXPECT_TRUE(model.isLoading());
     EXPECT_EQ(model.boxSize(), QSizeF(200, 113)) << "16:9 until the file says otherwise";
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(loaded.wait(Waiting::generousMilliseconds));
 
     EXPECT_EQ(model.boxSize(), GetParam().box);
     EXPECT_EQ(model.durationText(), GetParam().durationText);
@@ -129,8 +131,8 @@ TEST(MediaProbe, WithoutItsModuleEveryFileIsUnreadable)
         VoiceMessageBubbleModel voice;
         QSignalSpy voiceLoaded(&voice, &VoiceMessageBubbleModel::durationLoaded);
         voice.setUrl(QUrl::fromLocalFile(clip));
-        EXPECT_TRUE(videoLoaded.wait(10000));
-        EXPECT_TRUE(voiceLoaded.count() == 1 || voiceLoaded.wait(10000));
+        EXPECT_TRUE(videoLoaded.wait(Waiting::generousMilliseconds));
+        EXPECT_TRUE(voiceLoaded.count() == 1 || voiceLoaded.wait(Waiting::generousMilliseconds));
 
         qInstallMessageHandler(previous);
         EXPECT_TRUE(video.didFail());
@@ -155,12 +157,12 @@ TEST(VoiceBubble, ShowsTheFileLengthOnceRead)
     bubble.setPlaybackID(QStringLiteral("abc"));
     bubble.setUrl(QUrl::fromLocalFile(media.tone("voice.wav", 59.5)));
     EXPECT_EQ(bubble.timeLabel(), QStringLiteral("0:00"));
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(loaded.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(bubble.timeLabel(), QStringLiteral("1:00"));
 
     bubble.setUrl(QUrl::fromLocalFile(media.text("broken.m4a")));
     EXPECT_EQ(bubble.timeLabel(), QStringLiteral("0:00"));
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(loaded.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(bubble.timeLabel(), QStringLiteral("0:00"));
     EXPECT_EQ(bubble.barHeights(), MediaFormat::waveformBarHeights(QStringLiteral("abc"), 24));
 }
@@ -174,14 +176,14 @@ TEST(LocalImage, LoadsOrFails)
     QSignalSpy status(&view, &LocalImageView::statusChanged);
     view.setSource(QUrl::fromLocalFile(media.image("photo.png", 300, 200)));
     EXPECT_EQ(view.status(), LocalImageView::Status::Loading);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.status() != LocalImageView::Status::Loading; }, 10000));
+    ASSERT_TRUE(Waiting::until([&] { return view.status() != LocalImageView::Status::Loading; }));
     EXPECT_EQ(view.status(), LocalImageView::Status::Ready);
     EXPECT_EQ(view.naturalSize(), QSizeF(300, 200));
     EXPECT_EQ(view.fittedSize(120, 120), QSizeF(120, 80));
 
     for (const QString& bad : { media.text("corrupt.png", "\x89PNG broken"), media.path("absent.png") }) {
         view.setSource(QUrl::fromLocalFile(bad));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.status() != LocalImageView::Status::Loading; }, 10000));
+        ASSERT_TRUE(Waiting::until([&] { return view.status() != LocalImageView::Status::Loading; }));
         EXPECT_EQ(view.status(), LocalImageView::Status::Failed) << bad.toStdString();
         EXPECT_TRUE(view.naturalSize().isEmpty());
     }
@@ -194,8 +196,9 @@ TEST(LocalImage, LateReadIsDropped)
     LocalImageView view;
     view.setSource(QUrl::fromLocalFile(media.image("big.png", 1600, 900)));
     view.setSource(QUrl::fromLocalFile(media.image("small.png", 20, 10)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.status() == LocalImageView::Status::Ready; }, 10000));
-    QTest::qWait(50); // let the first read's result arrive as well
+    ASSERT_TRUE(Waiting::until([&] { return view.status() == LocalImageView::Status::Ready; }));
+    // Both reads' results have arrived: each read's watcher goes once its result is in.
+    ASSERT_TRUE(Waiting::until([&] { return view.findChildren<QFutureWatcherBase*>().isEmpty(); }));
     EXPECT_EQ(view.naturalSize(), QSizeF(20, 10));
 }
 

@@ -6,6 +6,7 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Qml/ItemMetaType.h"
 #include "PanelUI/Qml/PanelUIModule.h"
+#include "TestSupport/FrameWaiting.h"
 #include "TestSupport/QuickItems.h"
 
 #include <QQmlComponent>
@@ -127,12 +128,12 @@ FloatingChatView {
         settle();
     }
 
+    // Lets queued work run, then waits for a frame drawn after it, so positioners have laid out.
     void settle()
     {
         ReplyServicesFixture::settle();
-        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-        window.requestUpdate();
-        swapped.wait(2000);
+        if (!Waiting::frameDrawn(window))
+            ADD_FAILURE() << "the window drew no frame";
         ReplyServicesFixture::settle();
     }
 
