@@ -2,11 +2,21 @@
 
 set(KESTOVAN_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
-# Warnings (and, in CI, warnings as errors) for code we write ourselves.
+# Warnings (and, in CI, warnings as errors) for code we write ourselves; with
+# KESTOVAN_UNITY_BUILD (CI's build), each target compiles its files in batches of eight, so
+# the precompiled headers are loaded once per batch instead of once per file. Names private
+# to a file (anonymous namespaces, statics) must therefore differ between the files of a
+# target: a logging category is named after its file (`replyFlowLog`), not `log`.
 function(kestovan_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(KESTOVAN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(KESTOVAN_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a file included into a batch for a header, and warns when a type it declares
+    # in an anonymous namespace (a test fixture, say) is used by a type of wider linkage.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QLoggingCategory& bannersLog()
+const QLoggingCategory& bannerControllerLog()
 {
     return Log::category(QStringLiteral("Banners"));
 }
@@ -120,7 +120,7 @@ void BannerController::applyEnabled()
     m_enableRunQueued = false;
     const bool enabled = isEnabledNow();
     if (!m_interceptor || m_interceptor->isEnabled() != enabled)
-        qCInfo(bannersLog(), "Kestovan banners %s", enabled ? "on" : "off");
+        qCInfo(bannerControllerLog(), "Kestovan banners %s", enabled ? "on" : "off");
     if (m_interceptor)
         m_interceptor->setEnabled(enabled);
     if (enabled)
@@ -151,7 +151,7 @@ void BannerController::screensChanged()
 {
     if (!m_window->isVisible())
         return;
-    qCInfo(bannersLog(), "displays changed; banners back in their corner");
+    qCInfo(bannerControllerLog(), "displays changed; banners back in their corner");
     positionWindow();
     if (m_isHovered && !m_window->containsPointer())
         hoverChanged(false);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QLoggingCategory& bannersLog()
+const QLoggingCategory& caughtBannersLog()
 {
     return Log::category(QStringLiteral("Banners"));
 }
@@ -95,7 +95,7 @@ void BannerController::attemptAfterRefresh(const QString& provisionalID)
     Attempt& attempt = *found;
 
     if (const std::optional<NotificationItem> item = match(attempt.banner)) {
-        qCInfo(bannersLog(), "full item swapped in after %.1fs", m_environment.timeline->now() - attempt.startedAt);
+        qCInfo(caughtBannersLog(), "full item swapped in after %.1fs", m_environment.timeline->now() - attempt.startedAt);
         if (m_waitingAlerts.remove(provisionalID))
             m_feed.removeWaitingAlert(provisionalID);
         m_attempts.erase(found);
@@ -109,7 +109,7 @@ void BannerController::attemptAfterRefresh(const QString& provisionalID)
         return;
     }
 
-    qCInfo(bannersLog(), "no database row for a caught banner; it keeps the banner's text");
+    qCInfo(caughtBannersLog(), "no database row for a caught banner; it keeps the banner's text");
     const NotificationItem provisional = attempt.provisional;
     m_attempts.erase(found);
     m_attemptTasks.remove(provisionalID);
@@ -185,7 +185,7 @@ void BannerController::showNotificationsMissedWhileDriving()
     }
     // Oldest first, so the newest ends on top; no sound for these.
     for (auto item = missed.crbegin(); item != missed.crend(); ++item) {
-        qCInfo(bannersLog(), "banner for a notification delivered while Apple's panel was open");
+        qCInfo(caughtBannersLog(), "banner for a notification delivered while Apple's panel was open");
         show(*item, false, std::nullopt);
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 std::atomic<WidgetsPanelTrackpadSwipe*> g_listener = nullptr;
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& widgetsPanelTrackpadSwipeLog()
 {
     return Log::category(QStringLiteral("Trackpad"));
 }
@@ -23,7 +23,7 @@ WidgetsPanelTrackpadSwipe::WidgetsPanelTrackpadSwipe(Screens& screens, QString l
     : QObject(parent), m_screens(screens), m_library(Multitouch::open(libraryPath)), m_lastPointer(screens.mouseLocation())
 {
     if (!m_library.isOpen) {
-        qCWarning(logCategory) << "MultitouchSupport not found";
+        qCWarning(widgetsPanelTrackpadSwipeLog) << "MultitouchSupport not found";
         return;
     }
     m_available = m_library.createList && m_library.registerCallback && m_library.startDevice;
@@ -73,7 +73,7 @@ void WidgetsPanelTrackpadSwipe::attachDevices()
         m_library.startDevice(*device, 0);
         ++m_deviceCount;
     }
-    qCInfo(logCategory, "Listening to %d multitouch device(s)", m_deviceCount);
+    qCInfo(widgetsPanelTrackpadSwipeLog, "Listening to %d multitouch device(s)", m_deviceCount);
 }
 
 void WidgetsPanelTrackpadSwipe::detachDevices()

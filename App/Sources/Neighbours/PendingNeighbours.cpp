@@ -5,7 +5,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& pendingNeighboursLog()
 {
     return Log::category(QStringLiteral("App"));
 }
@@ -19,16 +19,16 @@ void PendingSettingsWindow::show(std::optional<SettingsPage> page)
     if (onShowPanel)
         onShowPanel(m_page == SettingsPage::widgetsPanel ? SettingsCompanionPanel::widgets
                                                          : SettingsCompanionPanel::notifications);
-    qCInfo(logCategory) << "the settings window is not built yet";
+    qCInfo(pendingNeighboursLog) << "the settings window is not built yet";
 }
 
 void PendingOnboarding::showOnboarding()
 {
-    qCInfo(logCategory) << "the onboarding window is not built yet";
+    qCInfo(pendingNeighboursLog) << "the onboarding window is not built yet";
 }
 
 void PendingOnboarding::showWidgetsPanelOnboarding()
 {
-    qCInfo(logCategory) << "the onboarding window is not built yet (widgets section)";
+    qCInfo(pendingNeighboursLog) << "the onboarding window is not built yet (widgets section)";
 }
 

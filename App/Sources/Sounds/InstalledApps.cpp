@@ -54,20 +54,20 @@ InstalledApps::InstalledApps(QStringList roots, Scanner scanner, QObject* parent
 }
 
 namespace {
-InstalledApps* replacement = nullptr;
+InstalledApps* installedAppsReplacement = nullptr;
 }
 
 InstalledApps& InstalledApps::shared()
 {
-    if (replacement)
-        return *replacement;
+    if (installedAppsReplacement)
+        return *installedAppsReplacement;
     static InstalledApps* apps = new InstalledApps({}, {}, QCoreApplication::instance());
     return *apps;
 }
 
 void InstalledApps::setShared(InstalledApps* apps)
 {
-    replacement = apps;
+    installedAppsReplacement = apps;
 }
 
 QStringList InstalledApps::defaultRoots()

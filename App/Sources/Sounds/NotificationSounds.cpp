@@ -23,7 +23,7 @@
 
 namespace {
 
-const QLoggingCategory& soundsLog()
+const QLoggingCategory& notificationSoundsLog()
 {
     return Log::category(QStringLiteral("Sounds"));
 }
@@ -111,20 +111,20 @@ NotificationSounds::NotificationSounds(SoundEnvironment environment, QObject* pa
 NotificationSounds::~NotificationSounds() = default;
 
 namespace {
-NotificationSounds* replacement = nullptr;
+NotificationSounds* notificationSoundsReplacement = nullptr;
 }
 
 NotificationSounds& NotificationSounds::shared()
 {
-    if (replacement)
-        return *replacement;
+    if (notificationSoundsReplacement)
+        return *notificationSoundsReplacement;
     static NotificationSounds* sounds = new NotificationSounds({}, QCoreApplication::instance());
     return *sounds;
 }
 
 void NotificationSounds::setShared(NotificationSounds* sounds)
 {
-    replacement = sounds;
+    notificationSoundsReplacement = sounds;
 }
 
 const QStringList& NotificationSounds::soundFileExtensions()
@@ -213,7 +213,7 @@ void NotificationSounds::learn(const QList<NotificationItem>& items)
         const auto known = m_appSendsSound.constFind(item->appBundleID());
         if (known != m_appSendsSound.constEnd() && *known == *requests)
             continue;
-        qCInfo(soundsLog(), "%s sends a sound: %d", qPrintable(item->appBundleID()), int(*requests));
+        qCInfo(notificationSoundsLog(), "%s sends a sound: %d", qPrintable(item->appBundleID()), int(*requests));
         m_appSendsSound.insert(item->appBundleID(), *requests);
         changed = true;
     }
@@ -417,7 +417,7 @@ void NotificationSounds::play(const NotificationSound& sound)
     if (sound.isAppleDefault())
         player.beep();
     else
-        qCCritical(soundsLog(), "could not load sound %s", qPrintable(sound.title()));
+        qCCritical(notificationSoundsLog(), "could not load sound %s", qPrintable(sound.title()));
 }
 
 QFuture<NotificationSounds::ImportResult> NotificationSounds::importSound(const QString& sourcePath) const
@@ -438,7 +438,7 @@ QFuture<NotificationSounds::ImportResult> NotificationSounds::importSound(const 
         else
             copyWhole(sourcePath, Paths::join(folder, fileName), &reason);
         if (!reason.isEmpty()) {
-            qCCritical(soundsLog(), "could not import sound: %s", qPrintable(reason));
+            qCCritical(notificationSoundsLog(), "could not import sound: %s", qPrintable(reason));
             return failed(ImportError::copyFailed);
         }
         return {NotificationSound::custom(fileName, source.completeBaseName()), ImportError::unreadable};

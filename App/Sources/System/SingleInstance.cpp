@@ -22,7 +22,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& singleInstanceLog()
 {
     return Log::category(QStringLiteral("App"));
 }
@@ -100,19 +100,19 @@ bool SingleInstance::start()
     bool asked = false;
     while (!tryLock()) {
         if (m_lockDescriptor < 0) {
-            qCWarning(logCategory) << "cannot open the lock file beside" << m_serverName << ":" << std::strerror(errno);
+            qCWarning(singleInstanceLog) << "cannot open the lock file beside" << m_serverName << ":" << std::strerror(errno);
             return false;
         }
         // The holder listens once it has started; until then there is nobody to ask yet.
         if (!sinceAsked.isValid() || sinceAsked.hasExpired(askAgainMs)) {
             if (send(m_serverName, "quit\n") && !asked) {
-                qCInfo(logCategory) << "asked the running instance to quit";
+                qCInfo(singleInstanceLog) << "asked the running instance to quit";
                 asked = true;
             }
             sinceAsked.start();
         }
         if (deadline.hasExpired()) {
-            qCWarning(logCategory) << "the running instance did not quit within" << m_handOverLimit.count()
+            qCWarning(singleInstanceLog) << "the running instance did not quit within" << m_handOverLimit.count()
                                    << "ms; running beside it";
             return false;
         }
@@ -122,7 +122,7 @@ bool SingleInstance::start()
     // removed its own before letting the lock go.
     QLocalServer::removeServer(m_serverName);
     if (!m_server.listen(m_serverName)) {
-        qCWarning(logCategory) << "cannot listen on" << m_serverName << ":" << m_server.errorString();
+        qCWarning(singleInstanceLog) << "cannot listen on" << m_serverName << ":" << m_server.errorString();
         return false;
     }
     return true;
@@ -162,7 +162,7 @@ void SingleInstance::readFrom(QLocalSocket* socket)
     while (socket->canReadLine())
         handleLine(socket->readLine().trimmed());
     if (socket->bytesAvailable() > maximumLineLength) {
-        qCWarning(logCategory) << "dropped a local connection that sent an over-long line";
+        qCWarning(singleInstanceLog) << "dropped a local connection that sent an over-long line";
         socket->abort();
     }
 }
@@ -178,6 +178,6 @@ void SingleInstance::handleLine(const QByteArray& line)
         if (isOurURL(url))
             emit urlReceived(url);
         else
-            qCWarning(logCategory) << "ignored a URL that is not a kestovan URL";
+            qCWarning(singleInstanceLog) << "ignored a URL that is not a kestovan URL";
     }
 }

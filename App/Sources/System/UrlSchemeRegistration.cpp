@@ -14,7 +14,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& urlSchemeRegistrationLog()
 {
     return Log::category(QStringLiteral("App"));
 }
@@ -115,7 +115,7 @@ void registerInBackground()
     const QString executable = QCoreApplication::applicationFilePath();
     (void)QtConcurrent::run([where, executable] {
         if (!write(where, executable))
-            qCWarning(logCategory) << "could not register the kestovan URL scheme in" << where.desktopEntry << "and" << where.mimeAppsList;
+            qCWarning(urlSchemeRegistrationLog) << "could not register the kestovan URL scheme in" << where.desktopEntry << "and" << where.mimeAppsList;
     });
 }
 

@@ -39,7 +39,7 @@ TEST(QuotedName, TriesEachPairOfQuotationMarksInOrder)
         EXPECT_EQ(BannerApps::quotedName(c.text), c.expected) << c.text.toStdString();
 }
 
-class InstalledApps : public testing::Test {
+class BannerInstalledApps : public testing::Test {
 protected:
     TemporaryHome home;
     QString applications = home.root() + QStringLiteral("/Applications");
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(InstalledApps, NameFromBannerTextNeverBecomesAPathOutsideTheFolder)
+TEST_F(BannerInstalledApps, NameFromBannerTextNeverBecomesAPathOutsideTheFolder)
 {
     const struct {
         QString name;
@@ -72,7 +72,7 @@ TEST_F(InstalledApps, NameFromBannerTextNeverBecomesAPathOutsideTheFolder)
         EXPECT_EQ(BannerApps::installedAppBundleID(c.name, { applications }), c.expected) << c.name.toStdString();
 }
 
-TEST_F(InstalledApps, BannerIsAttributedToTheAppQuotedInItsTitleByNameOrder)
+TEST_F(BannerInstalledApps, BannerIsAttributedToTheAppQuotedInItsTitleByNameOrder)
 {
     SystemBanner banner = bannerFor(QStringLiteral("“Chat” has an update"));
     EXPECT_EQ(BannerApps::bundleID(banner, {}, { applications }), QStringLiteral("com.example.chat"));

@@ -23,7 +23,7 @@ QByteArray infoPlist(const QString& bundleID, const QString& version, const QStr
         .toUtf8();
 }
 
-QString readFile(const QString& path)
+QString readText(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -78,7 +78,7 @@ TEST_F(Move, CopiesItselfIntoApplicationsAndReopensFromThere)
     EXPECT_TRUE(MoveToApplications::offerIfNeeded(environment()));
     const QString destination = applications + QStringLiteral("/Kestovan.app");
     EXPECT_EQ(relaunched, QStringList { destination });
-    EXPECT_EQ(readFile(destination + QStringLiteral("/Contents/MacOS/Kestovan")), QStringLiteral("new binary"));
+    EXPECT_EQ(readText(destination + QStringLiteral("/Contents/MacOS/Kestovan")), QStringLiteral("new binary"));
     EXPECT_TRUE(QFileInfo::exists(source)); // the program never deletes itself
     EXPECT_EQ(entriesOf(applications), QStringList { QStringLiteral("Kestovan.app") }); // no staging copy left
 }
@@ -143,7 +143,7 @@ TEST_F(Move, ReplacesOnlyAnOlderOrEqualCopyOfItself)
         failures.clear();
 
         EXPECT_EQ(MoveToApplications::offerIfNeeded(environment()), c.replaced) << c.version.toStdString();
-        EXPECT_EQ(readFile(destination + QStringLiteral("/Contents/MacOS/Kestovan")),
+        EXPECT_EQ(readText(destination + QStringLiteral("/Contents/MacOS/Kestovan")),
                   c.replaced ? QStringLiteral("new binary") : QStringLiteral("installed binary"));
         EXPECT_EQ(failures.size(), c.replaced ? 0 : 1); // a refused move is reported
         EXPECT_EQ(entriesOf(applications), QStringList { QStringLiteral("Kestovan.app") });

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& widgetsPanelControllerLog()
 {
     return Log::category(QStringLiteral("WidgetsPanel"));
 }
@@ -37,7 +37,7 @@ WidgetsPanelController::WidgetsPanelController(WidgetsPanelEnvironment environme
                                    { QStringLiteral("controller"), QVariant::fromValue<QObject*>(this) } });
     m_panel.setSource(WidgetsPanelQml::rootView());
     if (!m_panel.errors().isEmpty())
-        qCWarning(logCategory) << "the widgets panel did not load:" << errors();
+        qCWarning(widgetsPanelControllerLog) << "the widgets panel did not load:" << errors();
     m_detailPanel = std::make_unique<DetailPanelController>(m_panel, *m_store, m_environment.screens,
                                                             m_environment.tickers);
 }

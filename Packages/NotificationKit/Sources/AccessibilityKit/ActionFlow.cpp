@@ -9,7 +9,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& actionFlowLog()
 {
     return Log::category(QStringLiteral("Action"));
 }
@@ -97,13 +97,13 @@ QCoro::Task<bool> ActionFlow::perform(NotificationAction action, NotificationIte
     if (pressNamedAction(action, *banner))
         co_return true;
     if (!banner->perform(NotificationCenterSurface::showMenuAction)) {
-        qCCritical(log).noquote() << "no named action and no menu for" << action.identifier();
+        qCCritical(actionFlowLog).noquote() << "no named action and no menu for" << action.identifier();
         co_return false;
     }
     co_await AutomationDelay::wait(0.5);
     const auto button = banner->firstDescendant(12, [&action](const AXElement& element) { return isButton(element, action); });
     if (!button) {
-        qCCritical(log).noquote() << "button for" << action.identifier() << "did not appear";
+        qCCritical(actionFlowLog).noquote() << "button for" << action.identifier() << "did not appear";
         co_return false;
     }
     if (button->perform(NotificationCenterSurface::pressAction))

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& bannerLocatorLog()
 {
     return Log::category(QStringLiteral("BannerLocator"));
 }
@@ -79,7 +79,7 @@ QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem ite
     }
     const QList<AXElement> stacks = BannerStack::stacks(item.appName(), nc);
     if (stacks.isEmpty()) {
-        qCInfo(log).noquote() << item.appBundleID() << "is not in Notification Center";
+        qCInfo(bannerLocatorLog).noquote() << item.appBundleID() << "is not in Notification Center";
         co_return std::nullopt;
     }
     for (const AXElement& stack : stacks) {
@@ -88,9 +88,9 @@ QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem ite
         if (auto found = member(stack, item))
             co_return found;
     }
-    qCCritical(log).noquote() << "no match for" << item.appBundleID() << "after expanding its stack";
-    if (log().isDebugEnabled())
-        qCDebug(log).noquote() << nc.treeDescription();
+    qCCritical(bannerLocatorLog).noquote() << "no match for" << item.appBundleID() << "after expanding its stack";
+    if (bannerLocatorLog().isDebugEnabled())
+        qCDebug(bannerLocatorLog).noquote() << nc.treeDescription();
     co_return std::nullopt;
 }
 

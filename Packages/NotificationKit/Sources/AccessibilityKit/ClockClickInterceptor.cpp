@@ -10,7 +10,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& clockClickInterceptorLog()
 {
     return Log::category(QStringLiteral("ClockClickInterceptor"));
 }
@@ -73,7 +73,7 @@ void ClockClickInterceptor::installTapIfNeeded()
         return flag && *flag && self && self->shouldSwallow(event);
     });
     if (!m_tap)
-        qCCritical(log) << "could not create the event tap";
+        qCCritical(clockClickInterceptorLog) << "could not create the event tap";
 }
 
 void ClockClickInterceptor::refreshClockFrame()

@@ -14,7 +14,7 @@ namespace {
 QMutex originMutex;
 std::optional<QPointF> originalOrigin;
 
-const QLoggingCategory& toggleLog()
+const QLoggingCategory& notificationCenterUILog()
 {
     return Log::category(QStringLiteral("NotificationCenterToggle"));
 }
@@ -229,7 +229,7 @@ QCoro::Task<bool> NotificationCenterToggle::toggle()
         if (attempt == 0)
             co_await AutomationDelay::wait(0.3);
     }
-    qCInfo(toggleLog) << "clock not found, clicking where it usually is";
+    qCInfo(notificationCenterUILog) << "clock not found, clicking where it usually is";
     const auto point = usualClockPoint(NotificationCenterUI::activeDisplayBounds());
     if (!point)
         co_return false;
@@ -239,6 +239,6 @@ QCoro::Task<bool> NotificationCenterToggle::toggle()
     co_await AutomationDelay::wait(0.3);
     const bool changed = isPanelOpen() != wasOpen;
     if (!changed)
-        qCInfo(toggleLog) << "the click where the clock usually is did not change the panel";
+        qCInfo(notificationCenterUILog) << "the click where the clock usually is did not change the panel";
     co_return changed;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& replyFlowLog()
 {
     return Log::category(QStringLiteral("Reply"));
 }
@@ -73,7 +73,7 @@ QCoro::Task<bool> submit(AXElement banner, AXElement field, NotificationCenterUI
         co_return ReplyFlow::replyWent(banner, field);
     }
     if (!field.isFocused()) {
-        qCCritical(log) << "the reply field lost the focus; not pressing Return";
+        qCCritical(replyFlowLog) << "the reply field lost the focus; not pressing Return";
         co_return false;
     }
     SyntheticInput::press(SyntheticInput::Key::returnKey);
@@ -154,7 +154,7 @@ bool ReplyFlow::replyWent(const AXElement& banner, const AXElement& field)
     AXError fieldState = AXError::success;
     const auto value = field.string(QStringLiteral("AXValue"), &fieldState);
     if (bannerState != AXError::success || fieldState != AXError::success) {
-        qCWarning(log) << "could not read whether the reply went; banner:" << int(bannerState) << "field:" << int(fieldState);
+        qCWarning(replyFlowLog) << "could not read whether the reply went; banner:" << int(bannerState) << "field:" << int(fieldState);
         return false;
     }
     return value && value->isEmpty();
@@ -166,16 +166,16 @@ QCoro::Task<bool> ReplyFlow::send(QString text, NotificationItem item, Notificat
         co_return false;
     const auto element = nc.firstElement([&item](const AXElement& e) { return NotificationBannerMatcher::matches(e, item, true); });
     if (!element) {
-        qCCritical(log).noquote() << "no matching banner for" << item.appBundleID();
-        if (log().isDebugEnabled())
-            qCDebug(log).noquote() << nc.treeDescription();
+        qCCritical(replyFlowLog).noquote() << "no matching banner for" << item.appBundleID();
+        if (replyFlowLog().isDebugEnabled())
+            qCDebug(replyFlowLog).noquote() << nc.treeDescription();
         co_return false;
     }
     std::optional<AXElement> banner = element;
     if (BannerStack::isStack(*element)) {
         banner = co_await StackExpander::banner(*element, item, nc);
         if (!banner) {
-            qCCritical(log).noquote() << "no banner of" << item.appBundleID() << "in its stack shows this notification";
+            qCCritical(replyFlowLog).noquote() << "no banner of" << item.appBundleID() << "in its stack shows this notification";
             co_return false;
         }
     }
@@ -191,12 +191,12 @@ QCoro::Task<bool> ReplyFlow::send(QString text, NotificationItem item, Notificat
     if (!revealed)
         revealed = co_await showMenuRevealsReplyUI(*banner);
     if (!revealed) {
-        qCCritical(log) << "could not open the reply field";
+        qCCritical(replyFlowLog) << "could not open the reply field";
         co_return false;
     }
     const auto field = co_await waitForTextField(*banner, fieldTimeout);
     if (!field) {
-        qCCritical(log) << "reply field did not appear";
+        qCCritical(replyFlowLog) << "reply field did not appear";
         co_return false;
     }
     if (!field->setValue(text)) {
@@ -207,6 +207,6 @@ QCoro::Task<bool> ReplyFlow::send(QString text, NotificationItem item, Notificat
     }
     const bool sent = co_await submit(*banner, *field, nc);
     if (!sent)
-        qCCritical(log) << "the reply was not confirmed as sent";
+        qCCritical(replyFlowLog) << "the reply was not confirmed as sent";
     co_return sent;
 }

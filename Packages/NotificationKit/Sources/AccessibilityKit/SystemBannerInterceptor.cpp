@@ -11,7 +11,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& systemBannerInterceptorLog()
 {
     return Log::category(QStringLiteral("SystemBannerInterceptor"));
 }
@@ -115,7 +115,7 @@ void SystemBannerInterceptor::attachIfNeeded()
     for (const QString& notification : observedNotifications)
         registered = platform->observe(*pid, notification) || registered;
     if (!registered) {
-        qCInfo(log) << "Notification Center notifications unavailable, polling only";
+        qCInfo(systemBannerInterceptorLog) << "Notification Center notifications unavailable, polling only";
         return;
     }
     const qint64 observed = *pid;
@@ -198,7 +198,7 @@ void SystemBannerInterceptor::scan()
         if (const auto frame = window.window.frame(); readable && frame && intersectsAny(*frame, displays))
             hide(window.window, *frame, displays);
         if (!caught.isEmpty()) {
-            qCInfo(log, "caught %lld Apple banner(s)", qint64(caught.size()));
+            qCInfo(systemBannerInterceptorLog, "caught %lld Apple banner(s)", qint64(caught.size()));
             if (m_onBanners)
                 m_onBanners(caught);
         }
@@ -235,7 +235,7 @@ void SystemBannerInterceptor::restoreStrandedWindows()
         if (!frame || (!displays.isEmpty() && intersectsAny(*frame, displays)))
             continue;
         if (window.setPosition(origin))
-            qCInfo(log) << "put Apple's hidden banner window back on screen";
+            qCInfo(systemBannerInterceptorLog) << "put Apple's hidden banner window back on screen";
     }
     m_hiddenWindow.reset();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& systemNotificationCenterWatcherLog()
 {
     return Log::category(QStringLiteral("SystemNotificationCenterWatcher"));
 }
@@ -164,7 +164,7 @@ void SystemNotificationCenterWatcher::attachIfNeeded()
     // Set before trying, so a failed attach is not retried for the same process.
     m_observedPID = pid;
     if (!AccessibilityPlatform::shared()->observe(*pid, windowCreated))
-        qCInfo(log) << "window notifications unavailable, polling only";
+        qCInfo(systemNotificationCenterWatcherLog) << "window notifications unavailable, polling only";
 }
 
 bool SystemNotificationCenterWatcher::isBackedOff() const
@@ -192,7 +192,7 @@ void SystemNotificationCenterWatcher::checkForSystemPanel(const QString& source)
             return;
         }
         m_isClosing = true;
-        qCInfo(log).noquote() << QStringLiteral("Apple's Notification Center opened by the user (%1), replacing it: %2").arg(source, *summary);
+        qCInfo(systemNotificationCenterWatcherLog).noquote() << QStringLiteral("Apple's Notification Center opened by the user (%1), replacing it: %2").arg(source, *summary);
         emit checked(true);
         replace();
     });
@@ -209,11 +209,11 @@ void SystemNotificationCenterWatcher::replace()
         if (self->m_onOpen)
             self->m_onOpen();
         if (!co_await waitUntilClosed(firstCloseWait)) {
-            qCCritical(log) << "Apple's panel still open, clicking the clock again";
+            qCCritical(systemNotificationCenterWatcherLog) << "Apple's panel still open, clicking the clock again";
             co_await NotificationCenterToggle::toggle();
             if (!co_await waitUntilClosed(secondCloseWait) && self) {
                 self->m_backOffUntil = Date { self->m_clock.now().secondsSinceReferenceDate + backOffSeconds };
-                qCCritical(log).noquote() << "Apple's panel still open after two clicks on the clock, pausing:" << currentSummary();
+                qCCritical(systemNotificationCenterWatcherLog).noquote() << "Apple's panel still open after two clicks on the clock, pausing:" << currentSummary();
             }
         }
         co_await AutomationDelay::wait(settleTime);

@@ -11,12 +11,12 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& calendarServiceLog()
 {
     return Log::category(QStringLiteral("Calendar"));
 }
 
-CalendarService* replacement = nullptr;
+CalendarService* calendarServiceReplacement = nullptr;
 
 std::optional<QString> trimmedText(const std::optional<QString>& text)
 {
@@ -50,15 +50,15 @@ CalendarService::~CalendarService() = default;
 
 CalendarService& CalendarService::shared()
 {
-    if (replacement)
-        return *replacement;
+    if (calendarServiceReplacement)
+        return *calendarServiceReplacement;
     static CalendarService* made = new CalendarService(CalendarStore::make(), Clock::system());
     return *made;
 }
 
 void CalendarService::setShared(CalendarService* service)
 {
-    replacement = service;
+    calendarServiceReplacement = service;
 }
 
 CalendarService::Access CalendarService::accessFrom(CalendarAuthorization authorization)
@@ -89,7 +89,7 @@ QCoro::Task<bool> CalendarService::requestAccess()
         QFuture<CalendarStoreResult> request = m_store->requestFullAccess(CalendarEntity::events);
         const CalendarStoreResult answer = co_await request;
         if (!answer.error.isEmpty())
-            qCCritical(logCategory()) << "calendar access request failed:" << answer.error;
+            qCCritical(calendarServiceLog()) << "calendar access request failed:" << answer.error;
     }
     readAccess();
     co_return m_access == Access::granted;
@@ -158,7 +158,7 @@ QCoro::Task<std::optional<CalendarEvent>> CalendarService::event(NotificationIte
     const std::optional<Date> hint = EventMatcher::startHint(item.subtitle(), item.body(), item.timestamp(), CalendarMath::userZone());
     const std::optional<EventCandidate> match = EventMatcher::bestMatch(item.title(), item.timestamp(), hint, candidates);
     if (!match) {
-        qCInfo(logCategory()) << "no event matched a Calendar notification";
+        qCInfo(calendarServiceLog()) << "no event matched a Calendar notification";
         co_return std::nullopt;
     }
     m_matched.insert(item.id(), {match->id, match->startDate});
@@ -181,14 +181,14 @@ QCoro::Task<CalendarService::Answer> CalendarService::respond(CalendarRSVPStatus
     const CalendarStoreResult written = co_await write;
     if (!written.succeeded) {
         if (!written.error.isEmpty())
-            qCCritical(logCategory()) << "RSVP failed:" << written.error;
+            qCCritical(calendarServiceLog()) << "RSVP failed:" << written.error;
         co_return Answer{std::nullopt, CalendarError::rsvpFailed};
     }
     // Read the answer back: success is what the store now holds, not what it said.
     const std::optional<CalendarEvent> reread = co_await occurrence(found->id, found->startDate);
     const EventDetails details = detailsOf(reread.value_or(*found));
     if (details.responseStatus != status) {
-        qCCritical(logCategory()) << "RSVP failed: the calendar does not hold the answer given";
+        qCCritical(calendarServiceLog()) << "RSVP failed: the calendar does not hold the answer given";
         co_return Answer{details, CalendarError::rsvpFailed};
     }
     co_return Answer{details, std::nullopt};

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& eventAlertMonitorLog()
 {
     return Log::category(QStringLiteral("EventAlerts"));
 }
@@ -167,7 +167,7 @@ void EventAlertMonitor::fire(const QString& id, const CalendarEvent& event)
     m_alerted.insert(id);
     if (!onAlert)
         return;
-    qCInfo(logCategory()) << "alert for an upcoming event";
+    qCInfo(eventAlertMonitorLog()) << "alert for an upcoming event";
     onAlert(item(id, event, m_clock.now()));
 }
 

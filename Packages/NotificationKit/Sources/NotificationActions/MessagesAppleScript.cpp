@@ -10,7 +10,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& messagesAppleScriptLog()
 {
     return Log::category(QStringLiteral("MessagesReply"));
 }
@@ -80,7 +80,7 @@ QCoro::Task<bool> MessagesAppleScript::run(QString script)
     QObject::connect(&process, &QProcess::errorOccurred, &process, [&ended, &process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        qCCritical(log).noquote() << "osascript failed to launch:" << process.errorString();
+        qCCritical(messagesAppleScriptLog).noquote() << "osascript failed to launch:" << process.errorString();
         ended.addResult(std::nullopt);
         ended.finish();
     });
@@ -89,7 +89,7 @@ QCoro::Task<bool> MessagesAppleScript::run(QString script)
     if (code && *code != 0) {
         const QString errors = QString::fromUtf8(process.readAllStandardError());
         // The error quotes the buddy and the message: user data, shown only with debug logging.
-        qCCritical(log).noquote() << "osascript exited" << *code << ":" << Log::redacted(log(), errors.trimmed());
+        qCCritical(messagesAppleScriptLog).noquote() << "osascript exited" << *code << ":" << Log::redacted(messagesAppleScriptLog(), errors.trimmed());
     }
     co_return code == 0;
 }

@@ -6,7 +6,7 @@ namespace {
 
 const QString pressBannerKey = QStringLiteral("pressBanner");
 const QString openURLKey = QStringLiteral("openURL");
-const QString unlabelledKey = QStringLiteral("_0");
+const QString unlabelledActionKey = QStringLiteral("_0");
 
 }
 
@@ -75,7 +75,7 @@ OrderedJson NotificationAction::Route::toJson() const
     if (m_kind == Kind::pressBanner)
         return OrderedJson::object().insert(pressBannerKey, OrderedJson::object());
     return OrderedJson::object().insert(
-        openURLKey, OrderedJson::object().insert(unlabelledKey, JsonDecoding::urlText(m_url)));
+        openURLKey, OrderedJson::object().insert(unlabelledActionKey, JsonDecoding::urlText(m_url)));
 }
 
 auto NotificationAction::Route::fromJson(const QJsonValue& value) -> Decoded<Route>
@@ -86,7 +86,7 @@ auto NotificationAction::Route::fromJson(const QJsonValue& value) -> Decoded<Rou
     if (variant->name == pressBannerKey)
         return Route();
     JsonObjectReader reader(variant->payload);
-    const QUrl url = reader.url(unlabelledKey);
+    const QUrl url = reader.url(unlabelledActionKey);
     if (reader.failed())
         return reader.error();
     return openURL(url);

@@ -16,9 +16,9 @@
 
 namespace {
 
-UserProfilePicture* replacement = nullptr;
+UserProfilePicture* userProfilePictureReplacement = nullptr;
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& userProfilePictureLog()
 {
     return Log::category(QStringLiteral("ProfilePicture"));
 }
@@ -58,8 +58,8 @@ UserProfilePicture::UserProfilePicture(const QString& filePath, QObject* parent)
 
 UserProfilePicture& UserProfilePicture::shared()
 {
-    if (replacement)
-        return *replacement;
+    if (userProfilePictureReplacement)
+        return *userProfilePictureReplacement;
     static UserProfilePicture* picture = [] {
         auto* created = new UserProfilePicture(defaultFilePath());
         QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
@@ -70,7 +70,7 @@ UserProfilePicture& UserProfilePicture::shared()
 
 void UserProfilePicture::setShared(UserProfilePicture* picture)
 {
-    replacement = picture;
+    userProfilePictureReplacement = picture;
     if (picture)
         QQmlEngine::setObjectOwnership(picture, QQmlEngine::CppOwnership);
 }
@@ -110,7 +110,7 @@ bool UserProfilePicture::setImage(const QImage& image)
     if (!QImageWriter(&buffer, "png").write(*square) || png.isEmpty())
         return false;
     if (const auto failure = writeAtomically(m_filePath, png)) {
-        qCCritical(logCategory()).noquote() << "could not save profile picture:" << *failure;
+        qCCritical(userProfilePictureLog()).noquote() << "could not save profile picture:" << *failure;
         return false;
     }
     publish(*square);

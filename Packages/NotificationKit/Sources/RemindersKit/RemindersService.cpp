@@ -8,12 +8,12 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& remindersServiceLog()
 {
     return Log::category(QStringLiteral("Reminders"));
 }
 
-RemindersService* replacement = nullptr;
+RemindersService* remindersServiceReplacement = nullptr;
 
 }
 
@@ -30,15 +30,15 @@ RemindersService::~RemindersService() = default;
 
 RemindersService& RemindersService::shared()
 {
-    if (replacement)
-        return *replacement;
+    if (remindersServiceReplacement)
+        return *remindersServiceReplacement;
     static RemindersService* made = new RemindersService(CalendarStore::make(), Clock::system());
     return *made;
 }
 
 void RemindersService::setShared(RemindersService* service)
 {
-    replacement = service;
+    remindersServiceReplacement = service;
 }
 
 RemindersService::Access RemindersService::accessFrom(CalendarAuthorization authorization)
@@ -65,7 +65,7 @@ QCoro::Task<bool> RemindersService::requestAccess()
         QFuture<CalendarStoreResult> request = m_store->requestFullAccess(CalendarEntity::reminders);
         const CalendarStoreResult answer = co_await request;
         if (!answer.error.isEmpty())
-            qCCritical(logCategory()) << "reminders access request failed:" << answer.error;
+            qCCritical(remindersServiceLog()) << "reminders access request failed:" << answer.error;
     }
     readAccess();
     co_return m_access == Access::granted;
@@ -89,7 +89,7 @@ QCoro::Task<std::optional<CalendarReminder>> RemindersService::reminder(Notifica
     }
     const auto match = ReminderMatcher::bestMatch(item.reminderLink(), item.title(), item.timestamp(), candidates);
     if (!match) {
-        qCInfo(logCategory()) << "no reminder matched a Reminders notification";
+        qCInfo(remindersServiceLog()) << "no reminder matched a Reminders notification";
         co_return std::nullopt;
     }
     m_matched.insert(item.id(), match->id);

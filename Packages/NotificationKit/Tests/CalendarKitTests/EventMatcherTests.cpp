@@ -1,3 +1,5 @@
+#include "CalendarFixture.h"
+
 #include "CalendarKit/EventMatcher.h"
 
 #include "Clock/CalendarMath.h"
@@ -8,10 +10,7 @@ namespace {
 
 const QTimeZone berlin("Europe/Berlin");
 
-Date berlinTime(int year, int month, int day, int hour, int minute = 0)
-{
-    return Date::fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), berlin));
-}
+using CalendarFixture::berlinTime;
 
 QString text(std::optional<Date> date)
 {

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-bool near(QColor actual, QColor expected, int tolerance = 3)
+bool colourNear(QColor actual, QColor expected, int tolerance = 3)
 {
     return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
         && std::abs(actual.blue() - expected.blue()) <= tolerance;
@@ -116,7 +116,7 @@ TEST(RecordedShape, IsDrawnIntoTheWindowWithoutAPixmapButTheShadowKeepsItsOwn)
     shadow.setColor(QColor(0, 0, 0, 128));
     shadow.setParentItem(window.root());
 
-    EXPECT_TRUE(near(window.frame().pixelColor(100, 100), Qt::red));
+    EXPECT_TRUE(colourNear(window.frame().pixelColor(100, 100), Qt::red));
     EXPECT_EQ(fill.lastNodeType, QSGNode::RenderNodeType);
     EXPECT_NE(shadow.lastNodeType, QSGNode::RenderNodeType);
     EXPECT_NE(shadow.lastNodeType, QSGNode::BasicNodeType);  // it was drawn at all
@@ -217,7 +217,7 @@ TEST(RecordedShape, DrawsWhereAPaintedItemWould)
         ShapeWindow window(test.scene);
         ASSERT_TRUE(window.ready()) << test.name << ": " << window.error;
         const QColor actual = window.frame().pixelColor(test.at);
-        EXPECT_TRUE(near(actual, test.expected)) << test.name << ": " << describe(actual);
+        EXPECT_TRUE(colourNear(actual, test.expected)) << test.name << ": " << describe(actual);
     }
 }
 
@@ -242,17 +242,17 @@ TEST(RecordedShape, AChangeShowsOnTheNextFrame)
         ShapeFill { objectName: "fill"; x: 20; y: 20; width: 200; height: 120; cornerRadius: 30; color: "red" }
     )");
     ASSERT_TRUE(window.ready()) << window.error;
-    ASSERT_TRUE(near(window.frame().pixelColor(120, 80), Qt::red));
+    ASSERT_TRUE(colourNear(window.frame().pixelColor(120, 80), Qt::red));
 
     auto* fill = window.find<ShapeFill>("fill");
     fill->setColor(Qt::green);
-    EXPECT_TRUE(near(window.frame().pixelColor(120, 80), Qt::green));
+    EXPECT_TRUE(colourNear(window.frame().pixelColor(120, 80), Qt::green));
 
     // A smaller shape: what it no longer covers is cleared.
     fill->setWidth(100);
     const QImage image = window.frame();
-    EXPECT_TRUE(near(image.pixelColor(60, 80), Qt::green));
-    EXPECT_TRUE(near(image.pixelColor(180, 80), Qt::white)) << describe(image.pixelColor(180, 80));
+    EXPECT_TRUE(colourNear(image.pixelColor(60, 80), Qt::green));
+    EXPECT_TRUE(colourNear(image.pixelColor(180, 80), Qt::white)) << describe(image.pixelColor(180, 80));
 }
 
 TEST(RecordedShape, APartialRepaintBlendsATranslucentShapeOnlyOnce)
@@ -266,12 +266,12 @@ TEST(RecordedShape, APartialRepaintBlendsATranslucentShapeOnlyOnce)
     ASSERT_TRUE(window.ready()) << window.error;
     const QImage before = window.frame();
     const QColor halfBlack(127, 127, 127);
-    ASSERT_TRUE(near(before.pixelColor(40, 40), halfBlack)) << describe(before.pixelColor(40, 40));
-    ASSERT_TRUE(near(before.pixelColor(150, 100), halfBlack)) << describe(before.pixelColor(150, 100));
+    ASSERT_TRUE(colourNear(before.pixelColor(40, 40), halfBlack)) << describe(before.pixelColor(40, 40));
+    ASSERT_TRUE(colourNear(before.pixelColor(150, 100), halfBlack)) << describe(before.pixelColor(150, 100));
 
     window.find<QObject>("square")->setProperty("color", QColor(Qt::yellow));
     const QImage after = window.frame();
-    EXPECT_TRUE(near(after.pixelColor(40, 40), QColor(127, 127, 0))) << describe(after.pixelColor(40, 40));
+    EXPECT_TRUE(colourNear(after.pixelColor(40, 40), QColor(127, 127, 0))) << describe(after.pixelColor(40, 40));
     for (const QPoint outside : { QPoint(150, 100), QPoint(60, 40), QPoint(40, 60), QPoint(22, 70) })
         EXPECT_EQ(after.pixelColor(outside), before.pixelColor(outside))
             << outside.x() << "," << outside.y() << ": " << describe(after.pixelColor(outside));

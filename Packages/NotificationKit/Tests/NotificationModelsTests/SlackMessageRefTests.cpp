@@ -9,21 +9,21 @@
 
 #include <QUrlQuery>
 
-using Kind = SlackMessageRef::Kind;
+using RefKind = SlackMessageRef::Kind;
 
 namespace {
 
 struct Expected {
     const char* team;
-    Kind kind;
+    RefKind kind;
     const char* item;
     std::optional<QString> ts;
     std::optional<QString> threadTS;
 };
 
-SlackMessageRef message(std::optional<QString> ts, std::optional<QString> threadTS, const QString& channel = "C02")
+SlackMessageRef slackMessage(std::optional<QString> ts, std::optional<QString> threadTS, const QString& channel = "C02")
 {
-    return SlackMessageRef("T01", Kind::message, channel, std::move(ts), std::move(threadTS));
+    return SlackMessageRef("T01", RefKind::message, channel, std::move(ts), std::move(threadTS));
 }
 
 QList<std::pair<QString, QString>> queryItems(const QUrl& url)
@@ -36,18 +36,18 @@ QList<std::pair<QString, QString>> queryItems(const QUrl& url)
 TEST(SlackMessageRef, ParsesWellFormedIdentifiers)
 {
     const struct { const char* identifier; Expected expected; } cases[] = {
-        { "T01|msg|C02|1700000000.000100", { "T01", Kind::message, "C02", "1700000000.000100", std::nullopt } },
+        { "T01|msg|C02|1700000000.000100", { "T01", RefKind::message, "C02", "1700000000.000100", std::nullopt } },
         { "T01|msg|C02|1700000000.000100|1700000000.000050",
-          { "T01", Kind::message, "C02", "1700000000.000100", "1700000000.000050" } },
-        { "TABC123|msg|D9|1.2", { "TABC123", Kind::message, "D9", "1.2", std::nullopt } },
-        { "E77|msg|G1|1.2|3.4|junk|more", { "E77", Kind::message, "G1", "1.2", "3.4" } },
-        { "T01|msg|C02|1.2|not-a-ts", { "T01", Kind::message, "C02", "1.2", std::nullopt } },
-        { "T01|msg|C02|1.2|3..4", { "T01", Kind::message, "C02", "1.2", std::nullopt } },
-        { "T01|msg|C02|1.2|-3.4", { "T01", Kind::message, "C02", "1.2", std::nullopt } },
-        { "T01|msg|C02|1.2|1.2", { "T01", Kind::message, "C02", "1.2", "1.2" } },
-        { "T01|msg|C02|١٢.٣", { "T01", Kind::message, "C02", "١٢.٣", std::nullopt } }, // Arabic-Indic digits
-        { "T01|saved|anything goes|x", { "T01", Kind::saved, "anything goes", std::nullopt, std::nullopt } },
-        { "T01|saved|Ss-1", { "T01", Kind::saved, "Ss-1", std::nullopt, std::nullopt } },
+          { "T01", RefKind::message, "C02", "1700000000.000100", "1700000000.000050" } },
+        { "TABC123|msg|D9|1.2", { "TABC123", RefKind::message, "D9", "1.2", std::nullopt } },
+        { "E77|msg|G1|1.2|3.4|junk|more", { "E77", RefKind::message, "G1", "1.2", "3.4" } },
+        { "T01|msg|C02|1.2|not-a-ts", { "T01", RefKind::message, "C02", "1.2", std::nullopt } },
+        { "T01|msg|C02|1.2|3..4", { "T01", RefKind::message, "C02", "1.2", std::nullopt } },
+        { "T01|msg|C02|1.2|-3.4", { "T01", RefKind::message, "C02", "1.2", std::nullopt } },
+        { "T01|msg|C02|1.2|1.2", { "T01", RefKind::message, "C02", "1.2", "1.2" } },
+        { "T01|msg|C02|١٢.٣", { "T01", RefKind::message, "C02", "١٢.٣", std::nullopt } }, // Arabic-Indic digits
+        { "T01|saved|anything goes|x", { "T01", RefKind::saved, "anything goes", std::nullopt, std::nullopt } },
+        { "T01|saved|Ss-1", { "T01", RefKind::saved, "Ss-1", std::nullopt, std::nullopt } },
     };
     for (const auto& c : cases) {
         const auto ref = SlackMessageRef::fromNotificationIdentifier(QString::fromUtf8(c.identifier));
@@ -76,24 +76,24 @@ TEST(SlackMessageRef, RefusesMalformedIdentifiers)
 
 TEST(SlackMessageRef, ThreadReplyAndChannel)
 {
-    EXPECT_FALSE(message("1.2", std::nullopt).isThreadReply());
-    EXPECT_FALSE(message("1.2", "1.2").isThreadReply());
-    EXPECT_TRUE(message("1.3", "1.2").isThreadReply());
-    EXPECT_TRUE(message(std::nullopt, "1.2").isThreadReply());
+    EXPECT_FALSE(slackMessage("1.2", std::nullopt).isThreadReply());
+    EXPECT_FALSE(slackMessage("1.2", "1.2").isThreadReply());
+    EXPECT_TRUE(slackMessage("1.3", "1.2").isThreadReply());
+    EXPECT_TRUE(slackMessage(std::nullopt, "1.2").isThreadReply());
 
-    EXPECT_EQ(message("1.2", std::nullopt).channelID(), "C02");
-    EXPECT_EQ(SlackMessageRef("T01", Kind::saved, "S1", std::nullopt, std::nullopt).channelID(), std::nullopt);
+    EXPECT_EQ(slackMessage("1.2", std::nullopt).channelID(), "C02");
+    EXPECT_EQ(SlackMessageRef("T01", RefKind::saved, "S1", std::nullopt, std::nullopt).channelID(), std::nullopt);
 }
 
 TEST(SlackMessageRef, DeepLinks)
 {
     using Items = QList<std::pair<QString, QString>>;
     const struct { SlackMessageRef ref; const char* host; Items items; } cases[] = {
-        { SlackMessageRef("T01", Kind::saved, "S1", std::nullopt, std::nullopt), "open", {{"team", "T01"}} },
-        { message("1.2", std::nullopt), "channel", {{"team", "T01"}, {"id", "C02"}, {"message", "1.2"}} },
-        { message("1.2", "1.2"), "channel", {{"team", "T01"}, {"id", "C02"}, {"message", "1.2"}} },
-        { message("1.3", "1.2"), "channel", {{"team", "T01"}, {"id", "C02"}, {"message", "1.3"}, {"thread_ts", "1.2"}} },
-        { message(std::nullopt, "1.2"), "channel", {{"team", "T01"}, {"id", "C02"}, {"thread_ts", "1.2"}} },
+        { SlackMessageRef("T01", RefKind::saved, "S1", std::nullopt, std::nullopt), "open", {{"team", "T01"}} },
+        { slackMessage("1.2", std::nullopt), "channel", {{"team", "T01"}, {"id", "C02"}, {"message", "1.2"}} },
+        { slackMessage("1.2", "1.2"), "channel", {{"team", "T01"}, {"id", "C02"}, {"message", "1.2"}} },
+        { slackMessage("1.3", "1.2"), "channel", {{"team", "T01"}, {"id", "C02"}, {"message", "1.3"}, {"thread_ts", "1.2"}} },
+        { slackMessage(std::nullopt, "1.2"), "channel", {{"team", "T01"}, {"id", "C02"}, {"thread_ts", "1.2"}} },
     };
     for (const auto& c : cases) {
         const auto url = c.ref.openURL();
@@ -103,16 +103,16 @@ TEST(SlackMessageRef, DeepLinks)
         EXPECT_EQ(url->path(), "");
         EXPECT_EQ(queryItems(*url), c.items) << url->toString().toStdString();
     }
-    EXPECT_EQ(message("1.3", "1.2").openURL()->toString(), "slack://channel?team=T01&id=C02&message=1.3&thread_ts=1.2");
+    EXPECT_EQ(slackMessage("1.3", "1.2").openURL()->toString(), "slack://channel?team=T01&id=C02&message=1.3&thread_ts=1.2");
 }
 
 TEST(SlackMessageRef, JsonLeavesOutAbsentTimestampsAndRoundTrips)
 {
-    const SlackMessageRef saved("T01", Kind::saved, "S1", std::nullopt, std::nullopt);
+    const SlackMessageRef saved("T01", RefKind::saved, "S1", std::nullopt, std::nullopt);
     EXPECT_EQ(saved.toJson().toJson(), R"({"teamID":"T01","kind":"saved","itemID":"S1"})");
-    EXPECT_EQ(message("1.3", "1.2").toJson().toJson(),
+    EXPECT_EQ(slackMessage("1.3", "1.2").toJson().toJson(),
               R"({"teamID":"T01","kind":"msg","itemID":"C02","ts":"1.3","threadTS":"1.2"})");
-    for (const auto& ref : {saved, message("1.3", "1.2"), message(std::nullopt, "1.2")}) {
+    for (const auto& ref : {saved, slackMessage("1.3", "1.2"), slackMessage(std::nullopt, "1.2")}) {
         const auto read = SlackMessageRef::fromJson(reread(ref.toJson()));
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(*read, ref);
@@ -139,22 +139,22 @@ TEST(SlackMessageRef, JsonReadingFailures)
 
 TEST(AppMessageReference, AnswersFromTheSlackReference)
 {
-    const auto reference = AppMessageReference::slack(message("1.3", "1.2"));
+    const auto reference = AppMessageReference::slack(slackMessage("1.3", "1.2"));
     EXPECT_EQ(reference.kind(), AppMessageReference::Kind::slack);
     EXPECT_EQ(reference.connectorID(), ConnectorID::slack);
     EXPECT_EQ(reference.accountID(), "T01");
     EXPECT_TRUE(reference.isReplyable());
-    EXPECT_EQ(reference.openURL(), message("1.3", "1.2").openURL());
-    EXPECT_FALSE(AppMessageReference::slack(SlackMessageRef("T01", Kind::saved, "S", std::nullopt, std::nullopt)).isReplyable());
+    EXPECT_EQ(reference.openURL(), slackMessage("1.3", "1.2").openURL());
+    EXPECT_FALSE(AppMessageReference::slack(SlackMessageRef("T01", RefKind::saved, "S", std::nullopt, std::nullopt)).isReplyable());
 
-    EXPECT_EQ(reference, AppMessageReference::slack(message("1.3", "1.2")));
-    EXPECT_NE(reference, AppMessageReference::slack(message("1.3", std::nullopt)));
-    EXPECT_EQ(qHash(reference), qHash(AppMessageReference::slack(message("1.3", "1.2"))));
+    EXPECT_EQ(reference, AppMessageReference::slack(slackMessage("1.3", "1.2")));
+    EXPECT_NE(reference, AppMessageReference::slack(slackMessage("1.3", std::nullopt)));
+    EXPECT_EQ(qHash(reference), qHash(AppMessageReference::slack(slackMessage("1.3", "1.2"))));
 }
 
 TEST(AppMessageReference, JsonNestsTheReferenceUnderSlackAndUnlabelledKey)
 {
-    const auto reference = AppMessageReference::slack(message("1.2", std::nullopt));
+    const auto reference = AppMessageReference::slack(slackMessage("1.2", std::nullopt));
     EXPECT_EQ(reference.toJson().toJson(), R"({"slack":{"_0":{"teamID":"T01","kind":"msg","itemID":"C02","ts":"1.2"}}})");
     const auto read = AppMessageReference::fromJson(reread(reference.toJson()));
     ASSERT_TRUE(read.ok());
@@ -178,7 +178,7 @@ TEST(AppMessageReference, JsonNestsTheReferenceUnderSlackAndUnlabelledKey)
 TEST(ConnectedAccounts, ReadsTheStoredTeamIDsAfresh)
 {
     TemporaryHome home;
-    const auto reference = AppMessageReference::slack(message("1.2", std::nullopt));
+    const auto reference = AppMessageReference::slack(slackMessage("1.2", std::nullopt));
     EXPECT_FALSE(ConnectedAccounts::isConnected(reference));
 
     ConnectedAccounts::set({"T99", "T01"}, ConnectorID::slack);

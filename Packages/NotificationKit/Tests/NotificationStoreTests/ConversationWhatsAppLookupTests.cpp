@@ -18,7 +18,7 @@ NotificationItem whatsAppItem(const QString& title, const QStringList& chatIdent
     return NotificationItem(std::move(fields));
 }
 
-QString describe(const ConversationMessage& m)
+QString describeWhatsApp(const ConversationMessage& m)
 {
     QString line = m.text();
     if (m.senderName())
@@ -34,11 +34,11 @@ QString describe(const ConversationMessage& m)
     return line;
 }
 
-QStringList describe(const QList<ConversationMessage>& messages)
+QStringList describeWhatsApp(const QList<ConversationMessage>& messages)
 {
     QStringList lines;
     for (const ConversationMessage& m : messages)
-        lines.append(describe(m));
+        lines.append(describeWhatsApp(m));
     return lines;
 }
 
@@ -67,7 +67,7 @@ TEST_F(SampleHomeTest, ConversationWhatsAppPersonChatSkipsHiddenMessagesAndShows
 {
     const WhatsAppConversationLookup lookup;
     const auto thread = lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Ben"), { ChatFixtures::whatsAppPerson }), 20);
-    EXPECT_EQ(describe(thread), (QStringList { QStringLiteral("Hi, it's Ben"), QStringLiteral("Hey Ben! (mine)"), QStringLiteral(" [audio]") }))
+    EXPECT_EQ(describeWhatsApp(thread), (QStringList { QStringLiteral("Hi, it's Ben"), QStringLiteral("Hey Ben! (mine)"), QStringLiteral(" [audio]") }))
         << "type 6 is never shown; one-to-one chats carry no sender names";
     ASSERT_FALSE(thread.isEmpty());
     EXPECT_EQ(thread.last().audioAttachmentURL()->toLocalFile(), sample.chats.whatsAppVoicePath);
@@ -79,14 +79,14 @@ TEST_F(SampleHomeTest, ConversationWhatsAppGroupChatNamesMembersAndLabelsMissing
     const WhatsAppConversationLookup lookup;
     // Matched by title alone, ignoring ASCII case.
     const auto thread = lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("  family ")), 20);
-    EXPECT_EQ(describe(thread), (QStringList {
+    EXPECT_EQ(describeWhatsApp(thread), (QStringList {
         QStringLiteral("Carla Diaz: Sticker"),  // its file is missing
         QStringLiteral("Carla Diaz: 🎥 Video"), // likewise
         QStringLiteral("Carla Diaz:  [image]"),
         QStringLiteral("Carla Diaz: Dinner at eight?"),
         QStringLiteral("Carla Diaz:  [image]"),
     }));
-    EXPECT_EQ(describe(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Family")), 2)),
+    EXPECT_EQ(describeWhatsApp(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Family")), 2)),
               (QStringList { QStringLiteral("Carla Diaz: Dinner at eight?"), QStringLiteral("Carla Diaz:  [image]") }));
 }
 
@@ -132,7 +132,7 @@ TEST_F(StoreTest, ConversationWhatsAppMatchesIdentifiersBeforeSendersBeforeTitle
         { "the title picks the chat with the latest message", QStringLiteral("EVE"), {}, QStringLiteral("in chat 3") },
     };
     for (const Case& c : cases) {
-        const QStringList thread = describe(lookup.fetchRecentMessages(whatsAppItem(c.title, c.identifiers), 20));
+        const QStringList thread = describeWhatsApp(lookup.fetchRecentMessages(whatsAppItem(c.title, c.identifiers), 20));
         EXPECT_EQ(thread, QStringList { c.expected }) << c.name;
     }
 }
@@ -141,9 +141,9 @@ TEST_F(StoreTest, ConversationWhatsAppReducedSchemaReadsEveryMessageAsText)
 {
     writeReducedDatabase(Paths::inHome(QStringLiteral("Library/Group Containers/group.net.whatsapp.WhatsApp.shared/ChatStorage.sqlite")));
     const WhatsAppConversationLookup lookup;
-    EXPECT_EQ(describe(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Dana")), 20)), QStringList { QStringLiteral("Hello Dana here") })
+    EXPECT_EQ(describeWhatsApp(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Dana")), 20)), QStringList { QStringLiteral("Hello Dana here") })
         << "without a type column the photo without text is skipped";
-    EXPECT_EQ(describe(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Team")), 20)), QStringList { QStringLiteral("Team news") })
+    EXPECT_EQ(describeWhatsApp(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Team")), 20)), QStringList { QStringLiteral("Team news") })
         << "without a group member column nobody is named";
     EXPECT_EQ(lookup.phoneNumber(whatsAppItem(QStringLiteral("Dana"))), QStringLiteral("4915100000001"));
     EXPECT_EQ(lookup.phoneNumber(whatsAppItem(QStringLiteral("Team"), { QStringLiteral("120363000000000009@g.us") })), std::nullopt);
@@ -154,7 +154,7 @@ TEST_F(StoreTest, ConversationWhatsAppUsesOnlyTheFirstInstalledDatabase)
     const QString containers = Paths::inHome(QStringLiteral("Library/Group Containers/"));
     writeReducedDatabase(containers + QStringLiteral("group.net.whatsapp.WhatsAppSMB.shared/ChatStorage.sqlite"));
     const WhatsAppConversationLookup lookup;
-    EXPECT_EQ(describe(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Dana")), 20)), QStringList { QStringLiteral("Hello Dana here") })
+    EXPECT_EQ(describeWhatsApp(lookup.fetchRecentMessages(whatsAppItem(QStringLiteral("Dana")), 20)), QStringList { QStringLiteral("Hello Dana here") })
         << "Business alone is used";
 
     // With personal WhatsApp installed too, the Business chats are out of reach.
@@ -229,5 +229,5 @@ TEST_F(StoreTest, ConversationWhatsAppFollowsNoMediaPathOutOfItsFolder)
             "INSERT INTO ZWAMESSAGE VALUES (2, 1, 0, 2.0, 1, NULL, 2);"));
     }
     const auto thread = WhatsAppConversationLookup().fetchRecentMessages(whatsAppItem(QStringLiteral("Dana")), 20);
-    EXPECT_EQ(describe(thread), (QStringList { QStringLiteral(" [image]"), QStringLiteral("📷 Photo") }));
+    EXPECT_EQ(describeWhatsApp(thread), (QStringList { QStringLiteral(" [image]"), QStringLiteral("📷 Photo") }));
 }

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr double now = 800'000'000.0;
+constexpr double faultNow = 800'000'000.0;
 const QString app = QStringLiteral("com.example.app");
 
-QStringList rowids(const QList<NotificationItem>& items)
+QStringList faultRowids(const QList<NotificationItem>& items)
 {
     QStringList result;
     for (const NotificationItem& item : items)
@@ -34,7 +34,7 @@ void writeDatabase(const QString& path, const QList<std::pair<qint64, double>>& 
     NotificationDatabaseBuilder database(path);
     database.writer().begin();
     for (const auto& [rowid, secondsAgo] : rows)
-        database.add(app, titled(QStringLiteral("row %1").arg(rowid)), now - secondsAgo, rowid);
+        database.add(app, titled(QStringLiteral("row %1").arg(rowid)), faultNow - secondsAgo, rowid);
     database.writer().commit();
 }
 
@@ -42,7 +42,7 @@ QSet<QString> idsOf(const QList<std::pair<qint64, double>>& rows)
 {
     QSet<QString> ids;
     for (const auto& [rowid, secondsAgo] : rows)
-        ids.insert(NotificationRecordParser::itemID(app, rowid, now - secondsAgo));
+        ids.insert(NotificationRecordParser::itemID(app, rowid, faultNow - secondsAgo));
     return ids;
 }
 
@@ -57,7 +57,7 @@ protected:
     // Outside the folder the locator looks in.
     QString stagingPath() const { return Paths::join(home.root(), QStringLiteral("staging.db")); }
 
-    FixedClock clock { Date { now } };
+    FixedClock clock { Date { faultNow } };
     NotificationDatabaseSession session { NotificationReaderConfiguration { .maxRows = 200, .maxAge = 604800, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock };
 };
 
@@ -67,7 +67,7 @@ TEST_F(DatabaseFaultTest, AFileRenamedOverTheOldOneOrRecreatedIsReadFromItsNewes
 {
     const QList<std::pair<qint64, double>> first { { 1, 60 }, { 2, 50 } };
     writeDatabase(mainPath(), first);
-    EXPECT_EQ(rowids(session.fetchNew()), (QStringList { "2", "1" }));
+    EXPECT_EQ(faultRowids(session.fetchNew()), (QStringList { "2", "1" }));
     EXPECT_EQ(session.fetchLiveIDs(), idsOf(first));
 
     // The system rebuilt its database and renamed it over the old one: lower row ids, and
@@ -75,7 +75,7 @@ TEST_F(DatabaseFaultTest, AFileRenamedOverTheOldOneOrRecreatedIsReadFromItsNewes
     const QList<std::pair<qint64, double>> rebuilt { { 1, 40 }, { 2, 30 }, { 3, 70 } };
     writeDatabase(stagingPath(), rebuilt);
     ASSERT_TRUE(::rename(QFile::encodeName(stagingPath()).constData(), QFile::encodeName(mainPath()).constData()) == 0);
-    EXPECT_EQ(rowids(session.fetchNew()), (QStringList { "2", "1", "3" }));
+    EXPECT_EQ(faultRowids(session.fetchNew()), (QStringList { "2", "1", "3" }));
     EXPECT_EQ(session.fetchLiveIDs(), idsOf(rebuilt));
 
     // Deleted: nothing can be read and nothing is claimed present.
@@ -87,7 +87,7 @@ TEST_F(DatabaseFaultTest, AFileRenamedOverTheOldOneOrRecreatedIsReadFromItsNewes
     // Created again at the same path.
     const QList<std::pair<qint64, double>> recreated { { 5, 20 } };
     writeDatabase(mainPath(), recreated);
-    EXPECT_EQ(rowids(session.fetchNew()), QStringList { "5" });
+    EXPECT_EQ(faultRowids(session.fetchNew()), QStringList { "5" });
     EXPECT_EQ(session.fetchLiveIDs(), idsOf(recreated));
     EXPECT_EQ(session.lastError(), std::nullopt);
 }
@@ -148,11 +148,11 @@ TEST_F(DatabaseFaultTest, AMainFileLockedWhileLocatingIsTakenUpOnceItCanBeRead)
         // The system holds its write lock at the moment the reader looks for its database.
         SQLiteWriter lock(mainPath(), SQLiteWriter::Mode::openExisting);
         lock.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        EXPECT_EQ(rowids(session.fetchNew()), QStringList { "9" }) << "the file set aside is read for want of the main one";
+        EXPECT_EQ(faultRowids(session.fetchNew()), QStringList { "9" }) << "the file set aside is read for want of the main one";
         lock.execute(QStringLiteral("COMMIT"));
     }
 
-    EXPECT_EQ(rowids(session.fetchNew()), (QStringList { "3", "2", "1" })) << "the main file, from its newest rows";
+    EXPECT_EQ(faultRowids(session.fetchNew()), (QStringList { "3", "2", "1" })) << "the main file, from its newest rows";
     EXPECT_EQ(session.fetchLiveIDs(), idsOf(mainRows));
     EXPECT_EQ(session.lastError(), std::nullopt);
 

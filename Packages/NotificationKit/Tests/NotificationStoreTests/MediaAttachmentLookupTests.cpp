@@ -9,7 +9,7 @@ namespace {
 
 namespace Lookup = MediaAttachmentLookup;
 
-const QString whatsApp = QStringLiteral("net.whatsapp.WhatsApp");
+const QString whatsAppID = QStringLiteral("net.whatsapp.WhatsApp");
 
 // A Messages database of one sender and one stranger, written per test.
 class MessagesLookupTest : public StoreTest {
@@ -118,14 +118,14 @@ TEST_F(WhatsAppLookupTest, MediaOfTheNotificationsOwnChatOnly)
     const QStringList person { ChatFixtures::whatsAppPerson, ChatFixtures::whatsAppLid };
     const QStringList group { ChatFixtures::whatsAppGroup, ChatFixtures::whatsAppMember };
     const Date voiceDate { chats.whatsAppVoiceDate };
-    EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(whatsApp, person, voiceDate), QUrl::fromLocalFile(chats.whatsAppVoicePath));
-    EXPECT_EQ(Lookup::findWhatsAppImageAttachment(whatsApp, person, voiceDate), std::nullopt)
+    EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(whatsAppID, person, voiceDate), QUrl::fromLocalFile(chats.whatsAppVoicePath));
+    EXPECT_EQ(Lookup::findWhatsAppImageAttachment(whatsAppID, person, voiceDate), std::nullopt)
         << "the group's picture at the same moment is not the person's";
-    EXPECT_EQ(Lookup::findWhatsAppImageAttachment(whatsApp, group, Date { chats.whatsAppGroupDate }), QUrl::fromLocalFile(chats.whatsAppGroupImagePath));
-    EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(whatsApp, group, voiceDate), std::nullopt)
+    EXPECT_EQ(Lookup::findWhatsAppImageAttachment(whatsAppID, group, Date { chats.whatsAppGroupDate }), QUrl::fromLocalFile(chats.whatsAppGroupImagePath));
+    EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(whatsAppID, group, voiceDate), std::nullopt)
         << "a member's id does not widen a group notification to the member's own chat";
-    EXPECT_EQ(Lookup::findWhatsAppImageAttachment(whatsApp, {}, voiceDate), std::nullopt);
-    EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(whatsApp, person, voiceDate.addingSeconds(130.001)), std::nullopt);
+    EXPECT_EQ(Lookup::findWhatsAppImageAttachment(whatsAppID, {}, voiceDate), std::nullopt);
+    EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(whatsAppID, person, voiceDate.addingSeconds(130.001)), std::nullopt);
 }
 
 TEST_F(WhatsAppLookupTest, TheBusinessAppReadsItsOwnContainer)

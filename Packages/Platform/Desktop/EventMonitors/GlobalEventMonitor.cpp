@@ -4,18 +4,18 @@
 #include <QGuiApplication>
 
 namespace {
-GlobalEventMonitor* g_override = nullptr;
+GlobalEventMonitor* g_eventMonitorOverride = nullptr;
 }
 
 GlobalEventMonitor& GlobalEventMonitor::shared()
 {
-    if (g_override)
-        return *g_override;
+    if (g_eventMonitorOverride)
+        return *g_eventMonitorOverride;
     static SystemEventMonitor* system = new SystemEventMonitor(qApp);
     return *system;
 }
 
 void GlobalEventMonitor::setShared(GlobalEventMonitor* monitor)
 {
-    g_override = monitor;
+    g_eventMonitorOverride = monitor;
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr quint32 leftButton = 1;
 constexpr quint32 rightButton = 3;
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& systemEventMonitorLog()
 {
     return Log::category(QStringLiteral("Panel"));
 }
@@ -41,7 +41,7 @@ SystemEventMonitor::SystemEventMonitor(QObject* parent) : GlobalEventMonitor(par
     if (!version || version->major_version < 2) {
         std::free(version);
         xcb_disconnect(connection);
-        qCInfo(logCategory) << "no XInput 2: clicks in other programs do not close the panel";
+        qCInfo(systemEventMonitorLog) << "no XInput 2: clicks in other programs do not close the panel";
         return;
     }
     std::free(version);

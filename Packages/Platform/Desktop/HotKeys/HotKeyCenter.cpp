@@ -4,20 +4,20 @@
 #include <QGuiApplication>
 
 namespace {
-HotKeyCenter* g_override = nullptr;
+HotKeyCenter* g_hotKeyCenterOverride = nullptr;
 }
 
 HotKeyCenter& HotKeyCenter::shared()
 {
-    if (g_override)
-        return *g_override;
+    if (g_hotKeyCenterOverride)
+        return *g_hotKeyCenterOverride;
     static X11HotKeyCenter* system = new X11HotKeyCenter(qApp);
     return *system;
 }
 
 void HotKeyCenter::setShared(HotKeyCenter* center)
 {
-    g_override = center;
+    g_hotKeyCenterOverride = center;
 }
 
 int HotKeyCenter::installHandler(Handler handler)

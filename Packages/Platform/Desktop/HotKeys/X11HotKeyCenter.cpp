@@ -12,7 +12,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& x11HotKeyCenterLog()
 {
     return Log::category(QStringLiteral("HotKey"));
 }
@@ -80,12 +80,12 @@ quint16 X11HotKeyCenter::modifierMask(quint32 modifiers)
 std::optional<int> X11HotKeyCenter::registerHotKey(quint32 keyCode, quint32 modifiers, HotKeyIdentity identity)
 {
     if (!m_connection) {
-        qCInfo(logCategory) << "no X11 display: global hot keys are unavailable";
+        qCInfo(x11HotKeyCenterLog) << "no X11 display: global hot keys are unavailable";
         return std::nullopt;
     }
     const std::optional<quint32> symbol = keySymbol(keyCode);
     if (!symbol) {
-        qCWarning(logCategory) << "no key for key code" << keyCode;
+        qCWarning(x11HotKeyCenterLog) << "no key for key code" << keyCode;
         return std::nullopt;
     }
     xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
@@ -94,7 +94,7 @@ std::optional<int> X11HotKeyCenter::registerHotKey(quint32 keyCode, quint32 modi
     std::free(keycodes);
     xcb_key_symbols_free(symbols);
     if (keycode == XCB_NO_SYMBOL) {
-        qCWarning(logCategory) << "the keyboard map has no key for key code" << keyCode;
+        qCWarning(x11HotKeyCenterLog) << "the keyboard map has no key for key code" << keyCode;
         return std::nullopt;
     }
 
@@ -111,7 +111,7 @@ std::optional<int> X11HotKeyCenter::registerHotKey(quint32 keyCode, quint32 modi
     if (taken) {
         ungrab(grab);
         xcb_flush(m_connection);
-        qCWarning(logCategory) << "the hot key with key code" << keyCode << "and modifiers" << modifiers
+        qCWarning(x11HotKeyCenterLog) << "the hot key with key code" << keyCode << "and modifiers" << modifiers
                                << "is held by another program; it will not open Kestovan";
         return std::nullopt;
     }

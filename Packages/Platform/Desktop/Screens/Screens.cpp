@@ -5,20 +5,20 @@
 #include <QScreen>
 
 namespace {
-Screens* g_override = nullptr;
+Screens* g_screensOverride = nullptr;
 }
 
 Screens& Screens::shared()
 {
-    if (g_override)
-        return *g_override;
+    if (g_screensOverride)
+        return *g_screensOverride;
     static SystemScreens* system = new SystemScreens(qApp);
     return *system;
 }
 
 void Screens::setShared(Screens* screens)
 {
-    g_override = screens;
+    g_screensOverride = screens;
 }
 
 std::optional<ScreenInfo> Screens::mainScreen() const

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& icsCalendarFileLog()
 {
     return Log::category(QStringLiteral("Calendar"));
 }
@@ -258,7 +258,7 @@ QList<Date> repeatStarts(icalcomponent* master, Date from, Date to, double lengt
             starts.append(*start);
     }
     if (capped)
-        qCWarning(logCategory()) << "a repeating event has more occurrences than are read; the rest are left out";
+        qCWarning(icsCalendarFileLog()) << "a repeating event has more occurrences than are read; the rest are left out";
 
     QSet<qint64> excluded;
     for (icalproperty* exception = icalcomponent_get_first_property(master, ICAL_EXDATE_PROPERTY); exception;

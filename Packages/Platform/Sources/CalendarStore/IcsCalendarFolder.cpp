@@ -12,7 +12,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& icsCalendarFolderLog()
 {
     return Log::category(QStringLiteral("Calendar"));
 }
@@ -67,9 +67,9 @@ QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::currentFiles()
             entry.file = parseFile(path);
             ++m_parseCount;
             if (!entry.file)
-                qCWarning(logCategory()) << "a calendar file could not be read and is skipped:" << info.fileName();
+                qCWarning(icsCalendarFolderLog()) << "a calendar file could not be read and is skipped:" << info.fileName();
             else if (entry.file->hasUnreadableLines())
-                qCWarning(logCategory()) << "a calendar file has lines that could not be read; it is read but never written:" << info.fileName();
+                qCWarning(icsCalendarFolderLog()) << "a calendar file has lines that could not be read; it is read but never written:" << info.fileName();
         }
         if (entry.file)
             files.append(entry.file);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory() { return Log::category(QStringLiteral("Defaults")); }
+const QLoggingCategory& userDefaultsLog() { return Log::category(QStringLiteral("Defaults")); }
 
 std::atomic<UserDefaults*> replacement { nullptr };
 
@@ -75,12 +75,12 @@ void UserDefaults::moveAside(const QString& reason)
     // the first one set aside; the next change then starts a fresh file.
     const QString aside = Paths::unusedAsidePath(m_filePath, QStringLiteral("unreadable"));
     if (QFile::rename(m_filePath, aside)) {
-        qCWarning(logCategory()).noquote() << "could not read the preferences file (" + reason + "); kept it as"
+        qCWarning(userDefaultsLog()).noquote() << "could not read the preferences file (" + reason + "); kept it as"
                                            << QFileInfo(aside).fileName();
         return;
     }
     m_writeBlocked = true;
-    qCCritical(logCategory()).noquote() << "could not read the preferences file (" + reason
+    qCCritical(userDefaultsLog()).noquote() << "could not read the preferences file (" + reason
             + ") nor move it aside; changes stay in memory so that it is not overwritten";
 }
 
@@ -93,12 +93,12 @@ bool UserDefaults::save(const QVariantMap& values) const
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(logCategory()) << "cannot write preferences file" << file.errorString();
+        qCWarning(userDefaultsLog()) << "cannot write preferences file" << file.errorString();
         return false;
     }
     file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
-        qCWarning(logCategory()) << "cannot save preferences file" << file.errorString();
+        qCWarning(userDefaultsLog()) << "cannot save preferences file" << file.errorString();
         return false;
     }
     return true;

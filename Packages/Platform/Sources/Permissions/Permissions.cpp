@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array names = {"notDetermined", "restricted", "denied", "authorized"};
 
-Permissions* replacement = nullptr;
+Permissions* permissionsReplacement = nullptr;
 
 }
 
@@ -29,12 +29,12 @@ std::optional<PermissionStatus> permissionStatusFromName(const QString& name)
 Permissions& Permissions::shared()
 {
     static StoredPermissions stored;
-    return replacement ? *replacement : stored;
+    return permissionsReplacement ? *permissionsReplacement : stored;
 }
 
 void Permissions::setShared(Permissions* permissions)
 {
-    replacement = permissions;
+    permissionsReplacement = permissions;
 }
 
 QString StoredPermissions::defaultsKey(PermissionKind kind)

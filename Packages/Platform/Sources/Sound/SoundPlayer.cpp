@@ -11,7 +11,7 @@
 
 namespace {
 
-const QLoggingCategory& soundsLog()
+const QLoggingCategory& soundPlayerLog()
 {
     return Log::category(QStringLiteral("Sounds"));
 }
@@ -49,16 +49,16 @@ bool MediaSoundPlayer::play(const QString& filePath)
     stop();
     if (QMediaDevices::audioOutputs().isEmpty()) {
         if (!m_saidSilent)
-            qCInfo(soundsLog(), "no audio output; sounds stay silent");
+            qCInfo(soundPlayerLog(), "no audio output; sounds stay silent");
         m_saidSilent = true;
         return true;
     }
     if (!m_backend) {
         m_backend = std::make_unique<Backend>();
         QObject::connect(&m_backend->player, &QMediaPlayer::errorOccurred, &m_backend->player,
-                         [](QMediaPlayer::Error, const QString& text) { qCWarning(soundsLog(), "a sound failed: %s", qPrintable(text)); });
+                         [](QMediaPlayer::Error, const QString& text) { qCWarning(soundPlayerLog(), "a sound failed: %s", qPrintable(text)); });
     }
-    qCDebug(soundsLog(), "playing %s", qPrintable(filePath));
+    qCDebug(soundPlayerLog(), "playing %s", qPrintable(filePath));
     m_backend->player.setSource(urlOf(filePath));
     m_backend->player.play();
     return true;
@@ -72,7 +72,7 @@ void MediaSoundPlayer::stop()
 
 void MediaSoundPlayer::beep()
 {
-    qCDebug(soundsLog(), "beep");
+    qCDebug(soundPlayerLog(), "beep");
     if (m_beep)
         m_beep();
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& workspaceLog()
 {
     return Log::category(QStringLiteral("Workspace"));
 }
@@ -36,7 +36,7 @@ QHash<QString, QString> scanApplications()
                 apps.insert(identifier->toLower(), path);
         }
     }
-    qCDebug(logCategory) << "found" << apps.size() << "applications";
+    qCDebug(workspaceLog) << "found" << apps.size() << "applications";
     return apps;
 }
 
@@ -123,13 +123,13 @@ bool Workspace::openURL(const QUrl& url)
         open = m_opener ? m_opener : m_scriptedAnswer;
     }
     if (!canOpenHere(url)) {
-        qCInfo(logCategory) << "open" << url.scheme() << "link:" << Log::redacted(logCategory(), url.toString())
+        qCInfo(workspaceLog) << "open" << url.scheme() << "link:" << Log::redacted(workspaceLog(), url.toString())
                             << "no handler on this platform";
         return false;
     }
     // Called outside the lock: the desktop's handler may take a moment.
     const bool opened = !open || open(url);
-    qCInfo(logCategory) << "open" << url.scheme() << "link:" << Log::redacted(logCategory(), url.toString())
+    qCInfo(workspaceLog) << "open" << url.scheme() << "link:" << Log::redacted(workspaceLog(), url.toString())
                         << (opened ? "taken" : "nothing took it");
     return opened;
 }

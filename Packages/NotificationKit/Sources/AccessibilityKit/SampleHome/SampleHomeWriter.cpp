@@ -9,7 +9,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& sampleHomeWriterLog()
 {
     return Log::category(QStringLiteral("SampleNotificationCenter"));
 }
@@ -19,7 +19,7 @@ bool run(const QString& path, const char* sql, const QVariantList& values = {})
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        qCWarning(log) << "cannot open" << path << "for writing";
+        qCWarning(sampleHomeWriterLog) << "cannot open" << path << "for writing";
         sqlite3_close(db);
         return false;
     }
@@ -37,7 +37,7 @@ bool run(const QString& path, const char* sql, const QVariantList& values = {})
     }
     ok = ok && sqlite3_step(statement) == SQLITE_DONE;
     if (!ok)
-        qCWarning(log) << "write to" << path << "failed:" << sqlite3_errmsg(db);
+        qCWarning(sampleHomeWriterLog) << "write to" << path << "failed:" << sqlite3_errmsg(db);
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return ok;

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& sampleNotificationCenterLog()
 {
     return Log::category(QStringLiteral("SampleNotificationCenter"));
 }
@@ -139,7 +139,7 @@ void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& 
     case Kind::replied: {
         if (event.kind == Kind::actionPressed) {
             m_pressed.append({ event.notificationId, event.detail });
-            qCInfo(log).noquote() << "pressed" << Log::redacted(log(), event.detail) << "on" << item.appBundleID();
+            qCInfo(sampleNotificationCenterLog).noquote() << "pressed" << Log::redacted(sampleNotificationCenterLog(), event.detail) << "on" << item.appBundleID();
         }
         m_items.remove(event.notificationId);
         const auto row = SampleHomeWriter::rowOfItemID(event.notificationId, item.appBundleID());

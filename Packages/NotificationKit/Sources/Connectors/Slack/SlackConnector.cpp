@@ -20,7 +20,7 @@
 
 namespace {
 
-const QLoggingCategory& slackLog()
+const QLoggingCategory& slackConnectorLog()
 {
     return Log::category(QStringLiteral("Slack"));
 }
@@ -167,7 +167,7 @@ int SlackConnector::save(const SlackCredentials& credentials)
 {
     const int status = m_keychain.write(credentials.toJson(), credentials.teamID);
     if (status != SecretStore::success) {
-        qCCritical(slackLog()).noquote()
+        qCCritical(slackConnectorLog()).noquote()
             << QStringLiteral("saving Slack workspace %1 failed: %2").arg(credentials.teamID).arg(status);
         setLastError(tr("Kestovan couldn’t save the Slack sign-in to your Keychain (%1).").arg(status));
     }
@@ -262,7 +262,7 @@ QCoro::Task<SlackActionResult> SlackConnector::perform(SlackMessageRef ref, Oper
     const auto* apiError = std::get_if<SlackAPIError>(&outcome.error());
     if (!apiError)
         co_return SlackActionResult::failed(asSlackAPIError(outcome.error()));
-    qCCritical(slackLog()).noquote() << QStringLiteral("Slack call failed: %1").arg(apiError->description());
+    qCCritical(slackConnectorLog()).noquote() << QStringLiteral("Slack call failed: %1").arg(apiError->description());
     if (apiError->meansReconnect() && m_disconnects.value(teamID) == disconnects)
         markNeedsReconnect(teamID);
     co_return SlackActionResult::failed(*apiError);

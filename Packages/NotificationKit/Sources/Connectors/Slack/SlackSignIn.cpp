@@ -12,7 +12,7 @@
 
 namespace {
 
-const QLoggingCategory& slackLog()
+const QLoggingCategory& slackSignInLog()
 {
     return Log::category(QStringLiteral("Slack"));
 }
@@ -54,7 +54,7 @@ QString failureDescription(const SlackFailure& failure)
 
 void logConnectFailure(const QString& description)
 {
-    qCCritical(slackLog()).noquote() << QStringLiteral("Slack connect failed: %1").arg(description);
+    qCCritical(slackSignInLog()).noquote() << QStringLiteral("Slack connect failed: %1").arg(description);
 }
 
 }
@@ -105,7 +105,7 @@ QCoro::Task<> SlackConnector::connect()
     // The workspace counts as connected only once its sign-in is kept; a failed write has
     // been logged and shown by save().
     if (credentials && save(*credentials) == SecretStore::success)
-        qCInfo(slackLog()).noquote() << QStringLiteral("connected Slack workspace %1").arg(credentials->teamID);
+        qCInfo(slackSignInLog()).noquote() << QStringLiteral("connected Slack workspace %1").arg(credentials->teamID);
 
     setConnecting(false);
     // Released once the event loop runs again: this may be running inside the session's

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& conversationLogStoreLog()
 {
     return Log::category(QStringLiteral("ConversationLog"));
 }
@@ -51,7 +51,7 @@ ConversationLogStore& ConversationLogStore::shared()
 }
 
 ConversationLogStore::ConversationLogStore(const QString& filePath)
-    : m_file(filePath, log())
+    : m_file(filePath, conversationLogStoreLog())
 {
     const QJsonObject object = m_file.load();
     qsizetype skipped = 0;
@@ -71,7 +71,7 @@ ConversationLogStore::ConversationLogStore(const QString& filePath)
             m_threads.insert(it.key(), std::move(entries));
     }
     if (skipped > 0) {
-        qCWarning(log()) << "skipped" << skipped << "unreadable entries";
+        qCWarning(conversationLogStoreLog()) << "skipped" << skipped << "unreadable entries";
         m_file.keepOriginalBeforeNextWrite();
     }
 }
@@ -185,5 +185,5 @@ void ConversationLogStore::save()
         root.insert(key, std::move(array));
     }
     if (const auto failure = m_file.write(root.toJson()))
-        qCCritical(log()).noquote() << "could not save conversation log:" << *failure;
+        qCCritical(conversationLogStoreLog()).noquote() << "could not save conversation log:" << *failure;
 }

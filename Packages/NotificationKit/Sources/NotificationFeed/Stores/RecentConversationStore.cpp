@@ -8,7 +8,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& recentConversationStoreLog()
 {
     return Log::category(QStringLiteral("RecentConversations"));
 }
@@ -57,7 +57,7 @@ QString RecentConversationStore::defaultFilePath()
 }
 
 RecentConversationStore::RecentConversationStore(const QString& filePath)
-    : m_file(filePath, log())
+    : m_file(filePath, recentConversationStoreLog())
 {
     const QJsonObject object = m_file.load();
     QList<NotificationItem> decoded;
@@ -66,7 +66,7 @@ RecentConversationStore::RecentConversationStore(const QString& filePath)
         if (item)
             decoded.append(std::move(item).value());
         else
-            qCWarning(log()).noquote() << "skipped an unreadable entry:" << item.error().description;
+            qCWarning(recentConversationStoreLog()).noquote() << "skipped an unreadable entry:" << item.error().description;
     }
     if (decoded.size() != object.size())
         m_file.keepOriginalBeforeNextWrite();
@@ -139,5 +139,5 @@ void RecentConversationStore::save()
     for (const QString& key : keys)
         root.insert(key, m_latestByThread.value(key).toJson());
     if (const auto failure = m_file.write(root.toJson()))
-        qCCritical(log()).noquote() << "could not save recent conversations:" << *failure;
+        qCCritical(recentConversationStoreLog()).noquote() << "could not save recent conversations:" << *failure;
 }

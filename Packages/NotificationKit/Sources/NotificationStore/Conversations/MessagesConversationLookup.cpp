@@ -14,12 +14,12 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& messagesConversationLookupLog()
 {
     return Log::category(QStringLiteral("MessagesThread"));
 }
 
-constexpr int busyTimeoutMilliseconds = 200;
+constexpr int messagesBusyTimeoutMilliseconds = 200;
 
 // The recent-messages query over the columns this database has: older Messages databases
 // lack the archived body, the reaction type, the sticker flag or the hidden-attachment flag.
@@ -75,7 +75,7 @@ QList<MessagesConversationLookup::Row> fetchRows(const SQLiteConnection& connect
     QList<MessagesConversationLookup::Row> rows;
     auto statement = connection.prepare(recentMessagesQuery(connection).constData());
     if (!statement) {
-        qCCritical(log()).noquote() << "message query failed:" << connection.lastErrorMessage();
+        qCCritical(messagesConversationLookupLog()).noquote() << "message query failed:" << connection.lastErrorMessage();
         return rows;
     }
     statement->bind(1, handle);
@@ -115,7 +115,7 @@ QList<ConversationMessage> MessagesConversationLookup::fetchRecentMessages(const
 {
     if (!senderHandle || senderHandle->isEmpty() || limit <= 0)
         return {};
-    const auto connection = SQLiteConnection::openReadOnly(m_databasePath, busyTimeoutMilliseconds);
+    const auto connection = SQLiteConnection::openReadOnly(m_databasePath, messagesBusyTimeoutMilliseconds);
     if (!connection)
         return {};
     QList<ConversationMessage> result = messages(fetchRows(*connection, *senderHandle, limit));
@@ -197,7 +197,7 @@ std::optional<QUrl> MessagesConversationLookup::fileURL(const std::optional<QStr
         path = Paths::join(Paths::home(), path.mid(2));
     if (m_fileExists(path))
         return QUrl::fromLocalFile(path);
-    qCDebug(log()).noquote() << "attachment missing:" << Log::redacted(log(), QFileInfo(path).fileName());
+    qCDebug(messagesConversationLookupLog()).noquote() << "attachment missing:" << Log::redacted(messagesConversationLookupLog(), QFileInfo(path).fileName());
     return std::nullopt;
 }
 

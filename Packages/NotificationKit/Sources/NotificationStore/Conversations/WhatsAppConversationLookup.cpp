@@ -15,12 +15,12 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& whatsAppConversationLookupLog()
 {
     return Log::category(QStringLiteral("WhatsAppThread"));
 }
 
-constexpr int busyTimeoutMilliseconds = 200;
+constexpr int whatsAppBusyTimeoutMilliseconds = 200;
 
 bool hasAll(const QSet<QString>& columns, std::initializer_list<const char*> wanted)
 {
@@ -54,7 +54,7 @@ std::optional<QUrl> mediaFileURL(const std::optional<QString>& relativePath, con
     const QString path = mediaFolder + *relativePath;
     if (QFileInfo::exists(path))
         return QUrl::fromLocalFile(path);
-    qCDebug(log()).noquote() << "media missing at" << Log::redacted(log(), *relativePath);
+    qCDebug(whatsAppConversationLookupLog()).noquote() << "media missing at" << Log::redacted(whatsAppConversationLookupLog(), *relativePath);
     return std::nullopt;
 }
 
@@ -78,9 +78,9 @@ bool WhatsAppConversationLookup::withDatabase(const Body& body) const
         [](const QString& candidate) { return QFileInfo::exists(candidate); });
     if (path == m_databasePaths.end())
         return false;
-    const auto connection = SQLiteConnection::openReadOnly(*path, busyTimeoutMilliseconds);
+    const auto connection = SQLiteConnection::openReadOnly(*path, whatsAppBusyTimeoutMilliseconds);
     if (!connection) {
-        qCDebug(log()) << "could not open ChatStorage.sqlite";
+        qCDebug(whatsAppConversationLookupLog()) << "could not open ChatStorage.sqlite";
         return false;
     }
     body(*connection, Paths::join(QFileInfo(*path).absolutePath(), QStringLiteral("Message/")));
@@ -92,7 +92,7 @@ std::optional<WhatsAppConversationLookup::Chat> WhatsAppConversationLookup::find
 {
     const QSet<QString> sessionColumns = connection.columns("ZWACHATSESSION");
     if (!hasAll(sessionColumns, { "Z_PK", "ZCONTACTJID", "ZPARTNERNAME" })) {
-        qCCritical(log()) << "unexpected ZWACHATSESSION schema";
+        qCCritical(whatsAppConversationLookupLog()) << "unexpected ZWACHATSESSION schema";
         return std::nullopt;
     }
     const QByteArray order = sessionColumns.contains(QStringLiteral("ZLASTMESSAGEDATE"))
@@ -130,8 +130,8 @@ QList<ConversationMessage> WhatsAppConversationLookup::fetchRecentMessages(const
     withDatabase([&](const SQLiteConnection& connection, const QString& mediaFolder) {
         const auto chat = findChat(connection, item.chatIdentifiers(), item.title());
         if (!chat) {
-            qCInfo(log()).noquote() << "no chat for title" << Log::redacted(log(), item.title()) << "ids"
-                                    << Log::redacted(log(), u'[' + item.chatIdentifiers().join(QStringLiteral(", ")) + u']');
+            qCInfo(whatsAppConversationLookupLog()).noquote() << "no chat for title" << Log::redacted(whatsAppConversationLookupLog(), item.title()) << "ids"
+                                    << Log::redacted(whatsAppConversationLookupLog(), u'[' + item.chatIdentifiers().join(QStringLiteral(", ")) + u']');
             return;
         }
         result = messages(connection, *chat, mediaFolder, limit);
@@ -145,7 +145,7 @@ QList<ConversationMessage> WhatsAppConversationLookup::messages(const SQLiteConn
     QList<ConversationMessage> result;
     const QSet<QString> messageColumns = connection.columns("ZWAMESSAGE");
     if (!hasAll(messageColumns, { "ZCHATSESSION", "ZISFROMME", "ZMESSAGEDATE", "ZTEXT" })) {
-        qCCritical(log()) << "unexpected ZWAMESSAGE schema";
+        qCCritical(whatsAppConversationLookupLog()) << "unexpected ZWAMESSAGE schema";
         return result;
     }
     const QByteArray typeExpression = messageColumns.contains(QStringLiteral("ZMESSAGETYPE")) ? "m.ZMESSAGETYPE" : "0";
@@ -172,7 +172,7 @@ QList<ConversationMessage> WhatsAppConversationLookup::messages(const SQLiteConn
         + mediaExpression + "\n    FROM ZWAMESSAGE m " + joins + "\n    WHERE m.ZCHATSESSION = ?\n    ORDER BY m.ZMESSAGEDATE DESC\n    LIMIT ?";
     auto statement = connection.prepare(sql.constData());
     if (!statement) {
-        qCCritical(log()).noquote() << "message query failed:" << connection.lastErrorMessage();
+        qCCritical(whatsAppConversationLookupLog()).noquote() << "message query failed:" << connection.lastErrorMessage();
         return result;
     }
     statement->bind(1, chat.pk);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QLoggingCategory& logger()
+const QLoggingCategory& notificationDatabaseSessionLog()
 {
     return Log::category(QStringLiteral("NotificationDatabase"));
 }
@@ -32,7 +32,7 @@ void NotificationDatabaseSession::revalidate(bool lookForBetterFile)
     if (!m_connection)
         return;
     if (!m_connection->stillReadsItsPath()) {
-        qCInfo(logger()) << "the notification database file was replaced or removed; looking for it again";
+        qCInfo(notificationDatabaseSessionLog()) << "the notification database file was replaced or removed; looking for it again";
         forgetConnection();
         return;
     }
@@ -43,7 +43,7 @@ void NotificationDatabaseSession::revalidate(bool lookForBetterFile)
         m_onFallback = !choice || choice->isFallback;
         return;
     }
-    qCInfo(logger()) << "a better notification database can be read now; switching to it";
+    qCInfo(notificationDatabaseSessionLog()) << "a better notification database can be read now; switching to it";
     forgetConnection();
     m_nextChoice = std::move(choice);
 }
@@ -81,7 +81,7 @@ std::shared_ptr<SQLiteConnection> NotificationDatabaseSession::openIfNeeded()
     }
     if (*path != m_announcedPath) {
         m_announcedPath = *path;
-        qCInfo(logger()).noquote() << "using notification database at" << Log::redacted(logger(), *path)
+        qCInfo(notificationDatabaseSessionLog()).noquote() << "using notification database at" << Log::redacted(notificationDatabaseSessionLog(), *path)
                                    << (m_onFallback ? "(for want of a better one)" : "");
     }
     return m_connection;
@@ -106,9 +106,9 @@ void NotificationDatabaseSession::reportState()
         return;
     m_reportedFailing = failing;
     if (failing)
-        qCWarning(logger()).noquote() << "cannot read the notification database:" << *m_lastError;
+        qCWarning(notificationDatabaseSessionLog()).noquote() << "cannot read the notification database:" << *m_lastError;
     else
-        qCInfo(logger()) << "the notification database can be read again";
+        qCInfo(notificationDatabaseSessionLog()) << "the notification database can be read again";
 }
 
 std::optional<SQLiteStatement> NotificationDatabaseSession::prepare(const char* sql)

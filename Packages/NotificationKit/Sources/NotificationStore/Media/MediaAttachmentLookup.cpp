@@ -14,14 +14,14 @@
 
 namespace {
 
-const QLoggingCategory& logger()
+const QLoggingCategory& mediaAttachmentLookupLog()
 {
     return Log::category(QStringLiteral("MediaLookup"));
 }
 
 QString privateText(const QString& text)
 {
-    return Log::redacted(logger(), text);
+    return Log::redacted(mediaAttachmentLookupLog(), text);
 }
 
 constexpr qint64 messagesWindow = 120'000'000'000LL;
@@ -137,19 +137,19 @@ std::optional<Row> firstRow(const QString& databasePath, const char* sql, Kind k
     const bool logsFailures = kind == Kind::audio;
     if (!QFileInfo::exists(databasePath)) {
         if (logsFailures)
-            qCDebug(logger()).noquote() << "🎤" << label << "DB not found";
+            qCDebug(mediaAttachmentLookupLog()).noquote() << "🎤" << label << "DB not found";
         return std::nullopt;
     }
     const auto connection = openDatabase(databasePath);
     if (!connection) {
         if (logsFailures)
-            qCDebug(logger()).noquote() << "🎤" << label << "Failed to open DB";
+            qCDebug(mediaAttachmentLookupLog()).noquote() << "🎤" << label << "Failed to open DB";
         return std::nullopt;
     }
     const auto statement = prepareStatement(*connection, sql);
     if (!statement) {
         if (logsFailures)
-            qCDebug(logger()).noquote() << "🎤" << label << "Failed to prepare query";
+            qCDebug(mediaAttachmentLookupLog()).noquote() << "🎤" << label << "Failed to prepare query";
         return std::nullopt;
     }
     bind(*statement);
@@ -165,10 +165,10 @@ std::optional<QUrl> existingFile(const QString& path, Kind kind, const char* lab
 {
     const char* symbol = kind == Kind::audio ? "🎤" : "🖼️";
     if (QFileInfo::exists(path)) {
-        qCInfo(logger()).noquote() << symbol << label << (kind == Kind::audio ? "Found audio:" : "Found image:") << privateText(QFileInfo(path).fileName());
+        qCInfo(mediaAttachmentLookupLog()).noquote() << symbol << label << (kind == Kind::audio ? "Found audio:" : "Found image:") << privateText(QFileInfo(path).fileName());
         return QUrl::fromLocalFile(path);
     }
-    qCDebug(logger()).noquote() << symbol << label << (kind == Kind::audio ? "Audio file not found:" : "Image file not found:") << privateText(logName);
+    qCDebug(mediaAttachmentLookupLog()).noquote() << symbol << label << (kind == Kind::audio ? "Audio file not found:" : "Image file not found:") << privateText(logName);
     return std::nullopt;
 }
 
@@ -223,7 +223,7 @@ std::optional<QUrl> findWhatsApp(const QString& bundleID, const QStringList& cha
         return std::nullopt;
     const QString path = MediaAttachmentLookup::whatsAppMediaBasePath(bundleID) + row->path;
     if (kind == Kind::audio && QFileInfo::exists(path)) {
-        qCInfo(logger()).noquote() << "🎤 [WhatsApp] Found voice message:" << privateText(QFileInfo(path).fileName())
+        qCInfo(mediaAttachmentLookupLog()).noquote() << "🎤 [WhatsApp] Found voice message:" << privateText(QFileInfo(path).fileName())
                                    << QStringLiteral("(%1s)").arg(row->duration);
         return QUrl::fromLocalFile(path);
     }

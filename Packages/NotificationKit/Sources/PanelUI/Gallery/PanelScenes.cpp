@@ -8,23 +8,13 @@
 #include "PanelUI/Gallery/SettingsScenes.h"
 #include "PanelUI/Gallery/SampleItems.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
+#include "PanelUI/Gallery/PanelViewScenes.h"
 #include "PanelUI/Qml/PanelUIModule.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
 
 namespace {
-
-QUrl scene(const char* file)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/Gallery/%1").arg(QLatin1String(file)));
-}
-
-// A fixed moment, so time stamps read the same in every picture.
-QDateTime sceneNow()
-{
-    return QDateTime(QDate(2026, 3, 2), QTime(9, 41), QTimeZone::utc());
-}
 
 // Services live as long as the process: a scene may run actions until it is grabbed.
 ScriptedNotificationActionService* service(ActionOutcome openOutcome)
@@ -37,8 +27,8 @@ ScriptedNotificationActionService* service(ActionOutcome openOutcome)
 NotificationListModel* listModel(bool expandFirstGroup)
 {
     auto* model = new NotificationListModel(QCoreApplication::instance());
-    model->setNow(sceneNow());
-    model->setItems(SampleItems::feed(sceneNow()));
+    model->setNow(PanelViewScenes::sceneNow());
+    model->setItems(SampleItems::feed(PanelViewScenes::sceneNow()));
     model->setSelectedItemID(QStringLiteral("com.example.chat-11-1"));
     if (expandFirstGroup)
         model->toggleExpanded(QStringLiteral("com.example.chat"));
@@ -48,7 +38,7 @@ NotificationListModel* listModel(bool expandFirstGroup)
 QVariantMap cardsScene()
 {
     PanelUIModule::registerTypes();
-    const QDateTime now = sceneNow();
+    const QDateTime now = PanelViewScenes::sceneNow();
     return {
         {QStringLiteral("now"), now},
         {QStringLiteral("actionService"), QVariant::fromValue<QObject*>(service(ActionOutcome::failed))},
@@ -87,13 +77,13 @@ void add()
     PanelUIModule::registerTypes();
     GalleryScenes::add({QStringLiteral("panel-cards"),
                         QStringLiteral("single cards: replyable and selected, link-only, ACTION-only, failed open, calendar"),
-                        scene("CardsScene.qml"), cardsScene});
+                        PanelViewScenes::sceneFile("CardsScene.qml"), cardsScene});
     GalleryScenes::add({QStringLiteral("panel-groups"), QStringLiteral("the grouped list collapsed and expanded, with relative times"),
-                        scene("GroupsScene.qml"), groupScene});
+                        PanelViewScenes::sceneFile("GroupsScene.qml"), groupScene});
     GalleryScenes::add({QStringLiteral("panel-backdrop"), QStringLiteral("the floating backdrop pinched between islands"),
-                        scene("BackdropScene.qml"), [] { PanelUIModule::registerTypes(); return QVariantMap(); }});
+                        PanelViewScenes::sceneFile("BackdropScene.qml"), [] { PanelUIModule::registerTypes(); return QVariantMap(); }});
     GalleryScenes::add({QStringLiteral("panel-placeholders"), QStringLiteral("the empty list and the Full Disk Access prompt"),
-                        scene("PlaceholdersScene.qml"), placeholderScene});
+                        PanelViewScenes::sceneFile("PlaceholdersScene.qml"), placeholderScene});
     ReplyScenes::add();
     SettingsScenes::add();
 }

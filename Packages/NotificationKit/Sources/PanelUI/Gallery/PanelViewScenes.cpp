@@ -18,11 +18,6 @@
 
 namespace {
 
-QUrl scene(const char* file)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/Gallery/%1").arg(QLatin1String(file)));
-}
-
 QList<NotificationItem> sampleNotifications()
 {
     const QDateTime now = PanelViewScenes::sceneNow();
@@ -87,6 +82,11 @@ QVariantMap bannerScene()
 
 namespace PanelViewScenes {
 
+QUrl sceneFile(const char* file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/Gallery/%1").arg(QLatin1String(file)));
+}
+
 QDateTime sceneNow()
 {
     return QDateTime(QDate(2026, 3, 2), QTime(9, 41), QTimeZone::utc());
@@ -131,14 +131,14 @@ void add()
     PanelUIModule::registerTypes();
     GalleryScenes::add({ QStringLiteral("panel-docked"),
                          QStringLiteral("the docked panel over the sample feed, a card selected with its conversation panel out"),
-                         scene("PanelDockedScene.qml"), [] { return rootScene(PanelRootModel::Layout::docked); } });
+                         PanelViewScenes::sceneFile("PanelDockedScene.qml"), [] { return rootScene(PanelRootModel::Layout::docked); } });
     GalleryScenes::add({ QStringLiteral("panel-floating"),
                          QStringLiteral("the floating panel over the sample feed, a card selected with its conversation panel out"),
-                         scene("PanelFloatingScene.qml"), [] { return rootScene(PanelRootModel::Layout::floating); } });
+                         PanelViewScenes::sceneFile("PanelFloatingScene.qml"), [] { return rootScene(PanelRootModel::Layout::floating); } });
     GalleryScenes::add({ QStringLiteral("panel-header"), QStringLiteral("the docked header and the floating toolbar, the More popover open"),
-                         scene("PanelHeaderScene.qml"), headerScene });
+                         PanelViewScenes::sceneFile("PanelHeaderScene.qml"), headerScene });
     GalleryScenes::add({ QStringLiteral("panel-banners"), QStringLiteral("the banner stack with three banners"),
-                         scene("PanelBannersScene.qml"), bannerScene });
+                         PanelViewScenes::sceneFile("PanelBannersScene.qml"), bannerScene });
 }
 
 }

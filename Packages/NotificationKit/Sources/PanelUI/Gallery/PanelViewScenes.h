@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QRectF>
+#include <QUrl>
 
 class PanelPreferences;
 
@@ -26,5 +27,8 @@ PanelRootModel* root(PanelRootModel::Layout layout, PanelPreferences& preference
 
 // The fixed moment the sample notifications are dated against.
 QDateTime sceneNow();
+
+// A scene file of the panel's gallery QML module.
+QUrl sceneFile(const char* file);
 
 }

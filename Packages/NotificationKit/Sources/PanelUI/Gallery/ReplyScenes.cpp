@@ -4,6 +4,7 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/Gallery/PanelViewScenes.h"
 #include "PanelUI/Qml/PanelUIModule.h"
 #include "PanelUI/Reply/AudioRecordingService.h"
 #include "PanelUI/Reply/SpeechRecognitionService.h"
@@ -17,11 +18,6 @@
 #include <QPainter>
 
 namespace {
-
-QUrl scene(const char* file)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/Gallery/%1").arg(QLatin1String(file)));
-}
 
 // Scripted permissions, recorder and speech as the shared services, for the process.
 void installServices()
@@ -99,10 +95,10 @@ void add()
 {
     GalleryScenes::add({QStringLiteral("reply-composer"),
                         QStringLiteral("the composer: empty, typed with the emoji panel, dictating, a failed send, and a voice message"),
-                        scene("ReplyComposerScene.qml"), replyScene});
+                        PanelViewScenes::sceneFile("ReplyComposerScene.qml"), replyScene});
     GalleryScenes::add({QStringLiteral("reply-actions"),
                         QStringLiteral("the Slack actions row with a sent reaction and the picker, the connect hint and the avatars"),
-                        scene("ReplyActionsScene.qml"), actionsScene});
+                        PanelViewScenes::sceneFile("ReplyActionsScene.qml"), actionsScene});
 }
 
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& audioPlayerServiceLog()
 {
     return Log::category(QStringLiteral("AudioPlayer"));
 }
@@ -21,7 +21,7 @@ const QLoggingCategory& log()
 // Attachment paths and ids can name the chat: printed only with debug logging on.
 QString privately(const QString& text)
 {
-    return Log::redacted(log(), text);
+    return Log::redacted(audioPlayerServiceLog(), text);
 }
 
 QString newName(const QString& extension)
@@ -63,7 +63,7 @@ AudioPlayerService::AudioPlayerService(AudioPlaybackBackend* backend, OpusConver
     });
     connect(m_backend, &AudioPlaybackBackend::loaded, this, &AudioPlayerService::loaded);
     connect(m_backend, &AudioPlaybackBackend::loadFailed, this, [this](const QString& description) {
-        qCWarning(log()) << "🔊 [Audio] ERROR: player could not open the file:" << description;
+        qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] ERROR: player could not open the file:" << description;
         fail();
     });
     connect(m_backend, &AudioPlaybackBackend::durationChanged, this, [this](double duration) {
@@ -73,17 +73,17 @@ AudioPlayerService::AudioPlayerService(AudioPlaybackBackend* backend, OpusConver
         }
     });
     connect(m_backend, &AudioPlaybackBackend::finished, this, [this](bool successfully) {
-        qCInfo(log()) << "🔊 [Audio] Playback finished (success:" << successfully << ")";
+        qCInfo(audioPlayerServiceLog()) << "🔊 [Audio] Playback finished (success:" << successfully << ")";
         m_isPlaying = false;
         m_progressTimer.stop();
         setProgress(0);
         emit stateChanged();
     });
     connect(m_backend, &AudioPlaybackBackend::decodeError, this, [this](const QString& description) {
-        qCWarning(log()) << "🔊 [Audio] Decode error:" << (description.isEmpty() ? QStringLiteral("unknown") : description);
+        qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] Decode error:" << (description.isEmpty() ? QStringLiteral("unknown") : description);
         stop();
     });
-    qCInfo(log()) << "🔊 [Audio] AudioPlayerService initialized";
+    qCInfo(audioPlayerServiceLog()) << "🔊 [Audio] AudioPlayerService initialized";
 }
 
 AudioPlayerService::~AudioPlayerService() = default;
@@ -100,7 +100,7 @@ QString AudioPlayerService::formatTime(double seconds)
 
 void AudioPlayerService::togglePlayPause(const QUrl& url, const QString& notificationID)
 {
-    qCInfo(log()).noquote() << "🔊 [Audio] togglePlayPause - file:" << privately(url.fileName()) << "id:" << privately(notificationID)
+    qCInfo(audioPlayerServiceLog()).noquote() << "🔊 [Audio] togglePlayPause - file:" << privately(url.fileName()) << "id:" << privately(notificationID)
                             << "isPlaying:" << m_isPlaying;
     if (m_currentPlayingID && *m_currentPlayingID == notificationID) {
         if (m_isPlaying)
@@ -119,12 +119,12 @@ void AudioPlayerService::play(const QUrl& url, const QString& id)
     stop();
     const QString source = url.toLocalFile();
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
-        qCWarning(log()).noquote() << "🔊 [Audio] ERROR: File not found:" << privately(source);
+        qCWarning(audioPlayerServiceLog()).noquote() << "🔊 [Audio] ERROR: File not found:" << privately(source);
         emit playbackFailed();
         return;
     }
     if (!QDir().mkpath(m_tempFolder)) {
-        qCWarning(log()) << "🔊 [Audio] ERROR: Could not create temp directory";
+        qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] ERROR: Could not create temp directory";
         emit playbackFailed();
         return;
     }
@@ -135,11 +135,11 @@ void AudioPlayerService::play(const QUrl& url, const QString& id)
     m_pendingID = id;
     const quint64 generation = m_generation;
     if (isOpus) {
-        qCDebug(log()).noquote() << "🔊 [Audio] Converting opus to m4a:" << privately(url.fileName());
+        qCDebug(audioPlayerServiceLog()).noquote() << "🔊 [Audio] Converting opus to m4a:" << privately(url.fileName());
         m_converter.convert(source, destination, this, [this, generation](bool succeeded) { prepared(generation, succeeded); });
         return;
     }
-    qCDebug(log()).noquote() << "🔊 [Audio] Copying to temp:" << privately(QFileInfo(destination).fileName());
+    qCDebug(audioPlayerServiceLog()).noquote() << "🔊 [Audio] Copying to temp:" << privately(QFileInfo(destination).fileName());
     prepared(generation, QFile::copy(source, destination));
 }
 
@@ -149,7 +149,7 @@ void AudioPlayerService::prepared(quint64 generation, bool succeeded)
         return; // stopped or replaced meanwhile: stop() already deleted the file
     }
     if (!succeeded) {
-        qCWarning(log()) << "🔊 [Audio] ERROR: Failed to prepare the file";
+        qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] ERROR: Failed to prepare the file";
         fail();
         return;
     }
@@ -165,9 +165,9 @@ void AudioPlayerService::loaded(double duration)
     m_duration = duration > 0 ? duration : 0;
     m_currentPlayingID = m_pendingID;
     m_pendingID.reset();
-    qCInfo(log()) << "🔊 [Audio] Duration:" << m_duration << "seconds";
+    qCInfo(audioPlayerServiceLog()) << "🔊 [Audio] Duration:" << m_duration << "seconds";
     if (!m_backend->play()) {
-        qCWarning(log()) << "🔊 [Audio] ERROR: Failed to start playback";
+        qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] ERROR: Failed to start playback";
         fail();
         return;
     }

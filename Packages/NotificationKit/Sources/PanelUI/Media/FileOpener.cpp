@@ -13,7 +13,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& fileOpenerLog()
 {
     return Log::category(QStringLiteral("Panel"));
 }
@@ -86,7 +86,7 @@ bool FileOpener::isMedia(const QString& path)
 bool FileOpener::open(const QUrl& url)
 {
     if (!url.isLocalFile() || !isMedia(url.toLocalFile())) {
-        qCWarning(log()).noquote() << "not opening a file that is not a picture or video:" << Log::redacted(log(), url.fileName());
+        qCWarning(fileOpenerLog()).noquote() << "not opening a file that is not a picture or video:" << Log::redacted(fileOpenerLog(), url.fileName());
         return false;
     }
     return m_open(url);

@@ -17,7 +17,7 @@ namespace MediaDecoderModule {
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& mediaDecoderModuleLog()
 {
     return Log::category(QStringLiteral("Media"));
 }
@@ -63,7 +63,7 @@ bool isComplete(const KestovanMediaDecoder& table)
 const KestovanMediaDecoder* load(const QString& path)
 {
     if (path.isEmpty()) {
-        qCWarning(log).noquote() << "No media decoder module at" << candidates().join(QStringLiteral(", "))
+        qCWarning(mediaDecoderModuleLog).noquote() << "No media decoder module at" << candidates().join(QStringLiteral(", "))
                                  << "- videos and voice messages show no length and no frame";
         return nullptr;
     }
@@ -73,11 +73,11 @@ const KestovanMediaDecoder* load(const QString& path)
     const auto entry = reinterpret_cast<KestovanMediaDecoderEntry>(library->resolve(KESTOVAN_MEDIA_DECODER_ENTRY));
     const KestovanMediaDecoder* table = entry ? entry() : nullptr;
     if (table && isComplete(*table)) {
-        qCDebug(log).noquote() << "Loaded the media decoder module" << path;
+        qCDebug(mediaDecoderModuleLog).noquote() << "Loaded the media decoder module" << path;
         return table;
     }
     const QString reason = !entry ? library->errorString() : QStringLiteral("it is of another version");
-    qCWarning(log).noquote() << "The media decoder module at" << path << "cannot be used (" + reason + ")"
+    qCWarning(mediaDecoderModuleLog).noquote() << "The media decoder module at" << path << "cannot be used (" + reason + ")"
                              << "- videos and voice messages show no length and no frame";
     library->unload();
     delete library;

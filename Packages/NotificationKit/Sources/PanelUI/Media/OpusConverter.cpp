@@ -9,7 +9,7 @@
 
 namespace {
 
-const QLoggingCategory& log()
+const QLoggingCategory& opusConverterLog()
 {
     return Log::category(QStringLiteral("AudioPlayer"));
 }
@@ -47,7 +47,7 @@ void OpusConverter::convert(const QString& source, const QString& destination, Q
         done(succeeded);
     };
     QObject::connect(limit, &QTimer::timeout, process, [process, finish] {
-        qCWarning(log()) << "🔊 [Audio] converter timed out";
+        qCWarning(opusConverterLog()) << "🔊 [Audio] converter timed out";
         process->disconnect();
         process->kill();
         finish(false);
@@ -55,15 +55,15 @@ void OpusConverter::convert(const QString& source, const QString& destination, Q
     QObject::connect(process, &QProcess::errorOccurred, process, [process, finish](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return; // a crash or kill also ends in finished()
-        qCWarning(log()) << "🔊 [Audio] converter failed:" << process->errorString();
+        qCWarning(opusConverterLog()) << "🔊 [Audio] converter failed:" << process->errorString();
         finish(false);
     });
     QObject::connect(process, &QProcess::finished, process, [finish](int status, QProcess::ExitStatus exit) {
         const bool succeeded = exit == QProcess::NormalExit && status == 0;
         if (succeeded)
-            qCInfo(log()) << "🔊 [Audio] Opus conversion successful";
+            qCInfo(opusConverterLog()) << "🔊 [Audio] Opus conversion successful";
         else
-            qCWarning(log()) << "🔊 [Audio] converter failed with status:" << status;
+            qCWarning(opusConverterLog()) << "🔊 [Audio] converter failed with status:" << status;
         finish(succeeded);
     });
     // The tool's messages quote the file names: they are not passed on to our log.

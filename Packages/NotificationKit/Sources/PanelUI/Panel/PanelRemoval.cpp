@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 
 namespace {
-const QLoggingCategory& logCategory() { return Log::category(QStringLiteral("Panel")); }
+const QLoggingCategory& panelRemovalLog() { return Log::category(QStringLiteral("Panel")); }
 }
 
 PanelRemoval::PanelRemoval(NotificationFeed& feed, PanelNavigation& navigation, NotificationActionService& actionService,
@@ -49,7 +49,7 @@ void PanelRemoval::dismiss(const QList<NotificationItem>& items)
     handOff(m_actionService->dismiss(kept), m_actionService, [self, sent](int closed) {
         if (closed >= sent)
             return;
-        qCInfo(logCategory) << "Notification Center closed" << closed << "of" << sent << "dismissed notifications";
+        qCInfo(panelRemovalLog) << "Notification Center closed" << closed << "of" << sent << "dismissed notifications";
         if (self)
             self->setOutcome(self->failureOutcome());
     });
@@ -73,7 +73,7 @@ void PanelRemoval::clear()
     handOff(m_actionService->clearAll(), m_actionService, [self](bool cleared) {
         if (cleared)
             return;
-        qCInfo(logCategory) << "Clearing Notification Center did not succeed";
+        qCInfo(panelRemovalLog) << "Clearing Notification Center did not succeed";
         if (self)
             self->setOutcome(self->failureOutcome());
     });

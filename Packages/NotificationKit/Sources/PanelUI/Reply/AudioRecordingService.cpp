@@ -17,9 +17,9 @@
 
 namespace {
 
-AudioRecordingService* replacement = nullptr;
+AudioRecordingService* audioRecordingServiceReplacement = nullptr;
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& audioRecordingServiceLog()
 {
     return Log::category(QStringLiteral("AudioRecording"));
 }
@@ -59,8 +59,8 @@ AudioRecordingService::~AudioRecordingService() = default;
 
 AudioRecordingService& AudioRecordingService::shared()
 {
-    if (replacement)
-        return *replacement;
+    if (audioRecordingServiceReplacement)
+        return *audioRecordingServiceReplacement;
     static AudioRecordingService* service = [] {
         auto* created = new AudioRecordingService(makeMediaAudioRecorder(), Permissions::shared(), Clock::system());
         QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
@@ -71,7 +71,7 @@ AudioRecordingService& AudioRecordingService::shared()
 
 void AudioRecordingService::setShared(AudioRecordingService* service)
 {
-    replacement = service;
+    audioRecordingServiceReplacement = service;
 }
 
 void AudioRecordingService::setMicrophoneAuthorized(bool authorized)
@@ -112,7 +112,7 @@ QFuture<bool> AudioRecordingService::ensureMicrophoneAuthorized()
 std::optional<QString> AudioRecordingService::startRecording()
 {
     if (m_isRecording) {
-        qCCritical(logCategory()) << "startRecording called while already recording";
+        qCCritical(audioRecordingServiceLog()) << "startRecording called while already recording";
         return m_currentRecordingPath;
     }
     if (m_isFinishing) {
@@ -122,7 +122,7 @@ std::optional<QString> AudioRecordingService::startRecording()
     }
     if (!m_microphoneAuthorized) {
         setError(microphoneRequiredText());
-        qCCritical(logCategory()) << "startRecording: microphone not authorized";
+        qCCritical(audioRecordingServiceLog()) << "startRecording: microphone not authorized";
         return std::nullopt;
     }
     QDir().mkpath(Paths::temporary());
@@ -130,12 +130,12 @@ std::optional<QString> AudioRecordingService::startRecording()
                                      QStringLiteral("voice_message_%1.m4a").arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
     m_currentRecordingPath = file;
     if (const auto failure = m_backend->create(file, AudioRecorderSettings())) {
-        qCCritical(logCategory()).noquote() << "Failed to create audio recorder:" << *failure;
+        qCCritical(audioRecordingServiceLog()).noquote() << "Failed to create audio recorder:" << *failure;
         setError(*failure);
         return std::nullopt;
     }
     if (!m_backend->record()) {
-        qCCritical(logCategory()) << "Failed to start recording";
+        qCCritical(audioRecordingServiceLog()) << "Failed to start recording";
         setError(tr("Failed to start recording."));
         return std::nullopt;
     }
@@ -146,7 +146,7 @@ std::optional<QString> AudioRecordingService::startRecording()
     setError(std::nullopt);
     m_timer.start();
     emit isRecordingChanged();
-    qCInfo(logCategory()).noquote() << "Started recording to" << path(logCategory(), file);
+    qCInfo(audioRecordingServiceLog()).noquote() << "Started recording to" << path(audioRecordingServiceLog(), file);
     return file;
 }
 
@@ -169,8 +169,8 @@ std::optional<QString> AudioRecordingService::stopRecording()
     if (!m_isRecording)
         return std::nullopt;
     endRecording();
-    qCInfo(logCategory()).noquote() << "Stopped recording, file at"
-                                    << (m_currentRecordingPath ? path(logCategory(), *m_currentRecordingPath) : QStringLiteral("nil"));
+    qCInfo(audioRecordingServiceLog()).noquote() << "Stopped recording, file at"
+                                    << (m_currentRecordingPath ? path(audioRecordingServiceLog(), *m_currentRecordingPath) : QStringLiteral("nil"));
     return m_currentRecordingPath;
 }
 
@@ -204,9 +204,9 @@ void AudioRecordingService::removeFile(const QString& file, const char* what)
         return;
     QFile removal(file);
     if (removal.remove())
-        qCInfo(logCategory()).noquote() << "Deleted" << what << "at" << path(logCategory(), file);
+        qCInfo(audioRecordingServiceLog()).noquote() << "Deleted" << what << "at" << path(audioRecordingServiceLog(), file);
     else
-        qCCritical(logCategory()).noquote() << "Failed to delete" << what << ":" << removal.errorString();
+        qCCritical(audioRecordingServiceLog()).noquote() << "Failed to delete" << what << ":" << removal.errorString();
 }
 
 void AudioRecordingService::backendFinished(bool successfully)
@@ -233,7 +233,7 @@ void AudioRecordingService::recordingBroke(const QString& message, const QString
 {
     // The file is unusable: stop at once (the duration keeps its last value) and say so,
     // so nothing sends it.
-    qCCritical(logCategory()).noquote() << message;
+    qCCritical(audioRecordingServiceLog()).noquote() << message;
     if (m_isRecording)
         endRecording();
     setRecordingFailed(true);

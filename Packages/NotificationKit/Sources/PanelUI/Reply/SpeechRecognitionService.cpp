@@ -15,9 +15,9 @@
 
 namespace {
 
-SpeechRecognitionService* replacement = nullptr;
+SpeechRecognitionService* speechRecognitionServiceReplacement = nullptr;
 
-const QLoggingCategory& logCategory()
+const QLoggingCategory& speechRecognitionServiceLog()
 {
     return Log::category(QStringLiteral("SpeechRecognition"));
 }
@@ -66,8 +66,8 @@ SpeechRecognitionService::~SpeechRecognitionService()
 
 SpeechRecognitionService& SpeechRecognitionService::shared()
 {
-    if (replacement)
-        return *replacement;
+    if (speechRecognitionServiceReplacement)
+        return *speechRecognitionServiceReplacement;
     static SpeechRecognitionService* service = [] {
         auto* created = new SpeechRecognitionService(makePocketSphinxBackend(), makeMicrophoneInput, Permissions::shared(),
                                                      [] { return QLocale::system().uiLanguages(); });
@@ -79,7 +79,7 @@ SpeechRecognitionService& SpeechRecognitionService::shared()
 
 void SpeechRecognitionService::setShared(SpeechRecognitionService* service)
 {
-    replacement = service;
+    speechRecognitionServiceReplacement = service;
 }
 
 void SpeechRecognitionService::refreshSetupStatus()
@@ -275,14 +275,14 @@ void SpeechRecognitionService::beginRecording(const QString& localeIdentifier)
     const auto failure = m_audioInput->start([task](const QByteArray& samples) { task->append(samples); },
                                              [task] { task->endAudio(); });
     if (failure) {
-        qCCritical(logCategory()).noquote() << "Could not start recording:" << *failure;
+        qCCritical(speechRecognitionServiceLog()).noquote() << "Could not start recording:" << *failure;
         setError(*failure);
         tearDown();
         return;
     }
     m_isRecording = true;
     emit isRecordingChanged();
-    qCInfo(logCategory()).noquote() << "Started recording for locale" << localeIdentifier;
+    qCInfo(speechRecognitionServiceLog()).noquote() << "Started recording for locale" << localeIdentifier;
 }
 
 void SpeechRecognitionService::handleResult(quint64 generation, std::optional<SpeechRecognitionResult> result,
@@ -296,7 +296,7 @@ void SpeechRecognitionService::handleResult(quint64 generation, std::optional<Sp
         setTranscribedText(result->text);
     if (ends) {
         if (errorText) {
-            qCCritical(logCategory()).noquote() << "Recognition error:" << *errorText;
+            qCCritical(speechRecognitionServiceLog()).noquote() << "Recognition error:" << *errorText;
             setError(errorText);
         }
         stopRecording();
@@ -325,7 +325,7 @@ void SpeechRecognitionService::stopRecording()
     tearDown();
     m_isRecording = false;
     emit isRecordingChanged();
-    qCInfo(logCategory()) << "Stopped recording";
+    qCInfo(speechRecognitionServiceLog()) << "Stopped recording";
 }
 
 bool SpeechRecognitionService::isBenignRecognitionError(const SpeechRecognitionError& error)

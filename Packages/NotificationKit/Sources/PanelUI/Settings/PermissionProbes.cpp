@@ -3,7 +3,7 @@
 #include "NotificationStore/Database/FullDiskAccess.h"
 
 namespace {
-PermissionProbes* replacement = nullptr;
+PermissionProbes* permissionProbesReplacement = nullptr;
 }
 
 bool TrackpadGestureSetting::isSystemNotificationCenterGestureOn()
@@ -14,12 +14,12 @@ bool TrackpadGestureSetting::isSystemNotificationCenterGestureOn()
 PermissionProbes& PermissionProbes::shared()
 {
     static SystemPermissionProbes system;
-    return replacement ? *replacement : system;
+    return permissionProbesReplacement ? *permissionProbesReplacement : system;
 }
 
 void PermissionProbes::setShared(PermissionProbes* probes)
 {
-    replacement = probes;
+    permissionProbesReplacement = probes;
 }
 
 bool SystemPermissionProbes::fullDiskAccess() const

@@ -8,7 +8,7 @@
 
 namespace {
 
-ConversationMessage message(const QString& id, bool fromMe, std::optional<QString> sender, const QString& text = QStringLiteral("hi"))
+ConversationMessage threadMessage(const QString& id, bool fromMe, std::optional<QString> sender, const QString& text = QStringLiteral("hi"))
 {
     return ConversationMessage(id, text, fromMe, Date(), false, std::move(sender), std::nullopt, std::nullopt, std::nullopt);
 }
@@ -41,15 +41,15 @@ TEST_P(SenderRuns, SpacingNamesAndAvatars)
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreadLayout, SenderRuns, ::testing::Values(
-    RunCase { "XXY", { message("1", false, X), message("2", false, X), message("3", false, Y) },
+    RunCase { "XXY", { threadMessage("1", false, X), threadMessage("2", false, X), threadMessage("3", false, Y) },
               { 0, 4, 12 }, { false, true, true }, { X, QString(), Y } },
-    RunCase { "nameless", { message("1", false, {}), message("2", false, {}), message("3", false, {}) },
+    RunCase { "nameless", { threadMessage("1", false, {}), threadMessage("2", false, {}), threadMessage("3", false, {}) },
               { 0, 4, 4 }, { false, false, true }, { QString(), QString(), QString() } },
-    RunCase { "ownAfterIncoming", { message("1", false, X), message("2", true, {}), message("3", true, {}) },
+    RunCase { "ownAfterIncoming", { threadMessage("1", false, X), threadMessage("2", true, {}), threadMessage("3", true, {}) },
               { 0, 12, 4 }, { true, false, true }, { X, QString(), QString() } },
-    RunCase { "absentThenPresent", { message("1", false, {}), message("2", false, X), message("3", false, QString()) },
+    RunCase { "absentThenPresent", { threadMessage("1", false, {}), threadMessage("2", false, X), threadMessage("3", false, QString()) },
               { 0, 12, 12 }, { true, true, true }, { QString(), X, QString() } },
-    RunCase { "nameAgainAfterOwn", { message("1", false, X), message("2", true, {}), message("3", false, X) },
+    RunCase { "nameAgainAfterOwn", { threadMessage("1", false, X), threadMessage("2", true, {}), threadMessage("3", false, X) },
               { 0, 12, 12 }, { true, true, true }, { X, QString(), X } }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -64,9 +64,9 @@ const QList<SlackReaction> twoReactions { { QStringLiteral("👍"), QStringLiter
 // bubble when the thread holds it, else the last incoming message; never the user's own.
 TEST(ThreadLayout, ReactionsGoToOneIncomingBubble)
 {
-    const ConversationMessage first = message("a", false, X);
-    const ConversationMessage last = message("b", false, X);
-    const ConversationMessage mine = message("c", true, {});
+    const ConversationMessage first = threadMessage("a", false, X);
+    const ConversationMessage last = threadMessage("b", false, X);
+    const ConversationMessage mine = threadMessage("c", true, {});
     const ConversationMessage own = *ThreadLayout::notificationMessage(itemID, QStringLiteral("body"), Date());
     const QList<ConversationMessage> thread { first, last, mine };
 
@@ -92,8 +92,8 @@ TEST(ThreadLayout, NotificationBubbleAndCopy)
     EXPECT_EQ(own->text(), QStringLiteral("  Lunch?  "));
     EXPECT_FALSE(own->isFromMe());
 
-    EXPECT_TRUE(ThreadLayout::canCopy(message("1", false, {}, QStringLiteral(" a "))));
-    EXPECT_FALSE(ThreadLayout::canCopy(message("1", false, {}, QStringLiteral(" \n "))));
+    EXPECT_TRUE(ThreadLayout::canCopy(threadMessage("1", false, {}, QStringLiteral(" a "))));
+    EXPECT_FALSE(ThreadLayout::canCopy(threadMessage("1", false, {}, QStringLiteral(" \n "))));
 }
 
 namespace {
