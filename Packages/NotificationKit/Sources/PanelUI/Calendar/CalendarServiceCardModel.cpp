@@ -1,10 +1,8 @@
 #include "PanelUI/Calendar/CalendarServiceCardModel.h"
+#include "PanelUI/Calendar/ServiceDetailsLoad.h"
 
 #include "CalendarKit/CalendarRSVPStatus.h"
 #include "CalendarKit/CalendarService.h"
-
-#include <QPointer>
-#include <QPromise>
 
 CalendarServiceCardModel::CalendarServiceCardModel(CalendarService& service, CardFinish::Schedule schedule, QObject* parent)
     : CalendarCardModel(parent)
@@ -48,22 +46,7 @@ QFuture<void> CalendarServiceCardModel::load(const NotificationItem& item)
     if (m_service.access() != CalendarService::Access::granted)
         return QtFuture::makeReadyFuture();
 
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> loaded = promise->future();
-    QPointer<CalendarServiceCardModel> self(this);
-    m_service.details(item).then([self, promise](std::optional<EventDetails> details) {
-        if (self) {
-            const bool unmatched = !details.has_value();
-            if (details != self->m_details || unmatched != self->m_isUnmatched) {
-                self->m_details = std::move(details);
-                self->m_isUnmatched = unmatched;
-                emit self->changed();
-            }
-        }
-        promise->finish();
-    });
-    return loaded;
+    return loadServiceDetails(this, m_service.details(item), &CalendarServiceCardModel::m_details, &CalendarServiceCardModel::m_isUnmatched);
 }
 
 void CalendarServiceCardModel::setPhase(Phase phase)

@@ -1,9 +1,7 @@
 #include "PanelUI/Reminders/RemindersServiceCardModel.h"
+#include "PanelUI/Calendar/ServiceDetailsLoad.h"
 
 #include "RemindersKit/RemindersService.h"
-
-#include <QPointer>
-#include <QPromise>
 
 RemindersServiceCardModel::RemindersServiceCardModel(RemindersService& service, CardFinish::Schedule schedule, QObject* parent)
     : ReminderCardModel(parent)
@@ -30,22 +28,7 @@ QFuture<void> RemindersServiceCardModel::load(const NotificationItem& item)
 {
     if (!item.isReminder() || m_service.access() != RemindersService::Access::granted)
         return QtFuture::makeReadyFuture();
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> loaded = promise->future();
-    QPointer<RemindersServiceCardModel> self(this);
-    m_service.details(item).then([self, promise](std::optional<ReminderDetails> details) {
-        if (self) {
-            const bool unmatched = !details.has_value();
-            if (details != self->m_details || unmatched != self->m_isUnmatched) {
-                self->m_details = std::move(details);
-                self->m_isUnmatched = unmatched;
-                emit self->changed();
-            }
-        }
-        promise->finish();
-    });
-    return loaded;
+    return loadServiceDetails(this, m_service.details(item), &RemindersServiceCardModel::m_details, &RemindersServiceCardModel::m_isUnmatched);
 }
 
 void RemindersServiceCardModel::setPhase(Phase phase)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFuture>
+#include <QPointer>
+#include <QPromise>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+// A calendar or reminder card model's load: awaits the service's details for the item, keeps
+// them and whether the item matched nothing in the model's two members (announcing `changed`
+// only when either differs), and finishes the returned future once they are in, also when the
+// model went away meanwhile.
+template <typename Model, typename Details>
+QFuture<void> loadServiceDetails(Model* model, QCoro::Task<std::optional<Details>> fetch,
+                                 std::optional<Details> Model::*details, bool Model::*isUnmatched)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> loaded = promise->future();
+    QPointer<Model> self(model);
+    std::move(fetch).then([self, promise, details, isUnmatched](std::optional<Details> fetched) {
+        if (self) {
+            const bool unmatched = !fetched.has_value();
+            if (fetched != (*self).*details || unmatched != (*self).*isUnmatched) {
+                (*self).*details = std::move(fetched);
+                (*self).*isUnmatched = unmatched;
+                emit self->changed();
+            }
+        }
+        promise->finish();
+    });
+    return loaded;
+}
