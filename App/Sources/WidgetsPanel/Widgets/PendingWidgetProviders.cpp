@@ -5,6 +5,9 @@
 #include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeSetup.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
+#include "WidgetsPanel/Data/System/SystemDetailSampler.h"
+#include "WidgetsPanel/Data/System/SystemSetup.h"
+#include "WidgetsPanel/Data/System/SystemSummarySampler.h"
 
 #include <QSet>
 
@@ -57,5 +60,7 @@ WidgetProviders WidgetProviders::make(UserDefaults& defaults)
     WidgetProviders providers = pending();
     providers.notes = std::make_unique<DefaultsNotesStore>(defaults, Clock::system());
     providers.screenTime = ScreenTimeSetup::makeTracker();
+    providers.system = SystemSetup::makeSummary();
+    providers.systemDetail = SystemSetup::makeDetail();
     return providers;
 }

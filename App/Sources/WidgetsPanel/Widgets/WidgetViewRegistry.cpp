@@ -2,6 +2,7 @@
 
 #include "WidgetsPanel/Widgets/NotesViews.h"
 #include "WidgetsPanel/Widgets/ScreenTimeViews.h"
+#include "WidgetsPanel/Widgets/SystemViews.h"
 
 #include <QHash>
 
@@ -87,6 +88,7 @@ void installBuiltIns()
     // The widgets' issues add their registrations here.
     NotesViews::install();
     ScreenTimeViews::install();
+    SystemViews::install();
 }
 
 }

@@ -1,0 +1,209 @@
+#include "MachineFixture.h"
+
+#include "TestSupport/QuickItems.h"
+#include "TestSupport/TemporaryHome.h"
+#include "WidgetsPanel/Data/System/SystemDetailSampler.h"
+#include "WidgetsPanel/Data/System/SystemSummarySampler.h"
+#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
+#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The System card and its detail panel over samplers of a fixture machine, in windows of
+// their own.
+class SystemCardAndPanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root.write("proc/stat", "cpu 100 0 100 800 0 0 0 0\ncpu0 50 0 50 400 0 0 0 0\ncpu1 50 0 50 400 0 0 0 0\n");
+        root.write("proc/meminfo", "MemTotal: 16777216 kB\nMemAvailable: 4194304 kB\n");
+        root.write("proc/loadavg", "0.42 0.30 0.20 1/100 1\n");
+        WidgetProviders providers = WidgetProviders::pending();
+        auto summary = std::make_unique<SystemSummarySampler>(MachineCounters(root.path()), 1h, 1h);
+        auto detail = std::make_unique<SystemDetailSampler>(
+            SystemDetailSampling::Environment{ MachineCounters(root.path(), {}, [](const QString&) { return std::optional<QString>(); }),
+                                               ProcessTable(root.path()), [this] { return nanoseconds; }, {}, 1e6 },
+            1h, 1h);
+        stats = summary.get();
+        sampler = detail.get();
+        providers.system = std::move(summary);
+        providers.systemDetail = std::move(detail);
+        store = std::make_unique<WidgetStore>(home.defaults(), std::move(providers));
+    }
+    std::unique_ptr<QQuickView> show(const QUrl& source, const QSize& size, const QVariantMap& properties)
+    {
+        auto view = std::make_unique<QQuickView>();
+        WidgetsPanelQml::install(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setInitialProperties(properties);
+        view->setSource(source);
+        EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+        view->resize(size);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return view;
+    }
+    std::unique_ptr<QQuickView> showCard()
+    {
+        return show(WidgetViewRegistry::cardView(WidgetKind::system), { 352, 158 },
+                    { { "store", QVariant::fromValue<QObject*>(store.get()) }, { "kind", "system" } });
+    }
+    std::unique_ptr<QQuickView> showPanel()
+    {
+        return show(WidgetViewRegistry::detailView(DetailContent::system), { 460, 560 },
+                    { { "store", QVariant::fromValue<QObject*>(store.get()) }, { "content", "system" } });
+    }
+    static void click(QQuickView& view, QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    static QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<none>"); }
+    QString content() const { return store->detailPanel()->contentName(); }
+
+    TemporaryHome home;
+    MachineRoot root;
+    qint64 nanoseconds = 1'000'000'000;
+    SystemSummarySampler* stats = nullptr;
+    SystemDetailSampler* sampler = nullptr;
+    std::unique_ptr<WidgetStore> store;
+};
+
+}
+
+TEST_F(SystemCardAndPanel, TheCardShowsTheRingsAndTogglesTheDetail)
+{
+    stats->start();
+    auto view = showCard();
+    QQuickItem* card = view->rootObject();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->objectName(), "systemWidget");
+    EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing0"), "ringDetail")), QString(QChar(0x2013)));
+    EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing1"), "ringDetail")), "12 GB");
+
+    // The next reading shows without any help from the view.
+    root.write("proc/stat", "cpu 150 0 150 900 0 0 0 0\n");
+    stats->sample();
+    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(QuickItems::named(card, "systemRing0"), "ringDetail")), QString("50%"), 5000);
+
+    EXPECT_EQ(text(QuickItems::named(card, "systemMoreLabel")), "More");
+    click(*view, QuickItems::named(card, "systemMoreButton"));
+    EXPECT_EQ(content(), "system");
+    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(card, "systemMoreLabel")), QString("Hide"), 5000);
+    EXPECT_TRUE(store->detailPanel()->cardFrame(DetailContent::system));
+    click(*view, QuickItems::named(card, "systemRing2")); // anywhere on the card toggles
+    EXPECT_EQ(content(), "");
+    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(card, "systemMoreLabel")), QString("More"), 5000);
+
+    // Another widget's detail is replaced; the card going away closes its own only.
+    store->detailPanel()->setContent(DetailContent::screenTime);
+    click(*view, QuickItems::named(card, "systemMoreButton"));
+    EXPECT_EQ(content(), "system");
+    view.reset();
+    EXPECT_EQ(content(), "");
+}
+
+TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)
+{
+    store->detailPanel()->setContent(DetailContent::system);
+    auto view = showPanel();
+    QQuickItem* panel = view->rootObject();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(stats->isRunning());
+    EXPECT_TRUE(sampler->isRunning());
+
+    // The machine strip: the memory right away, the rest once the machine is read.
+    QQuickItem* strip = QuickItems::named(panel, "machineStrip");
+    ASSERT_TRUE(strip);
+    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(panel, "systemSubtitle")), QString("Mac \u00b7 Mac"), 10000);
+    QStringList values;
+    for (QQuickItem* cell : strip->childItems()) {
+        if (QQuickItem* value = QuickItems::named(cell, "cellValue"))
+            values.append(text(value));
+    }
+    ASSERT_EQ(values.size(), 6);
+    EXPECT_EQ(values[0], "Mac");
+    EXPECT_EQ(values[2], "16 GB");
+
+    // Seven tiles (no battery here); no per-core section and no apps before a second reading.
+    QQuickItem* grid = QuickItems::named(panel, "metricGrid");
+    ASSERT_TRUE(grid);
+    QTRY_COMPARE_WITH_TIMEOUT(int(grid->childItems().size()) - 1, 7, 5000); // and the Repeater
+    EXPECT_FALSE(QuickItems::named(panel, "coresSection", QuickItems::Among::shown));
+    EXPECT_FALSE(QuickItems::named(panel, "topApps", QuickItems::Among::shown));
+
+    root.write("sys/class/power_supply/BAT0/type", "Battery\n");
+    root.write("sys/class/power_supply/BAT0/status", "Discharging\n");
+    root.write("sys/class/power_supply/BAT0/capacity", "95\n");
+    root.write("proc/stat", "cpu 200 0 200 900 0 0 0 0\ncpu0 95 0 95 410 0 0 0 0\ncpu1 105 0 105 490 0 0 0 0\n");
+    root.process(300, 50, 0, 7, "compiler");
+    nanoseconds += 1'000'000'000;
+    const int before = sampler->samplesTaken();
+    sampler->sampleNow();
+    QTRY_VERIFY_WITH_TIMEOUT(sampler->samplesTaken() > before, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(grid->childItems().size()) - 1, 8, 5000);
+    QQuickItem* battery = QuickItems::named(grid, "tile-Battery");
+    ASSERT_TRUE(battery);
+    EXPECT_EQ(text(QuickItems::named(battery, "tileValue")), "95%");
+    // A healthy battery's bar is green, not the red of a full usage bar.
+    EXPECT_EQ(QuickItems::named(battery, "tileBar")->property("color").value<QColor>(), QColor(0x34, 0xc7, 0x59));
+
+    click(*view, QuickItems::named(panel, "closeDetail"));
+    EXPECT_EQ(content(), "");
+    view.reset();
+    EXPECT_FALSE(sampler->isRunning());
+    EXPECT_TRUE(stats->isRunning()); // the widgets panel stops that one when it hides
+}
+
+TEST_F(SystemCardAndPanel, CoreBarsAndTopApps)
+{
+    root.process(300, 0, 0, 7, "compiler");
+    root.process(301, 0, 0, 8, "editor");
+    store->detailPanel()->setContent(DetailContent::system);
+    auto view = showPanel();
+    QQuickItem* panel = view->rootObject();
+    QTRY_VERIFY_WITH_TIMEOUT(sampler->samplesTaken() == 1, 10000);
+
+    // core 1 at 90 % (red), core 2 at 10 %; the compiler used 25 %, the editor 12.5 %.
+    root.write("proc/stat", "cpu 190 0 110 1250 0 0 0 0\ncpu0 140 0 95 415 0 0 0 0\ncpu1 50 0 55 490 0 0 0 0\n");
+    root.process(300, 250, 0, 7, "compiler");
+    root.process(301, 100, 25, 8, "editor");
+    nanoseconds += 1'000'000'000;
+    sampler->sampleNow();
+    QTRY_VERIFY_WITH_TIMEOUT(sampler->samplesTaken() == 2, 10000);
+
+    QQuickItem* cores = QuickItems::named(panel, "coresSection", QuickItems::Among::shown);
+    ASSERT_TRUE(cores);
+    EXPECT_EQ(text(QuickItems::named(cores, "coresLoad")), "Load 0.42");
+    QQuickItem* first = QuickItems::named(cores, "coreBar0");
+    QQuickItem* second = QuickItems::named(cores, "coreBar1");
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(first->x(), second->x());
+    EXPECT_EQ(QuickItems::named(first, "coreFill")->property("color").value<QColor>(), QColor(0xff, 0x3b, 0x30));
+    EXPECT_EQ(QuickItems::named(second, "coreFill")->property("color").value<QColor>(), QColor(0x00, 0x7a, 0xff));
+
+    QQuickItem* apps = QuickItems::named(panel, "topApps", QuickItems::Among::shown);
+    ASSERT_TRUE(apps);
+    QQuickItem* compiler = QuickItems::named(apps, "topApp-pid:300");
+    QQuickItem* editor = QuickItems::named(apps, "topApp-pid:301");
+    ASSERT_TRUE(compiler && editor);
+    EXPECT_LT(compiler->y(), editor->y());
+    EXPECT_EQ(text(QuickItems::named(compiler, "appName")), "compiler");
+    EXPECT_EQ(text(QuickItems::named(compiler, "appPercent")), "25.0%");
+    EXPECT_EQ(text(QuickItems::named(editor, "appPercent")), "12.5%");
+    // The busiest app's bar fills the row; half its share fills half.
+    QQuickItem* full = QuickItems::named(compiler, "appBar");
+    QQuickItem* half = QuickItems::named(editor, "appBar");
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(half->width() * 2 - full->width()) < 1, 5000);
+    EXPECT_GT(full->width(), 100);
+}
