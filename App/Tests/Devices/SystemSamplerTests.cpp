@@ -85,10 +85,19 @@ TEST_F(SystemSummary, StopKeepsTheLastReadingUntilTheNextInterval)
 TEST_F(SystemSummary, UnreadableReadingsKeepTheirFields)
 {
     sampler.start();
+    ticks(150, 150, 800);
+    sampler.sample();
     const SystemStats first = sampler.stats();
+    ASSERT_TRUE(first.cpu);
     root.remove("proc");
     sampler.sample();
-    EXPECT_EQ(sampler.stats(), first);
+    EXPECT_EQ(sampler.stats().cpu, first.cpu);
+    EXPECT_EQ(sampler.stats().memoryUsed, first.memoryUsed);
+    EXPECT_EQ(sampler.stats().memoryTotal, first.memoryTotal);
+    // The ticks were not forgotten: the next readable ones are measured against them.
+    ticks(160, 160, 880);
+    sampler.sample();
+    EXPECT_DOUBLE_EQ(sampler.stats().cpu.value_or(-1), 0.2);
 }
 
 TEST_F(SystemSummary, TheTimerSamplesHalfASecondAfterStart)

@@ -163,7 +163,7 @@ TEST_F(SystemTextsTest, BatteryTile)
         detail.battery = SystemDetail::BatteryHealth{ row.level, row.charging, std::nullopt, std::nullopt, std::nullopt };
         const auto tiles = SystemTexts::tiles({}, detail);
         ASSERT_EQ(tiles.size(), 8);
-        const auto& battery = tiles.last();
+        const SystemTexts::Tile battery = tiles.last();
         EXPECT_EQ(battery.symbol, row.symbol) << row.level.value_or(-1);
         EXPECT_EQ(battery.tint, row.tint) << row.level.value_or(-1);
         // The bar takes the tile's colour: a full battery is no alarm.
@@ -171,7 +171,7 @@ TEST_F(SystemTextsTest, BatteryTile)
     }
     SystemDetail full;
     full.battery = SystemDetail::BatteryHealth{ 95, false, 88, 312, 30.5 };
-    const auto& battery = SystemTexts::tiles({}, full).last();
+    const SystemTexts::Tile battery = SystemTexts::tiles({}, full).last();
     EXPECT_EQ(battery.value, "95%");
     EXPECT_EQ(battery.detail, "On battery");
     EXPECT_EQ(battery.barColor, SystemTexts::Tint::green);
@@ -181,7 +181,7 @@ TEST_F(SystemTextsTest, BatteryTile)
 
     SystemDetail charging;
     charging.battery = SystemDetail::BatteryHealth{ std::nullopt, true, std::nullopt, std::nullopt, std::nullopt };
-    const auto& unknown = SystemTexts::tiles({}, charging).last();
+    const SystemTexts::Tile unknown = SystemTexts::tiles({}, charging).last();
     EXPECT_EQ(unknown.value, dash);
     EXPECT_EQ(unknown.detail, "Charging");
     EXPECT_FALSE(unknown.progress);

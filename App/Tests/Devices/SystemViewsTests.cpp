@@ -25,6 +25,7 @@ class SystemCardAndPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WidgetsPanelQml::registerTypes(); // the registry's own views
         root.write("proc/stat", "cpu 100 0 100 800 0 0 0 0\ncpu0 50 0 50 400 0 0 0 0\ncpu1 50 0 50 400 0 0 0 0\n");
         root.write("proc/meminfo", "MemTotal: 16777216 kB\nMemAvailable: 4194304 kB\n");
         root.write("proc/loadavg", "0.42 0.30 0.20 1/100 1\n");
@@ -94,16 +95,16 @@ TEST_F(SystemCardAndPanel, TheCardShowsTheRingsAndTogglesTheDetail)
     // The next reading shows without any help from the view.
     root.write("proc/stat", "cpu 150 0 150 900 0 0 0 0\n");
     stats->sample();
-    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(QuickItems::named(card, "systemRing0"), "ringDetail")), QString("50%"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(QuickItems::named(card, "systemRing0"), "ringDetail")) == QString("50%"); }, 5000));
 
     EXPECT_EQ(text(QuickItems::named(card, "systemMoreLabel")), "More");
     click(*view, QuickItems::named(card, "systemMoreButton"));
     EXPECT_EQ(content(), "system");
-    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(card, "systemMoreLabel")), QString("Hide"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(card, "systemMoreLabel")) == QString("Hide"); }, 5000));
     EXPECT_TRUE(store->detailPanel()->cardFrame(DetailContent::system));
     click(*view, QuickItems::named(card, "systemRing2")); // anywhere on the card toggles
     EXPECT_EQ(content(), "");
-    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(card, "systemMoreLabel")), QString("More"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(card, "systemMoreLabel")) == QString("More"); }, 5000));
 
     // Another widget's detail is replaced; the card going away closes its own only.
     store->detailPanel()->setContent(DetailContent::screenTime);
@@ -125,7 +126,7 @@ TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)
     // The machine strip: the memory right away, the rest once the machine is read.
     QQuickItem* strip = QuickItems::named(panel, "machineStrip");
     ASSERT_TRUE(strip);
-    QTRY_COMPARE_WITH_TIMEOUT(text(QuickItems::named(panel, "systemSubtitle")), QString("Mac \u00b7 Mac"), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(panel, "systemSubtitle")) == QString("Mac \u00b7 Mac"); }, 10000));
     QStringList values;
     for (QQuickItem* cell : strip->childItems()) {
         if (QQuickItem* value = QuickItems::named(cell, "cellValue"))
@@ -138,7 +139,7 @@ TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)
     // Seven tiles (no battery here); no per-core section and no apps before a second reading.
     QQuickItem* grid = QuickItems::named(panel, "metricGrid");
     ASSERT_TRUE(grid);
-    QTRY_COMPARE_WITH_TIMEOUT(int(grid->childItems().size()) - 1, 7, 5000); // and the Repeater
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(grid->childItems().size()) - 1 == 7; }, 5000)); // and the Repeater
     EXPECT_FALSE(QuickItems::named(panel, "coresSection", QuickItems::Among::shown));
     EXPECT_FALSE(QuickItems::named(panel, "topApps", QuickItems::Among::shown));
 
@@ -150,8 +151,8 @@ TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)
     nanoseconds += 1'000'000'000;
     const int before = sampler->samplesTaken();
     sampler->sampleNow();
-    QTRY_VERIFY_WITH_TIMEOUT(sampler->samplesTaken() > before, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(int(grid->childItems().size()) - 1, 8, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sampler->samplesTaken() > before; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(grid->childItems().size()) - 1 == 8; }, 5000));
     QQuickItem* battery = QuickItems::named(grid, "tile-Battery");
     ASSERT_TRUE(battery);
     EXPECT_EQ(text(QuickItems::named(battery, "tileValue")), "95%");
@@ -172,7 +173,7 @@ TEST_F(SystemCardAndPanel, CoreBarsAndTopApps)
     store->detailPanel()->setContent(DetailContent::system);
     auto view = showPanel();
     QQuickItem* panel = view->rootObject();
-    QTRY_VERIFY_WITH_TIMEOUT(sampler->samplesTaken() == 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sampler->samplesTaken() == 1; }, 10000));
 
     // core 1 at 90 % (red), core 2 at 10 %; the compiler used 25 %, the editor 12.5 %.
     root.write("proc/stat", "cpu 190 0 110 1250 0 0 0 0\ncpu0 140 0 95 415 0 0 0 0\ncpu1 50 0 55 490 0 0 0 0\n");
@@ -180,7 +181,7 @@ TEST_F(SystemCardAndPanel, CoreBarsAndTopApps)
     root.process(301, 100, 25, 8, "editor");
     nanoseconds += 1'000'000'000;
     sampler->sampleNow();
-    QTRY_VERIFY_WITH_TIMEOUT(sampler->samplesTaken() == 2, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sampler->samplesTaken() == 2; }, 10000));
 
     QQuickItem* cores = QuickItems::named(panel, "coresSection", QuickItems::Among::shown);
     ASSERT_TRUE(cores);
@@ -188,7 +189,7 @@ TEST_F(SystemCardAndPanel, CoreBarsAndTopApps)
     QQuickItem* first = QuickItems::named(cores, "coreBar0");
     QQuickItem* second = QuickItems::named(cores, "coreBar1");
     ASSERT_TRUE(first && second);
-    EXPECT_LT(first->x(), second->x());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->x() < second->x(); }, 5000)); // laid out left to right
     EXPECT_EQ(QuickItems::named(first, "coreFill")->property("color").value<QColor>(), QColor(0xff, 0x3b, 0x30));
     EXPECT_EQ(QuickItems::named(second, "coreFill")->property("color").value<QColor>(), QColor(0x00, 0x7a, 0xff));
 
@@ -197,13 +198,13 @@ TEST_F(SystemCardAndPanel, CoreBarsAndTopApps)
     QQuickItem* compiler = QuickItems::named(apps, "topApp-pid:300");
     QQuickItem* editor = QuickItems::named(apps, "topApp-pid:301");
     ASSERT_TRUE(compiler && editor);
-    EXPECT_LT(compiler->y(), editor->y());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return compiler->y() < editor->y(); }, 5000)); // busiest first
     EXPECT_EQ(text(QuickItems::named(compiler, "appName")), "compiler");
     EXPECT_EQ(text(QuickItems::named(compiler, "appPercent")), "25.0%");
     EXPECT_EQ(text(QuickItems::named(editor, "appPercent")), "12.5%");
     // The busiest app's bar fills the row; half its share fills half.
     QQuickItem* full = QuickItems::named(compiler, "appBar");
     QQuickItem* half = QuickItems::named(editor, "appBar");
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(half->width() * 2 - full->width()) < 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(half->width() * 2 - full->width()) < 1; }, 5000));
     EXPECT_GT(full->width(), 100);
 }

@@ -34,8 +34,9 @@ public:
                                  QObject* parent = nullptr);
     ~SystemDetailSampler() override;
 
-    void start() override;
-    void stop() override;
+    // Also the detail panel's calls when it shows and goes.
+    Q_INVOKABLE void start() override;
+    Q_INVOKABLE void stop() override;
     bool isRunning() const { return m_timer.isActive(); }
 
     const SystemDetail& detail() const { return m_detail; }

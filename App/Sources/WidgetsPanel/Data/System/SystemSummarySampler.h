@@ -29,8 +29,9 @@ public:
                                   std::chrono::milliseconds interval = std::chrono::milliseconds(2000),
                                   QObject* parent = nullptr);
 
-    void start() override;
-    void stop() override;
+    // Also the detail panel's calls when it shows and goes.
+    Q_INVOKABLE void start() override;
+    Q_INVOKABLE void stop() override;
     bool isRunning() const { return m_timer.isActive(); }
     const SystemStats& stats() const { return m_stats; }
     QVariantList rings() const;
