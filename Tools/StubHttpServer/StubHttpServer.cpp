@@ -37,6 +37,17 @@ QByteArray StubHttpServer::Request::header(const QByteArray& name) const
     return {};
 }
 
+QString StubHttpServer::Request::queryValue(const QString& key) const
+{
+    for (const QByteArray& pair : rawQuery.split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        const QByteArray name = QByteArray::fromPercentEncoding(QByteArray(pair.left(equals)).replace('+', ' '));
+        if (equals >= 0 && QString::fromUtf8(name) == key)
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(pair.mid(equals + 1)).replace('+', ' ')));
+    }
+    return {};
+}
+
 StubHttpServer::StubHttpServer(QObject* parent) : QAbstractHttpServer(parent) {}
 
 quint16 StubHttpServer::start(quint16 port)
@@ -60,6 +71,11 @@ void StubHttpServer::setDefault(const QString& path, Answer answer)
     m_defaults.insert(path, std::move(answer));
 }
 
+void StubHttpServer::setRecorded(const QString& path, const QString& trackName, Answer answer)
+{
+    m_recorded.insert({path, trackName}, std::move(answer));
+}
+
 QList<StubHttpServer::Request> StubHttpServer::requests(const QString& path) const
 {
     QList<Request> matching;
@@ -70,21 +86,28 @@ QList<StubHttpServer::Request> StubHttpServer::requests(const QString& path) con
     return matching;
 }
 
-StubHttpServer::Answer StubHttpServer::nextAnswer(const QString& path)
+StubHttpServer::Answer StubHttpServer::nextAnswer(const Request& request)
 {
+    const QString& path = request.path;
     auto queue = m_queued.find(path);
     if (queue != m_queued.end() && !queue->isEmpty())
         return queue->dequeue();
+    if (!m_recorded.isEmpty()) {
+        const auto recorded = m_recorded.constFind({path, request.queryValue(QStringLiteral("track_name"))});
+        if (recorded != m_recorded.constEnd())
+            return *recorded;
+    }
     return m_defaults.value(path, Answer::json(R"({"ok":true})"));
 }
 
 bool StubHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
-    Request recorded{methodName(request.method()), request.url().path(), request.headers(), request.body()};
+    Request recorded{methodName(request.method()), request.url().path(), request.headers(), request.body(),
+                     request.url().query(QUrl::FullyEncoded).toUtf8()};
     m_requests.append(recorded);
     emit received(recorded);
 
-    const Answer answer = nextAnswer(recorded.path);
+    const Answer answer = nextAnswer(recorded);
     switch (answer.kind) {
     case Answer::Kind::respond:
         writeResponse(socket, answer);

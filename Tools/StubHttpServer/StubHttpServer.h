@@ -49,8 +49,11 @@ public:
         QString path;
         Headers headers;
         QByteArray body;
+        QByteArray rawQuery; // as sent, still percent-encoded
 
         QByteArray header(const QByteArray& name) const;
+        // A query value as a web server reads it: "+" is a space, then percent-decoded.
+        QString queryValue(const QString& key) const;
     };
 
     explicit StubHttpServer(QObject* parent = nullptr);
@@ -64,6 +67,9 @@ public:
     // Answers the next request for `path` (e.g. "/api/chat.postMessage") with `answer`.
     void enqueue(const QString& path, Answer answer);
     void setDefault(const QString& path, Answer answer);
+    // Answers requests for `path` whose "track_name" reads `trackName` (after the queue,
+    // before the path's default).
+    void setRecorded(const QString& path, const QString& trackName, Answer answer);
 
     const QList<Request>& requests() const { return m_requests; }
     QList<Request> requests(const QString& path) const;
@@ -80,7 +86,7 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
-    Answer nextAnswer(const QString& path);
+    Answer nextAnswer(const Request& request);
     static void writeResponse(QTcpSocket* socket, const Answer& answer);
 
     struct HeldRequest {
@@ -92,5 +98,6 @@ private:
     quint16 m_port = 0;
     QHash<QString, QQueue<Answer>> m_queued;
     QHash<QString, Answer> m_defaults;
+    QHash<QPair<QString, QString>, Answer> m_recorded;
     QList<Request> m_requests;
 };

@@ -1,5 +1,6 @@
 #include "FixtureBuilder/SampleHome.h"
 
+#include "FixtureBuilder/SampleMedia.h"
 #include "FixtureBuilder/SampleNotesAndUsage.h"
 
 #include "FixtureBuilder/ChatDatabases.h"
@@ -181,6 +182,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     writeApplications(root);
     SampleNotesAndUsage::write(root, now);
     writeSounds(root, userHome);
+    SampleMedia::write(userHome);
     home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
 
     home.chats = ChatFixtures::write(userHome, now);

@@ -2,6 +2,10 @@
 
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
+#include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Data/Media/BackendAudioOutputProvider.h"
+#include "WidgetsPanel/Data/Media/LrclibLyricsProvider.h"
+#include "WidgetsPanel/Data/Media/PlayerPresence.h"
 #include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeSetup.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
@@ -62,5 +66,9 @@ WidgetProviders WidgetProviders::make(UserDefaults& defaults)
     providers.screenTime = ScreenTimeSetup::makeTracker();
     providers.system = SystemSetup::makeSummary();
     providers.systemDetail = SystemSetup::makeDetail();
+    providers.nowPlaying = std::make_unique<AdapterNowPlayingProvider>(
+        NowPlayingAdapter::bundled(), std::make_unique<MprisPlayerPresence>(), Clock::system());
+    providers.lyrics = std::make_unique<LrclibLyricsProvider>();
+    providers.audioOutput = std::make_unique<BackendAudioOutputProvider>(AudioBackend::system());
     return providers;
 }

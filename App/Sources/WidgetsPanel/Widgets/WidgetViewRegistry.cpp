@@ -1,5 +1,6 @@
 #include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
 
+#include "WidgetsPanel/Widgets/MusicViews.h"
 #include "WidgetsPanel/Widgets/NotesViews.h"
 #include "WidgetsPanel/Widgets/ScreenTimeViews.h"
 #include "WidgetsPanel/Widgets/SystemViews.h"
@@ -86,6 +87,7 @@ std::optional<DetailContent> placeholderDetail(WidgetKind kind)
 void installBuiltIns()
 {
     // The widgets' issues add their registrations here.
+    MusicViews::install();
     NotesViews::install();
     ScreenTimeViews::install();
     SystemViews::install();

@@ -1,0 +1,38 @@
+import QtQuick
+import Kestovan.DesignSystem
+
+// One round button of the lyrics panel's transport row: the symbol at 14 pt in 30 x 30 pt,
+// over a faint circle while the pointer is over it.
+Item {
+    id: button
+
+    property string symbol
+    property string label
+    property int colorScheme: Appearance.colorScheme
+    signal activated()
+
+    width: 30
+    height: 30
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: button.activated()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 15
+        color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), pointer.containsMouse ? 0.1 : 0)
+    }
+    SymbolImage {
+        anchors.centerIn: parent
+        width: 14
+        height: 14
+        name: button.symbol
+        color: KestovanColor.primary(button.colorScheme)
+    }
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: button.activated()
+    }
+}

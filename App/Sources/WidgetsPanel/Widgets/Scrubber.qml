@@ -1,0 +1,106 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+
+// The Music card's position bar: a capsule filled to the track's progress over the elapsed
+// and remaining times. It runs on by itself from the track's last sample, twice a second
+// while playing and only while on screen; a drag or click previews and seeks on release.
+Column {
+    id: scrubber
+
+    property QtObject provider
+    property int colorScheme: Appearance.colorScheme
+    // While dragging, the fraction under the pointer; -1 otherwise.
+    property double dragFraction: -1
+    property double livePosition: provider ? provider.livePosition() : 0
+    readonly property double duration: provider ? provider.duration : 0
+    readonly property double shownPosition: dragFraction >= 0 ? dragFraction * duration : livePosition
+    readonly property bool emphasized: strip.containsMouse || dragFraction >= 0
+    readonly property double barHeight: emphasized ? 6 : 4
+    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+
+    function refresh() {
+        livePosition = provider ? provider.livePosition() : 0
+    }
+
+    objectName: "scrubber"
+    width: parent ? parent.width : 300
+    spacing: 3
+    Accessible.role: Accessible.Slider
+    Accessible.name: qsTr("Playback position")
+    Accessible.description: MusicViews.format(livePosition)
+    Accessible.onIncreaseAction: if (provider) provider.seek(provider.livePosition() + 10)
+    Accessible.onDecreaseAction: if (provider) provider.seek(provider.livePosition() - 10)
+
+    Connections {
+        target: scrubber.provider
+        function onTrackChanged() { scrubber.refresh() }
+    }
+    Timer {
+        objectName: "scrubberTimeline"
+        interval: scrubber.provider && scrubber.provider.isPlaying ? 500 : 3600000
+        repeat: true
+        running: scrubber.onScreen && scrubber.provider !== null && scrubber.provider.hasTrack
+        onTriggered: scrubber.refresh()
+        onIntervalChanged: if (running) restart()
+    }
+
+    MouseArea {
+        id: strip
+        objectName: "scrubberStrip"
+        width: parent.width
+        height: 10
+        hoverEnabled: true
+        preventStealing: true
+        onPressed: (mouse) => scrubber.dragFraction = MusicViews.dragFraction(mouse.x, width)
+        onPositionChanged: (mouse) => {
+            if (pressed)
+                scrubber.dragFraction = MusicViews.dragFraction(mouse.x, width)
+        }
+        onReleased: {
+            if (scrubber.dragFraction >= 0 && scrubber.provider)
+                scrubber.provider.seek(scrubber.dragFraction * scrubber.duration)
+            scrubber.dragFraction = -1
+        }
+        onCanceled: scrubber.dragFraction = -1
+
+        Rectangle {
+            objectName: "scrubberTrack"
+            y: (parent.height - height) / 2
+            width: parent.width
+            height: scrubber.barHeight
+            radius: height / 2
+            color: KestovanColor.withOpacity(KestovanColor.primary(scrubber.colorScheme), 0.15)
+            Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+        }
+        Rectangle {
+            objectName: "scrubberProgress"
+            y: (parent.height - height) / 2
+            width: Math.max(scrubber.barHeight, parent.width * MusicViews.fraction(scrubber.shownPosition, scrubber.duration))
+            height: scrubber.barHeight
+            radius: height / 2
+            color: KestovanColor.withOpacity(KestovanColor.primary(scrubber.colorScheme), 0.75)
+            Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+        }
+    }
+    Item {
+        width: parent.width
+        height: elapsedText.height
+        MonospacedDigitsText {
+            id: elapsedText
+            objectName: "scrubberElapsed"
+            text: MusicViews.format(scrubber.shownPosition)
+            font.pixelSize: 10
+            font.weight: Font.Medium
+            color: KestovanColor.metaLabel(scrubber.colorScheme)
+        }
+        MonospacedDigitsText {
+            objectName: "scrubberRemaining"
+            anchors.right: parent.right
+            text: "-" + MusicViews.format(scrubber.duration - scrubber.shownPosition)
+            font.pixelSize: 10
+            font.weight: Font.Medium
+            color: KestovanColor.metaLabel(scrubber.colorScheme)
+        }
+    }
+}

@@ -1,0 +1,124 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A private session bus with the sample player on it, and the adapter tool run against it.
+class AdapterToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        ASSERT_TRUE(bus.waitForStarted(10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bus.canReadLine(); }, 10000));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(bus.readLine()).trimmed());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // No sound in tests: the player's tone has no output to go to.
+        environment.insert("PULSE_SERVER", "unix:/nonexistent");
+        player.setProcessEnvironment(environment);
+        adapter.setProcessEnvironment(environment);
+        m_environment = environment;
+        player.start(SAMPLE_PLAYER_TOOL, {"--covers", covers.path()});
+        ASSERT_TRUE(player.waitForStarted(10000));
+    }
+    void TearDown() override
+    {
+        for (QProcess* process : {&adapter, &player, &bus}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    // The next JSON line of the stream.
+    QJsonObject nextMessage()
+    {
+        if (!QTest::qWaitFor([&] { return adapter.canReadLine(); }, 15000))
+            return {};
+        return QJsonDocument::fromJson(adapter.readLine()).object();
+    }
+    // Waits for a message whose payload satisfies `condition`, merging diffs as the program does.
+    bool waitFor(const std::function<bool(const QJsonObject&)>& condition)
+    {
+        for (int messages = 0; messages < 20; ++messages) {
+            const QJsonObject message = nextMessage();
+            if (message.isEmpty())
+                return false;
+            const QJsonObject payload = message.value("payload").toObject();
+            if (message.value("diff").toBool()) {
+                for (auto it = payload.begin(); it != payload.end(); ++it)
+                    snapshot.insert(it.key(), it.value());
+            } else {
+                snapshot = payload;
+            }
+            if (condition(snapshot))
+                return true;
+        }
+        return false;
+    }
+    int command(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(NOWPLAYING_TOOL, arguments);
+        if (!process.waitForFinished(15000))
+            return -1;
+        return process.exitCode();
+    }
+
+    QTemporaryDir covers;
+    QProcess bus;
+    QProcess player;
+    QProcess adapter;
+    QJsonObject snapshot;
+
+private:
+    QProcessEnvironment m_environment;
+};
+
+}
+
+TEST_F(AdapterToolTest, StreamsTheSamplePlayerAndSteersIt)
+{
+    adapter.start(NOWPLAYING_TOOL, {"stream", "--debounce=50"});
+    ASSERT_TRUE(adapter.waitForStarted(10000));
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.value("title").toString() == "Harbour Lights"; }));
+    EXPECT_EQ(snapshot.value("artist").toString(), "The Sample Band");
+    EXPECT_EQ(snapshot.value("duration").toDouble(), 185);
+    EXPECT_TRUE(snapshot.value("playing").toBool());
+    EXPECT_EQ(snapshot.value("bundleIdentifier").toString(), "kestovan-sample-player");
+    EXPECT_FALSE(snapshot.value("artworkData").toString().isEmpty());
+    EXPECT_TRUE(snapshot.value("timestamp").isString());
+
+    EXPECT_EQ(command({"send", "2"}), 0);
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return !p.value("playing").toBool(); }));
+
+    EXPECT_EQ(command({"seek", "100000000"}), 0);
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return std::abs(p.value("elapsedTime").toDouble() - 100) < 0.5; }));
+
+    EXPECT_EQ(command({"send", "4"}), 0);
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.value("title").toString() == "Paper Boats"; }));
+
+    // The player goes: the stream says nothing plays.
+    player.kill();
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.isEmpty(); }));
+}
+
+TEST_F(AdapterToolTest, CommandsWithoutAPlayerOrWithBadArgumentsFail)
+{
+    EXPECT_EQ(command({"send", "9"}), 2);
+    EXPECT_EQ(command({"seek", "ten"}), 2);
+    EXPECT_EQ(command({"bogus"}), 2);
+    player.kill();
+    player.waitForFinished(5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return command({"send", "2"}) == 1; }, 10000));
+}

@@ -1,0 +1,211 @@
+#include "AudioOutput/AudioBackend.h"
+#include "WidgetsPanel/Data/Media/BackendAudioOutputProvider.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AudioOutputProviderTest : public ::testing::Test {
+protected:
+    AudioOutputProviderTest()
+    {
+        auto scripted = std::make_unique<ScriptedAudioBackend>();
+        backend = scripted.get();
+        provider = std::make_unique<BackendAudioOutputProvider>(std::move(scripted));
+    }
+    QStringList names() const
+    {
+        QStringList list;
+        for (const auto& device : provider->devices())
+            list.append(device.name);
+        return list;
+    }
+
+    ScriptedAudioBackend* backend = nullptr;
+    std::unique_ptr<BackendAudioOutputProvider> provider;
+};
+
+}
+
+TEST(AudioOutputSymbolTest, TheFirstMatchingNameRuleGivesTheSymbol)
+{
+    struct Case { const char* name; const char* symbol; };
+    const Case cases[] = {
+        {"AirPods Max", "airpods.max"},        {"AirPods Pro", "airpods"},          {"Beats Studio", "headphones"},
+        {"LG HDMI", "display"},                {"AirPlay", "appletv"},              {"Samsung TV", "tv"},
+        {"iMac Speakers", "laptopcomputer"},   {"MacBook Pro Speakers", "laptopcomputer"},
+        {"Studio Display Speakers", "display"}, {"External Speakers", "hifispeaker.fill"},
+        {"USB Audio", "hifispeaker.fill"},     {"Audio Output", "hifispeaker.fill"}, {"ÄIRPODS MAX", "hifispeaker.fill"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BackendAudioOutputProvider::symbol(QString::fromUtf8(c.name)), c.symbol) << c.name;
+}
+
+TEST_F(AudioOutputProviderTest, OutputsAreSortedByNameIgnoringCaseAndKeepTheServersOrderOtherwise)
+{
+    backend->setSinks({{7, "speakers", 2, 0.5f}, {3, "AirPods Max", 2, 0.3f}, {9, "Speakers", 2, 0.1f},
+                       {4, "Mic only", 0, 1.0f}, {5, "", 1, 1.0f}},
+                      9);
+    provider->refresh();
+    EXPECT_EQ(names(), QStringList({"AirPods Max", "Audio Output", "speakers", "Speakers"}));
+    EXPECT_EQ(provider->defaultDeviceID(), 9u);
+    EXPECT_EQ(provider->volume(3), 0.3f);
+    EXPECT_EQ(provider->volume(42), -1);
+
+    QSignalSpy devices(provider.get(), &BackendAudioOutputProvider::devicesChanged);
+    QSignalSpy defaults(provider.get(), &BackendAudioOutputProvider::defaultDeviceChanged);
+    provider->refresh();
+    EXPECT_EQ(devices.size() + defaults.size(), 0);
+    provider->setDefaultDevice(3);
+    EXPECT_EQ(provider->defaultDeviceID(), 3u);
+    EXPECT_EQ(defaults.size(), 1);
+    EXPECT_EQ(devices.size(), 0);
+}
+
+TEST_F(AudioOutputProviderTest, VolumesAreClampedIntoTheRange)
+{
+    backend->setSinks({{1, "Speakers", 2, 0.5f}}, 1);
+    struct Case { double value; float written; };
+    for (const Case& c : {Case{1.7, 1.0f}, Case{-0.2, 0.0f}, Case{0.42, 0.42f}})
+        provider->setVolume(c.value, 1);
+    provider->setVolume(std::nan(""), 1);
+    provider->setVolume(0.5, -3);
+    EXPECT_EQ(backend->volumeWrites(), (QList<std::pair<quint32, float>>{{1, 1.0f}, {1, 0.0f}, {1, 0.42f}}));
+}
+
+TEST_F(AudioOutputProviderTest, ListeningConnectsOnceAndFollowsTheServer)
+{
+    provider->stopListening();
+    EXPECT_EQ(backend->connectCount(), 0);
+    provider->startListening();
+    provider->startListening();
+    EXPECT_EQ(backend->connectCount(), 1);
+    EXPECT_TRUE(provider->isListening());
+
+    backend->setSinks({{1, "Built-in Speakers", 2, 0.5f}}, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider->devices().size() == 1; }, 5000));
+    provider->removeListeners();
+    EXPECT_FALSE(provider->isListening());
+    EXPECT_FALSE(backend->isConnected());
+    // Not listening: the list stays as it was.
+    backend->setSinks({}, std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(provider->devices().size(), 1);
+    provider->startListening();
+    EXPECT_EQ(backend->connectCount(), 2);
+    EXPECT_TRUE(provider->devices().isEmpty());
+}
+
+namespace {
+
+// A private PulseAudio in a temporary runtime folder with two null outputs and a null input.
+class PulseAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty())
+            GTEST_SKIP() << "pulseaudio and pactl are not installed";
+        socket = runtime.filePath("native");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", runtime.path());
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert("PULSE_RUNTIME_PATH", runtime.filePath("pulse"));
+        environment.insert("PULSE_STATE_PATH", runtime.filePath("state"));
+        environment.insert("PULSE_SERVER", "unix:" + socket);
+        m_environment = environment;
+        server.setProcessEnvironment(environment);
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                    "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
+                                    "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
+                                    "--load=module-null-sink sink_name=builtin sink_properties=\"device.description='Built-in Speakers'\"",
+                                    "--load=module-null-sink sink_name=airpods sink_properties=\"device.description='AirPods Max'\"",
+                                    "--load=module-null-source source_name=microphone"});
+        ASSERT_TRUE(server.waitForStarted(10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"info"}).contains("Server Name"); }, 20000));
+        m_savedServer = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    }
+    void TearDown() override
+    {
+        if (server.state() == QProcess::NotRunning)
+            return;
+        qputenv("PULSE_SERVER", m_savedServer);
+        server.kill();
+        server.waitForFinished(5000);
+    }
+    QString pactl(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start("pactl", arguments);
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    QTemporaryDir runtime;
+    QString socket;
+    QProcess server;
+
+private:
+    QProcessEnvironment m_environment;
+    QByteArray m_savedServer;
+};
+
+}
+
+TEST_F(PulseAudioBackendTest, TheOutputsDefaultAndVolumesFollowTheServer)
+{
+    BackendAudioOutputProvider provider(AudioBackend::system());
+    provider.startListening();
+    const auto names = [&] {
+        QStringList list;
+        for (const auto& device : provider.devices())
+            list.append(device.name);
+        return list;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names() == QStringList({"AirPods Max", "Built-in Speakers"}); }, 20000))
+        << names().join(", ").toStdString();
+    ASSERT_TRUE(provider.defaultDeviceID());
+
+    // Choosing the other output makes it the server's default.
+    const auto other = std::find_if(provider.devices().begin(), provider.devices().end(),
+                                    [&](const auto& device) { return device.id != *provider.defaultDeviceID(); });
+    ASSERT_NE(other, provider.devices().end());
+    const QString otherName = other->name == "AirPods Max" ? "airpods" : "builtin";
+    provider.setDefaultDevice(other->id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"get-default-sink"}) == otherName; }, 20000));
+    const quint32 otherID = other->id;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.defaultDeviceID() == otherID; }, 20000));
+
+    // The volume reaches the output.
+    provider.setVolume(0.25, otherID);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"get-sink-volume", otherName}).contains("25%"); }, 20000))
+        << pactl({"get-sink-volume", otherName}).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(provider.volume(otherID) - 0.25) < 0.01; }, 20000));
+
+    // An output loaded while listening shows.
+    pactl({"load-module", "module-null-sink", "sink_name=usb", "sink_properties=\"device.description='USB Audio'\""});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names().contains("USB Audio"); }, 20000)) << names().join(", ").toStdString();
+    provider.stopListening();
+}
+
+TEST(PulseAudioBackendWithoutServerTest, NoServerGivesNoOutputs)
+{
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/native");
+    BackendAudioOutputProvider provider(AudioBackend::system());
+    provider.startListening();
+    provider.refresh();
+    EXPECT_TRUE(provider.devices().isEmpty());
+    EXPECT_FALSE(provider.defaultDeviceID());
+    provider.stopListening();
+    qputenv("PULSE_SERVER", saved);
+}

@@ -1,0 +1,76 @@
+#include "WidgetsPanel/Data/Media/LRCParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Timed {
+    double timestamp;
+    const char* text;
+};
+
+void expectLines(const QList<LyricsLine>& lines, std::initializer_list<Timed> expected, const char* input)
+{
+    ASSERT_EQ(lines.size(), qsizetype(expected.size())) << input;
+    int id = 0;
+    for (const Timed& line : expected) {
+        EXPECT_EQ(lines[id].id, id) << input;
+        EXPECT_NEAR(lines[id].timestamp, line.timestamp, 1e-9) << input;
+        EXPECT_EQ(lines[id].text, QString::fromUtf8(line.text)) << input;
+        ++id;
+    }
+}
+
+}
+
+TEST(LRCParserTest, TimeTagsBecomeSortedLines)
+{
+    struct Case { const char* text; std::initializer_list<Timed> lines; };
+    const Case cases[] = {
+        {"[00:12.34]Hello", {{12.34, "Hello"}}},
+        {"[00:12,34]Hello", {{12.34, "Hello"}}},
+        {"[00:10.00][00:20.00]Chorus", {{10, "Chorus"}, {20, "Chorus"}}},
+        {"  [00:01.00]  Hi  ", {{1, "Hi"}}},
+        {"[00:05.00]", {{5, ""}}},
+        {"[ar:Someone]\n[01:02:03]x\n[:12]y\n[00:xx]z\n[00:01", {}},
+        {"[00:01.00]Hi [00:02.00]there", {{1, "Hi [00:02.00]there"}}},
+        {"[00:09]c\n[00:03]a\n[00:05]b1\n[00:05]b2", {{3, "a"}, {5, "b1"}, {5, "b2"}, {9, "c"}}},
+        {"[01:1e1]ten past\r\n[1:05]sixty-five", {{65, "sixty-five"}, {70, "ten past"}}},
+        {"[00: 05]spaced\n[00:05 ]spaced", {}},
+        {"[ar:Someone][00:02]after metadata", {{2, "after metadata"}}},
+    };
+    for (const Case& c : cases)
+        expectLines(LRCParser::syncedLines(QString::fromUtf8(c.text)), c.lines, c.text);
+}
+
+TEST(LRCParserTest, SyncedTextWithoutWordsFallsBackToThePlainText)
+{
+    const Lyrics synced = LRCParser::parse(QStringLiteral("[00:01]One\n[00:02]\n[00:03]Two"), QStringLiteral("ignored"));
+    EXPECT_TRUE(synced.isSynced);
+    EXPECT_EQ(synced.lines.size(), 3);
+    EXPECT_EQ(synced.plainText, "One\nTwo");
+
+    const Lyrics plain = LRCParser::parse(QStringLiteral("[ar:Someone]\n[00:04]"), QStringLiteral("  Words\nmore \n"));
+    EXPECT_FALSE(plain.isSynced);
+    EXPECT_TRUE(plain.lines.isEmpty());
+    EXPECT_EQ(plain.plainText, "Words\nmore");
+    EXPECT_EQ(LRCParser::parse(std::nullopt, std::nullopt).plainText, "");
+}
+
+TEST(LRCParserTest, TheCurrentLineIsTheLastOneBegunUnlessItIsAPause)
+{
+    const Lyrics lyrics = LRCParser::parse(QStringLiteral("[00:00]a\n[00:05]b\n[00:10]c\n[00:20]\n[00:25]d"), std::nullopt);
+    struct Case { double at; std::optional<int> index; };
+    const Case cases[] = {{-1, std::nullopt}, {0, 0}, {7.5, 1}, {10, 2}, {21, std::nullopt}, {100, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(lyrics.currentLineIndex(c.at), c.index) << c.at;
+    EXPECT_FALSE(LRCParser::parse(std::nullopt, QStringLiteral("plain")).currentLineIndex(10));
+}
+
+TEST(LRCParserTest, KeysIgnoreSurroundingSpaceAndRoundTheLength)
+{
+    EXPECT_EQ(LyricsKey::of(" Song ", "A", "B", 179.5), LyricsKey::of("Song", "A", "B", 180.2));
+    EXPECT_EQ(LyricsKey::of("Song", "A", "B", 179.49).duration, 179);
+    EXPECT_NE(LyricsKey::of("Song", "A", "B", 180), LyricsKey::of("Song", "A", "C", 180));
+    EXPECT_EQ(LyricsKey::of("Song", "", "", 1e300).duration, 0);
+}

@@ -1,0 +1,195 @@
+#include "Clock/Clock.h"
+#include "TestSupport/QuickItems.h"
+#include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Data/Media/PlayerPresence.h"
+#include "WidgetsPanel/Widgets/DetailPanelModel.h"
+#include "WidgetsPanel/Widgets/MusicViews.h"
+#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "Workspace/Workspace.h"
+
+#include <QJsonDocument>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(MusicViewsTest, TimesAndSubtitles)
+{
+    struct Time { double seconds; const char* text; };
+    const Time times[] = {{0, "0:00"},       {59.9, "0:59"},     {61, "1:01"},          {3599, "59:59"},
+                          {3599.99, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"},     {-4, "0:00"},
+                          {90061, "25:01:01"}, {std::nan(""), "0:00"}};
+    for (const Time& t : times)
+        EXPECT_EQ(MusicViews::format(t.seconds), t.text) << t.seconds;
+    EXPECT_EQ(MusicViews::subtitle("Artist", "Album"), "Artist : Album");
+    EXPECT_EQ(MusicViews::subtitle("Artist", ""), "Artist");
+    EXPECT_EQ(MusicViews::subtitle("", "Album"), "Album");
+    EXPECT_EQ(MusicViews::subtitle("", ""), "");
+    EXPECT_EQ(MusicViews::dragFraction(-20, 200), 0);
+    EXPECT_EQ(MusicViews::dragFraction(50, 200), 0.25);
+    EXPECT_EQ(MusicViews::dragFraction(500, 200), 1);
+    EXPECT_EQ(MusicViews::dragFraction(0.5, 0), 0.5);
+    EXPECT_EQ(MusicViews::fraction(250, 200), 1);
+    EXPECT_EQ(MusicViews::fraction(10, 0), 0);
+}
+
+namespace {
+
+// The Music card in a real window over a provider fed by hand and a real detail panel model.
+class MusicCardTest : public ::testing::Test {
+protected:
+    MusicCardTest()
+    {
+        provider = std::make_unique<AdapterNowPlayingProvider>(
+            NowPlayingAdapter{QStringLiteral("/nonexistent/kestovan-nowplaying")}, std::make_unique<ScriptedPlayerPresence>(),
+            clock, [this](const QStringList& arguments) { commands.append(arguments); });
+        store.insert(QStringLiteral("nowPlaying"), QVariant::fromValue<QObject*>(provider.get()));
+        store.insert(QStringLiteral("detailPanel"), QVariant::fromValue<QObject*>(&detailPanel));
+        Workspace::shared().clearOpenedURLs();
+    }
+    ~MusicCardTest() override { view.setSource({}); }
+
+    void play(const char* json)
+    {
+        provider->apply(NowPlayingTrack::fromAdapterPayload(QJsonDocument::fromJson(json).object(), clock.now()));
+    }
+    bool load()
+    {
+        WidgetsPanelQml::install(*view.engine());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(352, 158);
+        view.setInitialProperties({{QStringLiteral("store"), QVariant::fromValue<QObject*>(&store)},
+                                   {QStringLiteral("kind"), QStringLiteral("music")}});
+        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/MusicWidget.qml")));
+        for (const QQmlError& error : view.errors())
+            ADD_FAILURE() << error.toString().toStdString();
+        view.show();
+        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view);
+    }
+    QQuickItem* find(const QString& name) { return QuickItems::named(view.contentItem(), name, QuickItems::Among::shown); }
+    QString text(const QString& name)
+    {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    QString label(const QString& name)
+    {
+        QQuickItem* item = find(name);
+        return item ? item->property("label").toString() : QString();
+    }
+    bool click(const QString& name, std::optional<QPointF> at = std::nullopt)
+    {
+        QQuickItem* item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr; }, 5000))
+            return false;
+        const QPointF point = item->mapToScene(at.value_or(QPointF(item->width() / 2, item->height() / 2)));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, point.toPoint());
+        return true;
+    }
+
+    FixedClock clock{Date::fromQDateTime(QDateTime(QDate(2026, 3, 9), QTime(10, 0), QTimeZone::utc()))};
+    QList<QStringList> commands;
+    std::unique_ptr<AdapterNowPlayingProvider> provider;
+    DetailPanelModel detailPanel;
+    QQmlPropertyMap store;
+    QQuickView view;
+};
+
+}
+
+TEST_F(MusicCardTest, NothingPlayingOffersThePlayersAndOpensNoPanel)
+{
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(find("musicNothingPlaying"));
+    EXPECT_FALSE(find("musicNowPlaying"));
+    EXPECT_EQ(find("musicLaunchers")->property("count").toInt(), 17);
+    QQuickItem* card = view.rootObject();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(int(card->width()) - 20, 40));
+    EXPECT_EQ(detailPanel.contentName(), "");
+    // YouTube opens its page in the browser.
+    ASSERT_TRUE(click("musicLauncher-youtube"));
+    EXPECT_EQ(Workspace::shared().openedURLs(), QList<QUrl>({QUrl("https://www.youtube.com/")}));
+}
+
+TEST_F(MusicCardTest, APlayingTrackShowsItsTextsAndSteersThePlayer)
+{
+    play(R"({"title":"Harbour Lights","artist":"The Sample Band","album":"Sessions","duration":185,"elapsedTime":50,"playing":true})");
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(find("musicNowPlaying"));
+    EXPECT_EQ(text("musicTitle"), "Harbour Lights");
+    EXPECT_EQ(text("musicSubtitle"), "The Sample Band : Sessions");
+    EXPECT_EQ(label("musicPlayPauseButton"), "Pause");
+    EXPECT_EQ(text("scrubberElapsed"), "0:50");
+    EXPECT_EQ(text("scrubberRemaining"), "-2:15");
+
+    ASSERT_TRUE(click("musicPlayPauseButton"));
+    EXPECT_FALSE(provider->isPlaying());
+    EXPECT_EQ(label("musicPlayPauseButton"), "Play");
+    ASSERT_TRUE(click("musicNextButton"));
+    ASSERT_TRUE(click("musicPreviousButton"));
+    EXPECT_EQ(commands, QList<QStringList>({{"send", "2"}, {"send", "4"}, {"send", "5"}}));
+}
+
+TEST_F(MusicCardTest, TheMediaButtonsToggleTheirPanelsWhichCloseWhenTheTrackGoes)
+{
+    play(R"({"title":"Song","duration":60,"playing":true})");
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(click("musicLyricsButton"));
+    EXPECT_EQ(detailPanel.contentName(), "lyrics");
+    EXPECT_EQ(label("musicLyricsButton"), "Hide Lyrics");
+    ASSERT_TRUE(click("musicLyricsButton"));
+    EXPECT_EQ(detailPanel.contentName(), "");
+    EXPECT_EQ(label("musicLyricsButton"), "Show Lyrics");
+
+    ASSERT_TRUE(click("musicArtwork"));
+    EXPECT_EQ(detailPanel.contentName(), "lyrics");
+    ASSERT_TRUE(click("musicAudioOutputButton"));
+    EXPECT_EQ(detailPanel.contentName(), "audioOutput");
+    EXPECT_EQ(label("musicAudioOutputButton"), "Hide Audio Output");
+    EXPECT_EQ(label("musicLyricsButton"), "Show Lyrics");
+
+    // Another widget's panel stays when the track goes; the card's own closes.
+    provider->apply(std::nullopt);
+    EXPECT_EQ(detailPanel.contentName(), "");
+    play(R"({"title":"Song","duration":60,"playing":true})");
+    detailPanel.toggle("weather");
+    ASSERT_TRUE(click("musicTitle"));
+    EXPECT_EQ(detailPanel.contentName(), "lyrics");
+    detailPanel.toggle("weather");
+    provider->apply(std::nullopt);
+    EXPECT_EQ(detailPanel.contentName(), "weather");
+}
+
+TEST_F(MusicCardTest, TheScrubberPreviewsADragAndSeeksOnRelease)
+{
+    play(R"({"title":"Song","duration":200,"elapsedTime":50,"playing":false})");
+    ASSERT_TRUE(load());
+    QQuickItem* strip = find("scrubberStrip");
+    ASSERT_TRUE(strip);
+    const double width = strip->width();
+    QTest::mousePress(&view, Qt::LeftButton, {}, strip->mapToScene(QPointF(width / 2, 5)).toPoint());
+    QTest::mouseMove(&view, strip->mapToScene(QPointF(width * 3 / 4, 5)).toPoint());
+    EXPECT_EQ(text("scrubberElapsed"), MusicViews::format(MusicViews::dragFraction(std::round(width * 3 / 4), width) * 200));
+    EXPECT_TRUE(commands.isEmpty());
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, strip->mapToScene(QPointF(width + 40, 5)).toPoint());
+    EXPECT_EQ(commands, QList<QStringList>({{"seek", "200000000"}}));
+    EXPECT_EQ(text("scrubberRemaining"), "-0:00");
+
+    commands.clear();
+    ASSERT_TRUE(click("scrubberStrip", QPointF(0, 5)));
+    EXPECT_EQ(commands, QList<QStringList>({{"seek", "0"}}));
+    EXPECT_EQ(text("scrubberElapsed"), "0:00");
+    QQuickItem* progress = find("scrubberProgress");
+    ASSERT_TRUE(progress);
+    EXPECT_GE(progress->width(), 4);
+
+    // A paused bar stays where it is; a track without a length has none.
+    clock.advance(30);
+    EXPECT_EQ(text("scrubberElapsed"), "0:00");
+    play(R"({"title":"Live","duration":0,"playing":true})");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("scrubber") == nullptr; }, 5000));
+    EXPECT_TRUE(find("musicControls"));
+}
