@@ -39,9 +39,10 @@ void PendingNowPlayingProvider::start() { notBuiltYet("music"); }
 void PendingWeatherProvider::refreshIfStale() { notBuiltYet("weather"); }
 void PendingQuickTogglesController::refresh() { notBuiltYet("quick toggles"); }
 
-WidgetProviders WidgetProviders::pending()
+WidgetProviders WidgetProviders::pending(std::shared_ptr<WidgetTime> time)
 {
     WidgetProviders providers;
+    providers.time = time ? std::move(time) : WidgetTime::system();
     providers.bluetooth = std::make_unique<PendingBluetoothProvider>();
     providers.batteries = std::make_unique<PendingBatteryProvider>();
     providers.calendar = std::make_unique<PendingCalendarProvider>();

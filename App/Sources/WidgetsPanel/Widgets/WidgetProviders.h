@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WidgetsPanel/Time/WidgetTime.h"
+
 #include <QObject>
 
 #include <memory>
@@ -153,6 +155,9 @@ protected:
 
 // One of each, owned by the widget store. `batteries` reads `bluetooth`'s devices.
 struct WidgetProviders {
+    // The clock, calendar and timelines the providers and views read (views as
+    // `store.time`); first, so it outlives every provider that holds it.
+    std::shared_ptr<WidgetTime> time;
     std::unique_ptr<BluetoothProvider> bluetooth;
     std::unique_ptr<BatteryProvider> batteries;
     std::unique_ptr<CalendarProvider> calendar;
@@ -170,6 +175,6 @@ struct WidgetProviders {
     // The program's providers, in the store's creation order. A provider whose widget is
     // not built yet is a pending one: it logs once what it cannot do and keeps no timer.
     static WidgetProviders make(UserDefaults& defaults);
-    // Every provider pending.
-    static WidgetProviders pending();
+    // Every provider pending, on `time` (the wall clock when none).
+    static WidgetProviders pending(std::shared_ptr<WidgetTime> time = nullptr);
 };

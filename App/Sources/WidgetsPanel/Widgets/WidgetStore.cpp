@@ -3,6 +3,10 @@
 WidgetStore::WidgetStore(UserDefaults& defaults, WidgetProviders providers, FrameTickerFactory tickers, QObject* parent)
     : QObject(parent), m_providers(std::move(providers)), m_detailPanel(std::move(tickers)), m_layout(defaults)
 {
+    if (!m_providers.time)
+        m_providers.time = WidgetTime::system();
+    // No timeline fires until the panel shows.
+    m_providers.time->setActive(false);
     m_providers.notes->load();
     // Screen time is recorded from launch, whether or not the panel ever opens.
     if (m_layout.contains(WidgetKind::screenTime))
@@ -45,6 +49,7 @@ QList<WidgetStore::Provider> WidgetStore::providersNeeded(WidgetKind kind) const
 void WidgetStore::panelWillAppear()
 {
     m_isVisible = true;
+    m_providers.time->setActive(true);
     activate(m_layout.widgets(), true);
     if (m_layout.contains(WidgetKind::quickToggles))
         m_providers.quickToggles->refresh();
@@ -53,6 +58,7 @@ void WidgetStore::panelWillAppear()
 void WidgetStore::panelDidHide()
 {
     m_isVisible = false;
+    m_providers.time->setActive(false);
     m_layout.setEditing(false);
     m_detailPanel.setContent(std::nullopt);
     m_providers.system->stop();

@@ -19,6 +19,8 @@ class WidgetStore final : public QObject {
     Q_OBJECT
     Q_PROPERTY(WidgetLayout* layout READ layout CONSTANT)
     Q_PROPERTY(DetailPanelModel* detailPanel READ detailPanel CONSTANT)
+    // The clock, calendar and timelines of the time-driven views; active while the panel shows.
+    Q_PROPERTY(WidgetTime* time READ time CONSTANT)
     // The providers, for the widgets' views.
     Q_PROPERTY(QObject* bluetooth READ bluetoothObject CONSTANT)
     Q_PROPERTY(QObject* batteries READ batteriesObject CONSTANT)
@@ -45,6 +47,7 @@ public:
 
     WidgetLayout* layout() { return &m_layout; }
     DetailPanelModel* detailPanel() { return &m_detailPanel; }
+    WidgetTime* time() const { return m_providers.time.get(); }
     const WidgetProviders& providers() const { return m_providers; }
     QObject* bluetoothObject() const { return m_providers.bluetooth.get(); }
     QObject* batteriesObject() const { return m_providers.batteries.get(); }

@@ -3,6 +3,8 @@
 #include "DesignSystem/DesignSystemModule.h"
 #include "DesignSystem/Palette/HexColor.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
+#include "WidgetsPanel/Time/PeriodicTimeline.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/DetailReveal.h"
 #include "WidgetsPanel/Widgets/LeftPointerBubble.h"
 #include "WidgetsPanel/Widgets/WidgetCardSize.h"
@@ -22,6 +24,8 @@ void registerTypes()
         const char* uri = "Kestovan.WidgetsPanel";
         qmlRegisterType<LeftPointerBubble>(uri, 1, 0, "LeftPointerBubble");
         qmlRegisterType<WidgetsBackdropOutline>(uri, 1, 0, "WidgetsBackdropOutline");
+        qmlRegisterType<PeriodicTimeline>(uri, 1, 0, "Timeline");
+        qmlRegisterUncreatableType<WidgetTime>(uri, 1, 0, "WidgetTime", QStringLiteral("Views read store.time"));
         qmlRegisterSingletonType<WidgetViews>(uri, 1, 0, "WidgetViews",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new WidgetViews; });
         WidgetViewRegistry::installBuiltIns();
