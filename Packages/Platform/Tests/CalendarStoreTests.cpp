@@ -369,3 +369,34 @@ TEST(ScriptedCalendarStore, ReadsTheFixtureAndRecordsWrites)
     EXPECT_EQ(store->reminders.first().alarms.size(), 2);
     EXPECT_TRUE(store->reminders.first().alarms[1].isLocationBased);
 }
+
+TEST(IcsCalendarStore, LoadedEventsAreReadOffTheCallingThreadAndFollowEdits)
+{
+    IcsFixture fixture;
+    IcsCalendarStore store(fixture.folder);
+    const Date from = utc(2026, 3, 16, 0);
+    const Date to = utc(2026, 3, 17, 0);
+    QSignalSpy changed(&store, &CalendarStore::changed);
+    // Nothing until the store has read its calendars; then it says so.
+    EXPECT_TRUE(store.loadedEvents(from, to).isEmpty());
+    ASSERT_TRUE(changed.wait(10000));
+    const QList<CalendarEvent> loaded = store.loadedEvents(from, to);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].title, "Weekly Sync");
+    const int parses = store.parseCount();
+    for (int i = 0; i < 5; ++i)
+        store.loadedEvents(from, to);
+    EXPECT_EQ(store.parseCount(), parses); // the queries read no file
+
+    // An outside edit is read before `changed()`.
+    QByteArray edited = workCalendar;
+    edited.replace("SUMMARY:Weekly Sync\n", "SUMMARY:Weekly Sync (renamed)\n");
+    fixture.home.writeFile(fixture.folder + "/Work.ics", edited);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<CalendarEvent> now = store.loadedEvents(from, to);
+        return !now.isEmpty() && now[0].title == "Weekly Sync (renamed)";
+    }, 20000));
+
+    fixture.home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("denied"));
+    EXPECT_TRUE(store.loadedEvents(from, to).isEmpty());
+}

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 
+#include "WidgetsPanel/Gallery/CalendarWidgetsScenes.h"
+
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "Panel/FrameTicker.h"
@@ -55,6 +57,7 @@ void add()
                          scene("WidgetsEditScene.qml"), [] { return panel(true, false); } });
     GalleryScenes::add({ QStringLiteral("widgets-detail"), QStringLiteral("a placeholder detail bubble half revealed, light and dark"),
                          scene("WidgetsDetailScene.qml"), [] { return panel(false, true); } });
+    CalendarWidgetsScenes::add();
 }
 
 }

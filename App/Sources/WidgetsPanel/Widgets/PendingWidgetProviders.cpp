@@ -9,6 +9,7 @@
 #include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeSetup.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
+#include "WidgetsPanel/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Data/System/SystemDetailSampler.h"
 #include "WidgetsPanel/Data/System/SystemSetup.h"
 #include "WidgetsPanel/Data/System/SystemSummarySampler.h"
@@ -71,5 +72,6 @@ WidgetProviders WidgetProviders::make(UserDefaults& defaults)
         NowPlayingAdapter::bundled(), std::make_unique<MprisPlayerPresence>(), Clock::system());
     providers.lyrics = std::make_unique<LrclibLyricsProvider>();
     providers.audioOutput = std::make_unique<BackendAudioOutputProvider>(AudioBackend::system());
+    providers.calendar = std::make_unique<StoreCalendarProvider>(CalendarStore::make(), *providers.time);
     return providers;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WidgetsPanel/Data/CalendarItems.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 
 #include <QObject>
@@ -50,6 +51,12 @@ public:
     virtual void refresh() = 0;
     // Whether the event access is granted, denied or restricted (no longer undecided).
     virtual bool isEventAccessDecided() const = 0;
+    // The event access as the views see it (the pending provider never decides it).
+    virtual CalendarAccess access() const { return CalendarAccess::unknown; }
+    // Every event of the day `day` falls on in `calendar`, all-day ones first, then by start;
+    // read from the calendars as last loaded, so a view may ask at each redraw. Empty
+    // without access.
+    virtual QList<UpcomingEvent> eventsOn(Date, const SystemCalendar&) { return {}; }
 protected:
     using QObject::QObject;
 };

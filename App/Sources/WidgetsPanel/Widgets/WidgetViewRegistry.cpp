@@ -91,6 +91,12 @@ void installBuiltIns()
     NotesViews::install();
     ScreenTimeViews::install();
     SystemViews::install();
+    const auto view = [](const char* file) {
+        return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file)));
+    };
+    registerCard(WidgetKind::calendar, view("CalendarWidget.qml"));
+    registerDetail(DetailContent::calendar, view("CalendarPanelView.qml"));
+    registerCard(WidgetKind::worldClock, view("WorldClockWidget.qml"));
 }
 
 }

@@ -4,6 +4,9 @@
 #include "DesignSystem/Palette/HexColor.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
 #include "WidgetsPanel/Time/PeriodicTimeline.h"
+#include "WidgetsPanel/Widgets/CalendarPanelModel.h"
+#include "WidgetsPanel/Widgets/CalendarWidgetModel.h"
+#include "WidgetsPanel/Widgets/WorldClockModel.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/DetailReveal.h"
 #include "WidgetsPanel/Widgets/LeftPointerBubble.h"
@@ -25,6 +28,9 @@ void registerTypes()
         qmlRegisterType<LeftPointerBubble>(uri, 1, 0, "LeftPointerBubble");
         qmlRegisterType<WidgetsBackdropOutline>(uri, 1, 0, "WidgetsBackdropOutline");
         qmlRegisterType<PeriodicTimeline>(uri, 1, 0, "Timeline");
+        qmlRegisterType<CalendarWidgetModel>(uri, 1, 0, "CalendarWidgetModel");
+        qmlRegisterType<CalendarPanelModel>(uri, 1, 0, "CalendarPanelModel");
+        qmlRegisterType<WorldClockModel>(uri, 1, 0, "WorldClockModel");
         qmlRegisterUncreatableType<WidgetTime>(uri, 1, 0, "WidgetTime", QStringLiteral("Views read store.time"));
         qmlRegisterSingletonType<WidgetViews>(uri, 1, 0, "WidgetViews",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new WidgetViews; });

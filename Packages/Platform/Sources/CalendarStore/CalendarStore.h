@@ -26,6 +26,11 @@ public:
     virtual QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) = 0;
     // Every event occurrence of every calendar that overlaps [start, end), ordered by start.
     virtual QFuture<QList<CalendarEvent>> events(Date start, Date end) = 0;
+    // The same at once, on the calling thread, from the calendars as the store last read
+    // them: no file is read, so a view may ask at every redraw. Empty until the store has
+    // read them: the first call starts that, and `changed()` follows when it is done; from
+    // then on every change is read before `changed()` is raised. Nothing without access.
+    virtual QList<CalendarEvent> loadedEvents(Date start, Date end) = 0;
     // Every reminder not completed yet, of every list.
     virtual QFuture<QList<CalendarReminder>> incompleteReminders() = 0;
 

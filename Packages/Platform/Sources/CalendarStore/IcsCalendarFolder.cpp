@@ -89,6 +89,19 @@ QList<CalendarEvent> IcsCalendarFolder::events(Date start, Date end, const QSet<
     return found;
 }
 
+QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::readAll()
+{
+    QList<std::shared_ptr<IcsCalendarFile>> files;
+    const QStringList paths = filePaths();
+    for (const QString& path : paths) {
+        if (auto file = parseFile(path))
+            files.append(std::move(file));
+    }
+    QMutexLocker locker(&m_mutex);
+    m_parseCount += int(paths.size());
+    return files;
+}
+
 std::optional<CalendarItem> IcsCalendarFolder::item(const QString& id, const QSet<QString>& addresses)
 {
     QMutexLocker locker(&m_mutex);

@@ -27,6 +27,8 @@ public:
     QStringList filePaths() const;
 
     QList<CalendarEvent> events(Date start, Date end, const QSet<QString>& addresses);
+    // Every readable calendar parsed afresh, shared with nothing: for a reader on another thread.
+    QList<std::shared_ptr<IcsCalendarFile>> readAll();
     std::optional<CalendarItem> item(const QString& id, const QSet<QString>& addresses);
     QList<CalendarReminder> incompleteReminders();
 

@@ -1,6 +1,8 @@
 #include "CalendarStore/IcsCalendarStore.h"
 
+#include "CalendarStore/IcsCalendarFile.h"
 #include "CalendarStore/IcsCalendarFolder.h"
+#include "Concurrency/HandOff.h"
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
@@ -20,7 +22,10 @@ IcsCalendarStore::IcsCalendarStore(const QString& folder, QObject* parent)
     m_changeDelay.setInterval(150);
     connect(&m_changeDelay, &QTimer::timeout, this, [this] {
         watch();
-        emit changed();
+        if (m_keepsLoaded)
+            load();
+        else
+            emit changed();
     });
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_changeDelay, qOverload<>(&QTimer::start));
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_changeDelay, qOverload<>(&QTimer::start));
@@ -115,6 +120,35 @@ QFuture<QList<CalendarEvent>> IcsCalendarStore::events(Date start, Date end)
     return QtConcurrent::run(&m_pool, [folder = m_folder, start, end, addresses = ownAddresses()] {
         return folder->events(start, end, addresses);
     });
+}
+
+QList<CalendarEvent> IcsCalendarStore::loadedEvents(Date start, Date end)
+{
+    if (!m_keepsLoaded) {
+        m_keepsLoaded = true;
+        load();
+    }
+    QList<CalendarEvent> found;
+    if (!allowed(CalendarEntity::events))
+        return found;
+    const QSet<QString> addresses = ownAddresses();
+    for (const auto& file : std::as_const(m_loaded))
+        file->appendEvents(start, end, addresses, found);
+    std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.startDate < b.startDate; });
+    return found;
+}
+
+void IcsCalendarStore::load()
+{
+    // Only the newest read is kept; a slower older one arriving late is dropped.
+    const int generation = ++m_loadGeneration;
+    handOff(QtConcurrent::run(&m_pool, [folder = m_folder] { return folder->readAll(); }), this,
+            [this, generation](const QList<std::shared_ptr<IcsCalendarFile>>& files) {
+                if (generation != m_loadGeneration)
+                    return;
+                m_loaded = files;
+                emit changed();
+            });
 }
 
 QFuture<QList<CalendarReminder>> IcsCalendarStore::incompleteReminders()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class IcsCalendarFile;
 class IcsCalendarFolder;
 class UserDefaults;
 
@@ -39,6 +40,7 @@ public:
     QFuture<CalendarStoreResult> requestFullAccess(CalendarEntity entity) override;
     QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) override;
     QFuture<QList<CalendarEvent>> events(Date start, Date end) override;
+    QList<CalendarEvent> loadedEvents(Date start, Date end) override;
     QFuture<QList<CalendarReminder>> incompleteReminders() override;
     bool supportsInvitationStatus() const override { return true; }
     QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
@@ -52,10 +54,17 @@ private:
     QSet<QString> ownAddresses() const;
     void watch();
     void noteWrite(const QFuture<CalendarStoreResult>& write);
+    // Reads every calendar afresh on the worker, keeps the result and then says `changed()`.
+    void load();
 
     std::shared_ptr<IcsCalendarFolder> m_folder;
     const Clock* m_clock;
     QThreadPool m_pool; // one thread: libical work never overlaps
     QFileSystemWatcher m_watcher;
     QTimer m_changeDelay; // coalesces a burst of file events into one change
+    // The calendars as last read, for loadedEvents(): parsed apart from the worker's own
+    // copies, used on this (the GUI) thread only. Kept once asked for.
+    QList<std::shared_ptr<IcsCalendarFile>> m_loaded;
+    bool m_keepsLoaded = false;
+    int m_loadGeneration = 0;
 };

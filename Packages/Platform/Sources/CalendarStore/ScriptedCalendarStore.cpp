@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -206,9 +207,20 @@ QFuture<std::optional<CalendarItem>> ScriptedCalendarStore::calendarItem(const Q
 QFuture<QList<CalendarEvent>> ScriptedCalendarStore::events(Date start, Date end)
 {
     queriedSpans.append({start, end});
+    return QtFuture::makeReadyFuture(occurrences(start, end));
+}
+
+QList<CalendarEvent> ScriptedCalendarStore::loadedEvents(Date start, Date end)
+{
+    loadedSpans.append({start, end});
+    return occurrences(start, end);
+}
+
+QList<CalendarEvent> ScriptedCalendarStore::occurrences(Date start, Date end) const
+{
     QList<CalendarEvent> found;
     if (eventsAuthorization != CalendarAuthorization::fullAccess)
-        return QtFuture::makeReadyFuture(found);
+        return found;
     for (const ScriptedEvent& scripted : std::as_const(scriptedEvents)) {
         if (scripted.occurrences.isEmpty()) {
             if (scripted.event.startDate && overlaps(*scripted.event.startDate, scripted.event.endDate, start, end))
@@ -225,7 +237,7 @@ QFuture<QList<CalendarEvent>> ScriptedCalendarStore::events(Date start, Date end
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.startDate < b.startDate; });
-    return QtFuture::makeReadyFuture(found);
+    return found;
 }
 
 QFuture<QList<CalendarReminder>> ScriptedCalendarStore::incompleteReminders()
@@ -238,7 +250,23 @@ QFuture<QList<CalendarReminder>> ScriptedCalendarStore::incompleteReminders()
                 found.append(reminder);
         }
     }
+    if (holdsReminderFetches) {
+        auto promise = std::make_shared<QPromise<QList<CalendarReminder>>>();
+        promise->start();
+        m_heldFetches.append({promise, found});
+        return promise->future();
+    }
     return QtFuture::makeReadyFuture(found);
+}
+
+void ScriptedCalendarStore::releaseReminderFetch(int index)
+{
+    const HeldFetch fetch = m_heldFetches.at(index);
+    std::thread worker([fetch] {
+        fetch.promise->addResult(fetch.reminders);
+        fetch.promise->finish();
+    });
+    worker.join();
 }
 
 QFuture<CalendarStoreResult> ScriptedCalendarStore::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event)

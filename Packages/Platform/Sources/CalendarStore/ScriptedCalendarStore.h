@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QPromise>
+
+#include <memory>
 
 // A calendar store whose whole state a test sets, from code or from a JSON fixture.
 // Every query answers at once; writes change the state and are recorded.
@@ -35,6 +38,7 @@ public:
     QFuture<CalendarStoreResult> requestFullAccess(CalendarEntity entity) override;
     QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) override;
     QFuture<QList<CalendarEvent>> events(Date start, Date end) override;
+    QList<CalendarEvent> loadedEvents(Date start, Date end) override;
     QFuture<QList<CalendarReminder>> incompleteReminders() override;
     bool supportsInvitationStatus() const override { return rsvpSupported; }
     QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
@@ -61,9 +65,18 @@ public:
     QList<ScriptedEvent> scriptedEvents;
     QList<CalendarReminder> reminders;
 
+    // While true, reminder fetches wait until releaseReminderFetch() finishes them, with the
+    // reminders as they were when each fetch began.
+    bool holdsReminderFetches = false;
+    int heldReminderFetches() const { return int(m_heldFetches.size()); }
+    // Finishes the held fetch `index` (in the order they began) on a thread of its own, as a
+    // store's queue would.
+    void releaseReminderFetch(int index);
+
     // What was asked and written, in order.
     int accessRequests = 0;
     QList<std::pair<Date, Date>> queriedSpans;
+    QList<std::pair<Date, Date>> loadedSpans;
     int reminderFetches = 0;
     QList<std::pair<ParticipantStatus, QString>> invitationWrites; // status, event id
     QList<CalendarReminder> savedReminders;
@@ -73,4 +86,11 @@ public:
 
 private:
     CalendarAuthorization& authorization(CalendarEntity entity);
+    QList<CalendarEvent> occurrences(Date start, Date end) const;
+
+    struct HeldFetch {
+        std::shared_ptr<QPromise<QList<CalendarReminder>>> promise;
+        QList<CalendarReminder> reminders;
+    };
+    QList<HeldFetch> m_heldFetches;
 };

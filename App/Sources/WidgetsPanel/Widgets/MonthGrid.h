@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+class SystemCalendar;
+
+// The month grid's dates: six whole weeks from the first weekday on or before the 1st.
+namespace MonthGrid {
+
+// The first day of the month holding `day`.
+QDate startOfMonth(QDate day);
+// The 42 days in display order, row by row.
+QList<QDate> days(QDate month, Qt::DayOfWeek firstWeekday);
+// The seven very short stand-alone weekday symbols, the first weekday first.
+QStringList weekdaySymbols(const SystemCalendar& calendar);
+
+}

@@ -1,0 +1,216 @@
+#include "CalendarFixture.h"
+#include "TestSupport/TemporaryHome.h"
+#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = CalendarFixture;
+
+// One card or panel view over a widget store whose calendar provider reads a scripted
+// store, at 13:30 on Wednesday 15 May 2024 in Berlin.
+class CalendarViewFixture : public ::testing::Test {
+protected:
+    CalendarViewFixture()
+    {
+        time = std::make_shared<SteppedWidgetTime>(F::local(5, 15, 13, 30), QTimeZone(F::zone), QLocale("en_US"));
+        auto scripted = std::make_unique<ScriptedCalendarStore>();
+        calendarStore = scripted.get();
+        calendarStore->scriptedEvents = {
+            F::event("review", "Design review", F::local(5, 15, 14), F::local(5, 15, 15)),
+            F::event("lunch", "Lunch", F::local(5, 15, 12), F::local(5, 15, 13)),
+            F::event("planning", "Planning", F::local(5, 20, 10), F::local(5, 20, 11), F::calendar("Home", "#34C759")),
+        };
+        calendarStore->reminders = { F::reminder("invoice", F::due(5, 15)) };
+        auto owned = std::make_unique<StoreCalendarProvider>(std::move(scripted), *time);
+        provider = owned.get();
+        WidgetProviders providers = WidgetProviders::pending(time);
+        providers.calendar = std::move(owned);
+        // A layout that starts nothing: each test starts the provider as it needs.
+        home.defaults().setValue(WidgetLayout::key, QStringList{ "worldClock" });
+        store = std::make_unique<WidgetStore>(home.defaults(), std::move(providers));
+        store->panelWillAppear();
+        provider->startReminders();
+    }
+
+    QQuickItem* load(const char* file, QVariantMap properties)
+    {
+        WidgetsPanelQml::install(*view.engine());
+        properties.insert("store", QVariant::fromValue<QObject*>(store.get()));
+        view.setInitialProperties(properties);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(file == QByteArray("CalendarPanelView.qml") ? QSize(460, 560) : QSize(352, 158));
+        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file))));
+        EXPECT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        return view.rootObject();
+    }
+    QQuickItem* item(const QString& name) { return find(view.rootObject(), name); }
+    static QQuickItem* find(QQuickItem* scope, const QString& name)
+    {
+        if (!scope)
+            return nullptr;
+        for (QQuickItem* child : scope->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* inner = find(child, name))
+                return inner;
+        }
+        return nullptr;
+    }
+    QString text(const QString& name)
+    {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+    }
+    bool click(const QString& name)
+    {
+        QQuickItem* target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = item(name)) != nullptr; }, 5000))
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+
+    TemporaryHome home;
+    std::shared_ptr<SteppedWidgetTime> time;
+    ScriptedCalendarStore* calendarStore = nullptr;
+    StoreCalendarProvider* provider = nullptr;
+    std::unique_ptr<WidgetStore> store;
+    QQuickView view;
+};
+
+}
+
+TEST_F(CalendarViewFixture, TheCardListsEventsAndCompletesAReminder)
+{
+    provider->start();
+    load("CalendarWidget.qml", { { "kind", "calendar" } });
+    EXPECT_EQ(text("weekday"), "WED");
+    EXPECT_EQ(text("dayNumber"), "15");
+    ASSERT_NE(item("event-e-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds())), nullptr);
+    ASSERT_NE(item("reminder-invoice"), nullptr);
+    EXPECT_EQ(item("reminder-invoice")->property("reminder").toMap()["detail"], "Reminder · Today");
+
+    ASSERT_TRUE(click("completeReminder"));
+    EXPECT_TRUE(provider->completingReminderIDs().contains("invoice"));
+    EXPECT_TRUE(find(item("reminder-invoice"), "reminderTitle")->property("font").value<QFont>().strikeOut());
+    EXPECT_EQ(store->detailPanel()->contentName(), ""); // the circle is not the card
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("reminder-invoice") == nullptr; }, 10000));
+    ASSERT_EQ(calendarStore->savedReminders.size(), 1);
+    EXPECT_TRUE(calendarStore->savedReminders[0].isCompleted);
+}
+
+TEST_F(CalendarViewFixture, TheCardTogglesTheCalendarDetail)
+{
+    provider->start();
+    load("CalendarWidget.qml", { { "kind", "calendar" } });
+    ASSERT_TRUE(click("dateColumn"));
+    EXPECT_EQ(store->detailPanel()->contentName(), "calendar");
+    EXPECT_TRUE(view.rootObject()->property("showsDetail").toBool());
+    ASSERT_TRUE(click("calendarMore"));
+    EXPECT_EQ(store->detailPanel()->contentName(), "");
+    // Another widget's details switch to the calendar.
+    store->detailPanel()->toggle("weather");
+    ASSERT_TRUE(click("dateColumn"));
+    EXPECT_EQ(store->detailPanel()->contentName(), "calendar");
+}
+
+TEST_F(CalendarViewFixture, TheCardsAccessStates)
+{
+    load("CalendarWidget.qml", { { "kind", "calendar" } });
+    EXPECT_NE(item("calendarLoading"), nullptr); // not started: undecided
+    calendarStore->eventsAuthorization = CalendarAuthorization::denied;
+    provider->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("calendarDenied") != nullptr; }, 5000));
+    EXPECT_EQ(item("reminder-invoice"), nullptr);
+    ASSERT_TRUE(click("allowCalendarAccess"));
+    EXPECT_EQ(store->detailPanel()->contentName(), "");
+}
+
+TEST_F(CalendarViewFixture, ThePanelPagesSelectsAndReturnsToToday)
+{
+    provider->start();
+    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    EXPECT_EQ(text("monthTitle"), "May 2024");
+    EXPECT_EQ(item("todayButton"), nullptr);
+    EXPECT_EQ(text("dayTitle"), "Today · Wednesday, May 15");
+
+    // 42 cells from Sunday 28 April; today red; dots where events are.
+    int cells = 0;
+    for (QDate day(2024, 4, 28); day <= QDate(2024, 6, 8); day = day.addDays(1))
+        cells += item("day-" + day.toString("yyyy-MM-dd")) ? 1 : 0;
+    EXPECT_EQ(cells, 42);
+    EXPECT_EQ(item("day-2024-04-27"), nullptr);
+    EXPECT_EQ(find(item("day-2024-05-15"), "dayCircle")->property("color").value<QColor>(), QColor("#FF3B30"));
+    EXPECT_NE(find(item("day-2024-05-20"), "dot"), nullptr);
+    EXPECT_EQ(find(item("day-2024-05-21"), "dot"), nullptr);
+    // Drawn: the left of today's circle is red once the grid has faded in.
+    const QQuickItem* todayCircle = find(item("day-2024-05-15"), "dayCircle");
+    const QPoint inCircle = (todayCircle->mapToScene(QPointF(4, 14)) * view.devicePixelRatio()).toPoint();
+    QColor pixel;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        pixel = view.grabWindow().pixelColor(inCircle);
+        return pixel.red() > 200 && pixel.green() < 110;
+    }, 5000)) << pixel.name().toStdString();
+
+    ASSERT_TRUE(click("nextMonth"));
+    EXPECT_EQ(text("monthTitle"), "June 2024");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("todayButton") != nullptr; }, 5000));
+    EXPECT_EQ(text("dayTitle"), "Today · Wednesday, May 15"); // the selection stays
+
+    ASSERT_TRUE(click("day-2024-07-02")); // a trailing day turns the grid
+    EXPECT_EQ(text("monthTitle"), "July 2024");
+    EXPECT_EQ(text("dayTitle"), "Tuesday, July 2");
+    EXPECT_NE(item("noEvents"), nullptr);
+
+    ASSERT_TRUE(click("todayButton"));
+    EXPECT_EQ(text("monthTitle"), "May 2024");
+    EXPECT_EQ(text("dayTitle"), "Today · Wednesday, May 15");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("todayButton") == nullptr; }, 5000));
+
+    ASSERT_TRUE(click("day-2024-05-16"));
+    EXPECT_EQ(text("dayTitle"), "Tomorrow · Thursday, May 16");
+    ASSERT_TRUE(click("previousMonth"));
+    EXPECT_EQ(text("monthTitle"), "April 2024");
+}
+
+TEST_F(CalendarViewFixture, ThePanelsAgendaAndReminders)
+{
+    provider->start();
+    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    // The lunch is over (dimmed), the review is still to come.
+    QQuickItem* lunch = item("agenda-lunch@" + shortestDecimalText(F::local(5, 15, 12).unixSeconds()));
+    QQuickItem* review = item("agenda-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds()));
+    ASSERT_NE(lunch, nullptr);
+    ASSERT_NE(review, nullptr);
+    EXPECT_DOUBLE_EQ(lunch->opacity(), 0.55);
+    EXPECT_DOUBLE_EQ(review->opacity(), 1);
+    ASSERT_NE(item("dayReminders"), nullptr);
+    EXPECT_EQ(item("reminder-invoice")->property("reminder").toMap()["detail"], "All day");
+    EXPECT_NE(item("openReminders"), nullptr);
+    ASSERT_TRUE(click("closeDetail"));
+}
+
+TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
+{
+    calendarStore->eventsAuthorization = CalendarAuthorization::denied;
+    calendarStore->remindersAuthorization = CalendarAuthorization::fullAccess;
+    provider->start();
+    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    EXPECT_NE(item("calendarPanelDenied"), nullptr);
+    EXPECT_EQ(item("monthGrid"), nullptr);
+    EXPECT_NE(item("openCalendar"), nullptr);
+    EXPECT_NE(item("openReminders"), nullptr);
+}
