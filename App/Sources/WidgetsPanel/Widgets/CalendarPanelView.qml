@@ -92,7 +92,7 @@ Item {
                     colorScheme: panel.colorScheme
                     onClicked: model.page(1)
                 }
-                DetailCloseButton {
+                DetailPanelCloseButton {
                     objectName: "closeDetail"
                     colorScheme: panel.colorScheme
                     onClicked: panel.store.detailPanel.close()
