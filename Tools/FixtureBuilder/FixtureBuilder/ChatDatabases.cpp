@@ -1,5 +1,7 @@
 #include "FixtureBuilder/ChatDatabases.h"
 
+#include "FixtureBuilder/FixtureFiles.h"
+
 #include "FixtureBuilder/SQLiteWriter.h"
 #include "FixtureBuilder/SampleArt.h"
 #include "Paths/Paths.h"
@@ -14,11 +16,7 @@ namespace {
 
 void touch(const QString& path, const QByteArray& contents = QByteArrayLiteral("media"))
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(("cannot write " + path).toStdString());
-    file.write(contents);
+    FixtureFiles::write(path, contents);
 }
 
 // A typedstream body whose text is stored after the class names, as Messages writes

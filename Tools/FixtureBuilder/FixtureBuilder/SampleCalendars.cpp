@@ -1,5 +1,7 @@
 #include "FixtureBuilder/SampleCalendars.h"
 
+#include "FixtureBuilder/FixtureFiles.h"
+
 #include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
 
@@ -43,11 +45,9 @@ QString todo(const QString& uid, const QString& title, QDate due)
 
 void writeCalendar(const QString& folder, const QString& name, const QString& color, const QString& items)
 {
-    QFile file(Paths::join(folder, name + QStringLiteral(".ics")));
     const QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan sample//EN\r\nNAME:%1\r\nCOLOR:%2\r\n%3END:VCALENDAR\r\n")
                              .arg(name, color, items);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    FixtureFiles::write(Paths::join(folder, name + QStringLiteral(".ics")), text.toUtf8());
 }
 
 // `day` of this month at `hour`:`minute` local time, in the user's zone.

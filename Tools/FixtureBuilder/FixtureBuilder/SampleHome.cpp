@@ -4,6 +4,7 @@
 #include "FixtureBuilder/SampleNotesAndUsage.h"
 
 #include "FixtureBuilder/ChatDatabases.h"
+#include "FixtureBuilder/FixtureFiles.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleArt.h"
@@ -27,14 +28,6 @@ constexpr double day = 86400;
 QString under(const QString& root, const QString& relative)
 {
     return Paths::join(root, relative);
-}
-
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
-        throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
 // A record in the shape the system writes: content texts under "req"/"cont".
@@ -75,29 +68,29 @@ void writeSystemBundles(const QString& root)
 {
     const QString bundles = under(root, QStringLiteral("System/Library/UserNotifications/Bundles"));
     const QString tccd = Paths::join(bundles, QStringLiteral("com.apple.tccd.bundle/Contents"));
-    writeFile(Paths::join(tccd, QStringLiteral("Info.plist")), PlistEncoding::xml(Map {
+    FixtureFiles::write(Paths::join(tccd, QStringLiteral("Info.plist")), PlistEncoding::xml(Map {
         { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.tccd") },
         { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Privacy") },
         { QStringLiteral("CFBundleDevelopmentRegion"), QStringLiteral("en") },
         { QStringLiteral("CFBundleIconFile"), QStringLiteral("Privacy") },
     }));
-    writeFile(Paths::join(tccd, QStringLiteral("Resources/Privacy.icns")),
+    FixtureFiles::write(Paths::join(tccd, QStringLiteral("Resources/Privacy.icns")),
               SampleArt::icns({ QColor("#4EA1FF"), QColor("#1F6FE0"), SampleArt::Glyph::shield }));
-    writeFile(Paths::join(tccd, QStringLiteral("Resources/en.lproj/Localizable.strings")), PlistEncoding::binary(Map {
+    FixtureFiles::write(Paths::join(tccd, QStringLiteral("Resources/en.lproj/Localizable.strings")), PlistEncoding::binary(Map {
         { QStringLiteral("SCREEN_CAPTURE_TITLE"), QStringLiteral("“%@” would like to record this screen (%2$@ times)") },
         { QStringLiteral("SCREEN_CAPTURE_BODY"), QStringLiteral("Allow it in Privacy & Security.") },
     }));
-    writeFile(Paths::join(tccd, QStringLiteral("Resources/en.lproj/InfoPlist.strings")), PlistEncoding::binary(Map {
+    FixtureFiles::write(Paths::join(tccd, QStringLiteral("Resources/en.lproj/InfoPlist.strings")), PlistEncoding::binary(Map {
         { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Privacy") },
         { QStringLiteral("PRIVACY_NOTICE"), QStringLiteral("Privacy notice") },
     }));
     const QString btm = Paths::join(bundles, QStringLiteral("com.apple.btmnotificationagent.bundle/Contents"));
-    writeFile(Paths::join(btm, QStringLiteral("Info.plist")), PlistEncoding::xml(Map {
+    FixtureFiles::write(Paths::join(btm, QStringLiteral("Info.plist")), PlistEncoding::xml(Map {
         { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.apple.btmnotificationagent") },
         { QStringLiteral("CFBundleDisplayName"), QStringLiteral("Login Items") },
         { QStringLiteral("CFBundleIconFile"), QStringLiteral("LoginItems.icns") },
     }));
-    writeFile(Paths::join(btm, QStringLiteral("Resources/LoginItems.icns")),
+    FixtureFiles::write(Paths::join(btm, QStringLiteral("Resources/LoginItems.icns")),
               SampleArt::icns({ QColor("#A1A1A6"), QColor("#6E6E73"), SampleArt::Glyph::gear }));
 }
 
@@ -107,15 +100,15 @@ void writeSystemBundles(const QString& root)
 void writeSounds(const QString& root, const QString& userHome)
 {
     const QString system = under(root, QStringLiteral("System/Library/Sounds"));
-    writeFile(Paths::join(system, QStringLiteral("Chime.wav")), ToneFiles::wav(0.6, 880));
-    writeFile(Paths::join(system, QStringLiteral("Marimba.aiff")), ToneFiles::aiff(0.5, 523));
-    writeFile(Paths::join(system, QStringLiteral("Ripple.caf")), ToneFiles::caf(0.7, 698));
+    FixtureFiles::write(Paths::join(system, QStringLiteral("Chime.wav")), ToneFiles::wav(0.6, 880));
+    FixtureFiles::write(Paths::join(system, QStringLiteral("Marimba.aiff")), ToneFiles::aiff(0.5, 523));
+    FixtureFiles::write(Paths::join(system, QStringLiteral("Ripple.caf")), ToneFiles::caf(0.7, 698));
     const QString own = Paths::join(userHome, QStringLiteral("Library/Sounds"));
-    writeFile(Paths::join(own, QStringLiteral("Chime.aiff")), ToneFiles::aiff(0.4, 1046));
-    writeFile(Paths::join(own, QStringLiteral("Read me.txt")), "Not a sound.\n");
-    writeFile(under(root, QStringLiteral("System/Library/PrivateFrameworks/ToneLibrary.framework/Resources/AlertTones/Modern/Rebound.caf")),
+    FixtureFiles::write(Paths::join(own, QStringLiteral("Chime.aiff")), ToneFiles::aiff(0.4, 1046));
+    FixtureFiles::write(Paths::join(own, QStringLiteral("Read me.txt")), "Not a sound.\n");
+    FixtureFiles::write(under(root, QStringLiteral("System/Library/PrivateFrameworks/ToneLibrary.framework/Resources/AlertTones/Modern/Rebound.caf")),
               ToneFiles::caf(0.5, 784));
-    writeFile(Paths::join(userHome, QStringLiteral("Library/Preferences/com.kestovan.app.json")), R"({
+    FixtureFiles::write(Paths::join(userHome, QStringLiteral("Library/Preferences/com.kestovan.app.json")), R"({
     "sounds.perApp": "{\"net.whatsapp.WhatsApp\":{\"system\":{\"_0\":\"Chime\"}}}",
     "sounds.appNames": { "net.whatsapp.WhatsApp": "WhatsApp" }
 }
@@ -158,8 +151,8 @@ void writeApplications(const QString& root)
                    { QStringLiteral("CFBundleIconFile"), QStringLiteral("AppIcon") } };
         if (app.displayName)
             info.insert(QStringLiteral("CFBundleDisplayName"), QString::fromLatin1(app.displayName));
-        writeFile(Paths::join(contents, QStringLiteral("Info.plist")), PlistEncoding::xml(info));
-        writeFile(Paths::join(contents, QStringLiteral("Resources/AppIcon.icns")), SampleArt::icns(app.icon));
+        FixtureFiles::write(Paths::join(contents, QStringLiteral("Info.plist")), PlistEncoding::xml(info));
+        FixtureFiles::write(Paths::join(contents, QStringLiteral("Resources/AppIcon.icns")), SampleArt::icns(app.icon));
     }
 }
 
@@ -279,9 +272,9 @@ SampleHome SampleHome::write(const QString& folder, Date now)
         NotificationDatabaseBuilder corrupt(Paths::join(groupFolder, QStringLiteral("db.corrupt")));
         corrupt.add(QStringLiteral("com.example.mail"), record(request(QStringLiteral("Stale"), QStringLiteral("From an older database"))), t - 30);
     }
-    writeFile(Paths::join(groupFolder, QStringLiteral("db-wal")), QByteArray());
-    writeFile(Paths::join(groupFolder, QStringLiteral("db-shm")), QByteArray());
-    writeFile(Paths::join(groupFolder, QStringLiteral("README.txt")), QByteArrayLiteral("not a database"));
+    FixtureFiles::write(Paths::join(groupFolder, QStringLiteral("db-wal")), QByteArray());
+    FixtureFiles::write(Paths::join(groupFolder, QStringLiteral("db-shm")), QByteArray());
+    FixtureFiles::write(Paths::join(groupFolder, QStringLiteral("README.txt")), QByteArrayLiteral("not a database"));
     QDir().mkpath(Paths::join(groupFolder, QStringLiteral("backup")));
     return home;
 }

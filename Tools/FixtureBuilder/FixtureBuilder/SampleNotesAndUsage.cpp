@@ -1,5 +1,7 @@
 #include "FixtureBuilder/SampleNotesAndUsage.h"
 
+#include "FixtureBuilder/FixtureFiles.h"
+
 #include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
 
@@ -14,20 +16,12 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        throw std::runtime_error(("cannot write " + path).toStdString());
-}
-
 QJsonObject appUsage(const QString& bundleID, const QString& name, qint64 seconds)
 {
     return {{"bundleID", bundleID}, {"appName", name}, {"seconds", seconds}};
 }
 
-QByteArray day(const QDate& date, const QJsonArray& apps, qint64 switches)
+QByteArray usageDay(const QDate& date, const QJsonArray& apps, qint64 switches)
 {
     const QJsonObject object{{"day", date.toString(Qt::ISODate)}, {"apps", apps}, {"switchCount", switches}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -47,23 +41,23 @@ void write(const QString& root, Date now)
     const QString home = Paths::join(root, QStringLiteral("Users/me"));
     const QString usage = Paths::join(home, QStringLiteral("Library/Application Support/Kestovan/Widgets/usage"));
     const QDate today = now.toQDateTime().toLocalTime().date();
-    writeFile(Paths::join(usage, today.toString(Qt::ISODate) + ".json"),
-              day(today,
+    FixtureFiles::write(Paths::join(usage, today.toString(Qt::ISODate) + ".json"),
+              usageDay(today,
                   {appUsage("com.tinyspeck.slackmacgap", "Slack", 5420), appUsage("com.apple.MobileSMS", "Messages", 1260),
                    appUsage("com.example.mail", "Mail", 2710), appUsage("com.example.notes", "Notes", 840),
                    appUsage("org.example.news", "News", 600), appUsage("io.example.tracker", "Tracker", 95)},
                   37));
-    writeFile(Paths::join(usage, today.addDays(-1).toString(Qt::ISODate) + ".json"),
-              day(today.addDays(-1), {appUsage("com.example.mail", "Mail", 3600), appUsage("net.whatsapp.WhatsApp", "WhatsApp", 900)}, 12));
+    FixtureFiles::write(Paths::join(usage, today.addDays(-1).toString(Qt::ISODate) + ".json"),
+              usageDay(today.addDays(-1), {appUsage("com.example.mail", "Mail", 3600), appUsage("net.whatsapp.WhatsApp", "WhatsApp", 900)}, 12));
     // Older than 30 days: the tracker removes it when it starts.
-    writeFile(Paths::join(usage, today.addDays(-40).toString(Qt::ISODate) + ".json"),
-              day(today.addDays(-40), {appUsage("com.example.mail", "Mail", 60)}, 1));
+    FixtureFiles::write(Paths::join(usage, today.addDays(-40).toString(Qt::ISODate) + ".json"),
+              usageDay(today.addDays(-40), {appUsage("com.example.mail", "Mail", 60)}, 1));
 
     // A few files in the freedesktop Trash of the home.
     const QString trash = Paths::join(home, QStringLiteral(".local/share/Trash"));
     for (const char* name : {"old-draft.txt", "screenshot.png"}) {
-        writeFile(Paths::join(trash, QStringLiteral("files/%1").arg(QLatin1String(name))), "sample\n");
-        writeFile(Paths::join(trash, QStringLiteral("info/%1.trashinfo").arg(QLatin1String(name))),
+        FixtureFiles::write(Paths::join(trash, QStringLiteral("files/%1").arg(QLatin1String(name))), "sample\n");
+        FixtureFiles::write(Paths::join(trash, QStringLiteral("info/%1.trashinfo").arg(QLatin1String(name))),
                   QStringLiteral("[Trash Info]\nPath=%1/Documents/%2\nDeletionDate=%3\n")
                       .arg(home, QLatin1String(name), now.toQDateTime().toLocalTime().toString(Qt::ISODate))
                       .toUtf8());

@@ -3,6 +3,7 @@
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
+#include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 #include "WidgetsPanel/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/WidgetStore.h"
@@ -11,11 +12,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-QUrl scene(const char* file)
-{
-    return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Gallery/%1").arg(QLatin1String(file)));
-}
 
 const QTimeZone& berlin()
 {
@@ -122,10 +118,10 @@ void add()
     WidgetsPanelQml::registerTypes();
     GalleryScenes::add({ QStringLiteral("calendar-widgets"),
                          QStringLiteral("the calendar, day-progress and world-clock cards in each state, light and dark"),
-                         scene("CalendarWidgetsScene.qml"), [] { return stores(); } });
+                         WidgetsPanelScenes::sceneFile("CalendarWidgetsScene.qml"), [] { return stores(); } });
     GalleryScenes::add({ QStringLiteral("calendar-panel"),
                          QStringLiteral("the month calendar with its agenda and reminders, and its access states"),
-                         scene("CalendarPanelScene.qml"), [] { return stores(); } });
+                         WidgetsPanelScenes::sceneFile("CalendarPanelScene.qml"), [] { return stores(); } });
 }
 
 }

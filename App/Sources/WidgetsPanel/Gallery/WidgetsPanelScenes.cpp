@@ -14,11 +14,6 @@
 
 namespace {
 
-QUrl scene(const char* file)
-{
-    return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Gallery/%1").arg(QLatin1String(file)));
-}
-
 // Closing does nothing in a picture.
 class NoDismiss final : public QObject {
     Q_OBJECT
@@ -47,16 +42,21 @@ QVariantMap panel(bool editing, bool detail)
 
 namespace WidgetsPanelScenes {
 
+QUrl sceneFile(const char* file)
+{
+    return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Gallery/%1").arg(QLatin1String(file)));
+}
+
 void add()
 {
     WidgetsPanelQml::registerTypes();
     GalleryScenes::add({ QStringLiteral("widgets-panel"),
                          QStringLiteral("the widgets panel in its floating and panel looks, light and dark"),
-                         scene("WidgetsPanelScene.qml"), [] { return panel(false, false); } });
+                         sceneFile("WidgetsPanelScene.qml"), [] { return panel(false, false); } });
     GalleryScenes::add({ QStringLiteral("widgets-edit"), QStringLiteral("the widgets panel in edit mode with the gallery"),
-                         scene("WidgetsEditScene.qml"), [] { return panel(true, false); } });
+                         sceneFile("WidgetsEditScene.qml"), [] { return panel(true, false); } });
     GalleryScenes::add({ QStringLiteral("widgets-detail"), QStringLiteral("a placeholder detail bubble half revealed, light and dark"),
-                         scene("WidgetsDetailScene.qml"), [] { return panel(false, true); } });
+                         sceneFile("WidgetsDetailScene.qml"), [] { return panel(false, true); } });
     CalendarWidgetsScenes::add();
 }
 
