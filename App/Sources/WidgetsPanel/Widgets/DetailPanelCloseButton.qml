@@ -9,6 +9,7 @@ Item {
 
     property int colorScheme: Appearance.colorScheme
     readonly property bool isHovered: pointer.containsMouse
+    readonly property real fillOpacity: isHovered ? 0.14 : 0.08
     signal clicked()
 
     objectName: "closeDetail"
@@ -21,7 +22,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), button.isHovered ? 0.14 : 0.08)
+        color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), button.fillOpacity)
     }
     SymbolImage {
         anchors.centerIn: parent

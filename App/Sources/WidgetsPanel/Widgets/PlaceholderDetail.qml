@@ -28,25 +28,11 @@ Item {
                 font.weight: Font.Bold
                 color: KestovanColor.primary(placeholder.colorScheme)
             }
-            Item {
-                objectName: "closeDetail"
+            DetailPanelCloseButton {
                 anchors.right: parent.right
                 anchors.verticalCenter: titleText.verticalCenter
-                width: 22
-                height: 22
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close")
-                SymbolImage {
-                    anchors.centerIn: parent
-                    width: 12
-                    height: 12
-                    name: "xmark"
-                    color: KestovanColor.metaLabel(placeholder.colorScheme)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: placeholder.store.detailPanel.close()
-                }
+                colorScheme: placeholder.colorScheme
+                onClicked: placeholder.store.detailPanel.close()
             }
         }
         MetaText {
