@@ -9,6 +9,7 @@
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleArt.h"
 #include "FixtureBuilder/ToneFiles.h"
+#include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -156,6 +157,26 @@ void writeApplications(const QString& root)
     }
 }
 
+// The pomodoro widget near the top of the panel, a custom timer "Reading" and two focus
+// sessions finished today.
+void writeWidgetDefaults(const QString& root, Date now)
+{
+    UserDefaults defaults(under(root, QStringLiteral("Users/me/Library/Preferences/com.kestovan.app.json")));
+    const QString layout = QStringLiteral("widgetsPanel.widgetLayout");
+    // The default layout with the pomodoro card first, so the first screen shows it.
+    QStringList widgets = defaults.stringListValue(layout).value_or(QStringList {
+        QStringLiteral("weather"), QStringLiteral("batteries"), QStringLiteral("music"), QStringLiteral("dayProgress"),
+        QStringLiteral("calendar"), QStringLiteral("screenTime"), QStringLiteral("system") });
+    widgets.removeAll(QStringLiteral("pomodoro"));
+    widgets.prepend(QStringLiteral("pomodoro"));
+    defaults.setValue(layout, widgets);
+    defaults.setValue(QStringLiteral("pomodoro.customCategories"),
+        QStringLiteral(R"([{"id":"6B1F4C2E-2D7A-4E0B-9C51-3A8E5F7D9B10","name":"Reading","durationMinutes":45,)"
+                       R"("colorHex":"#AF52DE","icon":"book.fill"}])"));
+    defaults.setValue(QStringLiteral("pomodoro.completedCount"), 2);
+    defaults.setValue(QStringLiteral("pomodoro.completedDay"), now.secondsSinceReferenceDate);
+}
+
 }
 
 SampleHome SampleHome::write(const QString& folder, Date now)
@@ -176,6 +197,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     SampleNotesAndUsage::write(root, now);
     writeSounds(root, userHome);
     SampleMedia::write(userHome);
+    writeWidgetDefaults(root, now);
     home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
 
     home.chats = ChatFixtures::write(userHome, now);

@@ -7,6 +7,7 @@
 #include "WidgetsPanel/Data/Media/LrclibLyricsProvider.h"
 #include "WidgetsPanel/Data/Media/PlayerPresence.h"
 #include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Data/PomodoroEngine.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeSetup.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
 #include "WidgetsPanel/Data/StoreCalendarProvider.h"
@@ -73,5 +74,6 @@ WidgetProviders WidgetProviders::make(UserDefaults& defaults)
     providers.lyrics = std::make_unique<LrclibLyricsProvider>();
     providers.audioOutput = std::make_unique<BackendAudioOutputProvider>(AudioBackend::system());
     providers.calendar = std::make_unique<StoreCalendarProvider>(CalendarStore::make(), *providers.time);
+    providers.pomodoro = PomodoroEngine::makeStandard(defaults);
     return providers;
 }

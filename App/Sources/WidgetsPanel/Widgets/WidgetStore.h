@@ -74,7 +74,7 @@ public:
     void add(WidgetKind kind);
     void remove(WidgetKind kind);
     // The pomodoro detail's "use calendar events".
-    void startCalendar();
+    Q_INVOKABLE void startCalendar();
     // Once, on quit.
     void applicationWillTerminate();
 

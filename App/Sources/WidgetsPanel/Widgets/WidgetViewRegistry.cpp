@@ -2,6 +2,7 @@
 
 #include "WidgetsPanel/Widgets/MusicViews.h"
 #include "WidgetsPanel/Widgets/NotesViews.h"
+#include "WidgetsPanel/Widgets/PomodoroViews.h"
 #include "WidgetsPanel/Widgets/ScreenTimeViews.h"
 #include "WidgetsPanel/Widgets/SystemViews.h"
 
@@ -97,6 +98,7 @@ void installBuiltIns()
     registerCard(WidgetKind::calendar, view("CalendarWidget.qml"));
     registerDetail(DetailContent::calendar, view("CalendarPanelView.qml"));
     registerCard(WidgetKind::worldClock, view("WorldClockWidget.qml"));
+    PomodoroViews::install();
 }
 
 }

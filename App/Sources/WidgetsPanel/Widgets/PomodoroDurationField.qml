@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import Kestovan.DesignSystem
+
+// A number with arrows that step it (held down, they repeat) and its unit: 12 pt bold in
+// `color`, the unit at 60 %. `stepped(step)` and `typed(value)` hand changes to the model,
+// which clamps them to its range.
+Row {
+    id: field
+
+    property int value
+    property string unit
+    property color color
+    property int colorScheme: Appearance.colorScheme
+    signal stepped(int step)
+    signal typed(int value)
+
+    spacing: 3
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+        Repeater {
+            model: [{ symbol: "chevron.up", step: 1 }, { symbol: "chevron.down", step: -1 }]
+            Controls.AbstractButton {
+                required property var modelData
+                objectName: field.objectName + (modelData.step > 0 ? "Up" : "Down")
+                width: 12
+                height: 9
+                autoRepeat: true
+                Accessible.name: modelData.step > 0 ? qsTr("Increase") : qsTr("Decrease")
+                contentItem: SymbolImage {
+                    name: modelData.symbol
+                    color: KestovanColor.metaLabel(field.colorScheme)
+                }
+                background: Item { }
+                padding: 1
+                onClicked: field.stepped(modelData.step)
+            }
+        }
+    }
+    TextInput {
+        id: input
+        objectName: field.objectName + "Input"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        horizontalAlignment: TextInput.AlignHCenter
+        text: field.value.toString()
+        color: field.color
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        selectByMouse: true
+        validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,4}/ }
+        onEditingFinished: commit()
+        function commit() {
+            const parsed = parseInt(text, 10)
+            if (!isNaN(parsed))
+                field.typed(parsed)
+            text = Qt.binding(() => field.value.toString())
+        }
+    }
+    PlainText {
+        anchors.verticalCenter: parent.verticalCenter
+        text: field.unit
+        color: KestovanColor.withOpacity(field.color, 0.6)
+        font.pixelSize: 12
+        font.weight: Font.Bold
+    }
+}

@@ -1,0 +1,158 @@
+import QtQuick
+import Kestovan.DesignSystem
+
+// Every timer in the user's order, hidden ones included: drag a row by its handle to
+// reorder, its eye hides or shows it (never the last visible one). Changes are kept at once.
+Item {
+    id: page
+
+    property QtObject timer
+    property int colorScheme: Appearance.colorScheme
+    signal close()
+
+    objectName: "pomodoroListSettings"
+    Keys.onEscapePressed: page.close()
+    Keys.onReturnPressed: page.close()
+    Keys.onEnterPressed: page.close()
+    focus: true
+
+    PomodoroPageHeader {
+        id: header
+        title: qsTr("Timer List")
+        subtitle: qsTr("Reorder or hide timers")
+        colorScheme: page.colorScheme
+        onBack: page.close()
+        PomodoroPlainButton {
+            objectName: "listDone"
+            text: qsTr("Done")
+            prominent: true
+            colorScheme: page.colorScheme
+            onClicked: page.close()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        y: header.height
+        width: parent.width
+        height: parent.height - y
+        contentHeight: rows.height + 8
+        clip: true
+        interactive: !dragging
+        property bool dragging: false
+        Column {
+            id: rows
+            y: 4
+            x: 12
+            width: parent.width - 24
+            spacing: 8
+            Repeater {
+                id: repeater
+                model: page.timer ? page.timer.settingsRows : []
+                Item {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    readonly property bool hidden: modelData.isHidden
+                    objectName: "settingsRow-" + modelData.id
+                    width: rows.width
+                    height: 52
+                    z: handle.drag.active ? 2 : 1
+                    opacity: hidden ? 0.72 : 1
+                    Item {
+                        id: face
+                        width: parent.width
+                        height: parent.height
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 16
+                            color: KestovanColor.withOpacity(KestovanColor.primary(page.colorScheme), row.hidden ? 0.03 : 0.06)
+                        }
+                        PomodoroDragHandle {
+                            id: grip
+                            objectName: "dragHandle"
+                            x: 12 + 1
+                            anchors.verticalCenter: parent.verticalCenter
+                            colorScheme: page.colorScheme
+                        }
+                        SymbolImage {
+                            x: 12 + 16 + 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 13
+                            name: row.modelData.symbol
+                            color: row.hidden ? KestovanColor.metaLabel(page.colorScheme) : row.modelData.color
+                        }
+                        Column {
+                            x: 12 + 16 + 10 + 20 + 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - x - 28 - 12 - 4
+                            spacing: 1
+                            PlainText {
+                                width: parent.width
+                                text: row.modelData.title
+                                elide: Text.ElideRight
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                color: row.hidden ? KestovanColor.metaLabel(page.colorScheme) : KestovanColor.primary(page.colorScheme)
+                            }
+                            MetaText {
+                                colorScheme: page.colorScheme
+                                text: row.modelData.lengthText
+                                font.pixelSize: 11
+                                font.weight: Font.Medium
+                            }
+                        }
+                        Item {
+                            objectName: "eyeButton"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 28
+                            height: 28
+                            enabled: row.modelData.canHide
+                            opacity: enabled ? 1 : 0.4
+                            Accessible.role: Accessible.Button
+                            Accessible.name: row.hidden ? qsTr("Show timer") : qsTr("Hide timer")
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 14
+                                color: KestovanColor.withOpacity(KestovanColor.primary(page.colorScheme), 0.08)
+                            }
+                            SymbolImage {
+                                anchors.centerIn: parent
+                                width: 14
+                                height: 12
+                                name: row.hidden ? "eye.slash" : "eye"
+                                color: KestovanColor.metaLabel(page.colorScheme)
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: page.timer.toggleHiddenId(row.modelData.id)
+                            }
+                        }
+                    }
+                    // Dragging a row: it follows the pointer and drops between the others.
+                    MouseArea {
+                        id: handle
+                        x: 0
+                        width: 12 + 16 + 10
+                        height: parent.height
+                        cursorShape: Qt.OpenHandCursor
+                        drag.target: face
+                        drag.axis: Drag.YAxis
+                        onPressed: scroller.dragging = true
+                        onReleased: {
+                            scroller.dragging = false
+                            const pitch = row.height + rows.spacing
+                            const target = Math.max(0, Math.min(repeater.count - 1, row.index + Math.round(face.y / pitch)))
+                            face.y = 0
+                            if (target !== row.index)
+                                page.timer.moveListItem(row.index, target > row.index ? target + 1 : target)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

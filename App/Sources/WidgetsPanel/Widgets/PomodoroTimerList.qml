@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import Kestovan.DesignSystem
+
+// The visible timers in the user's order: symbol, name and length, the selected one in its
+// colour and heavier; a click selects, a custom timer's context menu edits or deletes it.
+Column {
+    id: list
+
+    property QtObject timer
+    property int colorScheme: Appearance.colorScheme
+    signal edit(string customId)
+    signal choose(string itemId)
+
+    objectName: "pomodoroTimerList"
+    spacing: 2
+    topPadding: 12
+    bottomPadding: 12
+    leftPadding: 8
+    rightPadding: 8
+
+    MetaText {
+        leftPadding: 10
+        bottomPadding: 4
+        colorScheme: list.colorScheme
+        text: qsTr("Timers")
+        font.pixelSize: 11
+        font.weight: Font.Bold
+    }
+    Flickable {
+        width: list.width - list.leftPadding - list.rightPadding
+        height: list.height - list.topPadding - list.bottomPadding - 20
+        contentHeight: rows.height + 12
+        clip: true
+        boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+        Column {
+            id: rows
+            width: parent.width
+            spacing: 2
+            Repeater {
+                model: list.timer ? list.timer.visibleRows : []
+                Item {
+                    id: row
+                    required property var modelData
+                    readonly property bool selected: modelData.isSelected
+                    objectName: "timerRow-" + modelData.id
+                    width: rows.width
+                    height: 32
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.title
+                    Accessible.checked: selected
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 9
+                        color: KestovanColor.withOpacity(KestovanColor.primary(list.colorScheme), area.containsMouse ? 0.06 : 0)
+                    }
+                    Row {
+                        x: 10
+                        width: parent.width - 20
+                        height: parent.height
+                        spacing: 8
+                        SymbolImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 13
+                            name: row.modelData.symbol
+                            color: row.selected ? row.modelData.color
+                                                : KestovanColor.withOpacity(KestovanColor.primary(list.colorScheme), 0.8)
+                        }
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 20 - length.width - 2 * 8 - 4
+                            text: row.modelData.title
+                            elide: Text.ElideRight
+                            font.pixelSize: 13
+                            font.weight: row.selected ? Font.Bold : Font.Medium
+                            color: row.selected ? row.modelData.color : KestovanColor.metaLabel(list.colorScheme)
+                        }
+                        MetaText {
+                            id: length
+                            anchors.verticalCenter: parent.verticalCenter
+                            colorScheme: list.colorScheme
+                            text: row.modelData.lengthText
+                            font.pixelSize: 11
+                            font.weight: Font.Medium
+                        }
+                    }
+                    MouseArea {
+                        id: area
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: mouse => {
+                            if (mouse.button === Qt.RightButton) {
+                                if (row.modelData.isCustom)
+                                    menu.createObject(row).popup(mouse.x, mouse.y)
+                                return
+                            }
+                            list.choose(row.modelData.id)
+                        }
+                    }
+                    Component {
+                        id: menu
+                        Controls.Menu {
+                            objectName: "timerMenu"
+                            onClosed: destroy()
+                            Controls.MenuItem {
+                                objectName: "editTimer"
+                                text: qsTr("Edit…")
+                                onTriggered: list.edit(row.modelData.id.slice("custom:".length))
+                            }
+                            Controls.MenuItem {
+                                objectName: "deleteTimer"
+                                text: qsTr("Delete")
+                                onTriggered: list.timer.removeCustomId(row.modelData.id.slice("custom:".length))
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

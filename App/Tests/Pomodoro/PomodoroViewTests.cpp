@@ -1,0 +1,154 @@
+#include "PomodoroViewFixture.h"
+
+TEST_F(PomodoroViewFixture, TheCardShowsItsTimerAndItsControlsDriveTheEngine)
+{
+    storeCount(2, at(8, 0));
+    ASSERT_TRUE(show("PomodoroWidget.qml", 352, 158));
+    EXPECT_EQ(text("pomodoroTime"), "25:00");
+    EXPECT_EQ(text("pomodoroTodayCount"), "2 today");
+    EXPECT_EQ(text("pomodoroTitle"), "Work");
+    EXPECT_EQ(text("pomodoroStatusText"), "Ready to focus");
+
+    ASSERT_TRUE(click("pomodoroPlayPause"));
+    EXPECT_TRUE(engine().isRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pomodoroStatusText") == "Running"; }, 5000));
+    ASSERT_TRUE(click("pomodoroNext"));
+    EXPECT_EQ(engine().session(), PomodoroSession::shortBreak);
+    EXPECT_FALSE(engine().isRunning()) << "switching stops the run";
+    EXPECT_EQ(text("pomodoroTime"), "05:00");
+    ASSERT_TRUE(click("pomodoroPrevious"));
+    ASSERT_TRUE(click("pomodoroPrevious"));
+    EXPECT_EQ(engine().session(), PomodoroSession::quick);
+
+    // The ring's centre plays and pauses too.
+    ASSERT_TRUE(click("pomodoroCentre"));
+    EXPECT_TRUE(engine().isRunning());
+    ASSERT_TRUE(click("pomodoroCentre"));
+    EXPECT_TRUE(engine().isPaused());
+    EXPECT_EQ(text("pomodoroStatusText"), "Paused");
+    ASSERT_TRUE(click("pomodoroReset"));
+    EXPECT_FALSE(engine().isPaused());
+}
+
+TEST_F(PomodoroViewFixture, TheCardsCompletionBlockOffersTheNextSession)
+{
+    ASSERT_TRUE(show("PomodoroWidget.qml", 352, 158));
+    ASSERT_TRUE(click("pomodoroSkip"));
+    EXPECT_EQ(chimes, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCompletion") != nullptr; }, 5000));
+    EXPECT_EQ(item("pomodoroPlayPause"), nullptr);
+    EXPECT_EQ(text("pomodoroHeadline"), "Work complete!");
+    EXPECT_EQ(item("pomodoroNextSession")->property("title").toString(), "Start Short Break");
+    EXPECT_EQ(text("pomodoroTodayCount"), "1 today");
+    ASSERT_TRUE(click("pomodoroDismiss"));
+    EXPECT_EQ(engine().session(), PomodoroSession::shortBreak);
+    EXPECT_FALSE(engine().isRunning());
+    EXPECT_NE(item("pomodoroPlayPause"), nullptr);
+
+    ASSERT_TRUE(click("pomodoroSkip"));
+    ASSERT_TRUE(click("pomodoroNextSession"));
+    EXPECT_EQ(engine().session(), PomodoroSession::work);
+    EXPECT_TRUE(engine().isRunning());
+}
+
+TEST_F(PomodoroViewFixture, AClickOnTheCardTogglesItsDetail)
+{
+    ASSERT_TRUE(show("PomodoroWidget.qml", 352, 158));
+    DetailPanelModel& detail = *store().detailPanel();
+    // Beside the controls, under the header.
+    ASSERT_TRUE(click("pomodoroCard", Qt::LeftButton, QPointF(340, 30)));
+    EXPECT_EQ(detail.content(), DetailContent::pomodoro);
+    ASSERT_TRUE(click("pomodoroCard", Qt::LeftButton, QPointF(340, 30)));
+    EXPECT_FALSE(detail.content().has_value());
+    detail.setContent(DetailContent::weather);
+    ASSERT_TRUE(click("pomodoroCard", Qt::LeftButton, QPointF(340, 30)));
+    EXPECT_EQ(detail.content(), DetailContent::pomodoro) << "switches from another widget's detail";
+    EXPECT_FALSE(engine().isRunning()) << "the card's own click starts nothing";
+}
+
+TEST_F(PomodoroViewFixture, ThePanelListsTimersAndFocusTargets)
+{
+    const PomodoroCustomCategory reading = engine().addCustom(customTimer("Reading", 45));
+    engine().select(PomodoroSession::work);
+    engine().moveListItems({ 4 }, 0); // first in the list, so no scrolling is needed
+    calendar->accessState = FocusCalendarAccess::granted;
+    calendar->dayEvents = { { "review", "Design review", at(9, 30), at(10, 30), false, Qt::red },
+                            { "past", "Standup", at(8, 0), at(8, 30), false, Qt::blue } };
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    EXPECT_EQ(text("pomodoroSessionsToday"), "0 sessions today");
+    EXPECT_NE(item("dragHint"), nullptr);
+    EXPECT_EQ(text("focusSummaryTitle"), "No focus target");
+    EXPECT_EQ(item("focusRow-past"), nullptr) << "an event that has ended is no target";
+
+    ASSERT_TRUE(click("timerRow-" + PomodoroListItem::custom(reading.id).id()));
+    EXPECT_EQ(engine().customCategoryId(), reading.id);
+    EXPECT_EQ(text("pomodoroPanelTitle"), "Reading");
+
+    ASSERT_TRUE(click("focusSelect"));
+    ASSERT_TRUE(engine().focusTarget());
+    EXPECT_EQ(engine().focusTarget()->id, "review");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("focusSummaryTitle") == "Design review"; }, 5000));
+    ASSERT_TRUE(click("focusSelect"));
+    EXPECT_FALSE(engine().focusTarget()) << "Unselect clears it";
+
+    // The header's editor: Edit loads the time, Apply sets it.
+    ASSERT_TRUE(click("editButton"));
+    ASSERT_NE(item("durationEditor"), nullptr);
+    EXPECT_EQ(item("editorMinutesInput")->property("text").toString(), "45");
+    ASSERT_TRUE(click("editorMinutesDown"));
+    ASSERT_TRUE(click("editorApply"));
+    EXPECT_EQ(engine().fullDuration(), 44 * 60);
+    EXPECT_EQ(item("durationEditor"), nullptr);
+}
+
+TEST_F(PomodoroViewFixture, ThePanelsPagesAndCompletionCard)
+{
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    ASSERT_TRUE(click("addCustomTimer"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") != nullptr; }, 5000));
+    EXPECT_EQ(item("deleteDraft"), nullptr) << "a new timer has nothing to delete";
+    ASSERT_TRUE(click("icon-leaf.fill"));
+    ASSERT_TRUE(click("saveDraft"));
+    ASSERT_EQ(engine().customCategories().size(), 1);
+    EXPECT_EQ(engine().customCategories().first().icon, "leaf.fill");
+    EXPECT_EQ(engine().customCategoryId(), engine().customCategories().first().id);
+
+    ASSERT_TRUE(click("timerListSettings"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroListSettings") != nullptr; }, 5000));
+    ASSERT_TRUE(click("eyeButton"));
+    EXPECT_TRUE(engine().hiddenItemIDs().contains("builtin:work")) << "the first row's eye";
+    ASSERT_TRUE(click("listDone"));
+    EXPECT_EQ(item("pomodoroListSettings"), nullptr);
+    EXPECT_EQ(item("timerRow-builtin:work"), nullptr) << "hidden from the timer list";
+
+    // Awaiting the next session: the completion card in place of the summary, Edit off.
+    ASSERT_TRUE(click("panelSkip"));
+    EXPECT_TRUE(engine().isAwaitingNext());
+    EXPECT_NE(item("completionCard"), nullptr);
+    EXPECT_EQ(item("focusSummary"), nullptr);
+    EXPECT_EQ(item("dragHint"), nullptr);
+    EXPECT_FALSE(item("editButton")->isEnabled());
+    ASSERT_TRUE(click("panelRepeat"));
+    EXPECT_TRUE(engine().isRunning());
+    EXPECT_NE(item("focusSummary"), nullptr);
+}
+
+TEST_F(PomodoroViewFixture, DraggingThePanelRingSetsTheLength)
+{
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    QQuickItem* ring = item("pomodoroPanelRing");
+    ASSERT_TRUE(ring);
+    const QPointF centre = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
+    // Hovering the ring shows the open hand; a drag from 12 o'clock round to 3 o'clock sets 15 minutes.
+    QTest::mouseMove(&window, (centre + QPointF(0, -80)).toPoint());
+    QObject* state = ring->property("model").value<QObject*>();
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state->property("cursorShape").toInt() == Qt::OpenHandCursor; }, 5000));
+    QTest::mousePress(&window, Qt::LeftButton, {}, (centre + QPointF(0, -80)).toPoint());
+    QTest::mouseMove(&window, (centre + QPointF(40, -70)).toPoint());
+    QTest::mouseMove(&window, (centre + QPointF(80, 0)).toPoint());
+    EXPECT_EQ(state->property("cursorShape").toInt(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, (centre + QPointF(80, 0)).toPoint());
+    EXPECT_EQ(engine().fullDuration(), 900);
+    EXPECT_FALSE(state->property("cursorPushed").toBool());
+}
