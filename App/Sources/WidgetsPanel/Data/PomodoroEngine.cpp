@@ -1,6 +1,5 @@
 #include "WidgetsPanel/Data/PomodoroEngine.h"
 
-#include "Banners/GlassSound.h"
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
 #include "DesignSystem/Palette/HexColor.h"
@@ -8,6 +7,7 @@
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 #include "Scheduler/Scheduler.h"
+#include "Sounds/NotificationSounds.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -64,7 +64,7 @@ std::unique_ptr<PomodoroEngine> PomodoroEngine::makeStandard(UserDefaults& defau
 {
     // The event alerts' "Glass" chime; without an audio output it says so once and stays silent.
     return std::make_unique<PomodoroEngine>(defaults, Clock::system(), Scheduler::system(),
-                                            [] { GlassSound::shared().playAlertSound(); });
+                                            [] { NotificationSounds::shared().playAlertSound(); });
 }
 
 // MARK: stored state
