@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "WidgetsPanel/Data/FocusTargetCalendar.h"
 
 #include <QThread>
 
@@ -356,4 +357,36 @@ TEST(CalendarProviderMonth, ADaysEventsIncludeWhatIsOverAndWhatBeganBefore)
     for (const UpcomingEvent& event : provider.eventsOn(f.time.now(), f.time.calendar()))
         titles.append(event.title);
     EXPECT_EQ(titles, (QStringList{ "Holiday", "Night shift", "Morning" }));
+}
+
+TEST(CalendarProviderFocusTargets, ThePomodoroReadsTheDaysEventsAndAccessThroughOneAdapter)
+{
+    F f;
+    f.events = { F::event("standup", "Standup", F::local(5, 15, 11), F::local(5, 15, 11, 15)),
+                 F::event("review", "Review", F::local(5, 16, 9), F::local(5, 16, 10)) };
+    f.eventsAuthorization = CalendarAuthorization::notDetermined;
+    StoreCalendarProvider& provider = f.provider();
+    FocusTargetCalendar* calendar = focusTargetCalendar(&provider);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(focusTargetCalendar(&provider), calendar) << "one adapter per provider";
+    EXPECT_TRUE(calendar->isAuthorizationNotDetermined());
+    EXPECT_EQ(calendar->access(), FocusCalendarAccess::unknown);
+    EXPECT_TRUE(calendar->events(F::local(5, 15, 8)).isEmpty());
+
+    int changes = 0;
+    QObject::connect(calendar, &FocusTargetCalendar::changed, [&] { ++changes; });
+    provider.start();
+    EXPECT_GE(changes, 1);
+    EXPECT_FALSE(calendar->isAuthorizationNotDetermined());
+    EXPECT_EQ(calendar->access(), FocusCalendarAccess::granted);
+    EXPECT_EQ(calendar->revision(), provider.revision());
+    const QList<FocusCalendarEvent> today = calendar->events(F::local(5, 15, 8));
+    ASSERT_EQ(today.size(), 1);
+    EXPECT_EQ(today[0].title, "Standup");
+    EXPECT_EQ(today[0].start, F::local(5, 15, 11));
+    EXPECT_EQ(calendar->events(F::local(5, 16, 23)).value(0).title, "Review");
+
+    const int before = changes;
+    provider.refresh();
+    EXPECT_GT(changes, before) << "a refresh tells the focus targets";
 }

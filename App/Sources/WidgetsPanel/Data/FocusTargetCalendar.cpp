@@ -1,13 +1,20 @@
 #include "WidgetsPanel/Data/FocusTargetCalendar.h"
 
+#include "WidgetsPanel/Data/CalendarFocusTargets.h"
+#include "WidgetsPanel/Data/StoreCalendarProvider.h"
+
 FocusTargetCalendar* focusTargetCalendar(QObject* calendarProvider)
 {
     if (!calendarProvider)
         return nullptr;
     // A provider that is itself a focus-target calendar, or carries one as a child (tests,
     // the scripted sample), is used as it is; the calendar widgets' provider gets its
-    // adapter here once it reads events.
+    // adapter as a child the first time it is asked.
     if (auto* calendar = qobject_cast<FocusTargetCalendar*>(calendarProvider))
         return calendar;
-    return calendarProvider->findChild<FocusTargetCalendar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto* calendar = calendarProvider->findChild<FocusTargetCalendar*>(QString(), Qt::FindDirectChildrenOnly))
+        return calendar;
+    if (auto* provider = qobject_cast<StoreCalendarProvider*>(calendarProvider))
+        return new CalendarFocusTargets(*provider);
+    return nullptr;
 }

@@ -50,6 +50,7 @@ public:
     const QSet<QString>& completingReminderIDs() const { return m_completing; }
     qint64 revision() const { return m_revision; }
     CalendarStore& store() { return *m_store; }
+    const WidgetTime& time() const { return m_time; }
 
     // The distinct calendar colours (at most 3) of the events on each day of the month of
     // `date`, keyed by the start of the day; days without events have no key.
