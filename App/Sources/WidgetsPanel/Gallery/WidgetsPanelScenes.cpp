@@ -125,12 +125,12 @@ void add()
     CalendarWidgetsScenes::add();
     GalleryScenes::add({ QStringLiteral("pomodoro-cards"),
                          QStringLiteral("the pomodoro card idle, running, paused and awaiting the next session, light and dark"),
-                         scene("PomodoroCardsScene.qml"),
+                         sceneFile("PomodoroCardsScene.qml"),
                          [] { return pomodoroStores({ "idle", "running", "paused", "awaiting" }); } });
     GalleryScenes::add({ QStringLiteral("pomodoro-panel"),
                          QStringLiteral("the pomodoro detail idle with focus targets (light, dark), awaiting, the custom-timer "
                                         "editor and the timer list settings"),
-                         scene("PomodoroPanelScene.qml"),
+                         sceneFile("PomodoroPanelScene.qml"),
                          [] { return pomodoroStores({ "idle", "idle", "awaiting", "idle", "idle" }); } });
 }
 
