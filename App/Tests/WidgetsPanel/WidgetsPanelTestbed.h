@@ -7,9 +7,43 @@
 #include "WidgetsPanel/Panel/WidgetsPanelHost.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 #include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+// Shows every kind's placeholder card and detail while it lives, whichever widgets have
+// views of their own by now, so tests of the panel's frame do not change as widgets land.
+class PlaceholderViews {
+public:
+    PlaceholderViews()
+    {
+        WidgetViewRegistry::installBuiltIns();
+        for (WidgetKind kind : WidgetKinds::allCases()) {
+            if (WidgetViewRegistry::hasOwnCard(kind))
+                m_cards.append({ kind, WidgetViewRegistry::cardView(kind) });
+            WidgetViewRegistry::registerCard(kind, QUrl());
+            const auto content = WidgetViewRegistry::placeholderDetail(kind);
+            if (content && WidgetViewRegistry::hasOwnDetail(*content)) {
+                m_details.append({ *content, WidgetViewRegistry::detailView(*content) });
+                WidgetViewRegistry::registerDetail(*content, QUrl());
+            }
+        }
+    }
+    ~PlaceholderViews()
+    {
+        for (const auto& [kind, view] : m_cards)
+            WidgetViewRegistry::registerCard(kind, view);
+        for (const auto& [content, view] : m_details)
+            WidgetViewRegistry::registerDetail(content, view);
+    }
+    PlaceholderViews(const PlaceholderViews&) = delete;
+    PlaceholderViews& operator=(const PlaceholderViews&) = delete;
+
+private:
+    QList<std::pair<WidgetKind, QUrl>> m_cards;
+    QList<std::pair<DetailContent, QUrl>> m_details;
+};
 
 // The widgets panel over a scripted laptop screen (1440 x 900, 25 pt bar), scripted pointer
 // events and hot keys, recording providers and display refreshes the test runs by hand.

@@ -3,9 +3,17 @@
 
 #include <QQuickItem>
 
-// The panel's view, clicked as a user would (offscreen).
+// The panel's view, clicked as a user would (offscreen), with every widget a placeholder.
+namespace {
 
-TEST_F(WidgetsPanelFixture, ShowsTheDateCardAndAPlaceholderPerWidgetInOrder)
+class WidgetsPanelViewTest : public WidgetsPanelFixture {
+protected:
+    PlaceholderViews placeholders;
+};
+
+}
+
+TEST_F(WidgetsPanelViewTest, ShowsTheDateCardAndAPlaceholderPerWidgetInOrder)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries", "pomodoro" }));
     openPanel();
@@ -30,7 +38,7 @@ TEST_F(WidgetsPanelFixture, ShowsTheDateCardAndAPlaceholderPerWidgetInOrder)
     EXPECT_EQ(item(window(), "widgetGallery"), nullptr) << "only while editing";
 }
 
-TEST_F(WidgetsPanelFixture, AClickBesideTheCardsClosesThePanelAndOneOnACardDoesNot)
+TEST_F(WidgetsPanelViewTest, AClickBesideTheCardsClosesThePanelAndOneOnACardDoesNot)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "batteries", "bluetooth" }));
     openPanel();
@@ -45,7 +53,7 @@ TEST_F(WidgetsPanelFixture, AClickBesideTheCardsClosesThePanelAndOneOnACardDoesN
     EXPECT_FALSE(controller().isOpen());
 }
 
-TEST_F(WidgetsPanelFixture, APlaceholdersDetailOpensBesideItsCardAndClosesIntoIt)
+TEST_F(WidgetsPanelViewTest, APlaceholdersDetailOpensBesideItsCardAndClosesIntoIt)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "calendar" }));
     openPanel();
@@ -86,7 +94,7 @@ TEST_F(WidgetsPanelFixture, APlaceholdersDetailOpensBesideItsCardAndClosesIntoIt
     EXPECT_FALSE(detail.isAttached());
 }
 
-TEST_F(WidgetsPanelFixture, EditModeRemovesAddsAndReordersWidgets)
+TEST_F(WidgetsPanelViewTest, EditModeRemovesAddsAndReordersWidgets)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries" }));
     openPanel();

@@ -33,12 +33,18 @@ namespace WidgetViewRegistry {
 
 void registerCard(WidgetKind kind, const QUrl& view)
 {
-    cards().insert(int(kind), view);
+    if (view.isEmpty())
+        cards().remove(int(kind));
+    else
+        cards().insert(int(kind), view);
 }
 
 void registerDetail(DetailContent content, const QUrl& view)
 {
-    details().insert(int(content), view);
+    if (view.isEmpty())
+        details().remove(int(content));
+    else
+        details().insert(int(content), view);
 }
 
 QUrl cardView(WidgetKind kind)
@@ -54,6 +60,11 @@ QUrl detailView(DetailContent content)
 bool hasOwnCard(WidgetKind kind)
 {
     return cards().contains(int(kind));
+}
+
+bool hasOwnDetail(DetailContent content)
+{
+    return details().contains(int(content));
 }
 
 std::optional<DetailContent> placeholderDetail(WidgetKind kind)
@@ -87,6 +98,10 @@ std::optional<DetailContent> placeholderDetail(WidgetKind kind)
 
 void installBuiltIns()
 {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     // The widgets' issues add their registrations here.
     MusicViews::install();
     NotesViews::install();

@@ -15,18 +15,20 @@
 // `store.detailPanel.close()`.
 namespace WidgetViewRegistry {
 
+// An empty view removes the registration, so the placeholder shows again.
 void registerCard(WidgetKind kind, const QUrl& view);
 void registerDetail(DetailContent content, const QUrl& view);
 // The registered view, else the placeholder.
 QUrl cardView(WidgetKind kind);
 QUrl detailView(DetailContent content);
 bool hasOwnCard(WidgetKind kind);
+bool hasOwnDetail(DetailContent content);
 
 // The detail a kind's placeholder card opens (music opens lyrics); none for batteries,
 // Bluetooth and the world clock.
 std::optional<DetailContent> placeholderDetail(WidgetKind kind);
 
-// The widgets built so far; called once before the first panel loads.
+// The widgets built so far; called before the first panel loads (later calls do nothing).
 void installBuiltIns();
 
 }
