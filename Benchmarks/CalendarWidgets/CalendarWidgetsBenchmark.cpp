@@ -63,7 +63,8 @@ struct Calendars {
         provider = std::make_unique<StoreCalendarProvider>(std::make_unique<IcsCalendarStore>(folder), time);
         provider->start();
         // The calendars are read on the store's worker; the provider refreshes when done.
-        QTest::qWaitFor([&] { return !provider->events().isEmpty(); }, 60000);
+        if (!QTest::qWaitFor([&] { return !provider->events().isEmpty(); }, 60000))
+            qFatal("the benchmark's calendars did not load");
     }
 
     QTemporaryDir root;
