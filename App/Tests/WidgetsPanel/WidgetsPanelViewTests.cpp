@@ -113,7 +113,7 @@ TEST_F(WidgetsPanelViewTest, EditModeRemovesAddsAndReordersWidgets)
     EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "batteries", "note" }));
 
     // A click on a card while editing is the edit surface's: no detail opens.
-    ASSERT_TRUE(click(window(), "noteWidget"));
+    ASSERT_TRUE(click(window(), "placeholder-note"));
     EXPECT_FALSE(store().detailPanel()->content().has_value());
 
     // The context menu: Move Up is off on the first card.
