@@ -9,7 +9,6 @@
 
 #include <QJsonDocument>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -38,6 +37,19 @@ TEST(MusicViewsTest, TimesAndSubtitles)
 
 namespace {
 
+// What the card reads of the widget store, and the sideways-scroller flag it sets.
+class MusicCardStore final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* nowPlaying MEMBER nowPlaying CONSTANT)
+    Q_PROPERTY(QObject* detailPanel MEMBER detailPanel CONSTANT)
+public:
+    Q_INVOKABLE void setPointerOverSidewaysScroller(bool over) { sidewaysScroller.append(over); }
+
+    QObject* nowPlaying = nullptr;
+    QObject* detailPanel = nullptr;
+    QList<bool> sidewaysScroller;
+};
+
 // The Music card in a real window over a provider fed by hand and a real detail panel model.
 class MusicCardTest : public ::testing::Test {
 protected:
@@ -46,8 +58,8 @@ protected:
         provider = std::make_unique<AdapterNowPlayingProvider>(
             NowPlayingAdapter{QStringLiteral("/nonexistent/kestovan-nowplaying")}, std::make_unique<ScriptedPlayerPresence>(),
             clock, [this](const QStringList& arguments) { commands.append(arguments); });
-        store.insert(QStringLiteral("nowPlaying"), QVariant::fromValue<QObject*>(provider.get()));
-        store.insert(QStringLiteral("detailPanel"), QVariant::fromValue<QObject*>(&detailPanel));
+        store.nowPlaying = provider.get();
+        store.detailPanel = &detailPanel;
         Workspace::shared().clearOpenedURLs();
     }
     ~MusicCardTest() override { view.setSource({}); }
@@ -94,7 +106,7 @@ protected:
     QList<QStringList> commands;
     std::unique_ptr<AdapterNowPlayingProvider> provider;
     DetailPanelModel detailPanel;
-    QQmlPropertyMap store;
+    MusicCardStore store;
     QQuickView view;
 };
 
@@ -112,6 +124,11 @@ TEST_F(MusicCardTest, NothingPlayingOffersThePlayersAndOpensNoPanel)
     // YouTube opens its page in the browser.
     ASSERT_TRUE(click("musicLauncher-youtube"));
     EXPECT_EQ(Workspace::shared().openedURLs(), QList<QUrl>({QUrl("https://www.youtube.com/")}));
+
+    // Over the players a sideways swipe scrolls them; leaving them gives the swipe back.
+    EXPECT_EQ(store.sidewaysScroller, QList<bool>({true}));
+    QTest::mouseMove(&view, QPoint(int(card->width()) - 20, 40));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.sidewaysScroller == QList<bool>({true, false}); }, 5000));
 }
 
 TEST_F(MusicCardTest, APlayingTrackShowsItsTextsAndSteersThePlayer)
@@ -193,3 +210,5 @@ TEST_F(MusicCardTest, TheScrubberPreviewsADragAndSeeksOnRelease)
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("scrubber") == nullptr; }, 5000));
     EXPECT_TRUE(find("musicControls"));
 }
+
+#include "MusicCardTests.moc"

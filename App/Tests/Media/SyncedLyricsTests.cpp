@@ -70,6 +70,9 @@ TEST(SyncedLyricsTest, TheColumnMovesTheActiveLineToItsAnchor)
     EXPECT_EQ(SyncedLyricsModel::look(false, 1), (SyncedLyricsModel::Look{0.5, 0.92, 0.4}));
     EXPECT_EQ(SyncedLyricsModel::look(false, 2), (SyncedLyricsModel::Look{0.28, 0.86, 1.0}));
     EXPECT_NEAR(SyncedLyricsModel::lineWidth(370), 300.869565, 1e-5);
+    struct Fade { double centerY; double shown; };
+    for (const Fade& f : {Fade{-5, 0}, Fade{18, 0.5}, Fade{36, 1}, Fade{300, 1}, Fade{380, 0.5}, Fade{400, 0}})
+        EXPECT_NEAR(SyncedLyricsModel::edgeFade(f.centerY, 400), f.shown, 1e-9) << f.centerY;
     EXPECT_EQ(SyncedLyricsModel::lineWidth(10), 0);
 }
 

@@ -76,6 +76,10 @@ void WidgetsPanelHost::start()
         if (self->m_isHandlingSwipe && self->onSwipeVisibilityChange)
             self->onSwipeVisibilityChange(visible);
     };
+    m_controller.widgets().onPointerOverSidewaysScroller = [self](bool over) {
+        if (self)
+            self->m_swipe.setPointerOverSidewaysScroller(over);
+    };
     m_swipe.onEvent = [self](const EdgeSwipeEvent& event) {
         if (self)
             self->swipeEvent(event);

@@ -55,7 +55,7 @@ Item {
     }
 
     Item {
-        id: playing
+        id: trackLayout
         anchors.fill: parent
         visible: panel.hasTrack
 
@@ -194,7 +194,6 @@ Item {
                     id: plainScroll
                     objectName: "plainLyrics"
                     anchors.fill: parent
-                    visible: false
                     contentWidth: width
                     contentHeight: plainText.height + 56
                     boundsBehavior: Flickable.StopAtBounds
@@ -212,18 +211,6 @@ Item {
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
                         color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.85)
-                    }
-                }
-                FadedEdges {
-                    anchors.fill: parent
-                    source: plainScroll
-                }
-                // The mask draws the text; input still goes to the scroll view underneath.
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    onWheel: (wheel) => {
-                        plainScroll.flick(0, wheel.angleDelta.y * 8)
                     }
                 }
             }
@@ -261,6 +248,7 @@ Item {
                 onActivated: panel.nowPlaying.nextTrack()
             }
             Item {
+                id: progress
                 objectName: "lyricsProgress"
                 visible: panel.nowPlaying !== null && panel.nowPlaying.duration > 0
                 anchors.verticalCenter: parent.verticalCenter
@@ -269,13 +257,13 @@ Item {
                 property double position: panel.nowPlaying ? panel.nowPlaying.livePosition() : 0
                 Connections {
                     target: panel.nowPlaying
-                    function onTrackChanged() { parent.position = panel.nowPlaying.livePosition() }
+                    function onTrackChanged() { progress.position = panel.nowPlaying.livePosition() }
                 }
                 Timer {
                     interval: panel.nowPlaying && panel.nowPlaying.isPlaying ? 500 : 3600000
                     repeat: true
-                    running: parent.visible && panel.onScreen
-                    onTriggered: parent.position = panel.nowPlaying.livePosition()
+                    running: progress.visible && panel.onScreen
+                    onTriggered: progress.position = panel.nowPlaying.livePosition()
                 }
                 Rectangle {
                     anchors.fill: parent

@@ -29,7 +29,7 @@ WidgetCard {
     onFrameInPanelChanged: report()
     Component.onCompleted: report()
     Component.onDestruction: closePanels()
-    onHasTrackChanged: if (!hasTrack) closePanels()
+    onHasTrackChanged: if (!hasTrack) closePanels(); else pointerOverSidewaysScroller(false)
     onClicked: if (hasTrack) toggle("lyrics")
 
     function report() {
@@ -41,6 +41,10 @@ WidgetCard {
     function toggle(content) {
         if (detailPanel)
             detailPanel.toggle(content)
+    }
+    function pointerOverSidewaysScroller(over) {
+        if (store && store.setPointerOverSidewaysScroller)
+            store.setPointerOverSidewaysScroller(over)
     }
     function closePanels() {
         if (showingLyrics)
@@ -298,6 +302,12 @@ WidgetCard {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: card.hasTrack ? [] : MusicViews.launchTargets()
+            // A sideways swipe over the players scrolls them instead of closing the panel.
+            HoverHandler {
+                id: sidewaysHover
+                onHoveredChanged: card.pointerOverSidewaysScroller(hovered)
+            }
+            Component.onDestruction: card.pointerOverSidewaysScroller(false)
             delegate: Item {
                 id: launcher
                 required property var modelData

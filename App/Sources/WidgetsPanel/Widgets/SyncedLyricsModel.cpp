@@ -65,6 +65,15 @@ SyncedLyricsModel::Look SyncedLyricsModel::look(bool isActive, int distance)
     return {0.28, 0.86, 1.0};
 }
 
+double SyncedLyricsModel::edgeFade(double centerY, double height)
+{
+    if (centerY < 36)
+        return std::clamp(centerY / 36, 0.0, 1.0);
+    if (centerY > height - 40)
+        return std::clamp((height - centerY) / 40, 0.0, 1.0);
+    return 1;
+}
+
 double SyncedLyricsModel::lineWidth(double viewWidth)
 {
     return std::max(0.0, (viewWidth - 24) / activeScale);

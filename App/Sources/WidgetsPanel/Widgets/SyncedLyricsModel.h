@@ -54,6 +54,9 @@ public:
     static double offset(const QList<LyricsLine>& shown, const QHash<int, double>& heights, std::optional<int> target);
     static Look look(bool isActive, int distance);
     static double lineWidth(double viewWidth);
+    // How much of a row shows at `centerY` in a view `height` high: fading out over the top
+    // 36 pt and the bottom 40 pt.
+    Q_INVOKABLE static double edgeFade(double centerY, double height);
 
     QObject* provider() const;
     void setProvider(QObject* provider);
@@ -72,7 +75,7 @@ public:
     Q_INVOKABLE void reportHeight(int id, double height);
     Q_INVOKABLE double opacityOf(int id) const { return lookOf(id).opacity; }
     Q_INVOKABLE double scaleOf(int id) const { return lookOf(id).scale; }
-    Q_INVOKABLE double blurOf(int id) const { return lookOf(id).blur; }
+    double blurOf(int id) const { return lookOf(id).blur; }
     // The row's text: plain for other rows, the filled pieces as escaped rich text for the active one.
     Q_INVOKABLE QString richTextOf(int id, const QColor& primary) const;
     Q_INVOKABLE static double rowWidth(double viewWidth) { return lineWidth(viewWidth); }

@@ -1,12 +1,12 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
 // Synced lyrics that follow the song: the active line enlarged and filled word by word, 70 pt
-// below the top; its neighbours dimmer, smaller and softly blurred. The column moves only
-// with the song (30 times a second while playing and on screen, twice a second while
-// paused); a click on a line seeks there.
+// below the top; its neighbours dimmer and smaller, and rows fading out towards the top and
+// bottom edges. The column moves only with the song (30 times a second while playing and on
+// screen, twice a second while paused); a click on a line seeks there. The software renderer
+// has no shader effects, so the neighbours are not blurred and the edges fade row by row.
 Item {
     id: view
 
@@ -39,7 +39,6 @@ Item {
     Item {
         id: content
         anchors.fill: parent
-        visible: false
 
         Column {
             id: column
@@ -61,11 +60,12 @@ Item {
                     objectName: "lyricsLine-" + lineID
                     width: column.width
                     height: lineText.height
-                    opacity: { lyricsModel.effectiveIndex; return lyricsModel.opacityOf(lineID) }
-                    Behavior on opacity {
+                    property double look: { lyricsModel.effectiveIndex; return lyricsModel.opacityOf(lineID) }
+                    Behavior on look {
                         enabled: !view.reduceMotion
                         NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
                     }
+                    opacity: look * lyricsModel.edgeFade(column.y + y + height / 2, view.height)
                     Text {
                         id: lineText
                         objectName: "lyricsLineText"
@@ -85,8 +85,6 @@ Item {
                         }
                         onHeightChanged: lyricsModel.reportHeight(row.lineID, height)
                         Component.onCompleted: lyricsModel.reportHeight(row.lineID, height)
-                        layer.enabled: { lyricsModel.effectiveIndex; return lyricsModel.blurOf(row.lineID) > 0 }
-                        layer.effect: FastBlur { radius: { lyricsModel.effectiveIndex; return lyricsModel.blurOf(row.lineID) * 4 } }
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -95,9 +93,5 @@ Item {
                 }
             }
         }
-    }
-    FadedEdges {
-        anchors.fill: parent
-        source: content
     }
 }

@@ -239,3 +239,9 @@ void WidgetStore::applicationWillTerminate()
     // An edit still in its autosave pause would be lost with the process.
     m_providers.notes->flushPendingSave();
 }
+
+void WidgetStore::setPointerOverSidewaysScroller(bool over)
+{
+    if (onPointerOverSidewaysScroller)
+        onPointerOverSidewaysScroller(over);
+}

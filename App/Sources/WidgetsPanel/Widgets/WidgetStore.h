@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <set>
 
 class UserDefaults;
@@ -77,6 +78,10 @@ public:
     Q_INVOKABLE void startCalendar();
     // Once, on quit.
     void applicationWillTerminate();
+    // A sideways scroller in a card (the Music card's players) while the pointer rests on it:
+    // a sideways trackpad swipe then scrolls it instead of closing the panel.
+    Q_INVOKABLE void setPointerOverSidewaysScroller(bool over);
+    std::function<void(bool over)> onPointerOverSidewaysScroller;
 
     // The providers a kind needs (pomodoro's depends on the calendar's event access).
     QList<Provider> providersNeeded(WidgetKind kind) const;

@@ -1,0 +1,131 @@
+#include "Clock/Clock.h"
+#include "StubHttpServer.h"
+#include "TestSupport/QuickItems.h"
+#include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Data/Media/LrclibLyricsProvider.h"
+#include "WidgetsPanel/Data/Media/PlayerPresence.h"
+#include "WidgetsPanel/Widgets/DetailPanelModel.h"
+#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lyricsRecord(const char* plain, const char* synced, bool instrumental = false)
+{
+    QJsonObject record{{"duration", 180}, {"instrumental", instrumental}};
+    record.insert("plainLyrics", plain ? QJsonValue(QString::fromUtf8(plain)) : QJsonValue::Null);
+    record.insert("syncedLyrics", synced ? QJsonValue(QString::fromUtf8(synced)) : QJsonValue::Null);
+    return QJsonDocument(record).toJson(QJsonDocument::Compact);
+}
+
+// The lyrics panel in a real window over a hand-fed track and the stub lyrics service.
+class LyricsPanelTest : public ::testing::Test {
+protected:
+    LyricsPanelTest()
+    {
+        server.start();
+        for (const char* path : {"/api/get-cached", "/api/get", "/api/search"})
+            server.setDefault(QString::fromLatin1(path), StubHttpServer::Answer::json("{}", 404));
+        nowPlaying = std::make_unique<AdapterNowPlayingProvider>(
+            NowPlayingAdapter{QStringLiteral("/nonexistent/kestovan-nowplaying")}, std::make_unique<ScriptedPlayerPresence>(),
+            clock, [this](const QStringList& arguments) { commands.append(arguments); });
+        store.insert("nowPlaying", QVariant::fromValue<QObject*>(nowPlaying.get()));
+        store.insert("lyrics", QVariant::fromValue<QObject*>(&lyrics));
+        store.insert("detailPanel", QVariant::fromValue<QObject*>(&detailPanel));
+    }
+    ~LyricsPanelTest() override { view.setSource({}); }
+
+    void play(const char* title, double elapsed, bool playing = false, const char* artist = "Artist")
+    {
+        QJsonObject payload{{"title", title}, {"artist", artist}, {"duration", 180}, {"elapsedTime", elapsed},
+                            {"playing", playing}};
+        nowPlaying->apply(NowPlayingTrack::fromAdapterPayload(payload, clock.now()));
+    }
+    bool load()
+    {
+        WidgetsPanelQml::install(*view.engine());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(460, 560);
+        view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(&store)}, {"content", "lyrics"}});
+        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Widgets/LyricsPanelView.qml"));
+        for (const QQmlError& error : view.errors())
+            ADD_FAILURE() << error.toString().toStdString();
+        view.show();
+        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view);
+    }
+    // Synced lines are drawn through their faded-edges mask, so they count as hidden items.
+    QQuickItem* find(const QString& name)
+    {
+        QQuickItem* item = QuickItems::named(view.contentItem(), name, QuickItems::Among::shown);
+        return item || !name.startsWith("lyricsLine-") ? item : QuickItems::named(view.contentItem(), name);
+    }
+    bool shows(const QString& name) { return QTest::qWaitFor([&] { return find(name) != nullptr; }, 10000); }
+
+    FixedClock clock{Date::fromQDateTime(QDateTime(QDate(2026, 3, 9), QTime(10, 0), QTimeZone::utc()))};
+    StubHttpServer server;
+    QList<QStringList> commands;
+    std::unique_ptr<AdapterNowPlayingProvider> nowPlaying;
+    LrclibLyricsProvider lyrics{[this] { return server.url("/api/"); }};
+    DetailPanelModel detailPanel;
+    QQmlPropertyMap store;
+    QQuickView view;
+};
+
+}
+
+TEST_F(LyricsPanelTest, SyncedLyricsEnlargeTheSungLineAndAClickSeeksToALine)
+{
+    server.setRecorded("/api/get-cached", "Song", StubHttpServer::Answer::json(lyricsRecord(
+                                                      "x", "[00:01]First line\n[00:05]Second line\n[00:09]Third line")));
+    play("Song", 6);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows("syncedLyrics"));
+    ASSERT_TRUE(shows("lyricsLine-1"));
+    view.grabWindow().save("/tmp/wt35-lyrics-test.png");
+    EXPECT_NEAR(find("lyricsLine-1")->childItems().first()->scale(), 1.15, 1e-9);
+    EXPECT_EQ(find("lyricsPlayPauseButton")->property("label").toString(), "Play");
+    EXPECT_LT(find("lyricsLine-0")->opacity(), 1);
+    QQuickItem* third = find("lyricsLine-2");
+    QTest::mouseClick(&view, Qt::LeftButton, {}, third->mapToScene(QPointF(20, third->height() / 2)).toPoint());
+    EXPECT_EQ(commands, QList<QStringList>({{"seek", "9000000"}}));
+}
+
+TEST_F(LyricsPanelTest, EachStateShowsItsOwnBodyAndANewSongIsLookedUpOnce)
+{
+    server.setRecorded("/api/get-cached", "Plain", StubHttpServer::Answer::json(lyricsRecord("<b>Not bold</b>\nSecond", nullptr)));
+    server.setRecorded("/api/get-cached", "Tune", StubHttpServer::Answer::json(lyricsRecord(nullptr, nullptr, true)));
+    play("Plain", 3, false, "");
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows("plainLyricsText"));
+    EXPECT_EQ(find("plainLyricsText")->property("text").toString(), "<b>Not bold</b>\nSecond");
+    EXPECT_FALSE(find("lyricsArtist"));
+    EXPECT_EQ(server.requests().size(), 1);
+    // Position and play state do not look the song up again.
+    play("Plain", 40, true, "");
+    nowPlaying->togglePlayPause();
+    EXPECT_EQ(server.requests().size(), 1);
+
+    play("Tune", 0);
+    ASSERT_TRUE(shows("lyricsInstrumental"));
+    play("Unknown", 0);
+    ASSERT_TRUE(shows("lyricsUnavailable"));
+    EXPECT_EQ(server.requests("/api/get-cached").size(), 3);
+
+    // Without a track: the message and the close button, which closes the panel.
+    detailPanel.toggle("lyrics");
+    nowPlaying->apply(std::nullopt);
+    ASSERT_TRUE(shows("lyricsNothingPlaying"));
+    QQuickItem* close = find("closeDetail");
+    ASSERT_TRUE(close);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, close->mapToScene(QPointF(12, 12)).toPoint());
+    EXPECT_EQ(detailPanel.contentName(), "");
+}
