@@ -1,5 +1,6 @@
 #include "FixtureBuilder/SampleHome.h"
 
+#include "FixtureBuilder/SampleDevices.h"
 #include "FixtureBuilder/SampleMedia.h"
 #include "FixtureBuilder/SampleNotesAndUsage.h"
 
@@ -195,6 +196,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     writeSystemBundles(root);
     writeApplications(root);
     SampleNotesAndUsage::write(root, now);
+    SampleDevices::write(root);
     writeSounds(root, userHome);
     SampleMedia::write(userHome);
     writeWidgetDefaults(root, now);

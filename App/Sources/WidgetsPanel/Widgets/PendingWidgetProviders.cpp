@@ -2,6 +2,9 @@
 
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
+#include "WidgetsPanel/Data/Batteries/BatteryLevels.h"
+#include "WidgetsPanel/Data/Bluetooth/BluetoothDevices.h"
+#include "WidgetsPanel/Data/Bluetooth/DevicesSetup.h"
 #include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
 #include "WidgetsPanel/Data/Media/BackendAudioOutputProvider.h"
 #include "WidgetsPanel/Data/Media/LrclibLyricsProvider.h"
@@ -67,6 +70,9 @@ WidgetProviders WidgetProviders::make(UserDefaults& defaults)
     WidgetProviders providers = pending();
     providers.notes = std::make_unique<DefaultsNotesStore>(defaults, Clock::system());
     providers.screenTime = ScreenTimeSetup::makeTracker();
+    DevicesSetup::Providers devices = DevicesSetup::make(defaults);
+    providers.bluetooth = std::move(devices.bluetooth);
+    providers.batteries = std::move(devices.batteries);
     providers.system = SystemSetup::makeSummary();
     providers.systemDetail = SystemSetup::makeDetail();
     providers.nowPlaying = std::make_unique<AdapterNowPlayingProvider>(

@@ -192,7 +192,7 @@ Item {
                                 height: 44
                                 Rectangle {
                                     anchors.fill: parent
-                                    radius: Math.min(width, height) / 2
+                                    radius: Math.min(width / 2, 4)
                                     color: panel.track
                                 }
                                 Rectangle {
@@ -200,7 +200,7 @@ Item {
                                     anchors.bottom: parent.bottom
                                     width: parent.width
                                     height: Math.max(2, 44 * Math.max(0, Math.min(1, modelData.load)))
-                                    radius: Math.min(width, height) / 2
+                                    radius: Math.min(width / 2, height / 2, 4)
                                     color: modelData.alarm ? SystemViews.red : SystemViews.blue
                                     Behavior on height { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
                                 }

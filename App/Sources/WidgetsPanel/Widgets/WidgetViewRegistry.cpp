@@ -1,5 +1,6 @@
 #include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
 
+#include "WidgetsPanel/Widgets/DevicesViews.h"
 #include "WidgetsPanel/Widgets/MusicViews.h"
 #include "WidgetsPanel/Widgets/NotesViews.h"
 #include "WidgetsPanel/Widgets/PomodoroViews.h"
@@ -114,6 +115,7 @@ void installBuiltIns()
     registerDetail(DetailContent::calendar, view("CalendarPanelView.qml"));
     registerCard(WidgetKind::worldClock, view("WorldClockWidget.qml"));
     PomodoroViews::install();
+    BluetoothViews::install();
 }
 
 }

@@ -59,6 +59,7 @@ ProcessSampler::ProcessSampler(Source source)
 void ProcessSampler::reset()
 {
     m_previous.clear();
+    m_responsible.clear();
     m_lastNanoseconds.reset();
 }
 
@@ -89,11 +90,17 @@ QList<ProcessSampler::Usage> ProcessSampler::sample(qint64 nowNanoseconds)
         const double percent = double(it->cpuTicks - before->cpuTicks) * m_source.nanosecondsPerTick / elapsed * 100.0;
         if (percent < 0.1)
             continue;
-        const std::optional<qint32> responsible = m_source.responsible(it.key());
+        const std::optional<qint32> responsible = this->responsible(*it);
         const qint32 key = responsible && *responsible > 0 ? *responsible : it.key();
         if (!groups.contains(key))
             order.append(key);
         groups[key] += percent;
+    }
+    for (auto it = m_responsible.begin(); it != m_responsible.end();) {
+        if (current.contains(it.key()))
+            ++it;
+        else
+            it = m_responsible.erase(it);
     }
     std::sort(order.begin(), order.end()); // pid order, so equal shares list the same way each time
     QList<Usage> result;
@@ -102,4 +109,14 @@ QList<ProcessSampler::Usage> ProcessSampler::sample(qint64 nowNanoseconds)
         result.append({ pid, groups.value(pid) });
     std::stable_sort(result.begin(), result.end(), [](const Usage& a, const Usage& b) { return a.percent > b.percent; });
     return result;
+}
+
+std::optional<qint32> ProcessSampler::responsible(const ProcessTable::Process& process)
+{
+    const auto cached = m_responsible.constFind(process.pid);
+    if (cached != m_responsible.cend() && cached->startTime == process.startTime)
+        return cached->pid;
+    const std::optional<qint32> pid = m_source.responsible(process.pid);
+    m_responsible.insert(process.pid, { process.startTime, pid });
+    return pid;
 }

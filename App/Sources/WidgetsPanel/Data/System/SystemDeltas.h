@@ -68,7 +68,15 @@ public:
     bool hasSeen(qint32 pid) const { return m_previous.contains(pid); }
 
 private:
+    std::optional<qint32> responsible(const ProcessTable::Process& process);
+
     Source m_source;
     QHash<qint32, ProcessTable::Process> m_previous;
+    // A process's app is looked up once per process (pid and start time).
+    struct Responsible {
+        quint64 startTime = 0;
+        std::optional<qint32> pid;
+    };
+    QHash<qint32, Responsible> m_responsible;
     std::optional<qint64> m_lastNanoseconds;
 };

@@ -1,0 +1,122 @@
+#include "Bluetooth/BluetoothBackend.h"
+#include "TestSupport/QuickItems.h"
+#include "TestSupport/TemporaryHome.h"
+#include "Tools/ToolRunner.h"
+#include "WidgetsPanel/Data/Batteries/BatteryLevels.h"
+#include "WidgetsPanel/Data/Bluetooth/BluetoothDevices.h"
+#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
+#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The Batteries and Bluetooth cards over the six sample devices and a battery at 91 %,
+// charging, in windows of their own.
+class DeviceCards : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WidgetsPanelQml::registerTypes();
+        WidgetProviders providers = WidgetProviders::pending();
+        auto bluetooth = std::make_unique<BluetoothDevices>(BluetoothDevices::Environment{
+            backend, [] { return QList<QVariantMap>(); }, tools, home.defaults(), true, 1h, 1h, 50ms, 300ms });
+        devices = bluetooth.get();
+        providers.batteries = std::make_unique<BatteryLevels>(
+            [this] { return power; }, devices, 1h);
+        providers.bluetooth = std::move(bluetooth);
+        store = std::make_unique<WidgetStore>(home.defaults(), std::move(providers));
+        store->providers().bluetooth->start();
+        store->providers().batteries->start();
+    }
+    std::unique_ptr<QQuickView> show(WidgetKind kind)
+    {
+        auto view = std::make_unique<QQuickView>();
+        WidgetsPanelQml::install(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(352, 340);
+        view->setInitialProperties({ { "store", QVariant::fromValue<QObject*>(store.get()) }, { "kind", WidgetKinds::rawValue(kind) } });
+        view->setSource(WidgetViewRegistry::cardView(kind));
+        EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return view;
+    }
+    static QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<none>"); }
+    static QQuickItem* named(QQuickItem* in, const QString& name) { return QuickItems::named(in, name, QuickItems::Among::shown); }
+
+    TemporaryHome home;
+    ScriptedBluetoothBackend backend;
+    ScriptedToolRunner tools;
+    QList<QVariantMap> power{ { { "Type", "InternalBattery" }, { "Current Capacity", 4590 }, { "Max Capacity", 5000 }, { "Is Charging", true } } };
+    BluetoothDevices* devices = nullptr;
+    std::unique_ptr<WidgetStore> store;
+};
+
+}
+
+TEST_F(DeviceCards, BatteriesShowTheComputerFirstThenEarbudsCaseAndTheLowMouse)
+{
+    auto view = show(WidgetKind::batteries);
+    QQuickItem* card = view->rootObject();
+    ASSERT_EQ(card->objectName(), "batteriesWidget");
+    QQuickItem* mac = named(card, "battery-mac");
+    ASSERT_TRUE(mac);
+    EXPECT_EQ(text(named(mac, "levelText")), "91%");
+    EXPECT_TRUE(named(mac, "chargingBolt"));
+    EXPECT_EQ(text(named(named(card, "battery-sample:airpods"), "levelText")), "76%");
+    EXPECT_EQ(text(named(named(card, "battery-sample:airpods-case"), "batteryName")), "Case");
+    QQuickItem* mouse = named(card, "battery-sample:mouse");
+    ASSERT_TRUE(mouse);
+    EXPECT_EQ(text(named(mouse, "levelText")), "15%");
+    EXPECT_EQ(named(mouse, "levelArc")->property("arcColor").value<QColor>(), QColor("#ff3b30"));
+    EXPECT_EQ(named(mac, "levelArc")->property("arcColor").value<QColor>(), QColor("#34c759"));
+    EXPECT_FALSE(named(card, "battery-sample:keyboard")); // a fifth entry is not shown
+
+    power.clear();
+    devices->forget(devices->devices().first()); // hides the samples
+    store->providers().batteries->refresh();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named(card, "noBatteries") != nullptr; }, 5000));
+}
+
+TEST_F(DeviceCards, BluetoothRowsConnectWithASpinnerAndOfferTheirMenu)
+{
+    auto view = show(WidgetKind::bluetooth);
+    QQuickItem* card = view->rootObject();
+    ASSERT_EQ(card->objectName(), "bluetoothWidget");
+    EXPECT_EQ(card->property("size").toString(), "large"); // six devices
+    EXPECT_TRUE(named(card, "device-sample:speaker"));
+    QQuickItem* trackpad = named(card, "device-sample:trackpad");
+    ASSERT_TRUE(trackpad);
+    EXPECT_EQ(text(named(trackpad, "deviceStatus")), "Not Connected");
+    EXPECT_FALSE(named(trackpad, "badgeText"));
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, trackpad->mapToScene(QPointF(40, trackpad->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(named(card, "device-sample:trackpad"), "deviceSpinner") != nullptr; }, 5000));
+    EXPECT_EQ(text(named(named(card, "device-sample:trackpad"), "deviceStatus")), "Connecting\u2026");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return text(named(named(card, "device-sample:trackpad"), "deviceStatus")) == "Connected";
+    }, 10000));
+    EXPECT_EQ(text(named(named(card, "device-sample:trackpad"), "badgeText")), "100%");
+
+    // The mouse's badge is red at 15 %.
+    QQuickItem* badge = named(named(card, "device-sample:mouse"), "badgeText");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(text(badge), "15%");
+    EXPECT_EQ(badge->property("color").value<QColor>(), QColor("#ff3b30"));
+
+    // Without devices and access: the message and its button.
+    devices->forget(devices->devices().first());
+    backend.setAuthorization(BluetoothBackend::Authorization::denied);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(card, "bluetoothMessage") != nullptr; }, 5000));
+    EXPECT_EQ(text(named(card, "bluetoothMessageText")), "Kestovan can\u2019t see your Bluetooth devices.");
+    EXPECT_EQ(card->property("size").toString(), "medium");
+}

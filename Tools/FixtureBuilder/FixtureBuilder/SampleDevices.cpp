@@ -1,0 +1,45 @@
+#include "FixtureBuilder/SampleDevices.h"
+
+#include "Defaults/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace SampleDevices {
+
+namespace {
+
+void writeSupplyFile(const QString& folder, const QString& name, const QByteArray& value)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(value + '\n');
+}
+
+}
+
+void write(const QString& root)
+{
+    const QString battery = root + QStringLiteral("/sys/class/power_supply/BAT0");
+    const QList<std::pair<const char*, QByteArray>> batteryFiles{
+        { "type", "Battery" },       { "status", "Charging" },         { "energy_now", "45900000" },
+        { "energy_full", "50000000" }, { "energy_full_design", "52600000" }, { "cycle_count", "212" },
+        { "temp", "301" },           { "capacity", "91" },
+    };
+    for (const auto& [name, value] : batteryFiles)
+        writeSupplyFile(battery, QLatin1String(name), value);
+    const QString charger = root + QStringLiteral("/sys/class/power_supply/AC");
+    writeSupplyFile(charger, QStringLiteral("type"), "Mains");
+    writeSupplyFile(charger, QStringLiteral("online"), "1");
+
+    UserDefaults defaults(root + QStringLiteral("/Users/me/Library/Preferences/com.kestovan.app.json"));
+    QStringList layout = defaults.stringListValue(QStringLiteral("widgetsPanel.widgetLayout")).value_or(QStringList());
+    for (const char* kind : { "system", "bluetooth", "batteries" }) {
+        if (!layout.contains(QLatin1String(kind)))
+            layout.prepend(QLatin1String(kind));
+    }
+    defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), layout);
+}
+
+}
