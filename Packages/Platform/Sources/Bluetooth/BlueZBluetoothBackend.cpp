@@ -1,5 +1,7 @@
 #include "Bluetooth/BlueZBluetoothBackend.h"
 
+#include "Bluetooth/DBusProperties.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -15,42 +17,26 @@
 
 namespace {
 
-const QString service = QStringLiteral("org.bluez");
-const QString deviceInterface = QStringLiteral("org.bluez.Device1");
-const QString adapterInterface = QStringLiteral("org.bluez.Adapter1");
-const QString batteryInterface = QStringLiteral("org.bluez.Battery1");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString objectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
+const QString blueZService = QStringLiteral("org.bluez");
+const QString blueZDevice = QStringLiteral("org.bluez.Device1");
+const QString blueZAdapter = QStringLiteral("org.bluez.Adapter1");
+const QString blueZBattery = QStringLiteral("org.bluez.Battery1");
+const QString blueZProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString blueZObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 // The namespace of the UUIDs made from peripheral addresses.
-const QUuid peripheralNamespace(QStringLiteral("{6f3a2c1e-8b4d-4e57-9a10-2d6c5b7e8f90}"));
+const QUuid blueZPeripheralNamespace(QStringLiteral("{6f3a2c1e-8b4d-4e57-9a10-2d6c5b7e8f90}"));
 
-using Interfaces = QHash<QString, QVariantMap>; // interface -> properties
+using BlueZInterfaces = QHash<QString, QVariantMap>; // interface -> properties
 
-QVariantMap blueZProperties(const QDBusArgument& argument)
+BlueZInterfaces blueZInterfaces(const QDBusArgument& argument)
 {
-    QVariantMap map;
-    argument.beginMap();
-    while (!argument.atEnd()) {
-        QString key;
-        QDBusVariant value;
-        argument.beginMapEntry();
-        argument >> key >> value;
-        argument.endMapEntry();
-        map.insert(key, value.variant());
-    }
-    argument.endMap();
-    return map;
-}
-
-Interfaces blueZInterfaces(const QDBusArgument& argument)
-{
-    Interfaces interfaces;
+    BlueZInterfaces interfaces;
     argument.beginMap();
     while (!argument.atEnd()) {
         QString name;
         argument.beginMapEntry();
         argument >> name;
-        interfaces.insert(name, blueZProperties(argument));
+        interfaces.insert(name, DBusProperties::read(argument));
         argument.endMapEntry();
     }
     argument.endMap();
@@ -64,11 +50,11 @@ public:
         : BluetoothBackend(parent)
         , m_bus(std::move(bus))
     {
-        m_bus.connect(service, QStringLiteral("/"), objectManagerInterface, QStringLiteral("InterfacesAdded"), this,
+        m_bus.connect(blueZService, QStringLiteral("/"), blueZObjectManager, QStringLiteral("InterfacesAdded"), this,
                       SLOT(interfacesAdded(QDBusMessage)));
-        m_bus.connect(service, QStringLiteral("/"), objectManagerInterface, QStringLiteral("InterfacesRemoved"), this,
+        m_bus.connect(blueZService, QStringLiteral("/"), blueZObjectManager, QStringLiteral("InterfacesRemoved"), this,
                       SLOT(interfacesRemoved(QDBusMessage)));
-        m_bus.connect(service, QString(), propertiesInterface, QStringLiteral("PropertiesChanged"), this,
+        m_bus.connect(blueZService, QString(), blueZProperties, QStringLiteral("PropertiesChanged"), this,
                       SLOT(propertiesChanged(QDBusMessage)));
         m_bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), this,
@@ -82,8 +68,8 @@ public:
         if (!m_serviceAvailable)
             return Power::unsupported;
         for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it) {
-            if (it->contains(adapterInterface))
-                return it->value(adapterInterface).value(QStringLiteral("Powered")).toBool() ? Power::on : Power::off;
+            if (it->contains(blueZAdapter))
+                return it->value(blueZAdapter).value(QStringLiteral("Powered")).toBool() ? Power::on : Power::off;
         }
         return Power::unsupported;
     }
@@ -92,7 +78,7 @@ public:
     {
         QList<PairedDevice> list;
         for (const QString& path : sortedPaths()) {
-            const QVariantMap device = m_objects.value(path).value(deviceInterface);
+            const QVariantMap device = m_objects.value(path).value(blueZDevice);
             if (device.isEmpty() || !device.value(QStringLiteral("Paired")).toBool())
                 continue;
             list.append({ device.value(QStringLiteral("Address")).toString(), name(device),
@@ -105,15 +91,15 @@ public:
     {
         QList<Peripheral> list;
         for (const QString& path : sortedPaths()) {
-            const Interfaces& interfaces = m_objects[path];
-            if (!interfaces.contains(deviceInterface) || !interfaces.contains(batteryInterface))
+            const BlueZInterfaces& interfaces = m_objects[path];
+            if (!interfaces.contains(blueZDevice) || !interfaces.contains(blueZBattery))
                 continue;
-            const QVariantMap device = interfaces.value(deviceInterface);
+            const QVariantMap device = interfaces.value(blueZDevice);
             Peripheral peripheral;
-            peripheral.identifier = QUuid::createUuidV5(peripheralNamespace, device.value(QStringLiteral("Address")).toString().toUpper());
+            peripheral.identifier = QUuid::createUuidV5(blueZPeripheralNamespace, device.value(QStringLiteral("Address")).toString().toUpper());
             peripheral.name = name(device);
             peripheral.isConnected = device.value(QStringLiteral("Connected")).toBool();
-            const QVariant percentage = interfaces.value(batteryInterface).value(QStringLiteral("Percentage"));
+            const QVariant percentage = interfaces.value(blueZBattery).value(QStringLiteral("Percentage"));
             if (percentage.isValid())
                 peripheral.batteryLevel = int(percentage.toUInt());
             const QVariant appearance = device.value(QStringLiteral("Appearance"));
@@ -134,7 +120,7 @@ private slots:
         if (arguments.size() < 2)
             return;
         const QString path = arguments.at(0).value<QDBusObjectPath>().path();
-        const Interfaces added = blueZInterfaces(arguments.at(1).value<QDBusArgument>());
+        const BlueZInterfaces added = blueZInterfaces(arguments.at(1).value<QDBusArgument>());
         for (auto it = added.cbegin(); it != added.cend(); ++it)
             m_objects[path].insert(it.key(), it.value());
         announce(path, added);
@@ -146,13 +132,13 @@ private slots:
         if (arguments.size() < 2)
             return;
         const QString path = arguments.at(0).value<QDBusObjectPath>().path();
-        const bool wasConnected = m_objects.value(path).value(deviceInterface).value(QStringLiteral("Connected")).toBool();
-        const QString address = m_objects.value(path).value(deviceInterface).value(QStringLiteral("Address")).toString();
+        const bool wasConnected = m_objects.value(path).value(blueZDevice).value(QStringLiteral("Connected")).toBool();
+        const QString address = m_objects.value(path).value(blueZDevice).value(QStringLiteral("Address")).toString();
         for (const QString& interface : arguments.at(1).toStringList())
             m_objects[path].remove(interface);
         if (m_objects.value(path).isEmpty())
             m_objects.remove(path);
-        if (wasConnected && !m_objects.value(path).contains(deviceInterface))
+        if (wasConnected && !m_objects.value(path).contains(blueZDevice))
             emit deviceDisconnected(address);
         emit stateChanged();
         emit peripheralsChanged();
@@ -167,16 +153,16 @@ private slots:
         const QString path = message.path();
         if (!m_objects.value(path).contains(interface))
             return; // not an interface of BlueZ's objects we know
-        const QVariantMap changed = blueZProperties(arguments.at(1).value<QDBusArgument>());
+        const QVariantMap changed = DBusProperties::read(arguments.at(1).value<QDBusArgument>());
         QVariantMap& properties = m_objects[path][interface];
         const bool wasConnected = properties.value(QStringLiteral("Connected")).toBool();
         for (auto it = changed.cbegin(); it != changed.cend(); ++it)
             properties.insert(it.key(), it.value());
         for (const QString& invalidated : arguments.value(2).toStringList())
             properties.remove(invalidated);
-        if (interface == adapterInterface) {
+        if (interface == blueZAdapter) {
             emit stateChanged();
-        } else if (interface == deviceInterface && changed.contains(QStringLiteral("Connected"))) {
+        } else if (interface == blueZDevice && changed.contains(QStringLiteral("Connected"))) {
             const bool connected = properties.value(QStringLiteral("Connected")).toBool();
             const QString address = properties.value(QStringLiteral("Address")).toString();
             if (connected && !wasConnected)
@@ -189,7 +175,7 @@ private slots:
 
     void nameOwnerChanged(const QString& name, const QString&, const QString& owner)
     {
-        if (name != service)
+        if (name != blueZService)
             return;
         m_objects.clear();
         m_serviceAvailable = false;
@@ -202,7 +188,7 @@ private slots:
 private:
     void readObjects()
     {
-        const QDBusMessage request = QDBusMessage::createMethodCall(service, QStringLiteral("/"), objectManagerInterface,
+        const QDBusMessage request = QDBusMessage::createMethodCall(blueZService, QStringLiteral("/"), blueZObjectManager,
                                                                     QStringLiteral("GetManagedObjects"));
         auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
@@ -230,10 +216,10 @@ private:
         });
     }
 
-    void announce(const QString& path, const Interfaces& added)
+    void announce(const QString& path, const BlueZInterfaces& added)
     {
-        if (added.contains(deviceInterface) && added.value(deviceInterface).value(QStringLiteral("Connected")).toBool())
-            emit deviceConnected(added.value(deviceInterface).value(QStringLiteral("Address")).toString());
+        if (added.contains(blueZDevice) && added.value(blueZDevice).value(QStringLiteral("Connected")).toBool())
+            emit deviceConnected(added.value(blueZDevice).value(QStringLiteral("Address")).toString());
         Q_UNUSED(path);
         emit stateChanged();
         emit peripheralsChanged();
@@ -243,13 +229,13 @@ private:
     {
         QString target;
         for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it) {
-            if (it->value(deviceInterface).value(QStringLiteral("Address")).toString().compare(address, Qt::CaseInsensitive) == 0)
+            if (it->value(blueZDevice).value(QStringLiteral("Address")).toString().compare(address, Qt::CaseInsensitive) == 0)
                 target = it.key();
         }
         if (target.isEmpty())
             return false;
         const QDBusPendingCall pending =
-            m_bus.asyncCall(QDBusMessage::createMethodCall(service, target, deviceInterface, method), 60000);
+            m_bus.asyncCall(QDBusMessage::createMethodCall(blueZService, target, blueZDevice, method), 60000);
         if (pending.isFinished() && pending.isError())
             return false;
         auto* watcher = new QDBusPendingCallWatcher(pending, this);
@@ -279,7 +265,7 @@ private:
     }
 
     QDBusConnection m_bus;
-    QHash<QString, Interfaces> m_objects;
+    QHash<QString, BlueZInterfaces> m_objects;
     bool m_denied = false;
     bool m_serviceAvailable = false;
 };
@@ -290,10 +276,7 @@ namespace BlueZ {
 
 std::unique_ptr<BluetoothBackend> makeBackend(const QString& busAddress, QObject* parent)
 {
-    QDBusConnection bus = busAddress.isEmpty()
-        ? QDBusConnection::systemBus()
-        : QDBusConnection::connectToBus(busAddress, QStringLiteral("kestovan-bluez-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    return std::make_unique<BlueZBackend>(bus, parent);
+    return std::make_unique<BlueZBackend>(DBusProperties::bus(busAddress), parent);
 }
 
 }

@@ -1,5 +1,7 @@
 #include "Bluetooth/HidBatteries.h"
 
+#include "Bluetooth/DBusProperties.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,22 +17,6 @@ namespace {
 const QString upowerService = QStringLiteral("org.freedesktop.UPower");
 const QString upowerPath = QStringLiteral("/org/freedesktop/UPower");
 const QString upowerDevice = QStringLiteral("org.freedesktop.UPower.Device");
-
-QVariantMap upowerProperties(const QDBusArgument& argument)
-{
-    QVariantMap map;
-    argument.beginMap();
-    while (!argument.atEnd()) {
-        QString key;
-        QDBusVariant value;
-        argument.beginMapEntry();
-        argument >> key >> value;
-        argument.endMapEntry();
-        map.insert(key, value.variant());
-    }
-    argument.endMap();
-    return map;
-}
 
 class UPowerBatteries final : public HidBatteries {
     Q_OBJECT
@@ -102,7 +88,7 @@ private slots:
         const QList<QVariant> arguments = message.arguments();
         if (arguments.size() < 2 || arguments.at(0).toString() != upowerDevice || !m_devices.contains(message.path()))
             return;
-        const QVariantMap update = upowerProperties(arguments.at(1).value<QDBusArgument>());
+        const QVariantMap update = DBusProperties::read(arguments.at(1).value<QDBusArgument>());
         QVariantMap& device = m_devices[message.path()];
         for (auto it = update.cbegin(); it != update.cend(); ++it)
             device.insert(it.key(), it.value());
@@ -121,7 +107,7 @@ private:
             const QDBusMessage reply = done->reply();
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
                 return;
-            m_devices.insert(path, upowerProperties(reply.arguments().constFirst().value<QDBusArgument>()));
+            m_devices.insert(path, DBusProperties::read(reply.arguments().constFirst().value<QDBusArgument>()));
             emit changed();
         });
     }
@@ -136,10 +122,7 @@ namespace UPower {
 
 std::unique_ptr<HidBatteries> makeHidBatteries(const QString& busAddress, QObject* parent)
 {
-    QDBusConnection bus = busAddress.isEmpty()
-        ? QDBusConnection::systemBus()
-        : QDBusConnection::connectToBus(busAddress, QStringLiteral("kestovan-upower-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    return std::make_unique<UPowerBatteries>(bus, parent);
+    return std::make_unique<UPowerBatteries>(DBusProperties::bus(busAddress), parent);
 }
 
 }
