@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QMutex>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ protected:
 
     void TearDown() override
     {
+        // Checks started on the thread pool read the simulation and the permission cache:
+        // they end before either goes, so none outlives its test (or the process's globals).
+        QThreadPool::globalInstance()->waitForDone();
         if (sim)
             sim->uninstall();
         sim.reset();
