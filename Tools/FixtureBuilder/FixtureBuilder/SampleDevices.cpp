@@ -32,13 +32,16 @@ void write(const QString& root)
     const QString charger = root + QStringLiteral("/sys/class/power_supply/AC");
     writeSupplyFile(charger, QStringLiteral("type"), "Mains");
     writeSupplyFile(charger, QStringLiteral("online"), "1");
+}
 
+void addToLayout(const QString& root)
+{
     UserDefaults defaults(root + QStringLiteral("/Users/me/Library/Preferences/com.kestovan.app.json"));
     QStringList layout = defaults.stringListValue(QStringLiteral("widgetsPanel.widgetLayout")).value_or(QStringList());
-    for (const char* kind : { "system", "bluetooth", "batteries" }) {
-        if (!layout.contains(QLatin1String(kind)))
-            layout.prepend(QLatin1String(kind));
-    }
+    if (layout.contains(QStringLiteral("bluetooth")))
+        return;
+    const qsizetype batteries = layout.indexOf(QStringLiteral("batteries"));
+    layout.insert(batteries < 0 ? layout.size() : batteries + 1, QStringLiteral("bluetooth"));
     defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), layout);
 }
 
