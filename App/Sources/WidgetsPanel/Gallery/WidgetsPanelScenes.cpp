@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 
 #include "WidgetsPanel/Gallery/CalendarWidgetsScenes.h"
+#include "WidgetsPanel/Gallery/MediaScenes.h"
 
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
@@ -123,6 +124,7 @@ void add()
     GalleryScenes::add({ QStringLiteral("widgets-detail"), QStringLiteral("a placeholder detail bubble half revealed, light and dark"),
                          sceneFile("WidgetsDetailScene.qml"), [] { return panel(false, true); } });
     CalendarWidgetsScenes::add();
+    MediaScenes::add();
     GalleryScenes::add({ QStringLiteral("pomodoro-cards"),
                          QStringLiteral("the pomodoro card idle, running, paused and awaiting the next session, light and dark"),
                          sceneFile("PomodoroCardsScene.qml"),

@@ -36,6 +36,8 @@ public:
     const std::optional<LyricsKey>& currentKey() const { return m_currentKey; }
 
     void load(const NowPlayingTrack& track);
+    // Keeps an answer for a track as if it had been looked up (the gallery's scenes).
+    void remember(const LyricsKey& key, const LyricsState& state) { m_cache.insert(key, state); }
     // The now-playing provider's current track, from the panel.
     Q_INVOKABLE void loadCurrent(QObject* nowPlaying);
     // The key text the panel compares to start a lookup only when the track changes.
