@@ -86,6 +86,11 @@ QList<StubHttpServer::Request> StubHttpServer::requests(const QString& path) con
     return matching;
 }
 
+void StubHttpServer::setResponder(const QString& path, std::function<Answer(const Request&)> responder)
+{
+    m_responders.insert(path, std::move(responder));
+}
+
 StubHttpServer::Answer StubHttpServer::nextAnswer(const Request& request)
 {
     const QString& path = request.path;
@@ -97,6 +102,8 @@ StubHttpServer::Answer StubHttpServer::nextAnswer(const Request& request)
         if (recorded != m_recorded.constEnd())
             return *recorded;
     }
+    if (const auto responder = m_responders.constFind(path); responder != m_responders.constEnd())
+        return (*responder)(request);
     return m_defaults.value(path, Answer::json(R"({"ok":true})"));
 }
 

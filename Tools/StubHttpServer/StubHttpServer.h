@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // A small HTTP server on 127.0.0.1 that stands in for a web API: it records every request
@@ -70,6 +71,8 @@ public:
     // Answers requests for `path` whose "track_name" reads `trackName` (after the queue,
     // before the path's default).
     void setRecorded(const QString& path, const QString& trackName, Answer answer);
+    // Answers requests for `path` that find no queued answer by what they ask.
+    void setResponder(const QString& path, std::function<Answer(const Request&)> responder);
 
     const QList<Request>& requests() const { return m_requests; }
     QList<Request> requests(const QString& path) const;
@@ -99,5 +102,6 @@ private:
     QHash<QString, QQueue<Answer>> m_queued;
     QHash<QString, Answer> m_defaults;
     QHash<QPair<QString, QString>, Answer> m_recorded;
+    QHash<QString, std::function<Answer(const Request&)>> m_responders;
     QList<Request> m_requests;
 };

@@ -88,7 +88,7 @@ public:
 class Weather final : public WeatherProvider {
 public:
     explicit Weather(ProviderJournal& j) : j(j) {}
-    void restoreSnapshot() override { j.add("weather.restoreSnapshot"); }
+    void start() override { j.add("weather.start"); }
     void refreshIfStale() override { j.add("weather.refreshIfStale"); }
     ProviderJournal& j;
 };

@@ -40,8 +40,7 @@ TEST_F(WidgetStoreTest, FirstAppearanceStartsProvidersInTheirOrderAndLaterOnesRe
     journal.take();
     store->panelWillAppear();
     EXPECT_EQ(journal.take(), QStringList({ "bluetooth.start", "batteries.start", "calendar.start", "calendar.startReminders",
-                                            "system.start", "nowPlaying.start", "weather.restoreSnapshot",
-                                            "weather.refreshIfStale" }))
+                                            "system.start", "nowPlaying.start", "weather.start" }))
         << "pomodoro adds nothing while the calendar access is undecided";
     store->panelDidHide();
     EXPECT_EQ(journal.take(), QStringList({ "system.stop" }));

@@ -28,6 +28,25 @@ TEST(UserDefaults, KeepsValueTypesAcrossInstances)
     EXPECT_EQ(reread.stringListValue("connectors.slack.accountIDs"), (QStringList { "T1", "T2" }));
 }
 
+TEST(UserDefaults, DataValuesKeepEveryByteAndAreNotTakenForOtherValues)
+{
+    TemporaryHome home;
+    const QByteArray bytes("\x00\xff{\"a\":1}\n", 10);
+    {
+        UserDefaults defaults(home.root() + "/prefs.json");
+        defaults.setData("widget.snapshot", bytes);
+        defaults.setValue("widget.text", QStringLiteral("AAEC"));
+        defaults.setValue("widget.map", QVariantMap{{"$data", 3}});
+        defaults.setValue("widget.notBase64", QVariantMap{{"$data", QStringLiteral("%%%")}});
+    }
+    UserDefaults reread(home.root() + "/prefs.json");
+    EXPECT_EQ(reread.dataValue("widget.snapshot"), bytes);
+    EXPECT_EQ(reread.dataValue("widget.text"), std::nullopt);
+    EXPECT_EQ(reread.dataValue("widget.map"), std::nullopt);
+    EXPECT_EQ(reread.dataValue("widget.notBase64"), std::nullopt);
+    EXPECT_EQ(reread.dataValue("widget.absent"), std::nullopt);
+}
+
 TEST(UserDefaults, TypedReadersRefuseOtherTypes)
 {
     UserDefaults defaults;

@@ -3,6 +3,7 @@
 #include "FixtureBuilder/SampleDevices.h"
 #include "FixtureBuilder/SampleMedia.h"
 #include "FixtureBuilder/SampleNotesAndUsage.h"
+#include "FixtureBuilder/SampleWeather.h"
 
 #include "FixtureBuilder/ChatDatabases.h"
 #include "FixtureBuilder/FixtureFiles.h"
@@ -197,6 +198,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     writeApplications(root);
     SampleNotesAndUsage::write(root, now);
     SampleDevices::write(root);
+    SampleWeather::write(root);
     writeSounds(root, userHome);
     SampleMedia::write(userHome);
     writeWidgetDefaults(root, now);

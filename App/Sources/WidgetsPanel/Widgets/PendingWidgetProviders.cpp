@@ -11,6 +11,7 @@
 #include "WidgetsPanel/Data/Media/PlayerPresence.h"
 #include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Data/PomodoroEngine.h"
+#include "WidgetsPanel/Data/Weather/ForecastWeatherProvider.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeSetup.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
 #include "WidgetsPanel/Data/StoreCalendarProvider.h"
@@ -41,7 +42,7 @@ void PendingCalendarProvider::startReminders() { notBuiltYet("reminders"); }
 void PendingSystemStatsProvider::start() { notBuiltYet("system"); }
 void PendingScreenTimeProvider::start() { notBuiltYet("screen time"); }
 void PendingNowPlayingProvider::start() { notBuiltYet("music"); }
-void PendingWeatherProvider::refreshIfStale() { notBuiltYet("weather"); }
+void PendingWeatherProvider::start() { notBuiltYet("weather"); }
 void PendingQuickTogglesController::refresh() { notBuiltYet("quick toggles"); }
 
 WidgetProviders WidgetProviders::pending(std::shared_ptr<WidgetTime> time)
@@ -81,5 +82,6 @@ WidgetProviders WidgetProviders::make(UserDefaults& defaults)
     providers.audioOutput = std::make_unique<BackendAudioOutputProvider>(AudioBackend::system());
     providers.calendar = std::make_unique<StoreCalendarProvider>(CalendarStore::make(), *providers.time);
     providers.pomodoro = PomodoroEngine::makeStandard(defaults);
+    providers.weather = ForecastWeatherProvider::system(defaults, providers.time->clock());
     return providers;
 }

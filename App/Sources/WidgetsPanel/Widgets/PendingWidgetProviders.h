@@ -56,8 +56,8 @@ public:
 
 class PendingWeatherProvider final : public WeatherProvider {
 public:
-    void restoreSnapshot() override {}
-    void refreshIfStale() override;
+    void start() override;
+    void refreshIfStale() override {}
 };
 
 class PendingNotesStore final : public NotesStore {

@@ -119,9 +119,9 @@ protected:
 class WeatherProvider : public QObject {
     Q_OBJECT
 public:
-    bool isStarted = false; // set by the store on the first start
-    // Loads the cached forecast when it belongs to the current source.
-    virtual void restoreSnapshot() = 0;
+    // When the weather source starts: the first time it also shows the stored reading;
+    // every time it then refreshes when stale.
+    virtual void start() = 0;
     // Fetches unless the forecast is under 600 s old, from the current source, and fine.
     virtual void refreshIfStale() = 0;
 protected:

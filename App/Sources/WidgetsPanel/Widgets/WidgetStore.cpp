@@ -100,11 +100,7 @@ void WidgetStore::start(Provider provider)
         m_providers.nowPlaying->start();
         break;
     case Provider::weather:
-        if (!m_providers.weather->isStarted) {
-            m_providers.weather->isStarted = true;
-            m_providers.weather->restoreSnapshot();
-        }
-        m_providers.weather->refreshIfStale();
+        m_providers.weather->start();
         break;
     }
 }

@@ -200,3 +200,28 @@ std::optional<QVariantMap> UserDefaults::mapValue(const QString& key) const
         return v.toMap();
     return std::nullopt;
 }
+
+namespace {
+
+const QString userDefaultsDataMarker = QStringLiteral("$data");
+
+}
+
+std::optional<QByteArray> UserDefaults::dataValue(const QString& key) const
+{
+    const std::optional<QVariantMap> map = mapValue(key);
+    if (!map || map->size() != 1 || !map->contains(userDefaultsDataMarker))
+        return std::nullopt;
+    const QVariant text = map->value(userDefaultsDataMarker);
+    if (text.typeId() != QMetaType::QString)
+        return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(text.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+void UserDefaults::setData(const QString& key, const QByteArray& data)
+{
+    setValue(key, QVariantMap{{userDefaultsDataMarker, QString::fromLatin1(data.toBase64())}});
+}

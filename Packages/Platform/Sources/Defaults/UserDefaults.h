@@ -10,7 +10,7 @@
 
 // The program's observable key-value store of preferences ("panel.designMode", ...).
 //
-// Values keep their types (Boolean, number, text, list, dictionary) in a JSON file that is
+// Values keep their types (Boolean, number, text, list, dictionary, data) in a JSON file that is
 // replaced atomically on every change; `changed(key)` is emitted whenever the stored value
 // of a key really changes. Safe to use from any thread; the signal reaches receivers on
 // their own threads.
@@ -42,6 +42,9 @@ public:
     std::optional<QString> stringValue(const QString& key) const;
     std::optional<QStringList> stringListValue(const QString& key) const; // every element a text
     std::optional<QVariantMap> mapValue(const QString& key) const;
+    // Data values (bytes), kept in the file as an object of one key, {"$data": "<base64>"}.
+    std::optional<QByteArray> dataValue(const QString& key) const;
+    void setData(const QString& key, const QByteArray& data);
 
     // Whether a stored value is a number of any width, integer or floating point: what the
     // numeric readers accept.
