@@ -2,6 +2,7 @@
 
 #include "WidgetsPanel/Gallery/CalendarWidgetsScenes.h"
 #include "WidgetsPanel/Gallery/MediaScenes.h"
+#include "WidgetsPanel/Gallery/WeatherScenes.h"
 
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
@@ -134,6 +135,7 @@ void add()
                                         "editor and the timer list settings"),
                          sceneFile("PomodoroPanelScene.qml"),
                          [] { return pomodoroStores({ "idle", "idle", "awaiting", "idle", "idle" }); } });
+    WeatherScenes::add();
 }
 
 }

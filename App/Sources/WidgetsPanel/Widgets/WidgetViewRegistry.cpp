@@ -6,6 +6,7 @@
 #include "WidgetsPanel/Widgets/PomodoroViews.h"
 #include "WidgetsPanel/Widgets/ScreenTimeViews.h"
 #include "WidgetsPanel/Widgets/SystemViews.h"
+#include "WidgetsPanel/Widgets/WeatherModel.h"
 
 #include <QHash>
 
@@ -108,6 +109,7 @@ void installBuiltIns()
     NotesViews::install();
     ScreenTimeViews::install();
     SystemViews::install();
+    WeatherModel::install();
     const auto view = [](const char* file) {
         return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file)));
     };

@@ -36,6 +36,14 @@ WeatherUnit ForecastWeatherProvider::unit() const
         .value_or(WeatherUnit::system);
 }
 
+void ForecastWeatherProvider::setCityEditingRequested(bool requested)
+{
+    if (requested == m_cityEditingRequested)
+        return;
+    m_cityEditingRequested = requested;
+    emit cityEditingRequestedChanged();
+}
+
 void ForecastWeatherProvider::setUnitName(const QString& name)
 {
     if (const auto unit = WeatherUnits::fromRawValue(name))

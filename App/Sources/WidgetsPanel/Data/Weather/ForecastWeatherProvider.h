@@ -36,6 +36,9 @@ class ForecastWeatherProvider final : public WeatherProvider {
     // The unit preference of the weather views ("system", "celsius", "fahrenheit"), kept in
     // the same user defaults under "widgetsPanel.weather.unit".
     Q_PROPERTY(QString unit READ unitName WRITE setUnitName NOTIFY unitChanged)
+    // Set by the card's "Choose a City": the detail page opens its city field, then clears it.
+    Q_PROPERTY(bool cityEditingRequested READ cityEditingRequested WRITE setCityEditingRequested NOTIFY
+                   cityEditingRequestedChanged)
 
 public:
     static inline const QString cityKey = QStringLiteral("widgetsPanel.weather.city");
@@ -76,6 +79,8 @@ public:
     WeatherUnit unit() const;
     QString unitName() const { return WeatherUnits::rawValue(unit()); }
     void setUnitName(const QString& name);
+    bool cityEditingRequested() const { return m_cityEditingRequested; }
+    void setCityEditingRequested(bool requested);
     bool isStarted() const { return m_isStarted; }
     // "current", or "city:" and the city in lower case: whose reading a snapshot is.
     QString source() const;
@@ -90,6 +95,7 @@ signals:
     void cityChanged();
     void authorizationChanged();
     void unitChanged();
+    void cityEditingRequestedChanged();
 
 private:
     using Succeed = std::function<void(WeatherData)>;
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<WeatherLocator> m_locator;
     WeatherHttp m_http;
     bool m_isStarted = false;
+    bool m_cityEditingRequested = false;
     // Raised by every refresh: callbacks of an older generation change nothing.
     quint64 m_generation = 0;
 };
