@@ -96,6 +96,9 @@ void add()
                         QStringLiteral("the weather card: placeholder, reading, loading and no network, light and dark "
                                        "(--settle 600 lets the network time out)"),
                         WidgetsPanelScenes::sceneFile("WeatherCardScene.qml"), [] { return weatherStores(); }});
+    GalleryScenes::add({QStringLiteral("weather-panel"),
+                        QStringLiteral("the weather page by day, by night, with location access refused, and loading"),
+                        WidgetsPanelScenes::sceneFile("WeatherPanelScene.qml"), [] { return weatherStores(); }});
 }
 
 }

@@ -5,6 +5,7 @@
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/DateFormats.h"
 #include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
+#include "Workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -46,6 +47,8 @@ void WeatherModel::install()
     qmlRegisterType<WeatherModel>("Kestovan.WidgetsPanel", 1, 0, "WeatherModel");
     WidgetViewRegistry::registerCard(WidgetKind::weather,
                                      QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/WeatherWidget.qml")));
+    WidgetViewRegistry::registerDetail(DetailContent::weather,
+                                       QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/WeatherPanelView.qml")));
 }
 
 QObject* WeatherModel::providerObject() const
@@ -190,6 +193,30 @@ QString WeatherModel::sky(double instant) const
         return QStringLiteral("WeatherSkyCloudy");
     const WeatherData& weather = *m_provider->weather();
     return WeatherConditions::skyImageName(WeatherConditions::fromWmoCode(weather.code), weather.phase(Date{instant}));
+}
+
+QVariantList WeatherModel::skyColors(const QString& name) const
+{
+    static const QHash<QString, QStringList> skies = {
+        {QStringLiteral("WeatherSkyClearDay"), {"#2F7FD8", "#5BA4E8", "#9CCBF0"}},
+        {QStringLiteral("WeatherSkyClearNight"), {"#050A1F", "#0E1A3D", "#1E2F5C"}},
+        {QStringLiteral("WeatherSkyDawn"), {"#2B3A6B", "#C86F7A", "#F2B27A"}},
+        {QStringLiteral("WeatherSkyDusk"), {"#1F2352", "#7A3F73", "#E0785A"}},
+        {QStringLiteral("WeatherSkyCloudy"), {"#4A5563", "#6E7886", "#97A1AD"}},
+        {QStringLiteral("WeatherSkyFog"), {"#7C838B", "#9BA1A7", "#B9BDC1"}},
+        {QStringLiteral("WeatherSkyRain"), {"#28313D", "#3F4B5A", "#5B6878"}},
+        {QStringLiteral("WeatherSkySnow"), {"#7E8FA6", "#A9B7C8", "#D5DEE8"}},
+        {QStringLiteral("WeatherSkyStorm"), {"#14161F", "#2A2D3D", "#45465A"}},
+    };
+    QVariantList colors;
+    for (const QString& color : skies.value(name, skies.value(QStringLiteral("WeatherSkyCloudy"))))
+        colors.append(QColor(color));
+    return colors;
+}
+
+void WeatherModel::openAttribution() const
+{
+    Workspace::shared().openURL(OpenMeteo::websiteURL());
 }
 
 QVariantMap WeatherModel::panel(double instant, double rangeBarWidth) const

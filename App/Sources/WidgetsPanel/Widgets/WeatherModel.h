@@ -50,8 +50,11 @@ public:
     Q_INVOKABLE QVariantMap problem() const;
     // The detail page at `instant`: header, hero, hours (24), days (7), tiles, sun times.
     Q_INVOKABLE QVariantMap panel(double instant, double rangeBarWidth) const;
-    // The sky picture's resource name at `instant`.
+    // The sky picture's name at `instant`, and its colours from top to bottom (our own art).
     Q_INVOKABLE QString sky(double instant) const;
+    Q_INVOKABLE QVariantList skyColors(const QString& name) const;
+    // Opens the forecast service's web site (the attribution).
+    Q_INVOKABLE void openAttribution() const;
 
 signals:
     void providerChanged();

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
 
 #include "DesignSystem/DesignSystemModule.h"
+#include "PanelUI/Qml/PanelUIModule.h"
 #include "DesignSystem/Palette/HexColor.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
 #include "WidgetsPanel/Time/PeriodicTimeline.h"
@@ -24,6 +25,7 @@ namespace WidgetsPanelQml {
 void registerTypes()
 {
     static const bool registered = [] {
+        PanelUIModule::registerTypes();
         const char* uri = "Kestovan.WidgetsPanel";
         qmlRegisterType<LeftPointerBubble>(uri, 1, 0, "LeftPointerBubble");
         qmlRegisterType<WidgetsBackdropOutline>(uri, 1, 0, "WidgetsBackdropOutline");
@@ -43,7 +45,8 @@ void registerTypes()
 void install(QQmlEngine& engine)
 {
     registerTypes();
-    DesignSystemModule::install(engine);
+    // The widgets' views share the settings kit's controls (the segment picker).
+    PanelUIModule::install(engine);
 }
 
 QUrl rootView()

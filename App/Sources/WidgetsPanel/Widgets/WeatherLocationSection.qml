@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// Where the weather comes from and in which units: the current location or a typed city
+// (an inline field while editing, Return or Done to take it, Escape or Cancel to leave it),
+// and the unit picker. Every change goes through the provider.
+Column {
+    id: section
+
+    required property QtObject provider
+    property bool editing: false
+    readonly property bool usesCity: provider !== null && provider.city !== ""
+
+    spacing: 10
+
+    WeatherSectionTitle { title: qsTr("Location"); symbol: "location" }
+
+    Row {
+        objectName: "weatherLocationRow"
+        visible: !section.editing
+        width: section.width
+        height: 26
+        spacing: 8
+        SymbolImage {
+            objectName: "weatherLocationRowSymbol"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 12
+            name: section.usesCity ? "building.2.fill" : "location.fill"
+            color: Qt.rgba(1, 1, 1, 0.6)
+        }
+        Text {
+            id: choice
+            objectName: "weatherLocationName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, section.width - 16 - buttons.width - 3 * parent.spacing)
+            text: section.usesCity ? section.provider.city : qsTr("Current Location")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            color: "white"
+        }
+        Item { width: Math.max(4, section.width - 16 - choice.width - buttons.width - 3 * parent.spacing); height: 1 }
+        Row {
+            id: buttons
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            CapsuleButton {
+                objectName: "weatherUseCurrentLocation"
+                visible: section.usesCity
+                capsuleStyle: CapsuleButtonStyle.CompactAllow
+                colorScheme: ColorScheme.Dark
+                text: qsTr("Use Current Location")
+                onClicked: section.provider.setCity("")
+            }
+            CapsuleButton {
+                objectName: "weatherChooseCityButton"
+                capsuleStyle: CapsuleButtonStyle.CompactAllow
+                colorScheme: ColorScheme.Dark
+                text: qsTr("Choose City\u2026")
+                onClicked: section.editing = true
+            }
+        }
+    }
+
+    Row {
+        objectName: "weatherCityField"
+        visible: section.editing
+        width: section.width
+        spacing: 8
+        function submit() {
+            section.provider.setCity(field.text)
+            section.editing = false
+        }
+        function cancel() { section.editing = false }
+        Controls.TextField {
+            id: field
+            objectName: "weatherCityText"
+            width: section.width - cancelButton.width - doneButton.width - 2 * parent.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            placeholderText: qsTr("City, e.g. Lisbon")
+            Accessible.name: qsTr("City")
+            color: "white"
+            placeholderTextColor: Qt.rgba(1, 1, 1, 0.45)
+            background: Rectangle {
+                radius: 6
+                color: Qt.rgba(1, 1, 1, 0.1)
+                border.color: field.activeFocus ? Qt.rgba(1, 1, 1, 0.5) : Qt.rgba(1, 1, 1, 0.2)
+            }
+            onAccepted: parent.submit()
+            Keys.onEscapePressed: parent.cancel()
+        }
+        CapsuleButton {
+            id: cancelButton
+            objectName: "weatherCityCancel"
+            anchors.verticalCenter: parent.verticalCenter
+            capsuleStyle: CapsuleButtonStyle.CompactAllow
+            colorScheme: ColorScheme.Dark
+            text: qsTr("Cancel")
+            onClicked: parent.cancel()
+        }
+        CapsuleButton {
+            id: doneButton
+            objectName: "weatherCityDone"
+            anchors.verticalCenter: parent.verticalCenter
+            capsuleStyle: CapsuleButtonStyle.Primary
+            colorScheme: ColorScheme.Dark
+            text: qsTr("Done")
+            onClicked: parent.submit()
+        }
+    }
+    // On each opening the field starts from the stored city and takes the keyboard.
+    onEditingChanged: {
+        if (!editing)
+            return
+        field.text = provider ? provider.city : ""
+        // Of the page's two sections only the shown one takes the keyboard.
+        if (section.visible)
+            field.forceActiveFocus()
+    }
+
+    Rectangle { width: section.width; height: 1; color: Qt.rgba(1, 1, 1, 0.4 * 0.25) }
+
+    Item {
+        width: section.width
+        height: picker.height
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Units")
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            color: "white"
+        }
+        CapsuleSegmentPicker {
+            id: picker
+            objectName: "weatherUnitPicker"
+            anchors.right: parent.right
+            colorScheme: ColorScheme.Dark
+            options: ["system", "celsius", "fahrenheit"]
+            title: (option) => option === "system" ? qsTr("Automatic") : option === "celsius" ? qsTr("°C") : qsTr("°F")
+            selection: section.provider ? section.provider.unit : "system"
+            onChosen: (option) => section.provider.unit = option
+        }
+    }
+}
