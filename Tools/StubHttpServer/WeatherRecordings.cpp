@@ -1,6 +1,12 @@
 #include "WeatherRecordings.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <cmath>
 #include <QUrlQuery>
 
 namespace {
@@ -32,6 +38,26 @@ QByteArray forecast(const QString& city, QDate today)
     return rebased(recording(QStringLiteral("forecast-%1.json").arg(city)), today);
 }
 
+QByteArray forecastNow(const QString& city, const QDateTime& now)
+{
+    const QTimeZone zone("Europe/Lisbon");
+    const QDateTime local = now.toTimeZone(zone);
+    QJsonObject answer = QJsonDocument::fromJson(forecast(city, local.date())).object();
+    if (answer.isEmpty())
+        return {};
+    // The current values of the hour under way, so the reading fits the time of day.
+    const QJsonObject hourly = answer.value(QStringLiteral("hourly")).toObject();
+    const int hour = local.time().hour();
+    QJsonObject current = answer.value(QStringLiteral("current")).toObject();
+    const double temperature = hourly.value(QStringLiteral("temperature_2m")).toArray().at(hour).toDouble();
+    current.insert(QStringLiteral("time"), local.toString(QStringLiteral("yyyy-MM-dd'T'HH:00")));
+    current.insert(QStringLiteral("temperature_2m"), temperature);
+    current.insert(QStringLiteral("apparent_temperature"), std::round((temperature - 1.3) * 10) / 10);
+    current.insert(QStringLiteral("weather_code"), hourly.value(QStringLiteral("weather_code")).toArray().at(hour));
+    answer.insert(QStringLiteral("current"), current);
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
 QByteArray search(const QString& name)
 {
     const QString city = name.trimmed().toLower();
@@ -40,16 +66,24 @@ QByteArray search(const QString& name)
     return recording(QStringLiteral("search-none.json"));
 }
 
-void install(StubHttpServer& server)
+QDateTime afternoon()
 {
+    const QTimeZone zone("Europe/Lisbon");
+    return QDateTime(QDateTime::currentDateTime().toTimeZone(zone).date(), QTime(14, 20), zone);
+}
+
+void install(StubHttpServer& server, std::function<QDateTime()> now)
+{
+    if (!now)
+        now = [] { return QDateTime::currentDateTime(); };
     server.setResponder(QStringLiteral("/v1/search"), [](const StubHttpServer::Request& request) {
         return StubHttpServer::Answer::json(search(request.queryValue(QStringLiteral("name"))));
     });
-    server.setResponder(QStringLiteral("/v1/forecast"), [](const StubHttpServer::Request& request) {
+    server.setResponder(QStringLiteral("/v1/forecast"), [now](const StubHttpServer::Request& request) {
         // Porto lies north of 40°; everything else is answered with Lisbon's weather.
         const double latitude = request.queryValue(QStringLiteral("latitude")).toDouble();
         const QString city = latitude > 40 ? QStringLiteral("porto") : QStringLiteral("lisbon");
-        return StubHttpServer::Answer::json(forecast(city, QDate::currentDate()));
+        return StubHttpServer::Answer::json(forecastNow(city, now()));
     });
 }
 

@@ -19,10 +19,6 @@ namespace {
 
 const QTimeZone lisbonZone("Europe/Lisbon");
 
-Date lisbonTime(int hour, int minute)
-{
-    return Date::fromQDateTime(QDateTime(QDate::currentDate(), QTime(hour, minute), lisbonZone));
-}
 
 // The weather card over a widget store whose weather provider asks the stub server, at 14:20
 // today in Lisbon, in US English.
@@ -31,7 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(), 0);
-        WeatherRecordings::install(server);
+        WeatherRecordings::install(server, WeatherRecordings::afternoon);
         UserDefaults& defaults = home.defaults();
         defaults.setValue(OpenMeteo::forecastBaseKey, server.url("").toString());
         defaults.setValue(OpenMeteo::geocodingBaseKey, server.url("").toString());
@@ -41,7 +37,7 @@ protected:
 
     ForecastWeatherProvider& make()
     {
-        time = std::make_shared<SteppedWidgetTime>(lisbonTime(14, 20), lisbonZone, QLocale("en_US"));
+        time = std::make_shared<SteppedWidgetTime>(Date::fromQDateTime(WeatherRecordings::afternoon()), lisbonZone, QLocale("en_US"));
         auto scripted = std::make_unique<ScriptedLocationManager>();
         manager = scripted.get();
         manager->authorization = authorization;

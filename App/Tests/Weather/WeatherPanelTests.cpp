@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(), 0);
-        WeatherRecordings::install(server);
+        WeatherRecordings::install(server, WeatherRecordings::afternoon);
         UserDefaults& defaults = home.defaults();
         defaults.setValue(OpenMeteo::forecastBaseKey, server.url("").toString());
         defaults.setValue(OpenMeteo::geocodingBaseKey, server.url("").toString());
@@ -34,7 +34,7 @@ protected:
 
     ForecastWeatherProvider& make()
     {
-        const Date now = Date::fromQDateTime(QDateTime(QDate::currentDate(), QTime(14, 20), panelZone));
+        const Date now = Date::fromQDateTime(WeatherRecordings::afternoon());
         time = std::make_shared<SteppedWidgetTime>(now, panelZone, QLocale("en_US"));
         auto scripted = std::make_unique<ScriptedLocationManager>();
         scripted->authorization = authorization;

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(), 0);
-        WeatherRecordings::install(server);
+        WeatherRecordings::install(server, WeatherRecordings::afternoon);
         defaults.setValue(OpenMeteo::forecastBaseKey, server.url("").toString());
         defaults.setValue(OpenMeteo::geocodingBaseKey, server.url("").toString());
     }

@@ -198,10 +198,11 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     writeApplications(root);
     SampleNotesAndUsage::write(root, now);
     SampleDevices::write(root);
-    SampleWeather::write(root);
     writeSounds(root, userHome);
     SampleMedia::write(userHome);
     writeWidgetDefaults(root, now);
+    // After the sounds, whose writer replaces the whole preferences file.
+    SampleWeather::write(root);
     home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
 
     home.chats = ChatFixtures::write(userHome, now);

@@ -245,9 +245,9 @@ QVariantMap WeatherModel::panel(double instant, double rangeBarWidth) const
         const WeatherDay& today = weather.daily.first();
         page["highLow"] = QCoreApplication::translate("Weather", "H: %1  L: %2").arg(temperature(today.high), temperature(today.low));
         if (today.sunrise)
-            page["sunrise"] = DateFormats::shortTime(*today.sunrise, place);
+            page["sunrise"] = DateFormats::skeleton(*today.sunrise, QStringLiteral("jmm"), place);
         if (today.sunset)
-            page["sunset"] = DateFormats::shortTime(*today.sunset, place);
+            page["sunset"] = DateFormats::skeleton(*today.sunset, QStringLiteral("jmm"), place);
     }
 
     QVariantList hours;
