@@ -16,7 +16,7 @@ QByteArray sevenDays()
 }
 
 // The recorded answer with its hourly arrays repeated until the body is about 1 MiB
-// (35,000 hours: a little under the client's limit).
+// (34,800 hours: a little under the client's limit).
 QByteArray aboutOneMebibyte()
 {
     QJsonObject answer = QJsonDocument::fromJson(sevenDays()).object();
@@ -26,7 +26,7 @@ QByteArray aboutOneMebibyte()
     for (const QString& key : hourly.keys()) {
         const QJsonArray recorded = hourly.value(key).toArray();
         QJsonArray values;
-        for (int hour = 0; hour < 35000; ++hour)
+        for (int hour = 0; hour < 34800; ++hour)
             values.append(key == "time" ? QJsonValue(start.addSecs(3600LL * hour).toString("yyyy-MM-dd'T'HH:mm"))
                                         : recorded.at(hour % 168));
         grown.insert(key, values);

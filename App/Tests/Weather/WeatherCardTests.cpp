@@ -1,94 +1,10 @@
-#include "Defaults/UserDefaults.h"
-#include "StubHttpServer.h"
-#include "TestSupport/QuickItems.h"
-#include "TestSupport/TemporaryHome.h"
-#include "TestSupport/Waiting.h"
-#include "WeatherRecordings.h"
-#include "WidgetsPanel/Data/Weather/ForecastWeatherProvider.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
-
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QTest>
-
-#include <gtest/gtest.h>
+#include "WeatherViewFixture.h"
 
 namespace {
 
-const QTimeZone lisbonZone("Europe/Lisbon");
-
-
-// The weather card over a widget store whose weather provider asks the stub server, at 14:20
-// today in Lisbon, in US English.
-class WeatherCardTest : public ::testing::Test {
+class WeatherCardTest : public WeatherViewFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(server.start(), 0);
-        WeatherRecordings::install(server, WeatherRecordings::afternoon);
-        UserDefaults& defaults = home.defaults();
-        defaults.setValue(OpenMeteo::forecastBaseKey, server.url("").toString());
-        defaults.setValue(OpenMeteo::geocodingBaseKey, server.url("").toString());
-        // A layout that starts nothing: each test starts the weather as it needs.
-        defaults.setValue(WidgetLayout::key, QStringList{"worldClock"});
-    }
-
-    ForecastWeatherProvider& make()
-    {
-        time = std::make_shared<SteppedWidgetTime>(Date::fromQDateTime(WeatherRecordings::afternoon()), lisbonZone, QLocale("en_US"));
-        auto scripted = std::make_unique<ScriptedLocationManager>();
-        manager = scripted.get();
-        manager->authorization = authorization;
-        manager->last = LocationFix{38.7, -9.1, 50, time->now()};
-        auto owned = std::make_unique<ForecastWeatherProvider>(home.defaults(), time->clock(), std::move(scripted),
-                                                               std::make_unique<ScriptedGeocoder>());
-        provider = owned.get();
-        WidgetProviders providers = WidgetProviders::pending(time);
-        providers.weather = std::move(owned);
-        store = std::make_unique<WidgetStore>(home.defaults(), std::move(providers));
-        store->panelWillAppear();
-        return *provider;
-    }
-
-    void load()
-    {
-        WidgetsPanelQml::install(*view.engine());
-        view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(store.get())}, {"kind", "weather"}});
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(352, 158);
-        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Widgets/WeatherWidget.qml"));
-        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    }
-
-    QQuickItem* item(const QString& name) { return QuickItems::named(view.rootObject(), name, QuickItems::Among::shown); }
-    QString text(const QString& name)
-    {
-        QQuickItem* found = item(name);
-        return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
-    bool click(const QString& name)
-    {
-        QQuickItem* target = nullptr;
-        if (!Waiting::until([&] { return (target = item(name)) != nullptr; }))
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
-        return true;
-    }
-    QString detail() { return store->detailPanel()->property("content").toString(); }
-
-    StubHttpServer server;
-    TemporaryHome home;
-    LocationAuthorization authorization = LocationAuthorization::authorizedWhenInUse;
-    std::shared_ptr<SteppedWidgetTime> time;
-    ScriptedLocationManager* manager = nullptr;
-    ForecastWeatherProvider* provider = nullptr;
-    std::unique_ptr<WidgetStore> store;
-    QQuickView view;
+    void load() { WeatherViewFixture::load("WeatherWidget.qml", QSize(352, 158), {{"kind", "weather"}}); }
 };
 
 }

@@ -1,83 +1,10 @@
-#include "Defaults/UserDefaults.h"
-#include "StubHttpServer.h"
-#include "TestSupport/QuickItems.h"
-#include "TestSupport/TemporaryHome.h"
-#include "TestSupport/Waiting.h"
-#include "WeatherRecordings.h"
-#include "WidgetsPanel/Data/Weather/ForecastWeatherProvider.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
-
-#include <QQuickItem>
-#include <QQuickView>
-#include <QTest>
-
-#include <gtest/gtest.h>
+#include "WeatherViewFixture.h"
 
 namespace {
 
-const QTimeZone panelZone("Europe/Lisbon");
-
-// The weather page over a widget store whose provider asks the stub server, at 14:20 today
-// in Lisbon, in US English.
-class WeatherPanelTest : public ::testing::Test {
+class WeatherPanelTest : public WeatherViewFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(server.start(), 0);
-        WeatherRecordings::install(server, WeatherRecordings::afternoon);
-        UserDefaults& defaults = home.defaults();
-        defaults.setValue(OpenMeteo::forecastBaseKey, server.url("").toString());
-        defaults.setValue(OpenMeteo::geocodingBaseKey, server.url("").toString());
-        defaults.setValue(WidgetLayout::key, QStringList{"worldClock"});
-    }
-
-    ForecastWeatherProvider& make()
-    {
-        const Date now = Date::fromQDateTime(WeatherRecordings::afternoon());
-        time = std::make_shared<SteppedWidgetTime>(now, panelZone, QLocale("en_US"));
-        auto scripted = std::make_unique<ScriptedLocationManager>();
-        scripted->authorization = authorization;
-        scripted->last = LocationFix{38.7, -9.1, 50, now};
-        auto owned = std::make_unique<ForecastWeatherProvider>(home.defaults(), time->clock(), std::move(scripted),
-                                                               std::make_unique<ScriptedGeocoder>());
-        provider = owned.get();
-        WidgetProviders providers = WidgetProviders::pending(time);
-        providers.weather = std::move(owned);
-        store = std::make_unique<WidgetStore>(home.defaults(), std::move(providers));
-        store->panelWillAppear();
-        return *provider;
-    }
-
-    void load()
-    {
-        WidgetsPanelQml::install(*view.engine());
-        view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(store.get())}, {"content", "weather"}});
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(460, 560);
-        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Widgets/WeatherPanelView.qml"));
-        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    }
-
-    QQuickItem* item(const QString& name) { return QuickItems::named(view.rootObject(), name, QuickItems::Among::shown); }
-    QString text(const QString& name)
-    {
-        QQuickItem* found = item(name);
-        return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
-    bool click(const QString& name)
-    {
-        QQuickItem* target = nullptr;
-        if (!Waiting::until([&] { return (target = item(name)) != nullptr; }))
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        if (!QRectF(0, 0, view.width(), view.height()).contains(centre))
-            return false;
-        QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
-        return true;
-    }
+    void load() { WeatherViewFixture::load("WeatherPanelView.qml", QSize(460, 560), {{"content", "weather"}}); }
     // Scrolls the page's reading so `name` is in view.
     void reveal(const QString& name)
     {
@@ -89,20 +16,6 @@ protected:
         const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
         scroller->setProperty("contentY", std::min(most, std::max(0.0, y - 40)));
     }
-    void type(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(&view, c.toLatin1());
-    }
-    bool settled() { return Waiting::until([&] { return !provider->isLoading(); }); }
-
-    StubHttpServer server;
-    TemporaryHome home;
-    LocationAuthorization authorization = LocationAuthorization::authorizedWhenInUse;
-    std::shared_ptr<SteppedWidgetTime> time;
-    ForecastWeatherProvider* provider = nullptr;
-    std::unique_ptr<WidgetStore> store;
-    QQuickView view;
 };
 
 }

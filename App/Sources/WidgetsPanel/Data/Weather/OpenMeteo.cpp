@@ -1,8 +1,8 @@
 #include "WidgetsPanel/Data/Weather/OpenMeteo.h"
 
+#include "Connectors/Support/ServiceAddress.h"
 #include "Defaults/UserDefaults.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
@@ -10,30 +10,6 @@
 #include <cmath>
 
 namespace {
-
-bool isAllowedHost(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    if (url.host() == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
-
-QUrl configuredBase(const UserDefaults& defaults, const QString& key, const char* fallback)
-{
-    if (const auto text = defaults.stringValue(key)) {
-        const QUrl url(*text, QUrl::StrictMode);
-        if (isAllowedHost(url))
-            return url;
-    }
-    return QUrl(QLatin1String(fallback));
-}
 
 QUrl withPath(const QUrl& base, const char* path, const QUrlQuery& query)
 {
@@ -276,12 +252,12 @@ namespace OpenMeteo {
 
 QUrl forecastBaseURL(const UserDefaults& defaults)
 {
-    return configuredBase(defaults, forecastBaseKey, "https://api.open-meteo.com");
+    return ServiceAddress::configured(defaults, forecastBaseKey, QStringLiteral("https://api.open-meteo.com"));
 }
 
 QUrl geocodingBaseURL(const UserDefaults& defaults)
 {
-    return configuredBase(defaults, geocodingBaseKey, "https://geocoding-api.open-meteo.com");
+    return ServiceAddress::configured(defaults, geocodingBaseKey, QStringLiteral("https://geocoding-api.open-meteo.com"));
 }
 
 QUrl websiteURL()

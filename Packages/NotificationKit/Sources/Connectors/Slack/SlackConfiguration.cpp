@@ -1,34 +1,14 @@
 #include "Connectors/Slack/SlackConfiguration.h"
 
+#include "Connectors/Support/ServiceAddress.h"
 #include "Defaults/UserDefaults.h"
-
-#include <QHostAddress>
 
 namespace {
 
 // Tokens and codes travel to these URLs: only HTTPS, or plain HTTP to this machine.
-bool carriesSecretsSafely(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    if (url.host() == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
-
 QUrl configuredURL(const QString& key, const QString& fallback)
 {
-    if (const auto text = UserDefaults::standard().stringValue(key)) {
-        const QUrl url(*text, QUrl::StrictMode);
-        if (carriesSecretsSafely(url))
-            return url;
-    }
-    return QUrl(fallback);
+    return ServiceAddress::configured(UserDefaults::standard(), key, fallback);
 }
 
 }
