@@ -345,7 +345,9 @@ Decoded<std::vector<Place>> decodePlaces(const QByteArray& body)
     return places;
 }
 
-std::optional<Date> localDate(const QString& text, const QTimeZone& zone)
+LocalTimeReader::LocalTimeReader(QTimeZone zone) : m_zone(std::move(zone)) {}
+
+std::optional<Date> LocalTimeReader::read(const QString& text)
 {
     // "yyyy-MM-dd", then optionally "'T'HH:mm" and ":ss"; nothing else may follow.
     const qsizetype length = text.size();
@@ -373,31 +375,43 @@ std::optional<Date> localDate(const QString& text, const QTimeZone& zone)
         if (!time.isValid())
             return std::nullopt;
     }
+    // The offsets in force the day before and the day after: equal on all but the days the
+    // clocks change, which are the only ones that need more lookups.
+    auto offsets = m_offsets.constFind(date.toJulianDay());
+    if (offsets == m_offsets.constEnd()) {
+        const int before = m_zone.offsetFromUtc(QDateTime(date.addDays(-1), QTime(0, 0), QTimeZone::utc()));
+        const int after = m_zone.offsetFromUtc(QDateTime(date.addDays(2), QTime(0, 0), QTimeZone::utc()));
+        offsets = m_offsets.insert(date.toJulianDay(), {before, after});
+    }
+    const auto [before, after] = *offsets;
     // A wall-clock time is read with the offset in force before it: a repeated time is its
     // first occurrence, and a skipped one (02:30 on a spring-forward day) lands after the
     // change (03:30).
     const QDateTime wall(date, time, QTimeZone::utc());
-    const int before = zone.offsetFromUtc(wall.addDays(-1));
-    const int after = zone.offsetFromUtc(wall.addDays(1));
     QDateTime utc = wall.addSecs(-before);
-    if (before != after && zone.offsetFromUtc(utc) != before) {
+    if (before != after && m_zone.offsetFromUtc(utc) != before) {
         const QDateTime later = wall.addSecs(-after);
-        if (zone.offsetFromUtc(later) == after)
+        if (m_zone.offsetFromUtc(later) == after)
             utc = later;
     }
     return Date::fromQDateTime(utc);
 }
 
+std::optional<Date> localDate(const QString& text, const QTimeZone& zone)
+{
+    return LocalTimeReader(zone).read(text);
+}
+
 WeatherData weather(const Forecast& forecast, const QString& locationName, Date fetchedAt)
 {
-    const QTimeZone zone = weatherTimeZone(forecast.timezone);
+    LocalTimeReader times(weatherTimeZone(forecast.timezone));
     WeatherData data;
     data.locationName = locationName;
     data.timeZoneIdentifier = forecast.timezone;
     data.fetchedAt = fetchedAt;
     if (const auto& hourly = forecast.hourly) {
         for (size_t i = 0; i < hourly->time.size(); ++i) {
-            const std::optional<Date> date = localDate(hourly->time[i], zone);
+            const std::optional<Date> date = times.read(hourly->time[i]);
             const std::optional<double> temperature = element(hourly->temperature, i);
             if (!date || !temperature)
                 continue;
@@ -407,12 +421,12 @@ WeatherData weather(const Forecast& forecast, const QString& locationName, Date 
         }
     }
     const Forecast::Daily& daily = forecast.daily;
-    const auto sunTime = [&zone](const std::optional<Texts>& texts, size_t i) -> std::optional<Date> {
+    const auto sunTime = [&times](const std::optional<Texts>& texts, size_t i) -> std::optional<Date> {
         const std::optional<QString> text = element(texts, i);
-        return text ? localDate(*text, zone) : std::nullopt;
+        return text ? times.read(*text) : std::nullopt;
     };
     for (size_t i = 0; i < daily.time.size(); ++i) {
-        const std::optional<Date> date = localDate(daily.time[i], zone);
+        const std::optional<Date> date = times.read(daily.time[i]);
         const std::optional<double> high = element(daily.temperatureMax, i);
         const std::optional<double> low = element(daily.temperatureMin, i);
         if (!date || !high || !low)

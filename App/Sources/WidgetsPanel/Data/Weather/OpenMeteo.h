@@ -5,6 +5,7 @@
 #include "WidgetsPanel/Data/Weather/WeatherData.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QLocale>
 #include <QTimeZone>
 #include <QUrl>
@@ -90,5 +91,16 @@ WeatherData weather(const Forecast& forecast, const QString& locationName, Date 
 // A local time text ("2024-06-01T06:12", "…T06:12:30" or "2024-06-01") in `zone`; a time
 // the clock skips reads with the offset before the change.
 std::optional<Date> localDate(const QString& text, const QTimeZone& zone);
+
+// The same for many texts of one zone, looking each day's offsets up once.
+class LocalTimeReader {
+public:
+    explicit LocalTimeReader(QTimeZone zone);
+    std::optional<Date> read(const QString& text);
+
+private:
+    QTimeZone m_zone;
+    QHash<qint64, std::pair<int, int>> m_offsets; // Julian day -> offsets the day before and after
+};
 
 }
