@@ -295,7 +295,7 @@ TEST_F(WeatherProviderTest, GrantingAccessFetchesTheLocalWeatherAtOnce)
     manager->deliver({{38.72, -9.14, 20, clock.now()}});
     ASSERT_TRUE(settled());
     EXPECT_EQ(server.requests(forecast).size(), 1);
-    EXPECT_TRUE(server.requests(forecast)[0].query.startsWith("latitude=38.72&longitude=-9.14&"));
+    EXPECT_TRUE(server.requests(forecast)[0].rawQuery.startsWith("latitude=38.72&longitude=-9.14&"));
     ASSERT_TRUE(weather.weather());
     EXPECT_EQ(weather.weather()->locationName, "") << "no name found and no earlier reading";
     EXPECT_EQ(defaults.stringValue(ForecastWeatherProvider::snapshotSourceKey), "current");
