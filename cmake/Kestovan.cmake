@@ -4,7 +4,7 @@ set(KESTOVAN_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # Warnings (and, in CI, warnings as errors) for code we write ourselves; with
 # KESTOVAN_UNITY_BUILD (CI's build), each target compiles its files in batches of eight, so
-# the precompiled headers are loaded once per batch instead of once per file. Names private
+# the headers they share are parsed once per batch instead of once per file. Names private
 # to a file (anonymous namespaces, statics) must therefore differ between the files of a
 # target: a logging category is named after its file (`replyFlowLog`), not `log`.
 function(kestovan_target_defaults target)
@@ -20,7 +20,8 @@ function(kestovan_target_defaults target)
   endif()
 endfunction()
 
-# Precompiled headers (KESTOVAN_PRECOMPILED_HEADERS, on by default): the Qt, standard and,
+# Precompiled headers (KESTOVAN_PRECOMPILED_HEADERS, on by default; CI's unity build turns
+# them off, since a batch parses its shared headers once anyway): the Qt, standard and,
 # for test programs, GoogleTest headers nearly every file includes are compiled once per
 # target (cmake/Precompiled/). A file whose own headers must come before any Qt header
 # (GLib's, which use "signals" as a name) sets SKIP_PRECOMPILE_HEADERS.
