@@ -48,6 +48,27 @@ TEST_F(FocusTargetFixture, TargetsAreTodaysEventsThatHaveNotEnded)
     EXPECT_EQ(ids.last(), "15");
 }
 
+TEST_F(FocusTargetFixture, EventTimesNeverShowSeconds)
+{
+    // Qt's C locale writes seconds in its short time format; a widget shows minutes only.
+    calendar.accessState = FocusCalendarAccess::granted;
+    calendar.dayEvents = { event("a", at(13, 5), at(14, 30)) };
+    struct Case {
+        QLocale locale;
+        QString subtitle;
+    };
+    const QList<Case> cases = {
+        { QLocale::c(), "13:05 – 14:30" },
+        { QLocale(QLocale::German, QLocale::Germany), "13:05 – 14:30" },
+        { QLocale(QLocale::English, QLocale::UnitedStates), "1:05 PM – 2:30 PM" },
+    };
+    for (const Case& c : cases) {
+        const auto targets = FocusTargetList::targets(calendar, at(9, 0), c.locale);
+        ASSERT_EQ(targets.size(), 1);
+        EXPECT_EQ(targets[0].subtitle, c.subtitle) << c.locale.name().toStdString();
+    }
+}
+
 TEST_F(FocusTargetFixture, ContentFollowsTheCalendarAccess)
 {
     FocusTargetList list;

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Data/FocusTargetList.h"
 
 #include "Clock/CalendarMath.h"
+#include "WidgetsPanel/Widgets/DateFormats.h"
 
 FocusTargetList::FocusTargetList(QObject* parent) : QObject(parent) {}
 
@@ -13,8 +14,8 @@ QList<PomodoroFocusTarget> FocusTargetList::targets(const FocusTargetCalendar& c
             continue;
         const QString subtitle = event.isAllDay
             ? tr("All day")
-            : locale.toString(event.start.toQDateTime().toTimeZone(zone).time(), QLocale::ShortFormat) + QStringLiteral(" – ")
-                + locale.toString(event.end.toQDateTime().toTimeZone(zone).time(), QLocale::ShortFormat);
+            : DateFormats::shortTime(event.start.toQDateTime().toTimeZone(zone).time(), locale) + QStringLiteral(" – ")
+                + DateFormats::shortTime(event.end.toQDateTime().toTimeZone(zone).time(), locale);
         result.append({ event.id, event.title, subtitle, event.color });
         if (result.size() == maximumTargets)
             break;

@@ -52,7 +52,27 @@ QString skeleton(Date date, const QString& skeleton, const SystemCalendar& calen
 
 QString shortTime(Date date, const SystemCalendar& calendar)
 {
-    return calendar.locale().toString(calendar.local(date).time(), QLocale::ShortFormat);
+    return shortTime(calendar.local(date).time(), calendar.locale());
+}
+
+QString shortTime(QTime time, const QLocale& locale)
+{
+    // Drops the seconds field with the separator before it, leaving quoted text alone.
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    QString withoutSeconds;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u's') {
+            if (!withoutSeconds.isEmpty() && (withoutSeconds.back() == u':' || withoutSeconds.back() == u'.'))
+                withoutSeconds.chop(1);
+            continue;
+        }
+        withoutSeconds.append(c);
+    }
+    return locale.toString(time, withoutSeconds);
 }
 
 QString percent(double fraction, const QLocale& locale)

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 class SystemCalendar;
 
@@ -16,6 +17,9 @@ namespace DateFormats {
 QString skeleton(Date date, const QString& skeleton, const SystemCalendar& calendar);
 // The time of day in the locale's short style, no date ("9:00 AM", "09:00").
 QString shortTime(Date date, const SystemCalendar& calendar);
+// `time` in the locale's short style, always without seconds (Qt's C locale writes them
+// in its short format).
+QString shortTime(QTime time, const QLocale& locale);
 // A fraction as a whole percentage in the locale's percent format ("42%", "42 %").
 QString percent(double fraction, const QLocale& locale);
 // A number with its sign always written ("+5", "−3", "+5.5" with the locale's marks).
