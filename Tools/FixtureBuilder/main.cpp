@@ -3,7 +3,6 @@
 // --with-media adds a Messages conversation with a real picture, voice message and video
 // (made with ffmpeg and espeak-ng), as the sample run shows it.
 #include "FixtureBuilder/SampleCalendars.h"
-#include "FixtureBuilder/SampleDevices.h"
 #include "FixtureBuilder/SampleConversation.h"
 #include "FixtureBuilder/SampleHome.h"
 
@@ -25,7 +24,6 @@ int main(int argc, char* argv[])
     try {
         const SampleHome home = SampleHome::write(arguments[1], Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
         SampleCalendars::write(home.root + QStringLiteral("/Users/me"), home.now);
-        SampleDevices::addToLayout(home.root);
         if (withMedia && !SampleConversation::write(home))
             err << "write-sample-home: no media conversation (ffmpeg or espeak-ng failed)\n";
         QTextStream(stdout) << home.notificationDatabasePath << '\n';

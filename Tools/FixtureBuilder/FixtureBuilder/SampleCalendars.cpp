@@ -2,7 +2,6 @@
 
 #include "FixtureBuilder/FixtureFiles.h"
 
-#include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -89,12 +88,6 @@ void write(const QString& userHome, Date now)
                   event(QStringLiteral("sample-swim"), QStringLiteral("Swimming"), localTime(dayOfMonth(3), 7, 0), localTime(dayOfMonth(3), 8, 0))
                       + event(QStringLiteral("sample-run"), QStringLiteral("Evening run"), localTime(dayOfMonth(10), 18, 0), localTime(dayOfMonth(10), 18, 45))
                       + event(QStringLiteral("sample-climb"), QStringLiteral("Climbing"), localTime(dayOfMonth(17), 18, 30), localTime(dayOfMonth(17), 20, 0)));
-
-    UserDefaults preferences(Paths::join(userHome, QStringLiteral("Library/Preferences/com.kestovan.app.json")));
-    preferences.setValue(QStringLiteral("widgetsPanel.widgetLayout"),
-                         QStringList{ QStringLiteral("calendar"), QStringLiteral("dayProgress"), QStringLiteral("worldClock"),
-                                      QStringLiteral("weather"), QStringLiteral("batteries"), QStringLiteral("music"),
-                                      QStringLiteral("screenTime"), QStringLiteral("pomodoro"), QStringLiteral("system") });
 }
 
 }

@@ -1,7 +1,5 @@
 #include "FixtureBuilder/SampleDevices.h"
 
-#include "Defaults/UserDefaults.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -32,17 +30,6 @@ void write(const QString& root)
     const QString charger = root + QStringLiteral("/sys/class/power_supply/AC");
     writeSupplyFile(charger, QStringLiteral("type"), "Mains");
     writeSupplyFile(charger, QStringLiteral("online"), "1");
-}
-
-void addToLayout(const QString& root)
-{
-    UserDefaults defaults(root + QStringLiteral("/Users/me/Library/Preferences/com.kestovan.app.json"));
-    QStringList layout = defaults.stringListValue(QStringLiteral("widgetsPanel.widgetLayout")).value_or(QStringList());
-    if (layout.contains(QStringLiteral("bluetooth")))
-        return;
-    const qsizetype batteries = layout.indexOf(QStringLiteral("batteries"));
-    layout.insert(batteries < 0 ? layout.size() : batteries + 1, QStringLiteral("bluetooth"));
-    defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), layout);
 }
 
 }

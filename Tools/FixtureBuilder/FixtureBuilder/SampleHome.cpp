@@ -111,11 +111,12 @@ void writeSounds(const QString& root, const QString& userHome)
     FixtureFiles::write(Paths::join(own, QStringLiteral("Read me.txt")), "Not a sound.\n");
     FixtureFiles::write(under(root, QStringLiteral("System/Library/PrivateFrameworks/ToneLibrary.framework/Resources/AlertTones/Modern/Rebound.caf")),
               ToneFiles::caf(0.5, 784));
-    FixtureFiles::write(Paths::join(userHome, QStringLiteral("Library/Preferences/com.kestovan.app.json")), R"({
-    "sounds.perApp": "{\"net.whatsapp.WhatsApp\":{\"system\":{\"_0\":\"Chime\"}}}",
-    "sounds.appNames": { "net.whatsapp.WhatsApp": "WhatsApp" }
-}
-)");
+    // Into the preferences the other writers share, key by key.
+    UserDefaults defaults(Paths::join(userHome, QStringLiteral("Library/Preferences/com.kestovan.app.json")));
+    defaults.setValue(QStringLiteral("sounds.perApp"),
+                      QStringLiteral(R"({"net.whatsapp.WhatsApp":{"system":{"_0":"Chime"}}})"));
+    defaults.setValue(QStringLiteral("sounds.appNames"),
+                      QVariantMap{ { QStringLiteral("net.whatsapp.WhatsApp"), QStringLiteral("WhatsApp") } });
 }
 
 void writeApplications(const QString& root)
@@ -159,19 +160,17 @@ void writeApplications(const QString& root)
     }
 }
 
-// The pomodoro widget near the top of the panel, a custom timer "Reading" and two focus
-// sessions finished today.
+// Every widget in the panel's layout, the pomodoro first so the first screen shows it; a
+// custom timer "Reading" and two focus sessions finished today. The layout is written here
+// only, so no writer of a widget's sample data undoes another's.
 void writeWidgetDefaults(const QString& root, Date now)
 {
     UserDefaults defaults(under(root, QStringLiteral("Users/me/Library/Preferences/com.kestovan.app.json")));
-    const QString layout = QStringLiteral("widgetsPanel.widgetLayout");
-    // The default layout with the pomodoro card first, so the first screen shows it.
-    QStringList widgets = defaults.stringListValue(layout).value_or(QStringList {
-        QStringLiteral("weather"), QStringLiteral("batteries"), QStringLiteral("music"), QStringLiteral("dayProgress"),
-        QStringLiteral("calendar"), QStringLiteral("screenTime"), QStringLiteral("system") });
-    widgets.removeAll(QStringLiteral("pomodoro"));
-    widgets.prepend(QStringLiteral("pomodoro"));
-    defaults.setValue(layout, widgets);
+    defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"),
+                      QStringList{ QStringLiteral("pomodoro"), QStringLiteral("calendar"), QStringLiteral("music"),
+                                   QStringLiteral("batteries"), QStringLiteral("bluetooth"), QStringLiteral("system"),
+                                   QStringLiteral("note"), QStringLiteral("screenTime"), QStringLiteral("quickToggles"),
+                                   QStringLiteral("worldClock"), QStringLiteral("weather"), QStringLiteral("dayProgress") });
     defaults.setValue(QStringLiteral("pomodoro.customCategories"),
         QStringLiteral(R"([{"id":"6B1F4C2E-2D7A-4E0B-9C51-3A8E5F7D9B10","name":"Reading","durationMinutes":45,)"
                        R"("colorHex":"#AF52DE","icon":"book.fill"}])"));
@@ -201,7 +200,6 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     writeSounds(root, userHome);
     SampleMedia::write(userHome);
     writeWidgetDefaults(root, now);
-    // After the sounds, whose writer replaces the whole preferences file.
     SampleWeather::write(root);
     home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
 

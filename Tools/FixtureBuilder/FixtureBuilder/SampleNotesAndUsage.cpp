@@ -73,13 +73,6 @@ void write(const QString& root, Date now)
     };
     defaults.setValue(QStringLiteral("widgetsPanel.notes"),
                       QString::fromUtf8(QJsonDocument(notes).toJson(QJsonDocument::Compact)));
-    QStringList layout = defaults.stringListValue(QStringLiteral("widgetsPanel.widgetLayout"))
-                             .value_or(QStringList{"weather", "calendar", "music"});
-    for (const char* kind : {"quickToggles", "screenTime", "note"}) {
-        if (!layout.contains(QLatin1String(kind)))
-            layout.prepend(QLatin1String(kind));
-    }
-    defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), layout);
 }
 
 }
