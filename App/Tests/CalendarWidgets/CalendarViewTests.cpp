@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using F = CalendarFixture;
@@ -213,4 +216,84 @@ TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
     EXPECT_EQ(item("monthGrid"), nullptr);
     EXPECT_NE(item("openCalendar"), nullptr);
     EXPECT_NE(item("openReminders"), nullptr);
+}
+
+namespace {
+
+// The fills of the day-progress card's hour pills, in order, and their widths.
+QList<std::pair<double, double>> hourPills(QQuickItem* bar)
+{
+    QList<std::pair<double, double>> pills;
+    if (!bar)
+        return pills;
+    QList<QQuickItem*> children = bar->childItems();
+    std::sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    for (QQuickItem* pill : children) {
+        if (pill->objectName() != QLatin1String("hourPill"))
+            continue;
+        const QQuickItem* fill = pill->childItems().value(0);
+        pills.append({ pill->width(), fill && pill->width() > 0 ? fill->width() / pill->width() : -1 });
+    }
+    return pills;
+}
+
+QList<double> fills(const QList<std::pair<double, double>>& pills)
+{
+    QList<double> result;
+    for (const auto& pill : pills)
+        result.append(std::round(pill.second * 100) / 100);
+    return result;
+}
+
+}
+
+TEST_F(CalendarViewFixture, TheDayProgressCardFollowsTheWorkingDay)
+{
+    // 13:30 with the default hours, 9:00 to 18:00: half done, four hours full and the fifth half.
+    load("DayProgressWidget.qml", { { "kind", "dayProgress" } });
+    EXPECT_EQ(text("workingHours"), "9:00 AM – 6:00 PM");
+    EXPECT_EQ(text("percent"), "50%");
+    EXPECT_EQ(text("remaining"), "4h 30m");
+    EXPECT_EQ(text("caption"), "Ends at 6:00 PM");
+    EXPECT_NE(item("endDot"), nullptr);
+    EXPECT_EQ(fills(hourPills(item("hourBar"))), QList<double>({ 1, 1, 1, 1, 0.5, 0, 0, 0, 0 }));
+
+    // At 18:00 the day is done: every pill full, no end dot, the checkmark in the ring.
+    time->advanceTo(F::local(5, 15, 18));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("doneForToday") != nullptr; }, 5000));
+    EXPECT_EQ(text("caption"), "Rest well, you’ve earned it.");
+    EXPECT_EQ(item("endDot"), nullptr);
+    EXPECT_EQ(item("ringCenterSymbol")->property("name"), "checkmark");
+    EXPECT_EQ(fills(hourPills(item("hourBar"))), QList<double>(9, 1));
+}
+
+TEST_F(CalendarViewFixture, TheDayProgressCardRedrawsWhenTheHoursChange)
+{
+    load("DayProgressWidget.qml", { { "kind", "dayProgress" } });
+    // A start at 15:00 puts 13:30 before the day.
+    home.defaults().setValue("widgetsPanel.dayProgress.startMinutes", 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text("untilStart") == "1h 30m"; }, 5000)) << text("untilStart").toStdString();
+    EXPECT_EQ(text("caption"), "Starts at 3:00 PM");
+    EXPECT_EQ(item("endDot"), nullptr);
+    EXPECT_EQ(item("ringCenterSymbol")->property("name"), "sunrise.fill");
+
+    // 9:30 to 10:15: a half-hour pill and a quarter-hour pill, in width 2 : 1.
+    home.defaults().setValue("widgetsPanel.dayProgress.startMinutes", 570);
+    home.defaults().setValue("widgetsPanel.dayProgress.endMinutes", 615);
+    QList<std::pair<double, double>> pills;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pills = hourPills(item("hourBar"))).size() == 2; }, 5000));
+    EXPECT_NEAR(pills[0].first / pills[1].first, 2.0, 0.01);
+    EXPECT_EQ(text("workingHours"), "9:30 AM – 10:15 AM");
+}
+
+TEST_F(CalendarViewFixture, TheDayProgressCardTogglesItsDetail)
+{
+    load("DayProgressWidget.qml", { { "kind", "dayProgress" } });
+    EXPECT_EQ(item("detailChevron")->property("name"), "chevron.right");
+    ASSERT_TRUE(click("dayProgressRing"));
+    EXPECT_EQ(store->detailPanel()->contentName(), "dayProgress");
+    EXPECT_EQ(item("detailChevron")->property("name"), "chevron.left");
+    ASSERT_TRUE(click("caption"));
+    EXPECT_EQ(store->detailPanel()->contentName(), "");
+    EXPECT_EQ(item("detailChevron")->property("name"), "chevron.right");
 }

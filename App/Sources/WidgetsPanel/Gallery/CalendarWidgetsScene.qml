@@ -20,7 +20,7 @@ Row {
             id: cell
             required property int modelData
             width: 400
-            height: 24 + 5 * 168
+            height: 24 + 7 * 168
             color: modelData === ColorScheme.Light ? "#9fb4cf" : "#1b2330"
             Column {
                 x: 24
@@ -31,6 +31,8 @@ Row {
                 CalendarWidget { store: scene.noReminders; kind: "calendar"; colorScheme: cell.modelData }
                 CalendarWidget { store: scene.denied; kind: "calendar"; colorScheme: cell.modelData }
                 CalendarWidget { store: scene.undecided; kind: "calendar"; colorScheme: cell.modelData }
+                DayProgressWidget { objectName: "dayProgress"; store: scene.granted; kind: "dayProgress"; colorScheme: cell.modelData }
+                DayProgressWidget { store: scene.german; kind: "dayProgress"; colorScheme: cell.modelData }
                 WorldClockWidget { objectName: "worldClock"; store: scene.granted; kind: "worldClock"; colorScheme: cell.modelData }
             }
         }

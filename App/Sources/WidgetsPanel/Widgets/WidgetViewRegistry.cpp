@@ -116,6 +116,7 @@ void installBuiltIns()
     registerCard(WidgetKind::calendar, view("CalendarWidget.qml"));
     registerDetail(DetailContent::calendar, view("CalendarPanelView.qml"));
     registerCard(WidgetKind::worldClock, view("WorldClockWidget.qml"));
+    registerCard(WidgetKind::dayProgress, view("DayProgressWidget.qml"));
     PomodoroViews::install();
     BluetoothViews::install();
 }

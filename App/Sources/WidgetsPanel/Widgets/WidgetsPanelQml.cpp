@@ -7,6 +7,7 @@
 #include "WidgetsPanel/Time/PeriodicTimeline.h"
 #include "WidgetsPanel/Widgets/CalendarPanelModel.h"
 #include "WidgetsPanel/Widgets/CalendarWidgetModel.h"
+#include "WidgetsPanel/Widgets/DayProgressModel.h"
 #include "WidgetsPanel/Widgets/WorldClockModel.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/DetailReveal.h"
@@ -33,6 +34,7 @@ void registerTypes()
         qmlRegisterType<CalendarWidgetModel>(uri, 1, 0, "CalendarWidgetModel");
         qmlRegisterType<CalendarPanelModel>(uri, 1, 0, "CalendarPanelModel");
         qmlRegisterType<WorldClockModel>(uri, 1, 0, "WorldClockModel");
+        qmlRegisterType<DayProgressModel>(uri, 1, 0, "DayProgressModel");
         qmlRegisterUncreatableType<WidgetTime>(uri, 1, 0, "WidgetTime", QStringLiteral("Views read store.time"));
         qmlRegisterSingletonType<WidgetViews>(uri, 1, 0, "WidgetViews",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new WidgetViews; });

@@ -1,0 +1,107 @@
+#include "WidgetsPanel/Widgets/DayProgressModel.h"
+
+#include "Defaults/UserDefaults.h"
+#include "WidgetsPanel/Data/ScreenTime/ScreenTimeFormat.h"
+#include "WidgetsPanel/Time/SystemCalendar.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
+#include "WidgetsPanel/Widgets/DateFormats.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace DayProgressStyle {
+
+QString range(const DayProgressSchedule::Day& day, const SystemCalendar& calendar)
+{
+    return DateFormats::shortTime(day.start, calendar) + QStringLiteral(" \u2013 ") + DateFormats::shortTime(day.end, calendar);
+}
+
+QString symbol(Date at, const SystemCalendar& calendar)
+{
+    const int hour = calendar.local(at).time().hour();
+    if (hour >= 5 && hour <= 7)
+        return QStringLiteral("sunrise.fill");
+    if (hour >= 8 && hour <= 16)
+        return QStringLiteral("sun.max.fill");
+    if (hour >= 17 && hour <= 20)
+        return QStringLiteral("sunset.fill");
+    return QStringLiteral("moon.stars.fill");
+}
+
+}
+
+namespace {
+
+// Durations are shown truncated towards zero to whole seconds.
+QString durationText(double seconds)
+{
+    return ScreenTimeFormat::duration(static_cast<int64_t>(std::trunc(seconds)));
+}
+
+}
+
+DayProgressModel::DayProgressModel(QObject* parent) : QObject(parent)
+{
+    connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == startKey || key == endKey)
+            recompute();
+    });
+}
+
+void DayProgressModel::setTime(WidgetTime* time)
+{
+    if (m_time == time)
+        return;
+    m_time = time;
+    emit timeChanged();
+    recompute();
+}
+
+void DayProgressModel::setInstant(double instant)
+{
+    if (m_instant == instant)
+        return;
+    m_instant = instant;
+    emit instantChanged();
+    recompute();
+}
+
+void DayProgressModel::recompute()
+{
+    if (!m_time)
+        return;
+    using namespace DayProgressSchedule;
+    const SystemCalendar& calendar = m_time->calendar();
+    const UserDefaults& defaults = UserDefaults::standard();
+    const Date now{ m_instant };
+    const Day day = DayProgressSchedule::day(defaults.integerValue(startKey).value_or(defaultStartMinutes),
+                                             defaults.integerValue(endKey).value_or(defaultEndMinutes), now, calendar);
+    const Phase phase = day.phase(now);
+    m_progress = day.progress(now);
+    m_symbol = DayProgressStyle::symbol(now, calendar);
+    m_range = DayProgressStyle::range(day, calendar);
+    m_percent = DateFormats::percent(m_progress, calendar.locale());
+    if (const auto* before = std::get_if<Before>(&phase)) {
+        m_phase = QStringLiteral("before");
+        m_duration = durationText(before->untilStart);
+        m_caption = tr("Starts at %1").arg(DateFormats::shortTime(day.start, calendar));
+    } else if (const auto* during = std::get_if<During>(&phase)) {
+        m_phase = QStringLiteral("during");
+        m_duration = durationText(during->remaining);
+        m_caption = tr("Ends at %1").arg(DateFormats::shortTime(day.end, calendar));
+    } else {
+        m_phase = QStringLiteral("after");
+        m_duration.clear();
+        m_caption = tr("Rest well, you\u2019ve earned it.");
+    }
+    m_segments.clear();
+    const double dayLength = std::max(day.end.secondsSince(day.start), 1.0);
+    for (const auto& [start, end] : day.hourSegments(calendar)) {
+        const double length = end.secondsSince(start);
+        const double fill = length > 0 ? std::clamp(now.secondsSince(start) / length, 0.0, 1.0) : 1.0;
+        m_segments.append(QVariantMap{ { QStringLiteral("share"), length / dayLength }, { QStringLiteral("fill"), fill } });
+    }
+    emit changed();
+}
