@@ -2,6 +2,7 @@
 
 #include "WidgetsPanel/Gallery/CalendarWidgetsScenes.h"
 #include "WidgetsPanel/Gallery/MediaScenes.h"
+#include "WidgetsPanel/Gallery/QuickTogglesScenes.h"
 #include "WidgetsPanel/Gallery/WeatherScenes.h"
 
 #include "Defaults/UserDefaults.h"
@@ -136,6 +137,7 @@ void add()
                          sceneFile("PomodoroPanelScene.qml"),
                          [] { return pomodoroStores({ "idle", "idle", "awaiting", "idle", "idle" }); } });
     WeatherScenes::add();
+    QuickTogglesScenes::add();
 }
 
 }

@@ -11,6 +11,8 @@
 #include "WidgetsPanel/Data/Media/PlayerPresence.h"
 #include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Data/PomodoroEngine.h"
+#include "WidgetsPanel/Data/QuickToggles/DesktopQuickTogglesController.h"
+#include "WidgetsPanel/Data/QuickToggles/QuickTogglesSetup.h"
 #include "WidgetsPanel/Data/Weather/ForecastWeatherProvider.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeSetup.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
@@ -83,5 +85,6 @@ WidgetProviders WidgetProviders::make(UserDefaults& defaults)
     providers.calendar = std::make_unique<StoreCalendarProvider>(CalendarStore::make(), *providers.time);
     providers.pomodoro = PomodoroEngine::makeStandard(defaults);
     providers.weather = ForecastWeatherProvider::system(defaults, providers.time->clock());
+    providers.quickToggles = QuickTogglesSetup::makeController(defaults);
     return providers;
 }

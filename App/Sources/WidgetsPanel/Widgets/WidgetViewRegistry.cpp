@@ -4,6 +4,7 @@
 #include "WidgetsPanel/Widgets/MusicViews.h"
 #include "WidgetsPanel/Widgets/NotesViews.h"
 #include "WidgetsPanel/Widgets/PomodoroViews.h"
+#include "WidgetsPanel/Widgets/QuickTogglesViews.h"
 #include "WidgetsPanel/Widgets/ScreenTimeViews.h"
 #include "WidgetsPanel/Widgets/SystemViews.h"
 #include "WidgetsPanel/Widgets/WeatherModel.h"
@@ -119,6 +120,7 @@ void installBuiltIns()
     registerCard(WidgetKind::dayProgress, view("DayProgressWidget.qml"));
     PomodoroViews::install();
     BluetoothViews::install();
+    QuickTogglesViews::install();
 }
 
 }

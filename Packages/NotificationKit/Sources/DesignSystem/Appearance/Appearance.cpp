@@ -1,5 +1,7 @@
 #include "DesignSystem/Appearance/Appearance.h"
 
+#include "Defaults/UserDefaults.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -51,6 +53,10 @@ ColorScheme Appearance::colorScheme() const
         return *m_override;
     if (m_environment)
         return *m_environment;
+    if (m_interfaceStyle) {
+        if (const auto style = m_interfaceStyle->stringValue(QStringLiteral("AppleInterfaceStyle")))
+            return *style == QStringLiteral("Dark") ? ColorScheme::Dark : ColorScheme::Light;
+    }
     return schemeOfPalette();
 }
 
@@ -63,6 +69,20 @@ void Appearance::setColorScheme(ColorScheme scheme)
 void Appearance::followSystem()
 {
     m_override.reset();
+    refresh();
+}
+
+void Appearance::followInterfaceStyle(UserDefaults* defaults)
+{
+    disconnect(m_interfaceStyleConnection);
+    m_interfaceStyle = defaults;
+    if (defaults) {
+        // The store signals on the thread that wrote; the change is taken up on this one.
+        m_interfaceStyleConnection = connect(defaults, &UserDefaults::changed, this, [this](const QString& key) {
+            if (key == QStringLiteral("AppleInterfaceStyle"))
+                refresh();
+        });
+    }
     refresh();
 }
 

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+
+// One quick toggle: a 40 pt disc with its symbol (a small spinner while busy) over its
+// caption. The whole tile is the button; the disc grows a little under the pointer.
+Item {
+    id: tile
+
+    property string toggle
+    property bool isActive: false
+    property bool isBusy: false
+    property bool isConfirming: false
+    property bool isStateful: false
+    property int colorScheme: Appearance.colorScheme
+    readonly property bool isHovered: pointer.containsMouse
+    signal clicked()
+
+    objectName: "quickToggle-" + toggle
+    implicitHeight: disc.height + 5 + label.height
+    Accessible.role: Accessible.Button
+    Accessible.name: QuickTogglesViews.caption(toggle, false)
+    Accessible.selectable: isStateful
+    Accessible.selected: isStateful && isActive
+    Accessible.onPressAction: tile.clicked()
+
+    Item {
+        id: disc
+        objectName: "quickToggleDisc"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 40
+        height: 40
+        scale: tile.isHovered ? 1.06 : 1
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+
+        Rectangle {
+            objectName: "quickToggleCircle"
+            anchors.fill: parent
+            radius: width / 2
+            color: QuickTogglesViews.circleFill(tile.toggle, tile.isActive, tile.isConfirming, tile.isHovered, tile.colorScheme)
+            Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.OutQuad } }
+        }
+        Controls.BusyIndicator {
+            objectName: "quickToggleSpinner"
+            visible: tile.isBusy
+            running: visible
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            padding: 0
+        }
+        SymbolImage {
+            objectName: "quickToggleSymbol"
+            visible: !tile.isBusy
+            anchors.centerIn: parent
+            width: 15
+            height: 15
+            name: QuickTogglesViews.tileSymbol(tile.toggle, tile.isConfirming)
+            color: QuickTogglesViews.symbolColor(tile.isActive, tile.isConfirming, tile.colorScheme)
+        }
+    }
+    PlainText {
+        id: label
+        // Shrinks to 0.75 of its size before it is cut short.
+        readonly property real fit: implicitWidth > 0 ? Math.max(0.75, Math.min(1, tile.width / implicitWidth)) : 1
+        objectName: "quickToggleCaption"
+        anchors.top: disc.bottom
+        anchors.topMargin: 5
+        x: (tile.width - width) / 2
+        width: tile.width / fit
+        scale: fit
+        transformOrigin: Item.Top
+        horizontalAlignment: Text.AlignHCenter
+        text: QuickTogglesViews.caption(tile.toggle, tile.isConfirming)
+        font.pixelSize: 10
+        font.weight: Font.Medium
+        color: QuickTogglesViews.captionColor(tile.isConfirming, tile.colorScheme)
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: tile.clicked()
+    }
+}
