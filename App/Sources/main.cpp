@@ -13,6 +13,7 @@
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "HotKeys/HotKeyCenter.h"
 #include "Links/DesktopLinkOpener.h"
+#include "Neighbours/AppActivation.h"
 #include "Neighbours/PendingNeighbours.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "Neighbours/Services.h"
@@ -23,11 +24,16 @@
 #include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Reminders/RemindersServiceCardModel.h"
+#include "PanelUI/UserProfilePicture.h"
 #include "RemindersKit/RemindersService.h"
 #include "Paths/Paths.h"
 #include "Screens/Screens.h"
 #include "Services/AppLanguageService.h"
+#include "Services/LaunchAtLogin.h"
 #include "Services/MoveToApplications.h"
+#include "Settings/SettingsNavigation.h"
+#include "Settings/SettingsWindowHost.h"
+#include "Settings/WidgetsPanelPermissionAccess.h"
 #include "System/AppUpdater.h"
 #include "System/CalendarEventAlerts.h"
 #include "System/ConnectorsAtLaunch.h"
@@ -108,7 +114,6 @@ int main(int argc, char** argv)
 
     NotificationFeed feed(databaseReader(), 2s);
     SystemNotificationActionService actionService;
-    PendingSettingsWindow settings;
     PendingOnboarding onboarding;
     CalendarEventAlerts eventAlerts(&CalendarStore::make, Clock::system());
     // Each calendar and reminder card gets a model over the shared services.
@@ -133,6 +138,11 @@ int main(int argc, char** argv)
                                                       Screens::shared(), GlobalEventMonitor::shared(), displayTickers(),
                                                       [] { return WidgetProviders::make(UserDefaults::standard()); } },
                              HotKeyCenter::shared(), MainQueue::system(), widgetsSwipe);
+    DesktopWidgetsPanelPermissions widgetsPermissions(CalendarService::shared());
+    SettingsWindowHost settings({ PanelPreferences::shared(), AppLanguageService::shared(), LaunchAtLogin::shared(),
+                                  AppUpdater::shared(), UserProfilePicture::shared(), sounds, CalendarService::shared(),
+                                  WidgetsPanelSettings::shared(), widgetsPermissions, onboarding, SettingsNavigation::shared(),
+                                  Screens::shared(), AppActivation::shared(), [&widgets] { widgets.controller().editWidgets(); } });
     AppDelegate delegate(services, {
         [&instance] { instance.start(); },
         [] { return MoveToApplications::offerIfNeeded(MoveToApplications::defaultEnvironment()); },

@@ -10,6 +10,7 @@
 #include "PanelUI/Gallery/ConversationScenes.h"
 #include "Paths/Paths.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
+#include "Settings/Gallery/SettingsWindowScenes.h"
 #include "Settings/Gallery/SoundsScenes.h"
 
 #include <QCommandLineParser>
@@ -38,6 +39,7 @@ void registerScenes()
     ConversationScenes::add();
     WidgetsPanelScenes::add();
     SoundsScenes::add();
+    SettingsWindowScenes::add();
 }
 
 // "true", "false", numbers and JSON stay typed; anything else is text.

@@ -12,16 +12,6 @@ const QLoggingCategory& pendingNeighboursLog()
 
 }
 
-void PendingSettingsWindow::show(std::optional<SettingsPage> page)
-{
-    if (page)
-        m_page = *page;
-    if (onShowPanel)
-        onShowPanel(m_page == SettingsPage::widgetsPanel ? SettingsCompanionPanel::widgets
-                                                         : SettingsCompanionPanel::notifications);
-    qCInfo(pendingNeighboursLog) << "the settings window is not built yet";
-}
-
 void PendingOnboarding::showOnboarding()
 {
     qCInfo(pendingNeighboursLog) << "the onboarding window is not built yet";

@@ -11,16 +11,6 @@ class UserDefaults;
 // owns where the finished one will (user defaults keys), answers truthfully, and logs (once
 // per kind of request) what it cannot do yet instead of pretending.
 
-class PendingSettingsWindow final : public SettingsWindowController {
-public:
-    void show(std::optional<SettingsPage> page) override;
-    SettingsPage page() const override { return m_page; }
-    void setPage(SettingsPage page) override { m_page = page; }
-
-private:
-    SettingsPage m_page = SettingsPage::general;
-};
-
 class PendingOnboarding final : public OnboardingWindowController, public GestureTutorial {
 public:
     void showOnboarding() override;

@@ -3,8 +3,7 @@
 #include <functional>
 #include <optional>
 
-// The settings window, as the shell uses it. The window itself is not built yet; until it is,
-// the program's instance says so in the log and opens nothing.
+// The settings window, as the shell uses it (the program's is SettingsWindowHost in Settings/).
 
 // The settings pages in sidebar order.
 enum class SettingsPage { general, appearance, notifications, opening, widgetsPanel, apps, permissions, feedback, about };

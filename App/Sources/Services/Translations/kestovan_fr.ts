@@ -51,5 +51,21 @@
         <source>No mail app could open the draft. Set up a mail app and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Relaunch Kestovan to switch languages</source>
+        <translation>Relancer Kestovan pour changer de langue</translation>
+    </message>
+    <message>
+        <source>Kestovan will quit and open again right away. Your notifications and settings stay as they are.</source>
+        <translation>Kestovan va se fermer et se rouvrir aussitôt. Vos notifications et vos réglages restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Relaunch Now</source>
+        <translation>Relancer maintenant</translation>
+    </message>
 </context>
 </TS>

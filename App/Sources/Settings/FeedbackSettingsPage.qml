@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+import Kestovan.Settings
+
+// Feedback: the community link and a form that becomes a prefilled mail draft.
+Column {
+    id: page
+    property SettingsContent content
+    property int colorScheme: Appearance.colorScheme
+    readonly property FeedbackPageModel form: FeedbackPageModel { }
+    SetupPalette { id: kit; colorScheme: page.colorScheme }
+    spacing: 20
+
+    SettingsCard {
+        width: page.width
+        colorScheme: page.colorScheme
+        title: qsTr("Community")
+        icon: "person.3"
+        SettingsRow {
+            colorScheme: page.colorScheme
+            title: qsTr("Kestovan on Discord")
+            caption: qsTr("Chat with the team and other users, test beta builds and hear about updates first.")
+            FocusCapsuleButtonStyle {
+                objectName: "joinDiscordButton"
+                colorScheme: page.colorScheme
+                text: qsTr("Join Discord")
+                onClicked: page.form.openCommunity()
+            }
+        }
+    }
+
+    SettingsCard {
+        width: page.width
+        colorScheme: page.colorScheme
+        title: qsTr("Send feedback")
+        icon: "bubble.left.and.text.bubble.right"
+        CapsuleSegmentPicker {
+            objectName: "kindPicker"
+            colorScheme: page.colorScheme
+            options: page.form.kinds
+            title: option => page.form.kindTitle(option)
+            selectionColor: option => option === "feature" ? kit.success : option === "bug" ? kit.warning : undefined
+            selection: page.form.kind
+            onChosen: option => page.form.kind = option
+        }
+        Item {
+            objectName: "messageEditor"
+            width: parent.width
+            height: Math.max(130, editor.implicitHeight)
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: kit.faded(kit.textPrimary, kit.pick(0.035, 0.06))
+                border.color: kit.faded(kit.border, 0.8)
+                border.width: 0.5
+            }
+            Controls.TextArea {
+                id: editor
+                objectName: "messageArea"
+                anchors.fill: parent
+                padding: 8
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: 13
+                color: kit.textPrimary
+                background: null
+                text: page.form.message
+                onTextChanged: page.form.message = text
+            }
+            Text {
+                objectName: "messagePlaceholder"
+                visible: page.form.message.length === 0
+                x: 13
+                y: 8
+                width: parent.width - 26
+                wrapMode: Text.Wrap
+                text: page.form.placeholder
+                font.pixelSize: 13
+                color: kit.textQuaternary
+            }
+        }
+        SettingsRow {
+            colorScheme: page.colorScheme
+            title: qsTr("Reply email")
+            caption: qsTr("Optional. Add it if you’d like us to get back to you.")
+            Controls.TextField {
+                objectName: "replyEmailField"
+                width: 220
+                placeholderText: "you@example.com"
+                text: page.form.replyEmail
+                onTextEdited: page.form.replyEmail = text
+            }
+        }
+        SettingsDivider { colorScheme: page.colorScheme }
+        SettingsToggleRow {
+            objectName: "includeDetailsRow"
+            colorScheme: page.colorScheme
+            title: qsTr("Include Mac details")
+            caption: page.form.detailsCaption
+            isOn: page.form.includeDetails
+            onToggled: isOn => page.form.includeDetails = isOn
+        }
+        SettingsDivider { colorScheme: page.colorScheme }
+        Item {
+            width: parent.width
+            height: Math.max(sendButton.height, resultLine.implicitHeight)
+            Row {
+                id: resultLine
+                objectName: "resultLine"
+                visible: page.form.resultText !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - sendButton.width - 12
+                spacing: 6
+                SymbolImage { width: 13; height: 13; name: "exclamationmark.triangle.fill"; color: "#FF3B30" }
+                Text {
+                    width: parent.width - 19
+                    text: page.form.resultText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    color: "#FF3B30"
+                }
+            }
+            FocusCapsuleButtonStyle {
+                id: sendButton
+                objectName: "sendButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                colorScheme: page.colorScheme
+                text: page.form.isSending ? qsTr("Sending…") : qsTr("Write Email…")
+                enabled: page.form.canSend
+                onClicked: page.form.send()
+            }
+        }
+    }
+}

@@ -1,0 +1,620 @@
+#include "Settings/SettingsContent.h"
+
+#include "CalendarKit/CalendarService.h"
+#include "Connectors/Slack/SlackConnector.h"
+#include "Connectors/Slack/SlackReactionCatalog.h"
+#include "Connectors/Support/AppConnectors.h"
+#include "Neighbours/Onboarding.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+#include "PanelUI/Settings/PermissionProbes.h"
+#include "PanelUI/UserProfilePicture.h"
+#include "Services/AppLanguageService.h"
+#include "Services/FeedbackService.h"
+#include "Settings/LanguageRelaunchPrompt.h"
+#include "Settings/SettingsNavigation.h"
+#include "Settings/WidgetsPanelPermissionAccess.h"
+#include "Sounds/NotificationSounds.h"
+#include "System/AppUpdater.h"
+#include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
+#include "Workspace/Workspace.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <qcoro/qcorotask.h>
+
+#include <cmath>
+
+namespace {
+
+const char* const settingsContext = "Settings";
+
+QString settingsText(const char* text)
+{
+    return QCoreApplication::translate(settingsContext, text);
+}
+
+QCoro::Task<> requestCalendarAccessOnce(QPointer<CalendarService> calendar)
+{
+    if (calendar)
+        co_await calendar->requestAccess();
+}
+
+std::optional<QString> chooseImageFile()
+{
+    const QString file = QFileDialog::getOpenFileName(nullptr, settingsText("Choose a picture for your profile"), {},
+                                                      settingsText("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.tif *.tiff *.heic)"));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+SlackConnector* slackAmongConnectors()
+{
+    for (AppConnector* connector : AppConnectors::all()) {
+        if (auto* slack = qobject_cast<SlackConnector*>(connector))
+            return slack;
+    }
+    return nullptr;
+}
+
+}
+
+SettingsContent::SettingsContent(SettingsEnvironment environment, LanguageRelaunchPrompt* relaunchPrompt, QObject* parent)
+    : QObject(parent)
+    , m_environment(std::move(environment))
+    , m_relaunchPrompt(relaunchPrompt)
+    , m_systemGestureOn(PermissionProbes::shared().systemNotificationCenterGestureOn())
+{
+    if (!m_environment.loginItemStatus) {
+        LaunchAtLogin& launchAtLogin = m_environment.launchAtLogin;
+        m_environment.loginItemStatus = [&launchAtLogin] {
+            launchAtLogin.refresh();
+            return launchAtLogin.status();
+        };
+    }
+    if (!m_environment.choosePicture)
+        m_environment.choosePicture = chooseImageFile;
+    m_loginStatus = m_environment.launchAtLogin.status();
+
+    PanelPreferences& preferences = m_environment.preferences;
+    for (auto changed : { &PanelPreferences::showsMenuBarIconChanged, &PanelPreferences::designModeChanged,
+                          &PanelPreferences::usesLiquidGlassChanged, &PanelPreferences::liquidGlassDarknessChanged,
+                          &PanelPreferences::showsKestovanBannersChanged, &PanelPreferences::showsEventAlertsChanged,
+                          &PanelPreferences::eventAlertLeadMinutesChanged, &PanelPreferences::groupSameAppMessagesChanged,
+                          &PanelPreferences::collapseOtherGroupsOnExpandChanged, &PanelPreferences::filterBarVisibleAppLimitChanged,
+                          &PanelPreferences::iMessageThreadBubblesChanged, &PanelPreferences::useSampleDataChanged,
+                          &PanelPreferences::showsEdgeHandleChanged, &PanelPreferences::edgeHandlePositionChanged,
+                          &PanelPreferences::trackpadSwipeChanged, &PanelPreferences::slackQuickReactionsChanged })
+        connect(&preferences, changed, this, &SettingsContent::defaultsChanged);
+    connect(&m_environment.sounds, &NotificationSounds::allAppsSoundChanged, this, &SettingsContent::defaultsChanged);
+    connect(&m_environment.sounds, &NotificationSounds::soundsChanged, this, &SettingsContent::defaultsChanged);
+    if (SlackConnector* slack = slackAmongConnectors())
+        connect(slack, &SlackConnector::repliesInThreadChanged, this, &SettingsContent::defaultsChanged);
+
+    connect(&m_environment.profilePicture, &UserProfilePicture::imageChanged, this, &SettingsContent::pictureChanged);
+    connect(&m_environment.language, &AppLanguageService::selectionChanged, this, &SettingsContent::languageChanged);
+    connect(&m_environment.launchAtLogin, &LaunchAtLogin::statusChanged, this, [this] {
+        m_loginStatus = m_environment.launchAtLogin.status();
+        emit loginItemChanged();
+    });
+    connect(&m_environment.calendar, &CalendarService::accessChanged, this, &SettingsContent::calendarAccessChanged);
+
+    WidgetsPanelSettings& widgets = m_environment.widgetsPanel;
+    for (auto changed : { &WidgetsPanelSettings::isEnabledChanged, &WidgetsPanelSettings::layoutChanged,
+                          &WidgetsPanelSettings::trackpadSwipeChanged, &WidgetsPanelSettings::edgeHoverChanged,
+                          &WidgetsPanelSettings::showsEdgeHandleChanged, &WidgetsPanelSettings::edgeHandlePositionChanged })
+        connect(&widgets, changed, this, &SettingsContent::widgetsPanelChanged);
+
+    AppUpdater& updater = m_environment.updater;
+    connect(&updater, &AppUpdater::lastCheckDateChanged, this, &SettingsContent::updaterChanged);
+
+    for (int index = 0; index < 3; ++index)
+        m_widgetsStatuses[index] = QStringLiteral("notDetermined");
+    refreshWidgetsPermissions();
+
+    // Nothing polls: what the user may have changed in the system is read again when they
+    // come back to the program.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            applicationBecameActive();
+    });
+}
+
+SettingsContent::~SettingsContent() = default;
+
+QVariantList SettingsContent::pages() const
+{
+    struct PageText {
+        SettingsPage page;
+        const char* title;
+        const char* subtitle;
+        const char* icon;
+    };
+    static const PageText texts[] = {
+        { SettingsPage::general, QT_TRANSLATE_NOOP("Settings", "General"),
+          QT_TRANSLATE_NOOP("Settings", "Your profile and where Kestovan lives on your Mac."), "gearshape.fill" },
+        { SettingsPage::appearance, QT_TRANSLATE_NOOP("Settings", "Appearance"),
+          QT_TRANSLATE_NOOP("Settings", "Choose how the notification panel looks."), "paintbrush.fill" },
+        { SettingsPage::notifications, QT_TRANSLATE_NOOP("Settings", "Notifications"),
+          QT_TRANSLATE_NOOP("Settings", "How notifications are grouped, filtered and threaded."), "bell.badge.fill" },
+        { SettingsPage::opening, QT_TRANSLATE_NOOP("Settings", "Opening Kestovan"),
+          QT_TRANSLATE_NOOP("Settings", "The ways to bring up the panel."), "rectangle.righthalf.inset.filled.arrow.right" },
+        { SettingsPage::widgetsPanel, QT_TRANSLATE_NOOP("Settings", "Widgets"),
+          QT_TRANSLATE_NOOP("Settings", "A panel of widgets on the left edge of your screen, with its own layout."),
+          "rectangle.lefthalf.inset.filled" },
+        { SettingsPage::apps, QT_TRANSLATE_NOOP("Settings", "Apps"),
+          QT_TRANSLATE_NOOP("Settings", "Connect apps so Kestovan can reply and act on them directly."), "square.grid.2x2.fill" },
+        { SettingsPage::permissions, QT_TRANSLATE_NOOP("Settings", "Permissions"),
+          QT_TRANSLATE_NOOP("Settings", "What Kestovan can access. Everything stays on your Mac."), "lock.shield.fill" },
+        { SettingsPage::feedback, QT_TRANSLATE_NOOP("Settings", "Feedback"),
+          QT_TRANSLATE_NOOP("Settings", "Report a bug, suggest a feature or join the community."),
+          "bubble.left.and.text.bubble.right.fill" },
+        { SettingsPage::about, QT_TRANSLATE_NOOP("Settings", "About & Updates"),
+          QT_TRANSLATE_NOOP("Settings", "Your version of Kestovan, software updates and helpful links."), "info.circle.fill" },
+    };
+    QVariantList pages;
+    for (const PageText& text : texts)
+        pages.append(QVariantMap { { QStringLiteral("id"), SettingsPages::rawValue(text.page) },
+                                   { QStringLiteral("title"), settingsText(text.title) },
+                                   { QStringLiteral("subtitle"), settingsText(text.subtitle) },
+                                   { QStringLiteral("icon"), QString::fromLatin1(text.icon) } });
+    return pages;
+}
+
+QObject* SettingsContent::navigation() const { return &m_environment.navigation; }
+QObject* SettingsContent::preferences() const { return &m_environment.preferences; }
+QObject* SettingsContent::language() const { return &m_environment.language; }
+QObject* SettingsContent::updater() const { return &m_environment.updater; }
+QObject* SettingsContent::widgetsPanel() const { return &m_environment.widgetsPanel; }
+QObject* SettingsContent::slack() const { return slackAmongConnectors(); }
+
+QVariantList SettingsContent::connectors() const
+{
+    QVariantList list;
+    for (AppConnector* connector : AppConnectors::all())
+        list.append(QVariant::fromValue<QObject*>(connector));
+    return list;
+}
+
+QVariantList SettingsContent::languages() const
+{
+    QVariantList list;
+    for (AppLanguage language : AppLanguages::allCases())
+        list.append(QVariantMap { { QStringLiteral("id"), AppLanguages::rawValue(language) },
+                                  { QStringLiteral("label"), AppLanguages::pickerLabel(language) } });
+    return list;
+}
+
+// General
+
+bool SettingsContent::hasPicture() const { return m_environment.profilePicture.hasImage(); }
+QUrl SettingsContent::pictureSource() const { return m_environment.profilePicture.imageSource(); }
+
+void SettingsContent::setPictureError(bool error)
+{
+    if (error == m_pictureError)
+        return;
+    m_pictureError = error;
+    emit pictureErrorChanged();
+}
+
+void SettingsContent::setDropTargeted(bool targeted)
+{
+    if (targeted == m_isDropTargeted)
+        return;
+    m_isDropTargeted = targeted;
+    emit isDropTargetedChanged();
+}
+
+void SettingsContent::choosePicture()
+{
+    const std::optional<QString> file = m_environment.choosePicture();
+    // Cancelling changes nothing, an earlier error included.
+    if (!file)
+        return;
+    setPictureError(!m_environment.profilePicture.setImageFromFile(*file));
+}
+
+bool SettingsContent::dropPicture(const QList<QUrl>& urls)
+{
+    setDropTargeted(false);
+    if (urls.isEmpty())
+        return false;
+    // Only a file on this machine: a web link would be fetched from the picture loader.
+    const QUrl& first = urls.first();
+    const bool ok = first.isLocalFile() && m_environment.profilePicture.setImageFromFile(first.toLocalFile());
+    setPictureError(!ok);
+    return ok;
+}
+
+void SettingsContent::removePicture()
+{
+    m_environment.profilePicture.remove();
+    setPictureError(false);
+}
+
+void SettingsContent::chooseLanguage(const QString& raw)
+{
+    const AppLanguage language = AppLanguages::fromRawValue(raw).value_or(AppLanguage::system);
+    AppLanguageService& service = m_environment.language;
+    if (language == service.selection())
+        return;
+    service.setSelection(language);
+    if (!m_relaunchPrompt)
+        return;
+    if (language == service.launchedWith())
+        m_relaunchPrompt->dismiss();
+    else
+        m_relaunchPrompt->show();
+}
+
+bool SettingsContent::languageDiffers() const
+{
+    return m_environment.language.selection() != m_environment.language.launchedWith();
+}
+
+void SettingsContent::relaunch()
+{
+    if (m_environment.relaunch)
+        m_environment.relaunch();
+    else
+        m_environment.language.relaunch();
+}
+
+bool SettingsContent::launchAtLoginEnabled() const
+{
+    return m_loginStatus == LaunchAtLogin::Status::enabled || m_loginStatus == LaunchAtLogin::Status::requiresApproval;
+}
+
+void SettingsContent::setLaunchAtLoginEnabled(bool enabled)
+{
+    m_environment.launchAtLogin.setEnabled(enabled);
+    m_loginStatus = m_environment.launchAtLogin.status();
+    emit loginItemChanged();
+}
+
+void SettingsContent::openLoginItems()
+{
+    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.LoginItems-Settings.extension")));
+}
+
+bool SettingsContent::isGeneralAtDefaults() const
+{
+    return m_environment.preferences.isGeneralAtDefaults();
+}
+
+void SettingsContent::resetGeneral()
+{
+    // Picture, language and login item are not part of the page's reset.
+    m_environment.preferences.setShowsMenuBarIcon(true);
+}
+
+// Appearance
+
+int SettingsContent::darknessPercent(double darkness) const
+{
+    return int(std::trunc(darkness / PanelPreferences::maximumLiquidGlassDarkness * 100));
+}
+
+bool SettingsContent::isDarknessAtDefault(double darkness) const
+{
+    return std::abs(darkness - PanelPreferences::defaultLiquidGlassDarkness) < 0.005;
+}
+
+bool SettingsContent::isAppearanceAtDefaults() const
+{
+    return m_environment.preferences.isAppearanceAtDefaults();
+}
+
+void SettingsContent::resetAppearance()
+{
+    m_environment.preferences.resetAppearanceDefaults();
+}
+
+// Notifications
+
+QVariantList SettingsContent::leadMinuteOptions() const
+{
+    QVariantList options;
+    for (int minutes : PanelPreferences::eventAlertLeadMinuteOptions)
+        options.append(QVariantMap { { QStringLiteral("minutes"), minutes }, { QStringLiteral("title"), eventAlertLeadTitle(minutes) } });
+    return options;
+}
+
+QString SettingsContent::eventAlertLeadTitle(int minutes) const
+{
+    if (minutes == 0)
+        return settingsText("When the event starts");
+    return settingsText("%1 minutes before").arg(minutes);
+}
+
+QString SettingsContent::filterLimitTitle(int limit) const
+{
+    return settingsText("Filter apps shown: %1").arg(limit);
+}
+
+QString SettingsContent::calendarAccess() const
+{
+    switch (m_environment.calendar.access()) {
+    case CalendarService::Access::granted:
+        return QStringLiteral("granted");
+    case CalendarService::Access::denied:
+        return QStringLiteral("denied");
+    case CalendarService::Access::notDetermined:
+        break;
+    }
+    return QStringLiteral("notDetermined");
+}
+
+void SettingsContent::requestCalendarAccess()
+{
+    requestCalendarAccessOnce(&m_environment.calendar);
+}
+
+void SettingsContent::openCalendarSettings()
+{
+    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars")));
+}
+
+bool SettingsContent::isNotificationsAtDefaults() const
+{
+    const NotificationSounds& sounds = m_environment.sounds;
+    return m_environment.preferences.isNotificationsAtDefaults() && sounds.allAppsSound().isAppleDefault() && sounds.sounds().isEmpty();
+}
+
+void SettingsContent::resetNotifications()
+{
+    m_environment.preferences.resetNotificationsDefaults();
+    m_environment.sounds.resetToDefaults();
+}
+
+// Opening
+
+QString SettingsContent::panelHandlePosition() const
+{
+    return EdgeHandlePositions::rawValue(m_environment.preferences.edgeHandlePosition());
+}
+
+void SettingsContent::setPanelHandlePosition(const QString& raw)
+{
+    if (const std::optional<EdgeHandlePosition> position = EdgeHandlePositions::fromRawValue(raw))
+        m_environment.preferences.setEdgeHandlePosition(*position);
+}
+
+void SettingsContent::openTrackpadSettings()
+{
+    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.Trackpad-Settings.extension")));
+}
+
+bool SettingsContent::isOpeningAtDefaults() const
+{
+    return m_environment.preferences.isOpeningAtDefaults();
+}
+
+void SettingsContent::resetOpening()
+{
+    PanelPreferences& preferences = m_environment.preferences;
+    preferences.setShowsEdgeHandle(true);
+    preferences.setEdgeHandlePosition(EdgeHandlePosition::middle);
+    preferences.setTrackpadSwipe(true);
+}
+
+// Widgets
+
+QString SettingsContent::widgetsLayout() const
+{
+    return m_environment.widgetsPanel.layout() == WidgetsPanelLayout::panel ? QStringLiteral("panel") : QStringLiteral("floating");
+}
+
+void SettingsContent::setWidgetsLayout(const QString& raw)
+{
+    if (raw == QLatin1String("panel"))
+        m_environment.widgetsPanel.setLayout(WidgetsPanelLayout::panel);
+    else if (raw == QLatin1String("floating"))
+        m_environment.widgetsPanel.setLayout(WidgetsPanelLayout::floating);
+}
+
+QString SettingsContent::widgetsHandlePosition() const
+{
+    return EdgeHandlePositions::rawValue(m_environment.widgetsPanel.edgeHandlePosition());
+}
+
+void SettingsContent::setWidgetsHandlePosition(const QString& raw)
+{
+    if (const std::optional<EdgeHandlePosition> position = EdgeHandlePositions::fromRawValue(raw))
+        m_environment.widgetsPanel.setEdgeHandlePosition(*position);
+}
+
+bool SettingsContent::isWidgetsPanelAtDefaults() const
+{
+    return m_environment.widgetsPanel.isAtDefaults();
+}
+
+void SettingsContent::resetWidgetsPanel()
+{
+    m_environment.widgetsPanel.resetToDefaults();
+}
+
+void SettingsContent::editWidgets()
+{
+    if (m_environment.widgetsPanel.isEnabled() && m_environment.editWidgets)
+        m_environment.editWidgets();
+}
+
+void SettingsContent::setWidgetsStatus(int index, const QString& status)
+{
+    if (m_widgetsStatuses[index] == status)
+        return;
+    m_widgetsStatuses[index] = status;
+    emit widgetsPermissionsChanged();
+}
+
+void SettingsContent::refreshWidgetsPermissions()
+{
+    WidgetsPanelPermissionAccess& permissions = m_environment.widgetsPermissions;
+    setWidgetsStatus(0, WidgetsPanelPermissionAccess::rawValue(permissions.calendar()));
+    setWidgetsStatus(1, WidgetsPanelPermissionAccess::rawValue(permissions.bluetooth()));
+    setWidgetsStatus(2, WidgetsPanelPermissionAccess::rawValue(permissions.location()));
+}
+
+void SettingsContent::requestWidgetsPermission(const QString& which)
+{
+    WidgetsPanelPermissionAccess& permissions = m_environment.widgetsPermissions;
+    QPointer<SettingsContent> self(this);
+    auto storeAt = [self](int index) {
+        return [self, index](WidgetsPanelPermissionAccess::Status status) {
+            if (self)
+                self->setWidgetsStatus(index, WidgetsPanelPermissionAccess::rawValue(status));
+        };
+    };
+    if (which == QLatin1String("calendar"))
+        permissions.requestCalendar(storeAt(0));
+    else if (which == QLatin1String("bluetooth"))
+        permissions.requestBluetooth(storeAt(1));
+    else if (which == QLatin1String("location"))
+        permissions.requestLocation(storeAt(2));
+}
+
+void SettingsContent::openWidgetsPermissionSettings(const QString& which)
+{
+    WidgetsPanelPermissionAccess& permissions = m_environment.widgetsPermissions;
+    if (which == QLatin1String("calendar"))
+        permissions.openCalendarSettings();
+    else if (which == QLatin1String("bluetooth"))
+        permissions.openBluetoothSettings();
+    else if (which == QLatin1String("location"))
+        permissions.openLocationSettings();
+}
+
+// Apps
+
+bool SettingsContent::isAppsTabAtDefaults() const
+{
+    const SlackConnector* slack = slackAmongConnectors();
+    const bool threadAtDefault = slack ? !slack->repliesInThread() : true;
+    const bool reactionsAtDefault = m_environment.preferences.isAppsAtDefaults();
+    return threadAtDefault && reactionsAtDefault;
+}
+
+void SettingsContent::resetApps()
+{
+    m_environment.preferences.setSlackQuickReactions(SlackReactionCatalog::defaultSlackNames());
+    if (SlackConnector* slack = slackAmongConnectors())
+        slack->setRepliesInThread(false);
+}
+
+QString SettingsContent::connectedLine(QObject* object) const
+{
+    auto* connector = qobject_cast<AppConnector*>(object);
+    if (!connector)
+        return {};
+    QStringList names;
+    for (const ConnectedAccount& account : connector->connectedAccounts())
+        names.append(account.name);
+    if (names.isEmpty())
+        return {};
+    return settingsText("Connected · %1").arg(QLocale().createSeparatedList(names));
+}
+
+bool SettingsContent::isSlackDefaultReactions() const
+{
+    return m_environment.preferences.isAppsAtDefaults();
+}
+
+void SettingsContent::setSlackDefaultReactions()
+{
+    m_environment.preferences.setSlackQuickReactions(SlackReactionCatalog::defaultSlackNames());
+}
+
+// About
+
+bool SettingsContent::canCheckForUpdates() const
+{
+    return m_environment.updater.canCheck();
+}
+
+QString SettingsContent::versionLine() const
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return settingsText("Version %1 (Build %2)").arg(version.isEmpty() ? QStringLiteral("?") : version,
+                                                     QStringLiteral(KESTOVAN_BUILD_NUMBER));
+}
+
+QString SettingsContent::lastCheckedText() const
+{
+    const std::optional<Date>& last = m_environment.updater.lastCheckDate();
+    if (!last)
+        return settingsText("Not checked yet");
+    const qint64 seconds = qint64(QDateTime::currentSecsSinceEpoch() - last->unixSeconds());
+    QString ago;
+    if (seconds < 60)
+        ago = settingsText("just now");
+    else if (seconds < 3600)
+        ago = settingsText("%1 minutes ago").arg(seconds / 60);
+    else if (seconds < 86400)
+        ago = settingsText("%1 hours ago").arg(seconds / 3600);
+    else
+        ago = settingsText("%1 days ago").arg(seconds / 86400);
+    return settingsText("Last checked %1").arg(ago);
+}
+
+QVariantList SettingsContent::aboutLinks() const
+{
+    QString domain = QCoreApplication::organizationDomain();
+    if (domain.isEmpty())
+        domain = QStringLiteral("kestovan.com");
+    const QString website = QStringLiteral("https://") + domain;
+    const QString support = FeedbackService::supportAddress();
+    const auto link = [](const char* icon, const char* title, const QString& caption, const QString& url) {
+        return QVariantMap { { QStringLiteral("icon"), QString::fromLatin1(icon) },
+                             { QStringLiteral("title"), settingsText(title) },
+                             { QStringLiteral("caption"), caption },
+                             { QStringLiteral("url"), url } };
+    };
+    QVariantList links;
+    links.append(link("globe", QT_TRANSLATE_NOOP("Settings", "Website"), domain, website));
+    if (const std::optional<QUrl> community = FeedbackService::communityLink())
+        links.append(link("bubble.left.and.bubble.right.fill", QT_TRANSLATE_NOOP("Settings", "Community Discord"),
+                          settingsText("Chat with the team and test beta builds."), community->toString()));
+    links.append(link("envelope.fill", QT_TRANSLATE_NOOP("Settings", "Email support"), support, QStringLiteral("mailto:") + support));
+    links.append(link("hand.raised.fill", QT_TRANSLATE_NOOP("Settings", "Privacy Policy"), {}, website + QStringLiteral("/privacy")));
+    links.append(link("doc.text.fill", QT_TRANSLATE_NOOP("Settings", "Terms of Service"), {}, website + QStringLiteral("/terms")));
+    return links;
+}
+
+int SettingsContent::currentYear() const
+{
+    return QDate::currentDate().year();
+}
+
+void SettingsContent::openLink(const QString& url)
+{
+    Workspace::shared().openURL(QUrl(url));
+}
+
+void SettingsContent::openSetup()
+{
+    m_environment.onboarding.showOnboarding();
+}
+
+void SettingsContent::applicationBecameActive()
+{
+    const bool gestureOn = PermissionProbes::shared().systemNotificationCenterGestureOn();
+    if (gestureOn != m_systemGestureOn) {
+        m_systemGestureOn = gestureOn;
+        emit systemGestureOnChanged();
+    }
+    const LaunchAtLogin::Status status = m_environment.loginItemStatus();
+    if (status != m_loginStatus) {
+        m_loginStatus = status;
+        emit loginItemChanged();
+    }
+    refreshWidgetsPermissions();
+}

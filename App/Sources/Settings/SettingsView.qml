@@ -1,0 +1,62 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+import Kestovan.Settings
+
+// The settings window's content: the kit's scaffold with the nine pages, the "Permissions
+// Setup" shortcut and the shown page, made anew each time a page is chosen.
+Item {
+    id: root
+
+    required property SettingsContent content
+    property int colorScheme: Appearance.colorScheme
+
+    implicitWidth: 900
+    implicitHeight: 660
+
+    readonly property var pageFiles: ({
+        general: "GeneralSettingsPage.qml",
+        appearance: "AppearanceSettingsPage.qml",
+        notifications: "NotificationsSettingsPage.qml",
+        opening: "OpeningSettingsPage.qml",
+        widgetsPanel: "WidgetsPanelSettingsPage.qml",
+        apps: "AppsSettingsPage.qml",
+        permissions: "PermissionsSettingsPage.qml",
+        feedback: "FeedbackSettingsPage.qml",
+        about: "AboutSettingsPage.qml"
+    })
+
+    SettingsScaffold {
+        id: scaffold
+        objectName: "scaffold"
+        anchors.fill: parent
+        colorScheme: root.colorScheme
+        pages: root.content.pages
+        selection: root.content.navigation.page
+        showsSetupShortcut: true
+        onOpenSetup: root.content.openSetup()
+        // A row chosen in the sidebar is the process's page.
+        onSelectionChanged: {
+            if (selection !== root.content.navigation.page)
+                root.content.navigation.page = selection
+        }
+        detail: Component {
+            Item {
+                id: holder
+                property var pageId
+                implicitHeight: pageLoader.item ? pageLoader.item.implicitHeight : 0
+                Loader {
+                    id: pageLoader
+                    objectName: "page_" + holder.pageId
+                    width: holder.width
+                }
+                onPageIdChanged: pageLoader.setSource(root.pageFiles[pageId], { content: root.content, colorScheme: root.colorScheme })
+            }
+        }
+    }
+
+    Connections {
+        target: root.content.navigation
+        function onPageChanged() { scaffold.selection = root.content.navigation.page }
+    }
+}

@@ -1,0 +1,189 @@
+#include "Settings/SettingsWindowHost.h"
+
+#include "Neighbours/AppActivation.h"
+#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "Screens/ScreenSpace.h"
+#include "Screens/Screens.h"
+#include "Settings/LanguageRelaunchPrompt.h"
+#include "Settings/SettingsContent.h"
+#include "Settings/SettingsModule.h"
+#include "Settings/SettingsNavigation.h"
+#include "Settings/SettingsWindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QQmlEngine>
+#include <QQuickView>
+
+namespace {
+
+// Tells the host when the user closes the window (its close button or the window manager).
+class SettingsQuickView final : public QQuickView {
+public:
+    SettingsQuickView(QQmlEngine* engine, std::function<void()> onClose)
+        : QQuickView(engine, nullptr), m_onClose(std::move(onClose))
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QQuickView::closeEvent(event);
+        m_onClose();
+    }
+
+private:
+    std::function<void()> m_onClose;
+};
+
+}
+
+SettingsWindowHost::SettingsWindowHost(SettingsEnvironment environment, QObject* parent)
+    : QObject(parent)
+    , m_environment(std::move(environment))
+    , m_relaunchPrompt(std::make_unique<LanguageRelaunchPrompt>(m_environment.language))
+{
+    if (m_environment.relaunch)
+        m_relaunchPrompt->setRelaunch(m_environment.relaunch);
+}
+
+SettingsWindowHost::~SettingsWindowHost()
+{
+    if (m_move)
+        m_move->stop();
+    // The view goes before the content its QML binds.
+    m_window.reset();
+}
+
+SettingsPage SettingsWindowHost::page() const
+{
+    return m_environment.navigation.page();
+}
+
+void SettingsWindowHost::setPage(SettingsPage page)
+{
+    m_environment.navigation.setPage(page);
+}
+
+void SettingsWindowHost::show(std::optional<SettingsPage> page)
+{
+    SettingsNavigation& navigation = m_environment.navigation;
+    if (page)
+        navigation.setPage(*page);
+    m_environment.activation.windowOpened(QString::fromLatin1(activationName));
+
+    const SettingsCompanionPanel companion = SettingsPages::companionWhenShown(navigation.page());
+    if (onShowPanel)
+        onShowPanel(companion);
+
+    if (!m_window)
+        createWindow();
+    m_window->setIcon(QGuiApplication::windowIcon());
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+    moveClear(companion);
+
+    if (!m_isObservingPage) {
+        m_isObservingPage = true;
+        // After the change took effect, once per change.
+        connect(&navigation, &SettingsNavigation::pageChanged, this, &SettingsWindowHost::pageDidChange, Qt::QueuedConnection);
+    }
+}
+
+void SettingsWindowHost::createWindow()
+{
+    m_content = std::make_unique<SettingsContent>(m_environment, m_relaunchPrompt.get());
+    QQmlEngine* shared = SharedQmlEngine::current();
+    std::function<void()> onClose = [this] { windowClosed(); };
+    m_window = shared ? std::make_unique<SettingsQuickView>(shared, onClose)
+                      : std::make_unique<SettingsQuickView>(nullptr, onClose);
+    SettingsModule::install(*m_window->engine());
+    m_window->setTitle(QCoreApplication::translate("Settings", "Kestovan Settings"));
+    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window->setMinimumSize(QSize(840, 540));
+    m_window->resize(900, 660);
+    m_window->setInitialProperties({ { QStringLiteral("content"), QVariant::fromValue(m_content.get()) } });
+    m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/Settings/SettingsView.qml")));
+
+    const QRectF primary = primaryFrame();
+    const std::optional<QRectF> visible = visibleFrame();
+    const auto bottomLeft = [&](const QRectF& rect) { return ScreenSpace::toBottomLeft(rect, primary); };
+    const QRectF placed = SettingsWindowPlacement::placeBesideNotificationCenter(
+        bottomLeft(QRectF(m_window->position(), m_window->size())), visible ? std::optional(bottomLeft(*visible)) : std::nullopt);
+    const QRectF frame = ScreenSpace::fromBottomLeft(placed, primary);
+    m_window->setPosition(frame.topLeft().toPoint());
+}
+
+void SettingsWindowHost::pageDidChange()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    const std::optional<SettingsCompanionPanel> companion = SettingsPages::companionOnChange(m_environment.navigation.page());
+    if (!companion)
+        return;
+    if (onShowPanel)
+        onShowPanel(*companion);
+    m_window->requestActivate();
+    moveClear(*companion);
+}
+
+QRectF SettingsWindowHost::targetFrame() const
+{
+    if (!m_window)
+        return {};
+    QRectF frame(m_window->position(), m_window->size());
+    if (m_targetX)
+        frame.moveLeft(*m_targetX);
+    return frame;
+}
+
+void SettingsWindowHost::moveClear(SettingsCompanionPanel companion)
+{
+    const QRectF primary = primaryFrame();
+    const std::optional<QRectF> visible = visibleFrame();
+    const auto bottomLeft = [&](const QRectF& rect) { return ScreenSpace::toBottomLeft(rect, primary); };
+    const std::optional<double> x = SettingsWindowPlacement::moveClear(
+        companion, bottomLeft(targetFrame()), visible ? std::optional(bottomLeft(*visible)) : std::nullopt);
+    if (!x)
+        return;
+    if (m_move)
+        m_move->stop();
+    m_targetX = int(std::lround(*x));
+    auto* move = new QPropertyAnimation(m_window.get(), "x", this);
+    move->setDuration(moveMilliseconds);
+    move->setEasingCurve(QEasingCurve::InOutQuad);
+    move->setEndValue(*m_targetX);
+    connect(move, &QPropertyAnimation::finished, this, [this] { m_targetX.reset(); });
+    m_move = move;
+    move->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void SettingsWindowHost::windowClosed()
+{
+    // Only this window's share: another regular window keeps the program in the switcher.
+    m_environment.activation.windowClosed(QString::fromLatin1(activationName));
+}
+
+std::optional<QRectF> SettingsWindowHost::visibleFrame() const
+{
+    Screens& screens = m_environment.screens;
+    std::optional<ScreenInfo> screen;
+    if (m_window)
+        screen = screens.screenContaining(QRectF(m_window->position(), m_window->size()).center());
+    if (!screen)
+        screen = screens.mainScreen();
+    if (!screen)
+        return std::nullopt;
+    return screen->visibleFrame;
+}
+
+QRectF SettingsWindowHost::primaryFrame() const
+{
+    const std::optional<ScreenInfo> main = m_environment.screens.mainScreen();
+    return main ? main->frame : QRectF();
+}

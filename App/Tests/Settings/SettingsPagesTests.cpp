@@ -1,0 +1,376 @@
+#include "SettingsWindowFixture.h"
+
+#include "Connectors/Slack/SlackReactionCatalog.h"
+#include "Settings/FeedbackPageModel.h"
+
+#include <QFile>
+
+using SettingsPage_ = SettingsWindowFixture;
+
+namespace {
+
+QString writeSettingsImage(const TemporaryHome& home, const QString& name, QColor color)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = home.root() + u'/' + name;
+    image.save(path);
+    return path;
+}
+
+}
+
+TEST_F(SettingsPage_, GeneralResetsOnlyTheMenuBarIconAndFollowsTheLoginItemOnActivation)
+{
+    open(SettingsPage::general);
+    EXPECT_TRUE(content().isGeneralAtDefaults());
+    EXPECT_FALSE(isEnabled("resetToDefaultsButton"));
+    ASSERT_TRUE(click("rowSwitch", find("menuBarRow")));
+    EXPECT_FALSE(preferences.showsMenuBarIcon());
+    EXPECT_FALSE(home.defaults().value(PanelPreferences::showsMenuBarIconKey).toBool());
+    EXPECT_FALSE(content().isGeneralAtDefaults());
+
+    // Picture, language and login item are left as they are.
+    ASSERT_TRUE(picture.setImageFromFile(writeSettingsImage(home, "red.png", Qt::red)));
+    language.setSelection(AppLanguage::german);
+    launchAtLogin.setEnabled(true);
+    ASSERT_TRUE(click("resetToDefaultsButton"));
+    EXPECT_TRUE(preferences.showsMenuBarIcon());
+    EXPECT_TRUE(picture.hasImage());
+    EXPECT_EQ(language.selection(), AppLanguage::german);
+    EXPECT_TRUE(launchAtLogin.isEnabled());
+
+    // Waiting for approval: the notice shows once the program is active again, and goes when approved.
+    EXPECT_FALSE(shows("approvalNotice"));
+    loginStatus = LaunchAtLogin::Status::requiresApproval;
+    content().applicationBecameActive();
+    EXPECT_TRUE(shows("approvalNotice"));
+    EXPECT_TRUE(content().launchAtLoginEnabled());
+    ASSERT_TRUE(click("noticeButton", find("approvalNotice")));
+    EXPECT_EQ(Workspace::shared().openedURLs().last().toString(), "x-apple.systempreferences:com.apple.LoginItems-Settings.extension");
+    loginStatus = LaunchAtLogin::Status::enabled;
+    content().applicationBecameActive();
+    EXPECT_FALSE(shows("approvalNotice"));
+}
+
+TEST_F(SettingsPage_, APictureComesFromALocalImageOnlyAndAFailureKeepsTheOldOne)
+{
+    open(SettingsPage::general);
+    EXPECT_EQ(textOf("choosePictureButton"), "Choose…");
+    EXPECT_FALSE(shows("removePictureButton"));
+
+    const QString red = writeSettingsImage(home, "red.png", Qt::red);
+    const QString blue = writeSettingsImage(home, "blue.png", Qt::blue);
+    const QString text = home.writeFile("notes.png", "not an image");
+
+    // Two dropped images: the first is used.
+    EXPECT_TRUE(content().dropPicture({ QUrl::fromLocalFile(red), QUrl::fromLocalFile(blue) }));
+    ASSERT_TRUE(picture.image());
+    EXPECT_EQ(picture.image()->pixelColor(128, 128), QColor(Qt::red));
+    EXPECT_TRUE(Waiting::until([&] { return textOf("choosePictureButton") == "Change…"; }));
+    EXPECT_TRUE(shows("removePictureButton"));
+
+    // A text file, a web link, an empty drop: refused, the red picture stays.
+    struct Case { QList<QUrl> urls; bool showsError; };
+    const Case refused[] = { { { QUrl::fromLocalFile(text) }, true },
+                             { { QUrl("http://127.0.0.1:9/picture.png") }, true },
+                             { {}, false } };
+    for (const Case& c : refused) {
+        content().removePicture();
+        ASSERT_TRUE(picture.setImageFromFile(red));
+        EXPECT_FALSE(content().dropPicture(c.urls));
+        EXPECT_EQ(content().pictureError(), c.showsError);
+        EXPECT_EQ(picture.image()->pixelColor(128, 128), QColor(Qt::red));
+    }
+    content().dropPicture({ QUrl::fromLocalFile(text) });
+    EXPECT_EQ(textOf("pictureCaption"), "That file couldn't be used as a picture.");
+
+    // Cancelling the chooser keeps the error; a good choice clears it; Remove clears the picture.
+    chosenPicture.reset();
+    ASSERT_TRUE(click("choosePictureButton"));
+    EXPECT_TRUE(content().pictureError());
+    chosenPicture = blue;
+    ASSERT_TRUE(click("choosePictureButton"));
+    EXPECT_FALSE(content().pictureError());
+    EXPECT_EQ(picture.image()->pixelColor(128, 128), QColor(Qt::blue));
+    EXPECT_EQ(textOf("pictureCaption"), "Shown next to your messages in conversations.");
+    ASSERT_TRUE(click("removePictureButton"));
+    EXPECT_FALSE(picture.hasImage());
+}
+
+TEST_F(SettingsPage_, AppearanceDarknessPercentDefaultsAndTheMaterialCardsSystemVersion)
+{
+    open(SettingsPage::appearance);
+    EXPECT_FALSE(shows("materialCard"));
+    struct Case { double darkness; int percent; bool atDefault; };
+    const Case cases[] = { { PanelPreferences::defaultLiquidGlassDarkness, 76, true }, { 0.27, 77, true }, { 0.26, 74, false },
+                           { 0.28, 80, false }, { 0, 0, false }, { 0.35, 100, false } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(content().darknessPercent(c.darkness), c.percent) << c.darkness;
+        EXPECT_EQ(content().isDarknessAtDefault(c.darkness), c.atDefault) << c.darkness;
+    }
+
+    // Picking Classic Panel: the Default button and the reset bar wake up; Default restores Floating.
+    EXPECT_FALSE(isEnabled("layoutDefaultButton"));
+    ASSERT_TRUE(click("layoutTile_panelClassic"));
+    EXPECT_EQ(preferences.designMode(), NotificationDesignMode::panelClassic);
+    EXPECT_TRUE(isEnabled("layoutDefaultButton"));
+    EXPECT_FALSE(content().isAppearanceAtDefaults());
+    ASSERT_TRUE(click("layoutDefaultButton"));
+    EXPECT_EQ(preferences.designMode(), NotificationDesignMode::floating);
+    EXPECT_TRUE(content().isAppearanceAtDefaults());
+
+    // A stored glass setting is cleared by the reset even without the card.
+    preferences.setUsesLiquidGlass(true);
+    preferences.setLiquidGlassDarkness(0.1);
+    ASSERT_TRUE(click("resetToDefaultsButton"));
+    EXPECT_FALSE(preferences.usesLiquidGlass());
+    EXPECT_DOUBLE_EQ(preferences.liquidGlassDarkness(), PanelPreferences::defaultLiquidGlassDarkness);
+}
+
+TEST_F(SettingsPage_, TheMaterialCardShowsOn26WithItsDarknessDisabledWhileGlassIsOff)
+{
+    systemMajorVersion = 26;
+    open(SettingsPage::appearance);
+    ASSERT_TRUE(shows("materialCard"));
+    EXPECT_EQ(textOf("darknessPercent"), "76%");
+    EXPECT_FALSE(find("darknessControls")->isEnabled());
+    ASSERT_TRUE(click("rowSwitch", find("liquidGlassRow")));
+    EXPECT_TRUE(preferences.usesLiquidGlass());
+    EXPECT_TRUE(find("darknessControls")->isEnabled());
+    preferences.setLiquidGlassDarkness(0.27);
+    EXPECT_EQ(textOf("darknessPercent"), "77%");
+    EXPECT_FALSE(isEnabled("darknessDefaultButton"));
+}
+
+TEST_F(SettingsPage_, NotificationsLeadTimesStepperDisabledRowsCalendarAccessAndTheResetWithASound)
+{
+    open(SettingsPage::notifications);
+    QStringList titles;
+    for (const QVariant& option : content().leadMinuteOptions())
+        titles.append(option.toMap().value("title").toString());
+    EXPECT_EQ(titles, QStringList({ "When the event starts", "1 minutes before", "2 minutes before", "5 minutes before",
+                                    "10 minutes before", "15 minutes before", "30 minutes before" }));
+    EXPECT_FALSE(isEnabled("leadTimeDefaultButton"));
+
+    // The stepper stops at 3 and 8 and the title follows.
+    QQuickItem* stepper = find("filterLimitStepper");
+    ASSERT_TRUE(stepper);
+    EXPECT_EQ(stepper->property("from").toInt(), 3);
+    EXPECT_EQ(stepper->property("to").toInt(), 8);
+    preferences.setFilterBarVisibleAppLimit(12);
+    EXPECT_EQ(preferences.filterBarVisibleAppLimit(), 8);
+    EXPECT_EQ(find("filterLimitRow")->property("title").toString(), "Filter apps shown: 8");
+    ASSERT_TRUE(click("filterLimitDefaultButton"));
+    EXPECT_EQ(preferences.filterBarVisibleAppLimit(), 5);
+
+    // Disabled rows keep their values.
+    ASSERT_TRUE(click("rowSwitch", find("groupByAppRow")));
+    EXPECT_FALSE(isEnabled("oneGroupRow"));
+    EXPECT_TRUE(preferences.collapseOtherGroupsOnExpand());
+    ASSERT_TRUE(click("rowSwitch", find("bannersRow")));
+    EXPECT_FALSE(findAny("soundsCard")->isEnabled());
+
+    // Calendar access: undecided asks, a denial opens the settings, granted hides the row.
+    EXPECT_EQ(textOf("calendarAccessButton"), "Allow Access");
+    calendarStore->eventsAnswer = CalendarAuthorization::denied;
+    ASSERT_TRUE(click("calendarAccessButton"));
+    ASSERT_TRUE(Waiting::until([&] { return textOf("calendarAccessButton") == "Open System Settings…"; }));
+    ASSERT_TRUE(click("calendarAccessButton"));
+    EXPECT_EQ(Workspace::shared().openedURLs().last().toString(),
+              "x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars");
+    ASSERT_TRUE(click("rowSwitch", find("eventAlertsRow")));
+    EXPECT_FALSE(shows("calendarAccessRow"));
+    EXPECT_FALSE(isEnabled("alertTimeRow"));
+
+    // Back to defaults but for one app's own sound: the reset bar still counts it, and clears it.
+    preferences.resetNotificationsDefaults();
+    sounds.setSound(NotificationSound::system(QStringLiteral("Ping")), { QStringLiteral("com.example.mail"), QStringLiteral("Mail") });
+    EXPECT_TRUE(preferences.isNotificationsAtDefaults());
+    EXPECT_FALSE(content().isNotificationsAtDefaults());
+    ASSERT_TRUE(click("resetToDefaultsButton"));
+    EXPECT_TRUE(sounds.sounds().isEmpty());
+    EXPECT_TRUE(content().isNotificationsAtDefaults());
+}
+
+TEST_F(SettingsPage_, OpeningHandlePositionResetAndTheGestureRowReadOnActivation)
+{
+    probes.gestureOn = true;
+    open(SettingsPage::opening);
+    EXPECT_TRUE(content().systemGestureOn());
+    EXPECT_TRUE(shows("noticeButton"));
+    ASSERT_TRUE(click("noticeButton", find("gestureRow")));
+    EXPECT_EQ(Workspace::shared().openedURLs().last().toString(), "x-apple.systempreferences:com.apple.Trackpad-Settings.extension");
+
+    probes.gestureOn = false;
+    EXPECT_TRUE(content().systemGestureOn());
+    content().applicationBecameActive();
+    EXPECT_FALSE(content().systemGestureOn());
+    EXPECT_FALSE(QuickItems::named(find("gestureRow"), "noticeButton", QuickItems::Among::shown));
+
+    content().setPanelHandlePosition("top");
+    EXPECT_EQ(preferences.edgeHandlePosition(), EdgeHandlePosition::top);
+    EXPECT_TRUE(isEnabled("handlePositionDefaultButton"));
+    ASSERT_TRUE(click("rowSwitch", find("edgeHandleRow")));
+    EXPECT_FALSE(isEnabled("handlePositionRow"));
+    ASSERT_TRUE(click("rowSwitch", find("trackpadSwipeRow")));
+    EXPECT_FALSE(isEnabled("gestureRow"));
+    EXPECT_FALSE(content().isOpeningAtDefaults());
+    ASSERT_TRUE(click("resetToDefaultsButton"));
+    EXPECT_TRUE(preferences.showsEdgeHandle());
+    EXPECT_EQ(preferences.edgeHandlePosition(), EdgeHandlePosition::middle);
+    EXPECT_TRUE(preferences.trackpadSwipe());
+}
+
+TEST_F(SettingsPage_, WidgetsPageIsInertWhileOffResetsItsSixSettingsAndRereadsPermissions)
+{
+    open(SettingsPage::widgetsPanel);
+    ASSERT_TRUE(click("editWidgetsButton"));
+    EXPECT_EQ(widgetEdits, 1);
+    ASSERT_TRUE(click("rowSwitch", find("widgetsEnabledRow")));
+    EXPECT_FALSE(widgets.isEnabled());
+    EXPECT_FALSE(find("panelDependentCards")->isEnabled());
+    ASSERT_TRUE(click("editWidgetsButton"));
+    EXPECT_EQ(widgetEdits, 1);
+
+    widgets.setEnabled(true);
+    ASSERT_TRUE(click("widgetsLayoutTile_panel"));
+    EXPECT_EQ(widgets.layout(), WidgetsPanelLayout::panel);
+    EXPECT_TRUE(isEnabled("widgetsLayoutDefaultButton"));
+    widgets.setShowsEdgeHandle(false);
+    EXPECT_FALSE(isEnabled("widgetsHandlePositionRow"));
+    widgets.setEdgeHandlePosition(EdgeHandlePosition::bottom);
+    widgets.setTrackpadSwipe(false);
+    widgets.setEdgeHover(true);
+    widgets.setEnabled(false);
+    ASSERT_TRUE(click("resetToDefaultsButton"));
+    EXPECT_TRUE(widgets.isAtDefaults());
+    EXPECT_TRUE(widgets.isEnabled());
+    EXPECT_EQ(widgets.layout(), WidgetsPanelLayout::floating);
+
+    // Permissions: undecided asks, denied opens settings, granted is a label; re-read on activation.
+    QQuickItem* calendarRow = find("permissionRow_calendar");
+    ASSERT_TRUE(calendarRow);
+    EXPECT_EQ(QuickItems::named(calendarRow, "permissionButton", QuickItems::Among::shown)->property("text").toString(), "Allow Access");
+    ASSERT_TRUE(click("permissionButton", calendarRow));
+    EXPECT_EQ(widgetsPermissions.requests, QStringList({ "calendar" }));
+    EXPECT_TRUE(QuickItems::named(calendarRow, "grantedLabel", QuickItems::Among::shown));
+    ASSERT_TRUE(click("permissionButton", find("permissionRow_location")));
+    EXPECT_EQ(widgetsPermissions.opened, QStringList({ "location" }));
+    widgetsPermissions.locationStatus = WidgetsPanelPermissionAccess::Status::granted;
+    widgetsPermissions.calendarStatus = WidgetsPanelPermissionAccess::Status::denied;
+    content().applicationBecameActive();
+    EXPECT_EQ(content().widgetsLocationStatus(), "granted");
+    EXPECT_EQ(QuickItems::named(calendarRow, "permissionButton", QuickItems::Among::shown)->property("text").toString(),
+              "Open System Settings…");
+}
+
+TEST_F(SettingsPage_, AppsWithoutConnectorsShowsTheNoteAndResetsTheQuickReactions)
+{
+    open(SettingsPage::apps);
+    EXPECT_TRUE(shows("privacyNote"));
+    EXPECT_TRUE(content().isAppsTabAtDefaults());
+    preferences.setSlackQuickReactions({ "eyes", "+1", "white_check_mark" });
+    EXPECT_FALSE(content().isAppsTabAtDefaults());
+    ASSERT_TRUE(click("resetToDefaultsButton"));
+    EXPECT_EQ(preferences.slackQuickReactions(), SlackReactionCatalog::defaultSlackNames());
+}
+
+TEST_F(SettingsPage_, AboutShowsTheUpdateStatesAndWithoutAFeedNeverClaimsToBeUpToDate)
+{
+    open(SettingsPage::about);
+    EXPECT_EQ(textOf("statusText"), "Kestovan is up to date");
+    EXPECT_EQ(textOf("lastChecked"), "Not checked yet");
+    ASSERT_TRUE(click("updateButton"));
+    EXPECT_EQ(framework->checksStarted, 1);
+    EXPECT_EQ(textOf("statusText"), "Checking for updates…");
+    EXPECT_FALSE(isEnabled("updateButton"));
+    // Found while checking: the update button is usable at once, the badge follows at the end.
+    framework->reports.foundUpdate("2.0");
+    EXPECT_EQ(textOf("updateButton"), "Update to 2.0");
+    EXPECT_TRUE(isEnabled("updateButton"));
+    framework->reports.cycleFinished();
+    EXPECT_EQ(textOf("statusText"), "Kestovan 2.0 is available");
+    ASSERT_TRUE(click("updateButton"));
+    EXPECT_EQ(framework->checksStarted, 2);
+    framework->reports.foundNoUpdate();
+    framework->reports.cycleFinished();
+    EXPECT_EQ(textOf("statusText"), "Kestovan is up to date");
+    EXPECT_EQ(textOf("updateButton"), "Check for Updates");
+
+    ASSERT_TRUE(click("rowSwitch", find("autoCheckRow")));
+    EXPECT_FALSE(updater->automaticallyChecksForUpdates());
+    EXPECT_FALSE(isEnabled("frequencyRow"));
+    EXPECT_FALSE(isEnabled("autoDownloadRow"));
+
+    ASSERT_TRUE(click("link_0"));
+    EXPECT_EQ(Workspace::shared().openedURLs().last().scheme(), "https");
+}
+
+TEST_F(SettingsPage_, AboutWithoutAnUpdateFeedSaysSoAndCannotCheck)
+{
+    framework->hasFeed = false;
+    open(SettingsPage::about);
+    EXPECT_EQ(textOf("statusText"), "This build of Kestovan does not check for updates.");
+    EXPECT_FALSE(isEnabled("updateButton"));
+}
+
+TEST_F(SettingsPage_, FeedbackNeedsAMessageShowsThePlaceholderOfItsKindAndTheOpenersError)
+{
+    QList<QUrl> drafts;
+    bool mailAppOpens = false;
+    FeedbackPageModel::setOpener([&](const QUrl& url) { drafts.append(url); return mailAppOpens; });
+    open(SettingsPage::feedback);
+    EXPECT_FALSE(isEnabled("sendButton"));
+    EXPECT_EQ(textOf("messagePlaceholder"), "What do you like? What could be better?");
+    ASSERT_TRUE(click("segment_bug"));
+    EXPECT_EQ(textOf("messagePlaceholder"), "What did you do, what did you expect, and what happened instead?");
+
+    QQuickItem* area = find("messageArea");
+    ASSERT_TRUE(area);
+    area->setProperty("text", "   \n ");
+    EXPECT_FALSE(shows("messagePlaceholder"));
+    EXPECT_FALSE(isEnabled("sendButton"));
+    area->setProperty("text", "The panel is great");
+    EXPECT_TRUE(isEnabled("sendButton"));
+    ASSERT_TRUE(click("sendButton"));
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts.first().scheme(), "mailto");
+    EXPECT_TRUE(shows("resultLine"));
+    EXPECT_EQ(textOf("sendButton"), "Write Email…");
+
+    mailAppOpens = true;
+    area->setProperty("text", "The panel is great!");
+    EXPECT_FALSE(shows("resultLine"));
+    ASSERT_TRUE(click("sendButton"));
+    EXPECT_EQ(drafts.size(), 2);
+    EXPECT_FALSE(shows("resultLine"));
+    FeedbackPageModel::setOpener({});
+}
+
+TEST(FeedbackPage, KindsPlaceholdersAndClearingTheOutcome)
+{
+    FeedbackPageModel form;
+    FeedbackPageModel::setOpener([](const QUrl&) { return false; });
+    const std::pair<const char*, const char*> placeholders[] = {
+        { "feedback", "What do you like? What could be better?" },
+        { "feature", "What should Kestovan do next, and how would you use it?" },
+        { "bug", "What did you do, what did you expect, and what happened instead?" },
+    };
+    for (const auto& [kind, placeholder] : placeholders) {
+        form.setKind(kind);
+        EXPECT_EQ(form.placeholder(), placeholder);
+    }
+    form.setKind("sideways");
+    EXPECT_EQ(form.kind(), "feedback");
+    form.setMessage("Hello");
+    form.send();
+    EXPECT_FALSE(form.resultText().isEmpty());
+    form.setKind("bug");
+    EXPECT_TRUE(form.resultText().isEmpty());
+    form.send();
+    form.setMessage("");
+    EXPECT_FALSE(form.resultText().isEmpty());
+    EXPECT_TRUE(form.detailsCaption().contains(" · macOS "));
+    FeedbackPageModel::setOpener({});
+}
