@@ -105,6 +105,7 @@ Column {
                 width: parent.width
                 SymbolImage { width: 13; height: 13; name: "exclamationmark.triangle.fill"; color: "#FF3B30" }
                 Text {
+                    objectName: "connectorErrorText"
                     width: parent.width - 19
                     text: card.connector.lastError
                     textFormat: Text.PlainText

@@ -55,9 +55,9 @@ std::optional<QString> chooseImageFile()
     return file;
 }
 
-SlackConnector* slackAmongConnectors()
+SlackConnector* slackAmongConnectors(const QList<AppConnector*>& connectors)
 {
-    for (AppConnector* connector : AppConnectors::all()) {
+    for (AppConnector* connector : connectors) {
         if (auto* slack = qobject_cast<SlackConnector*>(connector))
             return slack;
     }
@@ -81,6 +81,8 @@ SettingsContent::SettingsContent(SettingsEnvironment environment, LanguageRelaun
     }
     if (!m_environment.choosePicture)
         m_environment.choosePicture = chooseImageFile;
+    if (!m_environment.connectors)
+        m_environment.connectors = AppConnectors::all;
     m_loginStatus = m_environment.launchAtLogin.status();
 
     PanelPreferences& preferences = m_environment.preferences;
@@ -95,7 +97,7 @@ SettingsContent::SettingsContent(SettingsEnvironment environment, LanguageRelaun
         connect(&preferences, changed, this, &SettingsContent::defaultsChanged);
     connect(&m_environment.sounds, &NotificationSounds::allAppsSoundChanged, this, &SettingsContent::defaultsChanged);
     connect(&m_environment.sounds, &NotificationSounds::soundsChanged, this, &SettingsContent::defaultsChanged);
-    if (SlackConnector* slack = slackAmongConnectors())
+    if (SlackConnector* slack = slackAmongConnectors(m_environment.connectors()))
         connect(slack, &SlackConnector::repliesInThreadChanged, this, &SettingsContent::defaultsChanged);
 
     connect(&m_environment.profilePicture, &UserProfilePicture::imageChanged, this, &SettingsContent::pictureChanged);
@@ -173,12 +175,12 @@ QObject* SettingsContent::preferences() const { return &m_environment.preference
 QObject* SettingsContent::language() const { return &m_environment.language; }
 QObject* SettingsContent::updater() const { return &m_environment.updater; }
 QObject* SettingsContent::widgetsPanel() const { return &m_environment.widgetsPanel; }
-QObject* SettingsContent::slack() const { return slackAmongConnectors(); }
+QObject* SettingsContent::slack() const { return slackAmongConnectors(m_environment.connectors()); }
 
 QVariantList SettingsContent::connectors() const
 {
     QVariantList list;
-    for (AppConnector* connector : AppConnectors::all())
+    for (AppConnector* connector : m_environment.connectors())
         list.append(QVariant::fromValue<QObject*>(connector));
     return list;
 }
@@ -497,7 +499,7 @@ void SettingsContent::openWidgetsPermissionSettings(const QString& which)
 
 bool SettingsContent::isAppsTabAtDefaults() const
 {
-    const SlackConnector* slack = slackAmongConnectors();
+    const SlackConnector* slack = slackAmongConnectors(m_environment.connectors());
     const bool threadAtDefault = slack ? !slack->repliesInThread() : true;
     const bool reactionsAtDefault = m_environment.preferences.isAppsAtDefaults();
     return threadAtDefault && reactionsAtDefault;
@@ -506,7 +508,7 @@ bool SettingsContent::isAppsTabAtDefaults() const
 void SettingsContent::resetApps()
 {
     m_environment.preferences.setSlackQuickReactions(SlackReactionCatalog::defaultSlackNames());
-    if (SlackConnector* slack = slackAmongConnectors())
+    if (SlackConnector* slack = slackAmongConnectors(m_environment.connectors()))
         slack->setRepliesInThread(false);
 }
 

@@ -2,12 +2,14 @@
 
 #include "Services/LaunchAtLogin.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class AppActivation;
+class AppConnector;
 class AppLanguageService;
 class AppUpdater;
 class CalendarService;
@@ -44,6 +46,8 @@ struct SettingsEnvironment {
     std::function<std::optional<QString>()> choosePicture = {};
     // Starts the program anew in the chosen language (by default the language service's relaunch).
     std::function<void()> relaunch = {};
+    // The connectable apps in registry order (by default the registry's).
+    std::function<QList<AppConnector*>()> connectors = {};
     // The running system's major version: the Material card needs 26 or later.
     int systemMajorVersion = 0;
 };

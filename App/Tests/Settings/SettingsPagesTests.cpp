@@ -374,3 +374,47 @@ TEST(FeedbackPage, KindsPlaceholdersAndClearingTheOutcome)
     EXPECT_TRUE(form.detailsCaption().contains(" · macOS "));
     FeedbackPageModel::setOpener({});
 }
+
+TEST_F(SettingsPage_, AConnectorCardFollowsItsAccountsSignInAndError)
+{
+    SettingsScriptedConnector chat;
+    connectors = { &chat };
+    open(SettingsPage::apps);
+    QQuickItem* card = find("connectorCard_chat");
+    ASSERT_TRUE(card);
+    auto inCard = [&](const QString& name) { return QuickItems::named(card, name, QuickItems::Among::shown); };
+    EXPECT_EQ(inCard("connectorStatus")->property("text").toString(), "Reply from the panel.");
+    EXPECT_EQ(inCard("connectButton")->property("text").toString(), "Connect…");
+
+    // Signing in: "Waiting…", disabled; a failure shows the connector's own words.
+    ASSERT_TRUE(click("connectButton", card));
+    EXPECT_EQ(chat.connects, 1);
+    EXPECT_EQ(inCard("connectButton")->property("text").toString(), "Waiting…");
+    EXPECT_FALSE(inCard("connectButton")->isEnabled());
+    chat.finishConnect(QStringLiteral("Chat refused the connection (team_banned)."));
+    ASSERT_TRUE(inCard("connectorErrorText"));
+    EXPECT_EQ(inCard("connectorErrorText")->property("text").toString(), "Chat refused the connection (team_banned).");
+
+    // Two teams, one of them signed out: only the other is named; reconnecting is disabled
+    // during a sign-in, disconnecting is not.
+    chat.setAccounts({ { "T1", "Design", false }, { "T2", "Support", true } });
+    EXPECT_EQ(inCard("connectorStatus")->property("text").toString(), "Connected · Design");
+    QQuickItem* support = inCard("account_T2");
+    ASSERT_TRUE(support);
+    EXPECT_FALSE(QuickItems::named(inCard("account_T1"), "reconnectButton", QuickItems::Among::shown));
+    ASSERT_TRUE(click("reconnectButton", support));
+    EXPECT_EQ(chat.connects, 2);
+    EXPECT_FALSE(inCard("connectorErrorText")); // a new sign-in clears the error
+    EXPECT_FALSE(QuickItems::named(support, "reconnectButton", QuickItems::Among::shown)->isEnabled());
+    ASSERT_TRUE(click("disconnectButton", support));
+    EXPECT_EQ(chat.disconnected, QStringList({ "T2" }));
+
+    // Not the Slack connector: no Slack options; the reset never touches the accounts.
+    EXPECT_FALSE(inCard("slackOptions"));
+    preferences.setSlackQuickReactions({ "eyes" });
+    ASSERT_TRUE(click("resetToDefaultsButton"));
+    EXPECT_EQ(chat.accounts().size(), 2);
+    EXPECT_TRUE(content().isAppsTabAtDefaults());
+    // The window goes before the connector it shows.
+    host.reset();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarKit/CalendarService.h"
+#include "Connectors/Support/AppConnector.h"
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Clock/Clock.h"
 #include "Neighbours/AppActivation.h"
@@ -142,6 +143,7 @@ protected:
         made.choosePicture = [this] { return chosenPicture; };
         made.relaunch = [this] { ++relaunches; };
         made.systemMajorVersion = systemMajorVersion;
+        made.connectors = [this] { return connectors; };
         return made;
     }
 
@@ -249,8 +251,63 @@ protected:
     std::optional<QString> chosenPicture;
     int systemMajorVersion = 15;
     QList<SettingsCompanionPanel> companions;
+    QList<AppConnector*> connectors;
     std::unique_ptr<SettingsWindowHost> host;
 
 private:
     QtMessageHandler m_previousHandler = nullptr;
+};
+
+// A connectable app whose accounts, sign-in and error the test sets; a sign-in stays under
+// way until the test ends it.
+class SettingsScriptedConnector final : public AppConnector {
+public:
+    using AppConnector::AppConnector;
+
+    QString id() const override { return QStringLiteral("chat"); }
+    QString appName() const override { return QStringLiteral("Chat"); }
+    QString appBundleID() const override { return QStringLiteral("com.example.chat"); }
+    bool isAvailable() const override { return true; }
+    QList<ConnectedAccount> accounts() const override { return m_accounts; }
+    bool isConnecting() const override { return m_connecting; }
+    std::optional<QString> lastError() const override { return m_error; }
+    QString benefitSummary() const override { return QStringLiteral("Reply from the panel."); }
+    QString addAccountTitle() const override { return m_accounts.isEmpty() ? QStringLiteral("Connect a team") : QStringLiteral("Add another team"); }
+
+    QCoro::Task<> connect() override
+    {
+        ++connects;
+        m_connecting = true;
+        m_error.reset();
+        emit isConnectingChanged();
+        emit lastErrorChanged();
+        co_return;
+    }
+    QCoro::Task<> disconnect(QString accountID) override
+    {
+        disconnected.append(accountID);
+        co_return;
+    }
+
+    void setAccounts(QList<ConnectedAccount> accounts)
+    {
+        m_accounts = std::move(accounts);
+        emit accountsChanged();
+    }
+    // Ends the sign-in under way, with an error or without.
+    void finishConnect(std::optional<QString> error)
+    {
+        m_connecting = false;
+        m_error = std::move(error);
+        emit isConnectingChanged();
+        emit lastErrorChanged();
+    }
+
+    int connects = 0;
+    QStringList disconnected;
+
+private:
+    QList<ConnectedAccount> m_accounts;
+    bool m_connecting = false;
+    std::optional<QString> m_error;
 };
