@@ -24,7 +24,6 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold
-        font.family: "monospace"
         color: kit.textPrimary
     }
 }

@@ -127,9 +127,13 @@ Rectangle {
                 y: 24
                 width: parent.width - 48
                 spacing: 10
+                // Both labels stretch over half the row, centred.
                 AllowCapsuleButtonStyle {
+                    id: laterButton
                     objectName: "laterButton"
                     width: (buttons.width - 10) / 2
+                    leftPadding: (width - implicitContentWidth) / 2
+                    rightPadding: leftPadding
                     colorScheme: root.colorScheme
                     text: (root.prompt ? root.prompt.laterTitle : "")
                     onClicked: if (root.prompt) root.prompt.later()
@@ -137,6 +141,9 @@ Rectangle {
                 PrimaryCapsuleButtonStyle {
                     objectName: "relaunchButton"
                     width: (buttons.width - 10) / 2
+                    height: laterButton.height
+                    leftPadding: (width - implicitContentWidth) / 2
+                    rightPadding: leftPadding
                     colorScheme: root.colorScheme
                     enabled: !(root.prompt ? root.prompt.isRelaunching : false)
                     text: (root.prompt ? root.prompt.isRelaunching : false) ? "" : (root.prompt ? root.prompt.relaunchTitle : "")

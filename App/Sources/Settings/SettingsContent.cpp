@@ -544,9 +544,8 @@ bool SettingsContent::canCheckForUpdates() const
 
 QString SettingsContent::versionLine() const
 {
-    const QString version = QCoreApplication::applicationVersion();
-    return settingsText("Version %1 (Build %2)").arg(version.isEmpty() ? QStringLiteral("?") : version,
-                                                     QStringLiteral(KESTOVAN_BUILD_NUMBER));
+    // A missing number leaves its place empty.
+    return settingsText("Version %1 (Build %2)").arg(QCoreApplication::applicationVersion(), QStringLiteral(KESTOVAN_BUILD_NUMBER));
 }
 
 QString SettingsContent::lastCheckedText() const

@@ -4,6 +4,7 @@
 #include "Settings/FeedbackPageModel.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 using SettingsPage_ = SettingsWindowFixture;
 
@@ -202,9 +203,10 @@ TEST_F(SettingsPage_, OpeningHandlePositionResetAndTheGestureRowReadOnActivation
     ASSERT_TRUE(click("noticeButton", find("gestureRow")));
     EXPECT_EQ(Workspace::shared().openedURLs().last().toString(), "x-apple.systempreferences:com.apple.Trackpad-Settings.extension");
 
+    // Turned off in the system's settings: nothing changes until the program is active again.
     probes.gestureOn = false;
     EXPECT_TRUE(content().systemGestureOn());
-    content().applicationBecameActive();
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(content().systemGestureOn());
     EXPECT_FALSE(QuickItems::named(find("gestureRow"), "noticeButton", QuickItems::Among::shown));
 
