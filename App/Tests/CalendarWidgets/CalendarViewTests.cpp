@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -49,7 +50,7 @@ protected:
         properties.insert("store", QVariant::fromValue<QObject*>(store.get()));
         view.setInitialProperties(properties);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(file == QByteArray("CalendarPanelView.qml") ? QSize(460, 560) : QSize(352, 158));
+        view.resize(QByteArray(file).endsWith("PanelView.qml") ? QSize(460, 560) : QSize(352, 158));
         view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file))));
         EXPECT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
         view.show();
@@ -84,6 +85,29 @@ protected:
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
         return true;
+    }
+
+    // Every visible item named `name`, in the order of the item tree.
+    QList<QQuickItem*> everyItem(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* scope) {
+            for (QQuickItem* child : scope->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (child->objectName() == name)
+                    found.append(child);
+                collect(child);
+            }
+        };
+        if (view.rootObject())
+            collect(view.rootObject());
+        return found;
+    }
+    void typeText(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(&view, *c);
     }
 
     TemporaryHome home;
@@ -296,4 +320,82 @@ TEST_F(CalendarViewFixture, TheDayProgressCardTogglesItsDetail)
     ASSERT_TRUE(click("caption"));
     EXPECT_EQ(store->detailPanel()->contentName(), "");
     EXPECT_EQ(item("detailChevron")->property("name"), "chevron.right");
+}
+
+TEST_F(CalendarViewFixture, TheDayProgressPanelSumsUpTheDayAndItsEvents)
+{
+    // 13:30: lunch (12:00–13:00) is over, the review starts at 14:00.
+    provider->start();
+    load("DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("timelineList") != nullptr; }, 5000));
+    EXPECT_EQ(text("itemCount"), "2 items today");
+    EXPECT_EQ(text("nextEvent"), "Next in 30m");
+    EXPECT_EQ(text("today"), "Wednesday, May 15");
+    EXPECT_EQ(text("elapsed"), "4h 30m");
+    EXPECT_EQ(text("workdayPercent"), "50%");
+    EXPECT_EQ(text("workdayCaption"), "4h 30m left");
+    EXPECT_EQ(text("eventCount"), "2");
+
+    // The free half hour after lunch, counted from now.
+    EXPECT_EQ(text("gapMessage"), "You've got 30m 'til kickoff.");
+    EXPECT_EQ(item("gapSymbol")->property("name"), "sparkles");
+    EXPECT_EQ(item("nowBadge"), nullptr) << "nothing runs at 13:30";
+    QStringList labels;
+    for (QQuickItem* label : everyItem("rangeLabel"))
+        labels.append(label->property("text").toString());
+    EXPECT_EQ(labels, QStringList({ "12:00 PM – 1:00 PM (1h)", "2:00 PM – 3:00 PM (1h)" }));
+
+    // At 14:30 the review runs: its badge shows and its pill is half full.
+    time->advanceTo(F::local(5, 15, 14, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("nowBadge") != nullptr; }, 5000));
+    EXPECT_EQ(text("nextEvent"), "<missing nextEvent>");
+    EXPECT_EQ(item("gapMessage"), nullptr);
+    const auto fills = [&] {
+        QList<double> heights;
+        for (QQuickItem* fill : everyItem("pillFill"))
+            heights.append(fill->height());
+        return heights;
+    };
+    EXPECT_EQ(fills(), QList<double>({ 72, 36 })) << "a one-hour pill is 72 pt";
+    time->advance(15 * 60); // the pills follow every second
+    EXPECT_EQ(fills(), QList<double>({ 72, 54 }));
+}
+
+TEST_F(CalendarViewFixture, TheDayProgressPanelsPickersWriteTheWorkingHours)
+{
+    provider->start();
+    load("DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    EXPECT_EQ(text("workStartInput"), "9:00 AM");
+    ASSERT_TRUE(click("workStartInput"));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    typeText("17:50");
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.startMinutes"), 1070);
+    EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.endMinutes"), 1085);
+    EXPECT_EQ(text("workStartInput"), "5:50 PM");
+    EXPECT_EQ(text("workEndInput"), "6:05 PM");
+    EXPECT_EQ(text("workdayCaption"), "Starts at 5:50 PM");
+
+    // A text that is no time puts the shown time back; an arrow steps a quarter of an hour.
+    ASSERT_TRUE(click("workEndInput"));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    typeText("later");
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(text("workEndInput"), "6:05 PM");
+    ASSERT_TRUE(click("workEndLater"));
+    EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.endMinutes"), 1100);
+    ASSERT_TRUE(click("closeDetail"));
+}
+
+TEST_F(CalendarViewFixture, TheDayProgressPanelWithoutCalendarAccess)
+{
+    calendarStore->eventsAuthorization = CalendarAuthorization::denied;
+    load("DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    EXPECT_NE(item("timelineWaiting"), nullptr) << "undecided until the provider asks";
+    provider->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("timelineDenied") != nullptr; }, 5000));
+    EXPECT_EQ(item("itemCount"), nullptr);
+    EXPECT_EQ(item("nextEvent"), nullptr);
+    EXPECT_EQ(text("eventCount"), "0");
+    EXPECT_EQ(text("workdayPercent"), "50%") << "the working day needs no access";
 }

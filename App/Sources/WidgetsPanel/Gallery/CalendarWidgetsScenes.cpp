@@ -122,6 +122,9 @@ void add()
     GalleryScenes::add({ QStringLiteral("calendar-panel"),
                          QStringLiteral("the month calendar with its agenda and reminders, and its access states"),
                          WidgetsPanelScenes::sceneFile("CalendarPanelScene.qml"), [] { return stores(); } });
+    GalleryScenes::add({ QStringLiteral("day-progress-panel"),
+                         QStringLiteral("the day-progress detail with its working day, hours and timeline, and its access states"),
+                         WidgetsPanelScenes::sceneFile("DayProgressPanelScene.qml"), [] { return stores(); } });
 }
 
 }

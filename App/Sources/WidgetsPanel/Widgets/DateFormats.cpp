@@ -55,7 +55,7 @@ QString shortTime(Date date, const SystemCalendar& calendar)
     return shortTime(calendar.local(date).time(), calendar.locale());
 }
 
-QString shortTime(QTime time, const QLocale& locale)
+QString shortTimeFormat(const QLocale& locale)
 {
     // Drops the seconds field with the separator before it, leaving quoted text alone.
     const QString format = locale.timeFormat(QLocale::ShortFormat);
@@ -72,7 +72,12 @@ QString shortTime(QTime time, const QLocale& locale)
         }
         withoutSeconds.append(c);
     }
-    return locale.toString(time, withoutSeconds);
+    return withoutSeconds;
+}
+
+QString shortTime(QTime time, const QLocale& locale)
+{
+    return locale.toString(time, shortTimeFormat(locale));
 }
 
 QString percent(double fraction, const QLocale& locale)

@@ -20,6 +20,8 @@ QString shortTime(Date date, const SystemCalendar& calendar);
 // `time` in the locale's short style, always without seconds (Qt's C locale writes them
 // in its short format).
 QString shortTime(QTime time, const QLocale& locale);
+// The locale's short time format without its seconds field.
+QString shortTimeFormat(const QLocale& locale);
 // A fraction as a whole percentage in the locale's percent format ("42%", "42 %").
 QString percent(double fraction, const QLocale& locale);
 // A number with its sign always written ("+5", "−3", "+5.5" with the locale's marks).

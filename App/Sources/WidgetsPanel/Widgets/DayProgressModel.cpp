@@ -1,7 +1,7 @@
 #include "WidgetsPanel/Widgets/DayProgressModel.h"
 
 #include "Defaults/UserDefaults.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeFormat.h"
+#include "WidgetsPanel/Widgets/DayProgressStyle.h"
 #include "WidgetsPanel/Time/SystemCalendar.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/DateFormats.h"
@@ -9,38 +9,6 @@
 #include <QVariantMap>
 
 #include <algorithm>
-#include <cmath>
-
-namespace DayProgressStyle {
-
-QString range(const DayProgressSchedule::Day& day, const SystemCalendar& calendar)
-{
-    return DateFormats::shortTime(day.start, calendar) + QStringLiteral(" \u2013 ") + DateFormats::shortTime(day.end, calendar);
-}
-
-QString symbol(Date at, const SystemCalendar& calendar)
-{
-    const int hour = calendar.local(at).time().hour();
-    if (hour >= 5 && hour <= 7)
-        return QStringLiteral("sunrise.fill");
-    if (hour >= 8 && hour <= 16)
-        return QStringLiteral("sun.max.fill");
-    if (hour >= 17 && hour <= 20)
-        return QStringLiteral("sunset.fill");
-    return QStringLiteral("moon.stars.fill");
-}
-
-}
-
-namespace {
-
-// Durations are shown truncated towards zero to whole seconds.
-QString durationText(double seconds)
-{
-    return ScreenTimeFormat::duration(static_cast<int64_t>(std::trunc(seconds)));
-}
-
-}
 
 DayProgressModel::DayProgressModel(QObject* parent) : QObject(parent)
 {
@@ -85,11 +53,11 @@ void DayProgressModel::recompute()
     m_percent = DateFormats::percent(m_progress, calendar.locale());
     if (const auto* before = std::get_if<Before>(&phase)) {
         m_phase = QStringLiteral("before");
-        m_duration = durationText(before->untilStart);
+        m_duration = DayProgressStyle::duration(before->untilStart);
         m_caption = tr("Starts at %1").arg(DateFormats::shortTime(day.start, calendar));
     } else if (const auto* during = std::get_if<During>(&phase)) {
         m_phase = QStringLiteral("during");
-        m_duration = durationText(during->remaining);
+        m_duration = DayProgressStyle::duration(during->remaining);
         m_caption = tr("Ends at %1").arg(DateFormats::shortTime(day.end, calendar));
     } else {
         m_phase = QStringLiteral("after");

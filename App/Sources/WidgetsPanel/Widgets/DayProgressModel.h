@@ -68,13 +68,3 @@ private:
     QString m_caption;
     QVariantList m_segments;
 };
-
-// The day-progress texts and images the card and its detail share.
-namespace DayProgressStyle {
-
-// The working hours as short times: "9:00 AM – 6:00 PM".
-QString range(const DayProgressSchedule::Day& day, const SystemCalendar& calendar);
-// The time-of-day image for the hour of `at`: sunrise 5–7, sun 8–16, sunset 17–20, moon else.
-QString symbol(Date at, const SystemCalendar& calendar);
-
-}

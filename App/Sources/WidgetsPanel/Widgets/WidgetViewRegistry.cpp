@@ -118,6 +118,7 @@ void installBuiltIns()
     registerDetail(DetailContent::calendar, view("CalendarPanelView.qml"));
     registerCard(WidgetKind::worldClock, view("WorldClockWidget.qml"));
     registerCard(WidgetKind::dayProgress, view("DayProgressWidget.qml"));
+    registerDetail(DetailContent::dayProgress, view("DayProgressPanelView.qml"));
     PomodoroViews::install();
     BluetoothViews::install();
     QuickTogglesViews::install();

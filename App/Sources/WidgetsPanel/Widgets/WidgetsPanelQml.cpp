@@ -8,6 +8,7 @@
 #include "WidgetsPanel/Widgets/CalendarPanelModel.h"
 #include "WidgetsPanel/Widgets/CalendarWidgetModel.h"
 #include "WidgetsPanel/Widgets/DayProgressModel.h"
+#include "WidgetsPanel/Widgets/DayProgressPanelModel.h"
 #include "WidgetsPanel/Widgets/WorldClockModel.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/DetailReveal.h"
@@ -35,6 +36,7 @@ void registerTypes()
         qmlRegisterType<CalendarPanelModel>(uri, 1, 0, "CalendarPanelModel");
         qmlRegisterType<WorldClockModel>(uri, 1, 0, "WorldClockModel");
         qmlRegisterType<DayProgressModel>(uri, 1, 0, "DayProgressModel");
+        qmlRegisterType<DayProgressPanelModel>(uri, 1, 0, "DayProgressPanelModel");
         qmlRegisterUncreatableType<WidgetTime>(uri, 1, 0, "WidgetTime", QStringLiteral("Views read store.time"));
         qmlRegisterSingletonType<WidgetViews>(uri, 1, 0, "WidgetViews",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new WidgetViews; });
