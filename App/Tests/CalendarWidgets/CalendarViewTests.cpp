@@ -3,6 +3,7 @@
 #include "WidgetsPanel/Widgets/WidgetStore.h"
 #include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -281,6 +282,23 @@ TEST_F(CalendarViewFixture, TheDayProgressCardFollowsTheWorkingDay)
     EXPECT_EQ(text("caption"), "Ends at 6:00 PM");
     EXPECT_NE(item("endDot"), nullptr);
     EXPECT_EQ(fills(hourPills(item("hourBar"))), QList<double>({ 1, 1, 1, 1, 0.5, 0, 0, 0, 0 }));
+
+    // Drawn: the arc runs clockwise from twelve to its white end dot at six o'clock; the left
+    // half is still the grey track.
+    QQuickItem* ring = item("dayProgressRing");
+    const auto onRing = [&](double x, double y) { return (ring->mapToScene(QPointF(x, y)) * view.devicePixelRatio()).toPoint(); };
+    const double middle = ring->width() / 2, stroke = 4.5; // half the 9 pt line
+    const QPoint three = onRing(ring->width() - stroke, middle), six = onRing(middle, ring->height() - stroke),
+                 nine = onRing(stroke, middle);
+    const auto isTeal = [](QColor c) { return c.blue() > 140 && c.green() > 120 && c.red() < 130; };
+    QImage frame;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        frame = view.grabWindow();
+        return isTeal(frame.pixelColor(three)) && frame.pixelColor(six).lightness() > 220;
+    }, 5000)) << frame.pixelColor(three).name().toStdString() << " " << frame.pixelColor(six).name().toStdString();
+    const QColor track = frame.pixelColor(nine);
+    EXPECT_FALSE(isTeal(track)) << track.name().toStdString();
+    EXPECT_LT(std::abs(track.red() - track.blue()), 30) << track.name().toStdString();
 
     // At 18:00 the day is done: every pill full, no end dot, the checkmark in the ring.
     time->advanceTo(F::local(5, 15, 18));

@@ -160,17 +160,18 @@ void writeApplications(const QString& root)
     }
 }
 
-// Every widget in the panel's layout, the pomodoro first so the first screen shows it; a
-// custom timer "Reading" and two focus sessions finished today. The layout is written here
-// only, so no writer of a widget's sample data undoes another's.
+// Every widget in the panel's layout, the calendar, day progress, world clock and weather
+// first so the first screen shows them; a custom timer "Reading" and two focus sessions
+// finished today. The layout is written here only, so no writer of a widget's sample data
+// undoes another's.
 void writeWidgetDefaults(const QString& root, Date now)
 {
     UserDefaults defaults(under(root, QStringLiteral("Users/me/Library/Preferences/com.kestovan.app.json")));
     defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"),
-                      QStringList{ QStringLiteral("pomodoro"), QStringLiteral("calendar"), QStringLiteral("music"),
+                      QStringList{ QStringLiteral("calendar"), QStringLiteral("dayProgress"), QStringLiteral("worldClock"),
+                                   QStringLiteral("weather"), QStringLiteral("pomodoro"), QStringLiteral("music"),
                                    QStringLiteral("batteries"), QStringLiteral("bluetooth"), QStringLiteral("system"),
-                                   QStringLiteral("note"), QStringLiteral("screenTime"), QStringLiteral("quickToggles"),
-                                   QStringLiteral("worldClock"), QStringLiteral("weather"), QStringLiteral("dayProgress") });
+                                   QStringLiteral("note"), QStringLiteral("screenTime"), QStringLiteral("quickToggles") });
     defaults.setValue(QStringLiteral("pomodoro.customCategories"),
         QStringLiteral(R"([{"id":"6B1F4C2E-2D7A-4E0B-9C51-3A8E5F7D9B10","name":"Reading","durationMinutes":45,)"
                        R"("colorHex":"#AF52DE","icon":"book.fill"}])"));

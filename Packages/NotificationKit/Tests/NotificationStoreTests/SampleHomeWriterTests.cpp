@@ -25,7 +25,8 @@ TEST_F(StoreTest, SampleHomeWrittenToARelativeFolderNamesFilesAbsolutely)
 }
 
 // Each writer of the sample home adds its keys to the one preferences file: none replaces
-// what another wrote, and the widget layout holds every widget once, the pomodoro first.
+// what another wrote, and the widget layout holds every widget once, the calendar, day
+// progress, world clock and weather first.
 TEST_F(StoreTest, SampleHomeWritersKeepEachOthersPreferences)
 {
     const SampleHome written = SampleHome::write(home.root() + QStringLiteral("/sample"), Date { 800'000'000.0 });
@@ -41,9 +42,7 @@ TEST_F(StoreTest, SampleHomeWritersKeepEachOthersPreferences)
     EXPECT_EQ(preferences.integerValue(QStringLiteral("pomodoro.completedCount")), 2);
 
     const QStringList layout = preferences.stringListValue(QStringLiteral("widgetsPanel.widgetLayout")).value_or(QStringList());
-    ASSERT_FALSE(layout.isEmpty());
-    EXPECT_EQ(layout.first(), QStringLiteral("pomodoro"));
-    for (const char* kind : { "calendar", "music", "batteries", "bluetooth", "system", "note", "screenTime", "quickToggles",
-                              "worldClock", "weather", "dayProgress" })
+    EXPECT_EQ(layout.mid(0, 4), QStringList({ "calendar", "dayProgress", "worldClock", "weather" }));
+    for (const char* kind : { "pomodoro", "music", "batteries", "bluetooth", "system", "note", "screenTime", "quickToggles" })
         EXPECT_EQ(layout.count(QLatin1String(kind)), 1) << kind;
 }
