@@ -55,8 +55,20 @@ Item {
         }
     }
 
+    // A newly chosen page starts at its top.
+    function scrollDetailToTop() {
+        for (let i = 0; i < scaffold.children.length; ++i) {
+            const area = scaffold.children[i]
+            if (area.objectName === "detailArea" && area.children.length > 0)
+                area.children[0].contentY = 0
+        }
+    }
+
     Connections {
         target: root.content.navigation
-        function onPageChanged() { scaffold.selection = root.content.navigation.page }
+        function onPageChanged() {
+            scaffold.selection = root.content.navigation.page
+            root.scrollDetailToTop()
+        }
     }
 }

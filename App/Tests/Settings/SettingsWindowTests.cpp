@@ -119,6 +119,21 @@ TEST_F(SettingsWindow, OpensAtGeneralBesideTheNotificationPanelAndReopensAtTheLa
     EXPECT_TRUE(activation.isRegular());
 }
 
+TEST_F(SettingsWindow, ANewlyChosenPageStartsAtItsTop)
+{
+    open(SettingsPage::notifications);
+    QQuickItem* title = find("pageTitle");
+    ASSERT_TRUE(title);
+    const double top = title->mapToScene(QPointF(0, 0)).y();
+    QQuickItem* reset = find("resetToDefaultsButton");
+    ASSERT_TRUE(reset);
+    bringIntoView(reset);
+    ASSERT_LT(title->mapToScene(QPointF(0, 0)).y(), 0);
+    ASSERT_TRUE(click("pageRow_opening"));
+    ASSERT_TRUE(pageLoaded(SettingsPage::opening));
+    EXPECT_EQ(title->mapToScene(QPointF(0, 0)).y(), top);
+}
+
 TEST_F(SettingsWindow, ShowingAtTheWidgetsPageAsksForTheWidgetsPanelAndSlidesTo396)
 {
     open(SettingsPage::widgetsPanel);
@@ -165,27 +180,37 @@ TEST_F(SettingsWindow, TheSidebarListsTheNinePagesAndItsShortcutOpensSetup)
     EXPECT_EQ(onboarding.shown, 2);
 }
 
-TEST_F(SettingsWindow, RendersItsSidebarAndPageInBothSchemes)
+TEST_F(SettingsWindow, RendersEveryPageInBothSchemes)
 {
     struct Case { ColorScheme scheme; bool lightSidebar; };
     for (const Case& c : { Case { ColorScheme::Light, true }, Case { ColorScheme::Dark, false } }) {
         Appearance::shared().setColorScheme(c.scheme);
-        open(SettingsPage::notifications);
-        const QImage image = host->window()->grabWindow();
-        ASSERT_EQ(image.size(), QSize(900, 660) * host->window()->devicePixelRatio());
-        const QColor sidebar = image.pixelColor(QPoint(5, image.height() / 2));
-        EXPECT_EQ(sidebar.lightness() > 128, c.lightSidebar) << sidebar.name().toStdString();
-        // The page title is drawn in the primary text colour, which stands out from the detail area.
-        QQuickItem* title = find("pageTitle");
-        ASSERT_TRUE(title);
-        const QRect titleArea = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toRect();
-        const QColor background = image.pixelColor(titleArea.right() + 20, titleArea.bottom() + 40);
-        int inked = 0;
-        for (int x = titleArea.left(); x < titleArea.left() + 120; ++x) {
-            for (int y = titleArea.top(); y < titleArea.bottom(); ++y)
-                inked += std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 80 ? 1 : 0;
+        for (SettingsPage page : SettingsPages::all()) {
+            const std::string name = SettingsPages::rawValue(page).toStdString() + (c.lightSidebar ? " light" : " dark");
+            open(page);
+            ASSERT_TRUE(Waiting::frameDrawn(*host->window())) << name;
+            const QImage image = host->window()->grabWindow();
+            ASSERT_EQ(image.size(), QSize(900, 660) * host->window()->devicePixelRatio()) << name;
+            const QColor sidebar = image.pixelColor(QPoint(5, image.height() / 2));
+            EXPECT_EQ(sidebar.lightness() > 128, c.lightSidebar) << name << " " << sidebar.name().toStdString();
+            // The page title is drawn in the primary text colour, which stands out from the detail area.
+            QQuickItem* title = find("pageTitle");
+            ASSERT_TRUE(title) << name;
+            const QRect titleArea = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toRect();
+            const QColor background = image.pixelColor(titleArea.right() + 20, titleArea.top() - 8);
+            int inked = 0;
+            for (int x = titleArea.left(); x < titleArea.left() + 100; ++x) {
+                for (int y = titleArea.top(); y < titleArea.bottom(); ++y)
+                    inked += std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 80 ? 1 : 0;
+            }
+            EXPECT_GT(inked, 40) << name;
+            // Below the header the page's first card is drawn: its surface differs from the area
+            // around it (the Apps page, without connectors here, opens with its privacy note instead).
+            const QPoint inCard = titleArea.bottomLeft() + QPoint(30, 60);
+            if (page != SettingsPage::apps) {
+                EXPECT_NE(image.pixelColor(inCard), image.pixelColor(titleArea.bottomLeft() + QPoint(-60, 60))) << name;
+            }
         }
-        EXPECT_GT(inked, 40);
         host.reset();
     }
     Appearance::shared().followSystem();
