@@ -2,6 +2,7 @@
 
 #include "WidgetsPanel/Gallery/CalendarWidgetsScenes.h"
 #include "WidgetsPanel/Gallery/MediaScenes.h"
+#include "WidgetsPanel/Gallery/NotesAndScreenTimeScenes.h"
 #include "WidgetsPanel/Gallery/QuickTogglesScenes.h"
 #include "WidgetsPanel/Gallery/WeatherScenes.h"
 
@@ -138,6 +139,7 @@ void add()
                          [] { return pomodoroStores({ "idle", "idle", "awaiting", "idle", "idle" }); } });
     WeatherScenes::add();
     QuickTogglesScenes::add();
+    NotesAndScreenTimeScenes::add();
 }
 
 }
