@@ -83,7 +83,7 @@ protected:
 };
 
 // The tint when a colour has settled on it (the fill animates).
-bool settlesOn(const std::function<QColor()>& color, QColor expected)
+bool quickTogglesSettlesOn(const std::function<QColor()>& color, QColor expected)
 {
     return Waiting::until([&] { return color().rgba() == expected.rgba(); });
 }
@@ -112,8 +112,8 @@ TEST_F(QuickTogglesViewFixture, TheCardShowsEightTilesInTwoRowsAndReadsTheSwitch
     }
     EXPECT_EQ(caption("showHiddenFiles"), QStringLiteral("Hidden Files"));
     // Shown, the card read the switches back: the two that are on take their tints.
-    EXPECT_TRUE(settlesOn([&] { return disc("darkMode"); }, QColor(0x58, 0x56, 0xd6)));
-    EXPECT_TRUE(settlesOn([&] { return disc("showHiddenFiles"); }, QColor(0x30, 0xb0, 0xc7)));
+    EXPECT_TRUE(quickTogglesSettlesOn([&] { return disc("darkMode"); }, QColor(0x58, 0x56, 0xd6)));
+    EXPECT_TRUE(quickTogglesSettlesOn([&] { return disc("showHiddenFiles"); }, QColor(0x30, 0xb0, 0xc7)));
     EXPECT_LT(disc("trueTone").alphaF(), 0.2);
     EXPECT_LT(disc("screenSaver").alphaF(), 0.2);
 }
@@ -123,7 +123,7 @@ TEST_F(QuickTogglesViewFixture, ClickingATileCarriesItOutAndABusyTileShowsASpinn
     load("QuickTogglesWidget.qml", QSize(352, 158));
     ASSERT_TRUE(click("quickToggle-darkMode"));
     EXPECT_TRUE(Waiting::until([&] { return home.defaults().stringValue("AppleInterfaceStyle") == QStringLiteral("Dark"); }));
-    EXPECT_TRUE(settlesOn([&] { return disc("darkMode"); }, QColor(0x58, 0x56, 0xd6)));
+    EXPECT_TRUE(quickTogglesSettlesOn([&] { return disc("darkMode"); }, QColor(0x58, 0x56, 0xd6)));
 
     toggles->hold();
     ASSERT_TRUE(click("quickToggle-showHiddenFiles"));
@@ -133,7 +133,7 @@ TEST_F(QuickTogglesViewFixture, ClickingATileCarriesItOutAndABusyTileShowsASpinn
     toggles->release();
     EXPECT_TRUE(Waiting::until([&] { return inTile("showHiddenFiles", "quickToggleSymbol") != nullptr; }));
     EXPECT_EQ(callsOf("setFileManagerPreference"), 1);
-    EXPECT_TRUE(settlesOn([&] { return disc("showHiddenFiles"); }, QColor(0x30, 0xb0, 0xc7)));
+    EXPECT_TRUE(quickTogglesSettlesOn([&] { return disc("showHiddenFiles"); }, QColor(0x30, 0xb0, 0xc7)));
 }
 
 TEST_F(QuickTogglesViewFixture, EmptyTrashTurnsRedAndAsksForAClickAgainThenEmptiesOnTheSecond)
@@ -143,7 +143,7 @@ TEST_F(QuickTogglesViewFixture, EmptyTrashTurnsRedAndAsksForAClickAgainThenEmpti
     ASSERT_TRUE(click("quickToggle-emptyTrash"));
     EXPECT_EQ(caption("emptyTrash"), QStringLiteral("Click Again"));
     EXPECT_EQ(inTile("emptyTrash", "quickToggleSymbol")->property("name").toString(), QStringLiteral("trash.fill"));
-    EXPECT_TRUE(settlesOn([&] { return disc("emptyTrash"); }, QColor(0xff, 0x3b, 0x30)));
+    EXPECT_TRUE(quickTogglesSettlesOn([&] { return disc("emptyTrash"); }, QColor(0xff, 0x3b, 0x30)));
     // The window closes after 3 s: the caption comes back and nothing is deleted.
     ASSERT_TRUE(scheduler.fireNext());
     EXPECT_TRUE(Waiting::until([&] { return caption("emptyTrash") == QStringLiteral("Empty Trash"); }));

@@ -24,16 +24,16 @@ const QLoggingCategory& desktopTogglesTrashLog()
     return Log::category(QStringLiteral("QuickToggles"));
 }
 
-constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr int trashFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-void logUndeletable(const QString& path, int error)
+void logUndeletableTrashEntry(const QString& path, int error)
 {
     qCWarning(desktopTogglesTrashLog()).noquote()
         << "could not delete" << Log::redacted(desktopTogglesTrashLog(), path) << "from the Trash:" << std::strerror(error);
 }
 
 // Removes everything inside the open folder `folder` (shown as `path` in the log).
-void removeContents(int folder, const QString& path, Result& result, bool countTopLevel)
+void removeTrashFolderContents(int folder, const QString& path, Result& result, bool countTopLevel)
 {
     const int listing = dup(folder);
     DIR* entries = listing >= 0 ? fdopendir(listing) : nullptr;
@@ -41,7 +41,7 @@ void removeContents(int folder, const QString& path, Result& result, bool countT
         if (listing >= 0)
             close(listing);
         ++result.undeletable;
-        logUndeletable(path, errno);
+        logUndeletableTrashEntry(path, errno);
         return;
     }
     QList<QByteArray> names;
@@ -58,20 +58,20 @@ void removeContents(int folder, const QString& path, Result& result, bool countT
         if (fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) {
                 ++result.undeletable;
-                logUndeletable(entryPath, errno);
+                logUndeletableTrashEntry(entryPath, errno);
             }
             continue;
         }
         int flags = 0;
         if (S_ISDIR(status.st_mode)) {
             // O_NOFOLLOW: a folder swapped for a link since fstatat is refused, not entered.
-            const int inner = openat(folder, name.constData(), folderFlags);
+            const int inner = openat(folder, name.constData(), trashFolderFlags);
             if (inner < 0) {
                 ++result.undeletable;
-                logUndeletable(entryPath, errno);
+                logUndeletableTrashEntry(entryPath, errno);
                 continue;
             }
-            removeContents(inner, entryPath, result, false);
+            removeTrashFolderContents(inner, entryPath, result, false);
             close(inner);
             flags = AT_REMOVEDIR;
         }
@@ -81,7 +81,7 @@ void removeContents(int folder, const QString& path, Result& result, bool countT
                 continue;
             // A folder that kept an undeletable entry was logged with that entry.
             if (errno != ENOTEMPTY && errno != EEXIST)
-                logUndeletable(entryPath, errno);
+                logUndeletableTrashEntry(entryPath, errno);
             ++result.undeletable;
             continue;
         }
@@ -103,7 +103,7 @@ Result empty(const QString& trashPath)
 {
     Result result;
     const QByteArray encoded = QFile::encodeName(trashPath);
-    const int trash = open(encoded.constData(), folderFlags);
+    const int trash = open(encoded.constData(), trashFolderFlags);
     if (trash < 0) {
         if (errno != ENOENT) {
             result.trashUnusable = true;
@@ -114,20 +114,20 @@ Result empty(const QString& trashPath)
         return result;
     }
     for (const char* name : {"files", "info"}) {
-        const int folder = openat(trash, name, folderFlags);
+        const int folder = openat(trash, name, trashFolderFlags);
         if (folder < 0) {
             if (errno != ENOENT) {
                 ++result.undeletable;
-                logUndeletable(Paths::join(trashPath, QString::fromLatin1(name)), errno);
+                logUndeletableTrashEntry(Paths::join(trashPath, QString::fromLatin1(name)), errno);
             }
             continue;
         }
-        removeContents(folder, Paths::join(trashPath, QString::fromLatin1(name)), result, qstrcmp(name, "files") == 0);
+        removeTrashFolderContents(folder, Paths::join(trashPath, QString::fromLatin1(name)), result, qstrcmp(name, "files") == 0);
         close(folder);
     }
     // The size cache describes what was in "files"; a stale one would mislead file managers.
     if (unlinkat(trash, "directorysizes", 0) != 0 && errno != ENOENT)
-        logUndeletable(Paths::join(trashPath, QStringLiteral("directorysizes")), errno);
+        logUndeletableTrashEntry(Paths::join(trashPath, QStringLiteral("directorysizes")), errno);
     close(trash);
     return result;
 }

@@ -24,38 +24,38 @@ const QLoggingCategory& linuxDesktopTogglesLog()
     return Log::category(QStringLiteral("QuickToggles"));
 }
 
-const QString logindService = QStringLiteral("org.freedesktop.login1");
-const QString screenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
-const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
-const QString fileChooserSchema = QStringLiteral("org.gtk.Settings.FileChooser");
-const QString showHiddenKey = QStringLiteral("show-hidden");
-constexpr int busTimeoutMilliseconds = 5000;
-constexpr std::chrono::milliseconds gsettingsLimit(5000);
+const QString desktopTogglesLogind = QStringLiteral("org.freedesktop.login1");
+const QString desktopTogglesScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString desktopTogglesScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+const QString desktopTogglesFileChooserSchema = QStringLiteral("org.gtk.Settings.FileChooser");
+const QString desktopTogglesShowHiddenKey = QStringLiteral("show-hidden");
+constexpr int desktopTogglesBusTimeout = 5000;
+constexpr std::chrono::milliseconds desktopTogglesGsettingsLimit(5000);
 
-QDBusConnection busAt(const QString& address, QDBusConnection standard, const QString& name)
+QDBusConnection desktopTogglesBusAt(const QString& address, QDBusConnection standard, const QString& name)
 {
     return address.isEmpty() ? standard : QDBusConnection::connectToBus(address, name);
 }
 
-QString uniqueConnectionName(const char* bus)
+QString desktopTogglesConnectionName(const char* bus)
 {
     static QAtomicInteger<int> counter;
     return QStringLiteral("kestovan-desktop-toggles-%1-%2").arg(QLatin1String(bus)).arg(counter.fetchAndAddRelaxed(1));
 }
 
-bool isMissingService(const QDBusError& error)
+bool desktopTogglesServiceMissing(const QDBusError& error)
 {
     return error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoServer
            || error.type() == QDBusError::Disconnected || error.type() == QDBusError::UnknownObject
            || error.type() == QDBusError::UnknownMethod || error.type() == QDBusError::UnknownInterface;
 }
 
-DesktopToggles::Outcome outcomeOf(const QDBusMessage& reply, const QString& facility)
+DesktopToggles::Outcome desktopTogglesOutcomeOf(const QDBusMessage& reply, const QString& facility)
 {
     if (reply.type() != QDBusMessage::ErrorMessage)
         return DesktopToggles::Outcome::done();
     const QDBusError error(reply);
-    return DesktopToggles::Outcome::failed(isMissingService(error) ? DesktopToggles::facilityMissing : DesktopToggles::facilityFailed,
+    return DesktopToggles::Outcome::failed(desktopTogglesServiceMissing(error) ? DesktopToggles::facilityMissing : DesktopToggles::facilityFailed,
                                            QStringLiteral("%1: %2").arg(facility, error.message()));
 }
 
@@ -66,11 +66,11 @@ public:
     LinuxKeepAwakeActivity(QDBusConnection system, QDBusConnection session, const QString& reason)
         : m_session(session)
     {
-        QDBusMessage inhibit = QDBusMessage::createMethodCall(logindService, QStringLiteral("/org/freedesktop/login1"),
+        QDBusMessage inhibit = QDBusMessage::createMethodCall(desktopTogglesLogind, QStringLiteral("/org/freedesktop/login1"),
                                                               QStringLiteral("org.freedesktop.login1.Manager"),
                                                               QStringLiteral("Inhibit"));
         inhibit << QStringLiteral("idle:sleep") << QStringLiteral("Kestovan") << reason << QStringLiteral("block");
-        m_logind = new QDBusPendingCallWatcher(system.asyncCall(inhibit, busTimeoutMilliseconds), this);
+        m_logind = new QDBusPendingCallWatcher(system.asyncCall(inhibit, desktopTogglesBusTimeout), this);
         connect(m_logind, &QDBusPendingCallWatcher::finished, this, [this] {
             QDBusPendingReply<QDBusUnixFileDescriptor> reply = *m_logind;
             if (reply.isError())
@@ -82,10 +82,10 @@ public:
             answered();
         });
 
-        QDBusMessage screenSaver = QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService,
+        QDBusMessage screenSaver = QDBusMessage::createMethodCall(desktopTogglesScreenSaver, desktopTogglesScreenSaverPath, desktopTogglesScreenSaver,
                                                                   QStringLiteral("Inhibit"));
         screenSaver << QStringLiteral("Kestovan") << reason;
-        m_screenSaver = new QDBusPendingCallWatcher(session.asyncCall(screenSaver, busTimeoutMilliseconds), this);
+        m_screenSaver = new QDBusPendingCallWatcher(session.asyncCall(screenSaver, desktopTogglesBusTimeout), this);
         connect(m_screenSaver, &QDBusPendingCallWatcher::finished, this, [this] {
             QDBusPendingReply<uint> reply = *m_screenSaver;
             if (reply.isError())
@@ -122,7 +122,7 @@ public:
 private:
     static void releaseCookie(QDBusConnection session, uint cookie)
     {
-        QDBusMessage release = QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService,
+        QDBusMessage release = QDBusMessage::createMethodCall(desktopTogglesScreenSaver, desktopTogglesScreenSaverPath, desktopTogglesScreenSaver,
                                                               QStringLiteral("UnInhibit"));
         release << cookie;
         session.send(release);
@@ -148,10 +148,10 @@ private:
 
 struct LinuxDesktopToggles::Connections {
     Connections(const Buses& buses)
-        : systemName(buses.system.isEmpty() ? QString() : uniqueConnectionName("system"))
-        , sessionName(buses.session.isEmpty() ? QString() : uniqueConnectionName("session"))
-        , system(busAt(buses.system, QDBusConnection::systemBus(), systemName))
-        , session(busAt(buses.session, QDBusConnection::sessionBus(), sessionName))
+        : systemName(buses.system.isEmpty() ? QString() : desktopTogglesConnectionName("system"))
+        , sessionName(buses.session.isEmpty() ? QString() : desktopTogglesConnectionName("session"))
+        , system(desktopTogglesBusAt(buses.system, QDBusConnection::systemBus(), systemName))
+        , session(desktopTogglesBusAt(buses.session, QDBusConnection::sessionBus(), sessionName))
     {
     }
     ~Connections()
@@ -205,7 +205,7 @@ QVariant LinuxDesktopToggles::fileManagerPreference(const QString& key)
         return {};
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
     const ToolRunner::Result result = m_tools.run(tool.isEmpty() ? QStringLiteral("gsettings") : tool,
-                                                  {QStringLiteral("get"), fileChooserSchema, showHiddenKey}, gsettingsLimit);
+                                                  {QStringLiteral("get"), desktopTogglesFileChooserSchema, desktopTogglesShowHiddenKey}, desktopTogglesGsettingsLimit);
     if (!result.started || result.exitCode != 0)
         return {};
     const QByteArray value = result.standardOutput.trimmed();
@@ -223,8 +223,8 @@ DesktopToggles::Outcome LinuxDesktopToggles::setFileManagerPreference(const QStr
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
     const ToolRunner::Result result = m_tools.run(
         tool.isEmpty() ? QStringLiteral("gsettings") : tool,
-        {QStringLiteral("set"), fileChooserSchema, showHiddenKey, value ? QStringLiteral("true") : QStringLiteral("false")},
-        gsettingsLimit);
+        {QStringLiteral("set"), desktopTogglesFileChooserSchema, desktopTogglesShowHiddenKey, value ? QStringLiteral("true") : QStringLiteral("false")},
+        desktopTogglesGsettingsLimit);
     if (!result.started)
         return Outcome::failed(facilityMissing, QStringLiteral("gsettings could not be started"));
     if (result.timedOut)
@@ -236,11 +236,11 @@ DesktopToggles::Outcome LinuxDesktopToggles::setFileManagerPreference(const QStr
 
 DesktopToggles::Outcome LinuxDesktopToggles::startScreenSaver()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService,
+    QDBusMessage call = QDBusMessage::createMethodCall(desktopTogglesScreenSaver, desktopTogglesScreenSaverPath, desktopTogglesScreenSaver,
                                                        QStringLiteral("SetActive"));
     call << true;
-    const QDBusMessage reply = m_connections->session.call(call, QDBus::Block, busTimeoutMilliseconds);
-    Outcome outcome = outcomeOf(reply, QStringLiteral("screen saver"));
+    const QDBusMessage reply = m_connections->session.call(call, QDBus::Block, desktopTogglesBusTimeout);
+    Outcome outcome = desktopTogglesOutcomeOf(reply, QStringLiteral("screen saver"));
     if (outcome.succeeded() && !reply.arguments().value(0).toBool())
         outcome = Outcome::failed(facilityFailed, QStringLiteral("the screen saver did not start"));
     return outcome;
@@ -248,10 +248,10 @@ DesktopToggles::Outcome LinuxDesktopToggles::startScreenSaver()
 
 int LinuxDesktopToggles::lockSession()
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(logindService, QStringLiteral("/org/freedesktop/login1/session/auto"),
+    const QDBusMessage call = QDBusMessage::createMethodCall(desktopTogglesLogind, QStringLiteral("/org/freedesktop/login1/session/auto"),
                                                              QStringLiteral("org.freedesktop.login1.Session"),
                                                              QStringLiteral("Lock"));
-    const QDBusMessage reply = m_connections->system.call(call, QDBus::Block, busTimeoutMilliseconds);
+    const QDBusMessage reply = m_connections->system.call(call, QDBus::Block, desktopTogglesBusTimeout);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         qCDebug(linuxDesktopTogglesLog()) << "logind did not lock the session:" << reply.errorMessage();
         return 1;
@@ -261,9 +261,9 @@ int LinuxDesktopToggles::lockSession()
 
 DesktopToggles::Outcome LinuxDesktopToggles::lockWithScreenSaver()
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService,
+    const QDBusMessage call = QDBusMessage::createMethodCall(desktopTogglesScreenSaver, desktopTogglesScreenSaverPath, desktopTogglesScreenSaver,
                                                              QStringLiteral("Lock"));
-    return outcomeOf(m_connections->session.call(call, QDBus::Block, busTimeoutMilliseconds), QStringLiteral("screen saver"));
+    return desktopTogglesOutcomeOf(m_connections->session.call(call, QDBus::Block, desktopTogglesBusTimeout), QStringLiteral("screen saver"));
 }
 
 DesktopToggles::Outcome LinuxDesktopToggles::emptyTrash()

@@ -25,8 +25,8 @@ struct QuickTogglesReadBack {
     bool showAllFiles = false;
 };
 
-const QString systemEventsTarget = QStringLiteral("com.apple.systemevents");
-const QString finderTarget = QStringLiteral("com.apple.finder");
+const QString quickTogglesSystemEventsTarget = QStringLiteral("com.apple.systemevents");
+const QString quickTogglesFinderTarget = QStringLiteral("com.apple.finder");
 
 }
 
@@ -106,7 +106,7 @@ void DesktopQuickTogglesController::perform(QuickToggle toggle)
         return;
     switch (toggle) {
     case QuickToggle::darkMode:
-        runScript(toggle, systemEventsTarget, [](DesktopToggles& toggles) { return toggles.flipDarkMode(); });
+        runScript(toggle, quickTogglesSystemEventsTarget, [](DesktopToggles& toggles) { return toggles.flipDarkMode(); });
         break;
     case QuickToggle::trueTone:
         if (!m_toggles->toggleColorAdaptation()) {
@@ -213,7 +213,7 @@ void DesktopQuickTogglesController::lockScreen()
     handOff(locked, this, [this](int result) {
         if (result == 0)
             return;
-        runScript(QuickToggle::lockScreen, systemEventsTarget,
+        runScript(QuickToggle::lockScreen, quickTogglesSystemEventsTarget,
                   [](DesktopToggles& toggles) { return toggles.lockWithScreenSaver(); });
     });
 }
@@ -223,7 +223,7 @@ void DesktopQuickTogglesController::emptyTrashClicked()
     if (m_confirming) {
         m_confirmTask.reset();
         setConfirming(false);
-        runScript(QuickToggle::emptyTrash, finderTarget, [](DesktopToggles& toggles) { return toggles.emptyTrash(); });
+        runScript(QuickToggle::emptyTrash, quickTogglesFinderTarget, [](DesktopToggles& toggles) { return toggles.emptyTrash(); });
         return;
     }
     setConfirming(true);

@@ -40,7 +40,7 @@ const QuickToggleInfo quickToggleCatalogue[] = {
      QT_TRANSLATE_NOOP("QuickToggles", "Deletes everything in the Trash for good. Click twice to confirm."), "trash", 0xffff3b30},
 };
 
-const QuickToggleInfo& info(QuickToggle toggle)
+const QuickToggleInfo& quickToggleInfo(QuickToggle toggle)
 {
     return quickToggleCatalogue[int(toggle)];
 }
@@ -60,7 +60,7 @@ const QList<QuickToggle>& allCases()
 
 QString rawValue(QuickToggle toggle)
 {
-    return QString::fromLatin1(info(toggle).rawValue);
+    return QString::fromLatin1(quickToggleInfo(toggle).rawValue);
 }
 
 std::optional<QuickToggle> fromRawValue(const QString& raw)
@@ -74,22 +74,22 @@ std::optional<QuickToggle> fromRawValue(const QString& raw)
 
 QString title(QuickToggle toggle)
 {
-    return QCoreApplication::translate("QuickToggles", info(toggle).title);
+    return QCoreApplication::translate("QuickToggles", quickToggleInfo(toggle).title);
 }
 
 QString explanation(QuickToggle toggle)
 {
-    return QCoreApplication::translate("QuickToggles", info(toggle).explanation);
+    return QCoreApplication::translate("QuickToggles", quickToggleInfo(toggle).explanation);
 }
 
 QString symbol(QuickToggle toggle)
 {
-    return QString::fromLatin1(info(toggle).symbol);
+    return QString::fromLatin1(quickToggleInfo(toggle).symbol);
 }
 
 QColor tint(QuickToggle toggle)
 {
-    return QColor::fromRgba(info(toggle).tint);
+    return QColor::fromRgba(quickToggleInfo(toggle).tint);
 }
 
 bool isStateful(QuickToggle toggle)
