@@ -14,6 +14,21 @@ Item {
     implicitWidth: 900
     implicitHeight: 660
 
+    // The standard controls on the pages (switches, pickers, steppers, sliders) in the scheme's
+    // colours rather than the light system palette.
+    SetupPalette { id: kit; colorScheme: root.colorScheme }
+    palette.window: kit.isLight ? "#FFFFFF" : "#E6E6EA"
+    palette.windowText: kit.textPrimary
+    palette.base: kit.isLight ? "#FFFFFF" : "#2C2C30"
+    palette.text: kit.textPrimary
+    palette.button: kit.isLight ? "#F0F0F2" : "#3A3A3F"
+    palette.buttonText: kit.textPrimary
+    palette.light: kit.isLight ? "#FFFFFF" : "#F4F4F6"
+    palette.midlight: kit.isLight ? "#E3E3E6" : "#4A4A50"
+    palette.mid: kit.isLight ? "#BDBDC2" : "#6A6A72"
+    palette.dark: kit.isLight ? "#3A3A3E" : "#D8D8DE"
+    palette.highlight: kit.accent
+
     readonly property var pageFiles: ({
         general: "GeneralSettingsPage.qml",
         appearance: "AppearanceSettingsPage.qml",
