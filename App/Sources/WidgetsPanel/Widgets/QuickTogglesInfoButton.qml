@@ -18,12 +18,24 @@ Item {
     Accessible.onPressAction: button.clicked()
 
     SymbolImage {
+        id: symbol
         anchors.centerIn: parent
         width: 13
         height: 13
         name: button.isShowing ? "info.circle.fill" : "info.circle"
         color: KestovanColor.metaLabel(button.colorScheme)
         opacity: button.isHovered || button.isShowing ? 1 : 0.7
+        // A new image grows in where the old one was.
+        onNameChanged: replaced.restart()
+        NumberAnimation {
+            id: replaced
+            target: symbol
+            property: "scale"
+            from: 0.6
+            to: 1
+            duration: 200
+            easing.type: Easing.OutQuad
+        }
     }
     MouseArea {
         id: pointer

@@ -51,6 +51,7 @@ Item {
             padding: 0
         }
         SymbolImage {
+            id: symbol
             objectName: "quickToggleSymbol"
             visible: !tile.isBusy
             anchors.centerIn: parent
@@ -58,6 +59,13 @@ Item {
             height: 15
             name: QuickTogglesViews.tileSymbol(tile.toggle, tile.isConfirming)
             color: QuickTogglesViews.symbolColor(tile.isActive, tile.isConfirming, tile.colorScheme)
+            // A new image grows in where the old one was.
+            onNameChanged: replaced.restart()
+            ParallelAnimation {
+                id: replaced
+                NumberAnimation { target: symbol; property: "scale"; from: 0.6; to: 1; duration: 200; easing.type: Easing.OutQuad }
+                NumberAnimation { target: symbol; property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
+            }
         }
     }
     PlainText {
