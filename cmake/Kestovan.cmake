@@ -58,12 +58,17 @@ function(kestovan_add_library)
   kestovan_precompile_headers(${ARG_NAME})
 endfunction()
 
-# kestovan_add_tests(MODULE <label> [NAME <target>] DIRECTORY <dir> LIBS <deps...>)
+# kestovan_add_tests(MODULE <label> [NAME <target>] DIRECTORY <dir> [SUBLABELS <labels...>]
+#                    LIBS <deps...>)
 # One GoogleTest executable per module folder (named <label>Tests unless NAME says);
 # every test carries the module's name as its CTest label, so `ctest -L <Module>` runs one
-# module. The program's files share precompiled Qt and GoogleTest headers.
+# module. Locally each test runs in a process of its own. With KESTOVAN_TESTS_PER_PROGRAM
+# (CI's build) the whole program is one CTest test: loading a program costs about 0.2 s
+# before its first test, which made the suite nearly three times slower on two cores. It
+# then carries SUBLABELS too, the labels a TEST_INCLUDE_FILES script gives some of its tests
+# when they run one by one.
 function(kestovan_add_tests)
-  cmake_parse_arguments(ARG "" "MODULE;NAME;DIRECTORY" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MODULE;NAME;DIRECTORY" "LIBS;SUBLABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIRECTORY}/*.cpp" "${ARG_DIRECTORY}/*.h")
   set(target ${ARG_NAME})
   if(NOT target)
@@ -73,8 +78,14 @@ function(kestovan_add_tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport GTest::gtest GTest::gmock)
   kestovan_target_defaults(${target})
   kestovan_precompile_headers(${target} TESTS)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${ARG_MODULE}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KESTOVAN_ROOT=")
+  set(environment "QT_QPA_PLATFORM=offscreen;KESTOVAN_ROOT=")
+  if(KESTOVAN_TESTS_PER_PROGRAM)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS "${ARG_MODULE};${ARG_SUBLABELS}" ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${ARG_MODULE}
+                 ENVIRONMENT "${environment}")
+  endif()
 endfunction()

@@ -53,10 +53,11 @@ protected:
         EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(u'\n').toStdString();
     }
 
-    // A point of the window beside the column, outside the conversation panel.
-    QPoint outside() const
+    // A point of the window beside the column, outside the conversation panel once that has
+    // come to rest (under load its frame can still be growing to fit its content).
+    QPoint outside()
     {
-        const QRectF chat = driver.root->chatHost()->chatFrame();
+        const QRectF chat = driver.restingValue([&] { return QVariant(driver.root->chatHost()->chatFrame()); }).toRectF();
         const double y = chat.bottom() + 20 < driver.view.height() ? chat.bottom() + 20 : chat.top() - 20;
         return QPoint(20, int(y));
     }
