@@ -5,6 +5,7 @@
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AppDelegate.h"
 #include "CalendarStore/CalendarStore.h"
+#include "Activation/ApplicationActivation.h"
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
 #include "Edge/MultitouchBridge.h"
@@ -15,6 +16,10 @@
 #include "Links/DesktopLinkOpener.h"
 #include "Neighbours/AppActivation.h"
 #include "Neighbours/PendingNeighbours.h"
+#include "Onboarding/FloatingPermissionGuide.h"
+#include "Onboarding/GestureTutorialWindow.h"
+#include "Onboarding/OnboardingWindow.h"
+#include "Onboarding/SampleSystemStandIns.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "Neighbours/Services.h"
 #include "Panel/NotificationCenterCoordinator.h"
@@ -27,6 +32,7 @@
 #include "PanelUI/UserProfilePicture.h"
 #include "RemindersKit/RemindersService.h"
 #include "Paths/Paths.h"
+#include "Scheduler/Scheduler.h"
 #include "Screens/Screens.h"
 #include "Services/AppLanguageService.h"
 #include "Services/LaunchAtLogin.h"
@@ -100,9 +106,11 @@ int main(int argc, char** argv)
     // the home's databases; elsewhere on Linux there are none.
     std::unique_ptr<SampleNotificationCenter> notificationCenter;
     std::unique_ptr<SampleSystemBanners> systemBanners; // the simulated system's banners, drawn
+    std::unique_ptr<SampleSystemStandIns> sampleSystem;  // its permissions, from the home's file
     if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome())) {
         notificationCenter->start();
         systemBanners = std::make_unique<SampleSystemBanners>(notificationCenter->simulation());
+        sampleSystem = SampleSystemStandIns::createForSampleHome(&notificationCenter->simulation());
         MessagesAppleScript::setSender([center = notificationCenter.get()](MessagesAppleScript::OutgoingMessage message) -> QCoro::Task<bool> {
             // The sample's Messages takes texts; a recorded file is not sent there.
             if (message.file)
@@ -114,7 +122,6 @@ int main(int argc, char** argv)
 
     NotificationFeed feed(databaseReader(), 2s);
     SystemNotificationActionService actionService;
-    PendingOnboarding onboarding;
     CalendarEventAlerts eventAlerts(&CalendarStore::make, Clock::system());
     // Each calendar and reminder card gets a model over the shared services.
     CardDetailModels::install(
@@ -132,6 +139,13 @@ int main(int argc, char** argv)
                                       Clock::system(), MainQueue::system(), displayTickers() };
     // One QML engine for every window; made before the first and gone after the last.
     SharedQmlEngine qmlEngine;
+    // The floating guide beside System Settings, for every caller in the process.
+    FloatingPermissionGuide permissionGuide(Scheduler::system(), ApplicationActivation::shared());
+    PermissionGuide::setShared(&permissionGuide);
+    // The gesture tutorial teaches the widgets' swipes too while that panel and its swipe are on.
+    GestureTutorialWindow tutorial(UserDefaults::standard(), ApplicationActivation::shared(), AppActivation::shared(), [] {
+        return WidgetsPanelSettings::shared().isEnabled() && WidgetsPanelSettings::shared().trackpadSwipe();
+    });
     // The widgets panel at the left edge, with its trackpad listener (off without a touch library).
     WidgetsPanelTrackpadSwipe widgetsSwipe(Screens::shared());
     WidgetsPanelHost widgets(WidgetsPanelEnvironment{ UserDefaults::standard(), WidgetsPanelSettings::shared(),
@@ -139,16 +153,30 @@ int main(int argc, char** argv)
                                                       [] { return WidgetProviders::make(UserDefaults::standard()); } },
                              HotKeyCenter::shared(), MainQueue::system(), widgetsSwipe);
     DesktopWidgetsPanelPermissions widgetsPermissions(CalendarService::shared());
+    // The settings window opens the setup window, whose "Continue" opens the settings: the setup
+    // window reaches the settings through this pointer, set as soon as both exist.
+    SettingsWindowController* settingsWindow = nullptr;
+    // The permissions and setup window (made when first shown); "Continue" shows the gesture
+    // tutorial once where a trackpad is, then the settings.
+    PermissionsOnboardingWindow onboarding({ UserDefaults::standard(), PanelPreferences::shared(), Scheduler::system(),
+                                             ApplicationActivation::shared(), AppActivation::shared(),
+                                             [&settingsWindow] {
+                                                 if (settingsWindow)
+                                                     settingsWindow->show(std::nullopt);
+                                             },
+                                             [&tutorial, &widgetsSwipe] { return !tutorial.hasCompleted() && widgetsSwipe.isAvailable(); },
+                                             [&tutorial](std::function<void()> onFinish) { tutorial.show(std::move(onFinish)); } });
     SettingsWindowHost settings({ PanelPreferences::shared(), AppLanguageService::shared(), LaunchAtLogin::shared(),
                                   AppUpdater::shared(), UserProfilePicture::shared(), sounds, CalendarService::shared(),
                                   WidgetsPanelSettings::shared(), widgetsPermissions, onboarding, SettingsNavigation::shared(),
                                   Screens::shared(), AppActivation::shared(), [&widgets] { widgets.controller().editWidgets(); } });
+    settingsWindow = &settings;
     AppDelegate delegate(services, {
         [&instance] { instance.start(); },
         [] { return MoveToApplications::offerIfNeeded(MoveToApplications::defaultEnvironment()); },
         []() -> AppUpdater& { return AppUpdater::shared(); },
         [] {},
-        settings, onboarding, onboarding, widgets, eventAlerts, sounds, replacement, HotKeyCenter::shared(),
+        settings, onboarding, tutorial, widgets, eventAlerts, sounds, replacement, HotKeyCenter::shared(),
         [](std::function<void()> onOpen, std::function<void()> onClose) {
             return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose),
                                                        std::make_unique<MultitouchBridge>(), &Screens::shared());

@@ -1,7 +1,7 @@
 #pragma once
 
-// The onboarding windows and the permission state they ask about, as the shell uses them.
-// Not built yet; the program's instance logs instead of opening a window.
+// The onboarding windows and the permission state they ask about, as the shell uses them
+// (the program's are in Onboarding/).
 class OnboardingWindowController {
 public:
     virtual ~OnboardingWindowController() = default;

@@ -3,6 +3,7 @@
 #include "FixtureBuilder/SampleDevices.h"
 #include "FixtureBuilder/SampleMedia.h"
 #include "FixtureBuilder/SampleNotesAndUsage.h"
+#include "FixtureBuilder/SampleSystemFixture.h"
 #include "FixtureBuilder/SampleWeather.h"
 
 #include "FixtureBuilder/ChatDatabases.h"
@@ -202,6 +203,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     SampleMedia::write(userHome);
     writeWidgetDefaults(root, now);
     SampleWeather::write(root);
+    SampleSystemFixture::write(root);
     home.runningApplications = { { QStringLiteral("com.example.bar"), QStringLiteral("Bar Helper"), QString() } };
 
     home.chats = ChatFixtures::write(userHome, now);

@@ -1,6 +1,7 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "DrawnPixels.h"
+#include "PanelSceneRendering.h"
 #include "PanelUI/Gallery/PanelScenes.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 
@@ -8,29 +9,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QImage renderScene(const QString& name)
-{
-    PanelScenes::add();
-    const auto scene = GalleryScenes::find(name);
-    if (!scene)
-        return {};
-    const QVariantMap properties = scene->prepare ? scene->prepare() : QVariantMap();
-    const auto result = SceneRenderer::render(scene->source, properties);
-    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-    // KESTOVAN_RENDER_DIR keeps the pictures for looking at.
-    const QString keep = qEnvironmentVariable("KESTOVAN_RENDER_DIR");
-    if (!keep.isEmpty() && !result.image.isNull())
-        result.image.save(keep + u'/' + name + QStringLiteral(".png"));
-    return result.image;
-}
-
-}
-
 TEST(PanelRender, CardsSceneDrawsFiveCardsInEachScheme)
 {
-    const QImage image = renderScene(QStringLiteral("panel-cards"));
+    const QImage image = renderPanelScene(QStringLiteral("panel-cards"));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 880);
     EXPECT_GT(image.height(), 5 * 100) << "five cards of text, divider and bar, stacked";
@@ -41,7 +22,7 @@ TEST(PanelRender, CardsSceneDrawsFiveCardsInEachScheme)
 
 TEST(PanelRender, GroupedListsAndPlaceholdersRender)
 {
-    const QImage groups = renderScene(QStringLiteral("panel-groups"));
+    const QImage groups = renderPanelScene(QStringLiteral("panel-groups"));
     ASSERT_FALSE(groups.isNull());
     // The expanded list (right) is taller in content than the collapsed one (left): more of
     // its lower half is drawn.
@@ -49,7 +30,7 @@ TEST(PanelRender, GroupedListsAndPlaceholdersRender)
     const int expandedLower = drawnPixels(groups, QRect(420, 450, 420, 400));
     EXPECT_GT(expandedLower, collapsedLower);
 
-    const QImage placeholders = renderScene(QStringLiteral("panel-placeholders"));
+    const QImage placeholders = renderPanelScene(QStringLiteral("panel-placeholders"));
     ASSERT_FALSE(placeholders.isNull());
     EXPECT_GT(drawnPixels(placeholders, QRect(0, 120, 420, 120)), 50) << "the empty state's title";
     EXPECT_GT(drawnPixels(placeholders, QRect(420, 60, 420, 280)), 100) << "the prompt with its button";
@@ -57,7 +38,7 @@ TEST(PanelRender, GroupedListsAndPlaceholdersRender)
 
     // The backdrop pinches inwards at the 8 pt gap: at its middle row the surface's right edge
     // lies left of where it lies beside a card.
-    const QImage backdrop = renderScene(QStringLiteral("panel-backdrop"));
+    const QImage backdrop = renderPanelScene(QStringLiteral("panel-backdrop"));
     ASSERT_FALSE(backdrop.isNull());
     const QColor ground = backdrop.pixelColor(438, 300);
     EXPECT_NE(backdrop.pixelColor(420, 140), ground) << "the surface reaches past a card's edge";

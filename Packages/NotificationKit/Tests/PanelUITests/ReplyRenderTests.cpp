@@ -1,34 +1,16 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "DrawnPixels.h"
+#include "PanelSceneRendering.h"
 #include "PanelUI/Gallery/PanelScenes.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QImage renderScene(const QString& name)
-{
-    PanelScenes::add();
-    const auto scene = GalleryScenes::find(name);
-    if (!scene)
-        return {};
-    const QVariantMap properties = scene->prepare ? scene->prepare() : QVariantMap();
-    const auto result = SceneRenderer::render(scene->source, properties);
-    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-    const QString keep = qEnvironmentVariable("KESTOVAN_RENDER_DIR");
-    if (!keep.isEmpty() && !result.image.isNull())
-        result.image.save(keep + u'/' + name + QStringLiteral(".png"));
-    return result.image;
-}
-
-}
-
 TEST(ReplyRender, ComposerStatesDrawInBothSchemes)
 {
-    const QImage image = renderScene(QStringLiteral("reply-composer"));
+    const QImage image = renderPanelScene(QStringLiteral("reply-composer"));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 880);
     // Five composers stacked, the emoji panel and the voice box among them: well over 300 pt.
@@ -41,7 +23,7 @@ TEST(ReplyRender, ComposerStatesDrawInBothSchemes)
 
 TEST(ReplyRender, ActionsRowHintAndAvatarsDraw)
 {
-    const QImage image = renderScene(QStringLiteral("reply-actions"));
+    const QImage image = renderPanelScene(QStringLiteral("reply-actions"));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 880);
     EXPECT_GT(drawnPixels(image, QRect(20, 20, 400, 30)), 50) << "the reaction line";

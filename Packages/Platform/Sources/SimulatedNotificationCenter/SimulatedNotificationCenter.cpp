@@ -1094,6 +1094,13 @@ std::optional<QVersionNumber> SimulatedNotificationCenter::systemVersion() const
     return m_systemVersion;
 }
 
+void SimulatedNotificationCenter::setTrust(bool trusted, bool limitedToChosenApps)
+{
+    QMutexLocker lock(&m_mutex);
+    m_options.trusted = trusted;
+    m_options.limitedToChosenApps = limitedToChosenApps;
+}
+
 void SimulatedNotificationCenter::setSystemVersion(const QVersionNumber& version)
 {
     QMutexLocker lock(&m_mutex);

@@ -141,6 +141,9 @@ public:
     bool observe(qint64 pid, const QString& notification) override;
     void setSystemVersion(const QVersionNumber& version);
     int trustPrompts() const;
+    // The program's trust as the user changes it in System Settings: not trusted, trusted, or
+    // trusted only for chosen apps (reads of the Notification Center then fail).
+    void setTrust(bool trusted, bool limitedToChosenApps);
 
     // --- WindowServer ---
     bool post(const InputEvent& event) override;

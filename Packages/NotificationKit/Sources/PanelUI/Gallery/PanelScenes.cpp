@@ -5,6 +5,7 @@
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/Gallery/ReplyScenes.h"
+#include "PanelUI/Gallery/OnboardingScenes.h"
 #include "PanelUI/Gallery/SettingsScenes.h"
 #include "PanelUI/Gallery/SampleItems.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
@@ -86,6 +87,7 @@ void add()
                         PanelViewScenes::sceneFile("PlaceholdersScene.qml"), placeholderScene});
     ReplyScenes::add();
     SettingsScenes::add();
+    OnboardingScenes::add();
 }
 
 }

@@ -27,3 +27,9 @@ void PermissionGuide::setShared(PermissionGuide* guide)
 {
     installed = guide;
 }
+
+PermissionGuideEvents& PermissionGuideEvents::shared()
+{
+    static PermissionGuideEvents events;
+    return events;
+}

@@ -6,11 +6,6 @@ namespace {
 PermissionProbes* permissionProbesReplacement = nullptr;
 }
 
-bool TrackpadGestureSetting::isSystemNotificationCenterGestureOn()
-{
-    return false;
-}
-
 PermissionProbes& PermissionProbes::shared()
 {
     static SystemPermissionProbes system;

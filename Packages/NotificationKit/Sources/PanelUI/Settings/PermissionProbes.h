@@ -1,13 +1,8 @@
 #pragma once
 
 #include "AccessibilityKit/AccessibilityPermission.h"
+#include "PanelUI/Settings/TrackpadGestureSetting.h"
 #include "Permissions/Permissions.h"
-
-// Whether the system's own two-finger swipe from the right edge opens its Notification
-// Center. No desktop here has that gesture, so it is always off.
-namespace TrackpadGestureSetting {
-bool isSystemNotificationCenterGestureOn();
-}
 
 // Every state the permission status list shows, read at once and never prompting.
 class PermissionProbes {

@@ -1,0 +1,212 @@
+#include "Onboarding/OnboardingWindow.h"
+
+#include "Activation/ApplicationActivation.h"
+#include "Defaults/UserDefaults.h"
+#include "Neighbours/AppActivation.h"
+#include "Onboarding/OnboardingWindowMetrics.h"
+#include "PanelUI/Onboarding/PermissionGuide.h"
+#include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
+#include "PanelUI/Onboarding/WidgetsPanelPermissions.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/Qml/SharedQmlEngine.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlEngine>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+
+bool ModalOnboardingWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close)
+        emit closeRequested();
+    return QQuickView::event(event);
+}
+
+void ModalOnboardingWindow::resizeEvent(QResizeEvent* event)
+{
+    QQuickView::resizeEvent(event);
+    emit resized(event->size());
+}
+
+PermissionsOnboardingWindow::PermissionsOnboardingWindow(Environment environment, QObject* parent)
+    : QObject(parent)
+    , m_environment(std::move(environment))
+{
+}
+
+PermissionsOnboardingWindow::~PermissionsOnboardingWindow()
+{
+    if (m_window)
+        m_window->setSource({});
+}
+
+ModalOnboardingWindow& PermissionsOnboardingWindow::window()
+{
+    if (!m_window)
+        create();
+    return *m_window;
+}
+
+PermissionsOnboardingModel& PermissionsOnboardingWindow::model()
+{
+    window();
+    return *m_model;
+}
+
+void PermissionsOnboardingWindow::create()
+{
+    const QSizeF size = OnboardingWindowMetrics::restoredContentSize(m_environment.defaults);
+    m_window = std::make_unique<ModalOnboardingWindow>(SharedQmlEngine::current(), nullptr);
+    ModalOnboardingWindow& window = *m_window;
+    PanelUIModule::install(*window.engine());
+    window.setObjectName(OnboardingWindowMetrics::windowIdentifier);
+    window.setTitle(tr("Kestovan Setup"));
+    window.setColor(Qt::transparent);
+    window.setResizeMode(QQuickView::SizeRootObjectToView);
+    window.setMinimumSize(QSize(int(OnboardingWindowMetrics::minWidth), int(OnboardingWindowMetrics::minHeight)));
+    window.setMaximumSize(QSize(int(OnboardingWindowMetrics::maxWidth), int(OnboardingWindowMetrics::maxHeight)));
+    window.resize(size.toSize());
+
+    PermissionsOnboardingModel::Hooks hooks;
+    hooks.activate = [this] {
+        // Back in front after a system prompt, with the setup window when it shows.
+        if (m_window && m_window->isVisible()) {
+            m_environment.activation.activate(m_window.get());
+            setLevel(wantedLevel());
+        }
+    };
+    m_model = new PermissionsOnboardingModel(m_environment.scheduler, m_environment.preferences, hooks, this);
+    connect(m_model, &PermissionsOnboardingModel::completed, this, &PermissionsOnboardingWindow::complete);
+    connect(m_model, &PermissionsOnboardingModel::continued, this, &PermissionsOnboardingWindow::continueToNext);
+    window.setInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model) } });
+    window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/PermissionsOnboardingView.qml")));
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        window.setPosition(available.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
+
+    connect(&window, &ModalOnboardingWindow::resized, this, [this](QSize newSize) {
+        OnboardingWindowMetrics::persistContentSize(QSizeF(newSize), m_environment.defaults);
+    });
+    connect(&window, &ModalOnboardingWindow::closeRequested, this, [this] {
+        // The window manager's close button: the system's close command.
+        if (!m_isDismissingByUserAction)
+            m_isClosedByUser = true;
+    });
+    connect(&window, &QWindow::visibleChanged, this, [this](bool visible) {
+        m_model->setRefreshing(visible);
+        if (!visible)
+            windowWillClose();
+    });
+    connect(&window, &QWindow::activeChanged, this, [this] {
+        if (m_window && !m_window->isActive())
+            windowDidResignKey();
+    });
+    connect(&PermissionGuideEvents::shared(), &PermissionGuideEvents::visibilityDidChange, this,
+            &PermissionsOnboardingWindow::guideVisibilityChanged);
+    connect(&m_environment.activation, &ApplicationActivation::activeChanged, this, [this] {
+        setLevel(wantedLevel());
+        if (m_environment.activation.isActive() && isVisible())
+            m_model->checkAllPermissions();
+    });
+}
+
+int PermissionsOnboardingWindow::wantedLevel() const
+{
+    return m_environment.activation.isActive() && !PermissionGuide::shared().isShowing() ? activeLevel : normalLevel;
+}
+
+void PermissionsOnboardingWindow::setLevel(int level)
+{
+    m_level = level;
+    if (m_window && m_window->flags().testFlag(Qt::WindowStaysOnTopHint) != (level > normalLevel))
+        m_window->setFlag(Qt::WindowStaysOnTopHint, level > normalLevel);
+}
+
+void PermissionsOnboardingWindow::showOnboarding()
+{
+    ModalOnboardingWindow& window = this->window();
+    m_isDismissingByUserAction = false;
+    m_isClosedByUser = false;
+    m_environment.policy.windowOpened(OnboardingWindowMetrics::windowIdentifier);
+    window.setIcon(QIcon(QStringLiteral(":/qt/qml/Kestovan/PanelUI/Settings/AppIcon.svg")));
+    const bool wasVisible = window.isVisible();
+    window.show();
+    window.raise();
+    m_environment.activation.activate(&window);
+    setLevel(wantedLevel());
+    if (!wasVisible)
+        m_model->appear();
+}
+
+void PermissionsOnboardingWindow::showWidgetsPanelOnboarding()
+{
+    PermissionsOnboardingModel::setOpensOnWidgetsPanelSection(true);
+    showOnboarding();
+    QTimer::singleShot(0, this, [this] { m_model->showWidgetsPanelSection(); });
+}
+
+bool PermissionsOnboardingWindow::widgetsPanelPermissionsUndecided() const
+{
+    return WidgetsPanelPermissions::hasUndecided();
+}
+
+void PermissionsOnboardingWindow::guideVisibilityChanged()
+{
+    if (!isVisible())
+        return;
+    if (PermissionGuide::shared().isShowing()) {
+        setLevel(normalLevel);
+        return;
+    }
+    m_environment.activation.activate(m_window.get());
+    m_window->raise();
+    setLevel(wantedLevel());
+}
+
+void PermissionsOnboardingWindow::windowDidResignKey()
+{
+    if (m_isDismissingByUserAction || PermissionGuide::shared().isShowing())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_environment.activation.isActive() || m_isDismissingByUserAction || PermissionGuide::shared().isShowing())
+            return;
+        if (m_window && m_window->isVisible() && !m_window->isActive()) {
+            m_window->raise();
+            m_window->requestActivate();
+        }
+    });
+}
+
+void PermissionsOnboardingWindow::closeByUserAction()
+{
+    m_isDismissingByUserAction = true;
+    if (m_window)
+        m_window->hide();
+}
+
+void PermissionsOnboardingWindow::complete()
+{
+    closeByUserAction();
+}
+
+void PermissionsOnboardingWindow::continueToNext()
+{
+    closeByUserAction();
+    const std::function<void()> showSettings = m_environment.showSettings;
+    if (m_environment.wantsGestureTutorial && m_environment.showGestureTutorial && m_environment.wantsGestureTutorial())
+        m_environment.showGestureTutorial(showSettings);
+    else if (showSettings)
+        showSettings();
+}
+
+void PermissionsOnboardingWindow::windowWillClose()
+{
+    if (!m_isDismissingByUserAction && m_isClosedByUser)
+        m_environment.preferences.setHasCompletedPermissionsOnboarding(true);
+    m_environment.policy.windowClosed(OnboardingWindowMetrics::windowIdentifier);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Neighbours/Onboarding.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickView>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppActivation;
+class ApplicationActivation;
+class PanelPreferences;
+class PermissionGuide;
+class PermissionsOnboardingModel;
+class Scheduler;
+class UserDefaults;
+
+// The setup window's own window: the window manager's close button is the system's close
+// command, and every resize is reported.
+class ModalOnboardingWindow final : public QQuickView {
+    Q_OBJECT
+public:
+    using QQuickView::QQuickView;
+
+signals:
+    // The user closed the window from its frame (not one of the view's buttons).
+    void closeRequested();
+    void resized(QSize size);
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// Owns the permissions and setup window for the life of the process. Showing it makes the
+// program a regular application in front; closing it lets go again. While open it sits
+// above other windows as long as the program is active and no permission guide shows, and
+// takes the focus back when another window of the program takes it. Its size is remembered.
+class PermissionsOnboardingWindow final : public QObject, public OnboardingWindowController {
+    Q_OBJECT
+public:
+    // The two window levels: above ordinary windows, and normal.
+    static constexpr int activeLevel = 8;
+    static constexpr int normalLevel = 0;
+
+    struct Environment {
+        UserDefaults& defaults;
+        PanelPreferences& preferences;
+        Scheduler& scheduler;
+        ApplicationActivation& activation;
+        // Counts the program's open regular windows.
+        AppActivation& policy;
+        // Opens the settings window.
+        std::function<void()> showSettings;
+        // Whether "Continue" shows the gesture tutorial first (not done yet, a trackpad here).
+        std::function<bool()> wantsGestureTutorial;
+        // Shows the tutorial; it runs the given action once when it closes.
+        std::function<void(std::function<void()> onFinish)> showGestureTutorial;
+    };
+
+    explicit PermissionsOnboardingWindow(Environment environment, QObject* parent = nullptr);
+    ~PermissionsOnboardingWindow() override;
+
+    void showOnboarding() override;
+    void showWidgetsPanelOnboarding() override;
+    bool widgetsPanelPermissionsUndecided() const override;
+
+    // Made on first use, with its model and view.
+    ModalOnboardingWindow& window();
+    PermissionsOnboardingModel& model();
+    int level() const { return m_level; }
+    bool isVisible() const { return m_window && m_window->isVisible(); }
+
+private:
+    void create();
+    int wantedLevel() const;
+    void setLevel(int level);
+    void guideVisibilityChanged();
+    void windowDidResignKey();
+    // The view's "Skip for now" and "Continue".
+    void complete();
+    void continueToNext();
+    void closeByUserAction();
+    void windowWillClose();
+
+    Environment m_environment;
+    std::unique_ptr<ModalOnboardingWindow> m_window;
+    PermissionsOnboardingModel* m_model = nullptr;
+    int m_level = normalLevel;
+    bool m_isDismissingByUserAction = false;
+    bool m_isClosedByUser = false;
+};

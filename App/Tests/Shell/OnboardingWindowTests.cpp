@@ -1,0 +1,233 @@
+#include "Activation/ApplicationActivation.h"
+#include "Neighbours/AppActivation.h"
+#include "Onboarding/OnboardingWindow.h"
+#include "Onboarding/OnboardingWindowMetrics.h"
+#include "PanelUI/Onboarding/PermissionGuide.h"
+#include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
+#include "PanelUI/Settings/PermissionProbes.h"
+#include "Scheduler/Scheduler.h"
+#include "Support/RecordingNeighbours.h"
+#include "TestSupport/QuickItems.h"
+#include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A guide whose visibility the test sets, announced like the real one.
+class SwitchableGuide final : public PermissionGuide {
+public:
+    void show(Kind kind, std::function<void()>) override
+    {
+        shown.append(kind);
+        setShowing(true);
+    }
+    bool isShowing() const override { return showing; }
+    void setShowing(bool value)
+    {
+        showing = value;
+        emit PermissionGuideEvents::shared().visibilityDidChange();
+    }
+    bool showing = false;
+    QList<Kind> shown;
+};
+
+struct OnboardingWindowFixture {
+    OnboardingWindowFixture()
+    {
+        PermissionGuide::setShared(&guide);
+        PermissionProbes::setShared(&probes);
+    }
+    ~OnboardingWindowFixture()
+    {
+        onboarding.reset();
+        PermissionGuide::setShared(nullptr);
+        PermissionProbes::setShared(nullptr);
+    }
+
+    PermissionsOnboardingWindow& make()
+    {
+        onboarding = std::make_unique<PermissionsOnboardingWindow>(PermissionsOnboardingWindow::Environment {
+            home.defaults(), preferences, scheduler, activation, policy, [this] { settings.show(std::nullopt); }, [this] { return tutorialWanted; },
+            [this](std::function<void()> onFinish) {
+                journal.add("tutorial.show");
+                tutorialFinish = std::move(onFinish);
+            } });
+        return *onboarding;
+    }
+
+    bool click(const QString& name)
+    {
+        QQuickItem* item = QuickItems::named(onboarding->window().rootObject(), name);
+        if (!item || !item->isVisible())
+            return false;
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&onboarding->window(), Qt::LeftButton, {}, centre);
+        Waiting::queuedWorkRun();
+        return true;
+    }
+
+    TemporaryHome home;
+    PanelPreferences preferences { home.defaults() };
+    SwitchableGuide guide;
+    ScriptedPermissionProbes probes;
+    ScriptedScheduler scheduler;
+    ScriptedApplicationActivation activation;
+    AppActivation policy;
+    Journal journal;
+    RecordingSettings settings { journal };
+    bool tutorialWanted = false;
+    std::function<void()> tutorialFinish;
+    std::unique_ptr<PermissionsOnboardingWindow> onboarding;
+};
+
+}
+
+TEST(OnboardingWindowMetrics, EachDimensionIsRestoredOnItsOwn)
+{
+    struct Case {
+        const char* name;
+        QVariant width, height;
+        QSizeF expected;
+    };
+    const QList<Case> cases {
+        { "nothing stored", QVariant(), QVariant(), QSizeF(980, 700) },
+        { "too large", 1500.0, 1000.0, QSizeF(1200, 900) },
+        { "width just too small", 859.5, 650.0, QSizeF(980, 650) },
+        { "width alone", 900.0, QVariant(), QSizeF(900, 700) },
+        { "not numbers", QStringLiteral("abc"), QStringLiteral("abc"), QSizeF(980, 700) },
+        { "negative", -1000.0, 620.0, QSizeF(980, 620) },
+    };
+    for (const Case& c : cases) {
+        TemporaryHome home;
+        if (c.width.isValid())
+            home.defaults().setValue(OnboardingWindowMetrics::widthDefaultsKey, c.width);
+        if (c.height.isValid())
+            home.defaults().setValue(OnboardingWindowMetrics::heightDefaultsKey, c.height);
+        EXPECT_EQ(OnboardingWindowMetrics::restoredContentSize(home.defaults()), c.expected) << c.name;
+    }
+    TemporaryHome home;
+    OnboardingWindowMetrics::persistContentSize(QSizeF(850, 700), home.defaults());
+    OnboardingWindowMetrics::persistContentSize(QSizeF(900, 599), home.defaults());
+    EXPECT_FALSE(home.defaults().contains(OnboardingWindowMetrics::widthDefaultsKey));
+    OnboardingWindowMetrics::persistContentSize(QSizeF(1300, 950), home.defaults());
+    EXPECT_EQ(home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey), 1300.0);
+    EXPECT_EQ(home.defaults().doubleValue(OnboardingWindowMetrics::heightDefaultsKey), 950.0);
+}
+
+TEST(OnboardingWindow, ShowsAtItsSizeAboveOtherWindowsAndStepsDownForTheGuide)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    EXPECT_EQ(onboarding.window().size(), QSize(980, 700));
+    EXPECT_EQ(onboarding.window().objectName(), QStringLiteral("PermissionsOnboarding"));
+    EXPECT_EQ(fixture.policy.policy(), AppActivation::Policy::regular);
+    EXPECT_EQ(onboarding.level(), PermissionsOnboardingWindow::activeLevel);
+    EXPECT_TRUE(onboarding.window().flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(onboarding.model().isRefreshing());
+
+    fixture.guide.setShowing(true);
+    EXPECT_EQ(onboarding.level(), PermissionsOnboardingWindow::normalLevel);
+    EXPECT_FALSE(onboarding.window().flags().testFlag(Qt::WindowStaysOnTopHint));
+    const int activationsBefore = fixture.activation.activations;
+    fixture.guide.setShowing(false);
+    EXPECT_EQ(onboarding.level(), PermissionsOnboardingWindow::activeLevel);
+    EXPECT_EQ(fixture.activation.activations, activationsBefore + 1);
+
+    // In the background the window steps down; back in front it rises again.
+    fixture.activation.setActive(false);
+    EXPECT_EQ(onboarding.level(), PermissionsOnboardingWindow::normalLevel);
+    fixture.activation.setActive(true);
+    EXPECT_EQ(onboarding.level(), PermissionsOnboardingWindow::activeLevel);
+
+    // A resize is remembered for the next launch.
+    onboarding.window().resize(1000, 720);
+    ASSERT_TRUE(Waiting::until([&] { return fixture.home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey) == 1000.0; }));
+    EXPECT_EQ(fixture.home.defaults().doubleValue(OnboardingWindowMetrics::heightDefaultsKey), 720.0);
+}
+
+TEST(OnboardingWindow, SkipClosesRecordsCompletionAndReturnsToAnAccessory)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    ASSERT_TRUE(fixture.click(QStringLiteral("skipButton")));
+    EXPECT_FALSE(onboarding.isVisible());
+    EXPECT_TRUE(fixture.preferences.hasCompletedPermissionsOnboarding());
+    EXPECT_EQ(fixture.policy.policy(), AppActivation::Policy::accessory);
+    EXPECT_FALSE(onboarding.model().isRefreshing());
+    EXPECT_TRUE(fixture.journal.entries.isEmpty());
+}
+
+TEST(OnboardingWindow, ContinueOpensTheTutorialFirstWhenItIsWantedThenTheSettings)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    ASSERT_TRUE(fixture.click(QStringLiteral("continueButton")));
+    EXPECT_FALSE(onboarding.isVisible());
+    EXPECT_EQ(fixture.journal.entries, QStringList({ "settings.show" }));
+
+    fixture.tutorialWanted = true;
+    fixture.journal.entries.clear();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(Waiting::until([&] { return onboarding.window().isExposed(); }));
+    ASSERT_TRUE(fixture.click(QStringLiteral("continueButton")));
+    EXPECT_EQ(fixture.journal.entries, QStringList({ "tutorial.show" }));
+    ASSERT_TRUE(fixture.tutorialFinish);
+    fixture.tutorialFinish();
+    EXPECT_EQ(fixture.journal.entries, QStringList({ "tutorial.show", "settings.show" }));
+}
+
+// The window manager's close button is the system's close command: the onboarding counts as
+// completed, as it does when the user closes the window any other way.
+TEST(OnboardingWindow, TheWindowManagersCloseRecordsCompletion)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    EXPECT_FALSE(fixture.preferences.hasCompletedPermissionsOnboarding());
+    onboarding.window().close();
+    ASSERT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); }));
+    EXPECT_TRUE(fixture.preferences.hasCompletedPermissionsOnboarding());
+    EXPECT_EQ(fixture.policy.policy(), AppActivation::Policy::accessory);
+}
+
+// Closing the setup window while the settings window is open keeps the program regular.
+TEST(OnboardingWindow, ClosingKeepsTheProgramRegularWhileAnotherRegularWindowIsOpen)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    fixture.policy.windowOpened(QStringLiteral("Settings"));
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    ASSERT_TRUE(fixture.click(QStringLiteral("skipButton")));
+    EXPECT_EQ(fixture.policy.policy(), AppActivation::Policy::regular);
+    fixture.policy.windowClosed(QStringLiteral("Settings"));
+    EXPECT_EQ(fixture.policy.policy(), AppActivation::Policy::accessory);
+}
+
+TEST(OnboardingWindow, TheWidgetsSectionOpensOnTheCalendarItem)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showWidgetsPanelOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(onboarding.model().selectedItemID(), OnboardingItemID::widgetsPanelCalendar);
+    QQuickItem* title = QuickItems::named(onboarding.window().rootObject(), QStringLiteral("itemTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Calendar"));
+}

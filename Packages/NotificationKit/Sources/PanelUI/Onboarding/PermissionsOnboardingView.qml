@@ -1,0 +1,84 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// The permissions and setup window's content: the sidebar of setup items (number or check,
+// a red dot when denied, the "Widgets" section), the selected item's detail column with the
+// footer bar, and the "Permission Required" alert. Everything it shows comes from `model`.
+Item {
+    id: view
+    objectName: "permissionsOnboarding"
+
+    required property PermissionsOnboardingModel model
+    property int colorScheme: Appearance.colorScheme
+    // The larger of width / 980 and height / 700, kept in 1…1.2.
+    readonly property real textScale: Math.min(Math.max(width / 980, height / 700, 1), 1.2)
+
+    implicitWidth: 980
+    implicitHeight: 700
+
+    SetupPalette { id: setupKit; colorScheme: view.colorScheme }
+
+    VisualEffectBackground {
+        anchors.fill: parent
+        material: VisualEffectMaterial.Popover
+        colorScheme: view.colorScheme
+    }
+
+    Row {
+        anchors.fill: parent
+
+        OnboardingSidebar {
+            width: 280
+            height: parent.height
+            model: view.model
+            kit: setupKit
+            textScale: view.textScale
+        }
+
+        Rectangle {
+            width: 1
+            height: parent.height
+            color: setupKit.faded(setupKit.border, setupKit.pick(0.45, 0.22))
+        }
+
+        OnboardingDetailPanel {
+            width: parent.width - 281
+            height: parent.height
+            model: view.model
+            kit: setupKit
+            textScale: view.textScale
+        }
+    }
+
+    // The glow: a soft light in the upper right, a white disc blurred out to nothing.
+    Canvas {
+        readonly property real glowAlpha: setupKit.pick(0.04, 0.03)
+        x: parent.width / 2 + 220 - 320
+        y: parent.height / 2 - 260 - 320
+        width: 640
+        height: 640
+        enabled: false
+        onGlowAlphaChanged: requestPaint()
+        onPaint: {
+            const context = getContext("2d")
+            context.reset()
+            const gradient = context.createRadialGradient(320, 320, 0, 320, 320, 320)
+            gradient.addColorStop(0, Qt.rgba(1, 1, 1, glowAlpha))
+            gradient.addColorStop(0.45, Qt.rgba(1, 1, 1, glowAlpha * 0.8))
+            gradient.addColorStop(1, Qt.rgba(1, 1, 1, 0))
+            context.fillStyle = gradient
+            context.fillRect(0, 0, 640, 640)
+        }
+    }
+
+    OnboardingSettingsAlert {
+        anchors.fill: parent
+        visible: view.model.showingSettingsAlert
+        kit: setupKit
+        onOpenSettings: view.model.openPendingSettings()
+        onCancelled: view.model.dismissSettingsAlert()
+    }
+
+    Component.onCompleted: model.appear()
+}
