@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 
 #include "WidgetsPanel/Gallery/CalendarWidgetsScenes.h"
+#include "WidgetsPanel/Gallery/DevicesScenes.h"
 #include "WidgetsPanel/Gallery/MediaScenes.h"
 #include "WidgetsPanel/Gallery/NotesAndScreenTimeScenes.h"
 #include "WidgetsPanel/Gallery/QuickTogglesScenes.h"
@@ -127,6 +128,7 @@ void add()
     GalleryScenes::add({ QStringLiteral("widgets-detail"), QStringLiteral("a placeholder detail bubble half revealed, light and dark"),
                          sceneFile("WidgetsDetailScene.qml"), [] { return panel(false, true); } });
     CalendarWidgetsScenes::add();
+    DevicesScenes::add();
     MediaScenes::add();
     GalleryScenes::add({ QStringLiteral("pomodoro-cards"),
                          QStringLiteral("the pomodoro card idle, running, paused and awaiting the next session, light and dark"),
