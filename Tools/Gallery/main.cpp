@@ -12,6 +12,7 @@
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 #include "Settings/Gallery/SettingsWindowScenes.h"
 #include "Settings/Gallery/SoundsScenes.h"
+#include "Onboarding/GestureTutorialScenes.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ void registerScenes()
     WidgetsPanelScenes::add();
     SoundsScenes::add();
     SettingsWindowScenes::add();
+    GestureTutorialScenes::add();
 }
 
 // "true", "false", numbers and JSON stay typed; anything else is text.

@@ -25,6 +25,7 @@ Column {
 
     Rectangle {
         objectName: "demoScreen"
+        x: (drawing.width - width) / 2
         width: 180
         height: 108
         radius: 7

@@ -65,13 +65,13 @@ Item {
 
         Column {
             visible: !tutorial.model.isDone
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: 20
             y: 18
             width: parent.width - 40
             spacing: 14
             GestureDemo {
                 objectName: "gestureDemo"
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: (parent.width - width) / 2
                 step: tutorial.model.current
                 demo: tutorial.demo
                 kit: tutorialKit

@@ -1,5 +1,8 @@
 #include "Activation/ApplicationActivation.h"
 #include "Neighbours/AppActivation.h"
+#include "DesignSystem/Gallery/GalleryScenes.h"
+#include "DesignSystem/Gallery/SceneRenderer.h"
+#include "Onboarding/GestureTutorialScenes.h"
 #include "Onboarding/GestureTutorialModel.h"
 #include "Onboarding/GestureTutorialWindow.h"
 #include "TestSupport/QuickItems.h"
@@ -12,7 +15,23 @@
 #include <gtest/gtest.h>
 
 namespace {
+
 using Step = GestureTutorialStep;
+
+int successPixels(const QImage& image, const QRect& rect)
+{
+    const QRect area = rect.intersected(image.rect());
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - 52) + std::abs(c.green() - 199) + std::abs(c.blue() - 89) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
 }
 
 TEST(GestureTutorialModel, StepsCountOnlyInListOrder)
@@ -113,4 +132,25 @@ TEST(GestureTutorialWindow, SwipesTickTheStepsAndAnyCloseFinishesOnce)
     tutorial.window()->close();
     ASSERT_TRUE(Waiting::until([&] { return tutorial.window() == nullptr; }));
     EXPECT_EQ(finishes, 2);
+}
+
+// Half-way: two rows ticked in green and the drawing on the stage; done: the large check.
+TEST(GestureTutorialRender, HalfWayAndDone)
+{
+    GestureTutorialScenes::add();
+    const auto scene = GalleryScenes::find(QStringLiteral("gesture-tutorial"));
+    ASSERT_TRUE(scene);
+    const auto result = SceneRenderer::render(scene->source, scene->prepare());
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    const QImage image = result.image;
+    const QString keep = qEnvironmentVariable("KESTOVAN_RENDER_DIR");
+    if (!keep.isEmpty())
+        image.save(keep + QStringLiteral("/gesture-tutorial.png"));
+    ASSERT_EQ(image.size(), QSize(3 * 580, 800));
+    const QRect checklist(28, 560, 100, 160);
+    EXPECT_GT(successPixels(image, checklist), 60) << "two ticked rows";
+    EXPECT_GT(successPixels(image, checklist.translated(580, 0)), 60);
+    const QRect stage(28, 120, 524, 400);
+    EXPECT_LT(successPixels(image, stage), 10) << "a step is current: no large check";
+    EXPECT_GT(successPixels(image, stage.translated(2 * 580, 0)), 500) << "the done state's check";
 }

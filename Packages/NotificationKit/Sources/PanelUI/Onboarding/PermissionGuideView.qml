@@ -238,5 +238,6 @@ Item {
         }
     }
 
-    implicitHeight: column.height + 52
+    // The panel keeps its 500 × 420 frame; taller content makes it taller.
+    implicitHeight: Math.max(420, column.height + 52)
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Gallery scenes of the gesture tutorial.
+namespace GestureTutorialScenes {
+void add();
+}
