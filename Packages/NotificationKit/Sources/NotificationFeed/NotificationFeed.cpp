@@ -68,6 +68,12 @@ NotificationFeed::NotificationFeed(std::shared_ptr<NotificationFeedReader> reade
     connect(&defaults(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == NotificationSampleDataMode::defaultsKey)
             readSampleDataFlag();
+        // A sign-in or sign-out changes which listed cards can reply in place (a Slack
+        // message can once its workspace is connected): read the rows again.
+        if (m_running && key.startsWith(QLatin1String("connectors.")) && key.endsWith(QLatin1String(".accountIDs"))) {
+            m_loadRequested = true;
+            runNext();
+        }
     });
     connect(&DefaultNotificationCenter::shared(), &DefaultNotificationCenter::posted, this, [this](const QString& name) {
         if (name == notificationSampleDataToggled)

@@ -8,6 +8,7 @@
 #include "NotificationModels/ConversationThread.h"
 #include "NotificationModels/NotificationSampleDataMode.h"
 #include "Notifications/DefaultNotificationCenter.h"
+#include "TestSupport/Waiting.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -400,4 +401,26 @@ TEST_F(FeedTest, VisibleItemsSignalOnlyWhenTheFilteredListChanges)
     poll(*feed);
     EXPECT_EQ(visible.count(), 2);
     EXPECT_EQ(ids(feed->visibleItems()), (QStringList { "m2", "m1" }));
+}
+
+// Signing in to (or out of) a connector re-reads the rows, so cards already listed gain or
+// lose the reply in place; other keys read nothing again.
+TEST_F(FeedTest, AConnectorSignInReadsTheListedRowsAgain)
+{
+    auto feed = startedFeed({ makeItem({ .id = QStringLiteral("s"), .time = 10, .title = QStringLiteral("as first read") }) });
+    ASSERT_EQ(reader->latestCalls, 1);
+    reader->latest = { makeItem({ .id = QStringLiteral("s"), .time = 10, .title = QStringLiteral("read again") }) };
+
+    home.defaults().setValue(QStringLiteral("connectors.slack.teamName"), QStringLiteral("Acme"));
+    poll(*feed);
+    EXPECT_EQ(reader->latestCalls, 1);
+
+    home.defaults().setValue(QStringLiteral("connectors.slack.accountIDs"), QStringList{ QStringLiteral("T1:U1") });
+    ASSERT_TRUE(Waiting::until([&] { return feed->items().value(0).title() == QStringLiteral("read again"); }));
+    EXPECT_EQ(reader->latestCalls, 2);
+
+    feed->stop();
+    home.defaults().setValue(QStringLiteral("connectors.slack.accountIDs"), QStringList());
+    poll(*feed);
+    EXPECT_EQ(reader->latestCalls, 2) << "a stopped feed reads nothing";
 }
