@@ -377,3 +377,30 @@ TEST(OnboardingModel, TheWidgetsJumpSelectsCalendarOnceAndRefreshRunsOnlyWhileSh
     model.setRefreshing(false);
     EXPECT_FALSE(model.isRefreshing());
 }
+
+TEST(OnboardingModel, TheAppsListTellsWhoIsConnectedAndConnectingBringsTheProgramBack)
+{
+    OnboardingSystemFixture system;
+    OnboardingTestConnector slack;
+    system.connectors = { &slack };
+    PermissionsOnboardingModel model(system.scheduler, system.preferences, system.hooks());
+    EXPECT_EQ(model.connectorStatusText(QStringLiteral("slack")), slack.benefitSummary());
+    EXPECT_EQ(model.connectorStatusTint(QStringLiteral("slack")), QStringLiteral("textSecondary"));
+    slack.stored = { { QStringLiteral("T1"), QStringLiteral("Acme"), false }, { QStringLiteral("T2"), QStringLiteral("Beta"), false },
+                     { QStringLiteral("T3"), QStringLiteral("Gone"), true } };
+    EXPECT_EQ(model.connectorStatusText(QStringLiteral("slack")), QStringLiteral("Connected · Acme and Beta"));
+    EXPECT_EQ(model.connectorStatusTint(QStringLiteral("slack")), QStringLiteral("success"));
+    slack.stored = { { QStringLiteral("T3"), QStringLiteral("Gone"), true } };
+    EXPECT_EQ(model.connectorStatusText(QStringLiteral("slack")), QStringLiteral("Signed out. Connect again."));
+    EXPECT_EQ(model.connectorStatusTint(QStringLiteral("slack")), QStringLiteral("error"));
+    EXPECT_TRUE(model.connectorStatusText(QStringLiteral("discord")).isEmpty());
+
+    // A connection attempt, whatever its outcome, brings the program back 0.3 s later.
+    model.connectApp(QStringLiteral("slack"));
+    ASSERT_TRUE(Waiting::until([&] { return !system.scheduler.pending().isEmpty(); }));
+    EXPECT_EQ(slack.connects, 1);
+    EXPECT_DOUBLE_EQ(system.scheduler.pending().first().seconds, 0.3);
+    system.scheduler.fireNext();
+    EXPECT_EQ(system.activations, 1);
+    EXPECT_DOUBLE_EQ(model.textScale(1078, 700), 1.1);
+}

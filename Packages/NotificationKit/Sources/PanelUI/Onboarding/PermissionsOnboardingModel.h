@@ -102,6 +102,8 @@ public:
     // "Skip for now" and "Continue": the onboarding is recorded as complete first.
     Q_INVOKABLE void skip();
     Q_INVOKABLE void finish();
+    // The window's scale of sizes for its content size.
+    Q_INVOKABLE double textScale(double width, double height) const { return OnboardingDetail::textScale(width, height); }
     QList<QObject*> connectors() const;
     // A connector row's status line and its palette colour; `accounts` is the connector's
     // account list, passed so the view reads the line again when it changes.

@@ -11,8 +11,7 @@ Item {
 
     required property PermissionsOnboardingModel model
     property int colorScheme: Appearance.colorScheme
-    // The larger of width / 980 and height / 700, kept in 1…1.2.
-    readonly property real textScale: Math.min(Math.max(width / 980, height / 700, 1), 1.2)
+    readonly property real textScale: model.textScale(width, height)
 
     implicitWidth: 980
     implicitHeight: 700
