@@ -2,6 +2,8 @@
 #include "DesktopToggles/LinuxDesktopToggles.h"
 #include "Tools/ToolRunner.h"
 
+#include "PrivateDBusDaemon.h"
+
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 #include <QProcess>
@@ -17,28 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A message bus of the test's own (a private dbus-daemon) for the life of a test.
-class DesktopTogglesPrivateBus {
-public:
-    DesktopTogglesPrivateBus()
-    {
-        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
-                                                       QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (m_daemon.waitForStarted(10000) && m_daemon.waitForReadyRead(10000))
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~DesktopTogglesPrivateBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-    QString address() const { return m_address; }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-};
 
 // logind's manager and this session, as the toggles call them.
 class StandInLogind final : public QObject {
@@ -148,7 +128,7 @@ protected:
         return future.result();
     }
 
-    DesktopTogglesPrivateBus bus;
+    PrivateDBusDaemon bus;
     QTemporaryDir dir;
     UserDefaults defaults;
     ScriptedToolRunner tools;

@@ -2,10 +2,12 @@
 
 #include "Clock/Clock.h"
 #include "Paths/Paths.h"
+#include "Session/DBusSessionEvents.h"
 #include "Session/SessionEvents.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
 #include "Workspace/ApplicationActivity.h"
 #include "Workspace/Workspace.h"
+#include "Workspace/X11ApplicationActivity.h"
 
 #include <QCoreApplication>
 
@@ -21,25 +23,27 @@ std::optional<QString> applicationIcon(const QString& bundleID)
     return Workspace::shared().iconPathForFile(url->toLocalFile());
 }
 
-ApplicationActivity& activity()
+bool overSampleHome()
 {
-    // Over a sample home: one scripted frontmost application of the home's own.
-    if (!Paths::root().isEmpty()) {
-        static ScriptedApplicationActivity scripted;
-        static const bool filled = [] {
-            scripted.add({QStringLiteral("com.tinyspeck.slackmacgap"), QStringLiteral("Slack"), 4101,
-                          ActiveApplication::Policy::regular});
-            scripted.setFrontmost(4101);
-            return true;
-        }();
-        Q_UNUSED(filled);
-        return scripted;
-    }
-    static UnavailableApplicationActivity unavailable;
-    return unavailable;
+    return !Paths::root().isEmpty();
 }
 
-SessionEvents& sessionEvents()
+// Over a sample home: one scripted frontmost application of the home's own, and a session
+// that never sleeps or locks.
+ApplicationActivity& sampleActivity()
+{
+    static ScriptedApplicationActivity scripted;
+    static const bool filled = [] {
+        scripted.add({QStringLiteral("com.tinyspeck.slackmacgap"), QStringLiteral("Slack"), 4101,
+                      ActiveApplication::Policy::regular});
+        scripted.setFrontmost(4101);
+        return true;
+    }();
+    Q_UNUSED(filled);
+    return scripted;
+}
+
+SessionEvents& sampleSessionEvents()
 {
     static ScriptedSessionEvents quiet;
     return quiet;
@@ -49,10 +53,27 @@ SessionEvents& sessionEvents()
 
 std::unique_ptr<ScreenTimeTracker> makeTracker()
 {
-    return std::make_unique<ScreenTimeTracker>(ScreenTimeTracker::Environment{
-        activity(), sessionEvents(), Clock::system(), ScreenTimeTracker::defaultDirectory(),
+    ApplicationActivity* activity = &sampleActivity();
+    SessionEvents* sessionEvents = &sampleSessionEvents();
+    std::unique_ptr<ApplicationActivity> desktopActivity;
+    std::unique_ptr<SessionEvents> desktopSessionEvents;
+    if (!overSampleHome()) {
+        // The desktop's own: the window manager's active window and the session's services.
+        desktopActivity = std::make_unique<X11ApplicationActivity>();
+        desktopSessionEvents = std::make_unique<DBusSessionEvents>();
+        activity = desktopActivity.get();
+        sessionEvents = desktopSessionEvents.get();
+    }
+    auto tracker = std::make_unique<ScreenTimeTracker>(ScreenTimeTracker::Environment{
+        *activity, *sessionEvents, Clock::system(), ScreenTimeTracker::defaultDirectory(),
         QTimeZone::systemTimeZone(), QStringLiteral("com.kestovan.app"), QCoreApplication::applicationPid(),
         std::chrono::seconds(60), &applicationIcon});
+    // The tracker owns its sources: they go after it has let go of them.
+    if (desktopActivity)
+        desktopActivity.release()->setParent(tracker.get());
+    if (desktopSessionEvents)
+        desktopSessionEvents.release()->setParent(tracker.get());
+    return tracker;
 }
 
 }

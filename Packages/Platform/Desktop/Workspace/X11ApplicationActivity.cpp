@@ -1,0 +1,68 @@
+#include "Workspace/X11ApplicationActivity.h"
+
+#include "Logging/Log.h"
+#include "Workspace/X11ActiveWindowReader.h"
+
+#include <QMetaType>
+
+namespace {
+
+const QLoggingCategory& x11ApplicationActivityLog()
+{
+    return Log::category(QStringLiteral("Workspace"));
+}
+
+bool isWaylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+}
+
+X11ApplicationActivity::X11ApplicationActivity(const QString& displayName, QObject* parent) : ApplicationActivity(parent)
+{
+    // The X server of a Wayland session sees only the windows of X11 programs.
+    if (displayName.isEmpty() && isWaylandSession()) {
+        qCInfo(x11ApplicationActivityLog) << "Wayland session: the frontmost application is not followed";
+        return;
+    }
+    if (displayName.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qCInfo(x11ApplicationActivityLog) << "No X display: the frontmost application is not followed";
+        return;
+    }
+    qRegisterMetaType<ActiveApplication>();
+    m_isAvailable = true;
+    m_reader = new X11ActiveWindowReader(displayName);
+    m_reader->moveToThread(&m_thread);
+    m_thread.setObjectName(QStringLiteral("X11ApplicationActivity"));
+    connect(&m_thread, &QThread::started, m_reader, &X11ActiveWindowReader::start);
+    connect(&m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
+    connect(m_reader, &X11ActiveWindowReader::windowManagerFound, this, [this](bool found) { m_isAvailable = found; });
+    connect(m_reader, &X11ActiveWindowReader::frontmostChanged, this, &X11ApplicationActivity::becameFrontmost);
+    m_thread.start();
+}
+
+X11ApplicationActivity::~X11ApplicationActivity()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+std::optional<ActiveApplication> X11ApplicationActivity::frontmostApplication() const
+{
+    return m_frontmost ? application(*m_frontmost) : std::nullopt;
+}
+
+std::optional<ActiveApplication> X11ApplicationActivity::application(qint64 processIdentifier) const
+{
+    const auto found = m_applications.constFind(processIdentifier);
+    return found == m_applications.constEnd() ? std::nullopt : std::optional<ActiveApplication>(*found);
+}
+
+void X11ApplicationActivity::becameFrontmost(const ActiveApplication& application)
+{
+    // Process ids are reused: each activation names its process afresh.
+    m_applications.insert(application.processIdentifier, application);
+    m_frontmost = application.processIdentifier;
+    emit activated(application.processIdentifier);
+}
