@@ -1,16 +1,10 @@
 #include "Workspace/X11ApplicationActivity.h"
 
-#include "Logging/Log.h"
 #include "Workspace/X11ActiveWindowReader.h"
 
 #include <QMetaType>
 
 namespace {
-
-const QLoggingCategory& x11ApplicationActivityLog()
-{
-    return Log::category(QStringLiteral("Workspace"));
-}
 
 bool isWaylandSession()
 {
@@ -21,15 +15,10 @@ bool isWaylandSession()
 
 X11ApplicationActivity::X11ApplicationActivity(const QString& displayName, QObject* parent) : ApplicationActivity(parent)
 {
-    // The X server of a Wayland session sees only the windows of X11 programs.
-    if (displayName.isEmpty() && isWaylandSession()) {
-        qCInfo(x11ApplicationActivityLog) << "Wayland session: the frontmost application is not followed";
+    // The X server of a Wayland session sees only the windows of X11 programs. Unavailable
+    // from the start: the tracker says so in its one line.
+    if (displayName.isEmpty() && (isWaylandSession() || qEnvironmentVariableIsEmpty("DISPLAY")))
         return;
-    }
-    if (displayName.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qCInfo(x11ApplicationActivityLog) << "No X display: the frontmost application is not followed";
-        return;
-    }
     qRegisterMetaType<ActiveApplication>();
     m_isAvailable = true;
     m_reader = new X11ActiveWindowReader(displayName);
