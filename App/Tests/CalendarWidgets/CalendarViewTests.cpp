@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Widgets/WidgetStore.h"
 #include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
 
 namespace {
@@ -61,17 +61,7 @@ protected:
     QQuickItem* item(const QString& name) { return find(view.rootObject(), name); }
     static QQuickItem* find(QQuickItem* scope, const QString& name)
     {
-        if (!scope)
-            return nullptr;
-        for (QQuickItem* child : scope->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* inner = find(child, name))
-                return inner;
-        }
-        return nullptr;
+        return QuickItems::named(scope, name, QuickItems::Among::shown);
     }
     QString text(const QString& name)
     {
@@ -91,19 +81,7 @@ protected:
     // Every visible item named `name`, in the order of the item tree.
     QList<QQuickItem*> everyItem(const QString& name)
     {
-        QList<QQuickItem*> found;
-        std::function<void(QQuickItem*)> collect = [&](QQuickItem* scope) {
-            for (QQuickItem* child : scope->childItems()) {
-                if (!child->isVisible())
-                    continue;
-                if (child->objectName() == name)
-                    found.append(child);
-                collect(child);
-            }
-        };
-        if (view.rootObject())
-            collect(view.rootObject());
-        return found;
+        return QuickItems::allNamed(view.rootObject(), name, QuickItems::Among::shown);
     }
     void typeText(const char* text)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QQuickItem>
 #include <QString>
 
@@ -22,6 +23,19 @@ inline QQuickItem* named(QQuickItem* item, const QString& name, Among among = Am
             return found;
     }
     return nullptr;
+}
+
+// Every item named `name` at or below `item`, in the same order and with the same choice.
+inline QList<QQuickItem*> allNamed(QQuickItem* item, const QString& name, Among among = Among::all)
+{
+    QList<QQuickItem*> found;
+    if (!item || (among == Among::shown && !item->isVisible()))
+        return found;
+    if (item->objectName() == name)
+        found.append(item);
+    for (QQuickItem* child : item->childItems())
+        found += allNamed(child, name, among);
+    return found;
 }
 
 }

@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+DayProgressModel::StoredHours DayProgressModel::storedHours()
+{
+    const UserDefaults& defaults = UserDefaults::standard();
+    return { defaults.integerValue(startKey).value_or(DayProgressSchedule::defaultStartMinutes),
+             defaults.integerValue(endKey).value_or(DayProgressSchedule::defaultEndMinutes) };
+}
+
 DayProgressModel::DayProgressModel(QObject* parent) : QObject(parent)
 {
     connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
@@ -42,10 +49,9 @@ void DayProgressModel::recompute()
         return;
     using namespace DayProgressSchedule;
     const SystemCalendar& calendar = m_time->calendar();
-    const UserDefaults& defaults = UserDefaults::standard();
     const Date now{ m_instant };
-    const Day day = DayProgressSchedule::day(defaults.integerValue(startKey).value_or(defaultStartMinutes),
-                                             defaults.integerValue(endKey).value_or(defaultEndMinutes), now, calendar);
+    const StoredHours hours = storedHours();
+    const Day day = DayProgressSchedule::day(hours.startMinutes, hours.endMinutes, now, calendar);
     const Phase phase = day.phase(now);
     m_progress = day.progress(now);
     m_symbol = DayProgressStyle::symbol(now, calendar);

@@ -33,6 +33,13 @@ public:
     static inline const QString startKey = QStringLiteral("widgetsPanel.dayProgress.startMinutes");
     static inline const QString endKey = QStringLiteral("widgetsPanel.dayProgress.endMinutes");
 
+    // The stored working hours, minutes after local midnight (defaults when absent).
+    struct StoredHours {
+        qint64 startMinutes;
+        qint64 endMinutes;
+    };
+    static StoredHours storedHours();
+
     explicit DayProgressModel(QObject* parent = nullptr);
 
     WidgetTime* time() const { return m_time; }

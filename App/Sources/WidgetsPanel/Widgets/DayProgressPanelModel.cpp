@@ -20,11 +20,6 @@ namespace {
 constexpr int latestStart = 1424;  // 23:44
 constexpr int latestEnd = 1439;    // 23:59
 
-qint64 storedWorkingMinutes(const QString& key, int fallback)
-{
-    return UserDefaults::standard().integerValue(key).value_or(fallback);
-}
-
 }
 
 DayProgressPanelModel::DayProgressPanelModel(QObject* parent) : QObject(parent)
@@ -82,8 +77,7 @@ void DayProgressPanelModel::recompute()
     const SystemCalendar& calendar = m_time->calendar();
     const QLocale locale = calendar.locale();
     const Date now{ m_instant };
-    const qint64 startMinutes = storedWorkingMinutes(DayProgressModel::startKey, defaultStartMinutes);
-    const qint64 endMinutes = storedWorkingMinutes(DayProgressModel::endKey, defaultEndMinutes);
+    const auto [startMinutes, endMinutes] = DayProgressModel::storedHours();
     const Day day = DayProgressSchedule::day(startMinutes, endMinutes, now, calendar);
 
     // The sidebar's working-day figures need no calendar access.
@@ -180,14 +174,14 @@ void DayProgressPanelModel::pickStart(int minutes)
 {
     const int start = std::clamp(minutes, 0, latestStart);
     UserDefaults& defaults = UserDefaults::standard();
-    const qint64 end = storedWorkingMinutes(DayProgressModel::endKey, DayProgressSchedule::defaultEndMinutes);
+    const qint64 end = DayProgressModel::storedHours().endMinutes;
     defaults.setValue(DayProgressModel::startKey, start);
     defaults.setValue(DayProgressModel::endKey, std::max<qint64>(end, start + DayProgressSchedule::minimumMinutes));
 }
 
 void DayProgressPanelModel::pickEnd(int minutes)
 {
-    const qint64 start = storedWorkingMinutes(DayProgressModel::startKey, DayProgressSchedule::defaultStartMinutes);
+    const qint64 start = DayProgressModel::storedHours().startMinutes;
     const qint64 end = std::max<qint64>(std::min(minutes, latestEnd), start + DayProgressSchedule::minimumMinutes);
     UserDefaults::standard().setValue(DayProgressModel::endKey, end);
 }
