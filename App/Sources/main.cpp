@@ -52,7 +52,7 @@
 #include "System/SystemNotificationCenterReplacement.h"
 #include "NotificationActions/MessagesAppleScript.h"
 #include "NotificationActions/SystemNotificationActionService.h"
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "WidgetsPanel/Panel/WidgetsPanelHost.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 

@@ -7,7 +7,7 @@
 // The list makes only the cards near its viewport; "delegates" counts the rows it has made.
 
 #include "PanelUI/Components/List/NotificationListModel.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

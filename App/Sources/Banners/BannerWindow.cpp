@@ -2,9 +2,9 @@
 
 #include "NotificationActions/NotificationActionService.h"
 #include "PanelUI/Banners/NotificationBannerQueue.h"
-#include "PanelUI/Qml/ItemMetaType.h"
-#include "PanelUI/Qml/PanelUIModule.h"
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 
 #include <QCursor>
 #include <QGuiApplication>

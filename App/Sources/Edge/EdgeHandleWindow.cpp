@@ -1,8 +1,8 @@
 #include "Edge/EdgeHandleWindow.h"
 
 #include "Edge/EdgeHandleModel.h"
-#include "PanelUI/Qml/PanelUIModule.h"
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 
 #include <QMouseEvent>
 #include <QQmlEngine>

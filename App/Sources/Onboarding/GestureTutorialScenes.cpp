@@ -5,7 +5,7 @@
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "Onboarding/GestureTutorialWindow.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 
 void GestureTutorialScenes::add()
 {

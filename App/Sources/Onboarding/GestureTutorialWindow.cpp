@@ -3,8 +3,8 @@
 #include "Activation/ApplicationActivation.h"
 #include "Neighbours/AppActivation.h"
 #include "Defaults/UserDefaults.h"
-#include "PanelUI/Qml/PanelUIModule.h"
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 
 #include <QCursor>
 #include <QGuiApplication>

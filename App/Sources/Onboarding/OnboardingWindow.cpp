@@ -8,8 +8,8 @@
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "PanelUI/Onboarding/WidgetsPanelPermissions.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/PanelUIModule.h"
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "Panel/NotificationPanel.h"
 
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Screens/Screens.h"
 
 #include <QQmlEngine>

@@ -6,7 +6,7 @@
 #include "CalendarKit/EventAlertID.h"
 #include "Panel/PanelGeometry.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "Screens/ScreenSpace.h"
 #include "Screens/Screens.h"
 #include "Workspace/Workspace.h"

@@ -1,6 +1,6 @@
 #include "Settings/LanguageRelaunchPrompt.h"
 
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Services/AppLanguageService.h"
 #include "Settings/SettingsModule.h"
 

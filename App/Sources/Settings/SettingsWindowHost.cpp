@@ -1,7 +1,7 @@
 #include "Settings/SettingsWindowHost.h"
 
 #include "Neighbours/AppActivation.h"
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Screens/ScreenSpace.h"
 #include "Screens/Screens.h"
 #include "Settings/LanguageRelaunchPrompt.h"

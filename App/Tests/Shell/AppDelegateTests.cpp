@@ -15,7 +15,7 @@
 #include "System/StatusItemController.h"
 
 #include "Panel/SlidingPanelPresenter.h"
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Workspace/Workspace.h"
 #include "TestSupport/FrameWaiting.h"
 

@@ -1,7 +1,7 @@
 #include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
 
 #include "DesignSystem/DesignSystemModule.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "DesignSystem/Palette/HexColor.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
 #include "WidgetsPanel/Time/PeriodicTimeline.h"

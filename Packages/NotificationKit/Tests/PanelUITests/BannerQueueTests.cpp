@@ -1,6 +1,6 @@
 #include "ItemCatalogue.h"
 #include "PanelUI/Banners/NotificationBannerQueue.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 #include "PanelUI/Panel/ChatHost.h"
 #include "PanelUI/Panel/ChatHostRules.h"
 #include "PanelUI/Panel/PanelRemoval.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,7 @@
 
 #include "PanelUI/Gallery/PanelViewScenes.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "TestSupport/FrameWaiting.h"
 #include "TestSupport/TemporaryHome.h"
 

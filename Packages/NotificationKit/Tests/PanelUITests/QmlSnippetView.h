@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/QuickItems.h"
 

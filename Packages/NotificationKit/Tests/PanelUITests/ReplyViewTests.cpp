@@ -1,6 +1,6 @@
 #include "Connectors/Slack/SlackReactionCatalog.h"
-#include "PanelUI/Qml/ItemMetaType.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/Reply/ReplyComposerModel.h"
 #include "PanelUI/UserProfilePicture.h"
 #include "ReplyServicesFixture.h"

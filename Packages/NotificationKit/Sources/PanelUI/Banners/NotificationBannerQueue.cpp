@@ -1,6 +1,6 @@
 #include "PanelUI/Banners/NotificationBannerQueue.h"
 
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 #include "PanelUI/ReplyPanel/ReplyPanelTransition.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "PanelUI/Components/ActionRunner.h"
 
 #include "NotificationActions/NotificationActionService.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 #include "Concurrency/HandOff.h"
 
 void CardOutcome::setOutcome(const std::optional<ActionOutcome>& outcome)

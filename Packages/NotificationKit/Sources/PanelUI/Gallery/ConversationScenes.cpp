@@ -6,7 +6,7 @@
 #include "PanelUI/Conversation/ConversationViewModel.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
 

@@ -4,7 +4,7 @@
 #include "PanelUI/Onboarding/PermissionGuideModel.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/Settings/PermissionProbes.h"
 #include "Scheduler/Scheduler.h"
 

@@ -10,7 +10,7 @@
 #include "PanelUI/Gallery/SampleItems.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>

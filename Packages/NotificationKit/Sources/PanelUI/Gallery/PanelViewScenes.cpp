@@ -8,7 +8,7 @@
 #include "PanelUI/Banners/NotificationBannerQueue.h"
 #include "PanelUI/Gallery/SampleItems.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

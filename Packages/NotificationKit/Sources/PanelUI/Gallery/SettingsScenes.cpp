@@ -1,7 +1,7 @@
 #include "PanelUI/Gallery/SettingsScenes.h"
 
 #include "DesignSystem/Gallery/GalleryScenes.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/Settings/PermissionProbes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Panel/ChatHostRules.h"
 #include "PanelUI/Panel/PanelRemoval.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 ChatHost::ChatHost(NotificationFeed& feed, PanelNavigation& navigation, PanelRemoval& removal, QObject* parent)
     : ChatHost(feed, navigation, removal, new ReplyPanelPresenter, parent)

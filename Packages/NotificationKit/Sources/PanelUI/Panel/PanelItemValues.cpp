@@ -3,7 +3,7 @@
 
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Components/List/ItemValues.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 QVariantMap PanelItemValues::card(const QVariant& item) const
 {

@@ -6,7 +6,7 @@
 #include "NotificationFeed/NotificationFeed.h"
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 #include "Concurrency/HandOff.h"
 
 #include <QCoreApplication>

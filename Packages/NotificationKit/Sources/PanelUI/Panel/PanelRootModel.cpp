@@ -5,7 +5,7 @@
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Panel/PanelLayout.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 PanelRootModel::PanelRootModel(Layout layout, NotificationFeed& feed, NotificationActionService& actionService,
                                PanelPreferences& preferences, QObject* parent)

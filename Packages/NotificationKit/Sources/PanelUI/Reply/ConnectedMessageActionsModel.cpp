@@ -2,7 +2,7 @@
 
 #include "Connectors/Slack/SlackReactionCatalog.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 #include "Concurrency/HandOff.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "PanelUI/Reply/ConnectorRowChoice.h"
 
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 ConnectorRowChoice::ConnectorRowChoice(QObject* parent) : QObject(parent)
 {

@@ -2,9 +2,9 @@
 
 #include "NotificationFeed/ConversationThreadService.h"
 #include "PanelUI/Components/OutcomeMessage.h"
-#include "PanelUI/Qml/PanelFormat.h"
+#include "PanelUI/QmlSupport/PanelFormat.h"
 #include "Permissions/Permissions.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 #include "PanelUI/Reply/AudioRecordingService.h"
 #include "PanelUI/Reply/SpeechRecognitionService.h"
 #include "Concurrency/HandOff.h"

@@ -8,7 +8,7 @@
 #include "PanelUI/Gallery/ConversationScenes.h"
 #include "PanelUI/Media/AudioPlayerService.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "ScriptedAudioBackend.h"
 #include "TestSupport/ForeignText.h"
 #include "TestSupport/ShownText.h"

@@ -4,8 +4,8 @@
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Conversation/ConversationViewModel.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
-#include "PanelUI/Qml/ItemMetaType.h"
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "TestSupport/FrameWaiting.h"
 #include "TestSupport/QuickItems.h"
 

@@ -4,8 +4,8 @@
 #include "PanelUI/Calendar/CalendarCardModel.h"
 #include "PanelUI/Components/Card/CapabilityBarPlan.h"
 #include "PanelUI/Components/Card/CardDetailModels.h"
-#include "PanelUI/Qml/ItemMetaType.h"
-#include "PanelUI/Qml/PanelFormat.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "PanelUI/QmlSupport/PanelFormat.h"
 #include "PanelUI/Reminders/ReminderCardModel.h"
 #include "Concurrency/HandOff.h"
 

@@ -2,7 +2,7 @@
 
 #include "PanelUI/Components/ActionTitle.h"
 #include "PanelUI/Components/Group/GroupEnclosure.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 #include <QVariantList>
 

@@ -1,7 +1,7 @@
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 
 #include "DesignSystem/DesignSystemModule.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 #include "PanelUI/UserProfilePicture.h"
 
 #include <QQmlEngine>

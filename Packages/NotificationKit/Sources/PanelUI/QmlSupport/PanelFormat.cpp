@@ -1,4 +1,4 @@
-#include "PanelUI/Qml/PanelFormat.h"
+#include "PanelUI/QmlSupport/PanelFormat.h"
 
 #include "DesignSystem/Palette/KestovanColor.h"
 #include "DesignSystem/Palette/SystemColor.h"
@@ -8,7 +8,7 @@
 #include "PanelUI/Components/OutcomeMessage.h"
 #include "PanelUI/Components/RelativeTime.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
-#include "PanelUI/Qml/ItemMetaType.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "PanelUI/Qml/SharedQmlEngine.h"
+#include "PanelUI/QmlSupport/SharedQmlEngine.h"
 
-#include "PanelUI/Qml/PanelUIModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
 
 #include <QQmlEngine>
 
