@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -285,4 +286,28 @@ TEST(PanelPreferences, PageTestsAndResets)
     preferences.resetAppsDefaults();
     EXPECT_TRUE(preferences.hasCompletedPermissionsOnboarding());
     EXPECT_EQ(preferences.dismissedConnectHints().size(), 1);
+}
+
+// Tests and the gallery replace the standard store; the shared preferences must follow it
+// and an instance still held over a store that has gone must not write into freed memory.
+TEST(PanelPreferences, SharedInstanceFollowsTheStandardStoreAndOutlivesAReplacedOne)
+{
+    auto first = std::make_unique<UserDefaults>();
+    UserDefaults::setStandard(first.get());
+    PanelPreferences& overFirst = PanelPreferences::shared();
+    overFirst.setDesignMode(NotificationDesignMode::panelClassic);
+    EXPECT_EQ(first->stringValue(QStringLiteral("panel.designMode")), QStringLiteral("panelClassic"));
+
+    first.reset();
+    UserDefaults second;
+    second.setValue(QStringLiteral("panel.designMode"), QStringLiteral("floatingPlain"));
+    UserDefaults::setStandard(&second);
+    PanelPreferences& overSecond = PanelPreferences::shared();
+    EXPECT_NE(&overFirst, &overSecond);
+    EXPECT_EQ(overSecond.designMode(), NotificationDesignMode::floatingPlain);
+    EXPECT_EQ(&PanelPreferences::shared(), &overSecond);
+
+    overFirst.setDesignMode(NotificationDesignMode::panel); // its store is gone: dropped
+    EXPECT_EQ(second.stringValue(QStringLiteral("panel.designMode")), QStringLiteral("floatingPlain"));
+    UserDefaults::setStandard(nullptr);
 }

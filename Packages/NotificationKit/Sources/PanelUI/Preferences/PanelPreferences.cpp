@@ -37,7 +37,7 @@ QStringList sortedByScalars(const QSet<QString>& set)
 }
 
 PanelPreferences::PanelPreferences(UserDefaults& defaults, QObject* parent)
-    : QObject(parent), m_defaults(defaults)
+    : QObject(parent), m_defaults(&defaults)
 {
     if (const auto raw = defaults.stringValue(designModeKey))
         m_designMode = NotificationDesignModes::fromRawValue(*raw).value_or(defaultDesignMode);
@@ -72,7 +72,14 @@ PanelPreferences::PanelPreferences(UserDefaults& defaults, QObject* parent)
 
 PanelPreferences& PanelPreferences::shared()
 {
-    static PanelPreferences* instance = new PanelPreferences(UserDefaults::standard());
+    // An instance made over an earlier store stays alive for whoever still holds it.
+    static PanelPreferences* instance = nullptr;
+    static UserDefaults* madeOver = nullptr;
+    UserDefaults& standard = UserDefaults::standard();
+    if (!instance || madeOver != &standard || !instance->m_defaults) {
+        instance = new PanelPreferences(standard);
+        madeOver = &standard;
+    }
     return *instance;
 }
 
@@ -101,7 +108,8 @@ void PanelPreferences::assign(T& member, const T& value, void (PanelPreferences:
     member = value;
     if (differs)
         emit(this->*changed)();
-    m_defaults.setValue(key, stored);
+    if (m_defaults)
+        m_defaults->setValue(key, stored);
 }
 
 void PanelPreferences::setDesignMode(NotificationDesignMode mode)
@@ -146,7 +154,8 @@ void PanelPreferences::insertDismissedConnectHint(const QString& hint)
 {
     m_dismissedConnectHints.insert(hint);
     emit dismissedConnectHintsChanged();
-    m_defaults.setValue(dismissedConnectHintsKey, sortedByScalars(m_dismissedConnectHints));
+    if (m_defaults)
+        m_defaults->setValue(dismissedConnectHintsKey, sortedByScalars(m_dismissedConnectHints));
 }
 
 void PanelPreferences::setFilterBarVisibleAppLimit(int value)

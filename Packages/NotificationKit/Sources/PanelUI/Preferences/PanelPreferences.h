@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -77,7 +78,9 @@ public:
     // Reads every key once; writes nothing but the one-time glass migration.
     explicit PanelPreferences(UserDefaults& defaults, QObject* parent = nullptr);
 
-    // The process's instance over the standard store, made on first use.
+    // The process's instance over the standard store, made on first use and made again
+    // when the standard store is replaced (tests, the gallery), so it never writes to a
+    // store that has gone.
     static PanelPreferences& shared();
 
     static int clampedFilterBarVisibleAppLimit(qint64 value);
@@ -173,7 +176,8 @@ private:
     void assign(T& member, const T& value, void (PanelPreferences::*changed)(), const QString& key, const QVariant& stored);
     void writeDismissedConnectHints();
 
-    UserDefaults& m_defaults;
+    // Writes are dropped once the store has gone.
+    QPointer<UserDefaults> m_defaults;
     NotificationDesignMode m_designMode = defaultDesignMode;
     bool m_usesLiquidGlass = defaultUsesLiquidGlass;
     bool m_groupSameAppMessages = defaultGroupSameAppMessages;
