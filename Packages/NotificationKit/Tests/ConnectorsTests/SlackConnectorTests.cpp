@@ -342,4 +342,87 @@ TEST(SlackConnector, ADisconnectDuringARefreshKeepsTheWorkspaceGone)
     EXPECT_TRUE(fixture.stub.requests("chat.postMessage").isEmpty());
 }
 
+// MARK: Keychain off the GUI thread
+
+TEST(SlackConnector, KeychainCallsNeverRunOnTheGuiThread)
+{
+    ConnectorFixture fixture;
+    fixture.store("T1", "Acme", "xoxp-old", 60, QStringLiteral("xoxe-old"));
+    fixture.stub.answerJson("oauth.v2.access", refreshedReply);
+    EXPECT_EQ(QCoro::waitFor(fixture.connector->reply("hi", messageRef("T1", "C1", replyTS))), SlackActionResult::done());
+    fixture.stub.answerJson("conversations.mark", R"({"ok":false,"error":"token_revoked"})");
+    QCoro::waitFor(fixture.connector->markRead(messageRef("T1", "C1", replyTS)));
+    ASSERT_TRUE(fixture.stored("T1")->isMarkedForReconnect());
+    QCoro::waitFor(fixture.connector->disconnect(QStringLiteral("T1")));
+    ASSERT_FALSE(fixture.stored("T1").has_value());
+
+    EXPECT_GT(fixture.keychain.calls(), 6); // list and reads, refresh save, marking, revoke, removal
+    EXPECT_EQ(fixture.keychain.callsOnGuiThread(), 0);
+}
+
+// The keyring is slow to answer (an unlock prompt): every caller checks for a running
+// refresh only once its read is back, so the three still share one.
+TEST(SlackConnector, CallersWaitingForALockedKeychainShareOneRefresh)
+{
+    ConnectorFixture fixture;
+    fixture.store("T1", "Acme", "xoxp-old", 120, QStringLiteral("xoxe-old"));
+    fixture.stub.answerJson("oauth.v2.access", refreshedReply);
+    const int writesBefore = fixture.secrets.writeCount();
+
+    fixture.keychain.hold();
+    QFuture<SlackActionResult> results[] = {
+        fixture.connector->replyFuture("one", messageRef("T1", "C1", replyTS)),
+        fixture.connector->addReactionFuture("eyes", messageRef("T1", "C1", replyTS)),
+        fixture.connector->markReadFuture(messageRef("T1", "C1", replyTS)),
+    };
+    ASSERT_TRUE(Waiting::until([&] { return fixture.keychain.waiting() == 1; }));
+    QTest::qWait(50); // the GUI thread runs on meanwhile
+    EXPECT_FALSE(results[0].isFinished());
+    fixture.keychain.release();
+
+    for (auto& result : results)
+        EXPECT_EQ(resultOf(result), SlackActionResult::done());
+    EXPECT_EQ(fixture.stub.requests("oauth.v2.access").size(), 1);
+    EXPECT_EQ(fixture.secrets.writeCount() - writesBefore, 1);
+    for (const char* method : {"chat.postMessage", "reactions.add", "conversations.mark"})
+        EXPECT_EQ(fixture.stub.requests(method).value(0).header("Authorization"), "Bearer xoxp-new") << method;
+}
+
+// A caller that arrives while the refreshed credentials are being written reads them once
+// the write is done, and refreshes nothing again.
+TEST(SlackConnector, ACallerArrivingDuringTheRefreshedWriteUsesTheNewToken)
+{
+    ConnectorFixture fixture;
+    fixture.store("T1", "Acme", "xoxp-old", 120, QStringLiteral("xoxe-old"));
+    fixture.stub.answer("oauth.v2.access", Answer::heldJson(refreshedReply));
+
+    QFuture<SlackActionResult> first = fixture.connector->replyFuture("one", messageRef("T1", "C1", replyTS));
+    ASSERT_TRUE(Waiting::until([&] { return !fixture.stub.requests("oauth.v2.access").isEmpty(); }));
+    fixture.keychain.hold();
+    EXPECT_EQ(fixture.stub.server.release(), 1);
+    ASSERT_TRUE(Waiting::until([&] { return fixture.keychain.waiting() == 1; })); // the refreshed write
+    QFuture<SlackActionResult> second = fixture.connector->markReadFuture(messageRef("T1", "C1", replyTS));
+    fixture.keychain.release();
+
+    EXPECT_EQ(resultOf(first), SlackActionResult::done());
+    EXPECT_EQ(resultOf(second), SlackActionResult::done());
+    EXPECT_EQ(fixture.stub.requests("oauth.v2.access").size(), 1);
+    EXPECT_EQ(fixture.stub.requests("conversations.mark").value(0).header("Authorization"), "Bearer xoxp-new");
+}
+
+// A marking that finds the workspace disconnected meanwhile writes nothing back.
+TEST(SlackConnector, ADisconnectDuringTheMarkingKeepsTheWorkspaceGone)
+{
+    ConnectorFixture fixture;
+    fixture.store("T1", "Acme", "t1");
+    fixture.stub.answer("chat.postMessage", Answer::heldJson(R"({"ok":false,"error":"token_revoked"})"));
+    QFuture<SlackActionResult> reply = fixture.connector->replyFuture("hi", messageRef("T1", "C1", replyTS));
+    ASSERT_TRUE(Waiting::until([&] { return !fixture.stub.requests("chat.postMessage").isEmpty(); }));
+    QCoro::waitFor(fixture.connector->disconnect(QStringLiteral("T1")));
+    EXPECT_EQ(fixture.stub.server.release(), 1);
+    EXPECT_EQ(resultOf(reply), SlackActionResult::failed(SlackAPIError::slack("token_revoked")));
+    EXPECT_FALSE(fixture.stored("T1").has_value());
+    EXPECT_TRUE(fixture.connector->workspaces().isEmpty());
+}
+
 }

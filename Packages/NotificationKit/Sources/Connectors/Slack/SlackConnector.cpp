@@ -2,6 +2,7 @@
 
 #include "Connectors/Slack/SlackConfiguration.h"
 #include "Connectors/Slack/SlackOAuth.h"
+#include "Connectors/Support/AwaitIn.h"
 #include "Connectors/Support/NetworkTransport.h"
 #include "Connectors/Support/TaskFuture.h"
 
@@ -13,6 +14,7 @@
 #include "NotificationModels/KnownApps.h"
 
 #include <QJsonObject>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -70,6 +72,8 @@ SlackConnector::SlackConnector(KeychainStore keychain, SlackAPI api, ClientID cl
     , m_sessions(std::move(sessions))
     , m_clock(clock)
 {
+    m_keychainThread.setMaxThreadCount(1);
+    m_loaded.start();
     QObject::connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == repliesInThreadKey)
             emit repliesInThreadChanged();
@@ -77,7 +81,11 @@ SlackConnector::SlackConnector(KeychainStore keychain, SlackAPI api, ClientID cl
     reloadWorkspaces();
 }
 
-SlackConnector::~SlackConnector() = default;
+SlackConnector::~SlackConnector()
+{
+    // Nothing may resume into this object once it is gone.
+    m_keychainThread.waitForDone();
+}
 
 SlackConnector& SlackConnector::shared()
 {
@@ -134,20 +142,42 @@ void SlackConnector::setRepliesInThread(bool enabled)
 
 // MARK: Workspaces
 
-std::optional<SlackCredentials> SlackConnector::storedCredentials(const QString& teamID) const
+template <typename Work>
+auto SlackConnector::onKeychain(Work work) const
 {
-    const auto data = m_keychain.read(teamID);
-    if (!data)
-        return std::nullopt;
-    return SlackCredentials::fromJson(*data).toOptional();
+    return QtConcurrent::run(&m_keychainThread, [keychain = m_keychain, work = std::move(work)] { return work(keychain); });
 }
 
-void SlackConnector::reloadWorkspaces()
+QCoro::Task<std::optional<SlackCredentials>> SlackConnector::storedCredentials(QString teamID)
 {
+    // Every awaited thing is named: GCC 12 mishandles temporaries inside a co_await.
+    auto reading = awaitIn(this, onKeychain([teamID](const KeychainStore& keychain) { return keychain.read(teamID); }));
+    const std::optional<QByteArray> data = co_await reading;
+    if (!data)
+        co_return std::nullopt;
+    co_return SlackCredentials::fromJson(*data).toOptional();
+}
+
+QCoro::Task<> SlackConnector::reloadWorkspaces()
+{
+    const quint64 request = ++m_listsRequested;
+    auto listing = awaitIn(this, onKeychain([](const KeychainStore& keychain) {
+        QList<QByteArray> found;
+        for (const QString& account : keychain.accounts()) {
+            if (auto data = keychain.read(account))
+                found.append(std::move(*data));
+        }
+        return found;
+    }));
+    const QList<QByteArray> items = co_await listing;
+    if (request < m_listApplied)
+        co_return;
+    m_listApplied = request;
+
     QList<SlackWorkspace> workspaces;
-    for (const QString& account : m_keychain.accounts()) {
+    for (const QByteArray& item : items) {
         // Items that cannot be read or decoded are left out, silently and untouched.
-        if (const auto credentials = storedCredentials(account))
+        if (const auto credentials = SlackCredentials::fromJson(item).toOptional())
             workspaces.append({credentials->teamID, credentials->teamName, credentials->isMarkedForReconnect()});
     }
     std::stable_sort(workspaces.begin(), workspaces.end(), [](const SlackWorkspace& a, const SlackWorkspace& b) {
@@ -161,18 +191,25 @@ void SlackConnector::reloadWorkspaces()
     for (const ConnectedAccount& account : connectedAccounts())
         usable.append(account.id);
     ConnectedAccounts::set(usable, ConnectorID::slack);
+    if (!m_loaded.future().isFinished())
+        m_loaded.finish();
 }
 
-int SlackConnector::save(const SlackCredentials& credentials)
+QCoro::Task<int> SlackConnector::save(SlackCredentials credentials)
 {
-    const int status = m_keychain.write(credentials.toJson(), credentials.teamID);
+    auto writing = awaitIn(
+        this, onKeychain([data = credentials.toJson(), teamID = credentials.teamID](const KeychainStore& keychain) {
+            return keychain.write(data, teamID);
+        }));
+    const int status = co_await writing;
     if (status != SecretStore::success) {
         qCCritical(slackConnectorLog()).noquote()
             << QStringLiteral("saving Slack workspace %1 failed: %2").arg(credentials.teamID).arg(status);
         setLastError(tr("Kestovan couldn’t save the Slack sign-in to your Keychain (%1).").arg(status));
     }
-    reloadWorkspaces();
-    return status;
+    QCoro::Task<> reloading = reloadWorkspaces();
+    co_await reloading;
+    co_return status;
 }
 
 // MARK: Actions
@@ -242,6 +279,10 @@ QFuture<SlackActionResult> SlackConnector::markReadFuture(const SlackMessageRef&
 QCoro::Task<SlackActionResult> SlackConnector::perform(SlackMessageRef ref, Operation operation)
 {
     const QString teamID = ref.teamID();
+    if (!m_loaded.future().isFinished()) {
+        auto loading = awaitIn(this, m_loaded.future());
+        co_await loading;
+    }
     if (!isConnected(teamID))
         co_return SlackActionResult::notConnected();
     const quint64 disconnects = m_disconnects.value(teamID);
@@ -263,8 +304,10 @@ QCoro::Task<SlackActionResult> SlackConnector::perform(SlackMessageRef ref, Oper
     if (!apiError)
         co_return SlackActionResult::failed(asSlackAPIError(outcome.error()));
     qCCritical(slackConnectorLog()).noquote() << QStringLiteral("Slack call failed: %1").arg(apiError->description());
-    if (apiError->meansReconnect() && m_disconnects.value(teamID) == disconnects)
-        markNeedsReconnect(teamID);
+    if (apiError->meansReconnect()) {
+        QCoro::Task<> marking = markNeedsReconnect(teamID, disconnects);
+        co_await marking;
+    }
     co_return SlackActionResult::failed(*apiError);
 }
 
@@ -272,7 +315,8 @@ QCoro::Task<SlackActionResult> SlackConnector::perform(SlackMessageRef ref, Oper
 
 QCoro::Task<SlackConnector::CredentialsResult> SlackConnector::validCredentials(QString teamID)
 {
-    const auto stored = storedCredentials(teamID);
+    QCoro::Task<std::optional<SlackCredentials>> reading = storedCredentials(teamID);
+    const auto stored = co_await reading;
     if (!stored)
         co_return SlackFailure(SlackAPIError::slack(QStringLiteral("not_authed")));
     const bool expiresSoon = stored->expiresAt && stored->refreshToken
@@ -280,10 +324,12 @@ QCoro::Task<SlackConnector::CredentialsResult> SlackConnector::validCredentials(
     if (!expiresSoon)
         co_return *stored;
 
-    // Join the team's running refresh; the check and the insertion below happen without a
-    // suspension in between, so there is never a second one.
+    // Join the team's running refresh. The check comes after the keychain read above and
+    // nothing suspends between it and the insertion below, so there is never a second one.
+    // The entry stays until the refreshed credentials are written: a caller whose read was
+    // queued behind that write sees them; one whose read came before finds the entry.
     if (m_refreshes.contains(teamID)) {
-        QFuture<CredentialsResult> running = m_refreshes.value(teamID).result;
+        auto running = awaitIn(this, m_refreshes.value(teamID).result);
         CredentialsResult shared = co_await running;
         co_return shared;
     }
@@ -297,11 +343,15 @@ QCoro::Task<SlackConnector::CredentialsResult> SlackConnector::validCredentials(
     const QString clientID = m_clientID();
     CredentialsResult result = co_await refresh(*stored, clientID);
 
+    // A workspace disconnected meanwhile stays gone: its refreshed tokens are dropped. The
+    // check and the queued write have no suspension between them, so a disconnect's removal
+    // of the item is queued after the write.
+    if (result && m_disconnects.value(teamID) == disconnects) {
+        QCoro::Task<int> saving = save(result.value());
+        co_await saving;
+    }
     if (m_refreshes.contains(teamID) && m_refreshes.value(teamID).serial == serial)
         m_refreshes.remove(teamID);
-    // A workspace disconnected meanwhile stays gone: its refreshed tokens are dropped.
-    if (result && m_disconnects.value(teamID) == disconnects)
-        save(result.value());
     promise.addResult(result);
     promise.finish();
     co_return result;
@@ -327,13 +377,17 @@ QCoro::Task<SlackConnector::CredentialsResult> SlackConnector::requestCredential
     co_return SlackOAuth::credentials(response->body, previous, m_clock.now());
 }
 
-void SlackConnector::markNeedsReconnect(const QString& teamID)
+QCoro::Task<> SlackConnector::markNeedsReconnect(QString teamID, quint64 disconnects)
 {
-    auto credentials = storedCredentials(teamID);
-    if (!credentials)
-        return;
+    QCoro::Task<std::optional<SlackCredentials>> reading = storedCredentials(teamID);
+    auto credentials = co_await reading;
+    // A disconnect since the action started has removed (or is removing) the item: writing
+    // it again would bring the workspace back.
+    if (!credentials || m_disconnects.value(teamID) != disconnects)
+        co_return;
     credentials->needsReconnect = true;
-    save(*credentials);
+    QCoro::Task<int> saving = save(*credentials);
+    co_await saving;
 }
 
 // MARK: Disconnecting
@@ -342,15 +396,19 @@ QCoro::Task<> SlackConnector::disconnect(QString teamID)
 {
     m_disconnects[teamID] += 1;
     m_refreshes.remove(teamID);
-    if (const auto credentials = storedCredentials(teamID)) {
+    QCoro::Task<std::optional<SlackCredentials>> reading = storedCredentials(teamID);
+    const auto credentials = co_await reading;
+    if (credentials) {
         // Slack is told when it can be; the workspace goes away here either way.
         const QString method = QStringLiteral("auth.revoke");
         const QJsonObject noArguments;
         co_await m_api.call(method, credentials->accessToken, noArguments, false);
     }
-    m_keychain.remove(teamID);
+    auto removing = awaitIn(this, onKeychain([teamID](const KeychainStore& keychain) { keychain.remove(teamID); }));
+    co_await removing;
     m_refreshes.remove(teamID);
-    reloadWorkspaces();
+    QCoro::Task<> reloading = reloadWorkspaces();
+    co_await reloading;
 }
 
 // MARK: Sign-in state

@@ -12,6 +12,8 @@
 
 #include <QFuture>
 #include <QHash>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -30,7 +32,9 @@ struct SlackWorkspace {
 // workspaces through the Web API, keeps each workspace's sign-in in the keychain, refreshes
 // tokens shortly before they expire (one refresh per team, shared by every caller), marks
 // workspaces whose sign-in Slack rejects, and signs workspaces in through the browser.
-// GUI thread only; the actions suspend only while they wait for Slack.
+// GUI thread only. Every keychain call runs on a worker thread of its own, in the order the
+// calls were made (the secret service can block for as long as an unlock prompt is open);
+// the actions suspend while they wait for the keychain or for Slack.
 class SlackConnector final : public AppConnector {
     Q_OBJECT
     Q_PROPERTY(bool repliesInThread READ repliesInThread WRITE setRepliesInThread NOTIFY repliesInThreadChanged)
@@ -44,7 +48,7 @@ public:
     static inline const QString keychainService = QStringLiteral("com.kestovan.connectors.slack");
     static inline const QString repliesInThreadKey = QStringLiteral("slack.repliesInThread");
 
-    // Loads the workspace list at once.
+    // Starts loading the workspace list from the keychain.
     SlackConnector(KeychainStore keychain, SlackAPI api, ClientID clientID, SessionFactory sessions,
                    const Clock& clock = Clock::system(), QObject* parent = nullptr);
     ~SlackConnector() override;
@@ -71,6 +75,9 @@ public:
     Q_INVOKABLE void cancelConnect();
 
     const QList<SlackWorkspace>& workspaces() const { return m_workspaces; }
+    // Finishes once the first workspace list has been read from the keychain; until then the
+    // list is empty and actions wait for it.
+    QFuture<void> workspacesLoaded() const { return m_loaded.future(); }
 
     // "slack.repliesInThread", false when absent; read at every reply.
     bool repliesInThread() const;
@@ -101,15 +108,19 @@ private:
     using Operation = std::function<QCoro::Task<Expected<Done, SlackFailure>>(const SlackAPI&, QString token)>;
     using CredentialsResult = Expected<SlackCredentials, SlackFailure>;
 
-    void reloadWorkspaces();
-    int save(const SlackCredentials& credentials);
-    std::optional<SlackCredentials> storedCredentials(const QString& teamID) const;
+    // Runs `work` with the keychain on the keychain's worker thread.
+    template <typename Work>
+    auto onKeychain(Work work) const;
+    QCoro::Task<> reloadWorkspaces();
+    QCoro::Task<int> save(SlackCredentials credentials);
+    QCoro::Task<std::optional<SlackCredentials>> storedCredentials(QString teamID);
     QCoro::Task<SlackActionResult> perform(SlackMessageRef ref, Operation operation);
     QCoro::Task<CredentialsResult> validCredentials(QString teamID);
     QCoro::Task<CredentialsResult> refresh(SlackCredentials credentials, QString clientID);
     // Sends a token request and reads its reply into credentials (`previous` fills what it leaves out).
     QCoro::Task<CredentialsResult> requestCredentials(HttpRequest request, std::optional<SlackCredentials> previous);
-    void markNeedsReconnect(const QString& teamID);
+    // `disconnects` is the team's disconnect count when the failing action started.
+    QCoro::Task<> markNeedsReconnect(QString teamID, quint64 disconnects);
     void setConnecting(bool connecting);
     void setLastError(std::optional<QString> text);
 
@@ -120,6 +131,10 @@ private:
     const Clock& m_clock;
 
     QList<SlackWorkspace> m_workspaces;
+    QPromise<void> m_loaded;
+    // Lists are applied in the order they were read; an older one never replaces a newer one.
+    quint64 m_listsRequested = 0;
+    quint64 m_listApplied = 0;
     bool m_isConnecting = false;
     std::optional<QString> m_lastError;
     // The token refresh in flight of each team, shared by every caller that needs it.
@@ -132,4 +147,7 @@ private:
     // Bumped by every disconnect of a team: work started before it must not bring the team back.
     QHash<QString, quint64> m_disconnects;
     std::unique_ptr<WebAuthSession> m_authSession;
+    // Last, so it is destroyed first: its destructor waits for the keychain calls under way.
+    // One thread: a read queued after a write sees what was written.
+    mutable QThreadPool m_keychainThread;
 };

@@ -104,7 +104,12 @@ QCoro::Task<> SlackConnector::connect()
 
     // The workspace counts as connected only once its sign-in is kept; a failed write has
     // been logged and shown by save().
-    if (credentials && save(*credentials) == SecretStore::success)
+    int saved = SecretStore::success;
+    if (credentials) {
+        QCoro::Task<int> saving = save(*credentials);
+        saved = co_await saving;
+    }
+    if (credentials && saved == SecretStore::success)
         qCInfo(slackSignInLog()).noquote() << QStringLiteral("connected Slack workspace %1").arg(credentials->teamID);
 
     setConnecting(false);

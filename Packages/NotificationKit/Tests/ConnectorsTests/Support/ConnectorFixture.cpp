@@ -3,8 +3,77 @@
 #include "Defaults/UserDefaults.h"
 #include "NotificationModels/ConnectedAccounts.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QThread>
+
+void WatchedSecretStore::enter()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_calls;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        ++m_callsOnGuiThread;
+    ++m_waiting;
+    while (m_held)
+        m_released.wait(&m_mutex);
+    --m_waiting;
+}
+
+std::optional<QByteArray> WatchedSecretStore::read(const QString& service, const QString& account)
+{
+    enter();
+    return m_store.read(service, account);
+}
+
+int WatchedSecretStore::write(const QString& service, const QString& account, const QByteArray& secret)
+{
+    enter();
+    return m_store.write(service, account, secret);
+}
+
+SecretStore::Listing WatchedSecretStore::accounts(const QString& service)
+{
+    enter();
+    return m_store.accounts(service);
+}
+
+void WatchedSecretStore::remove(const QString& service, const QString& account)
+{
+    enter();
+    m_store.remove(service, account);
+}
+
+void WatchedSecretStore::hold()
+{
+    QMutexLocker lock(&m_mutex);
+    m_held = true;
+}
+
+void WatchedSecretStore::release()
+{
+    QMutexLocker lock(&m_mutex);
+    m_held = false;
+    m_released.wakeAll();
+}
+
+int WatchedSecretStore::waiting() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_waiting;
+}
+
+int WatchedSecretStore::callsOnGuiThread() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_callsOnGuiThread;
+}
+
+int WatchedSecretStore::calls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calls;
+}
 
 ConnectorFixture::ConnectorFixture()
 {
@@ -13,6 +82,7 @@ ConnectorFixture::ConnectorFixture()
 
 ConnectorFixture::~ConnectorFixture()
 {
+    keychain.release();
     SlackConnector::setShared(nullptr);
 }
 
@@ -20,9 +90,10 @@ void ConnectorFixture::recreate()
 {
     SlackConnector::setShared(nullptr);
     connector = std::make_unique<SlackConnector>(
-        KeychainStore(SlackConnector::keychainService, secrets), stub.api(), [this] { return clientID; },
+        KeychainStore(SlackConnector::keychainService, keychain), stub.api(), [this] { return clientID; },
         [this] { return std::make_unique<ScriptedWebAuthSession>(signInScript, &startedSignIns); }, clock);
     SlackConnector::setShared(connector.get());
+    waitForFinished(connector->workspacesLoaded());
 }
 
 SlackCredentials ConnectorFixture::store(const QString& teamID, const QString& teamName, const QString& token,
