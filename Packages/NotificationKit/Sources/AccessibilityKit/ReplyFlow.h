@@ -21,8 +21,13 @@ namespace ReplyFlow {
 
 QCoro::Task<bool> send(QString text, NotificationItem item, NotificationCenterUI nc);
 
-// The full name of the banner's reply action: one labelled "Reply" when there is one, else the
-// only named action (the last one aside) whose label is none of the item's other action titles.
+// The full name of the banner's reply action: one labelled "Reply" when there is one, else,
+// among three or more named actions, the only one (the last one aside) whose label is none of
+// the item's other action titles. The label comes first because the system lists its own
+// "Close" ahead of "Reply": a conversation's banner [Close, Reply] has two named actions, and
+// [Close, Reply, <the app's own>] two unknown ones, so the position rule alone finds nothing
+// and leaves the banner's menu, which reveals no field. The position rule still finds the
+// reply action under other labels (another language, an app's own wording).
 std::optional<QString> replyActionName(const QStringList& actionNames, const QSet<QString>& otherActionTitles);
 // A text field or area, or a scroll area whose value can be set.
 bool isTextInput(const AXElement& element);

@@ -95,12 +95,32 @@ TEST_F(SimulationTest, NoReplyGoesIntoAnotherConversationsField)
 
 TEST(ReplyActionName, TheReplyActionIsPickedByLabelOrAsTheOnlyUnknownOne)
 {
-    const QStringList withReply { "AXPress", "Name:Close\nTarget:0x0", "Name:Reply\nTarget:0x1", "Name:Mark as Read" };
-    EXPECT_EQ(ReplyFlow::replyActionName(withReply, { "Reply", "Mark as Read" }), QStringLiteral("Name:Reply\nTarget:0x1"));
-    const QStringList custom { "Name:Like", "Name:Respond Target:0x2", "Name:Options" };
-    EXPECT_EQ(ReplyFlow::replyActionName(custom, { " Like " }), QStringLiteral("Name:Respond Target:0x2"));
-    EXPECT_FALSE(ReplyFlow::replyActionName(custom, {})) << "two unknown candidates";
-    EXPECT_FALSE(ReplyFlow::replyActionName({ "Name:Like", "Name:Options" }, { "Like" })) << "two named actions are too few";
+    const struct {
+        const char* name;
+        QStringList actions;
+        QSet<QString> titles;
+        std::optional<QString> expected;
+    } cases[] = {
+        // By position, for any wording.
+        { "the one unknown label between a known one and the last", { "Name:Like", "Name:Respond Target:0x2", "Name:Options" },
+          { " Like " }, QStringLiteral("Name:Respond Target:0x2") },
+        { "labels are cut before Target:", { "AXPress", "Name:Like Target:0x1", "Name:Respond", "Name:Options" }, { "Like" },
+          QStringLiteral("Name:Respond") },
+        { "two named actions are too few", { "Name:Like", "Name:Options" }, { "Like" }, std::nullopt },
+        { "no titles: every one is a candidate", { "Name:A", "Name:B", "Name:C", "Name:D" }, {}, std::nullopt },
+        { "blank titles count as none", { "Name:A", "Name:B", "Name:C" }, { "", "  " }, std::nullopt },
+        { "the last one is never a candidate", { "Name:Like", "Name:Mark", "Name:Respond" }, { "Like", "Mark" }, std::nullopt },
+        // By label: the system's Close comes first.
+        { "a conversation's banner: Close, Reply", { "AXPress", "AXShowMenu", "Name:Close\nTarget:0x0", "Name:Reply\nTarget:0x0" },
+          {}, QStringLiteral("Name:Reply\nTarget:0x0") },
+        { "Close, Reply and the app's own", { "Name:Close\nTarget:0x0", "Name:Reply\nTarget:0x1", "Name:Mark as Read" },
+          { "Mark as Read" }, QStringLiteral("Name:Reply\nTarget:0x1") },
+        { "the app's own Reply is a text input too", { "Name:Close", "Name:Reply", "Name:Mark as Read" }, { "Reply", "Mark as Read" },
+          QStringLiteral("Name:Reply") },
+        { "no named actions", { "AXPress", "AXShowMenu" }, {}, std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplyFlow::replyActionName(c.actions, c.titles), c.expected) << c.name;
 }
 
 TEST_F(SimulationTest, NamedActionsArePressedOnTheBannerByExactLabelFirst)
