@@ -75,6 +75,16 @@ void SetupPaletteObject::setColorScheme(int scheme)
     emit changed();
 }
 
+QColor SetupPaletteObject::switchOn() const
+{
+    return HexColor::color(isLight() ? u"#007AFF" : u"#0A84FF");
+}
+
+QColor SetupPaletteObject::switchOff() const
+{
+    return isLight() ? ::faded(Qt::black, 0.1) : ::faded(Qt::white, 0.18);
+}
+
 QColor SetupPaletteObject::faded(const QColor& color, double opacity) const
 {
     return withOpacity(color, opacity);

@@ -46,6 +46,10 @@ class SetupPaletteObject : public QObject {
     Q_PROPERTY(QColor error READ error NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     Q_PROPERTY(QColor iconShadow READ iconShadow NOTIFY changed)
+    // The row switch's track: the system's control accent (its default blue) when on, a grey
+    // when off, so the state shows in either scheme.
+    Q_PROPERTY(QColor switchOn READ switchOn NOTIFY changed)
+    Q_PROPERTY(QColor switchOff READ switchOff NOTIFY changed)
 
 public:
     explicit SetupPaletteObject(QObject* parent = nullptr);
@@ -67,6 +71,8 @@ public:
     QColor error() const { return m_palette.error; }
     QColor accent() const { return m_palette.accent; }
     QColor iconShadow() const { return m_palette.iconShadow; }
+    QColor switchOn() const;
+    QColor switchOff() const;
 
     // `color` with `opacity` applied to its own alpha ("border at opacity 0.45").
     Q_INVOKABLE QColor faded(const QColor& color, double opacity) const;

@@ -1,0 +1,83 @@
+// The Sounds card's and the app picker's gallery scenes drawn offscreen, over the tones and
+// apps their preparation writes into a temporary home.
+#include "DesignSystem/Gallery/GalleryScenes.h"
+#include "DesignSystem/Gallery/SceneRenderer.h"
+#include "Settings/Gallery/SoundsScenes.h"
+#include "Settings/NotificationSoundsCardModel.h"
+#include "Sounds/NotificationSounds.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage renderSoundsScene(const QString& name)
+{
+    SoundsScenes::add();
+    const auto scene = GalleryScenes::find(name);
+    if (!scene)
+        return {};
+    const QVariantMap properties = scene->prepare ? scene->prepare() : QVariantMap();
+    const auto result = SceneRenderer::render(scene->source, properties);
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    const QString keep = qEnvironmentVariable("KESTOVAN_RENDER_DIR");
+    if (!keep.isEmpty() && !result.image.isNull())
+        result.image.save(keep + u'/' + name + QStringLiteral(".png"));
+    return result.image;
+}
+
+int soundsPixelsNear(const QImage& image, const QRect& rect, const QColor& colour)
+{
+    const QRect area = rect.intersected(image.rect());
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+const QColor selectionBlue(10, 132, 255);
+
+}
+
+// Both scenes share one sound table made once per process over one home, so they are drawn
+// in one test: the card in light, dark and disabled (only the light one chose a text file, so
+// only it shows the import error in red; the disabled one is fainter than the light one), then
+// the picker loading (no tile) and filled (the two selected apps ringed in blue).
+TEST(SoundsRender, TheCardShowsItsImportErrorAndDimsAndThePickerRingsItsSelection)
+{
+    TemporaryHome home;
+    const QImage image = renderSoundsScene(QStringLiteral("sounds-card"));
+    const QImage picker = renderSoundsScene(QStringLiteral("sound-app-picker"));
+    NotificationSounds::setShared(nullptr);
+    NotificationSoundsCardModel::setFileChooser({});
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(image.size(), QSize(1680, 720));
+    const QColor red(255, 59, 48);
+    EXPECT_GT(soundsPixelsNear(image, QRect(30, 275, 300, 30), red), 30) << "the import error, light";
+    EXPECT_EQ(soundsPixelsNear(image, QRect(560 + 30, 200, 500, 200), QColor(255, 69, 58)), 0) << "no error, dark";
+    // The disabled card's app names are lighter than the enabled light card's.
+    const auto darkest = [&](const QRect& rect) {
+        int lightness = 255;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+        return lightness;
+    };
+    EXPECT_LT(darkest(QRect(70, 300, 80, 80)), 90) << "Mail and WhatsApp, enabled";
+    EXPECT_GT(darkest(QRect(1120 + 70, 290, 80, 80)), 120) << "the same names, disabled";
+
+    ASSERT_EQ(picker.size(), QSize(1620, 640));
+    const int third = 540;
+    EXPECT_EQ(soundsPixelsNear(picker, QRect(20, 180, 500, 340), selectionBlue), 0) << "loading";
+    for (const int left : {third, 2 * third}) {
+        EXPECT_GT(soundsPixelsNear(picker, QRect(left + 20, 180, 500, 340), selectionBlue), 200) << "picker at " << left;
+        EXPECT_GT(soundsPixelsNear(picker, QRect(left + 380, 560, 140, 50), selectionBlue), 500) << "Done at " << left;
+    }
+}
