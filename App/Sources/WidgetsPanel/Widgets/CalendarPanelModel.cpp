@@ -4,7 +4,7 @@
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/CalendarTexts.h"
 #include "WidgetsPanel/Widgets/DateFormats.h"
-#include "WidgetsPanel/Widgets/MonthGrid.h"
+#include "Clock/MonthGrid.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void CalendarPanelModel::recompute()
     m_title = CalendarTexts::monthTitle(monthStart, calendar);
     m_selectedIsToday = m_selectedDay == today;
     m_showsToday = !(MonthGrid::startOfMonth(today) == m_month && m_selectedIsToday);
-    m_weekdaySymbols = MonthGrid::weekdaySymbols(calendar);
+    m_weekdaySymbols = MonthGrid::weekdaySymbols(calendar.locale(), calendar.firstWeekday());
 
     QHash<QDate, QList<QColor>> colors;
     QList<UpcomingEvent> events;

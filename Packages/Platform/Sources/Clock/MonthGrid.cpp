@@ -1,6 +1,4 @@
-#include "WidgetsPanel/Widgets/MonthGrid.h"
-
-#include "WidgetsPanel/Time/SystemCalendar.h"
+#include "Clock/MonthGrid.h"
 
 namespace MonthGrid {
 
@@ -26,12 +24,11 @@ QList<QDate> days(QDate month, Qt::DayOfWeek firstWeekday)
     return result;
 }
 
-QStringList weekdaySymbols(const SystemCalendar& calendar)
+QStringList weekdaySymbols(const QLocale& locale, Qt::DayOfWeek firstWeekday)
 {
-    const QLocale locale = calendar.locale();
     QStringList symbols;
     for (int i = 0; i < 7; ++i) {
-        const int weekday = (int(calendar.firstWeekday()) - 1 + i) % 7 + 1; // Qt: Monday = 1
+        const int weekday = (int(firstWeekday) - 1 + i) % 7 + 1; // Qt: Monday = 1
         symbols.append(locale.standaloneDayName(weekday, QLocale::NarrowFormat));
     }
     return symbols;
