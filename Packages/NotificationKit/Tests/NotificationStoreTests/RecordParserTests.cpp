@@ -1,5 +1,7 @@
 #include "StoreTestSupport.h"
 
+#include "FixtureBuilder/SampleCalendars.h"
+
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
 
@@ -108,7 +110,7 @@ TEST_F(SampleItemsTest, SystemNoticesSlackAndReminders)
     EXPECT_EQ(slack.appReference()->slackRef()->itemID(), QStringLiteral("C02"));
     EXPECT_EQ(slack.replyCapability(), ReplyCapability::openApp()) << "the team is not connected";
 
-    EXPECT_EQ(item("reminder").reminderLink(), QStringLiteral("x-apple-reminderkit://REMCDReminder/5F1E2A"));
+    EXPECT_EQ(item("reminder").reminderLink(), QStringLiteral("x-apple-reminderkit://REMCDReminder/") + SampleCalendars::plumberReminderID);
     EXPECT_EQ(item("soundInRoot").requestsSound(), true);
 
     const NotificationItem& notes = item("titleIsBundleID");

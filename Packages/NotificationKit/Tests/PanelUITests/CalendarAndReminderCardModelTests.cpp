@@ -1,3 +1,5 @@
+#include "ManualDelays.h"
+
 #include "CalendarKit/CalendarService.h"
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Clock/Clock.h"
@@ -13,39 +15,6 @@
 namespace {
 
 const Date now = Date::fromQDateTime(QDateTime(QDate(2026, 3, 16), QTime(9, 0), QTimeZone::utc()));
-
-// Delays that pass only when the test says so.
-struct ManualDelays {
-    struct Job {
-        double seconds;
-        QPointer<QObject> context;
-        std::function<void()> action;
-    };
-    QList<Job> jobs;
-
-    CardFinish::Schedule schedule()
-    {
-        return [this](double seconds, QObject* context, std::function<void()> action) {
-            jobs.append({seconds, context, std::move(action)});
-        };
-    }
-    // Runs the jobs due within `seconds` of being scheduled, as a clock that far along would.
-    int runUpTo(double seconds)
-    {
-        int ran = 0;
-        for (qsizetype i = 0; i < jobs.size();) {
-            if (jobs[i].seconds <= seconds) {
-                Job job = jobs.takeAt(i);
-                if (job.context)
-                    job.action();
-                ++ran;
-            } else {
-                ++i;
-            }
-        }
-        return ran;
-    }
-};
 
 const char* fixture = R"({
     "calendars": [{"id": "work", "title": "Work", "color": "#3478F6"}],

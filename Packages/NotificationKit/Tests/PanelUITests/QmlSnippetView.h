@@ -37,7 +37,8 @@ public:
 
     QQuickItem* root() const { return view.rootObject(); }
 
-    QQuickItem* find(const QString& name) const { return find(view.rootObject(), name); }
+    // From the window's content item, so popups (which live in its overlay) are found too.
+    QQuickItem* find(const QString& name) const { return find(view.contentItem(), name); }
     static QQuickItem* find(QQuickItem* item, const QString& name) { return QuickItems::named(item, name); }
 
     bool shows(const QString& name) const

@@ -219,6 +219,17 @@ bool ConversationViewModel::showsActions() const
     return m_item && !m_isLoading && !showsThread() && !m_item->actions().isEmpty();
 }
 
+QString ConversationViewModel::actionSection() const
+{
+    if (!m_item || m_isLoading || showsThread())
+        return QStringLiteral("none");
+    if (m_item->isReminder())
+        return QStringLiteral("reminder");
+    if (m_item->isCalendar())
+        return QStringLiteral("calendar");
+    return m_item->actions().isEmpty() ? QStringLiteral("none") : QStringLiteral("actions");
+}
+
 bool ConversationViewModel::showsComposer() const
 {
     return m_item && m_item->replyCapability().canReply();

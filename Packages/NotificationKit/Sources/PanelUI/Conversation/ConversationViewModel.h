@@ -44,6 +44,8 @@ class ConversationViewModel : public QObject {
     Q_PROPERTY(QString clearToolTip READ clearToolTip NOTIFY threadChanged)
     Q_PROPERTY(QVariantMap body READ body NOTIFY itemChanged)
     Q_PROPERTY(bool showsActions READ showsActions NOTIFY threadChanged)
+    // Which action section shows: "none", "reminder", "calendar" or "actions".
+    Q_PROPERTY(QString actionSection READ actionSection NOTIFY threadChanged)
     Q_PROPERTY(bool showsComposer READ showsComposer NOTIFY itemChanged)
     Q_PROPERTY(bool showsSentConfirmation READ showsSentConfirmation NOTIFY showsSentConfirmationChanged)
     // Slack names of the reactions sent from the panel for this item, sorted.
@@ -88,6 +90,7 @@ public:
     // The notification's own content: time, subtitle, body or its fallback, image, voice.
     QVariantMap body() const;
     bool showsActions() const;
+    QString actionSection() const;
     bool showsComposer() const;
 
     bool showsSentConfirmation() const { return m_showsSentConfirmation; }

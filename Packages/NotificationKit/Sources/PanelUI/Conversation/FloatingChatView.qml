@@ -226,18 +226,20 @@ Item {
             }
         }
 
+        // The reminder or event with its row, or the notification's own actions.
         Item {
             id: actions
             y: thread.height
             width: parent.width
-            height: view.conversation.showsActions ? actionsRow.implicitHeight + 8 : 0
+            height: actionsRow.item ? actionsRow.item.implicitHeight + 8 : 0
             visible: height > 0
             Loader {
                 id: actionsRow
                 x: 14
                 width: parent.width - 28
-                active: view.conversation.showsActions
-                sourceComponent: actionsComponent
+                sourceComponent: view.conversation.actionSection === "reminder" ? reminderSection
+                    : view.conversation.actionSection === "calendar" ? calendarSection
+                    : view.conversation.actionSection === "actions" ? actionsComponent : null
             }
             Component {
                 id: actionsComponent
@@ -247,6 +249,79 @@ Item {
                     embedsOutcomeMessage: true
                     colorScheme: view.colorScheme
                     onCompleted: view.actionCompleted(view.itemData.item)
+                }
+            }
+            Component {
+                id: reminderSection
+                Column {
+                    spacing: 8
+                    ReminderCardState {
+                        id: reminderState
+                        loadsOwnModel: true
+                        item: view.itemData.item
+                        onFinished: view.dismissRequested(view.itemData.id)
+                    }
+                    ReminderDetailsView {
+                        visible: reminderState.hasDetails
+                        width: parent.width
+                        reminder: reminderState
+                        showsNotes: false
+                        colorScheme: view.colorScheme
+                    }
+                    ReminderActionsRow {
+                        reminder: reminderState
+                        maximumWidth: parent.width
+                        itemData: view.itemData
+                        actionService: view.actionService
+                        embedsOutcomeMessage: true
+                        colorScheme: view.colorScheme
+                        onActionCompleted: view.actionCompleted(view.itemData.item)
+                    }
+                }
+            }
+            Component {
+                id: calendarSection
+                Column {
+                    spacing: 8
+                    CalendarCardState {
+                        id: calendarState
+                        loadsOwnModel: true
+                        item: view.itemData.item
+                        onFinished: view.dismissRequested(view.itemData.id)
+                    }
+                    CalendarEventDetailsView {
+                        visible: calendarState.hasDetails
+                        width: parent.width
+                        calendar: calendarState
+                        showsNotes: false
+                        colorScheme: view.colorScheme
+                    }
+                    Item {
+                        width: parent.width
+                        height: Math.max(calendarRow.implicitHeight, joinLoader.height)
+                        CalendarActionsRow {
+                            id: calendarRow
+                            anchors.verticalCenter: parent.verticalCenter
+                            maximumWidth: parent.width - (joinLoader.width > 0 ? joinLoader.width + 6 : 0)
+                            calendar: calendarState
+                            itemData: view.itemData
+                            actionService: view.actionService
+                            embedsOutcomeMessage: true
+                            colorScheme: view.colorScheme
+                            onActionCompleted: view.actionCompleted(view.itemData.item)
+                        }
+                        Loader {
+                            id: joinLoader
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: calendarState.showsJoin
+                            sourceComponent: CalendarJoinButton {
+                                colorScheme: view.colorScheme
+                                serviceName: calendarState.joinServiceName
+                                url: calendarState.joinURL
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Components/List/NotificationListModel.h"
+#include "PanelUI/Gallery/CalendarReminderScenes.h"
 #include "PanelUI/Gallery/ReplyScenes.h"
 #include "PanelUI/Gallery/OnboardingScenes.h"
 #include "PanelUI/Gallery/SettingsScenes.h"
@@ -86,6 +87,7 @@ void add()
     GalleryScenes::add({QStringLiteral("panel-placeholders"), QStringLiteral("the empty list and the Full Disk Access prompt"),
                         PanelViewScenes::sceneFile("PlaceholdersScene.qml"), placeholderScene});
     ReplyScenes::add();
+    CalendarReminderScenes::add();
     SettingsScenes::add();
     OnboardingScenes::add();
 }

@@ -63,6 +63,16 @@ void CardController::loadDetails()
     loadCalendar();
 }
 
+QObject* CardController::calendarModel() const
+{
+    return m_calendar;
+}
+
+QObject* CardController::reminderModel() const
+{
+    return m_reminder;
+}
+
 bool CardController::isReminderCompleted() const
 {
     return m_reminder && m_reminder->phase().kind == ReminderCardModel::PhaseKind::completed;

@@ -29,6 +29,10 @@ class CardController : public QObject {
     Q_PROPERTY(bool isOpening READ isOpening NOTIFY isOpeningChanged)
     Q_PROPERTY(bool isCalendarNotesExpanded READ isCalendarNotesExpanded WRITE setCalendarNotesExpanded NOTIFY isCalendarNotesExpandedChanged)
     Q_PROPERTY(bool isReminderCompleted READ isReminderCompleted NOTIFY detailsChanged)
+    // The card's own calendar and reminder models, for the views' CalendarCardState and
+    // ReminderCardState; null without a maker.
+    Q_PROPERTY(QObject* calendarModel READ calendarModel CONSTANT)
+    Q_PROPERTY(QObject* reminderModel READ reminderModel CONSTANT)
     // The environment values the capability bar depends on.
     Q_PROPERTY(bool showsCenteredCalendarJoin MEMBER m_showsCenteredCalendarJoin NOTIFY planChanged)
     Q_PROPERTY(bool expandsCalendarNotesInPlace MEMBER m_expandsCalendarNotesInPlace NOTIFY planChanged)
@@ -61,6 +65,8 @@ public:
     // card shows a new notification.
     CalendarCardModel* calendar() const { return m_calendar; }
     ReminderCardModel* reminder() const { return m_reminder; }
+    QObject* calendarModel() const;
+    QObject* reminderModel() const;
     bool isReminderCompleted() const;
     QVariantMap capabilityBar() const;
 

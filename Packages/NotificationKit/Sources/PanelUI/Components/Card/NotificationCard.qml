@@ -77,6 +77,22 @@ Item {
         function onEventAlertOpenRequested() { card.eventAlertOpenRequested() }
     }
 
+    // The calendar and reminder views read the card's models through these.
+    CalendarCardState {
+        id: calendarState
+        model: card.controller.calendarModel
+        item: card.itemData.item
+        now: card.now
+        onFinished: card.dismiss()
+    }
+    ReminderCardState {
+        id: reminderState
+        model: card.controller.reminderModel
+        item: card.itemData.item
+        now: card.now
+        onFinished: card.dismiss()
+    }
+
     BackdropIslandReporter {
         id: frameReader
         anchors.fill: parent
@@ -219,6 +235,47 @@ Item {
                     elide: Text.ElideRight
                     color: KestovanColor.primary(card.colorScheme)
                 }
+                // The matched reminder or event, once its model found it.
+                Loader {
+                    width: parent.width
+                    active: card.itemData.isReminder && reminderState.hasDetails
+                    visible: active
+                    sourceComponent: ReminderDetailsView {
+                        reminder: reminderState
+                        showsNotes: true
+                        colorScheme: card.colorScheme
+                    }
+                }
+                Loader {
+                    width: parent.width
+                    active: card.itemData.isCalendar && calendarState.hasDetails
+                    visible: active
+                    sourceComponent: Column {
+                        CalendarEventDetailsView {
+                            width: parent.width
+                            calendar: calendarState
+                            showsNotes: !card.showsCenteredCalendarJoin
+                            colorScheme: card.colorScheme
+                        }
+                        // The notes that open in place under the event, folded to nothing.
+                        Item {
+                            objectName: "calendarNotesInPlace"
+                            visible: card.expandsCalendarNotesInPlace && (calendarState.details.notes ?? "") !== ""
+                            width: parent.width
+                            height: visible && card.controller.isCalendarNotesExpanded ? notesBlock.implicitHeight + 2 : 0
+                            clip: true
+                            enabled: card.controller.isCalendarNotesExpanded
+                            Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+                            ReminderNotesBlock {
+                                id: notesBlock
+                                y: 2
+                                width: parent.width
+                                notes: calendarState.details.notes ?? ""
+                                colorScheme: card.colorScheme
+                            }
+                        }
+                    }
+                }
             }
         }
 
@@ -256,25 +313,51 @@ Item {
                 Loader {
                     active: card.plan.hasJoin
                     anchors.centerIn: parent
-                    sourceComponent: CompactAllowCapsuleButtonStyle {
-                        objectName: "joinButton"
+                    sourceComponent: CalendarJoinButton {
                         colorScheme: card.colorScheme
-                        width: Math.min(implicitWidth, 145)
-                        text: card.plan.joinServiceName !== "" ? qsTr("Join %1").arg(card.plan.joinServiceName) : qsTr("Join")
-                        onClicked: Qt.openUrlExternally(card.plan.joinURL)
+                        serviceName: card.plan.joinServiceName
+                        url: card.plan.joinURL
                     }
                 }
 
-                // Calendar and reminder rows of their own are not built yet: until then their
-                // cards show the notification's own actions in the leading place.
+                // The reminder row, the calendar row or the notification's own actions.
                 Loader {
                     id: leadingRow
                     anchors.verticalCenter: parent.verticalCenter
-                    active: card.plan.leading !== "none" && card.itemData.actions.length > 0
-                    sourceComponent: NotificationActionsRow {
+                    active: card.plan.leading !== "none"
+                    sourceComponent: card.plan.leading === "reminderRow" ? reminderRow
+                        : card.plan.leading === "calendarRow" ? calendarRow : actionsRow
+                }
+                Component {
+                    id: actionsRow
+                    NotificationActionsRow {
                         colorScheme: card.colorScheme
                         itemData: card.itemData
                         runner: card.controller.actions
+                    }
+                }
+                Component {
+                    id: calendarRow
+                    CalendarActionsRow {
+                        // Up to the trailing controls, so a failure text stops before them.
+                        maximumWidth: bar.width - (trailingRow.width > 0 ? trailingRow.width + 8 : 0)
+                        calendar: calendarState
+                        itemData: card.itemData
+                        actionService: card.actionService
+                        runner: card.controller.actions
+                        colorScheme: card.colorScheme
+                    }
+                }
+                Component {
+                    id: reminderRow
+                    ReminderActionsRow {
+                        // Up to the trailing controls, so a failure text stops before them.
+                        maximumWidth: bar.width - (trailingRow.width > 0 ? trailingRow.width + 8 : 0)
+                        reminder: reminderState
+                        itemData: card.itemData
+                        actionService: card.actionService
+                        runner: card.controller.actions
+                        colorScheme: card.colorScheme
                     }
                 }
 

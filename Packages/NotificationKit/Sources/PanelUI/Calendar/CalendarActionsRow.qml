@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.PanelUI
+
+// A calendar card's answers: its own Accept, [Maybe,] Decline with their spinner, failure
+// text and confirmation when the card answers invitations itself; otherwise the
+// notification's own actions; otherwise nothing.
+Item {
+    id: row
+    objectName: "calendarActionsRow"
+
+    required property CalendarCardState calendar
+    required property var itemData
+    property QtObject actionService: null
+    // The card's runner of the notification's actions (it reports to the card); a host
+    // without one leaves it unset and the fall-back row runs its own.
+    property ActionRunner runner: null
+    property CardOutcome outcome: null
+    property bool embedsOutcomeMessage: false
+    property int colorScheme: Appearance.colorScheme
+    // The widest the row may be; a failure text is cut to fit.
+    property real maximumWidth: Infinity
+    // One of the notification's own actions completed.
+    signal actionCompleted()
+
+    implicitWidth: content.item ? content.item.implicitWidth : 0
+    implicitHeight: content.item ? content.item.implicitHeight : 0
+
+    Loader {
+        id: content
+        sourceComponent: row.calendar.usesSmartActions ? smart : row.calendar.hasNotificationActions ? fallback : null
+    }
+
+    Component {
+        id: smart
+        Row {
+            spacing: 6
+            readonly property string phase: row.calendar.phase
+
+            Row {
+                objectName: "calendarConfirmation"
+                visible: parent.phase === "responded"
+                spacing: 4
+                readonly property var confirmation: row.calendar.confirmation
+                SymbolImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: parent.confirmation.symbol ?? ""
+                    color: parent.confirmation.tone === "positive" ? "#34C759"
+                        : parent.confirmation.tone === "warning" ? "#FF9500"
+                        : KestovanColor.secondary(row.colorScheme)
+                    width: 12
+                    height: 12
+                }
+                PlainText {
+                    objectName: "calendarConfirmationTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.confirmation.title ?? ""
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: KestovanColor.primary(row.colorScheme)
+                }
+            }
+            Repeater {
+                model: parent.phase === "responded" ? [] : row.calendar.answers
+                CapsuleButton {
+                    required property var modelData
+                    objectName: "answer-" + modelData.status
+                    anchors.verticalCenter: parent.verticalCenter
+                    colorScheme: row.colorScheme
+                    capsuleStyle: modelData.destructive ? CapsuleButtonStyle.CompactDestructive : CapsuleButtonStyle.CompactAllow
+                    symbol: modelData.symbol
+                    text: modelData.title
+                    enabled: row.calendar.phase !== "working"
+                    Controls.ToolTip.visible: hovered
+                    Controls.ToolTip.text: modelData.title
+                    onClicked: row.calendar.respond(modelData.status)
+                }
+            }
+            ButtonSpinner {
+                anchors.verticalCenter: parent.verticalCenter
+                shown: parent.phase === "working"
+                spinnerName: "calendarSpinner"
+            }
+            MetaText {
+                objectName: "calendarFailure"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: parent.phase === "failed"
+                width: Math.max(0, Math.min(implicitWidth, row.maximumWidth - x))
+                elide: Text.ElideRight
+                colorScheme: row.colorScheme
+                text: qsTr("Couldn't update the invitation.")
+                font.pixelSize: TextStyle.caption
+            }
+        }
+    }
+
+    Component {
+        id: fallback
+        NotificationActionsRow {
+            itemData: row.itemData
+            actionService: row.actionService
+            outcome: row.outcome
+            Binding on runner { when: row.runner !== null; value: row.runner }
+            embedsOutcomeMessage: row.embedsOutcomeMessage
+            colorScheme: row.colorScheme
+            onCompleted: row.actionCompleted()
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+
+// "Join <service>" with the meeting service's icon: opens the meeting link with the
+// desktop's handler.
+PrimaryCapsuleButtonStyle {
+    id: join
+    objectName: "joinButton"
+
+    property string serviceName: ""
+    property url url
+    // The title is cut at the tail beyond this width.
+    property real maximumWidth: 145
+
+    text: serviceName !== "" ? qsTr("Join %1").arg(serviceName) : qsTr("Join")
+    Controls.ToolTip.visible: hovered
+    Controls.ToolTip.text: text
+    contentItem: Row {
+        spacing: 5
+        scale: join.pressScale
+        MeetingServiceIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            serviceName: join.serviceName
+            colorScheme: join.colorScheme
+            width: 14
+            height: 14
+        }
+        PlainText {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, join.maximumWidth - join.leftPadding - join.rightPadding - 19)
+            text: join.text
+            font: join.font
+            color: join.textColor
+            elide: Text.ElideRight
+        }
+    }
+    onClicked: Qt.openUrlExternally(url)
+}

@@ -1,0 +1,241 @@
+#include "PanelUI/Reminders/ReminderCardState.h"
+
+#include "Clock/CalendarMath.h"
+#include "PanelUI/Components/Card/CardDetailModels.h"
+#include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "PanelUI/Reminders/ReminderCardModel.h"
+#include "PanelUI/Reminders/ReminderDateText.h"
+#include "RemindersKit/SnoozeOption.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+namespace {
+
+QString reminderRowText(const char* text)
+{
+    return QCoreApplication::translate("ReminderActionsRow", text);
+}
+
+QString snoozeTitle(SnoozeOption option)
+{
+    switch (option) {
+    case SnoozeOption::in15Minutes: return reminderRowText("In 15 minutes");
+    case SnoozeOption::in1Hour: return reminderRowText("In 1 hour");
+    case SnoozeOption::thisEvening: return reminderRowText("This evening");
+    case SnoozeOption::tomorrowMorning: return reminderRowText("Tomorrow morning");
+    case SnoozeOption::nextWeek: return reminderRowText("Next week");
+    }
+    return {};
+}
+
+QString priorityLabel(ReminderDetails::Priority priority)
+{
+    switch (priority) {
+    case ReminderDetails::Priority::none: return {};
+    case ReminderDetails::Priority::low: return QCoreApplication::translate("ReminderDetailsView", "Low priority");
+    case ReminderDetails::Priority::medium: return QCoreApplication::translate("ReminderDetailsView", "Medium priority");
+    case ReminderDetails::Priority::high: return QCoreApplication::translate("ReminderDetailsView", "High priority");
+    }
+    return {};
+}
+
+}
+
+ReminderCardState::ReminderCardState(QObject* parent)
+    : QObject(parent)
+    , m_now(QDateTime::currentDateTime())
+{
+}
+
+void ReminderCardState::setModel(ReminderCardModel* model)
+{
+    if (m_model == model)
+        return;
+    disconnect(m_modelConnection);
+    m_model = model;
+    if (model)
+        m_modelConnection = connect(model, &ReminderCardModel::changed, this, &ReminderCardState::changed);
+    emit changed();
+}
+
+QObject* ReminderCardState::modelObject() const
+{
+    return m_model;
+}
+
+void ReminderCardState::setModelObject(QObject* model)
+{
+    setModel(qobject_cast<ReminderCardModel*>(model));
+}
+
+void ReminderCardState::setItem(const NotificationItem& item)
+{
+    const bool newIdentity = item.id() != m_item.id();
+    m_item = item;
+    if (newIdentity && m_isComplete)
+        loadOwnModel();
+    emit changed();
+}
+
+QVariant ReminderCardState::itemValue() const
+{
+    return QVariant::fromValue(m_item);
+}
+
+void ReminderCardState::setItemValue(const QVariant& item)
+{
+    setItem(item.value<NotificationItem>());
+}
+
+void ReminderCardState::setNow(const QDateTime& now)
+{
+    if (m_now == now)
+        return;
+    m_now = now;
+    emit changed();
+}
+
+void ReminderCardState::componentComplete()
+{
+    m_isComplete = true;
+    loadOwnModel();
+}
+
+void ReminderCardState::loadOwnModel()
+{
+    if (!m_loadsOwnModel || !m_item.isReminder())
+        return;
+    // A new notification gets a new model: a pending finish stays with the last one.
+    if (m_model && m_model->parent() == this)
+        m_model->deleteLater();
+    setModel(CardDetailModels::makeReminder(this));
+    if (m_model)
+        m_model->load(m_item);
+}
+
+bool ReminderCardState::hasDetails() const
+{
+    return m_model && m_model->details().has_value();
+}
+
+bool ReminderCardState::opensLink(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"https" || scheme == u"http" || scheme == u"mailto");
+}
+
+QVariantMap ReminderCardState::details() const
+{
+    if (!hasDetails())
+        return {};
+    const ReminderDetails& details = *m_model->details();
+    const QTimeZone zone = CalendarMath::userZone();
+    const Date now = Date::fromQDateTime(m_now);
+    QColor color;
+    if (details.listColor)
+        color = QColor::fromRgbF(float(details.listColor->red), float(details.listColor->green), float(details.listColor->blue));
+    const bool overdue = details.isOverdue(now, zone);
+    QString notes;
+    if (details.notes && (!m_item.body() || *details.notes != m_item.body()->trimmed()))
+        notes = *details.notes;
+    QString linkTitle;
+    if (details.url)
+        linkTitle = details.url->host(QUrl::FullyEncoded).isEmpty() ? details.url->toString() : details.url->host(QUrl::FullyEncoded);
+    return {
+        { QStringLiteral("listName"), details.listName },
+        { QStringLiteral("listColor"), color },
+        { QStringLiteral("hasListColor"), color.isValid() },
+        { QStringLiteral("dueTitle"), details.dueDate ? ReminderDateText::shortText(*details.dueDate, now, details.hasDueTime, zone, QLocale()) : QString() },
+        { QStringLiteral("isOverdue"), overdue },
+        { QStringLiteral("marks"), ReminderDetails::marks(details.priority) },
+        { QStringLiteral("priorityLabel"), priorityLabel(details.priority) },
+        { QStringLiteral("notes"), notes },
+        { QStringLiteral("linkTitle"), linkTitle },
+        { QStringLiteral("linkURL"), details.url ? details.url->toString() : QString() },
+        { QStringLiteral("linkOpens"), details.url && opensLink(*details.url) },
+    };
+}
+
+bool ReminderCardState::usesSmartActions() const
+{
+    return m_model && m_model->usesSmartActions();
+}
+
+QString ReminderCardState::phase() const
+{
+    if (!m_model)
+        return QStringLiteral("idle");
+    switch (m_model->phase().kind) {
+    case ReminderCardModel::PhaseKind::idle: return QStringLiteral("idle");
+    case ReminderCardModel::PhaseKind::working: return QStringLiteral("working");
+    case ReminderCardModel::PhaseKind::completed: return QStringLiteral("completed");
+    case ReminderCardModel::PhaseKind::snoozed: return QStringLiteral("snoozed");
+    case ReminderCardModel::PhaseKind::failed: return QStringLiteral("failed");
+    }
+    return QStringLiteral("idle");
+}
+
+QString ReminderCardState::snoozedTitle() const
+{
+    if (!m_model || m_model->phase().kind != ReminderCardModel::PhaseKind::snoozed || !m_model->phase().snoozedUntil)
+        return {};
+    const QString until = ReminderDateText::shortText(*m_model->phase().snoozedUntil, Date::fromQDateTime(m_now), true,
+                                                      CalendarMath::userZone(), QLocale());
+    return reminderRowText("Snoozed until %1").arg(until);
+}
+
+QDateTime ReminderCardState::moment() const
+{
+    return m_fixedMoment.isValid() ? m_fixedMoment : QDateTime::currentDateTime();
+}
+
+QVariantList ReminderCardState::snoozeOptions() const
+{
+    const Date from = Date::fromQDateTime(moment());
+    const QTimeZone zone = CalendarMath::userZone();
+    const QLocale locale;
+    QVariantList options;
+    for (SnoozeOption option : Snooze::allOptions()) {
+        const std::optional<Date> target = Snooze::date(option, from, zone, locale);
+        if (!target)
+            continue;
+        options.append(QVariantMap { { QStringLiteral("option"), Snooze::rawValue(option) },
+                                     { QStringLiteral("title"), snoozeTitle(option) },
+                                     { QStringLiteral("detail"), ReminderDateText::shortText(*target, from, true, zone, locale) },
+                                     { QStringLiteral("target"), target->toQDateTime() } });
+    }
+    return options;
+}
+
+QDateTime ReminderCardState::customStart() const
+{
+    return moment().addSecs(3600);
+}
+
+std::function<void()> ReminderCardState::onFinished()
+{
+    QPointer<ReminderCardState> self(this);
+    return [self] {
+        if (self)
+            emit self->finished();
+    };
+}
+
+void ReminderCardState::complete()
+{
+    if (m_model)
+        m_model->complete(m_item, onFinished());
+}
+
+void ReminderCardState::undoComplete()
+{
+    if (m_model)
+        m_model->undoComplete(m_item);
+}
+
+void ReminderCardState::snooze(const QDateTime& until)
+{
+    if (m_model && until.isValid())
+        m_model->snooze(m_item, Date::fromQDateTime(until), onFinished());
+}
