@@ -13,11 +13,13 @@
 #include "FixtureBuilder/SampleArt.h"
 #include "FixtureBuilder/ToneFiles.h"
 #include "Defaults/UserDefaults.h"
+#include "FixtureBuilder/SampleCalendars.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include <stdexcept>
@@ -28,6 +30,12 @@ using Map = QVariantMap;
 using List = QVariantList;
 
 constexpr double day = 86400;
+
+// A time of day as the system's US English notifications write it ("3:04 PM").
+QString sampleClockText(Date date)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date.toQDateTime().toLocalTime().time(), QStringLiteral("h:mm AP"));
+}
 
 QString under(const QString& root, const QString& relative)
 {
@@ -142,6 +150,8 @@ void writeApplications(const QString& root)
         { "System/Applications/Reminders.app", "com.apple.reminders", "Reminders", "Reminders",
           { QColor("#FFFFFF"), QColor("#E9E9EE"), Glyph::checklist } },
         { "Applications/Notes.app", "com.example.notes", "Notes", "Notes", { QColor("#FFFFFF"), QColor("#F2F2F2"), Glyph::notes } },
+        { "System/Applications/Calendar.app", "com.apple.iCal", "Calendar", "Calendar",
+          { QColor("#FFFFFF"), QColor("#EDEDED"), Glyph::calendar } },
         { "Applications/Calendar.app", "com.example.calendar", "Calendar", "Calendar",
           { QColor("#FFFFFF"), QColor("#EDEDED"), Glyph::calendar } },
         { "Applications/Mail.app", "com.example.mail", "Mail", "Mail", { QColor("#3EB1FF"), QColor("#1376F1"), Glyph::envelope } },
@@ -280,9 +290,29 @@ SampleHome SampleHome::write(const QString& folder, Date now)
         t - 360));
 
     home.rowids.insert(QStringLiteral("reminder"), db.add(QStringLiteral("com.apple.reminders"), record(request(QStringLiteral("Call the plumber"),
-        QStringLiteral("Today, 17:00"), {
-            { QStringLiteral("usda"), Map { { QStringLiteral("links"), List { Map { { QStringLiteral("url"), QStringLiteral("x-apple-reminderkit://REMCDReminder/5F1E2A") } } } } } },
+        QStringLiteral("Today, ") + sampleClockText(SampleCalendars::plumberDue(now)), {
+            { QStringLiteral("usda"), Map { { QStringLiteral("links"), List { Map { { QStringLiteral("url"),
+                QStringLiteral("x-apple-reminderkit://REMCDReminder/") + SampleCalendars::plumberReminderID } } } } } },
         })), t - 420));
+
+    // The calendar's own notifications: an invitation to answer, and a meeting starting soon.
+    home.rowids.insert(QStringLiteral("calendarInvitation"), db.add(QStringLiteral("com.apple.iCal"), record(request(QStringLiteral("Design review"),
+        QString(), {
+            { QStringLiteral("cont"), Map { { QStringLiteral("titl"), QStringLiteral("Design review") },
+                                            { QStringLiteral("subt"), QStringLiteral("Tomorrow at 3:30 PM") } } },
+            { QStringLiteral("atea"), List {
+                action(QStringLiteral("ACCEPT"), QStringLiteral("Accept")),
+                action(QStringLiteral("DECLINE"), QStringLiteral("Decline")),
+                action(QStringLiteral("MAYBE"), QStringLiteral("Maybe")),
+            } },
+        })), t - 440));
+    home.rowids.insert(QStringLiteral("calendarMeeting"), db.add(QStringLiteral("com.apple.iCal"), record(request(QStringLiteral("Team standup"),
+        QString(), {
+            { QStringLiteral("cont"), Map { { QStringLiteral("titl"), QStringLiteral("Team standup") },
+                                            { QStringLiteral("subt"), QStringLiteral("Today at ") + sampleClockText(SampleCalendars::standupStart(now)) } } },
+        })), t - 445));
+    home.rowids.insert(QStringLiteral("overdueReminder"), db.add(QStringLiteral("com.apple.reminders"), record(request(
+        QStringLiteral("Pay the electricity bill"), QStringLiteral("Yesterday, 9:00 AM"))), t - 450));
 
     home.rowids.insert(QStringLiteral("titleIsBundleID"), db.add(QStringLiteral("com.example.notes"), record(request(QStringLiteral("com.example.notes"),
         QStringLiteral("Shopping list updated"))), t - 480));
