@@ -1,6 +1,7 @@
 #include "Sound/SoundPlayer.h"
 
 #include "Logging/Log.h"
+#include "Paths/Paths.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -38,7 +39,10 @@ struct MediaSoundPlayer::Backend {
     Backend() { player.setAudioOutput(&output); }
 };
 
-MediaSoundPlayer::MediaSoundPlayer(std::function<void()> beep) : m_beep(std::move(beep)) {}
+MediaSoundPlayer::MediaSoundPlayer(std::function<void()> beep)
+    : m_beep(std::move(beep)), m_files(Paths::join(Paths::temporary(), QStringLiteral("Kestovan Sounds")))
+{
+}
 
 MediaSoundPlayer::~MediaSoundPlayer() = default;
 
@@ -59,13 +63,19 @@ bool MediaSoundPlayer::play(const QString& filePath)
                          [](QMediaPlayer::Error, const QString& text) { qCWarning(soundPlayerLog(), "a sound failed: %s", qPrintable(text)); });
     }
     qCDebug(soundPlayerLog(), "playing %s", qPrintable(filePath));
-    m_backend->player.setSource(urlOf(filePath));
-    m_backend->player.play();
+    const quint64 request = ++m_requests;
+    m_files.playable(filePath, &m_backend->player, [this, request](const QString& playable) {
+        if (request != m_requests || playable.isEmpty())
+            return;
+        m_backend->player.setSource(urlOf(playable));
+        m_backend->player.play();
+    });
     return true;
 }
 
 void MediaSoundPlayer::stop()
 {
+    ++m_requests;
     if (m_backend)
         m_backend->player.stop();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sound/PlayableSoundFiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,8 @@ public:
 
 // Qt Multimedia's player and audio output, made with the first sound so the media backend
 // is not loaded at launch. Each start is logged at debug level (category "Sounds"); with no
-// audio output the player says so once and stays silent.
+// audio output the player says so once and stays silent. A Core Audio file plays from its WAV
+// copy (see PlayableSoundFiles), made at its first sound.
 class MediaSoundPlayer final : public SoundPlayer {
 public:
     // `beep` sounds the system's alert (the application object's beep).
@@ -38,6 +41,9 @@ private:
     std::unique_ptr<Backend> m_backend;
     std::function<void()> m_beep;
     bool m_saidSilent = false;
+    PlayableSoundFiles m_files;
+    // Bumped by every start and stop: a copy that is ready only after a later one plays nothing.
+    quint64 m_requests = 0;
 };
 
 // Records what it is asked to do ("play <path>", "stop", "beep"), for tests.

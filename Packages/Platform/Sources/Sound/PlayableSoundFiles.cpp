@@ -1,0 +1,103 @@
+#include "Sound/PlayableSoundFiles.h"
+
+#include "Logging/Log.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const QLoggingCategory& playableSoundLog()
+{
+    return Log::category(QStringLiteral("Sounds"));
+}
+
+// A sound of thirty seconds at most converts in well under this.
+constexpr int conversionLimitMilliseconds = 15000;
+
+}
+
+PlayableSoundFiles::PlayableSoundFiles(QString copiesFolder, QString program)
+    : m_folder(std::move(copiesFolder)), m_program(std::move(program))
+{
+}
+
+QString PlayableSoundFiles::defaultProgram()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    return found.isEmpty() ? QStringLiteral("ffmpeg") : found;
+}
+
+bool PlayableSoundFiles::needsCopy(const QString& filePath)
+{
+    if (filePath.startsWith(QStringLiteral("qrc:")) || filePath.startsWith(u':'))
+        return false;
+    return QFileInfo(filePath).suffix().compare(QStringLiteral("caf"), Qt::CaseInsensitive) == 0;
+}
+
+QString PlayableSoundFiles::copyPath(const QString& filePath) const
+{
+    const QFileInfo info(filePath);
+    const QString key = QStringLiteral("%1\n%2\n%3")
+                            .arg(info.absoluteFilePath())
+                            .arg(info.size())
+                            .arg(info.lastModified().toMSecsSinceEpoch());
+    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return QDir(m_folder).filePath(QString::fromLatin1(digest) + QStringLiteral(".wav"));
+}
+
+void PlayableSoundFiles::playable(const QString& filePath, QObject* context, Done done)
+{
+    if (!needsCopy(filePath)) {
+        done(filePath);
+        return;
+    }
+    const QString copy = copyPath(filePath);
+    if (QFileInfo::exists(copy)) {
+        done(copy);
+        return;
+    }
+    ++m_conversions;
+    QDir().mkpath(m_folder);
+    // Written under a name of its own and renamed when complete, so a copy is never partial.
+    const QString partial = copy + QStringLiteral(".part");
+    auto* process = new QProcess(context);
+    auto* limit = new QTimer(process);
+    limit->setSingleShot(true);
+    auto finish = [process, partial, copy, done](bool converted) {
+        process->disconnect();
+        process->deleteLater();
+        if (converted && QFile::rename(partial, copy)) {
+            done(copy);
+            return;
+        }
+        QFile::remove(partial);
+        qCWarning(playableSoundLog(), "a sound could not be converted for playing");
+        done(QString());
+    };
+    QObject::connect(limit, &QTimer::timeout, process, [process, finish] {
+        process->disconnect();
+        process->kill();
+        finish(false);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(false); // anything else also ends in finished()
+    });
+    QObject::connect(process, &QProcess::finished, process, [finish](int status, QProcess::ExitStatus exit) {
+        finish(exit == QProcess::NormalExit && status == 0);
+    });
+    // The tool's messages quote the file's name: they stay out of the log.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    limit->start(conversionLimitMilliseconds);
+    process->start(m_program, {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
+                               QStringLiteral("error"), QStringLiteral("-i"), filePath, QStringLiteral("-vn"),
+                               QStringLiteral("-f"), QStringLiteral("wav"), partial});
+}
