@@ -5,6 +5,7 @@
 #include "Settings/Gallery/SoundsScenes.h"
 #include "Settings/NotificationSoundsCardModel.h"
 #include "Sounds/NotificationSounds.h"
+#include "TestSupport/ColourPixels.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QImage>
@@ -28,20 +29,6 @@ QImage renderSoundsScene(const QString& name)
     return result.image;
 }
 
-int soundsPixelsNear(const QImage& image, const QRect& rect, const QColor& colour)
-{
-    const QRect area = rect.intersected(image.rect());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40)
-                ++count;
-        }
-    }
-    return count;
-}
-
 const QColor selectionBlue(10, 132, 255);
 
 }
@@ -60,8 +47,8 @@ TEST(SoundsRender, TheCardShowsItsImportErrorAndDimsAndThePickerRingsItsSelectio
     ASSERT_FALSE(image.isNull());
     ASSERT_EQ(image.size(), QSize(1680, 720));
     const QColor red(255, 59, 48);
-    EXPECT_GT(soundsPixelsNear(image, QRect(30, 275, 300, 30), red), 30) << "the import error, light";
-    EXPECT_EQ(soundsPixelsNear(image, QRect(560 + 30, 200, 500, 200), QColor(255, 69, 58)), 0) << "no error, dark";
+    EXPECT_GT(pixelsNearColour(image, QRect(30, 275, 300, 30), red), 30) << "the import error, light";
+    EXPECT_EQ(pixelsNearColour(image, QRect(560 + 30, 200, 500, 200), QColor(255, 69, 58)), 0) << "no error, dark";
     // The disabled card's app names are lighter than the enabled light card's.
     const auto darkest = [&](const QRect& rect) {
         int lightness = 255;
@@ -75,9 +62,9 @@ TEST(SoundsRender, TheCardShowsItsImportErrorAndDimsAndThePickerRingsItsSelectio
 
     ASSERT_EQ(picker.size(), QSize(1620, 640));
     const int third = 540;
-    EXPECT_EQ(soundsPixelsNear(picker, QRect(20, 180, 500, 340), selectionBlue), 0) << "loading";
+    EXPECT_EQ(pixelsNearColour(picker, QRect(20, 180, 500, 340), selectionBlue), 0) << "loading";
     for (const int left : {third, 2 * third}) {
-        EXPECT_GT(soundsPixelsNear(picker, QRect(left + 20, 180, 500, 340), selectionBlue), 200) << "picker at " << left;
-        EXPECT_GT(soundsPixelsNear(picker, QRect(left + 380, 560, 140, 50), selectionBlue), 500) << "Done at " << left;
+        EXPECT_GT(pixelsNearColour(picker, QRect(left + 20, 180, 500, 340), selectionBlue), 200) << "picker at " << left;
+        EXPECT_GT(pixelsNearColour(picker, QRect(left + 380, 560, 140, 50), selectionBlue), 500) << "Done at " << left;
     }
 }

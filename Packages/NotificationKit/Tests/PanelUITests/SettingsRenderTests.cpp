@@ -3,6 +3,7 @@
 #include "DrawnPixels.h"
 #include "PanelSceneRendering.h"
 #include "PanelUI/Settings/PermissionProbes.h"
+#include "TestSupport/ColourPixels.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QImage>
@@ -10,21 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Pixels in `rect` within a small distance of `colour`.
-int settingsPixelsNear(const QImage& image, const QRect& rect, const QColor& colour)
-{
-    const QRect area = rect.intersected(image.rect());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40)
-                ++count;
-        }
-    }
-    return count;
-}
 
 const QColor success(52, 199, 89);
 const QColor warning(255, 159, 10);
@@ -40,8 +26,8 @@ TEST(SettingsRender, TheKitShowsAnOnSwitchInBlueInBothSchemes)
     ASSERT_FALSE(image.isNull());
     ASSERT_EQ(image.size(), QSize(1040, 860));
     // "Play sounds" is on; its switch ends the row at the card's right padding.
-    EXPECT_GT(settingsPixelsNear(image, QRect(420, 145, 76, 40), QColor(0, 122, 255)), 150) << "light";
-    EXPECT_GT(settingsPixelsNear(image, QRect(940, 145, 76, 40), QColor(10, 132, 255)), 150) << "dark";
+    EXPECT_GT(pixelsNearColour(image, QRect(420, 145, 76, 40), QColor(0, 122, 255)), 150) << "light";
+    EXPECT_GT(pixelsNearColour(image, QRect(940, 145, 76, 40), QColor(10, 132, 255)), 150) << "dark";
     EXPECT_GT(drawnPixels(image, QRect(40, 340, 440, 280)), 1000) << "capsules and segment pickers, light";
     EXPECT_GT(drawnPixels(image, QRect(560, 340, 440, 280)), 1000) << "dark";
 }
@@ -68,8 +54,8 @@ TEST(SettingsRender, PermissionRowsShowTheirStatusColours)
     for (const int left : {0, 520}) {
         for (const auto& row : rows) {
             const QRect status(left + 340, row.centreY - 8, 160, 16);
-            EXPECT_EQ(settingsPixelsNear(image, status, success) > 4, row.granted) << row.row << " at " << left;
-            EXPECT_EQ(settingsPixelsNear(image, status, warning) > 4, row.missing) << row.row << " at " << left;
+            EXPECT_EQ(pixelsNearColour(image, status, success) > 4, row.granted) << row.row << " at " << left;
+            EXPECT_EQ(pixelsNearColour(image, status, warning) > 4, row.missing) << row.row << " at " << left;
         }
     }
 }
