@@ -52,8 +52,8 @@ QByteArray benchCalendar(int singles, int series, int noteLength)
 
 void ParseLargeCalendar(benchmark::State& state)
 {
-    // About 5 MB: 20,000 events with 160-character descriptions.
-    const QByteArray text = benchCalendar(20000, 50, 160);
+    // About 5 MB: 12,500 events with 160-character descriptions.
+    const QByteArray text = benchCalendar(12500, 50, 160);
     state.counters["megabytes"] = double(text.size()) / (1024 * 1024);
     for (auto _ : state) {
         std::unique_ptr<IcsCalendarFile> parsed = IcsCalendarFile::parse(text, QStringLiteral("Work"));

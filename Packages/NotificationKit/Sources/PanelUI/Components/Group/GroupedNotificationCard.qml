@@ -121,6 +121,12 @@ Item {
                     NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
                     NumberAnimation { property: "y"; from: 0; duration: 350; easing.type: Easing.OutCubic }
                 }
+                // A card that grows while coming in (its event or reminder loaded) is moved before
+                // its fade ends; the move finishes the fade, or the card would stay see-through.
+                move: Transition {
+                    NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic }
+                    NumberAnimation { property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutQuad }
+                }
                 // Frames of the header and the shown cards, relative to the padded stack plus padding.
                 readonly property var childFrames: {
                     const frames = []
