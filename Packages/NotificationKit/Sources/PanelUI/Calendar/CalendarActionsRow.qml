@@ -81,6 +81,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 shown: parent.phase === "working"
                 spinnerName: "calendarSpinner"
+                // Takes no place in the row, nor its spacing, while nothing runs.
+                visible: shown
             }
             MetaText {
                 objectName: "calendarFailure"

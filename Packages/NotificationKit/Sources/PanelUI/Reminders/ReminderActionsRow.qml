@@ -98,6 +98,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 shown: parent.phase === "working"
                 spinnerName: "reminderSpinner"
+                // Takes no place in the row, nor its spacing, while nothing runs.
+                visible: shown
             }
             MetaText {
                 objectName: "reminderFailure"

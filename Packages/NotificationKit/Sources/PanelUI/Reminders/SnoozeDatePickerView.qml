@@ -46,7 +46,7 @@ Column {
                 color: KestovanColor.primary(view.colorScheme)
                 width: 12
                 height: 12
-                TapHandler { onTapped: view.picker.showMonth(-1) }
+                MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: view.picker.showMonth(-1) }
             }
             SymbolImage {
                 objectName: "pickerNextMonth"
@@ -54,7 +54,7 @@ Column {
                 color: KestovanColor.primary(view.colorScheme)
                 width: 12
                 height: 12
-                TapHandler { onTapped: view.picker.showMonth(1) }
+                MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: view.picker.showMonth(1) }
             }
         }
     }
@@ -103,7 +103,8 @@ Column {
                         opacity: cell.modelData.isEnabled ? (cell.modelData.isInMonth ? 1 : 0.45) : 0.25
                         color: cell.modelData.isSelected ? "white" : KestovanColor.primary(view.colorScheme)
                     }
-                    TapHandler { enabled: cell.modelData.isEnabled; onTapped: view.picker.select(cell.modelData.key) }
+                    // Takes the press even on a day it refuses, so nothing under the popover sees it.
+                    MouseArea { anchors.fill: parent; onClicked: view.picker.select(cell.modelData.key) }
                 }
             }
         }

@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: KestovanColor.withOpacity(KestovanColor.primary(option.colorScheme), hover.hovered ? 0.08 : 0)
+        color: KestovanColor.withOpacity(KestovanColor.primary(option.colorScheme), area.containsMouse ? 0.08 : 0)
     }
     PlainText {
         id: titleText
@@ -36,6 +36,11 @@ Item {
         text: option.detail
         font.pixelSize: TextStyle.callout
     }
-    HoverHandler { id: hover }
-    TapHandler { onTapped: option.clicked() }
+    // Takes the press, so nothing under the popover sees it.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: option.clicked()
+    }
 }
