@@ -410,6 +410,28 @@ TEST(SlackConnector, ACallerArrivingDuringTheRefreshedWriteUsesTheNewToken)
     EXPECT_EQ(fixture.stub.requests("conversations.mark").value(0).header("Authorization"), "Bearer xoxp-new");
 }
 
+// A caller whose keychain read was still queued when the shared refresh failed joins that
+// refresh: it gets its failure and causes no second one.
+TEST(SlackConnector, ACallerWhoseReadWasQueuedDuringAFailedRefreshSharesIt)
+{
+    ConnectorFixture fixture;
+    fixture.store("T1", "Acme", "xoxp-old", 120, QStringLiteral("xoxe-old"));
+    fixture.stub.answer("oauth.v2.access", Answer::heldJson("", 401));
+
+    QFuture<SlackActionResult> first = fixture.connector->replyFuture("one", messageRef("T1", "C1", replyTS));
+    ASSERT_TRUE(Waiting::until([&] { return !fixture.stub.requests("oauth.v2.access").isEmpty(); }));
+    fixture.keychain.hold();
+    QFuture<SlackActionResult> second = fixture.connector->markReadFuture(messageRef("T1", "C1", replyTS));
+    ASSERT_TRUE(Waiting::until([&] { return fixture.keychain.waiting() == 1; })); // the second caller's read
+    EXPECT_EQ(fixture.stub.server.release(), 1);
+    QTest::qWait(100); // the refresh fails while that read waits
+    fixture.keychain.release();
+
+    EXPECT_EQ(resultOf(first), SlackActionResult::failed(SlackAPIError::http(401)));
+    EXPECT_EQ(resultOf(second), SlackActionResult::failed(SlackAPIError::http(401)));
+    EXPECT_EQ(fixture.stub.requests("oauth.v2.access").size(), 1);
+}
+
 // A marking that finds the workspace disconnected meanwhile writes nothing back.
 TEST(SlackConnector, ADisconnectDuringTheMarkingKeepsTheWorkspaceGone)
 {

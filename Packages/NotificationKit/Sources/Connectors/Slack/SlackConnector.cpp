@@ -349,6 +349,12 @@ QCoro::Task<SlackConnector::CredentialsResult> SlackConnector::validCredentials(
     if (result && m_disconnects.value(teamID) == disconnects) {
         QCoro::Task<int> saving = save(result.value());
         co_await saving;
+    } else {
+        // Callers whose keychain reads were queued while the refresh ran have not looked for
+        // it yet. A call queued behind their reads returns only after they have, so they still
+        // join this refresh instead of starting another (a write does the same on success).
+        auto settling = awaitIn(this, onKeychain([](const KeychainStore&) {}));
+        co_await settling;
     }
     if (m_refreshes.contains(teamID) && m_refreshes.value(teamID).serial == serial)
         m_refreshes.remove(teamID);
