@@ -85,7 +85,8 @@ WidgetCard {
             Controls.BusyIndicator {
                 objectName: "calendarLoading"
                 visible: model.state === "loading"
-                running: visible
+                // Spins only on screen: a hidden panel is never drawn, so it would only burn time.
+                running: visible && Window.window !== null && Window.window.visible
                 width: 20
                 height: 20
             }

@@ -86,10 +86,11 @@ WidgetCard {
         opacity: card.layout === "reading" && card.provider && card.provider.isLoading ? 0.75 : 1
         Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
         readonly property bool redacted: card.layout === "placeholder"
-        // The placeholder's symbols pulse for as long as it shows.
+        // The placeholder's symbols pulse for as long as it shows on screen.
+        readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
         property real pulse: 1
         SequentialAnimation on pulse {
-            running: readingView.redacted && readingView.visible
+            running: readingView.redacted && readingView.onScreen
             loops: Animation.Infinite
             NumberAnimation { to: 0.35; duration: 750; easing.type: Easing.InOutSine }
             NumberAnimation { to: 1; duration: 750; easing.type: Easing.InOutSine }

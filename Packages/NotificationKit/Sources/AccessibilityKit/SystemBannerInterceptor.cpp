@@ -16,9 +16,10 @@ const QLoggingCategory& systemBannerInterceptorLog()
     return Log::category(QStringLiteral("SystemBannerInterceptor"));
 }
 
-// The window notifications after which banners may have come or moved.
+// The window notifications after which banners may have come, moved or gone.
 const QStringList observedNotifications { QStringLiteral("AXWindowCreated"), QStringLiteral("AXWindowMoved"),
-                                          QStringLiteral("AXCreated"), QStringLiteral("AXLayoutChanged") };
+                                          QStringLiteral("AXCreated"), QStringLiteral("AXLayoutChanged"),
+                                          QStringLiteral("AXUIElementDestroyed") };
 
 bool intersectsAny(const QRectF& frame, const QList<QRectF>& displays)
 {
@@ -55,6 +56,11 @@ SystemBannerInterceptor::SystemBannerInterceptor(Handler onBanners, const Clock&
     , m_onBanners(std::move(onBanners))
     , m_clock(clock)
     , m_driving(driving ? driving : &NotificationCenterDriving::shared())
+    , m_schedule(std::chrono::milliseconds(scanIntervalMs), std::chrono::milliseconds(fallbackScanIntervalMs), denseScans,
+                 [this] {
+                     attachIfNeeded();
+                     scan();
+                 })
 {
 }
 
@@ -69,7 +75,7 @@ void SystemBannerInterceptor::setEnabled(bool enabled)
         return;
     m_enabled = enabled;
     if (enabled) {
-        if (!m_timer)
+        if (!m_schedule.isRunning())
             start();
     } else {
         stop();
@@ -78,21 +84,14 @@ void SystemBannerInterceptor::setEnabled(bool enabled)
 
 void SystemBannerInterceptor::start()
 {
-    m_timer = new QTimer(this);
-    m_timer->setInterval(scanIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        attachIfNeeded();
-        scan();
-    });
-    m_timer->start();
+    m_schedule.start();
     attachIfNeeded();
     scan();
 }
 
 void SystemBannerInterceptor::stop()
 {
-    delete m_timer;
-    m_timer = nullptr;
+    m_schedule.stop();
     detach();
     m_reported.clear();
     restoreAppleBanners();
@@ -114,6 +113,7 @@ void SystemBannerInterceptor::attachIfNeeded()
     bool registered = false;
     for (const QString& notification : observedNotifications)
         registered = platform->observe(*pid, notification) || registered;
+    m_schedule.setPollingOnly(!registered);
     if (!registered) {
         qCInfo(systemBannerInterceptorLog) << "Notification Center notifications unavailable, polling only";
         return;
@@ -145,17 +145,29 @@ void SystemBannerInterceptor::queueScan()
         return;
     QMetaObject::invokeMethod(this, [this] {
         m_scanQueued = false;
+        if (!m_enabled)
+            return;
+        m_schedule.notice();
         scan();
     }, Qt::QueuedConnection);
 }
 
 void SystemBannerInterceptor::scan()
 {
-    if (!m_enabled || !AccessibilityPermission::isGranted() || m_driving->isActive())
-        return;
+    if (!scanForBanners())
+        m_schedule.settle();
+}
+
+bool SystemBannerInterceptor::scanForBanners()
+{
+    if (!m_enabled || !AccessibilityPermission::isGranted())
+        return false;
+    // What shows now is caught once the program has let go of the Notification Center.
+    if (m_driving->isActive())
+        return true;
     const std::optional<NotificationCenterUI> nc = NotificationCenterUI::find();
     if (!nc)
-        return;
+        return false;
 
     struct Window {
         AXElement window;
@@ -166,15 +178,17 @@ void SystemBannerInterceptor::scan()
         if (QList<AXElement> banners = incomingBanners(window); !banners.isEmpty())
             windows.append({ window, banners });
     if (windows.isEmpty())
-        return;
-    // The open panel and its list are the user's, not banners.
+        return false;
+    // The open panel and its list are the user's, not banners; banners that show once it
+    // closes are still to be caught.
     if (nc->openPanel(false))
-        return;
+        return true;
     if (std::any_of(windows.cbegin(), windows.cend(), [](const Window& w) { return w.banners.size() >= listBannerCount; }))
-        return;
+        return false;
 
     const Date now = m_clock.now();
     const QList<QRectF> displays = NotificationCenterUI::activeDisplayBounds();
+    bool somethingLeft = false;
     for (const Window& window : std::as_const(windows)) {
         QList<SystemBanner> caught;
         bool readable = true;
@@ -195,8 +209,8 @@ void SystemBannerInterceptor::scan()
             }
         }
         // A window is moved away only once everything in it was read; one already off screen stays.
-        if (const auto frame = window.window.frame(); readable && frame && intersectsAny(*frame, displays))
-            hide(window.window, *frame, displays);
+        if (const auto frame = window.window.frame(); frame && intersectsAny(*frame, displays))
+            somethingLeft = !(readable && hide(window.window, *frame, displays)) || somethingLeft;
         if (!caught.isEmpty()) {
             qCInfo(systemBannerInterceptorLog, "caught %lld Apple banner(s)", qint64(caught.size()));
             if (m_onBanners)
@@ -205,12 +219,15 @@ void SystemBannerInterceptor::scan()
     }
     const double oldest = now.secondsSinceReferenceDate - reportedMemorySeconds;
     m_reported.removeIf([&](const Reported& entry) { return entry.lastSeen.secondsSinceReferenceDate <= oldest; });
+    return somethingLeft;
 }
 
-void SystemBannerInterceptor::hide(const AXElement& window, const QRectF& frame, const QList<QRectF>& displays)
+bool SystemBannerInterceptor::hide(const AXElement& window, const QRectF& frame, const QList<QRectF>& displays)
 {
-    if (window.setPosition(NotificationCenterUI::offScreenOrigin(frame, displays)))
-        m_hiddenWindow = HiddenWindow { window, frame.topLeft() };
+    if (!window.setPosition(NotificationCenterUI::offScreenOrigin(frame, displays)))
+        return false;
+    m_hiddenWindow = HiddenWindow { window, frame.topLeft() };
+    return true;
 }
 
 void SystemBannerInterceptor::restoreAppleBanners()

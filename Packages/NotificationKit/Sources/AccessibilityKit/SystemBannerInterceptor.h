@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibilityKit/AXElement.h"
+#include "AccessibilityKit/ScanSchedule.h"
 #include "AccessibilityKit/SystemBannerInterception.h"
 #include "Clock/Clock.h"
 
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -18,12 +18,14 @@
 class AccessibilityPlatform;
 class NotificationCenterDriving;
 
-// Catches the system's own banners while the program's banners are on: every 0.12 s, and on
-// each window change the Notification Center reports, it reads the banners on screen, reports
-// the new ones once and moves their windows beyond the right edge of the displays. Switched
-// off, it puts every banner window back on screen. A banner is new when no earlier scan saw
-// that element with that text: two banners with the same words are two banners. It stands
-// still while the program itself drives the Notification Center. GUI thread only.
+// Catches the system's own banners while the program's banners are on: on each window change
+// the Notification Center reports, and from then every 0.12 s until every banner it shows is
+// caught and out of sight, it reads the banners on screen, reports the new ones once and moves
+// their windows beyond the right edge of the displays. Between changes a scan every 5 s
+// catches what a lost notification would hide; without notifications it scans every 0.12 s.
+// Switched off, it puts every banner window back on screen. A banner is new when no earlier
+// scan saw that element with that text: two banners with the same words are two banners. It
+// stands still while the program itself drives the Notification Center. GUI thread only.
 class SystemBannerInterceptor final : public QObject, public SystemBannerInterception {
     Q_OBJECT
 public:
@@ -45,8 +47,15 @@ public:
     void scan();
     // Whether window notifications of the Notification Center arrive (else polling alone).
     bool isObserving() const { return bool(m_observation); }
+    // Whether scans come every 0.12 s now (else every 5 s); what the next tick runs.
+    const ScanSchedule& schedule() const { return m_schedule; }
+    void tick() { m_schedule.tick(); }
 
     static constexpr int scanIntervalMs = 120;
+    static constexpr int fallbackScanIntervalMs = 5000;
+    // Dense scans after a notification while a banner stays on screen (about 10 s): a window
+    // that cannot be moved does not keep the scans dense for its whole life.
+    static constexpr int denseScans = 84;
     static constexpr double reportedMemorySeconds = 8;
     static constexpr int bannerSearchDepth = 10;
     // A window with this many banners is the Notification Center's list, not banners.
@@ -68,13 +77,16 @@ private:
     void attachIfNeeded();
     void detach();
     void queueScan();
-    void hide(const AXElement& window, const QRectF& frame, const QList<QRectF>& displays);
+    // A scan; whether something is left to catch or to move out of sight.
+    bool scanForBanners();
+    // Whether the window moved.
+    bool hide(const AXElement& window, const QRectF& frame, const QList<QRectF>& displays);
     std::optional<AXElement> appleElement(const SystemBanner& banner) const;
 
     Handler m_onBanners;
     const Clock& m_clock;
     const NotificationCenterDriving* m_driving;
-    QTimer* m_timer = nullptr;
+    ScanSchedule m_schedule;
     std::shared_ptr<AccessibilityPlatform> m_observedPlatform;
     std::optional<qint64> m_observedPID;
     QMetaObject::Connection m_observation;

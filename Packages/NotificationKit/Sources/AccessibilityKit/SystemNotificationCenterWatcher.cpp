@@ -63,6 +63,11 @@ SystemNotificationCenterWatcher::SystemNotificationCenterWatcher(std::function<v
     , m_onOpen(std::move(onOpen))
     , m_screens(std::move(screens))
     , m_clock(clock)
+    , m_schedule(std::chrono::milliseconds(pollIntervalMs), std::chrono::milliseconds(fallbackPollIntervalMs), pollsAfterNotification,
+                 [this] {
+                     attachIfNeeded();
+                     checkForSystemPanel(QStringLiteral("poll"));
+                 })
     , m_alive(std::make_shared<bool>(true))
 {
     if (!m_screens)
@@ -83,20 +88,16 @@ SystemNotificationCenterWatcher::~SystemNotificationCenterWatcher()
 
 void SystemNotificationCenterWatcher::start()
 {
-    if (m_poll)
+    if (m_schedule.isRunning())
         return;
-    m_poll = new QTimer(this);
-    m_poll->setInterval(pollIntervalMs);
-    connect(m_poll, &QTimer::timeout, this, [this] {
-        attachIfNeeded();
-        checkForSystemPanel(QStringLiteral("poll"));
-    });
-    m_poll->start();
+    m_schedule.start();
 
     connect(AccessibilityPlatform::shared().get(), &AccessibilityPlatform::notificationPosted, this,
             [this](qint64 pid, const AXElementRef&, const QString& notification) {
-                if (notification == windowCreated && m_observedPID == pid)
-                    checkForSystemPanel(QStringLiteral("notification"));
+                if (notification != windowCreated || m_observedPID != pid)
+                    return;
+                m_schedule.notice();
+                checkForSystemPanel(QStringLiteral("notification"));
             },
             Qt::QueuedConnection);
 
@@ -163,7 +164,9 @@ void SystemNotificationCenterWatcher::attachIfNeeded()
         return;
     // Set before trying, so a failed attach is not retried for the same process.
     m_observedPID = pid;
-    if (!AccessibilityPlatform::shared()->observe(*pid, windowCreated))
+    const bool observed = AccessibilityPlatform::shared()->observe(*pid, windowCreated);
+    m_schedule.setPollingOnly(!observed);
+    if (!observed)
         qCInfo(systemNotificationCenterWatcherLog) << "window notifications unavailable, polling only";
 }
 
@@ -192,6 +195,7 @@ void SystemNotificationCenterWatcher::checkForSystemPanel(const QString& source)
             return;
         }
         m_isClosing = true;
+        m_schedule.settle();
         qCInfo(systemNotificationCenterWatcherLog).noquote() << QStringLiteral("Apple's Notification Center opened by the user (%1), replacing it: %2").arg(source, *summary);
         emit checked(true);
         replace();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibilityKit/ScanSchedule.h"
 #include "Clock/Clock.h"
 #include "WindowServer/WindowServer.h"
 
@@ -18,10 +19,11 @@
 // calls onOpen, with which the shell shows the program's own panel instead. Stands still while
 // the program drives the system panel itself and for the quiet time after.
 //
-// Checks come from a 0.4 s poll, from the window-created notifications of the Notification
-// Center process and, after a user click in the menu bar (or `expectPanel()`), from a burst of
-// 150 checks 0.01 s apart. The panel lookup of a check runs off the GUI thread; the rest lives
-// on the GUI thread.
+// Checks come from the window-created notifications of the Notification Center process, each
+// followed by a 0.4 s poll for 2 s (a panel's list may show after its window); from a poll every
+// 5 s for a lost notification (every 0.4 s when notifications are unavailable); and, after a
+// user click in the menu bar (or `expectPanel()`), from a burst of 150 checks 0.01 s apart. The
+// panel lookup of a check runs off the GUI thread; the rest lives on the GUI thread.
 class SystemNotificationCenterWatcher : public QObject {
     Q_OBJECT
 public:
@@ -51,10 +53,15 @@ public:
     static bool isInMenuBar(QPointF point, const QList<Screen>& screens);
 
     bool isClosing() const { return m_isClosing; }
+    // When the poll's checks come; what its next tick runs.
+    const ScanSchedule& schedule() const { return m_schedule; }
+    void tick() { m_schedule.tick(); }
     bool isBursting() const { return m_burstChecksLeft > 0; }
     bool isBackedOff() const;
 
     static constexpr int pollIntervalMs = 400;
+    static constexpr int fallbackPollIntervalMs = 5000;
+    static constexpr int pollsAfterNotification = 5;
     static constexpr int burstIntervalMs = 10;
     static constexpr int burstChecks = 150;
     static constexpr double firstCloseWait = 0.9;
@@ -78,7 +85,7 @@ private:
     std::function<void()> m_onOpen;
     Screens m_screens;
     const Clock& m_clock;
-    QTimer* m_poll = nullptr;
+    ScanSchedule m_schedule;
     QTimer* m_burst = nullptr;
     int m_burstChecksLeft = 0;
     std::optional<qint64> m_observedPID;

@@ -330,3 +330,88 @@ TEST_F(Interceptor, WithoutAccessibilityNothingIsCaughtAndAlertsCountAsWaiting)
     EXPECT_TRUE(s.events().isEmpty());
     EXPECT_EQ(s.bannerIds(), QStringList { QStringLiteral("n1") });
 }
+
+TEST_F(Interceptor, ScansEveryFiveSecondsAtRestAndDenselyOnlyWhileABannerIsLeftToCatch)
+{
+    using namespace std::chrono_literals;
+    Sim& s = install();
+    makeInterceptor().setEnabled(true);
+    EXPECT_EQ(interceptor->schedule().interval(), 5000ms) << "nothing shows: the slow scan for a lost notification";
+
+    // A banner that cannot be caught yet: the program drives the Notification Center.
+    driving.begin();
+    s.deliver(notification(QStringLiteral("n1"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("due")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(caught().isEmpty());
+    EXPECT_EQ(interceptor->schedule().interval(), 120ms);
+    driving.end();
+    clock.advance(1);
+    interceptor->tick();
+    EXPECT_TRUE(caught().isEmpty()) << "the quiet time after driving";
+    EXPECT_EQ(interceptor->schedule().interval(), 120ms);
+
+    clock.advance(1);
+    interceptor->tick();
+    EXPECT_EQ(titles(caught()), QStringList { QStringLiteral("Invoice") });
+    EXPECT_GT(windowFrame(0).left(), 1440);
+    EXPECT_EQ(interceptor->schedule().interval(), 5000ms) << "caught and out of sight: back to the slow scan";
+
+    // A banner caught from its own notification never makes the scans dense for long.
+    s.deliver(notification(QStringLiteral("n2"), QStringLiteral("Mail"), QStringLiteral("Receipt"), QStringLiteral("paid")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(caught()), (QStringList { QStringLiteral("Invoice"), QStringLiteral("Receipt") }));
+    EXPECT_EQ(interceptor->schedule().interval(), 5000ms);
+}
+
+TEST_F(Interceptor, BannersThatShowWhileThePanelIsOpenAreCaughtWhenItsWindowGoes)
+{
+    using namespace std::chrono_literals;
+    Sim& s = install();
+    s.setPanelOpen(true);
+    makeInterceptor().setEnabled(true);
+    s.deliver(notification(QStringLiteral("n1"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("due")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(caught().isEmpty());
+    EXPECT_EQ(interceptor->schedule().interval(), 120ms);
+
+    s.setPanelOpen(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(caught()), QStringList { QStringLiteral("Invoice") });
+    EXPECT_EQ(interceptor->schedule().interval(), 5000ms);
+}
+
+TEST_F(Interceptor, AWindowThatCannotBeMovedKeepsTheScansDenseForAboutTenSecondsAtMost)
+{
+    using namespace std::chrono_literals;
+    Sim& s = load(R"({"notificationCenterWindows": [{"role": "AXWindow", "frame": [1080, 40, 344, 80], "children": [
+        {"role": "AXGroup", "subrole": "AXNotificationCenterBanner", "children": [{"role": "AXStaticText", "value": "Ana"}]}]}]})");
+    makeInterceptor().setEnabled(true);
+    s.deliver(notification(QStringLiteral("n1"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("due")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(caught()), (QStringList { QStringLiteral("Ana"), QStringLiteral("Invoice") }));
+    for (int tick = 0; tick < 10; ++tick)
+        interceptor->tick();
+    EXPECT_EQ(interceptor->schedule().interval(), 120ms) << "Ana's window is still in sight";
+    for (int tick = 10; tick < SystemBannerInterceptor::denseScans; ++tick)
+        interceptor->tick();
+    EXPECT_EQ(interceptor->schedule().interval(), 5000ms);
+    EXPECT_EQ(caught().size(), 2);
+}
+
+TEST_F(Interceptor, WithoutNotificationsItScansEveryTwelfthOfASecond)
+{
+    using namespace std::chrono_literals;
+    Sim::Options options;
+    options.postsNotifications = false;
+    Sim& s = install(options);
+    makeInterceptor().setEnabled(true);
+    EXPECT_FALSE(interceptor->isObserving());
+    EXPECT_EQ(interceptor->schedule().interval(), 120ms);
+    s.deliver(notification(QStringLiteral("n1"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("due")));
+    interceptor->tick();
+    EXPECT_EQ(titles(caught()), QStringList { QStringLiteral("Invoice") });
+    EXPECT_EQ(interceptor->schedule().interval(), 120ms);
+
+    interceptor->setEnabled(false);
+    EXPECT_FALSE(interceptor->schedule().isRunning());
+}

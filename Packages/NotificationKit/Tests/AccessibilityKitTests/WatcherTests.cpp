@@ -156,6 +156,52 @@ TEST_F(WatcherTest, OnlyAUsersClickInTheMenuBarStartsABurst)
     }
 }
 
+TEST_F(WatcherTest, TheUsersPanelIsCaughtFromItsWindowNotificationAndPollingIsRareAtRest)
+{
+    using namespace std::chrono_literals;
+    Sim& s = install();
+    SystemNotificationCenterWatcher watcher(onOpen, {}, clock);
+    QSignalSpy checked(&watcher, &SystemNotificationCenterWatcher::checked);
+    watcher.start();
+    ASSERT_TRUE(Waiting::until([&] { return !checked.isEmpty(); }));
+    EXPECT_EQ(watcher.schedule().interval(), 5000ms);
+
+    // A banner's window: a few checks 0.4 s apart in case it is the panel, then rare ones again.
+    s.deliver(notification(QStringLiteral("a"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("Attached")));
+    ASSERT_TRUE(Waiting::until([&] { return checked.size() >= 2; }));
+    EXPECT_EQ(watcher.schedule().interval(), 400ms);
+    for (int poll = 0; poll < SystemNotificationCenterWatcher::pollsAfterNotification; ++poll) {
+        const qsizetype before = checked.size();
+        watcher.tick();
+        ASSERT_TRUE(Waiting::until([&] { return checked.size() > before; }));
+    }
+    EXPECT_EQ(watcher.schedule().interval(), 5000ms);
+    EXPECT_EQ(opened, 0);
+
+    // The user opens the panel: its window's notification alone finds it.
+    checked.clear();
+    QSignalSpy finished(&watcher, &SystemNotificationCenterWatcher::replacementFinished);
+    s.setPanelOpen(true);
+    ASSERT_TRUE(Waiting::until([&] { return !checked.isEmpty(); }));
+    EXPECT_TRUE(checked.first().first().toBool());
+    ASSERT_TRUE(Waiting::until([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(s.isPanelOpen());
+}
+
+TEST_F(WatcherTest, WithoutWindowNotificationsItPollsEveryFourTenthsOfASecond)
+{
+    using namespace std::chrono_literals;
+    Sim::Options options;
+    options.postsNotifications = false;
+    install(options);
+    SystemNotificationCenterWatcher watcher(onOpen, {}, clock);
+    QSignalSpy checked(&watcher, &SystemNotificationCenterWatcher::checked);
+    watcher.start();
+    ASSERT_TRUE(Waiting::until([&] { return !checked.isEmpty(); }));
+    EXPECT_EQ(watcher.schedule().interval(), 400ms);
+}
+
 TEST(MenuBarArea, TheStripAboveTheVisibleFrameOrFortyPoints)
 {
     const QList<Screen> screens {

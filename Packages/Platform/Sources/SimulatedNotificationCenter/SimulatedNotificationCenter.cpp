@@ -592,6 +592,7 @@ void SimulatedNotificationCenter::openPanelLocked(bool open)
     m_panelOpen = open;
     if (!open) {
         detach(m_panelWindow);
+        post(notificationCenterPid, m_panelWindow, QStringLiteral("AXUIElementDestroyed"));
         m_panelWindow.reset();
         m_panelList.reset();
         record({ Event::Kind::panelClosed, {}, {} });
@@ -1110,7 +1111,7 @@ void SimulatedNotificationCenter::setSystemVersion(const QVersionNumber& version
 bool SimulatedNotificationCenter::observe(qint64 pid, const QString& notification)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_processes.contains(pid))
+    if (!m_processes.contains(pid) || !m_options.postsNotifications)
         return false;
     m_observed.insert(QStringLiteral("%1/%2").arg(pid).arg(notification));
     return true;

@@ -55,6 +55,8 @@ public:
         // whose first item is "Clear All".
         QString clearControl = QStringLiteral("button");
         bool replyFieldSettable = true;
+        // Whether its process can be observed (notifications posted); otherwise only polling sees changes.
+        bool postsNotifications = true;
         QList<QRectF> displays { QRectF(0, 0, 1440, 900) };
     };
 

@@ -122,6 +122,7 @@ std::shared_ptr<SimulatedNotificationCenter> SimulatedNotificationCenter::fromJs
     o.notificationCenterResponseDelay = options.value(QStringLiteral("notificationCenterResponseDelay")).toDouble();
     o.clearControl = options.value(QStringLiteral("clearControl")).toString(o.clearControl);
     o.replyFieldSettable = options.value(QStringLiteral("replyFieldSettable")).toBool(true);
+    o.postsNotifications = options.value(QStringLiteral("postsNotifications")).toBool(true);
     if (options.contains(QStringLiteral("displays"))) {
         o.displays.clear();
         for (const QJsonValue& display : options.value(QStringLiteral("displays")).toArray())

@@ -8,9 +8,13 @@
 #include "Concurrency/HandOff.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFuture>
+#include <QTimer>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 
@@ -43,16 +47,29 @@ SampleNotificationCenter::SampleNotificationCenter(std::shared_ptr<SimulatedNoti
     configuration.maxAge = 604800;
     m_reader = std::make_unique<NotificationDatabaseReader>(configuration);
     m_writer.setMaxThreadCount(1);
-    m_timer.setInterval(pollMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &SampleNotificationCenter::poll);
+    // A write changes the file; the folder shows its journal coming and going and a file
+    // replaced by a rename, which the file's own watch would lose.
+    connect(&m_databaseWatcher, &QFileSystemWatcher::fileChanged, this, &SampleNotificationCenter::poll);
+    connect(&m_databaseWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        watchDatabase();
+        poll();
+    });
     // Events may come from any thread that acted on the simulation; handle them here.
     connect(m_simulation.get(), &SimulatedNotificationCenter::eventOccurred, this, &SampleNotificationCenter::handle, Qt::QueuedConnection);
 }
 
 SampleNotificationCenter::~SampleNotificationCenter()
 {
-    m_timer.stop();
     m_writer.waitForDone();
+}
+
+void SampleNotificationCenter::watchDatabase()
+{
+    const QString folder = QFileInfo(m_notificationDatabase).absolutePath();
+    if (!m_databaseWatcher.directories().contains(folder))
+        m_databaseWatcher.addPath(folder);
+    if (QFileInfo::exists(m_notificationDatabase) && !m_databaseWatcher.files().contains(m_notificationDatabase))
+        m_databaseWatcher.addPath(m_notificationDatabase);
 }
 
 SimulatedNotificationCenter::Notification SampleNotificationCenter::notificationFor(const NotificationItem& item)
@@ -79,21 +96,28 @@ void SampleNotificationCenter::start()
         return;
     m_started = true;
     m_polling = true;
+    watchDatabase();
     QPointer<SampleNotificationCenter> self(this);
     handOff(m_reader->fetchLatest(), this, [self](const QList<NotificationItem>& items) {
         if (!self)
             return;
         self->show(items, false);
         self->m_polling = false;
-        self->m_timer.start();
         emit self->synchronized();
+        // A change during the first read is read now.
+        if (std::exchange(self->m_changedWhilePolling, false))
+            self->poll();
     });
 }
 
 void SampleNotificationCenter::poll()
 {
-    if (m_polling)
+    // A write brings several changes of the file and its folder: one read at a time, and one
+    // more after it for what changed while it ran.
+    if (m_polling) {
+        m_changedWhilePolling = true;
         return;
+    }
     m_polling = true;
     QPointer<SampleNotificationCenter> self(this);
     handOff(m_reader->fetchNew(), this, [self](const QList<NotificationItem>& items) {
@@ -111,6 +135,8 @@ void SampleNotificationCenter::poll()
                     }
             self->m_polling = false;
             emit self->synchronized();
+            if (std::exchange(self->m_changedWhilePolling, false))
+                self->poll();
         });
     });
 }

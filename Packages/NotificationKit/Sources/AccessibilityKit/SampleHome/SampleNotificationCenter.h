@@ -3,12 +3,12 @@
 #include "NotificationModels/NotificationItem.h"
 #include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
 
+#include <QFileSystemWatcher>
 #include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <memory>
 
@@ -19,8 +19,9 @@ class NotificationDatabaseReader;
 // real system. A row added to the home's database shows as a banner for 5 s and in the panel;
 // a notification closed, opened, answered or replied to there loses its row; a reply to a
 // Messages notification becomes the user's own message in the Messages database; "Clear All"
-// removes every row; a pressed action is logged and kept in pressedActions(). Lives on the GUI
-// thread; reads and writes run off it.
+// removes every row; a pressed action is logged and kept in pressedActions(). The database is
+// read again when its file or folder changes, never on a clock. Lives on the GUI thread; reads
+// and writes run off it.
 class SampleNotificationCenter : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ public:
     ~SampleNotificationCenter() override;
 
     // Shows the rows already there in the panel (without banners), then looks for new and
-    // removed rows every second.
+    // removed rows whenever the database changes.
     void start();
     SimulatedNotificationCenter& simulation() { return *m_simulation; }
 
@@ -48,7 +49,6 @@ public:
     QList<PressedAction> pressedActions() const { return m_pressed; }
 
     static constexpr int bannerMilliseconds = 5000;
-    static constexpr int pollMilliseconds = 1000;
 
     // How a notification item shows in the simulation.
     static SimulatedNotificationCenter::Notification notificationFor(const NotificationItem& item);
@@ -60,6 +60,7 @@ signals:
     void homeChanged();
 
 private:
+    void watchDatabase();
     void poll();
     void show(const QList<NotificationItem>& items, bool asBanners);
     void handle(const SimulatedNotificationCenter::Event& event);
@@ -71,8 +72,9 @@ private:
     std::unique_ptr<NotificationDatabaseReader> m_reader;
     QHash<QString, NotificationItem> m_items;
     QList<PressedAction> m_pressed;
-    QTimer m_timer;
+    QFileSystemWatcher m_databaseWatcher;
     QThreadPool m_writer; // one thread: writes happen in order
     bool m_polling = false;
+    bool m_changedWhilePolling = false;
     bool m_started = false;
 };

@@ -30,11 +30,12 @@ Item {
     implicitHeight: stackSize.height
     onStackSizeChanged: sizeChange(stackSize)
 
-    // Relative times advance once a minute.
+    // Relative times advance once a minute while a banner shows.
     Timer {
         interval: 60 * 1000
         repeat: true
-        running: true
+        running: stack.count > 0
+        onRunningChanged: if (running) banners.now = new Date()
         onTriggered: banners.now = new Date()
     }
 
