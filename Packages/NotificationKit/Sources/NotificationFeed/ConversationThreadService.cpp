@@ -4,6 +4,7 @@
 #include "NotificationModels/ConversationThread.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -34,25 +35,30 @@ ConversationThreadService::ConversationThreadService(ConversationLogStore& log, 
     , m_whatsApp(std::move(whatsApp))
     , m_clock(clock)
 {
+    m_worker.setMaxThreadCount(1);
 }
 
-QList<ConversationMessage> ConversationThreadService::messages(const NotificationItem& item, int limit) const
+QFuture<QList<ConversationMessage>> ConversationThreadService::readDatabase(const NotificationItem& item, int limit) const
+{
+    if (!ConversationThread::canShowThread(item) || SlackThread::canShowThread(item) || SignalThread::canShowThread(item)
+        || TelegramThread::canShowThread(item))
+        return QtFuture::makeReadyFuture(QList<ConversationMessage>());
+    // The lookups keep no state: the worker reads with copies of them.
+    if (IMessageThread::isIMessageBundleID(item.appBundleID())) {
+        return QtConcurrent::run(&m_worker, [lookup = m_messages, handle = item.senderHandle(), limit] {
+            return lookup.fetchRecentMessages(handle, limit);
+        });
+    }
+    return QtConcurrent::run(&m_worker, [lookup = m_whatsApp, item, limit] { return lookup.fetchRecentMessages(item, limit); });
+}
+
+QList<ConversationMessage> ConversationThreadService::assemble(const NotificationItem& item,
+                                                               const QList<ConversationMessage>& database, int limit) const
 {
     if (!ConversationThread::canShowThread(item))
         return {};
     const QString key = ConversationThread::threadKey(item);
-    QList<ConversationMessage> source;
-    if (SlackThread::canShowThread(item) || SignalThread::canShowThread(item) || TelegramThread::canShowThread(item)) {
-        source = m_log.messages(key);
-    } else if (IMessageThread::isIMessageBundleID(item.appBundleID())) {
-        source = m_messages.fetchRecentMessages(item.senderHandle(), limit);
-        if (source.isEmpty())
-            source = m_log.messages(key);
-    } else {
-        source = m_whatsApp.fetchRecentMessages(item, limit);
-        if (source.isEmpty())
-            source = m_log.messages(key);
-    }
+    const QList<ConversationMessage> source = database.isEmpty() ? m_log.messages(key) : database;
     return withUniqueIDs(merged(source, m_pendingByThreadKey.value(key), limit));
 }
 

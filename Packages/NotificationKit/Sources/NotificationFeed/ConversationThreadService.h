@@ -6,9 +6,11 @@
 #include "NotificationStore/Conversations/MessagesConversationLookup.h"
 #include "NotificationStore/Conversations/WhatsAppConversationLookup.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <optional>
@@ -17,7 +19,9 @@ class ConversationLogStore;
 
 // Which messages make up the conversation of a notification: from the Messages or
 // WhatsApp database, or from our own conversation log, with the replies just sent from the
-// panel merged in until a source shows them. GUI thread; sources are read synchronously.
+// panel merged in until a source shows them. A thread comes in two steps: the databases are
+// read on the service's worker thread (readDatabase), and the GUI thread, which owns the
+// log and the pending replies, makes the thread of that read (assemble).
 class ConversationThreadService {
 public:
     static constexpr int defaultMessageLimit = 20;
@@ -29,9 +33,15 @@ public:
                               WhatsAppConversationLookup whatsApp = WhatsAppConversationLookup(),
                               const Clock& clock = Clock::system());
 
-    // The thread's newest `limit` messages, oldest first, with unique ids; empty when no
-    // chat rule accepts the item.
-    QList<ConversationMessage> messages(const NotificationItem& item, int limit = defaultMessageLimit) const;
+    // The newest `limit` messages of the item's Messages or WhatsApp chat, read on the
+    // worker. Chats the log alone holds (Slack, Signal, Telegram) and items of no chat need
+    // no read: their future is ready and empty. Any thread.
+    QFuture<QList<ConversationMessage>> readDatabase(const NotificationItem& item, int limit = defaultMessageLimit) const;
+    // The thread's newest `limit` messages, oldest first, with unique ids, made of what
+    // readDatabase gave for the item: the log's messages stand in when it gave none; the
+    // pending replies are merged in. Empty when no chat rule accepts the item. GUI thread.
+    QList<ConversationMessage> assemble(const NotificationItem& item, const QList<ConversationMessage>& database,
+                                        int limit = defaultMessageLimit) const;
     // Remembers a reply just sent as pending and records it in the conversation log.
     void appendPendingSent(const QString& threadKey, const QString& text);
     void clearPending(const QString& threadKey);
@@ -50,4 +60,6 @@ private:
     WhatsAppConversationLookup m_whatsApp;
     const Clock& m_clock;
     QHash<QString, QList<ConversationMessage>> m_pendingByThreadKey;
+    // One thread, so reads run one after the other; it ends when idle.
+    mutable QThreadPool m_worker;
 };

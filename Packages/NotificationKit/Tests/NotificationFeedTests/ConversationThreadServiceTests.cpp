@@ -1,8 +1,12 @@
 #include "FeedTestSupport.h"
 
+#include "FixtureBuilder/ChatDatabases.h"
 #include "NotificationFeed/ConversationThreadService.h"
 #include "NotificationFeed/Stores/ConversationLogStore.h"
 #include "NotificationModels/ConversationThread.h"
+
+#include <QMutex>
+#include <QThread>
 
 namespace {
 
@@ -25,6 +29,12 @@ protected:
         : log(Paths::join(Paths::applicationSupport(), QStringLiteral("ConversationLog.json")))
         , service(log, MessagesConversationLookup(), WhatsAppConversationLookup(), clock)
     {
+    }
+
+    // The thread as the conversation view gets it: the worker's read, then the merge.
+    QList<ConversationMessage> thread(const NotificationItem& item)
+    {
+        return service.assemble(item, service.readDatabase(item, 20).result(), 20);
     }
 
     TemporaryHome home;
@@ -87,9 +97,9 @@ TEST_F(ThreadServiceTest, ASentSlackReplyShowsAsTheLoggedMessageAtOnce)
     log.recordIncoming({ slack });
     service.appendPendingSent(ConversationThread::threadKey(slack), QStringLiteral("on my way"));
 
-    const auto thread = service.messages(slack, 20);
-    EXPECT_EQ(describe(thread), (QStringList { QStringLiteral("hi"), QStringLiteral("on my way") }));
-    EXPECT_TRUE(thread.last().id().startsWith(QStringLiteral("sent-"))) << "the log's own copy, not the pending one";
+    const auto shown = thread(slack);
+    EXPECT_EQ(describe(shown), (QStringList { QStringLiteral("hi"), QStringLiteral("on my way") }));
+    EXPECT_TRUE(shown.last().id().startsWith(QStringLiteral("sent-"))) << "the log's own copy, not the pending one";
 }
 
 TEST_F(ThreadServiceTest, MessagesWithoutADatabaseFallBackToTheLogAndKeepPendingRepliesUntilCleared)
@@ -99,13 +109,13 @@ TEST_F(ThreadServiceTest, MessagesWithoutADatabaseFallBackToTheLogAndKeepPending
     const QString key = ConversationThread::threadKey(item);
     service.appendPendingSent(key, QStringLiteral("Sure"));
     // The log now holds the reply too; the pending copy hides behind it.
-    EXPECT_EQ(describe(service.messages(item, 20)), (QStringList { QStringLiteral("Lunch?"), QStringLiteral("Sure") }));
+    EXPECT_EQ(describe(thread(item)), (QStringList { QStringLiteral("Lunch?"), QStringLiteral("Sure") }));
 
     log.remove({ key });
-    EXPECT_EQ(describe(service.messages(item, 20)), QStringList { QStringLiteral("Sure (pending)") });
+    EXPECT_EQ(describe(thread(item)), QStringList { QStringLiteral("Sure (pending)") });
     service.clearPending(key);
-    EXPECT_TRUE(service.messages(item, 20).isEmpty());
-    EXPECT_TRUE(service.messages(plainItem(QStringLiteral("n"), 1), 20).isEmpty()) << "no chat rule, no thread";
+    EXPECT_TRUE(thread(item).isEmpty());
+    EXPECT_TRUE(thread(plainItem(QStringLiteral("n"), 1)).isEmpty()) << "no chat rule, no thread";
 }
 
 TEST_F(ThreadServiceTest, WhatsAppComposeLinkNeedsAPersonAndEscapesTheText)
@@ -128,4 +138,40 @@ TEST_F(ThreadServiceTest, WhatsAppComposeLinkNeedsAPersonAndEscapesTheText)
               std::nullopt);
     EXPECT_EQ(service.whatsAppComposeURL(item(QStringLiteral("com.example.app"), { QStringLiteral("4915112345678@s.whatsapp.net") }), QStringLiteral("x")),
               std::nullopt);
+}
+
+// The Messages database is read on the service's worker, never on the calling thread; a
+// Slack thread, which the log alone holds, needs no read at all. What the read gave and
+// the pending replies meet on the calling thread.
+TEST_F(ThreadServiceTest, DatabasesAreReadOnTheWorkerAndMergedOnTheCaller)
+{
+    const ChatFixtures chats = ChatFixtures::write(home.root(), Date { 1000 });
+    QMutex mutex;
+    QList<QThread*> readers; // the threads that looked for an attachment's file
+    ConversationThreadService messages(log, MessagesConversationLookup(chats.messagesDatabasePath, [&](const QString& path) {
+        QMutexLocker locker(&mutex);
+        readers.append(QThread::currentThread());
+        return QFile::exists(path);
+    }), WhatsAppConversationLookup(), clock);
+
+    const NotificationItem item = messagesItem(QStringLiteral("v"), 1000, ChatFixtures::messagesSender);
+    const QList<ConversationMessage> read = messages.readDatabase(item, 20).result();
+    ASSERT_FALSE(read.isEmpty());
+    {
+        QMutexLocker locker(&mutex);
+        ASSERT_FALSE(readers.isEmpty()) << "the fixture's chat has a voice attachment";
+        for (QThread* reader : std::as_const(readers))
+            EXPECT_NE(reader, QThread::currentThread());
+    }
+    messages.appendPendingSent(ConversationThread::threadKey(item), QStringLiteral("on my way"));
+    const QList<ConversationMessage> shown = messages.assemble(item, read, 20);
+    EXPECT_EQ(shown.last().text(), QStringLiteral("on my way"));
+    EXPECT_TRUE(shown.last().isPending());
+
+    NotificationItemFields fields = makeItem({ .id = QStringLiteral("s"), .app = QStringLiteral("com.tinyspeck.slackmacgap"), .time = 900,
+                                               .title = QStringLiteral("#general"), .body = QStringLiteral("Ola: hi") }).fields();
+    fields.appReference = AppMessageReference::slack(*SlackMessageRef::fromNotificationIdentifier(QStringLiteral("T01|msg|C02|1700000000.000100")));
+    const QFuture<QList<ConversationMessage>> slack = messages.readDatabase(NotificationItem(std::move(fields)), 20);
+    EXPECT_TRUE(slack.isFinished()) << "the log alone holds a Slack thread: nothing to read";
+    EXPECT_TRUE(slack.result().isEmpty());
 }

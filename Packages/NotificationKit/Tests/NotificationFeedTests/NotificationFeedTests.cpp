@@ -174,7 +174,7 @@ TEST_F(FeedTest, HidingForgetsTheConversationAndClearsAFilterWithoutItems)
     EXPECT_EQ(selection.count(), 1);
     EXPECT_TRUE(recent->latestByThread().isEmpty());
     EXPECT_TRUE(log.messages(key).isEmpty());
-    EXPECT_TRUE(threads.messages(chat).isEmpty()) << "pending replies are gone too";
+    EXPECT_TRUE(threads.assemble(chat, {}).isEmpty()) << "pending replies are gone too";
     EXPECT_EQ(DismissedNotificationStore(home.defaults()).ids(), (QSet<QString> { "m", "elsewhere" }));
 }
 
@@ -191,7 +191,7 @@ TEST_F(FeedTest, ClearAllGivenTheFeedsOwnListStillForgetsEveryConversation)
     EXPECT_TRUE(feed->items().isEmpty());
     EXPECT_TRUE(recent->latestByThread().isEmpty());
     EXPECT_TRUE(log.messages(key).isEmpty());
-    EXPECT_TRUE(threads.messages(chat).isEmpty());
+    EXPECT_TRUE(threads.assemble(chat, {}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(recentPath()));
     recent = std::make_shared<RecentConversationStore>(recentPath());
     auto restarted = startedFeed({});

@@ -4,6 +4,7 @@
 #include "NotificationModels/ConversationThread.h"
 #include "PanelUI/Conversation/ThreadLayout.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
+#include "Concurrency/HandOff.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,7 +25,10 @@ QVariant urlOrNull(const std::optional<QUrl>& url)
 
 ConversationViewModel::ConversationViewModel(QObject* parent)
     : ConversationViewModel(
-          [](const NotificationItem& item, int limit) { return ConversationThreadService::shared().messages(item, limit); },
+          [](const NotificationItem& item, int limit) { return ConversationThreadService::shared().readDatabase(item, limit); },
+          [](const NotificationItem& item, const QList<ConversationMessage>& read, int limit) {
+              return ConversationThreadService::shared().assemble(item, read, limit);
+          },
           [](const NotificationItem& item, const QString& text) {
               ConversationThreadService::shared().appendPendingSent(ConversationThread::threadKey(item), text);
           },
@@ -32,8 +36,16 @@ ConversationViewModel::ConversationViewModel(QObject* parent)
 {
 }
 
+ConversationViewModel::ConversationViewModel(Read read, Assemble assemble, AppendPending appendPending, QObject* parent)
+    : QObject(parent), m_read(std::move(read)), m_assemble(std::move(assemble)), m_appendPending(std::move(appendPending))
+{
+}
+
 ConversationViewModel::ConversationViewModel(Fetch fetch, AppendPending appendPending, QObject* parent)
-    : QObject(parent), m_fetch(std::move(fetch)), m_appendPending(std::move(appendPending))
+    : ConversationViewModel(
+          [fetch = std::move(fetch)](const NotificationItem& item, int limit) { return QtFuture::makeReadyFuture(fetch(item, limit)); },
+          [](const NotificationItem&, const QList<ConversationMessage>& read, int) { return read; }, std::move(appendPending),
+          parent)
 {
 }
 
@@ -59,6 +71,9 @@ void ConversationViewModel::setItem(const std::optional<NotificationItem>& item)
     if (sameFields)
         return;
     if (!sameID) {
+        // Another conversation: nothing of the last one shows while its thread is read.
+        m_threadMessages.clear();
+        m_lastRead.clear();
         m_didPerformInitialThreadScroll = false;
         m_playingVideo.clear();
         m_viewingImage.clear();
@@ -108,9 +123,35 @@ bool ConversationViewModel::showsThread() const
 
 void ConversationViewModel::reloadThreadMessages()
 {
-    QList<ConversationMessage> messages;
-    if (showsThread())
-        messages = m_fetch(*m_item, messageLimit);
+    const quint64 generation = ++m_readGeneration;
+    if (!showsThread()) {
+        m_isReadingThread = false;
+        m_lastRead.clear();
+        setThreadMessages({});
+        return;
+    }
+    const NotificationItem item = *m_item;
+    m_isReadingThread = true;
+    const auto current = [this, generation] { return generation == m_readGeneration; };
+    handOff(
+        m_read(item, messageLimit), this,
+        [this, current, item](const QList<ConversationMessage>& read) {
+            if (!current())
+                return; // another item or preference asked since: its own read follows
+            m_isReadingThread = false;
+            m_lastRead = read;
+            setThreadMessages(m_assemble(item, read, messageLimit));
+        },
+        [this, current] {
+            if (!current())
+                return;
+            m_isReadingThread = false;
+            emit threadChanged();
+        });
+}
+
+void ConversationViewModel::setThreadMessages(const QList<ConversationMessage>& messages)
+{
     const bool changed = messages != m_threadMessages;
     m_threadMessages = messages;
     // An emptied thread (no thread shown) leaves the token alone: nothing to scroll to.
@@ -159,6 +200,8 @@ QVariantList ConversationViewModel::bubbles() const
     if (!showsThread())
         return result;
     if (m_threadMessages.isEmpty()) {
+        if (m_isReadingThread)
+            return result; // the first read of this conversation has not landed yet
         if (const auto own = ThreadLayout::notificationMessage(itemID(), m_item->body(), m_item->timestamp()))
             result.append(bubble(*own, 0, { *own }));
         return result;
@@ -242,8 +285,12 @@ void ConversationViewModel::handleReplySent(const QString& text, bool leavesNoti
     const NotificationItem item = *m_item;
     if (showsThread()) {
         const QString reply = text.trimmed();
-        if (!reply.isEmpty())
+        if (!reply.isEmpty()) {
             m_appendPending(item, reply);
+            // The reply shows at once over the last read; the new read follows.
+            if (!m_isReadingThread)
+                setThreadMessages(m_assemble(item, m_lastRead, messageLimit));
+        }
         reloadThreadMessages();
         return;
     }

@@ -5,6 +5,7 @@
 #include "NotificationModels/NotificationItem.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,9 @@
 // the "Sent" confirmation after a reply, and the image viewer and video player overlays.
 // The view lays out what this says; the bubbles' spacing, names, avatars and reactions
 // are decided here.
+//
+// The thread is read off the GUI thread once per change of the item or of the thread
+// preference; a read that a later change overtook is dropped when it lands.
 //
 // The composer calls handleReplySent() after a successful send. The host listens to
 // `replySentRequested` and `dismissRequested(itemID)`; the item id travels with the request,
@@ -57,12 +61,18 @@ class ConversationViewModel : public QObject {
 public:
     static constexpr int messageLimit = 20;
     static constexpr int sentConfirmationMilliseconds = 900;
+    // Reads the item's source off the GUI thread.
+    using Read = std::function<QFuture<QList<ConversationMessage>>(const NotificationItem&, int limit)>;
+    // Makes the thread of a read on the GUI thread (merging what lives there).
+    using Assemble = std::function<QList<ConversationMessage>(const NotificationItem&, const QList<ConversationMessage>& read, int limit)>;
+    // A source that answers at once with the whole thread.
     using Fetch = std::function<QList<ConversationMessage>(const NotificationItem&, int limit)>;
     using AppendPending = std::function<void(const NotificationItem&, const QString& text)>;
 
     // Over the shared thread service.
     explicit ConversationViewModel(QObject* parent = nullptr);
     // Over a thread source of the caller's.
+    ConversationViewModel(Read read, Assemble assemble, AppendPending appendPending, QObject* parent = nullptr);
     ConversationViewModel(Fetch fetch, AppendPending appendPending, QObject* parent = nullptr);
 
     std::optional<NotificationItem> item() const { return m_item; }
@@ -77,9 +87,11 @@ public:
     QString itemID() const { return m_item ? m_item->id() : QString(); }
     bool showsThread() const;
     const QList<ConversationMessage>& threadMessages() const { return m_threadMessages; }
+    // A read of the thread is under way.
+    bool isReadingThread() const { return m_isReadingThread; }
     // The bubbles as the view draws them, with their spacing, names, avatars and reactions.
     QVariantList bubbles() const;
-    bool showsNoRecentMessages() const { return showsThread() && m_threadMessages.isEmpty(); }
+    bool showsNoRecentMessages() const { return showsThread() && !m_isReadingThread && m_threadMessages.isEmpty(); }
     int threadScrollToken() const { return m_threadScrollToken; }
     // Whether the next scroll to the newest bubble glides (false for the first of an item).
     Q_INVOKABLE bool takeScrollAnimated();
@@ -133,13 +145,19 @@ private:
     void setShowsSentConfirmation(bool shows);
     void finishSentConfirmation(const QString& itemID);
     QVariantMap bubble(const ConversationMessage& message, int index, const QList<ConversationMessage>& list) const;
+    void setThreadMessages(const QList<ConversationMessage>& messages);
 
-    Fetch m_fetch;
+    Read m_read;
+    Assemble m_assemble;
     AppendPending m_appendPending;
     std::optional<NotificationItem> m_item;
     QPointer<PanelPreferences> m_preferences;
     bool m_isLoading = false;
     QList<ConversationMessage> m_threadMessages;
+    // What the last read of the shown item gave, for showing a sent reply at once.
+    QList<ConversationMessage> m_lastRead;
+    quint64 m_readGeneration = 0; // bumped by every reload, so an overtaken read is dropped
+    bool m_isReadingThread = false;
     int m_threadScrollToken = 0;
     bool m_didPerformInitialThreadScroll = false;
     bool m_showsSentConfirmation = false;

@@ -5,7 +5,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPromise>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,35 @@ struct Conversation {
     {
         preferences.setIMessageThreadBubbles(bubbles);
         model.setPreferences(&preferences);
+    }
+};
+
+// The panel's model over reads the test finishes by hand, as a worker would, later.
+struct SlowConversation {
+    TemporaryHome home;
+    PanelPreferences preferences { home.defaults() };
+    QStringList readIDs; // the item of each read, in order
+    std::vector<std::shared_ptr<QPromise<QList<ConversationMessage>>>> reads;
+    QList<QThread*> assemblers;
+    ConversationViewModel model {
+        [this](const NotificationItem& item, int) {
+            readIDs.append(item.id());
+            reads.push_back(std::make_shared<QPromise<QList<ConversationMessage>>>());
+            reads.back()->start();
+            return reads.back()->future();
+        },
+        [this](const NotificationItem&, const QList<ConversationMessage>& read, int) {
+            assemblers.append(QThread::currentThread());
+            return read;
+        },
+        [](const NotificationItem&, const QString&) { }
+    };
+
+    // Finishes read `index` with one message of that text, the way a worker's result arrives.
+    void land(size_t index, const QString& text)
+    {
+        reads.at(index)->addResult(QList<ConversationMessage> { message(text, false, text) });
+        reads.at(index)->finish();
     }
 };
 
@@ -231,4 +264,49 @@ TEST(ConversationView, CopyKeepsTheTextAsStored)
     Conversation c;
     c.model.copyText(QStringLiteral("  spaced out \n"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("  spaced out \n"));
+}
+
+// The thread is read once per change of the item or of the preference, however the view
+// sets itself up; nothing of it shows until the read lands; a read for an item the panel
+// no longer shows is dropped when it lands, and the shown item's read is the one that counts.
+TEST(ConversationView, ThreadIsReadOncePerChangeAndALateReadOfAReplacedItemIsDropped)
+{
+    SlowConversation c;
+    c.preferences.setIMessageThreadBubbles(true);
+    // The host's bindings: item, preferences, loading on and off, then a newer copy of the item.
+    c.model.setItem(chatItem("a"));
+    c.model.setPreferences(&c.preferences);
+    c.model.setLoading(true);
+    c.model.setLoading(false);
+    c.model.setItem(chatItem("a"));
+    EXPECT_EQ(c.readIDs, QStringList { "a" });
+    EXPECT_TRUE(c.model.isReadingThread());
+    EXPECT_FALSE(c.model.showsNoRecentMessages()) << "no empty state before the read lands";
+    EXPECT_TRUE(c.model.bubbles().isEmpty());
+
+    c.model.setItem(chatItem("b", QStringLiteral("Ben")));
+    EXPECT_EQ(c.readIDs, (QStringList { "a", "b" }));
+    c.land(0, QStringLiteral("from a"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c.model.threadMessages().isEmpty()) << "a's late read is dropped";
+    EXPECT_TRUE(c.model.isReadingThread());
+    c.land(1, QStringLiteral("from b"));
+    EXPECT_TRUE(Waiting::until([&] { return !c.model.isReadingThread(); }));
+    ASSERT_EQ(c.model.threadMessages().size(), 1);
+    EXPECT_EQ(c.model.threadMessages().first().text(), QStringLiteral("from b"));
+    EXPECT_EQ(c.assemblers, QList<QThread*> { QThread::currentThread() }) << "merged once, on the GUI thread";
+
+    // The preference: off empties at once without a read, on reads again; a read that was
+    // under way when it went off is dropped too.
+    c.model.reloadThreadMessages();
+    c.preferences.setIMessageThreadBubbles(false);
+    EXPECT_TRUE(c.model.threadMessages().isEmpty());
+    EXPECT_EQ(c.readIDs.size(), 3);
+    c.preferences.setIMessageThreadBubbles(true);
+    EXPECT_EQ(c.readIDs, (QStringList { "a", "b", "b", "b" }));
+    c.land(2, QStringLiteral("stale"));
+    c.land(3, QStringLiteral("fresh"));
+    EXPECT_TRUE(Waiting::until([&] { return !c.model.isReadingThread(); }));
+    ASSERT_EQ(c.model.threadMessages().size(), 1);
+    EXPECT_EQ(c.model.threadMessages().first().text(), QStringLiteral("fresh"));
 }
