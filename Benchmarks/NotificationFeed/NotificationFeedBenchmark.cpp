@@ -131,6 +131,7 @@ void BM_IdlePollMerge(benchmark::State& state)
     waitFor(feed->refreshNow());
     int emitted = 0;
     countSignals(*feed, emitted);
+    home.log.flush(); // the first poll's log, written on the log's own thread
     const QDateTime writtenBefore = home.lastWrite();
 
     for (auto _ : state) {
@@ -168,6 +169,7 @@ void BM_IdlePollThroughDatabaseReader(benchmark::State& state)
     waitFor(feed->refreshNow());
     int emitted = 0;
     countSignals(*feed, emitted);
+    home.log.flush(); // the first poll's log, written on the log's own thread
     const QDateTime writtenBefore = home.lastWrite();
 
     for (auto _ : state)

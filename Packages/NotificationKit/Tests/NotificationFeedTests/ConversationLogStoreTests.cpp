@@ -1,10 +1,15 @@
 #include "FeedTestSupport.h"
 
 #include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationFeed/Stores/StoreFileWriter.h"
 #include "NotificationModels/ConversationThread.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QThread>
+
+#include <chrono>
 
 namespace {
 
@@ -107,12 +112,15 @@ TEST_F(ConversationLogTest, RemovingThreadsWritesOnlyWhenOneWasThereAndTheLastDe
 {
     ConversationLogStore log(path());
     log.recordSent(QStringLiteral("hi"), QStringLiteral("k"), Date { 1 });
+    log.flush();
     ASSERT_TRUE(QFileInfo::exists(path()));
     QFile::remove(path());
     log.remove({ QStringLiteral("other") });
+    log.flush();
     EXPECT_FALSE(QFileInfo::exists(path())) << "nothing removed, nothing written";
     log.recordSent(QStringLiteral("again"), QStringLiteral("k"), Date { 2 });
     log.remove({ QStringLiteral("k") });
+    log.flush();
     EXPECT_FALSE(QFileInfo::exists(path()));
     EXPECT_TRUE(ConversationLogStore(path()).threads().isEmpty());
 }
@@ -131,6 +139,7 @@ TEST_F(ConversationLogTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwritten)
         EXPECT_TRUE(asides().isEmpty());
         // Removing the only good thread would delete the file: the original is kept first.
         partly.remove({ QStringLiteral("t1") });
+        partly.flush();
         ASSERT_EQ(asides().size(), 1);
         EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), asides().first())), partlyBad);
     }
@@ -140,8 +149,83 @@ TEST_F(ConversationLogTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwritten)
     EXPECT_TRUE(log.threads().isEmpty());
     ASSERT_EQ(asides().size(), 2);
     log.recordSent(QStringLiteral("new"), QStringLiteral("t"), Date { 3 });
+    log.flush();
     QList<QByteArray> kept;
     for (const QString& name : asides())
         kept << readFile(Paths::join(Paths::applicationSupport(), name));
     EXPECT_TRUE(kept.contains(QByteArray("[1, 2]")) && kept.contains(partlyBad)) << "neither kept copy was replaced";
+}
+
+// Like the recent conversations, the log keeps the 100 threads whose newest message is
+// newest, at load too: a 101st thread pushes out the one that has been quiet longest, not
+// the first one logged.
+TEST_F(ConversationLogTest, KeepsTheMostRecentHundredThreads)
+{
+    const auto thread = [](int i) { return QStringLiteral("com.apple.mobilesms|+1555%1").arg(i, 7, 10, QChar(u'0')); };
+    {
+        ConversationLogStore log(path());
+        for (int i = 0; i < 100; ++i)
+            log.recordSent(QStringLiteral("m"), thread(i), Date { double(1000 + i) });
+        // Thread 0, the oldest, speaks again: thread 1 is now the quietest.
+        log.recordSent(QStringLiteral("back"), thread(0), Date { 5000 });
+        log.recordIncoming({ messagesItem(QStringLiteral("new"), 6000, QStringLiteral("+19990000000"), QStringLiteral("hello")) });
+        EXPECT_EQ(log.threads().size(), ConversationLogStore::maxThreads);
+        EXPECT_TRUE(log.threads().contains(thread(0)));
+        EXPECT_FALSE(log.threads().contains(thread(1)));
+        EXPECT_TRUE(log.threads().contains(thread(2)));
+    }
+    EXPECT_EQ(ConversationLogStore(path()).threads().size(), ConversationLogStore::maxThreads) << "the file holds the bounded log";
+
+    // A file of more threads (an older version wrote any number) loads bounded.
+    OrderedJson root = OrderedJson::object();
+    for (int i = 0; i < 120; ++i) {
+        const ConversationMessage m(QStringLiteral("m%1").arg(i), QStringLiteral("x"), false, Date { double(i) }, false,
+                                    std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+        OrderedJson entry = OrderedJson::object();
+        entry.insert(QStringLiteral("message"), m.toJson());
+        OrderedJson entries = OrderedJson::array();
+        entries.append(std::move(entry));
+        root.insert(thread(i), std::move(entries));
+    }
+    home.writeFile(path(), root.toJson());
+    ConversationLogStore big(path());
+    EXPECT_EQ(big.threads().size(), ConversationLogStore::maxThreads);
+    EXPECT_FALSE(big.threads().contains(thread(19)));
+    EXPECT_TRUE(big.threads().contains(thread(20)));
+}
+
+// The writer runs its jobs on a thread of its own; jobs handed in within one window make
+// one write, of the newest; a flush writes at once.
+TEST(StoreFileWriter, WritesTheNewestStateOnItsOwnThreadOncePerWindow)
+{
+    QMutex mutex;
+    QStringList written;
+    QList<QThread*> writers;
+    const auto job = [&](const QString& state) {
+        return [&, state] {
+            QMutexLocker locker(&mutex);
+            written.append(state);
+            writers.append(QThread::currentThread());
+        };
+    };
+    StoreFileWriter writer(std::chrono::hours(1));
+    writer.schedule(job(QStringLiteral("first")));
+    writer.schedule(job(QStringLiteral("second")));
+    writer.schedule(job(QStringLiteral("third")));
+    {
+        QMutexLocker locker(&mutex);
+        EXPECT_TRUE(written.isEmpty()) << "the window is still open";
+    }
+    writer.flush();
+    EXPECT_EQ(written, QStringList { QStringLiteral("third") });
+    ASSERT_EQ(writers.size(), 1);
+    EXPECT_NE(writers.first(), QThread::currentThread());
+
+    StoreFileWriter quick(std::chrono::milliseconds(20));
+    quick.schedule(job(QStringLiteral("later")));
+    EXPECT_TRUE(Waiting::until([&] {
+        QMutexLocker locker(&mutex);
+        return written.size() == 2;
+    })) << "the window ends without a flush";
+    EXPECT_EQ(written.last(), QStringLiteral("later"));
 }

@@ -135,6 +135,7 @@ TEST_F(FeedTest, ADismissedRowNeverComesBack)
 TEST_F(FeedTest, IdlePollsAreSilentAndWriteNothingWhileRealChangesSignalOnce)
 {
     auto feed = startedFeed({ messagesItem(QStringLiteral("m"), 10, anna), plainItem(QStringLiteral("p"), 5) });
+    log.flush();
     ASSERT_TRUE(QFileInfo::exists(logPath()));
     QFile::remove(logPath());
     QFile::remove(recentPath());
@@ -145,6 +146,7 @@ TEST_F(FeedTest, IdlePollsAreSilentAndWriteNothingWhileRealChangesSignalOnce)
 
     for (int i = 0; i < 3; ++i)
         poll(*feed);
+    log.flush();
     EXPECT_EQ(itemsSpy.count() + visibleSpy.count() + appsSpy.count() + defaultsSpy.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(logPath()) || QFileInfo::exists(recentPath())) << "an idle poll writes no file";
 

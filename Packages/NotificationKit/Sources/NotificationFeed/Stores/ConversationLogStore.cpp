@@ -8,6 +8,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -50,10 +51,11 @@ ConversationLogStore& ConversationLogStore::shared()
     return store;
 }
 
-ConversationLogStore::ConversationLogStore(const QString& filePath)
-    : m_file(filePath, conversationLogStoreLog())
+ConversationLogStore::ConversationLogStore(const QString& filePath, std::chrono::milliseconds writeWindow)
+    : m_file(std::make_shared<JsonStoreFile>(filePath, conversationLogStoreLog()))
+    , m_writer(std::make_unique<StoreFileWriter>(writeWindow))
 {
-    const QJsonObject object = m_file.load();
+    const QJsonObject object = m_file->load();
     qsizetype skipped = 0;
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it.value().isArray()) {
@@ -72,8 +74,20 @@ ConversationLogStore::ConversationLogStore(const QString& filePath)
     }
     if (skipped > 0) {
         qCWarning(conversationLogStoreLog()) << "skipped" << skipped << "unreadable entries";
-        m_file.keepOriginalBeforeNextWrite();
+        m_file->keepOriginalBeforeNextWrite();
     }
+    if (dropOldestThreads())
+        save();
+}
+
+ConversationLogStore::~ConversationLogStore()
+{
+    m_writer.reset();
+}
+
+void ConversationLogStore::flush()
+{
+    m_writer->flush();
 }
 
 QList<ConversationMessage> ConversationLogStore::messages(const QString& threadKey) const
@@ -111,8 +125,10 @@ void ConversationLogStore::recordIncoming(const QList<NotificationItem>& items)
             changed = true;
         }
     }
-    if (changed)
+    if (changed) {
+        dropOldestThreads();
         save();
+    }
 }
 
 ConversationLogStore::Entry ConversationLogStore::incomingEntry(const NotificationItem& item, const QString& text, bool hasMedia)
@@ -144,6 +160,7 @@ void ConversationLogStore::recordSent(const QString& text, const QString& thread
                                                std::nullopt, std::nullopt, std::nullopt),
                            std::nullopt });
     trim(entries);
+    dropOldestThreads();
     save();
 }
 
@@ -169,21 +186,44 @@ void ConversationLogStore::trim(QList<Entry>& entries)
         entries.remove(0, entries.size() - maxEntriesPerThread);
 }
 
+bool ConversationLogStore::dropOldestThreads()
+{
+    const qsizetype excess = m_threads.size() - maxThreads;
+    if (excess <= 0)
+        return false;
+    QList<std::pair<double, QString>> byAge;
+    byAge.reserve(m_threads.size());
+    for (auto it = m_threads.cbegin(); it != m_threads.cend(); ++it) {
+        double newest = -std::numeric_limits<double>::infinity();
+        for (const Entry& entry : *it)
+            newest = std::max(newest, entry.message.date().secondsSinceReferenceDate);
+        byAge.append({ newest, it.key() });
+    }
+    // Oldest first; equal times by key, so the same log always loses the same threads.
+    std::sort(byAge.begin(), byAge.end());
+    for (qsizetype i = 0; i < excess; ++i)
+        m_threads.remove(byAge[i].second);
+    return true;
+}
+
 void ConversationLogStore::save()
 {
-    if (m_threads.isEmpty()) {
-        m_file.remove();
-        return;
-    }
-    QStringList keys = m_threads.keys();
-    keys.sort();
-    OrderedJson root = OrderedJson::object();
-    for (const QString& key : keys) {
-        OrderedJson array = OrderedJson::array();
-        for (const Entry& entry : m_threads.value(key))
-            array.append(entryToJson(entry));
-        root.insert(key, std::move(array));
-    }
-    if (const auto failure = m_file.write(root.toJson()))
-        qCCritical(conversationLogStoreLog()).noquote() << "could not save conversation log:" << *failure;
+    // The map is shared with the job, not copied; the writer encodes it.
+    m_writer->schedule([file = m_file, threads = m_threads] {
+        if (threads.isEmpty()) {
+            file->remove();
+            return;
+        }
+        QStringList keys = threads.keys();
+        keys.sort();
+        OrderedJson root = OrderedJson::object();
+        for (const QString& key : keys) {
+            OrderedJson array = OrderedJson::array();
+            for (const Entry& entry : threads.value(key))
+                array.append(entryToJson(entry));
+            root.insert(key, std::move(array));
+        }
+        if (const auto failure = file->write(root.toJson()))
+            qCCritical(conversationLogStoreLog()).noquote() << "could not save conversation log:" << *failure;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "Clock/Date.h"
 #include "NotificationFeed/Stores/JsonStoreFile.h"
+#include "NotificationFeed/Stores/StoreFileWriter.h"
 #include "NotificationModels/ConversationMessage.h"
 #include "NotificationModels/NotificationItem.h"
 
@@ -10,14 +11,20 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 
 // The program's own memory of conversations: every chat notification the feed sees is
 // logged per thread as an incoming message, every reply sent from the panel as an outgoing
-// one. Kept in "ConversationLog.json", at most `maxEntriesPerThread` per thread. GUI thread.
+// one. Kept in "ConversationLog.json", at most `maxEntriesPerThread` per thread and the
+// `maxThreads` most recent threads. The log lives on the GUI thread; its file is written
+// on a thread of its own, the changes of a few seconds in one write.
 class ConversationLogStore {
 public:
     static constexpr qsizetype maxEntriesPerThread = 200;
+    // The threads whose newest message is oldest go first.
+    static constexpr qsizetype maxThreads = 100;
 
     struct Entry {
         ConversationMessage message;
@@ -31,7 +38,10 @@ public:
 
     // Loads the file: entries that do not read are skipped; a file that cannot be read at
     // all is moved aside.
-    explicit ConversationLogStore(const QString& filePath = defaultFilePath());
+    explicit ConversationLogStore(const QString& filePath = defaultFilePath(),
+                                  std::chrono::milliseconds writeWindow = StoreFileWriter::defaultWindow);
+    // Writes what is still waiting.
+    ~ConversationLogStore();
 
     // Oldest first; empty for an unknown key.
     QList<ConversationMessage> messages(const QString& threadKey) const;
@@ -44,14 +54,22 @@ public:
     // Forgets those threads; saves when one was held.
     void remove(const QSet<QString>& threadKeys);
 
+    // Returns once the file holds the log as it is now.
+    void flush();
+
     // "sent-<date>-<hash of text>"; the hash is stable within one run.
     static QString sentMessageID(const QString& text, Date date);
 
 private:
     static Entry incomingEntry(const NotificationItem& item, const QString& text, bool hasMedia);
     static void trim(QList<Entry>& entries);
+    // Forgets the threads beyond `maxThreads`; whether one went.
+    bool dropOldestThreads();
     void save();
 
-    JsonStoreFile m_file;
+    // Used on the writer's thread only, once loaded.
+    std::shared_ptr<JsonStoreFile> m_file;
     QHash<QString, QList<Entry>> m_threads;
+    // Last, so it is gone (having written what waits) before what its jobs use.
+    std::unique_ptr<StoreFileWriter> m_writer;
 };
