@@ -1,5 +1,6 @@
 #include "Panel/NotificationPanel.h"
 
+#include "PanelUI/Media/MediaDecoderModule.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Screens/Screens.h"
 
@@ -35,9 +36,14 @@ void NotificationPanel::orderOut()
     releaseResources();
     if (QQmlEngine* qml = engine())
         qml->collectGarbage();
+    // Nothing shows media now: FFmpeg leaves the process until a bubble asks for it again.
+    MediaDecoderModule::release();
     // Freed memory of a burst's cards otherwise stays in the C heap's free lists, and the
-    // process keeps its peak size; hand whole pages back once this hide's deletions have run.
-    QTimer::singleShot(0, this, [] {
+    // process keeps its peak size; hand whole pages back once this hide's deletions have run
+    // (the conversation's views among them), with the compiled views no item uses now.
+    QTimer::singleShot(0, this, [this] {
+        if (QQmlEngine* qml = engine())
+            qml->trimComponentCache();
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif

@@ -15,6 +15,7 @@
 #include "PanelUI/Components/Swipe/SwipeToDismissController.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QJSValue>
 #include <QJsonDocument>
@@ -91,6 +92,32 @@ TEST_P(PanelPointer, SelectionFollowsClicksOnCardsAndOnlyAClickOutsideClearsIt)
 
     driver.click(outside());
     EXPECT_EQ(driver.selectedID(), "") << "a click beside the column clears it";
+}
+
+// The conversation's view is made for a selection and let go of when the conversation
+// closes, with everything it held (bubbles, players, images); selecting again makes a new
+// one for the new card.
+TEST_P(PanelPointer, TheConversationViewExistsOnlyWhileAConversationIsShown)
+{
+    const QList<QQuickItem*> loaders = driver.made(QStringLiteral("conversationViewLoader"));
+    ASSERT_EQ(loaders.size(), 1);
+    QQuickItem* loader = loaders.first();
+    const auto view = [&] { return loader->property("item").value<QObject*>(); };
+    EXPECT_EQ(view(), nullptr) << "no selection, no conversation view";
+
+    driver.click(driver.card(updateID), onCardText);
+    ASSERT_TRUE(driver.waitFor([&] { return view() != nullptr; }));
+    const QPointer<QObject> first = view();
+    ASSERT_TRUE(driver.waitFor([&] { return driver.root->chatHost()->presenter()->reveal() >= 1; }));
+    driver.click(outside());
+    EXPECT_TRUE(driver.waitFor([&] { return first.isNull(); })) << "closing the conversation destroys its view";
+    EXPECT_EQ(view(), nullptr);
+
+    driver.click(driver.card(mailID), onCardText);
+    ASSERT_TRUE(driver.waitFor([&] { return view() != nullptr; }));
+    QQuickItem* title = PanelWindowDriver::within(qobject_cast<QQuickItem*>(view()), QStringLiteral("headerTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(driver.waitFor([&] { return !title->property("text").toString().isEmpty(); }));
 }
 
 // The group header's capsule and the header itself each toggle the group exactly once.

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -22,11 +23,19 @@ const QLoggingCategory& mediaDecoderModuleLog()
     return Log::category(QStringLiteral("Media"));
 }
 
+struct Loaded {
+    QLibrary* library = nullptr;
+    const KestovanMediaDecoder* decoder = nullptr;
+    int leases = 0;
+};
+
 struct State {
     QMutex mutex;
-    QString path;                                        // set by setPath(); empty: the candidates
-    std::optional<QString> found;                        // the first candidate that exists, looked up once
-    QHash<QString, const KestovanMediaDecoder*> decoders; // by path; null once a load failed
+    QString path;                   // set by setPath(); empty: the candidates
+    std::optional<QString> found;   // the first candidate that exists, looked up once
+    QHash<QString, Loaded> loaded;  // by path
+    QSet<QString> failed;           // paths whose load failed (logged once)
+    bool releaseRequested = false;  // unload once the last lease ends
 };
 
 State& state()
@@ -60,28 +69,36 @@ bool isComplete(const KestovanMediaDecoder& table)
         && table.videoStream && table.decodeFrame && table.hasAudioStream;
 }
 
-const KestovanMediaDecoder* load(const QString& path)
+std::optional<Loaded> load(const QString& path)
 {
     if (path.isEmpty()) {
         qCWarning(mediaDecoderModuleLog).noquote() << "No media decoder module at" << candidates().join(QStringLiteral(", "))
                                  << "- videos and voice messages show no length and no frame";
-        return nullptr;
+        return std::nullopt;
     }
-    // Never unloaded: the decoder's code runs on any pool thread at any time.
     auto* library = new QLibrary(path);
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint); // a missing dependency fails here, not mid-probe
     const auto entry = reinterpret_cast<KestovanMediaDecoderEntry>(library->resolve(KESTOVAN_MEDIA_DECODER_ENTRY));
     const KestovanMediaDecoder* table = entry ? entry() : nullptr;
     if (table && isComplete(*table)) {
         qCDebug(mediaDecoderModuleLog).noquote() << "Loaded the media decoder module" << path;
-        return table;
+        return Loaded { library, table, 0 };
     }
     const QString reason = !entry ? library->errorString() : QStringLiteral("it is of another version");
     qCWarning(mediaDecoderModuleLog).noquote() << "The media decoder module at" << path << "cannot be used (" + reason + ")"
                              << "- videos and voice messages show no length and no frame";
     library->unload();
     delete library;
-    return nullptr;
+    return std::nullopt;
+}
+
+// Called with the state's lock held and no lease on the module: none of its code runs.
+void unload(State& shared, const QString& path)
+{
+    const Loaded module = shared.loaded.take(path);
+    module.library->unload();
+    delete module.library;
+    qCDebug(mediaDecoderModuleLog).noquote() << "Unloaded the media decoder module" << path;
 }
 
 }
@@ -108,7 +125,7 @@ void setPath(const QString& path)
     state().path = path;
 }
 
-const KestovanMediaDecoder* decoder()
+Lease::Lease()
 {
     State& shared = state();
     QMutexLocker locker(&shared.mutex);
@@ -118,13 +135,57 @@ const KestovanMediaDecoder* decoder()
         shared.found = first != paths.end() ? *first : QString();
     }
     const QString path = shared.path.isEmpty() ? *shared.found : shared.path;
-    const auto known = shared.decoders.constFind(path);
-    if (known != shared.decoders.constEnd())
-        return *known;
-    // Held while loading, so probes that start together wait for one load.
-    const KestovanMediaDecoder* table = load(path);
-    shared.decoders.insert(path, table);
-    return table;
+    if (shared.failed.contains(path))
+        return;
+    // Media is shown again: what was let go of loads again and stays until the next release.
+    shared.releaseRequested = false;
+    auto known = shared.loaded.find(path);
+    if (known == shared.loaded.end()) {
+        // Held while loading, so probes that start together wait for one load.
+        std::optional<Loaded> module = load(path);
+        if (!module) {
+            shared.failed.insert(path);
+            return;
+        }
+        known = shared.loaded.insert(path, *module);
+    }
+    ++known->leases;
+    m_path = path;
+    m_decoder = known->decoder;
+}
+
+Lease::~Lease()
+{
+    if (!m_decoder)
+        return;
+    State& shared = state();
+    QMutexLocker locker(&shared.mutex);
+    const auto module = shared.loaded.find(m_path);
+    if (module == shared.loaded.end() || --module->leases > 0 || !shared.releaseRequested)
+        return;
+    unload(shared, m_path);
+    if (shared.loaded.isEmpty())
+        shared.releaseRequested = false;
+}
+
+void release()
+{
+    State& shared = state();
+    QMutexLocker locker(&shared.mutex);
+    const QStringList paths = shared.loaded.keys();
+    for (const QString& path : paths) {
+        if (shared.loaded.value(path).leases == 0)
+            unload(shared, path);
+    }
+    // Probes still running: the last one to end unloads.
+    shared.releaseRequested = !shared.loaded.isEmpty();
+}
+
+bool isLoaded()
+{
+    State& shared = state();
+    QMutexLocker locker(&shared.mutex);
+    return !shared.loaded.isEmpty();
 }
 
 }

@@ -6,7 +6,8 @@
 struct KestovanMediaDecoder;
 
 // The media decoder module (the FFmpeg code, kept out of the resident program), found and
-// opened on the first probe that needs it.
+// opened on the first probe that needs it, and let go of again once nothing shows media:
+// FFmpeg and the libraries it pulls in then leave the process until the next probe.
 namespace MediaDecoderModule {
 
 // Where the module is looked for, in order: beside the program's executable (in the app
@@ -18,9 +19,27 @@ QStringList candidates();
 // candidates. For tests.
 void setPath(const QString& path);
 
-// The chosen module's decoder, opened on first use and kept open for the life of the
-// process. Null when it cannot be loaded, which is logged once. Thread-safe; the first
-// call loads a library, so it belongs off the GUI thread.
-const KestovanMediaDecoder* decoder();
+// A hold on the chosen module's decoder for one probe: the module stays loaded while any
+// lease lives. Its decoder is null when the module cannot be loaded, which is logged once.
+// Thread-safe; the first lease loads a library, so it belongs off the GUI thread.
+class Lease {
+public:
+    Lease();
+    ~Lease();
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    const KestovanMediaDecoder* decoder() const { return m_decoder; }
+
+private:
+    QString m_path;
+    const KestovanMediaDecoder* m_decoder = nullptr;
+};
+
+// Unloads the module at once when no lease holds it, else when the last one ends; a later
+// lease loads it again. Any thread; it never waits for a probe.
+void release();
+// Whether a module is loaded now.
+bool isLoaded();
 
 }

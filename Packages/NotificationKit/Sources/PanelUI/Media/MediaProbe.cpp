@@ -12,12 +12,13 @@ namespace MediaProbe {
 
 namespace {
 
-// An open file of the decoder module, closed when it goes; null when the module is missing
-// (then every file is one that cannot be read) or the file cannot be read.
+// An open file of the decoder module, closed when it goes; it holds the module meanwhile.
+// Null when the module is missing (then every file is one that cannot be read) or the file
+// cannot be read.
 class File {
 public:
     explicit File(const QString& path)
-        : m_decoder(MediaDecoderModule::decoder())
+        : m_decoder(m_lease.decoder())
         , m_file(m_decoder ? m_decoder->open(path.toUtf8().constData()) : nullptr)
     {
     }
@@ -71,6 +72,8 @@ public:
     }
 
 private:
+    // First, so the module stays loaded until the file is closed.
+    MediaDecoderModule::Lease m_lease;
     const KestovanMediaDecoder* m_decoder;
     KestovanMediaFile* m_file;
 };

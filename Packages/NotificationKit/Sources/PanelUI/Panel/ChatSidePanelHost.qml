@@ -58,30 +58,39 @@ Item {
             height: parent.height
             clip: true
 
-            FloatingChatView {
+            // Made while a conversation is presented and let go of when it closes (the panel
+            // closing clears the selection), so its bubbles, players and images leave memory.
+            Loader {
+                id: conversationView
+                objectName: "conversationViewLoader"
                 width: body.width
                 height: body.height
-                conversation: ConversationViewModel {
-                    item: host.chat.presentedItem
-                    preferences: host.model.preferences
-                    isLoading: host.chat.isLoading
-                }
-                itemData: host.model.presentedItemData
-                actionService: host.model.actionService
-                colorScheme: host.colorScheme
-                draft: host.chat.draft
-                replySends: host.chat.replySends
-                onDraftEdited: text => host.chat.draft = text
-                composer: Component { ConversationComposer { } }
-                connectorRow: Component {
-                    ConversationConnectorRow {
-                        onConnectRequested: host.model.openAppsSettings()
+                active: host.chat.hasPresentedItem
+                sourceComponent: FloatingChatView {
+                    width: body.width
+                    height: body.height
+                    conversation: ConversationViewModel {
+                        item: host.chat.presentedItem
+                        preferences: host.model.preferences
+                        isLoading: host.chat.isLoading
                     }
+                    itemData: host.model.presentedItemData
+                    actionService: host.model.actionService
+                    colorScheme: host.colorScheme
+                    draft: host.chat.draft
+                    replySends: host.chat.replySends
+                    onDraftEdited: text => host.chat.draft = text
+                    composer: Component { ConversationComposer { } }
+                    connectorRow: Component {
+                        ConversationConnectorRow {
+                            onConnectRequested: host.model.openAppsSettings()
+                        }
+                    }
+                    onCloseRequested: host.chat.close()
+                    onDismissRequested: itemID => host.chat.dismissNotification(itemID)
+                    onReplySent: host.chat.replySent()
+                    onActionCompleted: item => host.chat.actionCompleted(item)
                 }
-                onCloseRequested: host.chat.close()
-                onDismissRequested: itemID => host.chat.dismissNotification(itemID)
-                onReplySent: host.chat.replySent()
-                onActionCompleted: item => host.chat.actionCompleted(item)
             }
         }
     }

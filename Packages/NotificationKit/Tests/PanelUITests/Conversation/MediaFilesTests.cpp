@@ -8,6 +8,7 @@
 #include "PanelUI/Media/VoiceMessageBubbleModel.h"
 #include "TestSupport/Waiting.h"
 
+#include <QFile>
 #include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +145,50 @@ TEST(MediaProbe, WithoutItsModuleEveryFileIsUnreadable)
 
     MediaDecoderModule::setPath({});
     EXPECT_TRUE(MediaProbe::duration(clip).has_value());
+}
+
+namespace {
+
+// Whether the decoder module's file is mapped into this process.
+bool moduleMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("kestovan-media-decoder");
+}
+
+}
+
+// Released, the module leaves the process once no probe holds it: at once when none runs,
+// else when the last one ends. The next probe loads it again and reads as before.
+TEST(MediaProbe, ReleasedModuleLeavesTheProcessAndComesBackOnDemand)
+{
+    MediaFixtures media;
+    const QString voice = media.tone("voice.wav", 2);
+    ASSERT_TRUE(MediaProbe::duration(voice).has_value());
+    ASSERT_TRUE(MediaDecoderModule::isLoaded());
+    ASSERT_TRUE(moduleMapped());
+
+    MediaDecoderModule::release();
+    EXPECT_FALSE(MediaDecoderModule::isLoaded());
+    EXPECT_FALSE(moduleMapped());
+
+    const auto again = MediaProbe::duration(voice);
+    ASSERT_TRUE(again.has_value()) << "loaded again on demand";
+    EXPECT_NEAR(*again, 2, 0.1);
+    {
+        // A probe under way keeps it.
+        const MediaDecoderModule::Lease probe;
+        ASSERT_NE(probe.decoder(), nullptr);
+        MediaDecoderModule::release();
+        EXPECT_TRUE(MediaDecoderModule::isLoaded());
+        EXPECT_TRUE(moduleMapped());
+    }
+    EXPECT_FALSE(MediaDecoderModule::isLoaded()) << "the last probe to end lets go";
+    EXPECT_FALSE(moduleMapped());
+
+    // A probe that starts after a release keeps the module loaded after it ends.
+    ASSERT_TRUE(MediaProbe::duration(voice).has_value());
+    EXPECT_TRUE(MediaDecoderModule::isLoaded());
 }
 
 // The voice bubble shows "0:00" until the file's length is read, then that length rounded;
