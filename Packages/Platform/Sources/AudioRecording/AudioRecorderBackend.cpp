@@ -14,21 +14,7 @@ namespace {
 
 class MediaAudioRecorder final : public AudioRecorderBackend {
 public:
-    explicit MediaAudioRecorder(QObject* parent) : AudioRecorderBackend(parent)
-    {
-        m_session.setRecorder(&m_recorder);
-        connect(&m_recorder, &QMediaRecorder::errorOccurred, this, [this](QMediaRecorder::Error, const QString& description) {
-            if (m_recording)
-                emit encodeError(description.isEmpty() ? QStringLiteral("The recording could not be encoded.") : description);
-        });
-        connect(&m_recorder, &QMediaRecorder::recorderStateChanged, this, [this](QMediaRecorder::RecorderState state) {
-            if (state != QMediaRecorder::StoppedState || !m_stopping)
-                return;
-            m_stopping = false;
-            const QFileInfo file(m_path);
-            emit finished(m_recorder.error() == QMediaRecorder::NoError && file.exists() && file.size() > 0);
-        });
-    }
+    using AudioRecorderBackend::AudioRecorderBackend;
 
     std::optional<QString> unavailableReason() const override
     {
@@ -45,24 +31,26 @@ public:
         format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
         if (!format.isSupported(QMediaFormat::Encode))
             return QStringLiteral("This system cannot encode AAC audio into MPEG-4 files.");
-        m_input = std::make_unique<QAudioInput>(QMediaDevices::defaultAudioInput());
-        m_session.setAudioInput(m_input.get());
-        m_recorder.setMediaFormat(format);
-        m_recorder.setAudioSampleRate(settings.sampleRate);
-        m_recorder.setAudioChannelCount(settings.channelCount);
-        m_recorder.setAudioBitRate(settings.bitRate);
-        m_recorder.setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
-        m_recorder.setQuality(QMediaRecorder::NormalQuality);
-        m_recorder.setOutputLocation(QUrl::fromLocalFile(path));
+        Media& media = this->media();
+        media.input = std::make_unique<QAudioInput>(QMediaDevices::defaultAudioInput());
+        media.session.setAudioInput(media.input.get());
+        media.recorder.setMediaFormat(format);
+        media.recorder.setAudioSampleRate(settings.sampleRate);
+        media.recorder.setAudioChannelCount(settings.channelCount);
+        media.recorder.setAudioBitRate(settings.bitRate);
+        media.recorder.setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
+        media.recorder.setQuality(QMediaRecorder::NormalQuality);
+        media.recorder.setOutputLocation(QUrl::fromLocalFile(path));
         m_path = path;
         return std::nullopt;
     }
 
     bool record() override
     {
-        m_recorder.record();
+        QMediaRecorder& recorder = media().recorder;
+        recorder.record();
         // Starting is asynchronous; what fails at once shows as an error or a stopped state.
-        m_recording = m_recorder.error() == QMediaRecorder::NoError && m_recorder.recorderState() != QMediaRecorder::StoppedState;
+        m_recording = recorder.error() == QMediaRecorder::NoError && recorder.recorderState() != QMediaRecorder::StoppedState;
         return m_recording;
     }
 
@@ -72,13 +60,40 @@ public:
             return;
         m_recording = false;
         m_stopping = true;
-        m_recorder.stop();
+        media().recorder.stop();
     }
 
 private:
-    QMediaCaptureSession m_session;
-    QMediaRecorder m_recorder;
-    std::unique_ptr<QAudioInput> m_input;
+    struct Media {
+        QMediaCaptureSession session;
+        QMediaRecorder recorder;
+        std::unique_ptr<QAudioInput> input;
+    };
+
+    // Made for the first recording: a recorder starts the media framework (GStreamer, its
+    // plugins and threads), which a composer that only shows should not load.
+    Media& media()
+    {
+        if (m_media)
+            return *m_media;
+        m_media = std::make_unique<Media>();
+        QMediaRecorder& recorder = m_media->recorder;
+        m_media->session.setRecorder(&recorder);
+        connect(&recorder, &QMediaRecorder::errorOccurred, this, [this](QMediaRecorder::Error, const QString& description) {
+            if (m_recording)
+                emit encodeError(description.isEmpty() ? QStringLiteral("The recording could not be encoded.") : description);
+        });
+        connect(&recorder, &QMediaRecorder::recorderStateChanged, this, [this](QMediaRecorder::RecorderState state) {
+            if (state != QMediaRecorder::StoppedState || !m_stopping)
+                return;
+            m_stopping = false;
+            const QFileInfo file(m_path);
+            emit finished(m_media->recorder.error() == QMediaRecorder::NoError && file.exists() && file.size() > 0);
+        });
+        return *m_media;
+    }
+
+    std::unique_ptr<Media> m_media;
     QString m_path;
     bool m_recording = false;
     bool m_stopping = false;
