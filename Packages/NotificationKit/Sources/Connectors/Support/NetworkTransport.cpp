@@ -8,9 +8,17 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <memory>
+
 #include <qcoro/qcoronetworkreply.h>
 
 namespace {
+
+// The coroutine resumes inside the reply's finished signal and may end there: the reply is
+// deleted once that signal has returned, never inside it.
+struct DeleteReplyLater {
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
 
 bool isLostConnection(QNetworkReply::NetworkError error)
 {
@@ -33,7 +41,7 @@ QCoro::Task<TransportResult> send(QPointer<QNetworkAccessManager> manager, HttpR
     // Every call is its own attempt: the caller decides about resending.
     networkRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
-    std::unique_ptr<QNetworkReply> reply;
+    std::unique_ptr<QNetworkReply, DeleteReplyLater> reply;
     if (request.body.isEmpty()) {
         reply.reset(manager->sendCustomRequest(networkRequest, request.method));
     } else {
