@@ -1,11 +1,15 @@
 #include "BannerTestbed.h"
 
 #include "Banners/BannerWindow.h"
+#include "PanelUI/Calendar/CalendarCardModel.h"
+#include "PanelUI/Components/Card/CardDetailModels.h"
 #include "TestSupport/ForeignText.h"
+#include "TestSupport/QuickItems.h"
 #include "TestSupport/ShownText.h"
 #include "TestSupport/Waiting.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <QTest>
@@ -94,6 +98,35 @@ TEST_F(BannerWindowView, ForeignTextIsShownAsWritten)
             EXPECT_EQ(ShownText::linkUnder(text).toStdString(), "") << raw.toStdString();
     }
     EXPECT_EQ(ShownText::readingMarkup(root).join(u'\n').toStdString(), "");
+}
+
+// A calendar banner's card grows once its event has loaded, after the banner came in: the
+// window grows with it instead of cutting off the card's buttons.
+TEST_F(BannerWindowView, TheWindowFollowsACardThatGrowsAfterComingIn)
+{
+    const auto uninstall = qScopeGuard([] { CardDetailModels::install(nullptr, nullptr); });
+    CardDetailModels::install(
+        [](QObject* parent) -> CalendarCardModel* {
+            auto* model = new ScriptedCalendarCardModel(parent);
+            EventDetails details;
+            details.calendarName = QStringLiteral("Work");
+            details.location = QStringLiteral("Room 4");
+            details.meeting = MeetingLink { QUrl(QStringLiteral("https://acme.zoom.us/j/42")), QStringLiteral("Zoom") };
+            model->scriptedDetails = details;
+            return model;
+        },
+        nullptr);
+    const NotificationItem item = makeItem({ .id = QStringLiteral("c"), .app = QStringLiteral("com.apple.iCal"),
+                                             .title = QStringLiteral("Team standup"), .body = QStringLiteral("Starts in 3 min"),
+                                             .appName = QStringLiteral("Calendar") });
+    showAndExpose(item, std::nullopt);
+    QQuickItem* root = window().view().rootObject();
+    // The cards are the list's delegates: found through the visual tree.
+    ASSERT_TRUE(Waiting::until([&] { return QuickItems::named(root, QStringLiteral("calendarEventDetails"), QuickItems::Among::shown); }));
+    const QQuickItem* card = QuickItems::named(root, QStringLiteral("notificationCard"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(Waiting::until([&] { return window().frame().height() >= int(card->height()) + 20; }))
+        << "window " << window().frame().height() << ", card " << card->height();
 }
 
 }

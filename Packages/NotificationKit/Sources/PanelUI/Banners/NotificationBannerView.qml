@@ -16,7 +16,10 @@ Item {
     readonly property real outerPadding: BannerLayout.outerPadding
     readonly property real edgeMargin: BannerLayout.edgeMargin
     readonly property int hideDuration: BannerLayout.hideDuration
-    readonly property size stackSize: BannerLayout.windowSize(stack.contentHeight)
+    // The list's content height, or the cards' own extent when a card grew after it came in
+    // (its event or reminder loaded) and the list has not laid out since.
+    readonly property real stackHeight: Math.max(stack.contentHeight, stack.contentItem.childrenRect.y + stack.contentItem.childrenRect.height)
+    readonly property size stackSize: BannerLayout.windowSize(stackHeight)
 
     signal open(var item)
     signal reply(var item)
@@ -47,7 +50,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: banners.outerPadding + banners.edgeMargin
         width: banners.bannerWidth
-        height: contentHeight
+        height: banners.stackHeight
         interactive: false
         spacing: BannerLayout.spacing
         model: banners.queue
