@@ -38,6 +38,21 @@ Item {
     height: 460
     focus: true
 
+    // The matched reminder or event, for the notes in the body and the action section; each
+    // loads only for an item of its kind.
+    ReminderCardState {
+        id: chatReminder
+        loadsOwnModel: true
+        item: view.itemData.item
+        onFinished: view.dismissRequested(view.itemData.id)
+    }
+    CalendarCardState {
+        id: chatCalendar
+        loadsOwnModel: true
+        item: view.itemData.item
+        onFinished: view.dismissRequested(view.itemData.id)
+    }
+
     Connections {
         target: view.conversation
         function onDismissRequested(itemID) { view.dismissRequested(itemID) }
@@ -214,6 +229,8 @@ Item {
                     width: parent.width
                     body: view.conversation.body
                     itemID: view.conversation.itemID
+                    notes: chatReminder.hasDetails ? (chatReminder.details.notes ?? "")
+                        : chatCalendar.hasDetails ? (chatCalendar.details.notes ?? "") : ""
                     colorScheme: view.colorScheme
                     player: view.player
                     Timer {
@@ -255,21 +272,15 @@ Item {
                 id: reminderSection
                 Column {
                     spacing: 8
-                    ReminderCardState {
-                        id: reminderState
-                        loadsOwnModel: true
-                        item: view.itemData.item
-                        onFinished: view.dismissRequested(view.itemData.id)
-                    }
                     ReminderDetailsView {
-                        visible: reminderState.hasDetails
+                        visible: chatReminder.hasDetails
                         width: parent.width
-                        reminder: reminderState
+                        reminder: chatReminder
                         showsNotes: false
                         colorScheme: view.colorScheme
                     }
                     ReminderActionsRow {
-                        reminder: reminderState
+                        reminder: chatReminder
                         maximumWidth: parent.width
                         itemData: view.itemData
                         actionService: view.actionService
@@ -283,16 +294,10 @@ Item {
                 id: calendarSection
                 Column {
                     spacing: 8
-                    CalendarCardState {
-                        id: calendarState
-                        loadsOwnModel: true
-                        item: view.itemData.item
-                        onFinished: view.dismissRequested(view.itemData.id)
-                    }
                     CalendarEventDetailsView {
-                        visible: calendarState.hasDetails
+                        visible: chatCalendar.hasDetails
                         width: parent.width
-                        calendar: calendarState
+                        calendar: chatCalendar
                         showsNotes: false
                         colorScheme: view.colorScheme
                     }
@@ -303,7 +308,7 @@ Item {
                             id: calendarRow
                             anchors.verticalCenter: parent.verticalCenter
                             maximumWidth: parent.width - (joinLoader.width > 0 ? joinLoader.width + 6 : 0)
-                            calendar: calendarState
+                            calendar: chatCalendar
                             itemData: view.itemData
                             actionService: view.actionService
                             embedsOutcomeMessage: true
@@ -314,11 +319,11 @@ Item {
                             id: joinLoader
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            active: calendarState.showsJoin
+                            active: chatCalendar.showsJoin
                             sourceComponent: CalendarJoinButton {
                                 colorScheme: view.colorScheme
-                                serviceName: calendarState.joinServiceName
-                                url: calendarState.joinURL
+                                serviceName: chatCalendar.joinServiceName
+                                url: chatCalendar.joinURL
                             }
                         }
                     }

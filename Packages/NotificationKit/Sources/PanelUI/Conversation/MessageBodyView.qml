@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // The notification's own content when no thread is shown: its time, subtitle, body (or
-// its title when it has nothing else), its picture and its voice message.
+// its title when it has nothing else), the notes of its reminder or event, its picture and
+// its voice message.
 Column {
     id: content
     required property var body
@@ -11,6 +12,8 @@ Column {
     property date now: new Date()
     property int colorScheme: Appearance.colorScheme
     property AudioPlayerService player: null
+    // The matched reminder's or event's notes that the body does not already say.
+    property string notes: ""
 
     spacing: 10
 
@@ -36,6 +39,12 @@ Column {
         wrapMode: TextEdit.Wrap
         font.pixelSize: TextStyle.body
         color: KestovanColor.primary(content.colorScheme)
+    }
+    ReminderNotesBlock {
+        visible: content.notes !== ""
+        width: content.width
+        notes: content.notes
+        colorScheme: content.colorScheme
     }
     LocalFileImage {
         objectName: "bodyImage"
