@@ -67,7 +67,11 @@ bool MediaSoundPlayer::play(const QString& filePath)
     m_files.playable(filePath, &m_backend->player, [this, request](const QString& playable) {
         if (request != m_requests || playable.isEmpty())
             return;
-        m_backend->player.setSource(urlOf(playable));
+        // The same sound again plays the media already loaded (stopping went back to its
+        // start): a new source would build and probe a new decoding pipeline for every banner.
+        const QUrl url = urlOf(playable);
+        if (m_backend->player.source() != url)
+            m_backend->player.setSource(url);
         m_backend->player.play();
     });
     return true;

@@ -59,13 +59,16 @@ Item {
         // In from the screen's edge with a fade when a banner comes; out to it, easing in,
         // when a banner goes.
         add: Transition {
+            id: entering
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
             NumberAnimation { property: "x"; from: BannerLayout.enterShift; to: 0; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
         }
         remove: Transition {
+            id: leaving
             NumberAnimation { property: "x"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
         }
-        displaced: Transition { NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
+        displaced: Transition { id: shifting; NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
+        readonly property bool isMoving: entering.running || leaving.running || shifting.running
 
         HoverHandler { onHoveredChanged: banners.hoverChange(hovered) }
 
@@ -76,6 +79,9 @@ Item {
             readonly property var itemData: PanelItemValues.card(item)
             width: banners.bannerWidth
             height: card.implicitHeight
+            // While banners slide, each card is drawn once into a picture that moves, rather
+            // than painting its shapes again on every frame.
+            layer.enabled: stack.isMoving
             onClose: banners.close(wrapper.item)
             NotificationCard {
                 id: card
