@@ -74,13 +74,16 @@ TEST(SoundPlayback, AToneReachesTheSoundServersOutput)
     QTemporaryDir folder;
     const QString tone = folder.filePath(QStringLiteral("Chime.wav"));
     ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"), {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                                                           "sine=frequency=880:duration=2", tone}),
+                                                           "sine=frequency=880:duration=30", tone}),
               0);
 
     MediaSoundPlayer player;
     ASSERT_TRUE(player.play(tone));
-    EXPECT_TRUE(Waiting::until([&] { return !sound.pactl({"list", "short", "sink-inputs"}).isEmpty(); }, 10000))
+    // The stream shows before the sink leaves its idle state: wait for both, as a loaded
+    // machine can take a while between them.
+    EXPECT_TRUE(Waiting::until([&] { return !sound.pactl({"list", "short", "sink-inputs"}).isEmpty(); }, 20000))
         << "no stream reached the sound server";
-    EXPECT_TRUE(sound.pactl({"list", "short", "sinks"}).contains(QStringLiteral("RUNNING")));
+    EXPECT_TRUE(Waiting::until([&] { return sound.pactl({"list", "short", "sinks"}).contains(QStringLiteral("RUNNING")); }, 20000))
+        << "the null sink never played";
     player.stop();
 }
