@@ -56,6 +56,7 @@ struct FeedHome {
     UserDefaults defaults;
     ConversationLogStore log;
     ConversationThreadService threads;
+    std::shared_ptr<RecentConversationStore> recent; // the last feed's
 
     FeedHome()
         : log(Paths::join(dir.path(), QStringLiteral("ConversationLog.json")))
@@ -65,11 +66,20 @@ struct FeedHome {
     }
     ~FeedHome() { Paths::setRoot(QString()); }
 
+    // Returns once the stores' files hold what the feed did so far; they write on threads
+    // of their own.
+    void flushWrites()
+    {
+        log.flush();
+        if (recent)
+            recent->flush();
+    }
+
     std::unique_ptr<NotificationFeed> feed(std::shared_ptr<NotificationFeedReader> reader)
     {
         NotificationFeedEnvironment environment;
-        environment.recentConversations = std::make_shared<RecentConversationStore>(
-            Paths::join(dir.path(), QStringLiteral("RecentConversations.json")));
+        recent = std::make_shared<RecentConversationStore>(Paths::join(dir.path(), QStringLiteral("RecentConversations.json")));
+        environment.recentConversations = recent;
         environment.conversationLog = &log;
         environment.threadService = &threads;
         environment.defaults = &defaults;
@@ -131,7 +141,7 @@ void BM_IdlePollMerge(benchmark::State& state)
     waitFor(feed->refreshNow());
     int emitted = 0;
     countSignals(*feed, emitted);
-    home.log.flush(); // the first poll's log, written on the log's own thread
+    home.flushWrites(); // the first poll's files
     const QDateTime writtenBefore = home.lastWrite();
 
     for (auto _ : state) {
@@ -169,7 +179,7 @@ void BM_IdlePollThroughDatabaseReader(benchmark::State& state)
     waitFor(feed->refreshNow());
     int emitted = 0;
     countSignals(*feed, emitted);
-    home.log.flush(); // the first poll's log, written on the log's own thread
+    home.flushWrites(); // the first poll's files
     const QDateTime writtenBefore = home.lastWrite();
 
     for (auto _ : state)

@@ -136,7 +136,8 @@ TEST_F(FeedTest, IdlePollsAreSilentAndWriteNothingWhileRealChangesSignalOnce)
 {
     auto feed = startedFeed({ messagesItem(QStringLiteral("m"), 10, anna), plainItem(QStringLiteral("p"), 5) });
     log.flush();
-    ASSERT_TRUE(QFileInfo::exists(logPath()));
+    recent->flush();
+    ASSERT_TRUE(QFileInfo::exists(logPath()) && QFileInfo::exists(recentPath()));
     QFile::remove(logPath());
     QFile::remove(recentPath());
     QSignalSpy itemsSpy(feed.get(), &NotificationFeed::itemsChanged);
@@ -147,6 +148,7 @@ TEST_F(FeedTest, IdlePollsAreSilentAndWriteNothingWhileRealChangesSignalOnce)
     for (int i = 0; i < 3; ++i)
         poll(*feed);
     log.flush();
+    recent->flush();
     EXPECT_EQ(itemsSpy.count() + visibleSpy.count() + appsSpy.count() + defaultsSpy.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(logPath()) || QFileInfo::exists(recentPath())) << "an idle poll writes no file";
 
@@ -194,6 +196,7 @@ TEST_F(FeedTest, ClearAllGivenTheFeedsOwnListStillForgetsEveryConversation)
     EXPECT_TRUE(recent->latestByThread().isEmpty());
     EXPECT_TRUE(log.messages(key).isEmpty());
     EXPECT_TRUE(threads.assemble(chat, {}).isEmpty());
+    recent->flush();
     EXPECT_FALSE(QFileInfo::exists(recentPath()));
     recent = std::make_shared<RecentConversationStore>(recentPath());
     auto restarted = startedFeed({});

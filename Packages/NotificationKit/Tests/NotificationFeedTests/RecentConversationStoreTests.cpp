@@ -3,8 +3,12 @@
 #include "NotificationFeed/Stores/RecentConversationStore.h"
 #include "NotificationModels/ConversationThread.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
+
+#include <chrono>
 
 namespace {
 
@@ -58,14 +62,18 @@ TEST_F(RecentConversationStoreTest, RemovingTheLastConversationDeletesTheFileAnd
 {
     RecentConversationStore store(path());
     store.record({ messagesItem(QStringLiteral("a"), 10, anna) });
+    store.flush();
     ASSERT_TRUE(QFileInfo::exists(path()));
     QFile::remove(path()); // a write would bring it back
     store.remove({ QStringLiteral("no such key") });
+    store.flush();
     EXPECT_FALSE(QFileInfo::exists(path()));
 
     store.record({ messagesItem(QStringLiteral("b"), 20, anna) });
+    store.flush();
     ASSERT_TRUE(QFileInfo::exists(path()));
     store.remove({ store.latestByThread().begin().key() });
+    store.flush();
     EXPECT_FALSE(QFileInfo::exists(path()));
     EXPECT_TRUE(RecentConversationStore(path()).latestByThread().isEmpty());
 }
@@ -82,7 +90,8 @@ TEST_F(RecentConversationStoreTest, OldKeysAreRekeyedAndDuplicatesMergedAtLoad)
     ASSERT_EQ(store.latestByThread().size(), 1);
     EXPECT_EQ(store.latestByThread().begin().value().id(), QStringLiteral("n"));
     EXPECT_EQ(store.latestByThread().begin().key(), ConversationThread::threadKey(newer));
-    EXPECT_EQ(RecentConversationStore(path()).latestByThread().size(), 1) << "the merged map was written back at once";
+    store.flush();
+    EXPECT_FALSE(readFile(path()).contains("legacy-")) << "the merged map was written back at once";
 }
 
 TEST_F(RecentConversationStoreTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwritten)
@@ -96,10 +105,12 @@ TEST_F(RecentConversationStoreTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwr
         EXPECT_TRUE(asideFiles().isEmpty()) << "loading alone writes nothing";
         // The first save writes back only the good entries: the original is kept first.
         store.record({ messagesItem(QStringLiteral("ben-1"), 30, ben) });
+        store.flush();
         const QStringList aside = asideFiles();
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(readFile(Paths::join(Paths::applicationSupport(), aside.first())), partlyBad);
         store.record({ messagesItem(QStringLiteral("ben-2"), 40, ben) });
+        store.flush();
         EXPECT_EQ(asideFiles().size(), 1) << "one copy, before the first save only";
     }
 
@@ -110,6 +121,7 @@ TEST_F(RecentConversationStoreTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwr
     QStringList aside = asideFiles();
     ASSERT_EQ(aside.size(), 2) << "the unreadable file is kept aside beside the earlier copy";
     store.record({ good });
+    store.flush();
     QStringList contents;
     for (const QString& name : asideFiles())
         contents << QString::fromUtf8(readFile(Paths::join(Paths::applicationSupport(), name)));
@@ -148,5 +160,43 @@ TEST_F(RecentConversationStoreTest, OnlyTheMostRecentConversationsAreRemembered)
     EXPECT_EQ(store.latestByThread().size(), limit);
     EXPECT_FALSE(store.holdsItem(QStringLiteral("f19")));
     EXPECT_TRUE(store.holdsItem(QStringLiteral("f20")));
+    store.flush();
     EXPECT_EQ(RecentConversationStore(path()).latestByThread().size(), limit) << "and the cut file is written back";
+}
+
+// The store hands its writes to a thread of its own: a change returns before anything is
+// written, the changes of one window make one file of the newest state, and what still waits
+// is written when the store goes.
+TEST_F(RecentConversationStoreTest, WritesTheNewestStateOffTheCallersThreadAndWhatWaitsWhenItGoes)
+{
+    const QString annaKey = ConversationThread::threadKey(messagesItem(QString(), 0, anna));
+    {
+        RecentConversationStore store(path(), std::chrono::hours(1));
+        store.record({ messagesItem(QStringLiteral("anna-1"), 10, anna) });
+        store.record({ messagesItem(QStringLiteral("ben-1"), 20, ben) });
+        store.record({ messagesItem(QStringLiteral("anna-2"), 30, anna) });
+        store.remove({ QStringLiteral("no such key") });
+        EXPECT_FALSE(QFileInfo::exists(path())) << "no change waits on the disk";
+    }
+    RecentConversationStore reloaded(path(), std::chrono::hours(1));
+    ASSERT_EQ(reloaded.latestByThread().size(), 2) << "what waited was written when the store went";
+    EXPECT_EQ(reloaded.latestByThread().value(annaKey).id(), QStringLiteral("anna-2"));
+    EXPECT_TRUE(reloaded.holdsItem(QStringLiteral("ben-1")));
+
+    // Removing the last conversations after other changes, within one window, ends with no file.
+    reloaded.record({ messagesItem(QStringLiteral("anna-3"), 40, anna) });
+    reloaded.remove({ annaKey, ConversationThread::threadKey(messagesItem(QString(), 0, ben)) });
+    EXPECT_TRUE(QFileInfo::exists(path()));
+    reloaded.flush();
+    EXPECT_FALSE(QFileInfo::exists(path()));
+
+    // A short window ends by itself while this thread sleeps without handling any event:
+    // another thread wrote the file.
+    RecentConversationStore quick(path(), std::chrono::milliseconds(20));
+    quick.record({ messagesItem(QStringLiteral("ben-2"), 50, ben) });
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!QFileInfo::exists(path()) && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_TRUE(QFileInfo::exists(path()));
+    EXPECT_TRUE(readFile(path()).contains("ben-2"));
 }

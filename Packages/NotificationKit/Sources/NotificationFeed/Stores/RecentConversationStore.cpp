@@ -56,10 +56,11 @@ QString RecentConversationStore::defaultFilePath()
     return Paths::join(Paths::applicationSupport(), QStringLiteral("RecentConversations.json"));
 }
 
-RecentConversationStore::RecentConversationStore(const QString& filePath)
-    : m_file(filePath, recentConversationStoreLog())
+RecentConversationStore::RecentConversationStore(const QString& filePath, std::chrono::milliseconds writeWindow)
+    : m_file(std::make_shared<JsonStoreFile>(filePath, recentConversationStoreLog()))
+    , m_writer(writeWindow)
 {
-    const QJsonObject object = m_file.load();
+    const QJsonObject object = m_file->load();
     QList<NotificationItem> decoded;
     for (auto it = object.begin(); it != object.end(); ++it) {
         auto item = NotificationItem::fromJson(it.value());
@@ -69,7 +70,7 @@ RecentConversationStore::RecentConversationStore(const QString& filePath)
             qCWarning(recentConversationStoreLog()).noquote() << "skipped an unreadable entry:" << item.error().description;
     }
     if (decoded.size() != object.size())
-        m_file.keepOriginalBeforeNextWrite();
+        m_file->keepOriginalBeforeNextWrite();
     const qsizetype readable = decoded.size();
     m_latestByThread = rekeyed(std::move(decoded));
     dropOldest(m_latestByThread);
@@ -126,18 +127,26 @@ void RecentConversationStore::rebuildIDs()
         m_ids.insert(item.id());
 }
 
+void RecentConversationStore::flush()
+{
+    m_writer.flush();
+}
+
 void RecentConversationStore::save()
 {
-    if (m_latestByThread.isEmpty()) {
-        m_file.remove();
-        return;
-    }
-    // Keys sorted, so the same map always writes the same bytes.
-    QStringList keys = m_latestByThread.keys();
-    keys.sort();
-    OrderedJson root = OrderedJson::object();
-    for (const QString& key : keys)
-        root.insert(key, m_latestByThread.value(key).toJson());
-    if (const auto failure = m_file.write(root.toJson()))
-        qCCritical(recentConversationStoreLog()).noquote() << "could not save recent conversations:" << *failure;
+    // The map is shared with the job, not copied; the writer encodes it.
+    m_writer.schedule([file = m_file, latestByThread = m_latestByThread] {
+        if (latestByThread.isEmpty()) {
+            file->remove();
+            return;
+        }
+        // Keys sorted, so the same map always writes the same bytes.
+        QStringList keys = latestByThread.keys();
+        keys.sort();
+        OrderedJson root = OrderedJson::object();
+        for (const QString& key : keys)
+            root.insert(key, latestByThread.value(key).toJson());
+        if (const auto failure = file->write(root.toJson()))
+            qCCritical(recentConversationStoreLog()).noquote() << "could not save recent conversations:" << *failure;
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NotificationFeed/Stores/JsonStoreFile.h"
+#include "NotificationFeed/Stores/StoreFileWriter.h"
 #include "NotificationModels/NotificationItem.h"
 
 #include <QHash>
@@ -8,9 +9,13 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
+#include <memory>
+
 // The newest notification of each chat conversation, kept in "RecentConversations.json"
 // so that the latest message of a conversation stays in the panel after the Notification
-// Center has dropped it. GUI thread only.
+// Center has dropped it. The store lives on the GUI thread; its file is written on a thread
+// of its own, the changes of a few seconds in one write.
 class RecentConversationStore {
 public:
     // The most conversations remembered; the ones whose latest item is oldest go first.
@@ -21,7 +26,8 @@ public:
 
     // Loads the file at once: entries that do not read are skipped; a file that cannot be
     // read at all is moved aside. Entries are re-keyed under the current thread rules.
-    explicit RecentConversationStore(const QString& filePath = defaultFilePath());
+    explicit RecentConversationStore(const QString& filePath = defaultFilePath(),
+                                     std::chrono::milliseconds writeWindow = StoreFileWriter::defaultWindow);
 
     // Thread key -> newest item of that conversation.
     const QHash<QString, NotificationItem>& latestByThread() const { return m_latestByThread; }
@@ -34,11 +40,17 @@ public:
     // Forgets those conversations; saves when one was held.
     void remove(const QSet<QString>& threadKeys);
 
+    // Returns once the file holds the store as it is now.
+    void flush();
+
 private:
     void rebuildIDs();
     void save();
 
-    JsonStoreFile m_file;
+    // Used on the writer's thread only, once loaded.
+    std::shared_ptr<JsonStoreFile> m_file;
     QHash<QString, NotificationItem> m_latestByThread;
     QSet<QString> m_ids;
+    // Last, so it is gone (having written what waits) before what its jobs use.
+    StoreFileWriter m_writer;
 };
