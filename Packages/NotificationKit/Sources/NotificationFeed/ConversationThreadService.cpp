@@ -111,15 +111,17 @@ void ConversationThreadService::clearPending(const QString& threadKey)
     m_pendingByThreadKey.remove(threadKey);
 }
 
-std::optional<QUrl> ConversationThreadService::whatsAppComposeURL(const NotificationItem& item, const QString& text) const
+QFuture<std::optional<QUrl>> ConversationThreadService::whatsAppComposeURL(const NotificationItem& item, const QString& text) const
 {
     if (!WhatsAppThread::isWhatsAppBundleID(item.appBundleID()))
-        return std::nullopt;
-    const auto phone = m_whatsApp.phoneNumber(item);
-    if (!phone)
-        return std::nullopt;
-    // Every reserved character of the text is escaped, so "&", "=", "+" or "#" in a reply
-    // cannot cut the query short or add parameters.
-    const QByteArray query = "phone=" + QUrl::toPercentEncoding(*phone) + "&text=" + QUrl::toPercentEncoding(text);
-    return QUrl::fromEncoded("whatsapp://send?" + query, QUrl::StrictMode);
+        return QtFuture::makeReadyFuture(std::optional<QUrl>());
+    return QtConcurrent::run(&m_worker, [lookup = m_whatsApp, item, text]() -> std::optional<QUrl> {
+        const auto phone = lookup.phoneNumber(item);
+        if (!phone)
+            return std::nullopt;
+        // Every reserved character of the text is escaped, so "&", "=", "+" or "#" in a reply
+        // cannot cut the query short or add parameters.
+        const QByteArray query = "phone=" + QUrl::toPercentEncoding(*phone) + "&text=" + QUrl::toPercentEncoding(text);
+        return QUrl::fromEncoded("whatsapp://send?" + query, QUrl::StrictMode);
+    });
 }

@@ -45,8 +45,10 @@ public:
     // Remembers a reply just sent as pending and records it in the conversation log.
     void appendPendingSent(const QString& threadKey, const QString& text);
     void clearPending(const QString& threadKey);
-    // whatsapp://send?phone=<digits>&text=<text> for a WhatsApp chat with one person.
-    std::optional<QUrl> whatsAppComposeURL(const NotificationItem& item, const QString& text) const;
+    // whatsapp://send?phone=<digits>&text=<text> for a WhatsApp chat with one person. The
+    // number may have to be looked up in the WhatsApp database: that runs on the worker. An
+    // item of another app needs no look-up: its future is ready and empty. Any thread.
+    QFuture<std::optional<QUrl>> whatsAppComposeURL(const NotificationItem& item, const QString& text) const;
 
     // Pending replies not yet shown by `source`, merged in by date; the last `limit` kept.
     static QList<ConversationMessage> merged(const QList<ConversationMessage>& source,

@@ -6,6 +6,7 @@
 #include "NotificationModels/ConversationThread.h"
 
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 
 namespace {
@@ -13,6 +14,14 @@ namespace {
 ConversationMessage message(const QString& id, const QString& text, double date, bool fromMe = true, bool pending = false)
 {
     return ConversationMessage(id, text, fromMe, Date { date }, pending, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+}
+
+// An item of `app` whose chat identifiers are `chats`.
+NotificationItem composeLinkItem(const QString& app, const QStringList& chats)
+{
+    NotificationItemFields fields = makeItem({ .id = QStringLiteral("w"), .app = app, .title = QStringLiteral("Ben") }).fields();
+    fields.chatIdentifiers = chats;
+    return NotificationItem(std::move(fields));
 }
 
 QStringList describe(const QList<ConversationMessage>& messages)
@@ -120,13 +129,9 @@ TEST_F(ThreadServiceTest, MessagesWithoutADatabaseFallBackToTheLogAndKeepPending
 
 TEST_F(ThreadServiceTest, WhatsAppComposeLinkNeedsAPersonAndEscapesTheText)
 {
-    const auto item = [](const QString& app, const QStringList& chats) {
-        NotificationItemFields fields = makeItem({ .id = QStringLiteral("w"), .app = app, .title = QStringLiteral("Ben") }).fields();
-        fields.chatIdentifiers = chats;
-        return NotificationItem(std::move(fields));
-    };
+    const auto item = composeLinkItem;
     const auto url = service.whatsAppComposeURL(item(QStringLiteral("net.whatsapp.WhatsApp"), { QStringLiteral("4915112345678@s.whatsapp.net") }),
-                                                QStringLiteral("fish & chips = 5+1?"));
+                                                QStringLiteral("fish & chips = 5+1?")).result();
     ASSERT_TRUE(url);
     EXPECT_EQ(url->scheme(), QStringLiteral("whatsapp"));
     EXPECT_EQ(url->host(), QStringLiteral("send"));
@@ -134,10 +139,37 @@ TEST_F(ThreadServiceTest, WhatsAppComposeLinkNeedsAPersonAndEscapesTheText)
     EXPECT_EQ(QUrlQuery(*url).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("fish & chips = 5+1?"));
     EXPECT_EQ(QUrlQuery(*url).queryItems().size(), 2) << "the text cannot add parameters";
 
-    EXPECT_EQ(service.whatsAppComposeURL(item(QStringLiteral("net.whatsapp.WhatsApp"), { QStringLiteral("120363000000000001@g.us") }), QStringLiteral("x")),
+    EXPECT_EQ(service.whatsAppComposeURL(item(QStringLiteral("net.whatsapp.WhatsApp"), { QStringLiteral("120363000000000001@g.us") }), QStringLiteral("x")).result(),
               std::nullopt);
-    EXPECT_EQ(service.whatsAppComposeURL(item(QStringLiteral("com.example.app"), { QStringLiteral("4915112345678@s.whatsapp.net") }), QStringLiteral("x")),
-              std::nullopt);
+    const QFuture<std::optional<QUrl>> other =
+        service.whatsAppComposeURL(item(QStringLiteral("com.example.app"), { QStringLiteral("4915112345678@s.whatsapp.net") }), QStringLiteral("x"));
+    EXPECT_TRUE(other.isFinished()) << "another app's item needs no look-up";
+    EXPECT_EQ(other.result(), std::nullopt);
+}
+
+// The WhatsApp address is made on the service's worker, after the reads queued there, never
+// on the calling thread: while the worker is held inside a read, the address waits.
+TEST_F(ThreadServiceTest, TheWhatsAppAddressIsMadeOnTheWorker)
+{
+    const ChatFixtures chats = ChatFixtures::write(home.root(), Date { 1000 });
+    QSemaphore inRead;
+    QSemaphore letGo;
+    ConversationThreadService held(log, MessagesConversationLookup(chats.messagesDatabasePath, [&](const QString& path) {
+        inRead.release();
+        letGo.acquire();
+        return QFile::exists(path);
+    }), WhatsAppConversationLookup(), clock);
+    const auto read = held.readDatabase(messagesItem(QStringLiteral("v"), 1000, ChatFixtures::messagesSender), 20);
+    ASSERT_TRUE(inRead.tryAcquire(1, 10000)) << "the fixture's chat has a voice attachment";
+
+    const QFuture<std::optional<QUrl>> url =
+        held.whatsAppComposeURL(composeLinkItem(QStringLiteral("net.whatsapp.WhatsApp"), { QStringLiteral("4915112345678@s.whatsapp.net") }),
+                                QStringLiteral("hi"));
+    EXPECT_FALSE(url.isFinished()) << "the worker is busy: the address waits for it";
+    letGo.release(1000);
+    ASSERT_TRUE(url.result());
+    EXPECT_EQ(QUrlQuery(*url.result()).queryItemValue(QStringLiteral("phone")), QStringLiteral("4915112345678"));
+    EXPECT_FALSE(read.result().isEmpty());
 }
 
 // The Messages database is read on the service's worker, never on the calling thread; a

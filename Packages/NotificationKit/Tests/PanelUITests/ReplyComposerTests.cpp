@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,28 @@ TEST_F(Composer, NothingIsSentWhenBlankBusyOrAlreadySending)
     // After a success the check mark stays until the next send, even over new text.
     model.setText("more");
     EXPECT_EQ(model.sendGlyph(), "checkmark.circle.fill");
+}
+
+// A WhatsApp reply carries the address to fall back on, made off the GUI thread; the send
+// counts from the click, so a second click sends nothing more.
+TEST_F(Composer, AWhatsAppReplyGoesWithItsFallbackAddressOnceThatIsMade)
+{
+    model.setItem(ItemCatalogue::with(ItemCatalogue::item("w1", "net.whatsapp.WhatsApp", "WhatsApp"), [](NotificationItemFields& fields) {
+        fields.replyCapability = ReplyCapability::appleScript();
+        fields.chatIdentifiers = {QStringLiteral("4915112345678@s.whatsapp.net")};
+    }));
+    model.setText("fish & chips");
+    model.sendText();
+    EXPECT_TRUE(model.isSending());
+    model.sendText();
+    ASSERT_TRUE(Waiting::until([&] { return !f.actions.calls().isEmpty(); }));
+    ReplyServicesFixture::settle();
+    EXPECT_EQ(f.actions.calls(), QStringList {"reply w1 fish & chips"});
+    ASSERT_TRUE(f.actions.lastFallbackURL);
+    EXPECT_EQ(QUrlQuery(*f.actions.lastFallbackURL).queryItemValue("phone"), "4915112345678");
+    EXPECT_EQ(QUrlQuery(*f.actions.lastFallbackURL).queryItemValue("text", QUrl::FullyDecoded), "fish & chips");
+    EXPECT_FALSE(model.isSending());
+    EXPECT_EQ(sent.count(), 1);
 }
 
 TEST(ComposerDictation, MergeJoinsTheBaseAndTheTranscription)

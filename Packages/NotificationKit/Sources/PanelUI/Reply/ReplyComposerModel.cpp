@@ -233,11 +233,17 @@ void ReplyComposerModel::sendText()
     if (m_speech.isRecording())
         m_speech.stopRecording();
     const NotificationItem item = *m_item;
-    const std::optional<QUrl> fallback = ConversationThreadService::shared().whatsAppComposeURL(item, trimmed);
-    // Kept by the host's sends: not cancelled when the item changes or this composer goes;
-    // the host still hears of a reply that went through, and the card's next composer shows
-    // the outcome.
-    sends()->start(item.id(), trimmed, m_actionService->sendReply(item, trimmed, fallback));
+    NotificationActionService* const service = m_actionService;
+    // The WhatsApp address to fall back on is looked up off the GUI thread; the reply goes
+    // once it is there, the send counting from now. Kept by the host's sends: not cancelled
+    // when the item changes or this composer goes; the host still hears of a reply that went
+    // through, and the card's next composer shows the outcome. A service gone meanwhile
+    // makes a send that failed.
+    sends()->start(item.id(), trimmed,
+                   handOff(ConversationThreadService::shared().whatsAppComposeURL(item, trimmed), service,
+                           [service, item, trimmed](const std::optional<QUrl>& fallback) {
+                               return service->sendReply(item, trimmed, fallback);
+                           }));
 }
 
 void ReplyComposerModel::replyFinished(const QString& itemID, const QString& text, bool succeeded, bool leavesNotification)
