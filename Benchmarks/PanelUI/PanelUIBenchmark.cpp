@@ -5,11 +5,14 @@
 // follows (the window itself redraws only the changed labels). "ScrollFrame" moves the list
 // by 40 points and draws the frame: every visible card is drawn again, shapes and all.
 // The list makes only the cards near its viewport; "delegates" counts the rows it has made.
+// "ExpandGroup" opens a group of 162 notifications with long bodies and draws the frame;
+// "cards" counts the cards it made, "rssMB" what the process grew by while it was open.
 
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -48,11 +51,11 @@ struct ListWindow {
     std::unique_ptr<QObject> view;
     QDateTime now = QDateTime::currentDateTimeUtc();
 
-    explicit ListWindow(bool grouped)
+    explicit ListWindow(bool grouped, const QList<NotificationItem>& items = {})
     {
         PanelUIModule::install(engine);
         list.setGroupSameAppMessages(grouped);
-        list.setItems(notifications(now, 200));
+        list.setItems(items.isEmpty() ? notifications(now, 200) : items);
         list.setNow(now);
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Kestovan.PanelUI\nNotificationListView { width: 420; height: 900 }", QUrl());
@@ -85,6 +88,58 @@ struct ListWindow {
         QCoreApplication::processEvents();
     }
 };
+
+double residentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+void BM_ExpandGroup(benchmark::State& state)
+{
+    QList<NotificationItem> items;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 162; ++i) {
+        NotificationItemFields fields;
+        fields.id = QStringLiteral("com.example.big-%1-1").arg(i);
+        fields.appBundleID = QStringLiteral("com.example.big");
+        fields.appName = QStringLiteral("Big");
+        fields.title = QStringLiteral("Message %1").arg(i);
+        fields.body = QStringLiteral("A long body that wraps over several lines of the card. ").repeated(8);
+        fields.timestamp = Date::fromQDateTime(now.addSecs(-i * 60));
+        items.append(NotificationItem(std::move(fields)));
+    }
+    ListWindow list(true, items);
+    auto* root = qobject_cast<QQuickItem*>(list.view.get());
+    const auto cards = [&] { return root->findChildren<QQuickItem*>(QStringLiteral("notificationCard")).size(); };
+    double grown = 0;
+    qsizetype made = 0;
+    for (auto _ : state) {
+        const double before = residentMB();
+        list.list.toggleExpanded(QStringLiteral("com.example.big"));
+        QCoreApplication::processEvents();
+        list.window.grabWindow();
+        state.PauseTiming();
+        made = cards();
+        grown = residentMB() - before;
+        list.list.toggleExpanded(QStringLiteral("com.example.big"));
+        QElapsedTimer closing;
+        closing.start();
+        while (closing.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        list.window.grabWindow();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = double(made);
+    state.counters["rssMB"] = grown;
+}
+BENCHMARK(BM_ExpandGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MinuteTick(benchmark::State& state)
 {

@@ -9,6 +9,7 @@
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -283,4 +284,117 @@ TEST_P(LongList, ARequestEndingWhileItsCardIsGoneStillReports)
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelViews, LongList, layouts, layoutName);
+
+namespace {
+
+// One app's group of 100 notifications of different heights above two lone cards.
+QList<NotificationItem> bigGroup()
+{
+    QList<NotificationItem> items;
+    for (int i = 0; i < 100; ++i) {
+        NotificationItemFields fields = notification(i).fields();
+        fields.appBundleID = QStringLiteral("com.example.big");
+        fields.appName = QStringLiteral("Big");
+        fields.id = QStringLiteral("com.example.big-%1-1").arg(i);
+        items.append(NotificationItem(std::move(fields)));
+    }
+    items.append(notification(1001));
+    items.append(notification(1002));
+    return items;
+}
+
+QString bigID(int index) { return QStringLiteral("com.example.big-%1-1").arg(index); }
+
+class LongGroup : public ::testing::TestWithParam<LayoutCase> {
+protected:
+    QmlWarnings warnings;
+    PanelWindowDriver driver { GetParam().layout, QString::fromLatin1(GetParam().designMode), bigGroup(), QSize(850, 900) };
+    QQuickItem* list = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(driver.exposed);
+        list = driver.find(QStringLiteral("cardList"));
+        ASSERT_NE(list, nullptr);
+        settle();
+        QQuickItem* header = driver.groupHeader(QStringLiteral("com.example.big"));
+        ASSERT_NE(header, nullptr);
+        QQuickItem* toggle = PanelWindowDriver::within(header, QStringLiteral("groupToggle"));
+        ASSERT_NE(toggle, nullptr);
+        driver.click(toggle);
+        ASSERT_TRUE(driver.root->list()->isExpanded(QStringLiteral("com.example.big")))
+            << "toggle at " << PanelWindowDriver::pointIn(toggle).x() << "," << PanelWindowDriver::pointIn(toggle).y();
+        settle();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(u'\n').toStdString();
+    }
+
+    void settle()
+    {
+        const QVariant rest = driver.restingValue([&] {
+            return QVariantList { list->property("contentY"), list->property("contentHeight"), cards() };
+        });
+        ASSERT_TRUE(rest.isValid()) << "the list never came to rest";
+    }
+
+    int cards() const { return int(driver.made(QStringLiteral("notificationCard")).size()); }
+    bool isMade(const QString& itemID) const { return !driver.made(QStringLiteral("notificationCard"), "itemID", itemID).isEmpty(); }
+    QRectF sceneRect(const QQuickItem* item) const { return item->mapRectToScene(item->boundingRect()); }
+};
+
+}
+
+// Expanded, a group of 100 makes only the cards near the viewport; scrolled to the end, the
+// last card ends the group where the list's end puts it and the first cards are let go;
+// back at the top, the first card is where it was.
+TEST_P(LongGroup, AnExpandedGroupMakesOnlyTheCardsNearTheViewport)
+{
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    settle();
+    ASSERT_NE(driver.card(bigID(0)), nullptr);
+    const double firstTop = sceneRect(driver.card(bigID(0))).top();
+    EXPECT_GT(cards(), 5);
+    EXPECT_LT(cards(), 50) << "every card of the group was made";
+
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    settle();
+    QQuickItem* last = driver.card(bigID(99));
+    ASSERT_NE(last, nullptr) << "the group's last card is made when the list reaches it";
+    EXPECT_LE(sceneRect(last).bottom(), sceneRect(list).bottom());
+    EXPECT_FALSE(isMade(bigID(0)));
+    EXPECT_LT(cards(), 50);
+
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    settle();
+    ASSERT_NE(driver.card(bigID(0)), nullptr);
+    EXPECT_NEAR(sceneRect(driver.card(bigID(0))).top(), firstTop, 1);
+}
+
+// A notification arriving in an expanded group makes its own card; the cards already made
+// stay the same cards, and one that leaves takes only its own card away.
+TEST_P(LongGroup, ArrivalsInAnExpandedGroupLeaveTheOtherCardsAlone)
+{
+    const QPointer<QQuickItem> second = driver.card(bigID(1));
+    const QPointer<QQuickItem> third = driver.card(bigID(2));
+    ASSERT_TRUE(second && third);
+
+    QList<NotificationItem> items = bigGroup();
+    NotificationItemFields fields = items.first().fields();
+    fields.id = QStringLiteral("com.example.big-new-1");
+    fields.title = QStringLiteral("Newest");
+    items.prepend(NotificationItem(std::move(fields)));
+    items.removeAt(2); // bigID(1)
+    driver.root->list()->setItems(items);
+    settle();
+
+    EXPECT_NE(driver.card(QStringLiteral("com.example.big-new-1")), nullptr);
+    EXPECT_TRUE(second.isNull() || !second->isVisible()) << "the card that left is let go";
+    EXPECT_FALSE(isMade(bigID(1)));
+    EXPECT_EQ(driver.card(bigID(2)), third.data()) << "a card that stays is not made again";
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelViews, LongGroup, layouts, layoutName);
 

@@ -142,7 +142,7 @@ Item {
                         }
                     }
                     Item { width: Math.max(6, parent.width - name.width - badge.width - 12 - time.implicitWidth - 18); height: 1 }
-                    RelativeTimeLabel { id: time; colorScheme: header.colorScheme; date: header.groupData.items[0].timestamp; now: header.now }
+                    RelativeTimeLabel { id: time; colorScheme: header.colorScheme; date: header.groupData.first.timestamp; now: header.now }
                 }
                 PlainText {
                     text: PanelFormat.notificationCount(header.groupData.count)

@@ -25,6 +25,10 @@ Item {
     property Item space: null
     property var appMenuEntries: []
     property BackdropIslandRegistry islands: null
+    // The band, in this card's own coordinates, whose cards the expanded group makes (the
+    // list's viewport with its cache buffer); the cards outside it are only room kept.
+    property real nearTop: -Infinity
+    property real nearBottom: Infinity
 
     signal toggleExpanded()
     signal select(var item, rect frame)
@@ -78,8 +82,8 @@ Item {
         sourceComponent: SwipeToDismiss {
             id: lone
             width: single.width
-            onClose: group.dismiss(group.groupData.items[0].item)
-            Card { width: lone.width; itemData: group.groupData.items[0] }
+            onClose: group.dismiss(group.groupData.first.item)
+            Card { width: lone.width; itemData: group.groupData.first }
         }
     }
 
@@ -156,13 +160,38 @@ Item {
                 }
 
                 Repeater {
-                    model: group.isExpanded && !group.isSingle ? group.groupData.items : []
-                    delegate: SwipeToDismiss {
+                    model: group.isExpanded && !group.isSingle ? group.listModel.groupRows(group.groupData.id) : null
+                    delegate: Item {
                         id: entry
-                        required property var modelData
+                        required property string key
+                        required property var value
+                        // The card's height when it was last made; a guess until it first is.
+                        property real measured: group.listModel.cardHeight(key) || 110
+                        readonly property real topInGroup: group.padding + y
                         width: stack.width
-                        onClose: group.dismiss(modelData.item)
-                        Card { width: entry.width; itemData: entry.modelData }
+                        height: made.item ? made.item.implicitHeight : measured
+                        // Remembered once the change is done: `made` reads `measured`, so setting
+                        // it while the card is being made would re-enter that binding.
+                        onHeightChanged: if (made.item) Qt.callLater(entry.remember)
+                        function remember() {
+                            // The group may have gone in the meantime.
+                            if (!group || !made || !made.item)
+                                return
+                            measured = height
+                            group.listModel.setCardHeight(key, height)
+                        }
+
+                        Loader {
+                            id: made
+                            width: entry.width
+                            active: entry.topInGroup < group.nearBottom && entry.topInGroup + entry.measured > group.nearTop
+                            sourceComponent: SwipeToDismiss {
+                                id: swipe
+                                width: entry.width
+                                onClose: group.dismiss(entry.value.item)
+                                Card { width: swipe.width; itemData: entry.value }
+                            }
+                        }
                     }
                 }
             }

@@ -40,9 +40,6 @@ QVariantMap item(const NotificationItem& item)
 
 QVariantMap group(const NotificationGroup& group)
 {
-    QVariantList items;
-    for (const NotificationItem& member : group.items)
-        items.append(item(member));
     QVariantList faces;
     for (const QUrl& url : GroupEnclosure::uniqueSenderImageURLs(group.items))
         faces.append(url);
@@ -50,7 +47,7 @@ QVariantMap group(const NotificationGroup& group)
         {QStringLiteral("id"), group.id()},
         {QStringLiteral("appName"), group.appName},
         {QStringLiteral("count"), int(group.items.size())},
-        {QStringLiteral("items"), items},
+        {QStringLiteral("first"), item(group.items.first())},
         {QStringLiteral("senderFaces"), faces},
     };
 }

@@ -3,6 +3,10 @@
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Components/List/ItemValues.h"
 
+#include <QQmlEngine>
+
+#include <algorithm>
+
 NotificationListModel::NotificationListModel(QObject* parent)
     : QObject(parent), m_rows(this)
 {
@@ -19,7 +23,57 @@ void NotificationListModel::setItems(const QList<NotificationItem>& items)
 {
     m_items = items;
     m_cards.setItems(items);
+    QHash<QString, qreal> heights;
+    for (const NotificationItem& item : items) {
+        if (const auto height = m_cardHeights.constFind(item.id()); height != m_cardHeights.cend())
+            heights.insert(item.id(), *height);
+    }
+    m_cardHeights.swap(heights);
     rebuild();
+}
+
+void NotificationListModel::setCardHeight(const QString& itemID, qreal height)
+{
+    if (height > 0)
+        m_cardHeights.insert(itemID, height);
+}
+
+KeyedListModel* NotificationListModel::groupRows(const QString& groupID)
+{
+    if (KeyedListModel* rows = m_groupRows.value(groupID))
+        return rows;
+    const auto group = std::find_if(m_groups.cbegin(), m_groups.cend(), [&](const NotificationGroup& candidate) { return candidate.id() == groupID; });
+    if (group == m_groups.cend())
+        return nullptr;
+    auto* rows = new KeyedListModel(this);
+    QQmlEngine::setObjectOwnership(rows, QQmlEngine::CppOwnership);
+    QList<KeyedListModel::Entry> entries;
+    for (const NotificationItem& item : group->items)
+        entries.append({item.id(), ItemValues::item(item)});
+    rows->setEntries(entries);
+    m_groupRows.insert(groupID, rows);
+    return rows;
+}
+
+void NotificationListModel::updateGroupRows()
+{
+    QHash<QString, const NotificationGroup*> listed;
+    for (const NotificationGroup& group : m_groups)
+        listed.insert(group.id(), &group);
+    for (auto it = m_groupRows.begin(); it != m_groupRows.end();) {
+        const NotificationGroup* group = listed.value(it.key());
+        if (!group) {
+            // Its view may still be fading out with the group's row.
+            it.value()->deleteLater();
+            it = m_groupRows.erase(it);
+            continue;
+        }
+        QList<KeyedListModel::Entry> entries;
+        for (const NotificationItem& item : group->items)
+            entries.append({item.id(), ItemValues::item(item)});
+        it.value()->setEntries(entries);
+        ++it;
+    }
 }
 
 void NotificationListModel::setGroupSameAppMessages(bool grouped)
@@ -106,4 +160,5 @@ void NotificationListModel::rebuild()
             entries.append({item.id(), ItemValues::item(item)});
     }
     m_rows.setEntries(entries);
+    updateGroupRows();
 }

@@ -7,6 +7,7 @@
 #include "PanelUI/NotificationGroup.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -59,6 +60,13 @@ public:
     Q_INVOKABLE void toggleExpanded(const QString& groupID);
     // The items of a group as shown now (for "Dismiss All").
     QList<NotificationItem> groupItems(const QString& groupID) const;
+    // The rows of one listed group's cards, keyed by notification id, for as long as the group
+    // is listed: a notification arriving in an expanded group makes its own card alone.
+    Q_INVOKABLE KeyedListModel* groupRows(const QString& groupID);
+    // The height a listed notification's card had when last made, 0 if it never was: a group
+    // keeps room for the cards it has not made.
+    Q_INVOKABLE qreal cardHeight(const QString& itemID) const { return m_cardHeights.value(itemID); }
+    Q_INVOKABLE void setCardHeight(const QString& itemID, qreal height);
     // The lasting state of a listed notification's card, held by `card` until it is destroyed.
     Q_INVOKABLE CardController* controllerFor(const QString& itemID, QObject* card) { return m_cards.controllerFor(itemID, card); }
     const CardControllers& cards() const { return m_cards; }
@@ -81,6 +89,7 @@ private:
     QString selectedItemIDText() const { return m_selectedItemID.value_or(QString()); }
     void setSelectedItemIDText(const QString& id) { setSelectedItemID(id.isEmpty() ? std::nullopt : std::optional(id)); }
     void rebuild();
+    void updateGroupRows();
 
     QList<NotificationItem> m_items;
     QList<NotificationGroup> m_groups;
@@ -89,6 +98,8 @@ private:
     ExpandedGroups m_expanded;
     KeyedListModel m_rows;
     CardControllers m_cards;
+    QHash<QString, KeyedListModel*> m_groupRows;
+    QHash<QString, qreal> m_cardHeights;
     QDateTime m_now = QDateTime::currentDateTimeUtc();
     QTimer m_timeline;
 };

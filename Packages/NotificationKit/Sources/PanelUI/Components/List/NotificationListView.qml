@@ -71,13 +71,6 @@ Item {
         cacheBuffer: Math.max(400, Math.ceil(Window.height))
         model: list.model.rows
 
-        add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
-            NumberAnimation { property: "y"; from: -40; duration: 300; easing.type: Easing.OutCubic }
-        }
-        remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 250 } }
-        displaced: Transition { NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
-
         delegate: Item {
             id: row
             required property string key
@@ -85,6 +78,20 @@ Item {
             x: list.horizontalPadding
             width: view.width - 2 * list.horizontalPadding
             height: loader.item ? loader.item.implicitHeight : 0
+
+            // Arrivals fade in and come down from the top; leavers go at once. The list places
+            // its rows at once and never through view transitions or delayed removals: a row's
+            // transition ends where the list stood when it began, so a burst that changed rows
+            // or heights meanwhile (a group opening, rows arriving and leaving in the same
+            // poll) left rows drawn over one another and blank space below them, and nothing
+            // laid them out again. The arrival moves only what the row draws.
+            transform: Translate { id: arrivalShift }
+            ListView.onAdd: arrival.restart()
+            ParallelAnimation {
+                id: arrival
+                NumberAnimation { target: row; property: "opacity"; from: 0; to: 1; duration: 300 }
+                NumberAnimation { target: arrivalShift; property: "y"; from: -40; to: 0; duration: 300; easing.type: Easing.OutCubic }
+            }
 
             Loader {
                 id: loader
@@ -102,6 +109,11 @@ Item {
                     actionService: list.actionService
                     selectedItemID: list.model.selectedItemID
                     isExpanded: list.model.expandedGroupIDs.indexOf(row.key) >= 0
+                    // The viewport with the cache buffer, as the list makes its rows; by the
+                    // window's height, which no viewport exceeds, since a floating list's
+                    // height follows its content, which follows the cards made.
+                    nearTop: view.contentY - row.y - view.cacheBuffer
+                    nearBottom: view.contentY - row.y + 2 * view.cacheBuffer
                     usesFloatingCardChrome: list.usesFloatingCardChrome
                     usesCardShapedOutlines: list.usesCardShapedOutlines
                     showsCenteredCalendarJoin: list.showsCenteredCalendarJoin
