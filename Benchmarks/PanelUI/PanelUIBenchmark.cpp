@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -117,7 +118,14 @@ void BM_ExpandGroup(benchmark::State& state)
     }
     ListWindow list(true, items);
     auto* root = qobject_cast<QQuickItem*>(list.view.get());
-    const auto cards = [&] { return root->findChildren<QQuickItem*>(QStringLiteral("notificationCard")).size(); };
+    // Cards are found in the item tree: a view's items are not all its QObject children.
+    const std::function<qsizetype(const QQuickItem*)> count = [&](const QQuickItem* item) {
+        qsizetype found = item->objectName() == QStringLiteral("notificationCard") ? 1 : 0;
+        for (const QQuickItem* child : item->childItems())
+            found += count(child);
+        return found;
+    };
+    const auto cards = [&] { return count(root); };
     double grown = 0;
     qsizetype made = 0;
     for (auto _ : state) {

@@ -68,7 +68,13 @@ Item {
         // at rest (no minute-tick labels, no frames to measure). Those in the buffer are made
         // ahead in idle frames, so a fast scroll finds them ready. The window's height, not the
         // list's: a floating list's height follows its content, which follows the buffer.
-        cacheBuffer: Math.max(400, Math.ceil(Window.height))
+        // Grouped, every row is made (one per app, and an expanded group makes only its cards
+        // near the viewport): the list then measures its rows instead of estimating them, and
+        // with an expanded group a hundred times taller than the others, the estimates were so
+        // far off that rows leaving above the viewport threw the made rows far from it, and
+        // the viewport stayed blank.
+        readonly property real nearMargin: Math.max(400, Math.ceil(Window.height))
+        cacheBuffer: list.model.groupSameAppMessages ? 1 << 24 : nearMargin
         model: list.model.rows
 
         delegate: Item {
@@ -109,11 +115,11 @@ Item {
                     actionService: list.actionService
                     selectedItemID: list.model.selectedItemID
                     isExpanded: list.model.expandedGroupIDs.indexOf(row.key) >= 0
-                    // The viewport with the cache buffer, as the list makes its rows; by the
-                    // window's height, which no viewport exceeds, since a floating list's
-                    // height follows its content, which follows the cards made.
-                    nearTop: view.contentY - row.y - view.cacheBuffer
-                    nearBottom: view.contentY - row.y + 2 * view.cacheBuffer
+                    // A window's height above the viewport and twice that below its top: no
+                    // viewport is taller than the window, and a floating list's height follows
+                    // its content, which follows the cards made.
+                    nearTop: view.contentY - row.y - view.nearMargin
+                    nearBottom: view.contentY - row.y + 2 * view.nearMargin
                     usesFloatingCardChrome: list.usesFloatingCardChrome
                     usesCardShapedOutlines: list.usesCardShapedOutlines
                     showsCenteredCalendarJoin: list.showsCenteredCalendarJoin
