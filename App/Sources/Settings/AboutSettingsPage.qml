@@ -109,9 +109,8 @@ Column {
                     objectName: "statusBadge"
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 7
-                    Controls.BusyIndicator {
+                    OnScreenSpinner {
                         visible: page.updater.isChecking
-                        running: visible
                         width: 14
                         height: 14
                     }

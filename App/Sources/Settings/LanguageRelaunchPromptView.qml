@@ -147,10 +147,9 @@ Rectangle {
                     colorScheme: root.colorScheme
                     enabled: !(root.prompt ? root.prompt.isRelaunching : false)
                     text: (root.prompt ? root.prompt.isRelaunching : false) ? "" : (root.prompt ? root.prompt.relaunchTitle : "")
-                    Controls.BusyIndicator {
+                    OnScreenSpinner {
                         anchors.centerIn: parent
                         visible: (root.prompt ? root.prompt.isRelaunching : false)
-                        running: visible
                         width: 16
                         height: 16
                     }

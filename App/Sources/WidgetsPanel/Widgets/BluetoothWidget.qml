@@ -131,11 +131,10 @@ WidgetCard {
                         anchors.verticalCenter: parent.verticalCenter
                         width: modelData.isBusy ? spinner.width : badges.width
                         height: 16
-                        Controls.BusyIndicator {
+                        OnScreenSpinner {
                             id: spinner
                             objectName: "deviceSpinner"
                             visible: modelData.isBusy
-                            running: visible
                             anchors.centerIn: parent
                             width: 16
                             height: 16

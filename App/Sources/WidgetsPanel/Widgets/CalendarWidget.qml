@@ -82,11 +82,9 @@ WidgetCard {
             width: parent.width - 62 - parent.spacing
             height: parent.height
 
-            Controls.BusyIndicator {
+            OnScreenSpinner {
                 objectName: "calendarLoading"
                 visible: model.state === "loading"
-                // Spins only on screen: a hidden panel is never drawn, so it would only burn time.
-                running: visible && Window.window !== null && Window.window.visible
                 width: 20
                 height: 20
             }

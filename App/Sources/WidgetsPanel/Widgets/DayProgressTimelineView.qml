@@ -27,10 +27,9 @@ Item {
         schedule: Timeline.EverySecond
     }
 
-    Controls.BusyIndicator {
+    OnScreenSpinner {
         objectName: "timelineWaiting"
         visible: timeline.state_ === "spinner"
-        running: visible
         anchors.centerIn: parent
         width: 20
         height: 20

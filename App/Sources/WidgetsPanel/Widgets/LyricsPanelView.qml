@@ -18,7 +18,7 @@ Item {
     readonly property string lyricsKey: hasTrack && lyrics
         ? lyrics.keyText(nowPlaying.title, nowPlaying.artist, nowPlaying.album, nowPlaying.duration) : ""
     readonly property string lyricsState: lyrics ? lyrics.state : "loading"
-    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
 
     objectName: "lyricsPanel"
     width: parent ? parent.width : 460

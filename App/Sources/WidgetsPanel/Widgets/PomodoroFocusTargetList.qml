@@ -77,10 +77,9 @@ Column {
         }
     }
 
-    Controls.BusyIndicator {
+    OnScreenSpinner {
         objectName: "focusWaiting"
         visible: focusTargets.content === "waiting"
-        running: visible
         width: list.width - list.leftPadding - list.rightPadding
         height: 40
         topPadding: 20

@@ -27,7 +27,7 @@ Item {
         id: timeline
         timer: view.timer
         active: view.visible && !panelModel.hasDraft && !panelModel.showsListSettings
-                && view.Window.window !== null && view.Window.window.visible
+                && view.Window.visibility !== Window.Hidden
     }
 
     PomodoroListSettingsView {

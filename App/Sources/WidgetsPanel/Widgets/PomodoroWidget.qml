@@ -52,7 +52,7 @@ WidgetCard {
     PomodoroTimeline {
         id: timeline
         timer: card.timer
-        active: card.visible && card.Window.window !== null && card.Window.window.visible
+        active: card.visible && card.Window.visibility !== Window.Hidden
     }
 
     Column {

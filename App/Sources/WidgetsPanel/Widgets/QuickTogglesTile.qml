@@ -41,10 +41,9 @@ Item {
             color: QuickTogglesViews.circleFill(tile.toggle, tile.isActive, tile.isConfirming, tile.isHovered, tile.colorScheme)
             Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.OutQuad } }
         }
-        Controls.BusyIndicator {
+        OnScreenSpinner {
             objectName: "quickToggleSpinner"
             visible: tile.isBusy
-            running: visible
             anchors.centerIn: parent
             width: 16
             height: 16

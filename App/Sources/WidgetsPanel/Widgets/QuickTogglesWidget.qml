@@ -17,7 +17,7 @@ WidgetCard {
     readonly property var activeToggles: controller && controller.activeToggles ? controller.activeToggles : []
     readonly property var busyToggles: controller && controller.busyToggles ? controller.busyToggles : []
     readonly property bool isConfirming: controller ? controller.isConfirmingEmptyTrash === true : false
-    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
     readonly property rect frameInPanel: {
         scroller ? scroller.contentY : 0
         parent ? parent.y : 0

@@ -46,7 +46,7 @@ WidgetCard {
     Timer {
         interval: 30000
         repeat: true
-        running: card.visible && card.Window.window !== null && card.Window.window.visible
+        running: card.visible && card.Window.visibility !== Window.Hidden
         onTriggered: card.now = new Date()
     }
 

@@ -17,7 +17,7 @@ Column {
     readonly property double shownPosition: dragFraction >= 0 ? dragFraction * duration : livePosition
     readonly property bool emphasized: strip.containsMouse || dragFraction >= 0
     readonly property double barHeight: emphasized ? 6 : 4
-    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
 
     function refresh() {
         livePosition = provider ? provider.livePosition() : 0

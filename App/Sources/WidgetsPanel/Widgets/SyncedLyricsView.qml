@@ -14,7 +14,7 @@ Item {
     property QtObject lyrics
     property int colorScheme: Appearance.colorScheme
     property bool reduceMotion: false
-    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
 
     objectName: "syncedLyrics"
     clip: true

@@ -87,7 +87,7 @@ WidgetCard {
         Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
         readonly property bool redacted: card.layout === "placeholder"
         // The placeholder's symbols pulse for as long as it shows on screen.
-        readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+        readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
         property real pulse: 1
         SequentialAnimation on pulse {
             running: readingView.redacted && readingView.onScreen

@@ -91,7 +91,7 @@ Item {
                         x: 16
                         y: 12
                         colorScheme: root.colorScheme
-                        isShown: root.Window.window ? root.Window.window.visible : true
+                        isShown: root.Window.window ? root.Window.visibility !== Window.Hidden : true
                     }
                 }
 

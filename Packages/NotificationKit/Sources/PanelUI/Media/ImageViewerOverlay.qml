@@ -80,12 +80,11 @@ Item {
             }
             ImageFileMenu { id: menu; url: viewer.url }
         }
-        Controls.BusyIndicator {
+        OnScreenSpinner {
             anchors.centerIn: parent
             width: 18
             height: 18
             visible: picture.status === LocalImageView.Loading
-            running: visible
         }
         Column {
             objectName: "viewerFailure"

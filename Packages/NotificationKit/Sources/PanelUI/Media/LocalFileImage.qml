@@ -39,12 +39,11 @@ Item {
         cornerRadius: root.cornerRadius
         visible: status === LocalImageView.Ready
     }
-    Controls.BusyIndicator {
+    OnScreenSpinner {
         anchors.centerIn: parent
         width: 18
         height: 18
         visible: picture.status === LocalImageView.Loading
-        running: visible
     }
     Rectangle {
         anchors.fill: parent

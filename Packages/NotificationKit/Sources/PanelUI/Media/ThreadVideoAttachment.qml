@@ -40,12 +40,11 @@ Item {
         cornerRadius: attachment.cornerRadius
         visible: status === LocalImageView.Ready
     }
-    Controls.BusyIndicator {
+    OnScreenSpinner {
         anchors.centerIn: parent
         width: 18
         height: 18
         visible: facts.isLoading
-        running: visible
     }
     Rectangle {
         anchors.centerIn: parent

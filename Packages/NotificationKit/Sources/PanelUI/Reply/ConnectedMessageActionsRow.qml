@@ -58,11 +58,10 @@ Column {
                         font.pixelSize: 14
                         opacity: reactionButton.modelData.isRunning ? 0.3 : 1
                     }
-                    Controls.BusyIndicator {
+                    OnScreenSpinner {
                         anchors.centerIn: parent
                         width: 14; height: 14
                         visible: reactionButton.modelData.isRunning
-                        running: visible
                     }
                     TapHandler { enabled: reactionButton.enabled; onTapped: rowModel.react(reactionButton.modelData.slackName) }
                     KestovanHelp { verbatim: reactionButton.modelData.tooltip }

@@ -196,12 +196,11 @@ Column {
                         height: width
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Send")
-                        Controls.BusyIndicator {
+                        OnScreenSpinner {
                             anchors.centerIn: parent
                             width: parent.width * 0.7
                             height: width
                             visible: composerModel.sendGlyph === "progress"
-                            running: visible
                         }
                         SymbolImage {
                             anchors.centerIn: parent
@@ -325,11 +324,10 @@ Column {
                         enabled: composerModel.canSendVoice
                         width: 24; height: 24
                         opacity: enabled ? 1 : 0.4
-                        Controls.BusyIndicator {
+                        OnScreenSpinner {
                             anchors.centerIn: parent
                             width: 18; height: 18
                             visible: composerModel.isSending
-                            running: visible
                         }
                         SymbolImage {
                             anchors.centerIn: parent
