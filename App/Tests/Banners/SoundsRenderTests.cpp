@@ -1,11 +1,10 @@
 // The Sounds card's and the app picker's gallery scenes drawn offscreen, over the tones and
 // apps their preparation writes into a temporary home.
-#include "DesignSystem/Gallery/GalleryScenes.h"
-#include "DesignSystem/Gallery/SceneRenderer.h"
 #include "Settings/Gallery/SoundsScenes.h"
 #include "Settings/NotificationSoundsCardModel.h"
 #include "Sounds/NotificationSounds.h"
 #include "TestSupport/ColourPixels.h"
+#include "TestSupport/GalleryRendering.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QImage>
@@ -17,16 +16,7 @@ namespace {
 QImage renderSoundsScene(const QString& name)
 {
     SoundsScenes::add();
-    const auto scene = GalleryScenes::find(name);
-    if (!scene)
-        return {};
-    const QVariantMap properties = scene->prepare ? scene->prepare() : QVariantMap();
-    const auto result = SceneRenderer::render(scene->source, properties);
-    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-    const QString keep = qEnvironmentVariable("KESTOVAN_RENDER_DIR");
-    if (!keep.isEmpty() && !result.image.isNull())
-        result.image.save(keep + u'/' + name + QStringLiteral(".png"));
-    return result.image;
+    return renderGalleryScene(name);
 }
 
 const QColor selectionBlue(10, 132, 255);
