@@ -7,6 +7,7 @@
 #include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/QmlSupport/ItemMetaType.h"
 
+#include <QPointer>
 #include <QColor>
 #include <QCoreApplication>
 
@@ -20,87 +21,41 @@ QString rowText(const char* text)
 }
 
 CalendarCardState::CalendarCardState(QObject* parent)
-    : QObject(parent)
-    , m_now(QDateTime::currentDateTime())
+    : CardDetailState(parent)
 {
 }
 
-void CalendarCardState::setModel(CalendarCardModel* model)
+QMetaObject::Connection CalendarCardState::watch(QObject* model)
 {
-    if (m_model == model)
-        return;
-    disconnect(m_modelConnection);
-    m_model = model;
-    if (model)
-        m_modelConnection = connect(model, &CalendarCardModel::changed, this, &CalendarCardState::changed);
-    emit changed();
+    auto* typed = qobject_cast<CalendarCardModel*>(model);
+    return typed ? connect(typed, &CalendarCardModel::changed, this, &CalendarCardState::changed) : QMetaObject::Connection();
 }
 
-QObject* CalendarCardState::modelObject() const
+bool CalendarCardState::showsKindOf(const NotificationItem& item) const
 {
-    return m_model;
+    return item.isCalendar();
 }
 
-void CalendarCardState::setModelObject(QObject* model)
+QObject* CalendarCardState::makeModel()
 {
-    setModel(qobject_cast<CalendarCardModel*>(model));
+    return CardDetailModels::makeCalendar(this);
 }
 
-void CalendarCardState::setItem(const NotificationItem& item)
+void CalendarCardState::loadModel(const NotificationItem& item)
 {
-    const bool newIdentity = item.id() != m_item.id();
-    m_item = item;
-    if (newIdentity && m_isComplete)
-        loadOwnModel();
-    emit changed();
-}
-
-QVariant CalendarCardState::itemValue() const
-{
-    return QVariant::fromValue(m_item);
-}
-
-void CalendarCardState::setItemValue(const QVariant& item)
-{
-    setItem(item.value<NotificationItem>());
-}
-
-void CalendarCardState::setNow(const QDateTime& now)
-{
-    if (m_now == now)
-        return;
-    m_now = now;
-    emit changed();
-}
-
-void CalendarCardState::componentComplete()
-{
-    m_isComplete = true;
-    loadOwnModel();
-}
-
-void CalendarCardState::loadOwnModel()
-{
-    if (!m_loadsOwnModel || !m_item.isCalendar())
-        return;
-    // A new notification gets a new model: an answer given to the last one stays with it.
-    if (m_model && m_model->parent() == this)
-        m_model->deleteLater();
-    setModel(CardDetailModels::makeCalendar(this));
-    if (m_model)
-        m_model->load(m_item);
+    model()->load(item);
 }
 
 bool CalendarCardState::hasDetails() const
 {
-    return m_model && m_model->details().has_value();
+    return model() && model()->details().has_value();
 }
 
 QVariantMap CalendarCardState::details() const
 {
     if (!hasDetails())
         return {};
-    const EventDetails& details = *m_model->details();
+    const EventDetails& details = *model()->details();
     const QTimeZone zone = CalendarMath::userZone();
     const QLocale locale;
     const auto response = EventDetailsText::responseLabel(details);
@@ -111,26 +66,26 @@ QVariantMap CalendarCardState::details() const
         { QStringLiteral("calendarName"), details.calendarName },
         { QStringLiteral("calendarColor"), color },
         { QStringLiteral("hasCalendarColor"), color.isValid() },
-        { QStringLiteral("timeSpan"), EventDetailsText::timeSpan(details, Date::fromQDateTime(m_now), zone, locale).value_or(QString()) },
+        { QStringLiteral("timeSpan"), EventDetailsText::timeSpan(details, Date::fromQDateTime(now()), zone, locale).value_or(QString()) },
         { QStringLiteral("organizer"), EventDetailsText::organizer(details).value_or(QString()) },
         { QStringLiteral("responseTitle"), response ? response->title : QString() },
         { QStringLiteral("responseSymbol"), response ? response->symbol : QString() },
         { QStringLiteral("responseTone"), response ? response->tone : QString() },
-        { QStringLiteral("location"), EventDetailsText::distinctLocation(details, { m_item.subtitle(), m_item.body() }).value_or(QString()) },
-        { QStringLiteral("notes"), details.distinctNotes(m_item.body()).value_or(QString()) },
+        { QStringLiteral("location"), EventDetailsText::distinctLocation(details, { item().subtitle(), item().body() }).value_or(QString()) },
+        { QStringLiteral("notes"), details.distinctNotes(item().body()).value_or(QString()) },
     };
 }
 
 bool CalendarCardState::usesSmartActions() const
 {
-    return m_model && m_model->usesSmartActions();
+    return model() && model()->usesSmartActions();
 }
 
 QString CalendarCardState::phase() const
 {
-    if (!m_model)
+    if (!model())
         return QStringLiteral("idle");
-    switch (m_model->phase().kind) {
+    switch (model()->phase().kind) {
     case CalendarCardModel::PhaseKind::idle:
         return QStringLiteral("idle");
     case CalendarCardModel::PhaseKind::working:
@@ -145,9 +100,9 @@ QString CalendarCardState::phase() const
 
 QVariantMap CalendarCardState::confirmation() const
 {
-    if (!m_model || m_model->phase().kind != CalendarCardModel::PhaseKind::responded || !m_model->phase().status)
+    if (!model() || model()->phase().kind != CalendarCardModel::PhaseKind::responded || !model()->phase().status)
         return {};
-    const EventDetailsText::ResponseLabel label = EventDetailsText::answerLabel(*m_model->phase().status);
+    const EventDetailsText::ResponseLabel label = EventDetailsText::answerLabel(*model()->phase().status);
     return { { QStringLiteral("title"), label.title }, { QStringLiteral("symbol"), label.symbol }, { QStringLiteral("tone"), label.tone } };
 }
 
@@ -155,7 +110,7 @@ QVariantList CalendarCardState::answers() const
 {
     // Accept and Decline always; Maybe only when the notification itself offers it.
     QList<CalendarRSVPStatus> statuses { CalendarRSVPStatus::accepted, CalendarRSVPStatus::declined };
-    for (const NotificationAction& action : m_item.actions()) {
+    for (const NotificationAction& action : item().actions()) {
         if (CalendarRSVP::fromAction(action.title(), action.identifier()) == CalendarRSVPStatus::tentative) {
             statuses.insert(1, CalendarRSVPStatus::tentative);
             break;
@@ -175,12 +130,12 @@ QVariantList CalendarCardState::answers() const
 
 bool CalendarCardState::showsJoin() const
 {
-    return m_model && CalendarJoinButton::isVisible(*m_model, m_item);
+    return model() && CalendarJoinButton::isVisible(*model(), item());
 }
 
 QString CalendarCardState::joinServiceName() const
 {
-    return showsJoin() ? m_model->details()->meeting->serviceName : QString();
+    return showsJoin() ? model()->details()->meeting->serviceName : QString();
 }
 
 QString CalendarCardState::joinTitle() const
@@ -190,16 +145,16 @@ QString CalendarCardState::joinTitle() const
 
 QUrl CalendarCardState::joinURL() const
 {
-    return showsJoin() ? m_model->details()->meeting->url : QUrl();
+    return showsJoin() ? model()->details()->meeting->url : QUrl();
 }
 
 void CalendarCardState::respond(const QString& status)
 {
     const auto answer = CalendarRSVP::fromRawValue(status);
-    if (!m_model || !answer)
+    if (!model() || !answer)
         return;
     QPointer<CalendarCardState> self(this);
-    m_model->respond(*answer, m_item, [self] {
+    model()->respond(*answer, item(), [self] {
         if (self)
             emit self->finished();
     });

@@ -1,28 +1,21 @@
 #pragma once
 
 #include "NotificationModels/NotificationItem.h"
+#include "PanelUI/Components/Card/CardDetailState.h"
 #include "PanelUI/Calendar/CalendarCardModel.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 // What the calendar views of a card show, from the card's CalendarCardModel: the event
 // block's texts, the answer buttons or the confirmation, and whether Join stands in for
-// the row. The notification card hands it its controller's model; a host without one (the
-// conversation view) sets `loadsOwnModel` and gets a model of its own, loaded for `item`.
-class CalendarCardState : public QObject, public QQmlParserStatus {
+// the row.
+class CalendarCardState : public CardDetailState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QObject* model READ modelObject WRITE setModelObject NOTIFY changed)
-    Q_PROPERTY(QVariant item READ itemValue WRITE setItemValue NOTIFY changed)
-    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed)
-    Q_PROPERTY(bool loadsOwnModel MEMBER m_loadsOwnModel NOTIFY changed)
     // The event block: {calendarName, calendarColor, hasCalendarColor, timeSpan,
     // organizer, responseTitle, responseSymbol, responseTone, location, notes}, texts ""
     // when absent.
@@ -45,21 +38,12 @@ class CalendarCardState : public QObject, public QQmlParserStatus {
 public:
     explicit CalendarCardState(QObject* parent = nullptr);
 
-    CalendarCardModel* model() const { return m_model; }
-    void setModel(CalendarCardModel* model);
-    QObject* modelObject() const;
-    void setModelObject(QObject* model);
-    const NotificationItem& item() const { return m_item; }
-    void setItem(const NotificationItem& item);
-    QVariant itemValue() const;
-    void setItemValue(const QVariant& item);
-    QDateTime now() const { return m_now; }
-    void setNow(const QDateTime& now);
+    CalendarCardModel* model() const { return static_cast<CalendarCardModel*>(modelObject()); }
 
     bool hasDetails() const;
     QVariantMap details() const;
     bool usesSmartActions() const;
-    bool hasNotificationActions() const { return !m_item.actions().isEmpty(); }
+    bool hasNotificationActions() const { return !item().actions().isEmpty(); }
     QString phase() const;
     QVariantMap confirmation() const;
     QVariantList answers() const;
@@ -72,21 +56,9 @@ public:
     // the answer was recorded and shown for a moment.
     Q_INVOKABLE void respond(const QString& status);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-signals:
-    void changed();
-    // The card is done: it leaves the list.
-    void finished();
-
 private:
-    void loadOwnModel();
-
-    QPointer<CalendarCardModel> m_model;
-    QMetaObject::Connection m_modelConnection;
-    NotificationItem m_item;
-    QDateTime m_now;
-    bool m_loadsOwnModel = false;
-    bool m_isComplete = false;
+    QMetaObject::Connection watch(QObject* model) override;
+    bool showsKindOf(const NotificationItem& item) const override;
+    QObject* makeModel() override;
+    void loadModel(const NotificationItem& item) override;
 };

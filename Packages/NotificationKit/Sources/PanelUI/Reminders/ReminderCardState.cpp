@@ -7,6 +7,7 @@
 #include "PanelUI/Reminders/ReminderDateText.h"
 #include "RemindersKit/SnoozeOption.h"
 
+#include <QPointer>
 #include <QColor>
 #include <QCoreApplication>
 
@@ -43,80 +44,34 @@ QString priorityLabel(ReminderDetails::Priority priority)
 }
 
 ReminderCardState::ReminderCardState(QObject* parent)
-    : QObject(parent)
-    , m_now(QDateTime::currentDateTime())
+    : CardDetailState(parent)
 {
 }
 
-void ReminderCardState::setModel(ReminderCardModel* model)
+QMetaObject::Connection ReminderCardState::watch(QObject* model)
 {
-    if (m_model == model)
-        return;
-    disconnect(m_modelConnection);
-    m_model = model;
-    if (model)
-        m_modelConnection = connect(model, &ReminderCardModel::changed, this, &ReminderCardState::changed);
-    emit changed();
+    auto* typed = qobject_cast<ReminderCardModel*>(model);
+    return typed ? connect(typed, &ReminderCardModel::changed, this, &ReminderCardState::changed) : QMetaObject::Connection();
 }
 
-QObject* ReminderCardState::modelObject() const
+bool ReminderCardState::showsKindOf(const NotificationItem& item) const
 {
-    return m_model;
+    return item.isReminder();
 }
 
-void ReminderCardState::setModelObject(QObject* model)
+QObject* ReminderCardState::makeModel()
 {
-    setModel(qobject_cast<ReminderCardModel*>(model));
+    return CardDetailModels::makeReminder(this);
 }
 
-void ReminderCardState::setItem(const NotificationItem& item)
+void ReminderCardState::loadModel(const NotificationItem& item)
 {
-    const bool newIdentity = item.id() != m_item.id();
-    m_item = item;
-    if (newIdentity && m_isComplete)
-        loadOwnModel();
-    emit changed();
-}
-
-QVariant ReminderCardState::itemValue() const
-{
-    return QVariant::fromValue(m_item);
-}
-
-void ReminderCardState::setItemValue(const QVariant& item)
-{
-    setItem(item.value<NotificationItem>());
-}
-
-void ReminderCardState::setNow(const QDateTime& now)
-{
-    if (m_now == now)
-        return;
-    m_now = now;
-    emit changed();
-}
-
-void ReminderCardState::componentComplete()
-{
-    m_isComplete = true;
-    loadOwnModel();
-}
-
-void ReminderCardState::loadOwnModel()
-{
-    if (!m_loadsOwnModel || !m_item.isReminder())
-        return;
-    // A new notification gets a new model: a pending finish stays with the last one.
-    if (m_model && m_model->parent() == this)
-        m_model->deleteLater();
-    setModel(CardDetailModels::makeReminder(this));
-    if (m_model)
-        m_model->load(m_item);
+    model()->load(item);
 }
 
 bool ReminderCardState::hasDetails() const
 {
-    return m_model && m_model->details().has_value();
+    return model() && model()->details().has_value();
 }
 
 bool ReminderCardState::opensLink(const QUrl& url)
@@ -129,15 +84,15 @@ QVariantMap ReminderCardState::details() const
 {
     if (!hasDetails())
         return {};
-    const ReminderDetails& details = *m_model->details();
+    const ReminderDetails& details = *model()->details();
     const QTimeZone zone = CalendarMath::userZone();
-    const Date now = Date::fromQDateTime(m_now);
+    const Date reference = Date::fromQDateTime(now());
     QColor color;
     if (details.listColor)
         color = QColor::fromRgbF(float(details.listColor->red), float(details.listColor->green), float(details.listColor->blue));
-    const bool overdue = details.isOverdue(now, zone);
+    const bool overdue = details.isOverdue(reference, zone);
     QString notes;
-    if (details.notes && (!m_item.body() || *details.notes != m_item.body()->trimmed()))
+    if (details.notes && (!item().body() || *details.notes != item().body()->trimmed()))
         notes = *details.notes;
     QString linkTitle;
     if (details.url)
@@ -146,7 +101,7 @@ QVariantMap ReminderCardState::details() const
         { QStringLiteral("listName"), details.listName },
         { QStringLiteral("listColor"), color },
         { QStringLiteral("hasListColor"), color.isValid() },
-        { QStringLiteral("dueTitle"), details.dueDate ? ReminderDateText::shortText(*details.dueDate, now, details.hasDueTime, zone, QLocale()) : QString() },
+        { QStringLiteral("dueTitle"), details.dueDate ? ReminderDateText::shortText(*details.dueDate, reference, details.hasDueTime, zone, QLocale()) : QString() },
         { QStringLiteral("isOverdue"), overdue },
         { QStringLiteral("marks"), ReminderDetails::marks(details.priority) },
         { QStringLiteral("priorityLabel"), priorityLabel(details.priority) },
@@ -159,14 +114,14 @@ QVariantMap ReminderCardState::details() const
 
 bool ReminderCardState::usesSmartActions() const
 {
-    return m_model && m_model->usesSmartActions();
+    return model() && model()->usesSmartActions();
 }
 
 QString ReminderCardState::phase() const
 {
-    if (!m_model)
+    if (!model())
         return QStringLiteral("idle");
-    switch (m_model->phase().kind) {
+    switch (model()->phase().kind) {
     case ReminderCardModel::PhaseKind::idle: return QStringLiteral("idle");
     case ReminderCardModel::PhaseKind::working: return QStringLiteral("working");
     case ReminderCardModel::PhaseKind::completed: return QStringLiteral("completed");
@@ -178,9 +133,9 @@ QString ReminderCardState::phase() const
 
 QString ReminderCardState::snoozedTitle() const
 {
-    if (!m_model || m_model->phase().kind != ReminderCardModel::PhaseKind::snoozed || !m_model->phase().snoozedUntil)
+    if (!model() || model()->phase().kind != ReminderCardModel::PhaseKind::snoozed || !model()->phase().snoozedUntil)
         return {};
-    const QString until = ReminderDateText::shortText(*m_model->phase().snoozedUntil, Date::fromQDateTime(m_now), true,
+    const QString until = ReminderDateText::shortText(*model()->phase().snoozedUntil, Date::fromQDateTime(now()), true,
                                                       CalendarMath::userZone(), QLocale());
     return reminderRowText("Snoozed until %1").arg(until);
 }
@@ -224,18 +179,18 @@ std::function<void()> ReminderCardState::onFinished()
 
 void ReminderCardState::complete()
 {
-    if (m_model)
-        m_model->complete(m_item, onFinished());
+    if (model())
+        model()->complete(item(), onFinished());
 }
 
 void ReminderCardState::undoComplete()
 {
-    if (m_model)
-        m_model->undoComplete(m_item);
+    if (model())
+        model()->undoComplete(item());
 }
 
 void ReminderCardState::snooze(const QDateTime& until)
 {
-    if (m_model && until.isValid())
-        m_model->snooze(m_item, Date::fromQDateTime(until), onFinished());
+    if (model() && until.isValid())
+        model()->snooze(item(), Date::fromQDateTime(until), onFinished());
 }
