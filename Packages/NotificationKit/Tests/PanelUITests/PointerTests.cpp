@@ -408,6 +408,70 @@ TEST_P(PanelPointer, DraggingACardRightDismissesItPastTheThresholdAndSpringsBack
     EXPECT_NE(driver.card(updateID), nullptr) << "only the dragged card goes";
 }
 
+// A card that leaves the list while the pointer holds it (a poll removed its notification,
+// or its group changed) goes without a word, whichever button holds it and whether the press
+// has become a drag; the release lands on what is there now and the list goes on answering.
+TEST_P(PanelPointer, ACardLeavingWhileHeldGoesQuietly)
+{
+    const struct {
+        const char* what;
+        Qt::MouseButton button;
+        int dragged;
+        bool inExpandedGroup;
+    } cases[] = {
+        { "pressed", Qt::LeftButton, 0, false },
+        { "pressed with the secondary button", Qt::RightButton, 0, false },
+        { "dragged sideways", Qt::LeftButton, 60, false },
+        { "pressed in an open group", Qt::LeftButton, 0, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.inExpandedGroup && driver.root->list()->expandedGroupIDs().isEmpty()) {
+            driver.click(PanelWindowDriver::within(driver.groupHeader(chatGroup), QStringLiteral("groupToggle")));
+            ASSERT_TRUE(driver.waitFor([&] { return driver.root->list()->expandedGroupIDs() == QStringList { chatGroup }; }));
+            driver.settle();
+        }
+        // A card shown whole in the window, in the open group or not, other than the one
+        // clicked afterwards.
+        const QList<QQuickItem*> cards = driver.all(QStringLiteral("notificationCard"));
+        const auto held = std::find_if(cards.cbegin(), cards.cend(), [&](QQuickItem* card) {
+            const QString id = card->property("itemID").toString();
+            const QRectF frame = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            return id != updateID && id.startsWith(chatGroup) == c.inExpandedGroup && frame.top() >= 0
+                && frame.bottom() <= driver.view.height();
+        });
+        ASSERT_NE(held, cards.cend());
+        QQuickItem* card = *held;
+        const QString id = card->property("itemID").toString();
+        const QPoint start = PanelWindowDriver::pointIn(card, onCardText);
+        QTest::mouseMove(&driver.view, start);
+        QTest::mousePress(&driver.view, c.button, {}, start);
+        for (int step = 1; step <= 4 && c.dragged; ++step)
+            QTest::mouseMove(&driver.view, start + QPoint(c.dragged * step / 4, 0), 16);
+
+        // The release comes before the card's deletion has run, as it can in the program
+        // when both wait in the same pass of the event loop: the card has left the window
+        // but still exists.
+        const QPointer<QQuickItem> leaving = card;
+        QList<NotificationItem> items = driver.root->list()->items();
+        items.removeIf([&](const NotificationItem& item) { return item.id() == id; });
+        driver.root->list()->setItems(items);
+        QMetaObject::invokeMethod(driver.find(QStringLiteral("cardList")), "forceLayout");
+        ASSERT_FALSE(leaving.isNull());
+        EXPECT_EQ(leaving->window(), nullptr);
+        QTest::mouseRelease(&driver.view, c.button, {}, start + QPoint(c.dragged, 0));
+        EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(u'\n').toStdString();
+        QmlWarnings::lines().clear();
+        ASSERT_TRUE(driver.waitFor([&] { return leaving.isNull(); }));
+
+        // The list still answers the pointer: a click selects the card under it.
+        driver.click(driver.card(updateID), onCardText);
+        EXPECT_EQ(driver.selectedID(), updateID.toStdString());
+        driver.root->navigation().clearSelection();
+        driver.settle();
+    }
+}
+
 // A card's context menu follows the arrow keys (the highlighted entry moves down and back)
 // and Escape closes it; keyboard navigation must not make the menu's list warn.
 TEST_P(PanelPointer, ContextMenuFollowsTheArrowKeys)

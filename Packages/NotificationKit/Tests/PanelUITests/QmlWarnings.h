@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Collects the QML engine's warnings (binding loops, type errors) while it lives.
+// Collects the QML engine's warnings (binding loops, type errors) while it lives, and Qt's
+// warnings about signal connections (a connect or disconnect given no object), which the
+// views' handlers print when an item is misused under them.
 class QmlWarnings {
 public:
     QmlWarnings()
@@ -27,7 +29,9 @@ private:
     }
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (type == QtWarningMsg && (text.startsWith(QStringLiteral("qrc:/")) || text.startsWith(QStringLiteral("file:/"))))
+        if (type == QtWarningMsg
+            && (text.startsWith(QStringLiteral("qrc:/")) || text.startsWith(QStringLiteral("file:/"))
+                || text.startsWith(QStringLiteral("QObject::connect")) || text.startsWith(QStringLiteral("QObject::disconnect"))))
             lines().append(text);
         if (previous())
             previous()(type, context, text);

@@ -27,6 +27,6 @@ Row {
         text: qsTr("Open Settings")
         color: "#0A84FF"
         font.pixelSize: TextStyle.caption
-        TapHandler { onTapped: PanelFormat.openAccessibilitySettings() }
+        InWindowTapHandler { onTapped: PanelFormat.openAccessibilitySettings() }
     }
 }

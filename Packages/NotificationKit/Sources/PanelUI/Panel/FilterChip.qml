@@ -32,6 +32,6 @@ Item {
         spacing: chip.labelSpacing
     }
     HoverHandler { id: hover }
-    TapHandler { onTapped: chip.clicked() }
+    InWindowTapHandler { onTapped: chip.clicked() }
     HelpToolTip { text: chip.help; shown: hover.hovered }
 }

@@ -104,8 +104,8 @@ Item {
     }
 
     HoverHandler { id: hover }
-    TapHandler { onTapped: card.select(card.localFrame) }
-    TapHandler {
+    InWindowTapHandler { onTapped: card.select(card.localFrame) }
+    InWindowTapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: menu.createObject(card).popup()
     }

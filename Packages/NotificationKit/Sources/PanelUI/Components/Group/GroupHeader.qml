@@ -45,8 +45,8 @@ Item {
     }
 
     HoverHandler { id: hover }
-    TapHandler { onTapped: header.toggleExpanded() }
-    TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.createObject(header).popup() }
+    InWindowTapHandler { onTapped: header.toggleExpanded() }
+    InWindowTapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.createObject(header).popup() }
 
     CardBackground {
         anchors.fill: parent
@@ -191,7 +191,7 @@ Item {
                 }
                 objectName: "groupToggle"
                 // Takes the press for itself: the header's own tap must not toggle a second time.
-                TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: header.toggleExpanded() }
+                InWindowTapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: header.toggleExpanded() }
             }
         }
     }
