@@ -146,9 +146,8 @@ Rectangle {
                 y: 40
                 width: scroll.width
                 spacing: 8
-                Controls.BusyIndicator {
+                OnScreenSpinner {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    running: loading.visible
                     width: 24
                     height: 24
                 }

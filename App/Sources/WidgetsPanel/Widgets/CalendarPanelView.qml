@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as Controls
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
@@ -122,10 +121,9 @@ Item {
                     visible: model.access === "unknown"
                     width: parent.width
                     height: 100
-                    Controls.BusyIndicator {
+                    OnScreenSpinner {
                         objectName: "calendarPanelLoading"
                         anchors.centerIn: parent
-                        running: parent.visible
                         width: 24
                         height: 24
                     }

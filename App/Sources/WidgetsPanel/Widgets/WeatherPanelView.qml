@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as Controls
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
@@ -426,11 +425,10 @@ Item {
             visible: page.state === "loading"
             width: parent.width
             height: parent.height - header.height
-            Controls.BusyIndicator {
+            OnScreenSpinner {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
-                running: parent.visible
             }
         }
     }

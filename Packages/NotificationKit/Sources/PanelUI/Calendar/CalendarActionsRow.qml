@@ -81,6 +81,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 shown: parent.phase === "working"
                 spinnerName: "calendarSpinner"
+                colorScheme: row.colorScheme
                 // Takes no place in the row, nor its spacing, while nothing runs.
                 visible: shown
             }

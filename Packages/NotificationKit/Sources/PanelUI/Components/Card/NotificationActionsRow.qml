@@ -48,6 +48,7 @@ Column {
                     anchors.centerIn: parent
                     shown: row.runner.runningActionID === parent.modelData.id
                     spinnerName: "actionSpinner"
+                    color: parent.textColor
                 }
             }
         }

@@ -18,5 +18,6 @@ CompactAllowCapsuleButtonStyle {
         anchors.centerIn: parent
         shown: button.isRunning
         spinnerName: "openSpinner"
+        color: button.textColor
     }
 }
