@@ -4,6 +4,7 @@
 #include "Support/ShellFixture.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -227,6 +228,51 @@ TEST_F(PresenterFixture, AClickOnTheFloatingPanelsEmptyRoomHidesItButNotOnTheCar
     EXPECT_TRUE(floating->isVisible());
     clickWindow(*floating, emptyRoom);
     EXPECT_FALSE(floating->isVisible());
+}
+
+// Scrolling never closes a panel: wheel turns (vertical either way, sideways, with and without
+// a trackpad's phases) over its cards and over the window's clear part leave it open, in the
+// docked panel and in the floating one, with and without a conversation.
+TEST_F(PresenterFixture, WheelTurnsAnywhereOnThePanelKeepItOpen)
+{
+    const auto wheelOver = [](SlidingPanelPresenter& presenter, QPointF global) {
+        const QPointF local = global - presenter.window().frame().topLeft();
+        const struct {
+            QPoint angle;
+            Qt::ScrollPhase phase;
+        } turns[] = {
+            { { 0, -120 }, Qt::NoScrollPhase }, { { 0, 120 }, Qt::NoScrollPhase }, { { -120, 0 }, Qt::NoScrollPhase },
+            { { 0, -40 }, Qt::ScrollBegin },    { { 0, -40 }, Qt::ScrollUpdate }, { { 0, 0 }, Qt::ScrollEnd },
+        };
+        for (const auto& turn : turns) {
+            QWheelEvent wheel(local, global, turn.angle / 8, turn.angle, Qt::NoButton, Qt::NoModifier, turn.phase, false);
+            QCoreApplication::sendEvent(&presenter.window(), &wheel);
+        }
+        QCoreApplication::processEvents();
+    };
+    const QPointF cards(582 + 640, 33 + 750);
+    const QPointF clearPart(582 + 5, 33 + 5);
+
+    auto floating = make<FloatingNotificationsController>();
+    auto docked = make<PanelController>();
+    for (SlidingPanelPresenter* presenter : { static_cast<SlidingPanelPresenter*>(floating.get()), static_cast<SlidingPanelPresenter*>(docked.get()) }) {
+        SCOPED_TRACE(presenter == floating.get() ? "floating" : "docked");
+        visibility.clear();
+        presenter->show();
+        finishAnimations();
+        presenter->navigation().setContentFrameInPanel(QRectF(430, 700, 420, 159));
+        for (const bool withConversation : { false, true }) {
+            if (withConversation)
+                openConversation(*presenter);
+            wheelOver(*presenter, cards);
+            wheelOver(*presenter, clearPart);
+            EXPECT_TRUE(presenter->isVisible()) << "with a conversation: " << withConversation;
+            EXPECT_EQ(presenter->navigation().isShowingChat(), withConversation);
+        }
+        EXPECT_EQ(visibility, QList<bool>({ true }));
+        presenter->hide();
+        finishAnimations();
+    }
 }
 
 TEST_F(PresenterFixture, BeforeTheCardsArePublishedTheListColumnCountsAsTheFloatingPanel)
