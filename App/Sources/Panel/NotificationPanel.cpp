@@ -6,7 +6,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTimer>
+#include <QSGRendererInterface>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,6 +22,9 @@ NotificationPanel::NotificationPanel(Screens& screens, QWindow* parent)
     setColor(Qt::transparent);
     setResizeMode(QQuickView::SizeRootObjectToView);
     setTitle(QStringLiteral("Kestovan"));
+    m_release.setSingleShot(true);
+    m_release.setInterval(releaseDelayMs);
+    connect(&m_release, &QTimer::timeout, this, &NotificationPanel::releaseWhileHidden);
 }
 
 void NotificationPanel::setFrame(const QRectF& frame)
@@ -38,16 +41,30 @@ void NotificationPanel::orderOut()
         qml->collectGarbage();
     // Nothing shows media now: FFmpeg leaves the process until a bubble asks for it again.
     MediaDecoderModule::release();
-    // Freed memory of a burst's cards otherwise stays in the C heap's free lists, and the
-    // process keeps its peak size; hand whole pages back once this hide's deletions have run
-    // (the conversation's views among them), with the compiled views no item uses now.
-    QTimer::singleShot(0, this, [this] {
-        if (QQmlEngine* qml = engine())
-            qml->trimComponentCache();
+    m_release.start();
+}
+
+void NotificationPanel::releaseWhileHidden()
+{
+    if (isVisible())
+        return;
+    // Items that left the window since it hid (the conversation, its surface) keep their
+    // scene graph nodes, and with them the pixmaps the software renderer painted them into,
+    // until the scene graph synchronises again, which a hidden window never does. A grab
+    // synchronises and draws once without showing anything; a GPU render loop is left as it
+    // is.
+    if (rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        grabWindow();
+    if (QQmlEngine* qml = engine()) {
+        qml->collectGarbage();
+        qml->trimComponentCache();
+    }
+    MediaDecoderModule::release();
 #ifdef __GLIBC__
-        malloc_trim(0);
+    // Freed memory otherwise stays in the C heap's free lists, and the process keeps its
+    // peak size: hand whole pages back.
+    malloc_trim(0);
 #endif
-    });
 }
 
 bool NotificationPanel::hasScreen() const

@@ -3,6 +3,7 @@
 #include "Panel/WindowFrameAnimator.h"
 
 #include <QQuickView>
+#include <QTimer>
 
 class Screens;
 
@@ -26,12 +27,18 @@ public:
     // Hides the window and gives back what drawing it held: the scene graph's caches, the
     // QML garbage of the cards it showed, and the heap pages their memory freed.
     void orderOut();
+    // How long after orderOut() the window lets go of what the hide made unused meanwhile (a
+    // conversation absorbs into its card after the panel is gone), unless shown again.
+    static constexpr int releaseDelayMs = 1000;
     // Whether a popup (a context menu, the "More" list) is open over the view.
     bool hasOpenPopup() const;
     // Closes every open popup; false when none was open.
     bool closePopups();
 
 private:
+    void releaseWhileHidden();
+
     Screens& m_screens;
     QRectF m_frame;
+    QTimer m_release;
 };

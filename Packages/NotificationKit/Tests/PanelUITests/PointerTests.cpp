@@ -120,6 +120,41 @@ TEST_P(PanelPointer, TheConversationViewExistsOnlyWhileAConversationIsShown)
     EXPECT_TRUE(driver.waitFor([&] { return !title->property("text").toString().isEmpty(); }));
 }
 
+// The conversation's surface (its shadow painted once) is made with the first conversation
+// of a showing and kept while the panel shows; when the panel hides and clears the selection,
+// as the shell does, the surface goes too, and the next conversation makes a new one that
+// shows as before.
+TEST_P(PanelPointer, TheConversationSurfaceStaysWhileThePanelShowsAndGoesWhenItHides)
+{
+    const QList<QQuickItem*> loaders = driver.made(QStringLiteral("conversationSurfaceLoader"));
+    ASSERT_EQ(loaders.size(), 1);
+    QQuickItem* loader = loaders.first();
+    const auto surface = [&] { return loader->property("item").value<QObject*>(); };
+    EXPECT_EQ(surface(), nullptr) << "no conversation yet, no surface";
+
+    driver.click(driver.card(updateID), onCardText);
+    ASSERT_TRUE(driver.waitFor([&] { return surface() != nullptr; }));
+    const QPointer<QObject> first = surface();
+    ASSERT_TRUE(driver.waitFor([&] { return driver.root->chatHost()->presenter()->reveal() >= 1; }));
+    driver.click(outside());
+    ASSERT_TRUE(driver.waitFor([&] { return !driver.root->chatHost()->hasPresentedItem(); }));
+    EXPECT_EQ(surface(), first.data()) << "kept while the panel shows";
+
+    driver.view.hide();
+    EXPECT_TRUE(driver.waitFor([&] { return first.isNull(); })) << "the hidden panel lets go of the surface";
+
+    driver.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&driver.view));
+    driver.click(driver.card(mailID), onCardText);
+    ASSERT_TRUE(driver.waitFor([&] { return surface() != nullptr; })) << "the next conversation makes a new surface";
+    QQuickItem* view = qobject_cast<QQuickItem*>(
+        driver.made(QStringLiteral("conversationViewLoader")).first()->property("item").value<QObject*>());
+    ASSERT_NE(view, nullptr);
+    QQuickItem* title = PanelWindowDriver::within(view, QStringLiteral("headerTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(driver.waitFor([&] { return !title->property("text").toString().isEmpty(); }));
+}
+
 // The group header's capsule and the header itself each toggle the group exactly once.
 TEST_P(PanelPointer, GroupToggleByCapsuleOrHeaderFlipsOnce)
 {

@@ -15,6 +15,17 @@ Item {
     readonly property rect frame: chat.chatFrame
     readonly property real reveal: presenter.reveal
     readonly property real caretWidth: 14
+    readonly property bool windowShown: Window.visibility !== Window.Hidden
+    property bool keepsSurface: false
+
+    onWindowShownChanged: if (!windowShown) keepsSurface = false
+    Connections {
+        target: host.chat
+        function onPresentedItemChanged() {
+            if (host.chat.hasPresentedItem && host.windowShown)
+                host.keepsSurface = true
+        }
+    }
 
     onWidthChanged: chat.panelSize = Qt.size(width, height)
     onHeightChanged: chat.panelSize = Qt.size(width, height)
@@ -38,11 +49,18 @@ Item {
         }
         Behavior on y { SpringAnimation { spring: 3; damping: 0.35; epsilon: 0.5 } }
 
-        PanelSurface {
+        // Painted (its shadow blurred) when the first conversation of a showing opens, and
+        // kept while the window shows, so moving between conversations paints it once; once
+        // the window hides and the conversation has closed it goes, with its pixmaps.
+        Loader {
+            objectName: "conversationSurfaceLoader"
             anchors.fill: parent
-            surfaceEnabled: true
-            shape: ChatBubbleShape {
-                caretCenterY: host.chat.caretCenterY
+            active: host.chat.hasPresentedItem || host.keepsSurface
+            sourceComponent: PanelSurface {
+                surfaceEnabled: true
+                shape: ChatBubbleShape {
+                    caretCenterY: host.chat.caretCenterY
+                }
             }
         }
         // The panel keeps every click it gets: none reaches the layer beneath, which would
