@@ -38,6 +38,21 @@ TEST_F(WidgetsPanelViewTest, ShowsTheDateCardAndAPlaceholderPerWidgetInOrder)
     EXPECT_EQ(item(window(), "widgetGallery"), nullptr) << "only while editing";
 }
 
+// Until the panel first shows, the program holds none of its view; the first opening makes
+// it, and it shows the cards and answers clicks as always.
+TEST_F(WidgetsPanelViewTest, TheViewIsMadeWhenThePanelFirstOpens)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "batteries" }));
+    host();
+    EXPECT_EQ(window().rootObject(), nullptr) << "no view before the panel shows";
+    openPanel();
+    ASSERT_NE(window().rootObject(), nullptr);
+    ASSERT_TRUE(click(window(), "placeholder-batteries"));
+    EXPECT_TRUE(controller().isOpen());
+    ASSERT_TRUE(click(window(), "editWidgetsButton"));
+    EXPECT_TRUE(store().layout()->isEditing()) << "the made view acts on the store";
+}
+
 TEST_F(WidgetsPanelViewTest, AClickBesideTheCardsClosesThePanelAndOneOnACardDoesNot)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "batteries", "bluetooth" }));

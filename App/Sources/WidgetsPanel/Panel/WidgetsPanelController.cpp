@@ -31,13 +31,6 @@ WidgetsPanelController::WidgetsPanelController(WidgetsPanelEnvironment environme
     , m_store(std::make_unique<WidgetStore>(m_environment.defaults, m_environment.providers(), m_environment.tickers))
 {
     m_panel.setTitle(QStringLiteral("Kestovan Widgets"));
-    WidgetsPanelQml::install(*m_panel.engine());
-    m_panel.setInitialProperties({ { QStringLiteral("store"), QVariant::fromValue<QObject*>(m_store.get()) },
-                                   { QStringLiteral("settings"), QVariant::fromValue<QObject*>(&m_environment.settings) },
-                                   { QStringLiteral("controller"), QVariant::fromValue<QObject*>(this) } });
-    m_panel.setSource(WidgetsPanelQml::rootView());
-    if (!m_panel.errors().isEmpty())
-        qCWarning(widgetsPanelControllerLog) << "the widgets panel did not load:" << errors();
     m_detailPanel = std::make_unique<DetailPanelController>(m_panel, *m_store, m_environment.screens,
                                                             m_environment.tickers);
 }
@@ -112,8 +105,23 @@ void WidgetsPanelController::restyle()
     }
 }
 
+void WidgetsPanelController::loadView()
+{
+    if (m_viewLoaded)
+        return;
+    m_viewLoaded = true;
+    WidgetsPanelQml::install(*m_panel.engine());
+    m_panel.setInitialProperties({ { QStringLiteral("store"), QVariant::fromValue<QObject*>(m_store.get()) },
+                                   { QStringLiteral("settings"), QVariant::fromValue<QObject*>(&m_environment.settings) },
+                                   { QStringLiteral("controller"), QVariant::fromValue<QObject*>(this) } });
+    m_panel.setSource(WidgetsPanelQml::rootView());
+    if (!m_panel.errors().isEmpty())
+        qCWarning(widgetsPanelControllerLog) << "the widgets panel did not load:" << errors();
+}
+
 void WidgetsPanelController::prepare(const std::optional<ScreenInfo>& screen)
 {
+    loadView();
     m_screen = screen;
     m_store->panelWillAppear();
     restyle();

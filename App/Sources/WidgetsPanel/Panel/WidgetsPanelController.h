@@ -34,7 +34,8 @@ struct WidgetsPanelEnvironment {
 // follows a trackpad swipe, settles open or closed in 0.12 ... 0.32 s by the distance left
 // and the swipe's speed, and closes on a click elsewhere or Escape. Owns the widget store,
 // the root view and the detail window. Frames are computed in the bottom-left space and
-// converted once, here.
+// converted once, here. The root view is made when the panel first shows: until then the
+// program holds none of its items, text layouts and QML types.
 class WidgetsPanelController final : public QObject {
     Q_OBJECT
 public:
@@ -46,10 +47,11 @@ public:
     DetailPanelController& detailPanel() { return *m_detailPanel; }
     bool isOpen() const { return m_isOpen; }
     bool isWindowVisible() const { return m_panel.isVisible(); }
-    // The QML errors of loading the root view; empty when it is up.
+    // The QML errors of loading the root view; empty when it is up or not made yet.
     QString errors() const;
 
-    // Puts the window at its closed frame on `screen` and orders it front (store told first).
+    // Puts the window at its closed frame on `screen` and orders it front (store told first),
+    // making the root view the first time.
     void prepare(const std::optional<ScreenInfo>& screen);
     void settle(bool open, double velocity);
     void handle(const EdgeSwipeEvent& event);
@@ -77,6 +79,7 @@ private:
     QRectF visibleFrameBottomLeft() const;
     QRectF primaryFrame() const;
     void setProgress(double progress);
+    void loadView();
     void installMonitors();
     void removeMonitors();
 
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<WidgetStore> m_store;
     std::optional<ScreenInfo> m_screen;
     std::unique_ptr<DetailPanelController> m_detailPanel;
+    bool m_viewLoaded = false;
     bool m_isOpen = false;
     bool m_monitorsInstalled = false;
     QMetaObject::Connection m_externalClicks;
