@@ -15,23 +15,43 @@
 #include <cstdlib>
 #include <memory>
 
+namespace {
+
+// A window of the given QML holding one OnScreenSpinner with the id `spinner`.
+class SpinnerWindow {
+public:
+    explicit SpinnerWindow(const QString& qml)
+    {
+        DesignSystemModule::install(m_engine);
+        QQmlComponent component(&m_engine);
+        component.setData(("import QtQuick\nimport Kestovan.DesignSystem\n" + qml).toUtf8(), QUrl());
+        m_root.reset(component.create());
+        error = component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(m_root.get());
+        spinner = m_root ? m_root->property("spinner").value<QQuickItem*>() : nullptr;
+    }
+
+    std::string error;
+    QQuickWindow* window = nullptr;
+    QQuickItem* spinner = nullptr;
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root;
+};
+
+}
+
 // A spinner in a panel that is not on screen must not turn: its animation would wake the
 // program every frame while nothing is drawn.
 TEST(OnScreenSpinner, TurnsOnlyWhileVisibleOnAShownWindow)
 {
-    QQmlEngine engine;
-    DesignSystemModule::install(engine);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Kestovan.DesignSystem\n"
-                      "Window { width: 40; height: 40\n property alias spinner: spinner\n"
-                      " OnScreenSpinner { id: spinner } }",
-                      QUrl());
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_NE(window, nullptr);
-    auto* spinner = root->property("spinner").value<QQuickItem*>();
-    ASSERT_NE(spinner, nullptr);
+    SpinnerWindow made(QStringLiteral("Window { width: 40; height: 40\n property alias spinner: spinner\n"
+                                      " OnScreenSpinner { id: spinner } }"));
+    ASSERT_NE(made.window, nullptr) << made.error;
+    ASSERT_NE(made.spinner, nullptr);
+    QQuickWindow* window = made.window;
+    QQuickItem* spinner = made.spinner;
 
     EXPECT_FALSE(spinner->property("running").toBool()) << "the window was never shown";
     window->show();
@@ -50,20 +70,13 @@ TEST(OnScreenSpinner, StandsOutOnTheSurfaceOfEitherScheme)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     for (const ColorScheme scheme : { ColorScheme::Light, ColorScheme::Dark }) {
         const QColor surface = SystemColor::windowBackground(scheme);
-        QQmlEngine engine;
-        DesignSystemModule::install(engine);
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\nimport Kestovan.DesignSystem\n"
-                                         "Window { width: 68; height: 68; color: \"%1\"\n property alias spinner: spinner\n"
-                                         " OnScreenSpinner { id: spinner; x: 10; y: 10; width: 48; height: 48; colorScheme: %2 } }")
-                              .arg(surface.name(), QString::number(int(scheme)))
-                              .toUtf8(),
-                          QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-        auto* window = qobject_cast<QQuickWindow*>(root.get());
-        ASSERT_NE(window, nullptr);
-        auto* spinner = root->property("spinner").value<QQuickItem*>();
+        SpinnerWindow made(QStringLiteral("Window { width: 68; height: 68; color: \"%1\"\n property alias spinner: spinner\n"
+                                          " OnScreenSpinner { id: spinner; x: 10; y: 10; width: 48; height: 48; colorScheme: %2 } }")
+                               .arg(surface.name(), QString::number(int(scheme))));
+        ASSERT_NE(made.window, nullptr) << made.error;
+        ASSERT_NE(made.spinner, nullptr);
+        QQuickWindow* window = made.window;
+        QQuickItem* spinner = made.spinner;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         // Started by the showing, the dots fade in.
