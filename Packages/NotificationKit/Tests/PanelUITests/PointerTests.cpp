@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -62,6 +63,30 @@ protected:
         const double y = chat.bottom() + 20 < driver.view.height() ? chat.bottom() + 20 : chat.top() - 20;
         return QPoint(20, int(y));
     }
+
+    // What the one loader of this name holds now: its item, or null while inactive.
+    std::function<QObject*()> loaded(const QString& loaderName)
+    {
+        const QList<QQuickItem*> loaders = driver.made(loaderName);
+        EXPECT_EQ(loaders.size(), 1) << loaderName.toStdString();
+        QPointer<QQuickItem> loader = loaders.value(0);
+        return [loader] { return loader ? loader->property("item").value<QObject*>() : nullptr; };
+    }
+
+    // Selects the card and waits until its conversation has emerged.
+    void openConversation(const QString& id)
+    {
+        driver.click(driver.card(id), onCardText);
+        ASSERT_TRUE(driver.waitFor([&] { return driver.root->chatHost()->presenter()->reveal() >= 1; }));
+    }
+
+    // Waits until the conversation view shows a title: the view works.
+    void expectTitleShown(QObject* view)
+    {
+        QQuickItem* title = PanelWindowDriver::within(qobject_cast<QQuickItem*>(view), QStringLiteral("headerTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(driver.waitFor([&] { return !title->property("text").toString().isEmpty(); }));
+    }
 };
 
 }
@@ -99,25 +124,19 @@ TEST_P(PanelPointer, SelectionFollowsClicksOnCardsAndOnlyAClickOutsideClearsIt)
 // one for the new card.
 TEST_P(PanelPointer, TheConversationViewExistsOnlyWhileAConversationIsShown)
 {
-    const QList<QQuickItem*> loaders = driver.made(QStringLiteral("conversationViewLoader"));
-    ASSERT_EQ(loaders.size(), 1);
-    QQuickItem* loader = loaders.first();
-    const auto view = [&] { return loader->property("item").value<QObject*>(); };
+    const auto view = loaded(QStringLiteral("conversationViewLoader"));
     EXPECT_EQ(view(), nullptr) << "no selection, no conversation view";
 
-    driver.click(driver.card(updateID), onCardText);
-    ASSERT_TRUE(driver.waitFor([&] { return view() != nullptr; }));
+    openConversation(updateID);
     const QPointer<QObject> first = view();
-    ASSERT_TRUE(driver.waitFor([&] { return driver.root->chatHost()->presenter()->reveal() >= 1; }));
+    ASSERT_NE(first, nullptr);
     driver.click(outside());
     EXPECT_TRUE(driver.waitFor([&] { return first.isNull(); })) << "closing the conversation destroys its view";
     EXPECT_EQ(view(), nullptr);
 
     driver.click(driver.card(mailID), onCardText);
     ASSERT_TRUE(driver.waitFor([&] { return view() != nullptr; }));
-    QQuickItem* title = PanelWindowDriver::within(qobject_cast<QQuickItem*>(view()), QStringLiteral("headerTitle"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(driver.waitFor([&] { return !title->property("text").toString().isEmpty(); }));
+    expectTitleShown(view());
 }
 
 // The conversation's surface (its shadow painted once) is made with the first conversation
@@ -126,16 +145,12 @@ TEST_P(PanelPointer, TheConversationViewExistsOnlyWhileAConversationIsShown)
 // shows as before.
 TEST_P(PanelPointer, TheConversationSurfaceStaysWhileThePanelShowsAndGoesWhenItHides)
 {
-    const QList<QQuickItem*> loaders = driver.made(QStringLiteral("conversationSurfaceLoader"));
-    ASSERT_EQ(loaders.size(), 1);
-    QQuickItem* loader = loaders.first();
-    const auto surface = [&] { return loader->property("item").value<QObject*>(); };
+    const auto surface = loaded(QStringLiteral("conversationSurfaceLoader"));
     EXPECT_EQ(surface(), nullptr) << "no conversation yet, no surface";
 
-    driver.click(driver.card(updateID), onCardText);
-    ASSERT_TRUE(driver.waitFor([&] { return surface() != nullptr; }));
+    openConversation(updateID);
     const QPointer<QObject> first = surface();
-    ASSERT_TRUE(driver.waitFor([&] { return driver.root->chatHost()->presenter()->reveal() >= 1; }));
+    ASSERT_NE(first, nullptr);
     driver.click(outside());
     ASSERT_TRUE(driver.waitFor([&] { return !driver.root->chatHost()->hasPresentedItem(); }));
     EXPECT_EQ(surface(), first.data()) << "kept while the panel shows";
@@ -147,12 +162,9 @@ TEST_P(PanelPointer, TheConversationSurfaceStaysWhileThePanelShowsAndGoesWhenItH
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&driver.view));
     driver.click(driver.card(mailID), onCardText);
     ASSERT_TRUE(driver.waitFor([&] { return surface() != nullptr; })) << "the next conversation makes a new surface";
-    QQuickItem* view = qobject_cast<QQuickItem*>(
-        driver.made(QStringLiteral("conversationViewLoader")).first()->property("item").value<QObject*>());
-    ASSERT_NE(view, nullptr);
-    QQuickItem* title = PanelWindowDriver::within(view, QStringLiteral("headerTitle"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(driver.waitFor([&] { return !title->property("text").toString().isEmpty(); }));
+    const auto view = loaded(QStringLiteral("conversationViewLoader"));
+    ASSERT_TRUE(driver.waitFor([&] { return view() != nullptr; }));
+    expectTitleShown(view());
 }
 
 // The group header's capsule and the header itself each toggle the group exactly once.
