@@ -79,11 +79,11 @@ NotificationSounds::NotificationSounds(SoundEnvironment environment, QObject* pa
     if (!env.defaults)
         env.defaults = &UserDefaults::standard();
     if (!env.player) {
-        m_ownPlayer = std::make_unique<MediaSoundPlayer>([] { QApplication::beep(); });
+        m_ownPlayer = std::make_unique<PulseSoundPlayer>([] { QApplication::beep(); });
         env.player = m_ownPlayer.get();
     }
     if (!env.alertPlayer) {
-        m_ownAlertPlayer = std::make_unique<MediaSoundPlayer>([] { QApplication::beep(); });
+        m_ownAlertPlayer = std::make_unique<PulseSoundPlayer>([] { QApplication::beep(); });
         env.alertPlayer = m_ownAlertPlayer.get();
     }
     if (!env.now)

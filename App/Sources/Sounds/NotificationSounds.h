@@ -21,7 +21,7 @@ class UserDefaults;
 // left empty is the process's own.
 struct SoundEnvironment {
     UserDefaults* defaults = nullptr;   // UserDefaults::standard()
-    SoundPlayer* player = nullptr;      // a MediaSoundPlayer beeping through the application
+    SoundPlayer* player = nullptr;      // a PulseSoundPlayer beeping through the application
     SoundPlayer* alertPlayer = nullptr; // the event alerts' own player, so a banner never cuts them off
     std::function<double()> now;        // monotonic seconds; a steady clock by default
     QString customSoundsDirectory;      // <Application Support>/Kestovan/Sounds

@@ -1,3 +1,4 @@
+#include "Sound/DecodedSound.h"
 #include "Sound/PlayableSoundFiles.h"
 
 #include "TestSupport/Waiting.h"
@@ -36,14 +37,16 @@ QByteArray head(const QString& path, int bytes)
 
 }
 
-TEST(PlayableSoundFiles, OnlyCoreAudioFilesNeedACopy)
+// The player reads WAV files only; resources are never copied (the converter cannot read them).
+TEST(PlayableSoundFiles, EveryLocalFileButWavNeedsACopy)
 {
     const struct {
         const char* path;
         bool needsCopy;
     } cases[] = {
-        {"/s/Rebound.caf", true}, {"/s/Tone.CAF", true},   {"/s/Chime.wav", false},  {"/s/Bell.aiff", false},
-        {"/s/caf", false},        {":/sounds/Glass.caf", false}, {"qrc:/sounds/a.caf", false},
+        {"/s/Rebound.caf", true},       {"/s/Tone.CAF", true},         {"/s/Bell.aiff", true},  {"/s/Ping.mp3", true},
+        {"/s/Ding.m4a", true},          {"/s/caf", true},              {"/s/Chime.wav", false}, {"/s/Chime.WAV", false},
+        {":/sounds/Glass.caf", false},  {"qrc:/sounds/a.caf", false},  {":/sounds/Glass.wav", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlayableSoundFiles::needsCopy(QString::fromUtf8(c.path)), c.needsCopy) << c.path;
@@ -69,6 +72,9 @@ TEST(PlayableSoundFiles, CoreAudioFilesPlayFromAWavCopyMadeOnce)
     EXPECT_EQ(*copy, files.copyPath(tone));
     const QByteArray header = head(*copy, 12);
     EXPECT_TRUE(header.startsWith("RIFF") && header.endsWith("WAVE")) << header.toHex().toStdString();
+    const std::optional<DecodedSound> decoded = DecodedSound::read(*copy);
+    ASSERT_TRUE(decoded.has_value()) << "the copy is a WAV file the player reads";
+    EXPECT_EQ(decoded->encoding, DecodedSound::Encoding::signed16);
     EXPECT_EQ(playableOf(files, tone, &context), copy);
     EXPECT_EQ(files.conversions(), 1);
 

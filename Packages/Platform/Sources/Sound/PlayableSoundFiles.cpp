@@ -34,11 +34,14 @@ QString PlayableSoundFiles::defaultProgram()
     return found.isEmpty() ? QStringLiteral("ffmpeg") : found;
 }
 
+bool PlayableSoundFiles::isResource(const QString& filePath)
+{
+    return filePath.startsWith(QStringLiteral("qrc:")) || filePath.startsWith(u':');
+}
+
 bool PlayableSoundFiles::needsCopy(const QString& filePath)
 {
-    if (filePath.startsWith(QStringLiteral("qrc:")) || filePath.startsWith(u':'))
-        return false;
-    return QFileInfo(filePath).suffix().compare(QStringLiteral("caf"), Qt::CaseInsensitive) == 0;
+    return !isResource(filePath) && QFileInfo(filePath).suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) != 0;
 }
 
 QString PlayableSoundFiles::copyPath(const QString& filePath) const
@@ -54,10 +57,14 @@ QString PlayableSoundFiles::copyPath(const QString& filePath) const
 
 void PlayableSoundFiles::playable(const QString& filePath, QObject* context, Done done)
 {
-    if (!needsCopy(filePath)) {
+    if (needsCopy(filePath))
+        converted(filePath, context, std::move(done));
+    else
         done(filePath);
-        return;
-    }
+}
+
+void PlayableSoundFiles::converted(const QString& filePath, QObject* context, Done done)
+{
     const QString copy = copyPath(filePath);
     if (QFileInfo::exists(copy)) {
         done(copy);
@@ -99,5 +106,5 @@ void PlayableSoundFiles::playable(const QString& filePath, QObject* context, Don
     limit->start(conversionLimitMilliseconds);
     process->start(m_program, {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
                                QStringLiteral("error"), QStringLiteral("-i"), filePath, QStringLiteral("-vn"),
-                               QStringLiteral("-f"), QStringLiteral("wav"), partial});
+                               QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), QStringLiteral("-f"), QStringLiteral("wav"), partial});
 }

@@ -5,10 +5,11 @@
 
 #include <functional>
 
-// GStreamer, which plays the sounds here, has no reader for Core Audio files (".caf", the
-// format of the system's alert tones and a format the sound import accepts). Such a file
-// plays from a WAV copy that the ffmpeg program makes once, in a folder of copies, named
-// after the file's path, size and modification time (a changed file gets a new copy).
+// The sound player reads WAV files only. Any other sound file (Core Audio ".caf", the format of
+// the system's alert tones, and the AIFF, MP3 and AAC files the sound import accepts), and a
+// WAV file in an encoding the player does not read, plays from a 16-bit PCM WAV copy that the
+// ffmpeg program makes once, in a folder of copies, named after the file's path, size and
+// modification time (a changed file gets a new copy).
 class PlayableSoundFiles {
 public:
     // The path to play, or empty when the file cannot be played.
@@ -17,13 +18,18 @@ public:
     explicit PlayableSoundFiles(QString copiesFolder, QString program = defaultProgram());
 
     static QString defaultProgram();
-    // A local ".caf" file, whatever the case of its suffix.
+    // A local file whose suffix is not ".wav", whatever its case.
     static bool needsCopy(const QString& filePath);
+    // A Qt resource (":/..." or "qrc:/..."), which the program cannot read: never copied.
+    static bool isResource(const QString& filePath);
 
     // Hands `done` the file itself, or its copy once made; at once unless a copy has to be
     // made first, then on `context`'s thread once the program has finished (never when the
     // context is gone by then). A failed conversion leaves no copy behind.
     void playable(const QString& filePath, QObject* context, Done done);
+    // Hands `done` the copy of a local file, made first when there is none yet; empty when
+    // the file cannot be converted.
+    void converted(const QString& filePath, QObject* context, Done done);
     // Where the copy of `filePath` is (or would be) kept.
     QString copyPath(const QString& filePath) const;
     // How many copies have been made (or tried) by this object.

@@ -1,14 +1,12 @@
 #include "Sound/SoundPlayer.h"
 
+#include "Concurrency/HandOff.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QtConcurrent>
 
 namespace {
 
@@ -17,74 +15,127 @@ const QLoggingCategory& soundPlayerLog()
     return Log::category(QStringLiteral("Sounds"));
 }
 
+QString localPath(const QString& filePath)
+{
+    return filePath.startsWith(QStringLiteral("qrc:")) ? filePath.mid(3) : filePath;
+}
+
 bool exists(const QString& filePath)
 {
-    return QFileInfo::exists(filePath.startsWith(QStringLiteral("qrc:")) ? filePath.mid(3) : filePath);
-}
-
-QUrl urlOf(const QString& filePath)
-{
-    if (filePath.startsWith(QStringLiteral("qrc:")))
-        return QUrl(filePath);
-    if (filePath.startsWith(u':'))
-        return QUrl(QStringLiteral("qrc") + filePath);
-    return QUrl::fromLocalFile(filePath);
+    return QFileInfo::exists(localPath(filePath));
 }
 
 }
 
-struct MediaSoundPlayer::Backend {
-    QAudioOutput output;
-    QMediaPlayer player;
-    Backend() { player.setAudioOutput(&output); }
+// The samples of the last sound read, with what identified its file then.
+struct PulseSoundPlayer::Loaded {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    std::shared_ptr<const DecodedSound> sound;
+
+    static Loaded of(const QString& path)
+    {
+        const QFileInfo info(localPath(path));
+        return {path, info.size(), info.lastModified(), nullptr};
+    }
+    bool isSameFile(const Loaded& other) const { return path == other.path && size == other.size && modified == other.modified; }
 };
 
-MediaSoundPlayer::MediaSoundPlayer(std::function<void()> beep)
+PulseSoundPlayer::PulseSoundPlayer(std::function<void()> beep)
     : m_beep(std::move(beep)), m_files(Paths::join(Paths::temporary(), QStringLiteral("Kestovan Sounds")))
 {
 }
 
-MediaSoundPlayer::~MediaSoundPlayer() = default;
+PulseSoundPlayer::~PulseSoundPlayer()
+{
+    m_playback.reset();
+}
 
-bool MediaSoundPlayer::play(const QString& filePath)
+bool PulseSoundPlayer::play(const QString& filePath)
 {
     if (!exists(filePath))
         return false;
     stop();
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        if (!m_saidSilent)
-            qCInfo(soundPlayerLog(), "no audio output; sounds stay silent");
-        m_saidSilent = true;
-        return true;
-    }
-    if (!m_backend) {
-        m_backend = std::make_unique<Backend>();
-        QObject::connect(&m_backend->player, &QMediaPlayer::errorOccurred, &m_backend->player,
-                         [](QMediaPlayer::Error, const QString& text) { qCWarning(soundPlayerLog(), "a sound failed: %s", qPrintable(text)); });
-    }
     qCDebug(soundPlayerLog(), "playing %s", qPrintable(filePath));
-    const quint64 request = ++m_requests;
-    m_files.playable(filePath, &m_backend->player, [this, request](const QString& playable) {
-        if (request != m_requests || playable.isEmpty())
-            return;
-        // The same sound again plays the media already loaded (stopping went back to its
-        // start): a new source would build and probe a new decoding pipeline for every banner.
-        const QUrl url = urlOf(playable);
-        if (m_backend->player.source() != url)
-            m_backend->player.setSource(url);
-        m_backend->player.play();
+    const quint64 request = m_requests;
+    m_files.playable(filePath, &m_context, [this, request, filePath](const QString& playable) {
+        if (request == m_requests && !playable.isEmpty())
+            load(request, playable, playable == filePath && !PlayableSoundFiles::isResource(filePath));
     });
     return true;
 }
 
-void MediaSoundPlayer::stop()
+void PulseSoundPlayer::load(quint64 request, const QString& playable, bool mayConvert)
 {
-    ++m_requests;
-    if (m_backend)
-        m_backend->player.stop();
+    Loaded file = Loaded::of(playable);
+    if (m_loaded && m_loaded->isSameFile(file)) {
+        start(m_loaded->sound);
+        return;
+    }
+    ++m_reads;
+    // Reading and decoding is file work: off this thread.
+    handOff(QtConcurrent::run([playable] { return DecodedSound::read(playable); }), &m_context,
+                     [this, request, playable, mayConvert, file](const std::optional<DecodedSound>& sound) mutable {
+        if (!sound) {
+            if (!mayConvert) {
+                qCWarning(soundPlayerLog(), "a sound could not be read for playing");
+                return;
+            }
+            // A WAV encoding the reader does not take: its 16-bit copy plays instead.
+            m_files.converted(playable, &m_context, [this, request](const QString& copy) {
+                if (request == m_requests && !copy.isEmpty())
+                    load(request, copy, false);
+            });
+            return;
+        }
+        file.sound = std::make_shared<const DecodedSound>(*sound);
+        m_loaded = std::make_unique<Loaded>(std::move(file));
+        if (request == m_requests)
+            start(m_loaded->sound);
+    });
 }
 
-void MediaSoundPlayer::beep()
+void PulseSoundPlayer::start(std::shared_ptr<const DecodedSound> sound)
+{
+    const quint64 playback = ++m_playbacks;
+    m_playback = std::make_unique<PulsePlayback>(std::move(sound), &m_context,
+                                                 [this, playback](PulsePlayback::Ending ending, const QString& reason) {
+        ended(playback, ending, reason);
+    });
+    if (!m_playback->start()) {
+        m_playback.reset();
+        qCWarning(soundPlayerLog(), "a sound failed: the sound library could not start");
+    }
+}
+
+void PulseSoundPlayer::ended(quint64 playback, PulsePlayback::Ending ending, const QString& reason)
+{
+    if (playback != m_playbacks)
+        return;
+    // Played or not, the connection and its thread go now.
+    m_playback.reset();
+    switch (ending) {
+    case PulsePlayback::Ending::played:
+        break;
+    case PulsePlayback::Ending::noOutput:
+        if (!m_saidSilent)
+            qCInfo(soundPlayerLog(), "no audio output; sounds stay silent");
+        m_saidSilent = true;
+        break;
+    case PulsePlayback::Ending::failed:
+        qCWarning(soundPlayerLog(), "a sound failed: %s", qPrintable(reason));
+        break;
+    }
+}
+
+void PulseSoundPlayer::stop()
+{
+    ++m_requests;
+    m_playback.reset();
+}
+
+void PulseSoundPlayer::beep()
 {
     qCDebug(soundPlayerLog(), "beep");
     if (m_beep)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Sound/DecodedSound.h"
 #include "Sound/PlayableSoundFiles.h"
+#include "Sound/PulsePlayback.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,28 +25,47 @@ public:
     virtual void beep() = 0;
 };
 
-// Qt Multimedia's player and audio output, made with the first sound so the media backend
-// is not loaded at launch. Each start is logged at debug level (category "Sounds"); with no
-// audio output the player says so once and stays silent. A Core Audio file plays from its WAV
-// copy (see PlayableSoundFiles), made at its first sound.
-class MediaSoundPlayer final : public SoundPlayer {
+// Plays through the sound server (PulseAudio, or PipeWire's server for it) with libpulse. Each
+// sound connects, streams its samples and disconnects once it has played, so no connection,
+// loop thread or media framework stays loaded between sounds. The last sound's samples are
+// kept: the same sound again reads no file. WAV files play as they are; other files (Core
+// Audio, AIFF, MP3, AAC) and WAV encodings the reader does not take play from a 16-bit WAV
+// copy (see PlayableSoundFiles), made at their first sound. Each start is logged at debug
+// level (category "Sounds"); with no sound server or no output the player says so once and
+// stays silent.
+class PulseSoundPlayer final : public SoundPlayer {
 public:
     // `beep` sounds the system's alert (the application object's beep).
-    explicit MediaSoundPlayer(std::function<void()> beep = {});
-    ~MediaSoundPlayer() override;
+    explicit PulseSoundPlayer(std::function<void()> beep = {});
+    ~PulseSoundPlayer() override;
 
     bool play(const QString& filePath) override;
     void stop() override;
     void beep() override;
 
+    // A connection to the sound server is open: a sound is playing.
+    bool isConnected() const { return m_playback != nullptr; }
+    // How many times a file has been read and decoded.
+    int reads() const { return m_reads; }
+
 private:
-    struct Backend;
-    std::unique_ptr<Backend> m_backend;
+    struct Loaded;
+    void load(quint64 request, const QString& playable, bool mayConvert);
+    void start(std::shared_ptr<const DecodedSound> sound);
+    void ended(quint64 playback, PulsePlayback::Ending ending, const QString& reason);
+
+    // Declared first, so the playback (whose loop posts to it) and every pending read and
+    // conversion go before it.
+    QObject m_context;
     std::function<void()> m_beep;
-    bool m_saidSilent = false;
     PlayableSoundFiles m_files;
-    // Bumped by every start and stop: a copy that is ready only after a later one plays nothing.
+    std::unique_ptr<Loaded> m_loaded;
+    std::unique_ptr<PulsePlayback> m_playback;
+    bool m_saidSilent = false;
+    int m_reads = 0;
+    // Bumped by every start and stop: a sound that is ready only after a later one plays nothing.
     quint64 m_requests = 0;
+    quint64 m_playbacks = 0;
 };
 
 // Records what it is asked to do ("play <path>", "stop", "beep"), for tests.
