@@ -137,7 +137,7 @@ void NotificationFeed::stop()
     m_running = false;
     m_loadRequested = false;
     m_pollDue = false;
-    m_timer.stop();
+    cancelNextPoll();
 }
 
 QFuture<void> NotificationFeed::refreshNow()
@@ -146,7 +146,7 @@ QFuture<void> NotificationFeed::refreshNow()
     waiter->start();
     QFuture<void> future = waiter->future();
     m_queuedWaiters.append(std::move(waiter));
-    m_timer.stop();
+    cancelNextPoll();
     runNext();
     return future;
 }
@@ -164,12 +164,13 @@ void NotificationFeed::runNext()
     }
     if (m_pollDue || !m_queuedWaiters.isEmpty()) {
         m_pollDue = false;
+        cancelNextPoll();
         m_busy = true;
         m_currentWaiters = std::exchange(m_queuedWaiters, {});
         poll();
         return;
     }
-    armTimer();
+    armNextPoll();
 }
 
 void NotificationFeed::finishOperation()
@@ -180,10 +181,51 @@ void NotificationFeed::finishOperation()
     runNext();
 }
 
-void NotificationFeed::armTimer()
+void NotificationFeed::armNextPoll()
 {
-    if (m_running && !m_timer.isActive())
+    if (!m_running)
+        return;
+    // Without a watching reader, without access (each poll probes it again) or with watched
+    // ids not yet asked about, the timer runs the next poll.
+    const bool watching = m_reader->watchesChanges() && m_hasFullDiskAccess;
+    if ((!watching || m_watchedNeedAsking) && !m_timer.isActive())
         m_timer.start();
+    if (!watching || m_watchArmed)
+        return;
+    m_watchArmed = true;
+    const quint64 generation = ++m_changeGeneration;
+    m_change = m_reader->nextChange(m_timer.intervalAsDuration());
+    handOff(m_change, this, [this, generation] {
+        if (generation != m_changeGeneration)
+            return;
+        m_watchArmed = false;
+        m_pollDue = true;
+        runNext();
+    }, [this, generation] {
+        // The reader gave up watching: its own timer runs the polls again.
+        if (generation != m_changeGeneration || !m_watchArmed)
+            return;
+        m_watchArmed = false;
+        if (m_running && !m_busy && !m_timer.isActive())
+            m_timer.start();
+    });
+}
+
+void NotificationFeed::cancelNextPoll()
+{
+    m_timer.stop();
+    if (m_watchArmed) {
+        m_watchArmed = false;
+        ++m_changeGeneration;
+        m_change.cancel();
+    }
+}
+
+void NotificationFeed::askAgainAboutWatched()
+{
+    m_watchedNeedAsking = true;
+    if (!m_busy)
+        armNextPoll();
 }
 
 template <typename T, typename OnResult>
@@ -217,6 +259,7 @@ void NotificationFeed::poll()
     }
     // Both calls queue on the reader's executor back to back. Presence is asked of the ids
     // the feed holds or keeps hidden, not of every row of the window.
+    m_watchedNeedAsking = false;
     const QSet<QString> watched = watchedIDs();
     QFuture<QList<NotificationItem>> fresh = m_reader->fetchNew();
     QFuture<std::optional<QSet<QString>>> live = m_reader->fetchLiveIDsAmong(watched, m_watchedVersion);
@@ -427,6 +470,7 @@ void NotificationFeed::hide(const QList<NotificationItem>& items)
             threads.clearPending(key);
     }
     clearSelectionIfAppGone();
+    askAgainAboutWatched();
 }
 
 void NotificationFeed::showWaitingAlert(const NotificationItem& item)
@@ -439,6 +483,7 @@ void NotificationFeed::showWaitingAlert(const NotificationItem& item)
     list.append(item);
     sortNewestFirst(list);
     assignItems(std::move(list));
+    askAgainAboutWatched();
 }
 
 void NotificationFeed::removeWaitingAlert(const QString& id)
@@ -449,6 +494,7 @@ void NotificationFeed::removeWaitingAlert(const QString& id)
     list.removeIf([&](const NotificationItem& item) { return item.id() == id; });
     assignItems(std::move(list));
     clearSelectionIfAppGone();
+    askAgainAboutWatched();
 }
 
 bool NotificationFeed::isInNotificationCenter(const NotificationItem& item) const

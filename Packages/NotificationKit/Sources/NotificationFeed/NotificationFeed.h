@@ -34,10 +34,12 @@ struct NotificationFeedEnvironment {
 };
 
 // The one observable list of the notifications the program shows. Polls the database
-// through its reader (a single-shot timer re-armed after each poll, so polls never
-// overlap), merges new rows, drops rows gone from the database, keeps dismissed ids hidden
+// through its reader (never two polls at once: the next is armed when one ends), merges new rows, drops rows gone from the database, keeps dismissed ids hidden
 // and the latest item of each conversation on screen, holds waiting alerts and offers the
-// app filter. GUI thread; change signals fire only when a value really changes (for the
+// app filter. A reader that watches the database wakes the feed only when the database
+// changed (it looks every poll interval on its own thread), so an unchanged database costs the
+// GUI thread nothing; otherwise, and after the feed's own list of watched ids changed, a timer
+// of the poll interval runs the next poll. GUI thread; change signals fire only when a value really changes (for the
 // list: when its id sequence changes).
 class NotificationFeed final : public QObject {
     Q_OBJECT
@@ -112,7 +114,12 @@ private:
     // One operation (the full load or a poll) at a time; the next starts when it finishes.
     void runNext();
     void finishOperation();
-    void armTimer();
+    // Arms what starts the next poll: the reader's change watch, or the timer.
+    void armNextPoll();
+    void cancelNextPoll();
+    // The hidden ids or the waiting alerts changed outside a poll: the next poll asks about
+    // them even when the database did not change.
+    void askAgainAboutWatched();
     void poll();
     void fullLoad();
     template <typename T, typename OnResult>
@@ -153,6 +160,10 @@ private:
     QHash<QString, NotificationItem> m_waitingAlerts;
 
     QTimer m_timer;
+    QFuture<void> m_change;        // the reader's change watch while armed
+    quint64 m_changeGeneration = 0; // a watch that ends after a newer one was armed is ignored
+    bool m_watchArmed = false;
+    bool m_watchedNeedAsking = false; // hidden ids or waiting alerts changed since a poll began
     bool m_running = false;
     bool m_busy = false;
     bool m_loadRequested = false;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // What the feed needs of the Notification Center database. Calls are served one after the
@@ -35,6 +36,17 @@ public:
     }
     // The most rows one fetch gives: the feed lists no more database items than that.
     virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
+
+    // Whether the reader can tell when the database changed (nextChange); without it the feed
+    // polls on its own timer.
+    virtual bool watchesChanges() const { return false; }
+    // Finishes once the reader, looking every `interval` on its own thread, finds that the
+    // next fetches could answer otherwise than the last ones did; cancelled by a newer call.
+    virtual QFuture<void> nextChange(std::chrono::milliseconds interval)
+    {
+        Q_UNUSED(interval);
+        return QFuture<void>();
+    }
 };
 
 // The feed's reader over the real database, on the database reader's own executor.
@@ -55,6 +67,8 @@ public:
         return m_reader.fetchLiveIDsAmong(watched, watchedVersion);
     }
     qsizetype rowLimit() const override { return m_rowLimit; }
+    bool watchesChanges() const override { return true; }
+    QFuture<void> nextChange(std::chrono::milliseconds interval) override { return m_reader.nextChange(interval); }
 
 private:
     qsizetype m_rowLimit;

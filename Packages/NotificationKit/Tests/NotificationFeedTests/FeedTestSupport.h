@@ -118,6 +118,28 @@ public:
 
     qsizetype rowLimit() const override { return limit; }
 
+    // With `watches`, the feed waits for the change the test reports instead of its timer.
+    bool watches = false;
+    int watchCalls = 0;
+    bool watchesChanges() const override { return watches; }
+    QFuture<void> nextChange(std::chrono::milliseconds) override
+    {
+        ++watchCalls;
+        if (m_change)
+            m_change->future().cancel(), m_change->finish();
+        m_change = std::make_shared<QPromise<void>>();
+        m_change->start();
+        return m_change->future();
+    }
+    // Whether the feed awaits a change now (armed and not cancelled).
+    bool awaitsChange() const { return m_change && !m_change->future().isFinished() && !m_change->future().isCanceled(); }
+    // The database changed: the awaited change arrives.
+    void reportChange()
+    {
+        if (auto change = std::exchange(m_change, nullptr))
+            change->finish();
+    }
+
     // Answers every held call, in order.
     void releaseHeld()
     {
@@ -143,6 +165,7 @@ private:
     }
 
     std::vector<std::function<void()>> m_held;
+    std::shared_ptr<QPromise<void>> m_change;
 };
 
 inline bool waitFor(const QFuture<void>& future, int milliseconds = Waiting::generousMilliseconds)

@@ -386,6 +386,52 @@ TEST_F(FeedTest, TheTimerPollsAfterEachPollEndsUntilStopped)
     EXPECT_EQ(reader->newCalls, atStop);
 }
 
+TEST_F(FeedTest, AWatchingReaderWakesThePollsOnlyForAChangeOfTheDatabaseOrOfTheHiddenIds)
+{
+    const NotificationItem a = plainItem(QStringLiteral("a"), 10);
+    const NotificationItem b = plainItem(QStringLiteral("b"), 20);
+    reader->watches = true;
+    reader->latest = { b, a };
+    reader->live = QSet<QString> { "a", "b" };
+    auto feed = makeFeed(5ms);
+    feed->start();
+    ASSERT_TRUE(Waiting::until([&] { return reader->awaitsChange(); }));
+    EXPECT_EQ(ids(feed->items()), (QStringList { "b", "a" }));
+
+    // An unchanged database: dozens of poll intervals pass without a fetch or a merge.
+    QSignalSpy changes(feed.get(), &NotificationFeed::itemsChanged);
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(150));
+    EXPECT_EQ(reader->newCalls, 0);
+    EXPECT_EQ(reader->liveCalls, 0);
+    EXPECT_EQ(reader->watchCalls, 1) << "one watch stays armed";
+
+    // A change: one poll, merged, then the feed waits again.
+    reader->newBatches = { { plainItem(QStringLiteral("c"), 30) } };
+    reader->live = QSet<QString> { "a", "b", "c" };
+    reader->reportChange();
+    ASSERT_TRUE(Waiting::until([&] { return reader->awaitsChange(); }));
+    EXPECT_EQ(reader->newCalls, 1);
+    EXPECT_EQ(ids(feed->items()), (QStringList { "c", "b", "a" }));
+    EXPECT_EQ(changes.count(), 1);
+
+    // Hiding a card: its id is asked about one interval later, with the database unchanged.
+    feed->hide({ b });
+    ASSERT_TRUE(Waiting::until([&] { return reader->newCalls == 2 && reader->awaitsChange(); }));
+    EXPECT_TRUE(reader->lastWatched.contains(QStringLiteral("b")));
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(150));
+    EXPECT_EQ(reader->newCalls, 2) << "asked once, then only a change wakes the feed";
+
+    // A refresh does not wait for the watch; stopping lets go of it.
+    poll(*feed);
+    EXPECT_EQ(reader->newCalls, 3);
+    EXPECT_TRUE(Waiting::until([&] { return reader->awaitsChange(); }));
+    feed->stop();
+    EXPECT_FALSE(reader->awaitsChange());
+    reader->reportChange();
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(50));
+    EXPECT_EQ(reader->newCalls, 3);
+}
+
 TEST_F(FeedTest, VisibleItemsSignalOnlyWhenTheFilteredListChanges)
 {
     const QString mail = QStringLiteral("com.example.mail");

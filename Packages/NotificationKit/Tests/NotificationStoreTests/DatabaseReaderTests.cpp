@@ -2,8 +2,10 @@
 
 #include "NotificationStore/Database/NotificationDatabaseReader.h"
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
+#include "TestSupport/Waiting.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -277,4 +279,72 @@ TEST_F(ReaderTest, PresenceIsLookedUpForTheWatchedIdsAlone)
     database->writer().execute(QStringLiteral("BEGIN EXCLUSIVE"));
     EXPECT_EQ(session().fetchLiveIDsAmong(watched, 2), std::nullopt) << "unreadable: absent, never empty";
     database->writer().execute(QStringLiteral("COMMIT"));
+}
+
+TEST_F(ReaderTest, AnUnchangedDatabaseNeedsNoReadWhileAnotherConnectionsWritesAndLeavingRowsAreSeen)
+{
+    const QString app = QStringLiteral("com.example.app");
+    // The system's files are in write-ahead-log mode; the fixtures default to a rollback journal.
+    for (const char* journalMode : { "DELETE", "WAL" }) {
+        SCOPED_TRACE(journalMode);
+        database.reset();
+        database = std::make_unique<NotificationDatabaseBuilder>(path());
+        const bool wal = QByteArray(journalMode) == "WAL";
+        database->writer().execute(QStringLiteral("PRAGMA journal_mode=%1").arg(QLatin1String(journalMode)));
+        NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = path() }, clock);
+        clock.set(Date { now });
+        add(1, now - 50);
+        ASSERT_EQ(QFile::exists(path() + QStringLiteral("-wal")), wal) << "the writer's journal mode";
+        const QString one = NotificationRecordParser::itemID(app, 1, now - 50);
+        EXPECT_TRUE(reader.changedSinceLastRead()) << "nothing read yet";
+
+        const auto poll = [&](quint64 watchedVersion, const QSet<QString>& watched) {
+            const auto fresh = reader.fetchNew();
+            return std::make_pair(rowids(fresh), reader.fetchLiveIDsAmong(watched, watchedVersion));
+        };
+        EXPECT_EQ(poll(1, { one }), std::make_pair(QStringList { "1" }, std::optional(QSet<QString> { one })));
+        EXPECT_FALSE(reader.changedSinceLastRead());
+        EXPECT_FALSE(reader.changedSinceLastRead()) << "looking does not count as a change";
+
+        add(2, now - 40);
+        const QString two = NotificationRecordParser::itemID(app, 2, now - 40);
+        EXPECT_TRUE(reader.changedSinceLastRead()) << "another connection's new row";
+        EXPECT_TRUE(reader.changedSinceLastRead()) << "still unread";
+        EXPECT_EQ(poll(2, { one, two }), std::make_pair(QStringList { "2" }, std::optional(QSet<QString> { one, two })));
+        EXPECT_FALSE(reader.changedSinceLastRead());
+
+        database->writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id = 1"));
+        EXPECT_TRUE(reader.changedSinceLastRead()) << "another connection's removal";
+        EXPECT_EQ(poll(2, { one, two }), std::make_pair(QStringList(), std::optional(QSet<QString> { two })));
+        EXPECT_FALSE(reader.changedSinceLastRead());
+
+        clock.advance(week - 39);
+        EXPECT_TRUE(reader.changedSinceLastRead()) << "a present row left the window, the file unchanged";
+        EXPECT_EQ(poll(2, { two }), std::make_pair(QStringList(), std::optional(QSet<QString>())));
+        EXPECT_FALSE(reader.changedSinceLastRead());
+    }
+}
+
+TEST_F(ReaderTest, AWatchingReaderAnswersOnlyOnceTheDatabaseChanged)
+{
+    add(1, now - 50);
+    NotificationDatabaseReader reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = path() }, clock);
+    EXPECT_EQ(rowids(reader.fetchNew().result()), QStringList { "1" });
+    ASSERT_TRUE(reader.fetchLiveIDsAmong({}, 1).result());
+
+    QFuture<void> change = reader.nextChange(std::chrono::milliseconds(5));
+    // Its thread looks every 5 ms; dozens of looks find nothing.
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(150));
+    EXPECT_FALSE(change.isFinished());
+
+    add(2, now - 40);
+    ASSERT_TRUE(Waiting::until([&] { return change.isFinished(); }));
+    EXPECT_FALSE(change.isCanceled()) << "another connection's write wakes the watch";
+    EXPECT_EQ(rowids(reader.fetchNew().result()), QStringList { "2" });
+
+    const QFuture<void> replaced = reader.nextChange(std::chrono::hours(1));
+    const QFuture<void> newer = reader.nextChange(std::chrono::hours(1));
+    ASSERT_TRUE(Waiting::until([&] { return replaced.isFinished(); }));
+    EXPECT_TRUE(replaced.isCanceled()) << "one watch at a time";
+    EXPECT_FALSE(newer.isFinished());
 }

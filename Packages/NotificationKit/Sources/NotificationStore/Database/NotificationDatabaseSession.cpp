@@ -345,6 +345,26 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     return items;
 }
 
+bool NotificationDatabaseSession::changedSinceLastRead()
+{
+    // A connection that failed, a file only picked for want of a better one, a replaced file:
+    // the next read looks for the database again.
+    if (!m_connection || m_reportedFailing || m_onFallback || !m_connection->stillReadsItsPath())
+        return true;
+    const auto version = dataVersion();
+    if (!version) {
+        m_lastError.reset(); // not a read: the next fetch reports its own state
+        return true;
+    }
+    const auto readAt = [&](const std::optional<qint64>& versionRead) { return versionRead && versionRead != version; };
+    if (!m_versionOfNewRows || readAt(m_versionOfNewRows) || readAt(m_versionOfRowChecks) || readAt(m_versionOfLiveIDs))
+        return true;
+    const double lowerBound = lowerDateBound();
+    const bool watchedRowLeft = m_answeredWatchedVersion && !m_watchedLive.isEmpty() && m_oldestWatchedLiveDate <= lowerBound;
+    const bool liveRowLeft = m_versionOfLiveIDs && !m_liveIDsByDate.empty() && m_liveIDsByDate.front().first <= lowerBound;
+    return watchedRowLeft || liveRowLeft;
+}
+
 std::optional<QSet<QString>> NotificationDatabaseSession::fetchLiveIDs()
 {
     m_lastError.reset();

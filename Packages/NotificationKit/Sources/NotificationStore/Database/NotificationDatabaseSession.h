@@ -54,6 +54,11 @@ public:
     // window. `watchedVersion` changes whenever `watched` does: with it and the database
     // unchanged, the last answer stands without a query.
     std::optional<QSet<QString>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion);
+    // Whether the next fetchNew or live-id read could answer other than the last ones did: the
+    // database changed since (another connection committed, the file was replaced), a row they
+    // reported present has left the window, or the last read failed or has not happened. One
+    // read of the change counter when nothing changed; reads no rows.
+    bool changedSinceLastRead();
 
     const std::optional<RecordCursor>& cursor() const { return m_cursor; }
     bool isOpen() const { return m_connection != nullptr; }
