@@ -30,6 +30,7 @@ void SystemNotificationCenterReplacement::startClockInterceptor(std::function<vo
     if (m_clockInterceptor)
         return;
     m_clockInterceptor = std::make_unique<ClockClickInterceptor>(std::move(onClick));
+    QObject::connect(&m_screens, &Screens::screensChanged, m_clockInterceptor.get(), &ClockClickInterceptor::displaysChanged);
     m_clockInterceptor->start();
 }
 

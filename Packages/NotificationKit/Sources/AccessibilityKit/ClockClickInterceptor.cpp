@@ -5,6 +5,7 @@
 #include "AccessibilityKit/SyntheticInput.h"
 #include "Logging/Log.h"
 
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -41,9 +42,8 @@ void ClockClickInterceptor::start()
     if (m_timer)
         return;
     m_timer = new QTimer(this);
-    m_timer->setInterval(refreshIntervalMs);
+    m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &ClockClickInterceptor::tick);
-    m_timer->start();
     tick();
 }
 
@@ -52,6 +52,35 @@ void ClockClickInterceptor::tick()
     installTapIfNeeded();
     if (AccessibilityPermission::isGranted() && !m_isRefreshing)
         refreshClockFrame();
+    armTimer();
+}
+
+void ClockClickInterceptor::displaysChanged()
+{
+    if (m_timer)
+        tick();
+}
+
+std::chrono::milliseconds ClockClickInterceptor::nextTickDelay(bool settled, qint64 msecsSinceEpoch)
+{
+    if (!settled)
+        return std::chrono::milliseconds(refreshIntervalMs);
+    constexpr qint64 minute = 60'000;
+    const qint64 intoMinute = ((msecsSinceEpoch % minute) + minute) % minute;
+    return std::chrono::milliseconds(minute - intoMinute + pastMinuteTurnMs);
+}
+
+std::optional<std::chrono::milliseconds> ClockClickInterceptor::nextTickIn() const
+{
+    if (!m_timer || !m_timer->isActive())
+        return std::nullopt;
+    return m_timer->remainingTimeAsDuration();
+}
+
+void ClockClickInterceptor::armTimer()
+{
+    if (m_timer)
+        m_timer->start(nextTickDelay(m_tap && m_clockFrame, QDateTime::currentMSecsSinceEpoch()));
 }
 
 void ClockClickInterceptor::installTapIfNeeded()
@@ -82,8 +111,11 @@ void ClockClickInterceptor::refreshClockFrame()
     auto* watcher = new QFutureWatcher<std::optional<QRectF>>(this);
     connect(watcher, &QFutureWatcher<std::optional<QRectF>>::finished, this, [this, watcher] {
         m_isRefreshing = false;
+        const bool wasSettled = m_tap && m_clockFrame;
         if (const auto frame = watcher->result())
             m_clockFrame = frame; // when nothing is found the last frame stays
+        if (!wasSettled && m_tap && m_clockFrame)
+            armTimer(); // found: the next look is due at the minute turn, not in 2 s
         watcher->deleteLater();
         emit clockFrameRefreshed();
     });

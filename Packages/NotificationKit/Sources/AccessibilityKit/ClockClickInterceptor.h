@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,9 +15,10 @@
 // Takes over clicks on the menu-bar clock: an event tap swallows a left click that lands on the
 // clock (its mouse-down and its mouse-up) and calls onClick instead. Clicks with a modifier
 // held, the program's own synthetic clicks and clicks elsewhere pass. The clock's frame is
-// looked up every 2 s off the GUI thread; the tap only compares rectangles. Lives on the GUI
-// thread; while accessibility is not granted there is no tap, and one is installed within 2 s
-// of the permission arriving.
+// looked up off the GUI thread; the tap only compares rectangles. Every 2 s while the tap or
+// the clock is still to be found (so a tap is installed within 2 s of the permission arriving);
+// once both are there, just after each minute turn (when the clock's text, and with it its
+// width, changes) and whenever the displays change. Lives on the GUI thread.
 class ClockClickInterceptor : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +33,17 @@ public:
 
     // One refresh step, as the timer runs it (tests call it directly).
     void tick();
+    // The displays were added, removed or changed: the menu bar and its clock may have moved.
+    void displaysChanged();
+    // When the timer runs the next step: 2 s until the tap and the clock are there (`settled`),
+    // then 1 s past the next minute turn of the wall clock.
+    static std::chrono::milliseconds nextTickDelay(bool settled, qint64 msecsSinceEpoch);
+    std::optional<std::chrono::milliseconds> nextTickIn() const;
     // Whether to swallow the event; public for tests of the decision table.
     bool shouldSwallow(const InputEvent& event);
 
     static constexpr int refreshIntervalMs = 2000;
+    static constexpr int pastMinuteTurnMs = 1000;
 
 signals:
     // A frame refresh finished (found or not).
@@ -43,6 +52,7 @@ signals:
 private:
     void installTapIfNeeded();
     void refreshClockFrame();
+    void armTimer();
 
     std::function<void()> m_onClick;
     std::shared_ptr<EventTap> m_tap;

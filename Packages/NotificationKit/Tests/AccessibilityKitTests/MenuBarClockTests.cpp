@@ -4,6 +4,7 @@
 #include "SimulationTest.h"
 #include "TestSupport/Waiting.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 TEST(MenuBarClockLooks, ClockWordsInAnyCaseAndTimesOfDay)
@@ -170,4 +171,47 @@ TEST_F(ClockInterceptorTest, WithoutPermissionThereIsNoTapUntilItIsGranted)
     waiting.tick();
     EXPECT_FALSE(waiting.hasTap());
     EXPECT_EQ(s.installedTapCount(), 0);
+}
+
+TEST_F(ClockInterceptorTest, OnceTheClockIsFoundItIsLookedUpAtEachMinuteTurnAndWhenTheDisplaysChange)
+{
+    using std::chrono::milliseconds;
+    constexpr qint64 minute = 60'000;
+    const struct {
+        const char* name;
+        bool settled;
+        qint64 now;
+        milliseconds delay;
+    } cases[] = {
+        { "tap or clock still to find", false, 5 * minute + 30'000, milliseconds(2000) },
+        { "at the minute turn", true, 5 * minute, milliseconds(61'000) },
+        { "mid-minute", true, 5 * minute + 20'000, milliseconds(41'000) },
+        { "just before the turn", true, 5 * minute + 59'500, milliseconds(1'500) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClockClickInterceptor::nextTickDelay(c.settled, c.now), c.delay) << c.name;
+
+    install();
+    startInterceptor();
+    const auto next = interceptor->nextTickIn();
+    ASSERT_TRUE(next);
+    const milliseconds expected = ClockClickInterceptor::nextTickDelay(true, QDateTime::currentMSecsSinceEpoch());
+    // (A minute may turn between the two readings.)
+    const qint64 apart = ((expected - *next).count() % minute + minute) % minute;
+    EXPECT_TRUE(apart <= 500 || apart >= minute - 500) << "found: the next look waits for the minute turn, in " << next->count() << " ms";
+
+    QSignalSpy refreshed(interceptor.get(), &ClockClickInterceptor::clockFrameRefreshed);
+    interceptor->displaysChanged();
+    EXPECT_TRUE(refreshed.wait(Waiting::generousMilliseconds)) << "a change of the displays looks at once";
+}
+
+TEST_F(ClockInterceptorTest, WithoutPermissionTheTimerLooksEveryTwoSeconds)
+{
+    load(R"({"options": {"trusted": false}})");
+    ClockClickInterceptor waiting([this] { ++clicks; });
+    waiting.start();
+    const auto next = waiting.nextTickIn();
+    ASSERT_TRUE(next);
+    EXPECT_LE(next->count(), ClockClickInterceptor::refreshIntervalMs);
+    EXPECT_FALSE(waiting.hasTap());
 }
