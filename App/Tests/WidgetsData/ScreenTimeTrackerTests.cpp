@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -39,11 +40,19 @@ protected:
     }
     std::unique_ptr<ScreenTimeTracker> make()
     {
-        return std::make_unique<ScreenTimeTracker>(ScreenTimeTracker::Environment{
+        auto tracker = std::make_unique<ScreenTimeTracker>(ScreenTimeTracker::Environment{
             activity, session, clock, directory(), zone, "com.kestovan.app", 0, std::chrono::hours(1), {}});
+        latest = tracker.get();
+        return tracker;
     }
     QString directory() const { return QDir(home.root()).filePath("usage"); }
-    std::optional<DailyUsage> file(const QString& day) const { return ScreenTimeDayFile::read(directory(), day); }
+    // The day's file once the latest tracker's writer wrote what it was handed.
+    std::optional<DailyUsage> file(const QString& day) const
+    {
+        if (latest)
+            latest->flushWrites();
+        return ScreenTimeDayFile::read(directory(), day);
+    }
     void advanceTo(const QString& time) { clock.set(at(time)); }
     static int64_t secondsOf(const DailyUsage& day, const QString& bundleID)
     {
@@ -58,6 +67,7 @@ protected:
     ScriptedApplicationActivity activity;
     ScriptedSessionEvents session;
     FixedClock clock;
+    QPointer<ScreenTimeTracker> latest;
 };
 
 }
@@ -241,10 +251,12 @@ TEST_F(ScreenTimeTrackerTest, AFailedWriteKeepsTheChangesUnsavedAndStartTwiceReg
     home.writeFile(directory(), "in the way");
     advanceTo("2026-03-09 10:01:20");
     tracker->checkpoint();
+    tracker->flushWrites();
     EXPECT_TRUE(tracker->hasUnsavedChanges());
     QFile::remove(directory());
     QDir().mkpath(directory());
     tracker->checkpoint();
+    tracker->flushWrites();
     EXPECT_FALSE(tracker->hasUnsavedChanges());
     EXPECT_EQ(secondsOf(*file("2026-03-09"), "com.apple.dt.Xcode"), 60);
 

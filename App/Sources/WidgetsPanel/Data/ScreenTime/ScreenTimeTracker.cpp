@@ -2,12 +2,15 @@
 
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
+#include "NotificationFeed/Stores/StoreFileWriter.h"
 #include "Paths/Paths.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeDayFile.h"
 #include "WidgetsPanel/Data/ScreenTime/ScreenTimeTrackable.h"
 #include "Workspace/ApplicationActivity.h"
 
 #include <QDir>
+#include <QMap>
+#include <QMutex>
 #include <QUrl>
 
 #include <algorithm>
@@ -28,8 +31,16 @@ int64_t wholeSeconds(const QDateTime& from, const QDateTime& to)
 
 }
 
+struct ScreenTimeTracker::PendingDays {
+    QMutex mutex;
+    QMap<QString, DailyUsage> days;
+    bool writeFailed = false;
+};
+
 ScreenTimeTracker::ScreenTimeTracker(Environment environment, QObject* parent)
     : m_env(std::move(environment))
+    , m_pending(std::make_shared<PendingDays>())
+    , m_writer(std::make_unique<StoreFileWriter>(std::chrono::milliseconds(0)))
 {
     setParent(parent);
     m_today.day = dayKey(now());
@@ -37,7 +48,26 @@ ScreenTimeTracker::ScreenTimeTracker(Environment environment, QObject* parent)
     connect(&m_timer, &QTimer::timeout, this, &ScreenTimeTracker::checkpoint);
 }
 
+// The writer goes first and writes what waits.
 ScreenTimeTracker::~ScreenTimeTracker() = default;
+
+bool ScreenTimeTracker::hasUnsavedChanges() const
+{
+    const QMutexLocker locker(&m_pending->mutex);
+    return m_unsavedChanges || m_pending->writeFailed;
+}
+
+void ScreenTimeTracker::flushWrites()
+{
+    m_writer->flush();
+}
+
+void ScreenTimeTracker::takeWriteFailure()
+{
+    const QMutexLocker locker(&m_pending->mutex);
+    if (std::exchange(m_pending->writeFailed, false))
+        m_unsavedChanges = true;
+}
 
 QString ScreenTimeTracker::defaultDirectory()
 {
@@ -98,6 +128,7 @@ void ScreenTimeTracker::stop()
         disconnect(observer);
     m_observers.clear();
     m_timer.stop();
+    m_writer->flush();
     m_isRunning = false;
     m_isSuspended = false;
     notify();
@@ -189,6 +220,7 @@ void ScreenTimeTracker::didActivate(qint64 processIdentifier)
 
 void ScreenTimeTracker::checkpoint()
 {
+    takeWriteFailure();
     const QDateTime moment = now();
     rollOverIfNeeded(moment);
     if (!m_unsavedChanges && !m_sessionStart)
@@ -250,13 +282,27 @@ void ScreenTimeTracker::save()
 {
     if (!m_isRunning)
         return;
-    QString error;
-    if (ScreenTimeDayFile::write(m_env.directory, m_today, &error)) {
-        m_unsavedChanges = false;
-        return;
+    {
+        const QMutexLocker locker(&m_pending->mutex);
+        m_pending->days.insert(m_today.day, m_today);
     }
-    // Kept unsaved, so the next checkpoint tries again.
-    qCWarning(screenTimeLog) << "Could not write the usage of" << m_today.day << "to" << m_env.directory << ":" << error;
+    m_unsavedChanges = false;
+    m_writer->schedule([pending = m_pending, directory = m_env.directory] {
+        QMap<QString, DailyUsage> days;
+        {
+            const QMutexLocker locker(&pending->mutex);
+            days = std::exchange(pending->days, {});
+        }
+        for (const DailyUsage& day : std::as_const(days)) {
+            QString error;
+            if (ScreenTimeDayFile::write(directory, day, &error))
+                continue;
+            // Unsaved again, so the next checkpoint writes the newest state.
+            qCWarning(screenTimeLog) << "Could not write the usage of" << day.day << "to" << directory << ":" << error;
+            const QMutexLocker locker(&pending->mutex);
+            pending->writeFailed = true;
+        }
+    });
 }
 
 void ScreenTimeTracker::pruneOldFiles()

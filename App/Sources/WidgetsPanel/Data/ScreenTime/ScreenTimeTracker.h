@@ -12,7 +12,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class StoreFileWriter;
 
 class ApplicationActivity;
 class Clock;
@@ -20,7 +23,8 @@ struct ActiveApplication;
 
 // Screen time of our own: how long each application is frontmost, day by day, counted in
 // sessions that close on every switch, at a checkpoint every minute, at midnight and while
-// the user is away; one JSON file per day in the usage folder, kept 30 days. Main thread.
+// the user is away; one JSON file per day in the usage folder, kept 30 days. Main thread;
+// the day files are written on a thread of their own (stop() waits for them).
 class ScreenTimeTracker final : public ScreenTimeProvider {
     Q_OBJECT
     // Bumped whenever today or the open session changes: views redraw on it.
@@ -56,7 +60,10 @@ public:
     std::optional<QString> sessionBundleID() const { return m_sessionBundleID; }
     std::optional<QString> sessionAppName() const { return m_sessionAppName; }
     std::optional<QDateTime> sessionStart() const { return m_sessionStart; }
-    bool hasUnsavedChanges() const { return m_unsavedChanges; }
+    // Changes not yet handed to the writer, or whose last write failed.
+    bool hasUnsavedChanges() const;
+    // Waits until every day handed to the writer is written (or failed).
+    void flushWrites();
     int revision() const { return m_revision; }
     QString sessionBundleIDText() const { return m_sessionBundleID.value_or(QString()); }
 
@@ -89,6 +96,8 @@ private:
     void suspend();
     void resume();
     void save();
+    // A write that failed since the last look leaves its changes unsaved.
+    void takeWriteFailure();
     void pruneOldFiles();
     void loadDay(const QString& key);
     void notify();
@@ -105,4 +114,8 @@ private:
     QList<QMetaObject::Connection> m_observers;
     QHash<QString, QString> m_icons;
     int m_revision = 0;
+    // What waits for the writer's thread: the newest state of each day, and whether a write failed.
+    struct PendingDays;
+    std::shared_ptr<PendingDays> m_pending;
+    std::unique_ptr<StoreFileWriter> m_writer;
 };
