@@ -70,11 +70,11 @@ std::chrono::milliseconds ClockClickInterceptor::nextTickDelay(bool settled, qin
     return std::chrono::milliseconds(minute - intoMinute + pastMinuteTurnMs);
 }
 
-std::optional<std::chrono::milliseconds> ClockClickInterceptor::nextTickIn() const
+std::optional<std::chrono::milliseconds> ClockClickInterceptor::armedDelay() const
 {
     if (!m_timer || !m_timer->isActive())
         return std::nullopt;
-    return m_timer->remainingTimeAsDuration();
+    return m_timer->intervalAsDuration();
 }
 
 void ClockClickInterceptor::armTimer()

@@ -38,7 +38,8 @@ public:
     // When the timer runs the next step: 2 s until the tap and the clock are there (`settled`),
     // then 1 s past the next minute turn of the wall clock.
     static std::chrono::milliseconds nextTickDelay(bool settled, qint64 msecsSinceEpoch);
-    std::optional<std::chrono::milliseconds> nextTickIn() const;
+    // The delay the timer was last armed with; nothing while it is not armed.
+    std::optional<std::chrono::milliseconds> armedDelay() const;
     // Whether to swallow the event; public for tests of the decision table.
     bool shouldSwallow(const InputEvent& event);
 

@@ -193,7 +193,7 @@ TEST_F(ClockInterceptorTest, OnceTheClockIsFoundItIsLookedUpAtEachMinuteTurnAndW
 
     install();
     startInterceptor();
-    const auto next = interceptor->nextTickIn();
+    const auto next = interceptor->armedDelay();
     ASSERT_TRUE(next);
     const milliseconds expected = ClockClickInterceptor::nextTickDelay(true, QDateTime::currentMSecsSinceEpoch());
     // (A minute may turn between the two readings.)
@@ -210,8 +210,8 @@ TEST_F(ClockInterceptorTest, WithoutPermissionTheTimerLooksEveryTwoSeconds)
     load(R"({"options": {"trusted": false}})");
     ClockClickInterceptor waiting([this] { ++clicks; });
     waiting.start();
-    const auto next = waiting.nextTickIn();
+    const auto next = waiting.armedDelay();
     ASSERT_TRUE(next);
-    EXPECT_LE(next->count(), ClockClickInterceptor::refreshIntervalMs);
+    EXPECT_EQ(next->count(), ClockClickInterceptor::refreshIntervalMs);
     EXPECT_FALSE(waiting.hasTap());
 }
