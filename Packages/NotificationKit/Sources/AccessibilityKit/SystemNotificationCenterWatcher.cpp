@@ -183,6 +183,13 @@ void SystemNotificationCenterWatcher::checkForSystemPanel(const QString& source)
         emit checked(false);
         return;
     }
+    // Without a window the Notification Center shows no panel: one read of its window list
+    // here answers, instead of a round trip through the thread pool (the common fallback look).
+    const auto ui = NotificationCenterUI::find();
+    if (!ui || ui->app.windows().isEmpty()) {
+        emit checked(false);
+        return;
+    }
     m_isChecking = true;
     auto* watcher = new QFutureWatcher<std::optional<QString>>(this);
     connect(watcher, &QFutureWatcher<std::optional<QString>>::finished, this, [this, watcher, source] {

@@ -189,6 +189,25 @@ TEST_F(WatcherTest, TheUsersPanelIsCaughtFromItsWindowNotificationAndPollingIsRa
     EXPECT_FALSE(s.isPanelOpen());
 }
 
+TEST_F(WatcherTest, WhileTheNotificationCenterShowsNoWindowALookAnswersAtOnceOnTheGuiThread)
+{
+    Sim& s = install();
+    SystemNotificationCenterWatcher watcher(onOpen, {}, clock);
+    QSignalSpy checked(&watcher, &SystemNotificationCenterWatcher::checked);
+    watcher.start();
+    ASSERT_TRUE(Waiting::until([&] { return !checked.isEmpty(); }));
+    checked.clear();
+    watcher.tick();
+    ASSERT_EQ(checked.size(), 1) << "answered before any event of a worker's result could arrive";
+    EXPECT_FALSE(checked.first().first().toBool());
+
+    // A window shows: the look goes to the worker and still finds the open panel.
+    checked.clear();
+    s.setPanelOpen(true);
+    ASSERT_TRUE(Waiting::until([&] { return !checked.isEmpty(); }));
+    EXPECT_TRUE(checked.first().first().toBool());
+}
+
 TEST_F(WatcherTest, WithoutWindowNotificationsItPollsEveryFourTenthsOfASecond)
 {
     using namespace std::chrono_literals;
