@@ -9,6 +9,9 @@
 #include "TestSupport/Waiting.h"
 
 #include <QQuickItem>
+#include <QHash>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -127,6 +130,50 @@ TEST_F(BannerWindowView, TheWindowFollowsACardThatGrowsAfterComingIn)
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(Waiting::until([&] { return window().frame().height() >= int(card->height()) + 20; }))
         << "window " << window().frame().height() << ", card " << card->height();
+}
+
+}
+
+namespace {
+
+// The delegates of the stack that show a banner, by slot id.
+QHash<QString, QQuickItem*> bannerCards(QQuickWindow& window)
+{
+    QHash<QString, QQuickItem*> cards;
+    const auto* stack = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("bannerStack"));
+    const auto* content = stack ? stack->property("contentItem").value<QQuickItem*>() : nullptr;
+    for (QQuickItem* child : content ? content->childItems() : QList<QQuickItem*>())
+        if (child->property("slotID").isValid())
+            cards.insert(child->property("slotID").toString(), child);
+    return cards;
+}
+
+// A clicked banner leaves by sliding out whole to the screen's edge, also while the banner
+// below it moves up into its place (the list used to drop it a frame after it began to move).
+TEST_F(BannerWindowView, AClickedBannerSlidesOutWholeWhileTheOneBelowMovesUp)
+{
+    const NotificationItem below = makeItem({ .id = QStringLiteral("b"), .title = QStringLiteral("Backup done"),
+                                              .body = QStringLiteral("412 files") });
+    const NotificationItem top = makeItem({ .id = QStringLiteral("a"), .title = QStringLiteral("Build finished"),
+                                            .body = QStringLiteral("All 212 tests passed") });
+    showAndExpose(below, bannerFor(QStringLiteral("Backup done")));
+    controller->show(top, false, bannerFor(QStringLiteral("Build finished")));
+    ASSERT_TRUE(Waiting::until([&] {
+        const auto cards = bannerCards(window().view());
+        return cards.size() == 2 && cards.value(QStringLiteral("a"))->x() == 0 && cards.value(QStringLiteral("a"))->opacity() == 1
+            && cards.value(QStringLiteral("b"))->y() > 50;
+    }));
+
+    QTest::mouseClick(&window().view(), Qt::LeftButton, {}, QPoint(200, 40));
+    EXPECT_EQ(interceptor->opened.size(), 1);
+    QPointer<QQuickItem> leaving = bannerCards(window().view()).value(QStringLiteral("a"));
+    QPointer<QQuickItem> staying = bannerCards(window().view()).value(QStringLiteral("b"));
+    ASSERT_TRUE(leaving && staying);
+    // Half way out and still there, with the other card on its way up.
+    EXPECT_TRUE(Waiting::until([&] { return !leaving || leaving->x() > 200; }));
+    EXPECT_TRUE(leaving) << "the leaving banner went before it was half way out";
+    EXPECT_TRUE(Waiting::until([&] { return !leaving; })) << "the leaving banner never went";
+    EXPECT_TRUE(Waiting::until([&] { return staying && staying->y() == 0; }));
 }
 
 }

@@ -50,7 +50,9 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: banners.outerPadding + banners.edgeMargin
         width: banners.bannerWidth
-        height: banners.stackHeight
+        // As tall as the window, which the controller shrinks only after a leaving card is out:
+        // a list that shrinks under a leaving card drops it before its slide is done.
+        height: Math.max(banners.stackHeight, banners.height - 2 * banners.outerPadding)
         interactive: false
         spacing: BannerLayout.spacing
         model: banners.queue
