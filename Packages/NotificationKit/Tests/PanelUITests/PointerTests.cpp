@@ -519,6 +519,41 @@ TEST_P(PanelPointer, ACardLeavingWhileHeldGoesQuietly)
     }
 }
 
+// A group that leaves while the pointer holds its header, on the header itself or on its
+// Show capsule (which takes the press for itself), goes without a word too.
+TEST_P(PanelPointer, AGroupLeavingWhileItsHeaderIsHeldGoesQuietly)
+{
+    for (const bool onCapsule : { false, true }) {
+        SCOPED_TRACE(onCapsule ? "on the Show capsule" : "on the header");
+        QQuickItem* header = driver.groupHeader(chatGroup);
+        ASSERT_NE(header, nullptr);
+        QQuickItem* target = onCapsule ? PanelWindowDriver::within(header, QStringLiteral("groupToggle")) : header;
+        ASSERT_NE(target, nullptr);
+        const QPoint at = onCapsule ? PanelWindowDriver::pointIn(target) : PanelWindowDriver::pointIn(header, QPointF(200, 20));
+        QTest::mouseMove(&driver.view, at);
+        QTest::mousePress(&driver.view, Qt::LeftButton, {}, at);
+
+        const QPointer<QQuickItem> leaving = header;
+        const QList<NotificationItem> before = driver.root->list()->items();
+        QList<NotificationItem> items = before;
+        items.removeIf([](const NotificationItem& item) { return item.appBundleID() == chatGroup; });
+        driver.root->list()->setItems(items);
+        QMetaObject::invokeMethod(driver.find(QStringLiteral("cardList")), "forceLayout");
+        ASSERT_FALSE(leaving.isNull());
+        EXPECT_EQ(leaving->window(), nullptr);
+        QTest::mouseRelease(&driver.view, Qt::LeftButton, {}, at);
+        EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(u'\n').toStdString();
+        QmlWarnings::lines().clear();
+        ASSERT_TRUE(driver.waitFor([&] { return leaving.isNull(); }));
+        EXPECT_TRUE(driver.root->list()->expandedGroupIDs().isEmpty()) << "the release toggled nothing";
+
+        // The group comes back for the next case.
+        driver.root->list()->setItems(before);
+        ASSERT_TRUE(driver.waitFor([&] { return driver.groupHeader(chatGroup) != nullptr; }));
+        driver.settle();
+    }
+}
+
 // A card's context menu follows the arrow keys (the highlighted entry moves down and back)
 // and Escape closes it; keyboard navigation must not make the menu's list warn.
 TEST_P(PanelPointer, ContextMenuFollowsTheArrowKeys)

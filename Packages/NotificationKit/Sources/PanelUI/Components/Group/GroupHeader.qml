@@ -189,9 +189,11 @@ Item {
                         color: header.isExpanded ? "black" : KestovanColor.metaLabel(header.colorScheme)
                     }
                 }
+                // The header's tap toggles the group from here too. A tap handler of its own
+                // here would have to take the press for itself (so the header's tap does not
+                // toggle a second time), and a handler holding the press alone is let go of
+                // on the release even once its item has left the window: see InWindowTapHandler.
                 objectName: "groupToggle"
-                // Takes the press for itself: the header's own tap must not toggle a second time.
-                InWindowTapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: header.toggleExpanded() }
             }
         }
     }
