@@ -511,7 +511,10 @@ TEST_P(PanelPointer, ACardLeavingWhileHeldGoesQuietly)
         QmlWarnings::lines().clear();
         ASSERT_TRUE(driver.waitFor([&] { return leaving.isNull(); }));
 
-        // The list still answers the pointer: a click selects the card under it.
+        // The list still answers the pointer: a click selects the card under it, once the
+        // rows that moved up in its place have come to rest.
+        ASSERT_NE(driver.card(updateID), nullptr);
+        ASSERT_FALSE(Waiting::restingFrame(*driver.card(updateID)).isEmpty()) << "the card never came to rest";
         driver.click(driver.card(updateID), onCardText);
         EXPECT_EQ(driver.selectedID(), updateID.toStdString());
         driver.root->navigation().clearSelection();
@@ -527,6 +530,7 @@ TEST_P(PanelPointer, AGroupLeavingWhileItsHeaderIsHeldGoesQuietly)
         SCOPED_TRACE(onCapsule ? "on the Show capsule" : "on the header");
         QQuickItem* header = driver.groupHeader(chatGroup);
         ASSERT_NE(header, nullptr);
+        ASSERT_FALSE(Waiting::restingFrame(*header).isEmpty()) << "the header never came to rest";
         QQuickItem* target = onCapsule ? PanelWindowDriver::within(header, QStringLiteral("groupToggle")) : header;
         ASSERT_NE(target, nullptr);
         const QPoint at = onCapsule ? PanelWindowDriver::pointIn(target) : PanelWindowDriver::pointIn(header, QPointF(200, 20));
