@@ -1,5 +1,6 @@
 // kestovan-nowplaying: follows the session bus's MPRIS players.
-//   kestovan-nowplaying stream [--debounce=MS]   what plays, as JSON lines, until killed
+//   kestovan-nowplaying stream [--debounce=MS]   what plays, as JSON lines, until killed or
+//                                                its standard input ends
 //   kestovan-nowplaying send 2|4|5               play/pause, next, previous
 //   kestovan-nowplaying seek MICROSECONDS        moves the position
 // The player followed is a playing one, else a paused one, else any, ties by bus name.
@@ -9,9 +10,13 @@
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <cstdio>
 #include <limits>
+
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +99,17 @@ int main(int argc, char* argv[])
         }
         PayloadStream stream(follower, debounce, stdout);
         stream.begin();
+        // The program keeps our input open and never writes to it: its end means the program is
+        // gone, killed or crashed, and a stream that printed nothing would otherwise never notice.
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, &app, [&app, &input] {
+            char discarded[256];
+            const ssize_t read = ::read(STDIN_FILENO, discarded, sizeof discarded);
+            if (read == 0 || (read < 0 && errno != EINTR && errno != EAGAIN)) {
+                input.setEnabled(false);
+                app.quit();
+            }
+        });
         return app.exec();
     }
     bool valid = false;

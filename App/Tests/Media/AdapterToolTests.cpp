@@ -113,6 +113,17 @@ TEST_F(AdapterToolTest, StreamsTheSamplePlayerAndSteersIt)
     ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.isEmpty(); }));
 }
 
+TEST_F(AdapterToolTest, StreamEndsWhenItsInputCloses)
+{
+    adapter.start(NOWPLAYING_TOOL, {"stream", "--debounce=50"});
+    ASSERT_TRUE(adapter.waitForStarted(10000));
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.value("title").toString() == "Harbour Lights"; }));
+    // As when the program that started it dies: the write end of its input closes.
+    adapter.closeWriteChannel();
+    EXPECT_TRUE(adapter.waitForFinished(5000));
+    EXPECT_EQ(adapter.exitStatus(), QProcess::NormalExit);
+}
+
 TEST_F(AdapterToolTest, CommandsWithoutAPlayerOrWithBadArgumentsFail)
 {
     EXPECT_EQ(command({"send", "9"}), 2);

@@ -82,7 +82,8 @@ void NowPlayingAdapterStream::launch()
     m_process = process;
     m_buffer.clear();
     m_skippingLongLine = false;
-    process->start(QIODevice::ReadOnly);
+    // Its input stays open and unwritten: the tool ends when it closes, so it never outlives us.
+    process->start(QIODevice::ReadWrite);
 }
 
 void NowPlayingAdapterStream::teardown()
