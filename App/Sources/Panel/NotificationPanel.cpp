@@ -41,6 +41,13 @@ void NotificationPanel::orderOut()
         qml->collectGarbage();
     // Nothing shows media now: FFmpeg leaves the process until a bubble asks for it again.
     MediaDecoderModule::release();
+    // The compiled views no item uses once this hide's deletions have run (a burst's cards).
+    // The conversation, still absorbing then, keeps its own: trimming them after it goes
+    // saves about 0.1 MB and makes reopening it load them again.
+    QTimer::singleShot(0, this, [this] {
+        if (QQmlEngine* qml = engine())
+            qml->trimComponentCache();
+    });
     m_release.start();
 }
 
@@ -55,10 +62,8 @@ void NotificationPanel::releaseWhileHidden()
     // is.
     if (rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         grabWindow();
-    if (QQmlEngine* qml = engine()) {
+    if (QQmlEngine* qml = engine())
         qml->collectGarbage();
-        qml->trimComponentCache();
-    }
     MediaDecoderModule::release();
 #ifdef __GLIBC__
     // Freed memory otherwise stays in the C heap's free lists, and the process keeps its
