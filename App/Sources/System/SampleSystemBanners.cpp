@@ -69,8 +69,10 @@ void SampleSystemBanners::refresh()
         drawn->setGeometry(frame->toRect());
         drawn->show();
     }
-    for (int i = shown; i < m_windows.size(); ++i)
-        m_windows[i]->hide();
+    // Windows of banners gone are let go, not kept hidden: a burst shows dozens of system
+    // banners at once, each window holding its own shared-memory picture with the X server.
+    while (m_windows.size() > shown)
+        delete m_windows.takeLast();
 }
 
 QList<QLabel*> SampleSystemBanners::visibleWindows() const

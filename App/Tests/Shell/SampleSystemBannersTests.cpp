@@ -4,10 +4,13 @@
 #include "System/SampleSystemBanners.h"
 #include "Workspace/Workspace.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,15 @@ protected:
     std::shared_ptr<SimulatedNotificationCenter> simulation = std::make_shared<SimulatedNotificationCenter>();
 };
 
+// The banner windows that exist, shown or not.
+qsizetype bannerWindowCount()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::count_if(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return window->windowTitle() == QStringLiteral("System banner (sample run)");
+    });
+}
+
 TEST_F(SampleSystemBannersTest, DrawsTheSystemsBannerWhereItIsAndFollowsTheInterceptor)
 {
     SampleSystemBanners drawn(*simulation);
@@ -63,6 +75,34 @@ TEST_F(SampleSystemBannersTest, DrawsTheSystemsBannerWhereItIsAndFollowsTheInter
     simulation->retractBanner(QStringLiteral("n1"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(drawn.visibleWindows().isEmpty());
+}
+
+TEST_F(SampleSystemBannersTest, LetsGoOfTheWindowsOfABurstOnceItsBannersAreGone)
+{
+    SampleSystemBanners drawn(*simulation);
+    for (int i = 0; i < 6; ++i)
+        deliver(QStringLiteral("b%1").arg(i), QStringLiteral("Burst %1").arg(i));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawn.visibleWindows().size(), 6);
+    EXPECT_EQ(bannerWindowCount(), 6);
+
+    for (int i = 0; i < 4; ++i)
+        simulation->retractBanner(QStringLiteral("b%1").arg(i));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawn.visibleWindows().size(), 2);
+    EXPECT_EQ(bannerWindowCount(), 2);
+    EXPECT_TRUE(drawn.visibleWindows().first()->text().contains(QStringLiteral("Burst 4")));
+
+    for (int i = 4; i < 6; ++i)
+        simulation->retractBanner(QStringLiteral("b%1").arg(i));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bannerWindowCount(), 0);
+
+    // A later banner is drawn again.
+    deliver(QStringLiteral("late"), QStringLiteral("After the burst"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawn.visibleWindows().size(), 1);
+    EXPECT_TRUE(drawn.visibleWindows().first()->text().contains(QStringLiteral("After the burst")));
 }
 
 }
