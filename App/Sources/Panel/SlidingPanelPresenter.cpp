@@ -125,9 +125,11 @@ void SlidingPanelPresenter::hide()
                            if (m_isVisible)
                                return;
                            navigation().clearSelection();
+                           // The list lets go of its cards first, so that the hide's release
+                           // of memory finds them gone.
+                           m_root->list()->setOnScreen(false);
                            m_panel.orderOut();
                            m_panel.setOpacity(1);
-                           m_root->list()->setOnScreen(false);
                        });
 }
 

@@ -283,6 +283,32 @@ TEST_P(LongList, ARequestEndingWhileItsCardIsGoneStillReports)
     EXPECT_EQ(service->pendingCount(), 0);
 }
 
+// Off screen (the panel closed), the list lets go of every card it made and keeps the rows'
+// room; shown again, it makes the cards near the viewport where they were, and they answer
+// clicks.
+TEST_P(LongList, OffScreenTheCardsAreLetGoAndShownAgainTheyAreMadeWhereTheyWere)
+{
+    scrollToRow(rowCount / 2);
+    ASSERT_NE(driver.card(id(rowCount / 2)), nullptr);
+    const double top = sceneRect(driver.card(id(rowCount / 2))).top();
+    const double contentY = list->property("contentY").toDouble();
+
+    driver.root->list()->setOnScreen(false);
+    settleScroll();
+    EXPECT_EQ(cardCount(), 0) << "a closed panel keeps no card";
+    EXPECT_EQ(list->property("count").toInt(), rowCount);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), contentY);
+
+    driver.root->list()->setOnScreen(true);
+    settleScroll();
+    QQuickItem* card = driver.card(id(rowCount / 2));
+    ASSERT_NE(card, nullptr) << "shown again, the cards near the viewport are made";
+    EXPECT_NEAR(sceneRect(card).top(), top, 1);
+    EXPECT_LT(cardCount(), rowCount / 4);
+    driver.click(card, QPointF(150, 30));
+    EXPECT_EQ(driver.selectedID(), id(rowCount / 2).toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(PanelViews, LongList, layouts, layoutName);
 
 namespace {
@@ -394,6 +420,33 @@ TEST_P(LongGroup, ArrivalsInAnExpandedGroupLeaveTheOtherCardsAlone)
     EXPECT_TRUE(second.isNull() || !second->isVisible()) << "the card that left is let go";
     EXPECT_FALSE(isMade(bigID(1)));
     EXPECT_EQ(driver.card(bigID(2)), third.data()) << "a card that stays is not made again";
+}
+
+// Off screen (the panel closed), an expanded group lets go of its cards but stays expanded
+// and keeps its height; shown again, it makes the cards near the viewport where they were, and
+// they answer clicks.
+TEST_P(LongGroup, OffScreenTheGroupsCardsAreLetGoAndShownAgainTheyAreMadeWhereTheyWere)
+{
+    ASSERT_NE(driver.card(bigID(1)), nullptr);
+    const double top = sceneRect(driver.card(bigID(1))).top();
+    const double contentHeight = list->property("contentHeight").toDouble();
+
+    driver.root->list()->setOnScreen(false);
+    settle();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_FALSE(isMade(bigID(i))) << "card " << i << " of the closed panel's group is still made";
+    EXPECT_EQ(cards(), 2) << "the lone cards of the other apps stay";
+    EXPECT_TRUE(driver.root->list()->isExpanded(QStringLiteral("com.example.big")));
+    EXPECT_DOUBLE_EQ(list->property("contentHeight").toDouble(), contentHeight);
+
+    driver.root->list()->setOnScreen(true);
+    settle();
+    QQuickItem* card = driver.card(bigID(1));
+    ASSERT_NE(card, nullptr) << "shown again, the group's cards near the viewport are made";
+    EXPECT_NEAR(sceneRect(card).top(), top, 1);
+    EXPECT_GT(cards(), 5);
+    driver.click(card, QPointF(150, 30));
+    EXPECT_EQ(driver.selectedID(), bigID(1).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelViews, LongGroup, layouts, layoutName);

@@ -111,14 +111,16 @@ void NotificationListModel::setNow(const QDateTime& now)
 
 void NotificationListModel::setOnScreen(bool onScreen)
 {
-    if (onScreen == m_timeline.isActive())
+    if (onScreen == m_onScreen)
         return;
-    if (!onScreen) {
+    m_onScreen = onScreen;
+    if (onScreen) {
+        setNow(QDateTime::currentDateTimeUtc());
+        m_timeline.start();
+    } else {
         m_timeline.stop();
-        return;
     }
-    setNow(QDateTime::currentDateTimeUtc());
-    m_timeline.start();
+    emit onScreenChanged();
 }
 
 QStringList NotificationListModel::expandedGroupIDs() const

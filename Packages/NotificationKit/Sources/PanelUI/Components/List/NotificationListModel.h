@@ -28,6 +28,7 @@ class NotificationListModel : public QObject {
     Q_PROPERTY(QString selectedItemID READ selectedItemIDText WRITE setSelectedItemIDText NOTIFY selectedItemIDChanged)
     Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
     Q_PROPERTY(QStringList expandedGroupIDs READ expandedGroupIDs NOTIFY expandedGroupsChanged)
+    Q_PROPERTY(bool onScreen READ isOnScreen NOTIFY onScreenChanged)
 
 public:
     static constexpr int timelineMilliseconds = 60 * 1000;
@@ -49,9 +50,12 @@ public:
     // Replaces the clock's reading (tests, the gallery); the timeline keeps running.
     void setNow(const QDateTime& now);
     // The list is on screen (the default) or hidden. Hidden, the minute timeline stops, so a
-    // closed panel does no work; shown again, `now` catches up at once and the timeline
-    // restarts from that moment.
+    // closed panel does no work, and the view lets go of the cards it made (but a group's
+    // lone card): a closed panel does not keep a burst's cards. Shown again, `now` catches up
+    // at once, the timeline restarts from that moment and the cards near the viewport are
+    // made again, their states kept here meanwhile.
     void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return m_onScreen; }
     bool isTimelineRunning() const { return m_timeline.isActive(); }
     QStringList expandedGroupIDs() const;
 
@@ -76,6 +80,7 @@ signals:
     void selectedItemIDChanged();
     void nowChanged();
     void expandedGroupsChanged();
+    void onScreenChanged();
     // The selected notification went into a collapsed group: drop the selection.
     void clearSelectionRequested();
     // A listed notification's card state reports, whether or not its card exists: it was
@@ -102,4 +107,5 @@ private:
     QHash<QString, qreal> m_cardHeights;
     QDateTime m_now = QDateTime::currentDateTimeUtc();
     QTimer m_timeline;
+    bool m_onScreen = true;
 };

@@ -83,7 +83,12 @@ Item {
             required property var value
             x: list.horizontalPadding
             width: view.width - 2 * list.horizontalPadding
-            height: loader.item ? loader.item.implicitHeight : 0
+            // A card let go while the list is off screen keeps its room, so the list stands
+            // where it stood when it is shown again; a row arriving meanwhile takes a card's
+            // usual height (with none, every arrival would fit the viewport and be made).
+            property real keptHeight: 110
+            height: loader.item ? loader.item.implicitHeight : keptHeight
+            onHeightChanged: if (loader.item) keptHeight = height
 
             // Arrivals fade in and come down from the top; leavers go at once. The list places
             // its rows at once and never through view transitions or delayed removals: a row's
@@ -99,9 +104,12 @@ Item {
                 NumberAnimation { target: arrivalShift; property: "y"; from: -40; to: 0; duration: 300; easing.type: Easing.OutCubic }
             }
 
+            // Off screen, the cards go (a group keeps its header and lone card, and makes none
+            // of its expanded cards): a closed panel does not hold a burst's cards.
             Loader {
                 id: loader
                 width: row.width
+                active: list.model.onScreen || list.model.groupSameAppMessages
                 sourceComponent: list.model.groupSameAppMessages ? groupComponent : cardComponent
             }
 
@@ -119,7 +127,7 @@ Item {
                     // viewport is taller than the window, and a floating list's height follows
                     // its content, which follows the cards made.
                     nearTop: view.contentY - row.y - view.nearMargin
-                    nearBottom: view.contentY - row.y + 2 * view.nearMargin
+                    nearBottom: list.model.onScreen ? view.contentY - row.y + 2 * view.nearMargin : -Infinity
                     usesFloatingCardChrome: list.usesFloatingCardChrome
                     usesCardShapedOutlines: list.usesCardShapedOutlines
                     showsCenteredCalendarJoin: list.showsCenteredCalendarJoin
