@@ -137,6 +137,7 @@ void BannerController::applyEnabled()
 void BannerController::feedChanged()
 {
     m_feedRunQueued = false;
+    forgetShownIDsNoLongerListed();
     for (const NotificationBannerQueue::Entry& entry : QList(m_queue.entries())) {
         if (m_feed.isInNotificationCenter(entry.item))
             continue;
@@ -145,6 +146,20 @@ void BannerController::feedChanged()
             remove(entry.id);
     }
     showNotificationsMissedWhileDriving();
+}
+
+void BannerController::forgetShownIDsNoLongerListed()
+{
+    // A shown id is only ever looked up among the listed notifications: those of rows gone
+    // from the feed would otherwise stay for the life of the process, a burst's thousands
+    // with them.
+    QSet<QString> listed;
+    for (const NotificationItem& item : m_feed.items()) {
+        if (m_shownIDs.contains(item.id()))
+            listed.insert(item.id());
+    }
+    if (listed.size() != m_shownIDs.size())
+        m_shownIDs.swap(listed);
 }
 
 void BannerController::screensChanged()

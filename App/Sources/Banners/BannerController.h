@@ -122,6 +122,7 @@ private:
     void observeEnabled();
     void applyEnabled();
     void feedChanged();
+    void forgetShownIDsNoLongerListed();
     void screensChanged();
     void positionWindow();
     std::optional<QString> eventAlertSlot(const NotificationItem& item) const;

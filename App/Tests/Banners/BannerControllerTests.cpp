@@ -145,6 +145,28 @@ TEST_F(OwnBanners, WhileThePanelIsVisibleNothingShowsAndTheItemNeverShowsLater)
     EXPECT_FALSE(surface->visible);
 }
 
+// A shown notification's id is kept while the feed lists it and forgotten once its row is
+// gone, so a burst's ids do not stay for the life of the process.
+TEST_F(OwnBanners, ShownIDsAreForgottenOnceTheFeedNoLongerListsThem)
+{
+    reader->arrivingAtPoll[reader->polls + 1] = { makeItem({ .id = QStringLiteral("kept") }), makeItem({ .id = QStringLiteral("gone") }) };
+    feed->refreshNow();
+    settle();
+    ASSERT_EQ(feed->items().size(), 2);
+    for (const NotificationItem& item : feed->items())
+        controller->show(item, false, std::nullopt);
+    settle();
+    EXPECT_TRUE(controller->wasShown(QStringLiteral("kept")));
+    EXPECT_TRUE(controller->wasShown(QStringLiteral("gone")));
+
+    reader->rows.removeIf([](const NotificationItem& row) { return row.id() == QStringLiteral("gone"); });
+    feed->refreshNow();
+    settle();
+    ASSERT_EQ(feed->items().size(), 1);
+    EXPECT_TRUE(controller->wasShown(QStringLiteral("kept")));
+    EXPECT_FALSE(controller->wasShown(QStringLiteral("gone")));
+}
+
 TEST_F(OwnBanners, OpeningThePanelRemovesEveryBannerAndHidesTheWindowAtOnce)
 {
     controller->showEventAlert(eventAlert(QStringLiteral("Standup")), false);
