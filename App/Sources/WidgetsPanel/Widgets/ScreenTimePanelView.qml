@@ -35,7 +35,8 @@ Item {
     Timer {
         interval: 30000
         repeat: true
-        running: panel.visible
+        running: panel.visible && panel.Window.visibility !== Window.Hidden
+        triggeredOnStart: true
         onTriggered: panel.now = new Date()
     }
 
