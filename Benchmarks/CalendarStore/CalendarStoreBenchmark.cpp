@@ -7,6 +7,7 @@
 #include "CalendarStore/IcsCalendarStore.h"
 #include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
+#include "RunBenchmarks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,8 +107,5 @@ BENCHMARK(EventsOverMatchingSpan)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

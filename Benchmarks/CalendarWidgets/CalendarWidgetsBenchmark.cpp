@@ -7,6 +7,7 @@
 #include "CalendarStore/IcsCalendarStore.h"
 #include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
+#include "RunBenchmarks.h"
 #include "WidgetsPanel/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 
@@ -112,8 +113,5 @@ BENCHMARK(Refresh)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

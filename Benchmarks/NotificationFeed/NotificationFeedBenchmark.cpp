@@ -11,13 +11,14 @@
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
-#include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "NotificationFeed/ConversationThreadService.h"
 #include "NotificationFeed/NotificationFeed.h"
 #include "NotificationFeed/Stores/ConversationLogStore.h"
 #include "NotificationFeed/Stores/RecentConversationStore.h"
 #include "NotificationFeed/Testing/ScriptedFeedReader.h"
+#include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "Paths/Paths.h"
+#include "RunBenchmarks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -321,10 +322,5 @@ BENCHMARK(BM_BurstMergeOnGuiThread)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

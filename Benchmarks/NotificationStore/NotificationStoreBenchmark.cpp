@@ -13,6 +13,7 @@
 #include "NotificationStore/Media/MediaAttachmentLookup.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "Paths/Paths.h"
+#include "RunBenchmarks.h"
 #include "Workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -278,8 +279,5 @@ BENCHMARK(BM_ParseRecord)->ArgsProduct({ { 0, 1, 2 }, { 0, 1 } })->Unit(benchmar
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

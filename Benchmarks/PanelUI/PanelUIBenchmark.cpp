@@ -10,6 +10,7 @@
 
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
+#include "RunBenchmarks.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -194,10 +195,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "NotificationFeed/NotificationFeedReader.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Paths/Paths.h"
+#include "RunBenchmarks.h"
 #include "System/SampleSystemBanners.h"
 
 #include <QAbstractEventDispatcher>
@@ -190,8 +191,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleHome.h"
 #include "Paths/Paths.h"
+#include "RunBenchmarks.h"
 #include "Sound/SoundPlayer.h"
 #include "Sounds/InstalledApps.h"
 #include "Sounds/NotificationSounds.h"
@@ -87,8 +88,5 @@ BENCHMARK(scanSampleRoots)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

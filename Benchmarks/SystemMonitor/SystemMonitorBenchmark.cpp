@@ -3,6 +3,7 @@
 // "DetailSample/Fixture" reads a fixture /proc of 300 processes in 30 app scopes (every
 // process busy, so every one is grouped and named); "DetailSample/Machine" this machine.
 
+#include "RunBenchmarks.h"
 #include "WidgetsPanel/Data/System/SystemDetailSampling.h"
 #include "WidgetsPanel/Data/System/SystemSummarySampler.h"
 
@@ -108,8 +109,5 @@ BENCHMARK(DetailSampleMachine)->Name("DetailSample/Machine")->Unit(benchmark::kM
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

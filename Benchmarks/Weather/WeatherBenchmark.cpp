@@ -1,3 +1,4 @@
+#include "RunBenchmarks.h"
 #include "WeatherRecordings.h"
 #include "WidgetsPanel/Data/Weather/OpenMeteo.h"
 
@@ -66,8 +67,5 @@ BENCHMARK(BM_OneMebibyteAnswer)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "Defaults/UserDefaults.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "Panel/WindowFrameAnimator.h"
+#include "RunBenchmarks.h"
 #include "Screens/Screens.h"
 #include "WidgetsPanel/Panel/WidgetsPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
@@ -130,8 +131,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
