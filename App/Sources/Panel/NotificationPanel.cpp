@@ -37,10 +37,9 @@ void NotificationPanel::orderOut()
 {
     hide();
     releaseResources();
+    // Collected first, so the trim below finds the compiled views of a burst's cards unused.
     if (QQmlEngine* qml = engine())
         qml->collectGarbage();
-    // Nothing shows media now: FFmpeg leaves the process until a bubble asks for it again.
-    MediaDecoderModule::release();
     // The compiled views no item uses once this hide's deletions have run (a burst's cards).
     // The conversation, still absorbing then, keeps its own: trimming them after it goes
     // saves about 0.1 MB and makes reopening it load them again.
@@ -64,6 +63,7 @@ void NotificationPanel::releaseWhileHidden()
         grabWindow();
     if (QQmlEngine* qml = engine())
         qml->collectGarbage();
+    // Nothing shows media now: FFmpeg leaves the process until a bubble asks for it again.
     MediaDecoderModule::release();
 #ifdef __GLIBC__
     // Freed memory otherwise stays in the C heap's free lists, and the process keeps its
