@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
@@ -180,7 +179,7 @@ Item {
                     width: parent.width
                     topPadding: Math.max(0, (thread.height - 24 - implicitHeight) / 2)
                     spacing: 10
-                    Controls.BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; width: 20; height: 20; running: loading.visible }
+                    OnScreenSpinner { anchors.horizontalCenter: parent.horizontalCenter; width: 20; height: 20; colorScheme: view.colorScheme }
                     PlainText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("Loading conversation…")
