@@ -1,13 +1,13 @@
 // Reopening the conversation panel over a Messages thread with a picture and a voice
 // message, in a 440 x 480 window drawn by Qt Quick's software renderer: from making the
 // view until its first frame is drawn and the voice bubble knows the file's length (read
-// through the media decoder module on a pool thread). Between openings the view is
+// from the media probe tool, asked on a pool thread). Between openings the view is
 // destroyed as the panel does when it closes; with "released" = 1 the panel's release
-// follows too (the module unloaded, unused compiled views trimmed, the heap trimmed), so
+// follows too (the probe tool ended, unused compiled views trimmed, the heap trimmed), so
 // the opening loads them again: the reopening after the panel was closed a while.
 
 #include "PanelUI/Gallery/ConversationScenes.h"
-#include "PanelUI/Media/MediaDecoderModule.h"
+#include "PanelUI/Media/MediaProbeTool.h"
 #include "PanelUI/Media/VoiceMessageBubbleModel.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "RunBenchmarks.h"
@@ -89,7 +89,7 @@ struct ConversationWindow {
         if (!release)
             return;
         window.releaseResources();
-        MediaDecoderModule::release();
+        MediaProbeTool::release();
         engine.trimComponentCache();
         malloc_trim(0);
     }
@@ -106,7 +106,7 @@ void BM_ConversationReopen(benchmark::State& state)
         state.SetIterationTime(conversation.open(view));
         conversation.close(view, release);
     }
-    state.counters["moduleLoaded"] = MediaDecoderModule::isLoaded() ? 1 : 0;
+    state.counters["toolRunning"] = MediaProbeTool::isRunning() ? 1 : 0;
 }
 BENCHMARK(BM_ConversationReopen)->ArgName("released")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 #include "Panel/NotificationPanel.h"
 
-#include "PanelUI/Media/MediaDecoderModule.h"
+#include "PanelUI/Media/MediaProbeTool.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Screens/Screens.h"
 
@@ -63,8 +63,8 @@ void NotificationPanel::releaseWhileHidden()
         grabWindow();
     if (QQmlEngine* qml = engine())
         qml->collectGarbage();
-    // Nothing shows media now: FFmpeg leaves the process until a bubble asks for it again.
-    MediaDecoderModule::release();
+    // Nothing shows media now: the media probe tool ends until a bubble asks again.
+    MediaProbeTool::release();
 #ifdef __GLIBC__
     // Freed memory otherwise stays in the C heap's free lists, and the process keeps its
     // peak size: hand whole pages back.

@@ -1,7 +1,9 @@
 #include "Permissions/Permissions.h"
 #include "PanelUI/Reply/SpeechRecognitionService.h"
+#include "Speech/DictationModule.h"
 #include "TestSupport/Waiting.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -63,6 +65,15 @@ private:
     std::shared_ptr<Counts> m_counts;
 };
 
+bool mapsPocketSphinx()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpocketsphinx");
+}
+
+// Read before main() runs: what the program's own linking maps.
+const bool pocketSphinxMappedAtStart = mapsPocketSphinx();
+
 bool run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -112,4 +123,36 @@ TEST(DictationRecognizer, WithoutTheModelNoLanguageIsOffered)
                                     [] { return QStringList {"en-US", "de-DE"}; });
     EXPECT_TRUE(speech.configuredLanguageOptions().isEmpty());
     EXPECT_FALSE(speech.isRecognizerReady());
+}
+
+// PocketSphinx and its numeric libraries are not linked into the program: the dictation
+// module brings them in when the first recognition starts, on the recognising thread.
+TEST(DictationRecognizer, PocketSphinxIsMappedOnlyOnceDictationStarts)
+{
+    EXPECT_FALSE(pocketSphinxMappedAtStart);
+    if (!QFileInfo::exists(modelDirectory + "/en-us.lm.bin"))
+        GTEST_SKIP() << "the English speech model is not installed";
+    const std::shared_ptr<SpeechRecognizer> recognizer = makePocketSphinxBackend(modelDirectory)->defaultRecognizer();
+    ASSERT_TRUE(recognizer);
+    ASSERT_TRUE(recognizer->isAvailable());
+    if (!DictationModule::isLoaded()) {
+        EXPECT_FALSE(mapsPocketSphinx()) << "a recognizer that has not started loads nothing";
+    }
+
+    std::atomic<int> finals {0};
+    std::atomic<int> errors {0};
+    const std::shared_ptr<SpeechRecognitionTask> task = recognizer->start(
+        [&](std::optional<SpeechRecognitionResult> result, std::optional<SpeechRecognitionError> error) {
+            if (result && result->isFinal)
+                ++finals;
+            if (error)
+                ++errors;
+        });
+    task->append(QByteArray(16000 * 2 / 10, '\0')); // a tenth of a second of silence
+    task->endAudio();
+    ASSERT_TRUE(Waiting::until([&] { return finals + errors > 0; }, 60000));
+    EXPECT_EQ(errors.load(), 0);
+    EXPECT_EQ(finals.load(), 1);
+    EXPECT_TRUE(DictationModule::isLoaded());
+    EXPECT_TRUE(mapsPocketSphinx());
 }

@@ -1,8 +1,9 @@
 #include "Speech/SpeechRecognizer.h"
 
-#include <QFileInfo>
+#include "Speech/DictationInterface.h"
+#include "Speech/DictationModule.h"
 
-#include <pocketsphinx.h>
+#include <QFileInfo>
 
 #include <condition_variable>
 #include <deque>
@@ -57,19 +58,19 @@ struct Work {
     }
 };
 
+// Runs on the task's own thread, which also loads the dictation module on the first task.
 void recognise(const Model& model, const std::shared_ptr<Work>& work, const SpeechRecognizer::Handler& handler)
 {
+    const KestovanDictation* dictation = DictationModule::functions();
+    if (!dictation) {
+        handler(std::nullopt, SpeechRecognitionError {errorDomain, 2, QStringLiteral("Dictation is not installed.")});
+        return;
+    }
     const QByteArray acoustic = model.acoustic.toLocal8Bit();
     const QByteArray languageModel = model.languageModel.toLocal8Bit();
     const QByteArray dictionary = model.dictionary.toLocal8Bit();
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acoustic.constData(), "-lm", languageModel.constData(),
-                                   "-dict", dictionary.constData(), "-logfn", "/dev/null", nullptr);
-    ps_decoder_t* decoder = config ? ps_init(config) : nullptr;
-    if (!decoder || ps_start_utt(decoder) < 0) {
-        if (decoder)
-            ps_free(decoder);
-        if (config)
-            cmd_ln_free_r(config);
+    KestovanDictationDecoder* decoder = dictation->open(acoustic.constData(), languageModel.constData(), dictionary.constData());
+    if (!decoder) {
         handler(std::nullopt, SpeechRecognitionError {errorDomain, 1, QStringLiteral("The speech model could not be loaded.")});
         return;
     }
@@ -80,10 +81,8 @@ void recognise(const Model& model, const std::shared_ptr<Work>& work, const Spee
         Work::Item item = work->next();
         switch (item.kind) {
         case Work::Kind::samples: {
-            const auto* samples = reinterpret_cast<const int16*>(item.samples.constData());
-            ps_process_raw(decoder, samples, size_t(item.samples.size()) / sizeof(int16), FALSE, FALSE);
-            int32 score = 0;
-            const char* hypothesis = ps_get_hyp(decoder, &score);
+            const auto* samples = reinterpret_cast<const short*>(item.samples.constData());
+            const char* hypothesis = dictation->process(decoder, samples, size_t(item.samples.size()) / sizeof(short));
             const QString text = QString::fromUtf8(hypothesis ? hypothesis : "").trimmed();
             if (!text.isEmpty() && text != lastText) {
                 lastText = text;
@@ -92,9 +91,7 @@ void recognise(const Model& model, const std::shared_ptr<Work>& work, const Spee
             break;
         }
         case Work::Kind::end: {
-            ps_end_utt(decoder);
-            int32 score = 0;
-            const char* hypothesis = ps_get_hyp(decoder, &score);
+            const char* hypothesis = dictation->finish(decoder);
             handler(SpeechRecognitionResult {QString::fromUtf8(hypothesis ? hypothesis : "").trimmed(), true}, std::nullopt);
             running = false;
             break;
@@ -104,8 +101,7 @@ void recognise(const Model& model, const std::shared_ptr<Work>& work, const Spee
             break;
         }
     }
-    ps_free(decoder);
-    cmd_ln_free_r(config);
+    dictation->close(decoder);
 }
 
 class PocketSphinxTask final : public SpeechRecognitionTask {

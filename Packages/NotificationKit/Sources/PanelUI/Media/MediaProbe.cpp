@@ -1,7 +1,6 @@
 #include "PanelUI/Media/MediaProbe.h"
 
-#include "MediaDecoder/MediaDecoderInterface.h"
-#include "PanelUI/Media/MediaDecoderModule.h"
+#include "PanelUI/Media/MediaProbeTool.h"
 
 #include <QTransform>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,70 +11,40 @@ namespace MediaProbe {
 
 namespace {
 
-// An open file of the decoder module, closed when it goes; it holds the module meanwhile.
-// Null when the module is missing (then every file is one that cannot be read) or the file
-// cannot be read.
+// A file the media probe tool has open, closed when it goes; the tool answers this probe
+// alone meanwhile. Null when the tool is missing (then every file is one that cannot be
+// read) or the file cannot be read.
 class File {
 public:
     explicit File(const QString& path)
-        : m_decoder(m_lease.decoder())
-        , m_file(m_decoder ? m_decoder->open(path.toUtf8().constData()) : nullptr)
+        : m_facts(m_tool.open(path))
     {
     }
-    ~File()
+
+    explicit operator bool() const { return m_facts.has_value(); }
+
+    std::optional<double> duration() const { return m_facts->duration; }
+    bool hasAudioStream() const { return m_facts->hasAudio; }
+
+    struct VideoStream {
+        double width;
+        double height;
+        int quarterTurns;
+    };
+    std::optional<VideoStream> videoStream() const
     {
-        if (m_file)
-            m_decoder->close(m_file);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-
-    explicit operator bool() const { return m_file != nullptr; }
-
-    std::optional<double> duration() const
-    {
-        double seconds = 0;
-        return m_decoder->duration(m_file, &seconds) ? std::optional(seconds) : std::nullopt;
-    }
-
-    bool hasAudioStream() const { return m_decoder->hasAudioStream(m_file) != 0; }
-
-    std::optional<KestovanVideoStream> videoStream() const
-    {
-        KestovanVideoStream stream {};
-        return m_decoder->videoStream(m_file, &stream) ? std::optional(stream) : std::nullopt;
+        if (!m_facts->hasVideo)
+            return std::nullopt;
+        return VideoStream { m_facts->width, m_facts->height, m_facts->quarterTurns };
     }
 
     // The frame at `atSeconds` as stored, scaled to fit `maxSize` (any size when it is empty).
-    QImage frame(double atSeconds, QSize maxSize)
-    {
-        struct Target {
-            QSize maxSize;
-            QImage image;
-        } target { maxSize, {} };
-        const KestovanFrameBuffer buffer = [](void* context, int sourceWidth, int sourceHeight, int* width, int* height,
-                                              int* bytesPerLine) -> unsigned char* {
-            auto& target = *static_cast<Target*>(context);
-            const QSize source(sourceWidth, sourceHeight);
-            const QSize scaled = target.maxSize.isValid() && !target.maxSize.isEmpty()
-                ? source.scaled(target.maxSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
-                : source;
-            target.image = QImage(scaled, QImage::Format_RGB32);
-            if (target.image.isNull())
-                return nullptr;
-            *width = scaled.width();
-            *height = scaled.height();
-            *bytesPerLine = int(target.image.bytesPerLine());
-            return target.image.bits();
-        };
-        return m_decoder->decodeFrame(m_file, atSeconds, buffer, &target) ? target.image : QImage();
-    }
+    QImage frame(double atSeconds, QSize maxSize) { return m_tool.frame(atSeconds, maxSize); }
 
 private:
-    // First, so the module stays loaded until the file is closed.
-    MediaDecoderModule::Lease m_lease;
-    const KestovanMediaDecoder* m_decoder;
-    KestovanMediaFile* m_file;
+    // First, so the tool answers until the file is closed.
+    MediaProbeTool::Session m_tool;
+    std::optional<MediaProbeTool::FileFacts> m_facts;
 };
 
 }
@@ -111,7 +80,7 @@ VideoFacts videoFacts(const QString& path, QSize maxFrameSize)
     if (!file)
         return facts;
     facts.duration = file.duration();
-    const std::optional<KestovanVideoStream> stream = file.videoStream();
+    const std::optional<File::VideoStream> stream = file.videoStream();
     if (!stream)
         return facts;
     const int turns = stream->quarterTurns;

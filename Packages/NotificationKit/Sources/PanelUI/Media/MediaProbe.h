@@ -10,8 +10,8 @@
 // What FFmpeg tells about a local media file: its length, the shape of its first video
 // stream as displayed (rotation applied) and a still frame. Every step fails on its own:
 // an audio-only file still has a length, a file without a length still gets a frame.
-// FFmpeg lives in the media decoder module, loaded on the first probe (MediaDecoderModule);
-// without it every file is one that cannot be read. Blocking; the async forms run on Qt's
+// FFmpeg lives in the media probe tool, a process of its own started on the first probe
+// (MediaProbeTool); without it every file is one that cannot be read. Blocking; the async forms run on Qt's
 // thread pool, never on the GUI thread.
 namespace MediaProbe {
 

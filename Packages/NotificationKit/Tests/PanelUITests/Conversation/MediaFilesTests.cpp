@@ -1,7 +1,7 @@
 #include "MediaFixtures.h"
 #include "PanelUI/Media/FileOpener.h"
 #include "PanelUI/Media/LocalImageView.h"
-#include "PanelUI/Media/MediaDecoderModule.h"
+#include "PanelUI/Media/MediaProbeTool.h"
 #include "PanelUI/Media/MediaFormat.h"
 #include "PanelUI/Media/MediaProbe.h"
 #include "PanelUI/Media/VideoAttachmentModel.h"
@@ -9,6 +9,7 @@
 #include "TestSupport/Waiting.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -98,25 +100,26 @@ void countMediaWarnings(QtMsgType type, const QMessageLogContext& context, const
 
 }
 
-// Without a usable decoder module every file answers like one that cannot be read (no
-// length, no shape, no frame; the bubbles show their failed states), with one warning
-// however many probes ask. Pointing back at the built module reads files again.
-TEST(MediaProbe, WithoutItsModuleEveryFileIsUnreadable)
+// Without a usable probe tool every file answers like one that cannot be read (no length,
+// no shape, no frame; the bubbles show their failed states), with one warning however many
+// probes ask. Pointing back at the built tool reads files again.
+TEST(MediaProbe, WithoutItsToolEveryFileIsUnreadable)
 {
     MediaFixtures media;
     const QString clip = media.video("clip.mp4", 320, 180, 2);
-    ASSERT_TRUE(MediaProbe::duration(clip).has_value()) << "the built module reads the clip";
+    ASSERT_TRUE(MediaProbe::duration(clip).has_value()) << "the built tool reads the clip";
 
     const struct {
         const char* name;
         QString path;
-    } modules[] = {
-        { "missing", media.path("libabsent.so") },
-        { "notALibrary", media.text("libnot-a-library.so", "not a library\n") },
+    } tools[] = {
+        { "missing", media.path("absent-probe") },
+        { "notAProgram", media.text("not-a-program", "not a program\n") },
+        { "notTheTool", media.script("other-program", 0) },
     };
-    for (const auto& module : modules) {
-        SCOPED_TRACE(module.name);
-        MediaDecoderModule::setPath(module.path);
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        MediaProbeTool::setPath(tool.path);
         mediaWarnings = 0;
         const QtMessageHandler previous = qInstallMessageHandler(countMediaWarnings);
 
@@ -141,54 +144,102 @@ TEST(MediaProbe, WithoutItsModuleEveryFileIsUnreadable)
         EXPECT_EQ(video.boxSize(), QSizeF(200, 113));
         EXPECT_EQ(voice.timeLabel(), QStringLiteral("0:00"));
         EXPECT_EQ(mediaWarnings, 1);
+        EXPECT_FALSE(MediaProbeTool::isRunning());
     }
 
-    MediaDecoderModule::setPath({});
+    MediaProbeTool::setPath({});
     EXPECT_TRUE(MediaProbe::duration(clip).has_value());
 }
 
 namespace {
 
-// Whether the decoder module's file is mapped into this process.
-bool moduleMapped()
+// The files a process maps, one a line.
+QByteArray mappedFiles(const QString& process)
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("kestovan-media-decoder");
+    QFile file(QStringLiteral("/proc/%1/maps").arg(process));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool processExists(qint64 id)
+{
+    return id > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(id));
 }
 
 }
 
-// Released, the module leaves the process once no probe holds it: at once when none runs,
-// else when the last one ends. The next probe loads it again and reads as before.
-TEST(MediaProbe, ReleasedModuleLeavesTheProcessAndComesBackOnDemand)
+// A voice message's length and a clip's shape and frame come from the probe tool's process:
+// FFmpeg is mapped there and never into the program.
+TEST(MediaProbe, FFmpegStaysOutOfTheProgram)
+{
+    // Playing sound through Qt Multimedia may have mapped some of FFmpeg already (GStreamer's
+    // libav plugin): the probes must map nothing more.
+    const QByteArray before = mappedFiles(QStringLiteral("self"));
+    MediaFixtures media;
+    VoiceMessageBubbleModel voice;
+    QSignalSpy voiceLoaded(&voice, &VoiceMessageBubbleModel::durationLoaded);
+    voice.setUrl(QUrl::fromLocalFile(media.tone("voice.m4a", 3)));
+    VideoAttachmentModel video;
+    QSignalSpy videoLoaded(&video, &VideoAttachmentModel::loaded);
+    video.setUrl(QUrl::fromLocalFile(media.video("clip.mp4", 640, 360, 2)));
+    ASSERT_TRUE(voiceLoaded.wait(Waiting::generousMilliseconds));
+    ASSERT_TRUE(videoLoaded.count() == 1 || videoLoaded.wait(Waiting::generousMilliseconds));
+    EXPECT_EQ(voice.timeLabel(), QStringLiteral("0:03"));
+    EXPECT_FALSE(video.thumbnail().isNull());
+
+    const qint64 tool = MediaProbeTool::processId();
+    ASSERT_TRUE(processExists(tool));
+    EXPECT_TRUE(mappedFiles(QString::number(tool)).contains("libavformat"));
+    const QByteArray after = mappedFiles(QStringLiteral("self"));
+    for (const char* library : { "libavformat", "libavcodec", "libswscale", "libavutil", "kestovan-media" })
+        EXPECT_TRUE(!after.contains(library) || before.contains(library)) << library;
+}
+
+// Released, the tool ends once no probe holds it: at once when none runs, else when the last
+// one ends. The next probe starts it again and reads as before; a tool that went while
+// waiting (killed) is replaced rather than failing the next probe.
+TEST(MediaProbe, ReleasedToolEndsAndComesBackOnDemand)
 {
     MediaFixtures media;
     const QString voice = media.tone("voice.wav", 2);
     ASSERT_TRUE(MediaProbe::duration(voice).has_value());
-    ASSERT_TRUE(MediaDecoderModule::isLoaded());
-    ASSERT_TRUE(moduleMapped());
+    const qint64 first = MediaProbeTool::processId();
+    ASSERT_TRUE(processExists(first));
 
-    MediaDecoderModule::release();
-    EXPECT_FALSE(MediaDecoderModule::isLoaded());
-    EXPECT_FALSE(moduleMapped());
+    MediaProbeTool::release();
+    EXPECT_FALSE(MediaProbeTool::isRunning());
+    EXPECT_TRUE(Waiting::until([&] { return !processExists(first); }));
 
     const auto again = MediaProbe::duration(voice);
-    ASSERT_TRUE(again.has_value()) << "loaded again on demand";
+    ASSERT_TRUE(again.has_value()) << "started again on demand";
     EXPECT_NEAR(*again, 2, 0.1);
+    const qint64 second = MediaProbeTool::processId();
+    ASSERT_TRUE(processExists(second));
+    EXPECT_NE(second, first);
     {
         // A probe under way keeps it.
-        const MediaDecoderModule::Lease probe;
-        ASSERT_NE(probe.decoder(), nullptr);
-        MediaDecoderModule::release();
-        EXPECT_TRUE(MediaDecoderModule::isLoaded());
-        EXPECT_TRUE(moduleMapped());
+        MediaProbeTool::Session probe;
+        ASSERT_TRUE(probe.open(voice).has_value());
+        MediaProbeTool::release();
+        EXPECT_FALSE(MediaProbeTool::isRunning());
+        QTest::qWait(100);
+        EXPECT_TRUE(processExists(second));
+        const auto facts = probe.open(voice);
+        ASSERT_TRUE(facts.has_value()) << "still answers the probe";
+        EXPECT_TRUE(facts->hasAudio);
     }
-    EXPECT_FALSE(MediaDecoderModule::isLoaded()) << "the last probe to end lets go";
-    EXPECT_FALSE(moduleMapped());
+    EXPECT_TRUE(Waiting::until([&] { return !processExists(second); })) << "the last probe to end lets go";
 
-    // A probe that starts after a release keeps the module loaded after it ends.
     ASSERT_TRUE(MediaProbe::duration(voice).has_value());
-    EXPECT_TRUE(MediaDecoderModule::isLoaded());
+    const qint64 third = MediaProbeTool::processId();
+    ASSERT_TRUE(processExists(third));
+    ::kill(pid_t(third), SIGKILL);
+    EXPECT_TRUE(Waiting::until([&] {
+        QFile status(QStringLiteral("/proc/%1/stat").arg(third));
+        return !status.open(QIODevice::ReadOnly) || status.readAll().contains(") Z ");
+    }));
+    const auto afterKill = MediaProbe::duration(voice);
+    ASSERT_TRUE(afterKill.has_value()) << "a new tool answers";
+    EXPECT_NE(MediaProbeTool::processId(), third);
 }
 
 // The voice bubble shows "0:00" until the file's length is read, then that length rounded;

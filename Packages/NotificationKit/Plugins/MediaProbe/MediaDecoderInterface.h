@@ -1,18 +1,11 @@
 #pragma once
 
-// The boundary between the program and the media decoder module, a library loaded at run
-// time on the first probe so that FFmpeg and everything it pulls in is mapped only once a
-// video or a voice message is shown. Plain C: the module's one exported function returns
-// a table of functions; nothing of FFmpeg or Qt crosses.
+// The media probe tool's decoder as a table of functions: nothing of FFmpeg crosses it, so
+// the tool's exchange with the program (main.cpp) stays apart from the FFmpeg code.
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-// Raised whenever a field of the table changes; the program refuses any other number.
-#define KESTOVAN_MEDIA_DECODER_VERSION 2
-// The exported function: const KestovanMediaDecoder* kestovanMediaDecoder(void).
-#define KESTOVAN_MEDIA_DECODER_ENTRY "kestovanMediaDecoder"
 
 typedef struct KestovanMediaFile KestovanMediaFile;
 
@@ -30,7 +23,6 @@ typedef unsigned char* (*KestovanFrameBuffer)(void* context, int sourceWidth, in
                                               int* bytesPerLine);
 
 typedef struct KestovanMediaDecoder {
-    int version; // KESTOVAN_MEDIA_DECODER_VERSION
     // Opens and reads the stream facts of a file (UTF-8 path); null when it cannot be read.
     KestovanMediaFile* (*open)(const char* path);
     void (*close)(KestovanMediaFile* file);
@@ -45,7 +37,7 @@ typedef struct KestovanMediaDecoder {
     int (*hasAudioStream)(const KestovanMediaFile* file);
 } KestovanMediaDecoder;
 
-typedef const KestovanMediaDecoder* (*KestovanMediaDecoderEntry)(void);
+const KestovanMediaDecoder* kestovanMediaDecoder(void);
 
 #ifdef __cplusplus
 }

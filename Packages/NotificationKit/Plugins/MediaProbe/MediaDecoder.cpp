@@ -1,7 +1,7 @@
-// The media decoder module: a file's length, its clip's stored shape and turn, and a frame,
-// through the FFmpeg libraries. Only the program's media probe loads it (on first use).
+// The media probe tool's decoder: a file's length, its clip's stored shape and turn, and a frame,
+// through the FFmpeg libraries.
 
-#include "MediaDecoder/MediaDecoderInterface.h"
+#include "MediaProbe/MediaDecoderInterface.h"
 
 #include <cmath>
 #include <memory>
@@ -170,12 +170,12 @@ int hasAudioStreamOf(const KestovanMediaFile* file)
 }
 
 const KestovanMediaDecoder table {
-    KESTOVAN_MEDIA_DECODER_VERSION, openFile, closeFile, durationOf, videoStreamOf, decodeFrameOf, hasAudioStreamOf,
+    openFile, closeFile, durationOf, videoStreamOf, decodeFrameOf, hasAudioStreamOf,
 };
 
 }
 
-extern "C" __attribute__((visibility("default"))) const KestovanMediaDecoder* kestovanMediaDecoder(void)
+const KestovanMediaDecoder* kestovanMediaDecoder(void)
 {
     return &table;
 }
