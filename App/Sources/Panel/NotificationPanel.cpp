@@ -60,7 +60,7 @@ void NotificationPanel::releaseWhileHidden()
     // synchronises and draws once without showing anything; a GPU render loop is left as it
     // is.
     if (rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        grabWindow();
+        drawOnceAtOnePixel();
     if (QQmlEngine* qml = engine())
         qml->collectGarbage();
     // Nothing shows media now: the media probe tool ends until a bubble asks again.
@@ -70,6 +70,22 @@ void NotificationPanel::releaseWhileHidden()
     // peak size: hand whole pages back.
     malloc_trim(0);
 #endif
+}
+
+void NotificationPanel::drawOnceAtOnePixel()
+{
+    // The software render loop keeps the window's backing store (on X11 a shared-memory image
+    // of the whole window, 3 MB for the panel) for the window's life and fits it to the
+    // window's size whenever it draws. Drawn once at one pixel, it shrinks to that; the first
+    // frame after the next show makes it whole again. The view's content keeps its size: in
+    // this mode a resize of the window leaves the root item as it is.
+    const QRect kept = geometry();
+    const ResizeMode mode = resizeMode();
+    setResizeMode(SizeViewToRootObject);
+    resize(1, 1);
+    grabWindow();
+    setGeometry(kept);
+    setResizeMode(mode);
 }
 
 bool NotificationPanel::hasScreen() const

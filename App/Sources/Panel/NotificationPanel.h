@@ -37,6 +37,8 @@ public:
 
 private:
     void releaseWhileHidden();
+    // Synchronises the hidden scene and draws it once, one pixel large.
+    void drawOnceAtOnePixel();
 
     Screens& m_screens;
     QRectF m_frame;

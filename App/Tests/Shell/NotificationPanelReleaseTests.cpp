@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGNode>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,20 @@ protected:
 
 private:
     NodeLife& m_life;
+};
+
+// An item that counts the presses it takes.
+class PressedItem final : public QQuickItem {
+public:
+    PressedItem() { setAcceptedMouseButtons(Qt::LeftButton); }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
 };
 
 class NotificationPanelRelease : public ::testing::Test {
@@ -82,5 +97,40 @@ TEST_F(NotificationPanelRelease, ItemsThatLeaveTheHiddenPanelLetGoOfTheirDrawing
     // Shown again, the panel draws what it is given as before.
     showWithItem(kept);
     EXPECT_TRUE(kept.made);
+    panel.orderOut();
+}
+
+// The release draws the hidden window once at one pixel, so the software render loop's backing
+// store (a shared-memory image of the whole window on X11) shrinks. The window's frame and its
+// content's size stay as they were throughout, and shown again it draws whole and takes clicks.
+TEST_F(NotificationPanelRelease, AReleasedPanelKeepsItsFrameAndContentAndTakesClicksWhenShownAgain)
+{
+    auto* target = new PressedItem;
+    target->setPosition(QPointF(50, 50));
+    target->setSize(QSizeF(100, 100));
+    target->setParentItem(panel.contentItem());
+    WatchedItem* item = showWithItem(removed);
+    ASSERT_TRUE(Waiting::until([&] { return panel.isExposed(); }));
+    const QRect frame = panel.geometry();
+    const QSizeF content = panel.contentItem()->size();
+    ASSERT_EQ(content, QSizeF(frame.size()));
+    QList<QSizeF> contentSizes;
+    QObject::connect(panel.contentItem(), &QQuickItem::widthChanged, [&] { contentSizes.append(panel.contentItem()->size()); });
+    QObject::connect(panel.contentItem(), &QQuickItem::heightChanged, [&] { contentSizes.append(panel.contentItem()->size()); });
+
+    panel.orderOut();
+    delete item;
+    ASSERT_TRUE(Waiting::until([&] { return removed.deleted; })) << "the release never ran";
+    QTest::qWait(200); // what the window system answers to the frame's changes
+    EXPECT_EQ(panel.geometry(), frame);
+    EXPECT_EQ(panel.contentItem()->size(), content);
+    EXPECT_TRUE(contentSizes.isEmpty()) << "the content was laid out at another size";
+    EXPECT_FALSE(panel.isVisible());
+
+    panel.orderFront();
+    ASSERT_TRUE(Waiting::until([&] { return panel.isExposed(); }));
+    EXPECT_EQ(panel.grabWindow().size(), frame.size() * panel.devicePixelRatio());
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(target->presses, 1);
     panel.orderOut();
 }
