@@ -1,5 +1,7 @@
 #include "ItemCatalogue.h"
 #include "CalendarKit/EventAlertID.h"
+#include "NotificationModels/KnownApps.h"
+#include "PanelUI/Components/ActionRunner.h"
 #include "PanelUI/Components/Card/CardController.h"
 #include "PanelUI/Components/List/ExpandedGroups.h"
 #include "PanelUI/Components/List/KeyedListModel.h"
@@ -10,6 +12,9 @@
 #include <QPointer>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -251,4 +256,80 @@ TEST(NotificationListModel, ACardControllerLivesWhileItsNotificationIsListed)
     CardController* stray = list.controllerFor(QStringLiteral("zz"), &secondCard);
     EXPECT_EQ(stray->parent(), &secondCard) << "a card of an unlisted notification gets one of its own";
     EXPECT_EQ(list.cards().count(), 0);
+}
+
+// A controller that holds nothing a new one would not goes with the last card that held it,
+// so scrolling through a long group leaves no controller per card behind; one with a state
+// (an outcome, open notes) or a matched event or reminder stays for the next card.
+TEST(NotificationListModel, AControllerAtRestGoesWithItsLastCard)
+{
+    NotificationListModel list;
+    list.setItems({item("a1", "A"), item("a2", "A"), item("a3", "A"), item("cal1", KnownApps::calendar),
+                   item("rem1", KnownApps::reminders)});
+    const auto deferredDeletes = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    struct Case {
+        const char* what;
+        QString id;
+        std::function<void(CardController*)> change;
+        bool stays;
+    };
+    const QList<Case> cases = {
+        {"at rest", "a1", [](CardController*) {}, false},
+        {"an outcome shown", "a2", [](CardController* c) { c->outcome()->setOutcome(ActionOutcome::failed); }, true},
+        {"notes open", "a3", [](CardController* c) { c->setCalendarNotesExpanded(true); }, true},
+        {"a calendar notification", "cal1", [](CardController*) {}, true},
+        {"a reminder notification", "rem1", [](CardController*) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto first = std::make_unique<QObject>();
+        auto second = std::make_unique<QObject>();
+        QPointer<CardController> controller = list.controllerFor(c.id, first.get());
+        ASSERT_EQ(list.controllerFor(c.id, second.get()), controller.data());
+        c.change(controller);
+        first.reset();
+        deferredDeletes();
+        ASSERT_NE(controller, nullptr) << "a card still holds it";
+        EXPECT_EQ(list.cards().kept(c.id), controller.data());
+        second.reset();
+        deferredDeletes();
+        EXPECT_EQ(controller != nullptr, c.stays);
+        EXPECT_EQ(list.cards().kept(c.id) != nullptr, c.stays);
+        QObject again;
+        CardController* made = list.controllerFor(c.id, &again);
+        EXPECT_EQ(made == controller.data(), c.stays) << "a card made again finds the kept state, or a new one";
+        EXPECT_EQ(made->item().id(), c.id);
+    }
+}
+
+// Only an expanded group holds the values of its cards: collapsing lets them go, opening
+// again makes them anew from the group as listed then.
+TEST(NotificationListModel, OnlyAnExpandedGroupKeepsItsCardRows)
+{
+    NotificationListModel list;
+    list.setItems({item("a1", "A"), item("b1", "B"), item("a2", "A")});
+    QString groupID;
+    for (const QString& key : list.rows()->keys())
+        if (list.groupItems(key).size() == 2)
+            groupID = key;
+    ASSERT_FALSE(groupID.isEmpty());
+    list.toggleExpanded(groupID);
+    QPointer<KeyedListModel> rows = list.groupRows(groupID);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->keys(), QStringList({"a1", "a2"}));
+    list.setItems({item("a1", "A"), item("b1", "B"), item("a2", "A"), item("a3", "A")});
+    EXPECT_EQ(rows->keys(), QStringList({"a1", "a2", "a3"})) << "an expanded group's rows follow the feed";
+
+    list.toggleExpanded(groupID);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rows, nullptr) << "a collapsed group keeps no rows";
+
+    list.setItems({item("a1", "A"), item("b1", "B"), item("a3", "A")});
+    list.toggleExpanded(groupID);
+    rows = list.groupRows(groupID);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->keys(), QStringList({"a1", "a3"}));
+    list.setGroupSameAppMessages(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rows, nullptr) << "no group keeps rows while grouping is off";
 }

@@ -63,6 +63,12 @@ void CardController::loadDetails()
     loadCalendar();
 }
 
+bool CardController::holdsState() const
+{
+    return m_isOpening || m_actions->isRunning() || m_outcome->outcome().has_value() || m_isCalendarNotesExpanded
+        || m_item.isCalendar() || m_item.isReminder();
+}
+
 QObject* CardController::calendarModel() const
 {
     return m_calendar;

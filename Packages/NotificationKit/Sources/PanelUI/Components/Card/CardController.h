@@ -59,6 +59,10 @@ public:
     void setCalendarNotesExpanded(bool expanded);
 
     bool isEventAlert() const { return EventAlertID::isEventAlert(m_item); }
+    // Holds something a controller made afresh would not: a running request, an outcome,
+    // open notes, or the matched event or reminder of a calendar or reminder notification
+    // (loaded again, its card would change height a moment after being made).
+    bool holdsState() const;
 
     // The card's own models (none when the calendar and reminders subsystems installed no
     // maker, CardDetailModels). Each loads the notification's event or reminder when the

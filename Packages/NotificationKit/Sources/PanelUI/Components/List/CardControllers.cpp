@@ -49,10 +49,16 @@ CardController* CardControllers::controllerFor(const QString& itemID, QObject* v
     if (view) {
         m_holders[controller].append(view);
         connect(view, &QObject::destroyed, controller, [this, controller] {
-            if (m_kept.value(controller->item().id()) == controller)
-                m_holders[controller].removeIf([](const QPointer<QObject>& card) { return card.isNull(); });
-            else
-                deleteWhenUnheld(controller);
+            QList<QPointer<QObject>>& holders = m_holders[controller];
+            holders.removeIf([](const QPointer<QObject>& card) { return card.isNull(); });
+            const QString id = controller->item().id();
+            const bool kept = m_kept.value(id) == controller;
+            if (kept && (!holders.isEmpty() || controller->holdsState()))
+                return;
+            // At rest with no card: a card made again starts from a new one, which is the same.
+            if (kept)
+                m_kept.remove(id);
+            retire(controller);
         });
     }
     return controller;

@@ -14,7 +14,9 @@ class CardController;
 // whether or not the list has made its card: a card the list lets go and makes again finds
 // its outcome, running request and calendar notes where it left them, and a request that
 // ends with no card still reports. A controller is made when a card first asks for it and
-// let go once its notification has left the list and the last card that held it is gone.
+// let go once the last card that held it is gone, if it holds nothing a new one would not
+// (a group of a hundred cards scrolled through leaves no hundred controllers behind), and
+// otherwise once its notification has left the list and its last card is gone.
 class CardControllers : public QObject {
     Q_OBJECT
 

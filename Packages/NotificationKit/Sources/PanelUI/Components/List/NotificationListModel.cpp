@@ -62,7 +62,9 @@ void NotificationListModel::updateGroupRows()
         listed.insert(group.id(), &group);
     for (auto it = m_groupRows.begin(); it != m_groupRows.end();) {
         const NotificationGroup* group = listed.value(it.key());
-        if (!group) {
+        // Only an expanded group shows its cards: a collapsed one keeps no value of each of
+        // its notifications (made again when it opens) and costs nothing when the feed changes.
+        if (!group || !m_groupSameAppMessages || !m_expanded.isExpanded(it.key())) {
             // Its view may still be fading out with the group's row.
             it.value()->deleteLater();
             it = m_groupRows.erase(it);
@@ -136,6 +138,8 @@ void NotificationListModel::toggleExpanded(const QString& groupID)
         if (group.id() == groupID) {
             m_expanded.toggle(group, m_groups, m_selectedItemID);
             emit expandedGroupsChanged();
+            // The views of the groups that closed have let go of their rows by now.
+            updateGroupRows();
             return;
         }
     }
