@@ -10,7 +10,10 @@
 #include "PanelUI/Gallery/PanelViewScenes.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -397,6 +400,43 @@ TEST_P(LongGroup, AnExpandedGroupMakesOnlyTheCardsNearTheViewport)
     settle();
     ASSERT_NE(driver.card(bigID(0)), nullptr);
     EXPECT_NEAR(sceneRect(driver.card(bigID(0))).top(), firstTop, 1);
+}
+
+// Opening the group makes only the cards whose place is near the viewport, at no moment
+// more: not every card while the column has yet to place them, nor those a card's way down
+// from under the header passes by; the cards still come down from under the header.
+TEST_P(LongGroup, OpeningTheGroupNeverMakesTheCardsFarFromTheViewport)
+{
+    const QString groupID = QStringLiteral("com.example.big");
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    driver.click(PanelWindowDriver::within(driver.groupHeader(groupID), QStringLiteral("groupToggle")));
+    ASSERT_FALSE(driver.root->list()->isExpanded(groupID));
+    settle();
+    ASSERT_EQ(cards(), 2) << "collapsed, only the lone cards of the other apps";
+
+    driver.root->list()->toggleExpanded(groupID);
+    ASSERT_TRUE(driver.root->list()->isExpanded(groupID));
+    int most = cards();
+    double firstCardTravel = 0; // where the fourth card is first drawn
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.settle();
+        most = std::max(most, cards());
+        if (QQuickItem* fourth = driver.card(bigID(3)); fourth && firstCardTravel == 0)
+            firstCardTravel = sceneRect(fourth).top();
+    }
+    settle();
+    EXPECT_LT(most, 50) << "opening made every card of the group at some moment";
+    EXPECT_GT(cards(), 5);
+    ASSERT_NE(driver.card(bigID(3)), nullptr);
+    EXPECT_LT(firstCardTravel, sceneRect(driver.card(bigID(3))).top() - 20)
+        << "the fourth card is first drawn higher up and comes down to its place";
+    // Once come down, every card stands below the one before it, 8 apart, none left above.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(driver.card(bigID(i)) && driver.card(bigID(i + 1)));
+        EXPECT_NEAR(sceneRect(driver.card(bigID(i + 1))).top(), sceneRect(driver.card(bigID(i))).bottom() + 8, 1) << "card " << i + 1;
+    }
+    driver.click(driver.card(bigID(2)), QPointF(150, 30));
+    EXPECT_EQ(driver.selectedID(), bigID(2).toStdString());
 }
 
 // A notification arriving in an expanded group makes its own card; the cards already made

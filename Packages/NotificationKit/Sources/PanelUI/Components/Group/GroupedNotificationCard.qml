@@ -120,29 +120,38 @@ Item {
                 id: stack
                 width: group.width - 2 * group.padding
                 spacing: group.isExpanded ? 8 : 0
-                // The group's cards come down from under the header, fading in.
+                // The group's cards come down from under the header, fading in. Only what an
+                // entry draws moves (its `arrival`): an entry's own y stays where the column put
+                // it, so the cards made are those whose place is near the viewport, not every
+                // card an entry passes on its way down.
                 add: Transition {
                     NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
-                    NumberAnimation { property: "y"; from: 0; duration: 350; easing.type: Easing.OutCubic }
+                    NumberAnimation { property: "arrival"; from: 1; to: 0; duration: 350; easing.type: Easing.OutCubic }
                 }
                 // A card that grows while coming in (its event or reminder loaded) is moved before
-                // its fade ends; the move finishes the fade, or the card would stay see-through.
+                // its fade ends; the move finishes the fade and the way down, or the card would
+                // stay see-through, or above its place.
                 move: Transition {
                     NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic }
                     NumberAnimation { property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutQuad }
+                    NumberAnimation { property: "arrival"; to: 0; duration: 350; easing.type: Easing.OutCubic }
                 }
-                // Frames of the header and the shown cards, relative to the padded stack plus padding.
+                // Frames of the header and the shown cards, relative to the padded stack plus
+                // padding, where they are drawn (a card coming in is drawn above its place).
                 readonly property var childFrames: {
                     const frames = []
                     for (let i = 0; i < children.length; ++i) {
                         const child = children[i]
+                        const drawnY = child.arrival ? child.y * (1 - child.arrival) : child.y
                         if (child.visible && child.height > 0)
-                            frames.push(Qt.rect(child.x + group.padding, child.y + group.padding, child.width, child.height))
+                            frames.push(Qt.rect(child.x + group.padding, drawnY + group.padding, child.width, child.height))
                     }
                     return frames
                 }
 
                 GroupHeader {
+                    // Stands at the top: the column's add transition has nothing to move.
+                    property real arrival: 0
                     width: parent.width
                     groupData: group.groupData
                     now: group.now
@@ -168,6 +177,12 @@ Item {
                         // The card's height when it was last made; a guess until it first is.
                         property real measured: group.listModel.cardHeight(key) || 110
                         readonly property real topInGroup: group.padding + y
+                        // 1 when the entry has just come into the group, 0 once it stands where
+                        // the column put it (the add transition runs it down).
+                        property real arrival: 0
+                        // The header always stands first: an entry at 0 has not been placed yet,
+                        // and wherever it will stand, it is not known to be near the viewport.
+                        readonly property bool isPlaced: y > 0
                         width: stack.width
                         height: made.item ? made.item.implicitHeight : measured
                         // Remembered once the change is done: `made` reads `measured`, so setting
@@ -184,7 +199,8 @@ Item {
                         Loader {
                             id: made
                             width: entry.width
-                            active: entry.topInGroup < group.nearBottom && entry.topInGroup + entry.measured > group.nearTop
+                            y: -entry.arrival * entry.y
+                            active: entry.isPlaced && entry.topInGroup < group.nearBottom && entry.topInGroup + entry.measured > group.nearTop
                             sourceComponent: SwipeToDismiss {
                                 id: swipe
                                 width: entry.width
