@@ -13,6 +13,10 @@
 //   width x height 32-bit 0xffRRGGBB pixels row after row, or 0 when decoding failed.
 // - Close: the byte 'C'; closes the open file, no answer.
 
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 
 namespace MediaProbeProtocol {
@@ -43,6 +47,25 @@ struct FrameSize {
     std::int32_t width;
     std::int32_t height;
 };
+
+// Moves `size` bytes by repeated `step(bytes, count)` calls, a read or a write of up to
+// `count` bytes that returns how many it moved, 0 at the end of the stream or -1 with errno
+// set; an interrupted step is tried again. False unless every byte moved.
+template <typename Step>
+bool transferAll(void* data, std::size_t size, Step step)
+{
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t count = step(bytes, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= std::size_t(count);
+    }
+    return true;
+}
 
 // Paths longer than this are refused by both ends.
 constexpr std::uint32_t maximumPathLength = 16384;

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <iterator>
@@ -21,32 +20,12 @@ using namespace MediaProbeProtocol;
 
 bool readAll(void* data, size_t size)
 {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t count = read(STDIN_FILENO, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= size_t(count);
-    }
-    return true;
+    return transferAll(data, size, [](char* bytes, size_t count) { return read(STDIN_FILENO, bytes, count); });
 }
 
 bool writeAll(const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t count = write(STDOUT_FILENO, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= size_t(count);
-    }
-    return true;
+    return transferAll(const_cast<void*>(data), size, [](char* bytes, size_t count) { return write(STDOUT_FILENO, bytes, count); });
 }
 
 struct Probe {

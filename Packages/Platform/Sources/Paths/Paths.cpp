@@ -1,5 +1,6 @@
 #include "Paths/Paths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -117,4 +118,26 @@ QString Paths::unusedAsidePath(const QString& path, const QString& label)
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = stem + u'-' + QString::number(n);
     return aside;
+}
+
+namespace {
+
+QString& rememberedProgramFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void rememberProgramFolderAtStart()
+{
+    rememberedProgramFolder() = QCoreApplication::applicationDirPath();
+}
+
+}
+
+Q_COREAPP_STARTUP_FUNCTION(rememberProgramFolderAtStart)
+
+QString Paths::programFolder()
+{
+    return rememberedProgramFolder();
 }

@@ -33,6 +33,11 @@ QString temporary();
 // The file that keeps the program's user defaults.
 QString preferencesFile();
 
+// The folder of the program's executable (not under the root), where the helpers it starts
+// or loads live; empty before the application object is made. Read once then, on the GUI
+// thread, so any thread may ask: Qt's own look-up keeps a cache meant for the GUI thread.
+QString programFolder();
+
 // The per-user system folder that "getconf DARWIN_USER_DIR" prints on macOS. Under a root
 // it is <root>/private/var/folders/kestovan/0; on the real machine getconf is asked, and
 // nothing comes back where it prints nothing (as on Linux).

@@ -2,8 +2,8 @@
 
 #include "Speech/DictationInterface.h"
 #include "Logging/Log.h"
+#include "Paths/Paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -32,25 +32,6 @@ Loaded& loaded()
     static Loaded shared;
     return shared;
 }
-
-// The program's folder, read on the GUI thread while the application object is made: Qt's
-// look-up keeps a cache that is not meant for other threads.
-QString& dictationProgramFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-void rememberDictationProgramFolder()
-{
-    dictationProgramFolder() = QCoreApplication::applicationDirPath();
-}
-
-}
-
-Q_COREAPP_STARTUP_FUNCTION(rememberDictationProgramFolder)
-
-namespace {
 
 const KestovanDictation* load()
 {
@@ -82,7 +63,7 @@ const KestovanDictation* load()
 QStringList candidates()
 {
     QStringList paths;
-    if (const QString& folder = dictationProgramFolder(); !folder.isEmpty()) {
+    if (const QString folder = Paths::programFolder(); !folder.isEmpty()) {
         paths.append(QDir(folder).filePath(QStringLiteral(KESTOVAN_DICTATION_FILE)));
 #ifdef Q_OS_MACOS
         paths.append(QDir(folder).filePath(QStringLiteral("../PlugIns/" KESTOVAN_DICTATION_FILE)));

@@ -1,9 +1,9 @@
 #include "PanelUI/Media/MediaProbeTool.h"
 
 #include "Logging/Log.h"
+#include "Paths/Paths.h"
 #include "MediaProbe/MediaProbeProtocol.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -72,39 +72,23 @@ struct Session::Tool {
 #else
         constexpr int flags = 0; // SO_NOSIGPIPE is set on the socket instead
 #endif
-        const auto* bytes = static_cast<const char*>(data);
-        while (size > 0) {
-            const ssize_t count = ::send(socket, bytes, size, flags);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                return false;
-            bytes += count;
-            size -= size_t(count);
-        }
-        return true;
+        return MediaProbeProtocol::transferAll(const_cast<void*>(data), size,
+                           [this](char* bytes, size_t count) { return ::send(socket, bytes, count, flags); });
     }
 
     bool receive(void* data, size_t size, int timeoutMilliseconds) const
     {
         const QDeadlineTimer deadline(timeoutMilliseconds);
-        auto* bytes = static_cast<char*>(data);
-        while (size > 0) {
+        return MediaProbeProtocol::transferAll(data, size, [&](char* bytes, size_t count) -> ssize_t {
             pollfd ready { socket, POLLIN, 0 };
             const int polled = ::poll(&ready, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
-            if (polled < 0 && errno == EINTR)
-                continue;
-            if (polled <= 0)
-                return false;
-            const ssize_t count = ::recv(socket, bytes, size, 0);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                return false;
-            bytes += count;
-            size -= size_t(count);
-        }
-        return true;
+            if (polled <= 0) {
+                if (polled == 0)
+                    errno = ETIMEDOUT;
+                return -1; // an interrupted poll is tried again
+            }
+            return ::recv(socket, bytes, count, 0);
+        });
     }
 };
 
@@ -123,25 +107,6 @@ State& state()
     static State shared;
     return shared;
 }
-
-// The program's folder, read on the GUI thread while the application object is made: Qt's
-// look-up keeps a cache that is not meant for the pool threads the probes run on.
-QString& programFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-void rememberProgramFolder()
-{
-    programFolder() = QCoreApplication::applicationDirPath();
-}
-
-}
-
-Q_COREAPP_STARTUP_FUNCTION(rememberProgramFolder)
-
-namespace {
 
 // Drops a tool off the calling thread: ending it waits for its process to go.
 void endLater(std::shared_ptr<Session::Tool> tool)
@@ -224,7 +189,7 @@ bool greets(const Session::Tool& tool)
 QStringList candidates()
 {
     QStringList paths;
-    if (const QString& folder = programFolder(); !folder.isEmpty())
+    if (const QString folder = Paths::programFolder(); !folder.isEmpty())
         paths.append(QDir(folder).filePath(QStringLiteral(KESTOVAN_MEDIA_PROBE_FILE)));
 #ifdef KESTOVAN_MEDIA_PROBE_BUILD_DIR
     paths.append(QDir(QStringLiteral(KESTOVAN_MEDIA_PROBE_BUILD_DIR)).filePath(QStringLiteral(KESTOVAN_MEDIA_PROBE_FILE)));
