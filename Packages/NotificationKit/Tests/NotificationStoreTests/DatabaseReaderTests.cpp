@@ -327,24 +327,45 @@ TEST_F(ReaderTest, AnUnchangedDatabaseNeedsNoReadWhileAnotherConnectionsWritesAn
 
 TEST_F(ReaderTest, AWatchingReaderAnswersOnlyOnceTheDatabaseChanged)
 {
-    add(1, now - 50);
-    NotificationDatabaseReader reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = path() }, clock);
-    EXPECT_EQ(rowids(reader.fetchNew().result()), QStringList { "1" });
-    ASSERT_TRUE(reader.fetchLiveIDsAmong({}, 1).result());
+    // The system's files are in write-ahead-log mode; the fixtures default to a rollback journal.
+    for (const char* journalMode : { "DELETE", "WAL" }) {
+        SCOPED_TRACE(journalMode);
+        database.reset();
+        QFile::remove(path());
+        database = std::make_unique<NotificationDatabaseBuilder>(path());
+        database->writer().execute(QStringLiteral("PRAGMA journal_mode=%1").arg(QLatin1String(journalMode)));
+        clock.set(Date { now });
+        add(1, now - 50);
+        NotificationDatabaseReader reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = path() }, clock);
+        EXPECT_EQ(rowids(reader.fetchNew().result()), QStringList { "1" });
+        ASSERT_TRUE(reader.fetchLiveIDsAmong({}, 1).result());
 
-    QFuture<void> change = reader.nextChange(std::chrono::milliseconds(5));
-    // Its thread looks every 5 ms; dozens of looks find nothing.
-    ASSERT_TRUE(Waiting::pastTimersDueWithin(150));
-    EXPECT_FALSE(change.isFinished());
+        QFuture<void> change = reader.nextChange(std::chrono::milliseconds(5));
+        // Looks every 5 ms until its files are watched; then only their changes bring a look.
+        ASSERT_TRUE(Waiting::pastTimersDueWithin(150));
+        EXPECT_FALSE(change.isFinished());
+        EXPECT_EQ(reader.looksForChange(), 2) << "one look before the watch, one with it, none after";
 
-    add(2, now - 40);
-    ASSERT_TRUE(Waiting::until([&] { return change.isFinished(); }));
-    EXPECT_FALSE(change.isCanceled()) << "another connection's write wakes the watch";
-    EXPECT_EQ(rowids(reader.fetchNew().result()), QStringList { "2" });
+        add(2, now - 40);
+        ASSERT_TRUE(Waiting::until([&] { return change.isFinished(); }));
+        EXPECT_FALSE(change.isCanceled()) << "another connection's write wakes the watch";
+        EXPECT_EQ(rowids(reader.fetchNew().result()), QStringList { "2" });
 
-    const QFuture<void> replaced = reader.nextChange(std::chrono::hours(1));
-    const QFuture<void> newer = reader.nextChange(std::chrono::hours(1));
-    ASSERT_TRUE(Waiting::until([&] { return replaced.isFinished(); }));
-    EXPECT_TRUE(replaced.isCanceled()) << "one watch at a time";
-    EXPECT_FALSE(newer.isFinished());
+        // A row about to leave the window wakes the watch when it leaves, though no file changes.
+        const QString two = NotificationRecordParser::itemID(QStringLiteral("com.example.app"), 2, now - 40);
+        clock.set(Date { now - 40 + week - 0.3 });
+        ASSERT_EQ(reader.fetchLiveIDsAmong({ two }, 2).result(), std::optional(QSet<QString> { two }));
+        change = reader.nextChange(std::chrono::milliseconds(5));
+        ASSERT_TRUE(Waiting::pastTimersDueWithin(100));
+        EXPECT_FALSE(change.isFinished()) << "the row is still in the window";
+        clock.advance(1);
+        ASSERT_TRUE(Waiting::until([&] { return change.isFinished(); }));
+        EXPECT_FALSE(change.isCanceled()) << "the row left the window";
+
+        const QFuture<void> replaced = reader.nextChange(std::chrono::hours(1));
+        const QFuture<void> newer = reader.nextChange(std::chrono::hours(1));
+        ASSERT_TRUE(Waiting::until([&] { return replaced.isFinished(); }));
+        EXPECT_TRUE(replaced.isCanceled()) << "one watch at a time";
+        EXPECT_FALSE(newer.isFinished());
+    }
 }

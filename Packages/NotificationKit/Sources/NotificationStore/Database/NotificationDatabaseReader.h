@@ -8,10 +8,13 @@
 #include <QSet>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
+class QFileSystemWatcher;
 class QTimer;
 
 // The one reader of the Notification Center database: a serial executor of its own (one
@@ -32,18 +35,33 @@ public:
     QFuture<QList<NotificationItem>> fetchNew();
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs();
     QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion);
-    // Finishes once a look on the worker, every `interval`, finds that the next fetches could
-    // answer otherwise than the last ones did (see NotificationDatabaseSession::
-    // changedSinceLastRead); until then nothing reaches the caller's thread. The first look is
-    // one interval from now. A newer call replaces the waiting one, which is cancelled, as is
-    // a future the caller cancels.
+    // Finishes once a look on the worker finds that the next fetches could answer otherwise
+    // than the last ones did (see NotificationDatabaseSession::changedSinceLastRead); until
+    // then nothing reaches the caller's thread. The first look is one interval from now. After
+    // a look that finds nothing, the next one waits for a change of the database's files (a
+    // watch of the file, its journal or write-ahead log and its folder), for the moment a row
+    // leaves the window, or for `fallbackLookInterval`, whichever comes first, and never comes
+    // sooner than one interval after this call; while only a look can tell (see
+    // NotificationDatabaseSession::watchablePath) it looks every interval. A newer call
+    // replaces the waiting one, which is cancelled, as is a future the caller cancels.
     QFuture<void> nextChange(std::chrono::milliseconds interval);
+    // Looks for a change so far (any thread).
+    int looksForChange() const { return m_looks.load(); }
+
+    // The rare look while the files are watched, for a change whose notice was lost.
+    static constexpr std::chrono::milliseconds fallbackLookInterval { 30'000 };
 
 private:
     template <typename Work>
     QFuture<std::invoke_result_t<Work>> run(Work work);
     // On the worker: one look for a change.
     void lookForChange();
+    // On the worker: watches the database at `path` (nothing: no watch).
+    void watchFiles(const std::optional<QString>& path);
+    // On the worker: adds the file and its write-ahead log to the watch where they exist.
+    void watchWriteAheadLog();
+    // On the worker: a watched file or the folder changed.
+    void filesChanged();
 
     std::unique_ptr<NotificationDatabaseSession> m_session;
     QThread m_thread;
@@ -51,4 +69,10 @@ private:
     // On the worker only: the change awaited and its look timer.
     std::shared_ptr<QPromise<void>> m_change;
     QTimer* m_changeTimer = nullptr;
+    std::chrono::milliseconds m_changeInterval { 0 };
+    std::chrono::steady_clock::time_point m_earliestLook;
+    bool m_awaitingFiles = false; // the change timer only stands in for a lost notice
+    QFileSystemWatcher* m_files = nullptr;
+    std::optional<QString> m_watchedPath;
+    std::atomic<int> m_looks { 0 };
 };

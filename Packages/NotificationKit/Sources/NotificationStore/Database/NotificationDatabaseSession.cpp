@@ -5,6 +5,7 @@
 #include "NotificationStore/Database/RecordQuery.h"
 #include "NotificationStore/Media/MediaAttachmentLookup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -363,6 +364,25 @@ bool NotificationDatabaseSession::changedSinceLastRead()
     const bool watchedRowLeft = m_answeredWatchedVersion && !m_watchedLive.isEmpty() && m_oldestWatchedLiveDate <= lowerBound;
     const bool liveRowLeft = m_versionOfLiveIDs && !m_liveIDsByDate.empty() && m_liveIDsByDate.front().first <= lowerBound;
     return watchedRowLeft || liveRowLeft;
+}
+
+std::optional<QString> NotificationDatabaseSession::watchablePath() const
+{
+    if (!m_connection || m_reportedFailing || m_onFallback || !m_versionOfNewRows)
+        return std::nullopt;
+    return m_connection->path();
+}
+
+std::optional<double> NotificationDatabaseSession::secondsUntilARowLeaves() const
+{
+    std::optional<double> oldest;
+    if (m_answeredWatchedVersion && !m_watchedLive.isEmpty())
+        oldest = m_oldestWatchedLiveDate;
+    if (m_versionOfLiveIDs && !m_liveIDsByDate.empty())
+        oldest = std::min(oldest.value_or(m_liveIDsByDate.front().first), m_liveIDsByDate.front().first);
+    if (!oldest)
+        return std::nullopt;
+    return std::max(0.0, *oldest - lowerDateBound());
 }
 
 std::optional<QSet<QString>> NotificationDatabaseSession::fetchLiveIDs()

@@ -59,6 +59,13 @@ public:
     // reported present has left the window, or the last read failed or has not happened. One
     // read of the change counter when nothing changed; reads no rows.
     bool changedSinceLastRead();
+    // The file whose changes (its own, its journal's and write-ahead log's, its folder's) are
+    // the only writes that could make changedSinceLastRead() say yes, once it said no; nothing
+    // while only a look can tell (no connection, a failed read, a fallback file, no read yet).
+    std::optional<QString> watchablePath() const;
+    // Seconds until the first row the last reads reported present leaves the window (then
+    // changedSinceLastRead() says yes without any write); nothing when no such row is kept.
+    std::optional<double> secondsUntilARowLeaves() const;
 
     const std::optional<RecordCursor>& cursor() const { return m_cursor; }
     bool isOpen() const { return m_connection != nullptr; }
