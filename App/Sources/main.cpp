@@ -59,6 +59,7 @@
 #include <QApplication>
 #include <QCoro/QCoroFuture>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <chrono>
 
@@ -66,7 +67,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The newest 200 rows of the last seven days, looked at every two seconds.
+// The newest 200 rows of the last seven days, read again at most every two seconds, once the
+// database changed.
 std::shared_ptr<NotificationFeedReader> databaseReader()
 {
     NotificationReaderConfiguration configuration;
@@ -74,6 +76,8 @@ std::shared_ptr<NotificationFeedReader> databaseReader()
     configuration.maxAge = 604800;
     return std::make_shared<DatabaseFeedReader>(configuration);
 }
+
+constexpr int restingPoolThreadExpiryMs = 150 * 1000;
 
 }
 
@@ -84,6 +88,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationDomain(QStringLiteral("kestovan.com"));
     // An accessory program: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A thread of the shared pool waits longer than the once-a-minute work at rest (the menu-bar
+    // clock's lookup) comes apart, so that work finds a thread instead of making one each time.
+    QThreadPool::globalInstance()->setExpiryTimeout(restingPoolThreadExpiryMs);
     // Before any window: without a GPU, Qt Quick's own software renderer.
     RenderingBackend::applyForThisMachine();
     // The interface language, before any window exists.

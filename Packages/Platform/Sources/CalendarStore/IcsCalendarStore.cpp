@@ -17,7 +17,9 @@ IcsCalendarStore::IcsCalendarStore(const QString& folder, QObject* parent)
     , m_clock(&Clock::system())
 {
     m_pool.setMaxThreadCount(1);
-    m_pool.setExpiryTimeout(30000);
+    // Kept for the store's life: the event alerts ask every minute, and a thread made anew
+    // each time costs more than one waiting.
+    m_pool.setExpiryTimeout(-1);
     m_changeDelay.setSingleShot(true);
     m_changeDelay.setInterval(150);
     connect(&m_changeDelay, &QTimer::timeout, this, [this] {

@@ -8,6 +8,9 @@ StoreFileWriter::StoreFileWriter(std::chrono::milliseconds window)
     : m_window(window)
 {
     m_thread.setMaxThreadCount(1);
+    // Kept for the writer's life: a store written every minute (screen time) would otherwise
+    // make its thread anew for each write.
+    m_thread.setExpiryTimeout(-1);
 }
 
 StoreFileWriter::~StoreFileWriter()
