@@ -2,9 +2,10 @@
 // Notification Center database the simulated Notification Center follows, the feed polling it,
 // the program's own banners catching the simulated system banners, the watcher of the system
 // panel and the sample's drawn system banners. "RestingTimerEvents" counts the timer events
-// and GUI-thread wake-ups of 20 s with nothing arriving; "BannerCycle" adds one notification
-// to the database and measures the process's CPU time until its banner has come, stayed and
-// gone, after one such cycle that loads what the first banner and sound need.
+// and GUI-thread wake-ups of 20 s with nothing arriving, and the feed reader's looks for a
+// database change on its own thread; "BannerCycle" adds one notification to the database and
+// measures the process's CPU time until its banner has come, stayed and gone, after one such
+// cycle that loads what the first banner and sound need.
 
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AccessibilityKit/SystemBannerInterceptor.h"
@@ -95,7 +96,8 @@ public:
         NotificationReaderConfiguration configuration;
         configuration.maxRows = 200;
         configuration.maxAge = 604800;
-        feed = std::make_unique<NotificationFeed>(std::make_shared<DatabaseFeedReader>(configuration), 2s);
+        reader = std::make_shared<DatabaseFeedReader>(configuration);
+        feed = std::make_unique<NotificationFeed>(reader, 2s);
         feed->start();
         BannerEnvironment environment;
         environment.makeInterceptor = [](SystemBannerInterception::Handler onBanners) {
@@ -124,6 +126,7 @@ public:
     SharedQmlEngine engine;
     std::unique_ptr<SampleNotificationCenter> center;
     std::unique_ptr<SampleSystemBanners> systemBanners;
+    std::shared_ptr<DatabaseFeedReader> reader;
     std::unique_ptr<NotificationFeed> feed;
     SystemNotificationActionService actionService;
     std::unique_ptr<BannerController> banners;
@@ -138,7 +141,7 @@ SampleRun& sampleRun()
 
 void RestingTimerEvents(benchmark::State& state)
 {
-    sampleRun();
+    const SampleRun& run = sampleRun();
     TimerEventCounter counter;
     int wakeUps = 0;
     const auto awake = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
@@ -146,6 +149,7 @@ void RestingTimerEvents(benchmark::State& state)
     for (auto _ : state) {
         counter.count = 0;
         wakeUps = 0;
+        const int looks = run.reader->databaseReader().looksForChange();
         qApp->installEventFilter(&counter);
         const double before = cpuMilliseconds();
         runFor(span);
@@ -155,6 +159,8 @@ void RestingTimerEvents(benchmark::State& state)
         state.counters["timer_events_per_s"] = counter.count / seconds;
         state.counters["gui_wakeups_per_s"] = wakeUps / seconds;
         state.counters["cpu_ms_per_minute"] = used * 60 / seconds;
+        // On the feed's reader thread, which the timer events above do not see.
+        state.counters["feed_looks_per_minute"] = (run.reader->databaseReader().looksForChange() - looks) * 60 / seconds;
     }
     QObject::disconnect(awake);
 }

@@ -69,6 +69,7 @@ public:
     qsizetype rowLimit() const override { return m_rowLimit; }
     bool watchesChanges() const override { return true; }
     QFuture<void> nextChange(std::chrono::milliseconds interval) override { return m_reader.nextChange(interval); }
+    const NotificationDatabaseReader& databaseReader() const { return m_reader; }
 
 private:
     qsizetype m_rowLimit;
