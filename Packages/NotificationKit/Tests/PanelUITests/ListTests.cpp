@@ -302,8 +302,8 @@ TEST(NotificationListModel, AControllerAtRestGoesWithItsLastCard)
     }
 }
 
-// Only an expanded group holds the values of its cards: collapsing lets them go, opening
-// again makes them anew from the group as listed then.
+// Only an expanded group on screen holds the values of its cards: collapsing or hiding lets
+// them go, opening or showing again makes them anew from the group as listed then.
 TEST(NotificationListModel, OnlyAnExpandedGroupKeepsItsCardRows)
 {
     NotificationListModel list;
@@ -326,6 +326,14 @@ TEST(NotificationListModel, OnlyAnExpandedGroupKeepsItsCardRows)
 
     list.setItems({item("a1", "A"), item("b1", "B"), item("a3", "A")});
     list.toggleExpanded(groupID);
+    rows = list.groupRows(groupID);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->keys(), QStringList({"a1", "a3"}));
+    list.setOnScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rows, nullptr) << "a hidden list's expanded group keeps no rows";
+    EXPECT_TRUE(list.isExpanded(groupID));
+    list.setOnScreen(true);
     rows = list.groupRows(groupID);
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->keys(), QStringList({"a1", "a3"}));

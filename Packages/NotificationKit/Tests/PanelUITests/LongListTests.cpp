@@ -462,9 +462,10 @@ TEST_P(LongGroup, ArrivalsInAnExpandedGroupLeaveTheOtherCardsAlone)
     EXPECT_EQ(driver.card(bigID(2)), third.data()) << "a card that stays is not made again";
 }
 
-// Off screen (the panel closed), an expanded group lets go of its cards but stays expanded
-// and keeps its height; shown again, it makes the cards near the viewport where they were, and
-// they answer clicks.
+// Off screen (the panel closed), an expanded group lets go of its cards and of its place
+// holders but stays expanded and keeps its height; shown again, it makes the cards near the
+// viewport where they were, at once (they do not come in again as new ones), and they answer
+// clicks.
 TEST_P(LongGroup, OffScreenTheGroupsCardsAreLetGoAndShownAgainTheyAreMadeWhereTheyWere)
 {
     ASSERT_NE(driver.card(bigID(1)), nullptr);
@@ -476,11 +477,19 @@ TEST_P(LongGroup, OffScreenTheGroupsCardsAreLetGoAndShownAgainTheyAreMadeWhereTh
     for (int i = 0; i < 100; ++i)
         ASSERT_FALSE(isMade(bigID(i))) << "card " << i << " of the closed panel's group is still made";
     EXPECT_EQ(cards(), 2) << "the lone cards of the other apps stay";
+    EXPECT_TRUE(driver.made(QStringLiteral("groupEntry")).isEmpty()) << "the closed panel's group keeps its place holders";
     EXPECT_TRUE(driver.root->list()->isExpanded(QStringLiteral("com.example.big")));
     EXPECT_DOUBLE_EQ(list->property("contentHeight").toDouble(), contentHeight);
 
     driver.root->list()->setOnScreen(true);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.card(bigID(1)) != nullptr; }));
+    QQuickItem* early = driver.card(bigID(1));
+    EXPECT_NEAR(sceneRect(early).top(), top, 1) << "a card shown again does not come down from the header";
+    EXPECT_DOUBLE_EQ(early->parentItem()->parentItem()->parentItem()->parentItem()->opacity(), 1.0)
+        << "a card shown again does not fade in";
     settle();
+    EXPECT_EQ(driver.made(QStringLiteral("groupEntry")).size(), 100);
+    EXPECT_DOUBLE_EQ(list->property("contentHeight").toDouble(), contentHeight);
     QQuickItem* card = driver.card(bigID(1));
     ASSERT_NE(card, nullptr) << "shown again, the group's cards near the viewport are made";
     EXPECT_NEAR(sceneRect(card).top(), top, 1);

@@ -29,6 +29,10 @@ Item {
     // list's viewport with its cache buffer); the cards outside it are only room kept.
     property real nearTop: -Infinity
     property real nearBottom: Infinity
+    // Off screen (the panel closed), an expanded group keeps only its room: no entry per
+    // card, no card values. Shown again, it makes its entries anew, in place, without the
+    // transition of cards coming in.
+    property bool onScreen: true
 
     signal toggleExpanded()
     signal select(var item, rect frame)
@@ -42,9 +46,18 @@ Item {
     readonly property real padding: isExpanded && !isSingle ? 6 : 0
     // The column of header and cards; none for a lone card.
     readonly property Item stack: several.item ? several.item.column : null
+    readonly property real stackHeight: stack ? stack.implicitHeight : 0
+    // Whether the column stands as made on screen: false from leaving the screen until the
+    // column has placed its entries again. Until then the group keeps the height it had and
+    // its cards do not come in as new.
+    property bool isLaidOut: true
+    property real keptStackHeight: 0
+    readonly property bool keepsRoom: isExpanded && !isSingle && !isLaidOut
+    onOnScreenChanged: if (!onScreen) isLaidOut = false
+    onStackHeightChanged: if (onScreen && isLaidOut) keptStackHeight = stackHeight
 
     implicitWidth: 396
-    implicitHeight: isSingle ? single.implicitHeight : (stack ? stack.implicitHeight : 0) + 2 * padding
+    implicitHeight: isSingle ? single.implicitHeight : (keepsRoom ? keptStackHeight : stackHeight) + 2 * padding
     // Opening and closing the group grows and shrinks it; what does not fit yet is cut off
     // while it does.
     clip: heightMotion.running
@@ -124,10 +137,13 @@ Item {
                 // entry draws moves (its `arrival`): an entry's own y stays where the column put
                 // it, so the cards made are those whose place is near the viewport, not every
                 // card an entry passes on its way down.
-                add: Transition {
+                add: group.isLaidOut ? arrivals : null
+                Transition {
+                    id: arrivals
                     NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
                     NumberAnimation { property: "arrival"; from: 1; to: 0; duration: 350; easing.type: Easing.OutCubic }
                 }
+                onPositioningComplete: if (group.onScreen) group.isLaidOut = true
                 // A card that grows while coming in (its event or reminder loaded) is moved before
                 // its fade ends; the move finishes the fade and the way down, or the card would
                 // stay see-through, or above its place.
@@ -169,9 +185,10 @@ Item {
                 }
 
                 Repeater {
-                    model: group.isExpanded && !group.isSingle ? group.listModel.groupRows(group.groupData.id) : null
+                    model: group.isExpanded && !group.isSingle && group.onScreen ? group.listModel.groupRows(group.groupData.id) : null
                     delegate: Item {
                         id: entry
+                        objectName: "groupEntry"
                         required property string key
                         required property var value
                         // The card's height when it was last made; a guess until it first is.

@@ -62,9 +62,10 @@ void NotificationListModel::updateGroupRows()
         listed.insert(group.id(), &group);
     for (auto it = m_groupRows.begin(); it != m_groupRows.end();) {
         const NotificationGroup* group = listed.value(it.key());
-        // Only an expanded group shows its cards: a collapsed one keeps no value of each of
-        // its notifications (made again when it opens) and costs nothing when the feed changes.
-        if (!group || !m_groupSameAppMessages || !m_expanded.isExpanded(it.key())) {
+        // Only an expanded group on screen shows its cards: a collapsed one, or any while the
+        // list is hidden, keeps no value of each of its notifications (made again when it is
+        // shown) and costs nothing when the feed changes.
+        if (!group || !m_groupSameAppMessages || !m_expanded.isExpanded(it.key()) || !m_onScreen) {
             // Its view may still be fading out with the group's row.
             it.value()->deleteLater();
             it = m_groupRows.erase(it);
@@ -123,6 +124,9 @@ void NotificationListModel::setOnScreen(bool onScreen)
         m_timeline.stop();
     }
     emit onScreenChanged();
+    // The views of a hidden list have let go of their groups' rows by now.
+    if (!onScreen)
+        updateGroupRows();
 }
 
 QStringList NotificationListModel::expandedGroupIDs() const

@@ -65,8 +65,8 @@ public:
     // The items of a group as shown now (for "Dismiss All").
     QList<NotificationItem> groupItems(const QString& groupID) const;
     // The rows of one listed group's cards, keyed by notification id, for as long as the group
-    // is listed and expanded: a notification arriving in an expanded group makes its own card
-    // alone. A group that collapses lets go of them.
+    // is listed and expanded and the list on screen: a notification arriving in an expanded
+    // group makes its own card alone. A group that collapses, or hides, lets go of them.
     Q_INVOKABLE KeyedListModel* groupRows(const QString& groupID);
     // The height a listed notification's card had when last made, 0 if it never was: a group
     // keeps room for the cards it has not made.

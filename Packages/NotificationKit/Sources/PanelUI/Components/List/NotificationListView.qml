@@ -104,8 +104,8 @@ Item {
                 NumberAnimation { target: arrivalShift; property: "y"; from: -40; to: 0; duration: 300; easing.type: Easing.OutCubic }
             }
 
-            // Off screen, the cards go (a group keeps its header and lone card, and makes none
-            // of its expanded cards): a closed panel does not hold a burst's cards.
+            // Off screen, the cards go (a group keeps its header and lone card, and an expanded
+            // group only its room): a closed panel does not hold a burst's cards.
             Loader {
                 id: loader
                 width: row.width
@@ -128,6 +128,7 @@ Item {
                     // its content, which follows the cards made.
                     nearTop: view.contentY - row.y - view.nearMargin
                     nearBottom: list.model.onScreen ? view.contentY - row.y + 2 * view.nearMargin : -Infinity
+                    onScreen: list.model.onScreen
                     usesFloatingCardChrome: list.usesFloatingCardChrome
                     usesCardShapedOutlines: list.usesCardShapedOutlines
                     showsCenteredCalendarJoin: list.showsCenteredCalendarJoin
