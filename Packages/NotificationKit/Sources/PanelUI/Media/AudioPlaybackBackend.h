@@ -13,6 +13,13 @@ public:
     using QObject::QObject;
 
     virtual void load(const QString& path) = 0;
+    // Whether `load` reads files of this extension (lower case) as they are; those it does
+    // not are converted to AAC first, as Opus messages always are.
+    virtual bool readsContainer(const QString& extension) const
+    {
+        Q_UNUSED(extension);
+        return true;
+    }
     // Whether playback started.
     virtual bool play() = 0;
     virtual void pause() = 0;
@@ -38,6 +45,7 @@ public:
     ~QtAudioPlaybackBackend() override;
 
     void load(const QString& path) override;
+    bool readsContainer(const QString& extension) const override;
     bool play() override;
     void pause() override;
     void stop() override;

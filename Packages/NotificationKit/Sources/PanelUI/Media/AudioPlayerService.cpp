@@ -130,12 +130,14 @@ void AudioPlayerService::play(const QUrl& url, const QString& id)
     }
     const QString extension = QFileInfo(source).suffix();
     const bool isOpus = extension.compare(QLatin1String("opus"), Qt::CaseInsensitive) == 0;
-    const QString destination = QDir(m_tempFolder).filePath(newName(isOpus ? QStringLiteral("m4a") : extension));
+    const bool converts = isOpus || !m_backend->readsContainer(extension.toLower());
+    const QString destination = QDir(m_tempFolder).filePath(newName(converts ? QStringLiteral("m4a") : extension));
     m_tempFile = destination;
     m_pendingID = id;
     const quint64 generation = m_generation;
-    if (isOpus) {
-        qCDebug(audioPlayerServiceLog()).noquote() << "🔊 [Audio] Converting opus to m4a:" << privately(url.fileName());
+    if (converts) {
+        qCDebug(audioPlayerServiceLog()).noquote() << "🔊 [Audio] Converting" << (isOpus ? QStringLiteral("opus") : extension.toLower())
+                                                   << "to m4a:" << privately(url.fileName());
         m_converter.convert(source, destination, this, [this, generation](bool succeeded) { prepared(generation, succeeded); });
         return;
     }

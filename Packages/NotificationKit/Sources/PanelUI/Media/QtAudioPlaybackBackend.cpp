@@ -54,6 +54,13 @@ QtAudioPlaybackBackend::~QtAudioPlaybackBackend()
     delete m;
 }
 
+// GStreamer has no reader for Core Audio files, the container Messages records voice
+// messages in; everything else a message carries (m4a, mp3, wav, aiff) it reads.
+bool QtAudioPlaybackBackend::readsContainer(const QString& extension) const
+{
+    return extension != QLatin1String("caf");
+}
+
 void QtAudioPlaybackBackend::load(const QString& path)
 {
     Player& p = player();

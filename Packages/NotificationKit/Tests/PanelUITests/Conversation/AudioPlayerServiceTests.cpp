@@ -99,6 +99,24 @@ TEST_F(AudioPlayer, OpusIsConvertedAndTheConversionDeleted)
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 
+// A file whose container the player cannot read is converted like an Opus message, and
+// only that one: the player's other files are still copied as they are.
+TEST_F(AudioPlayer, AContainerThePlayerCannotReadIsConverted)
+{
+    backend->unreadableContainers = { QStringLiteral("caf") };
+    toggleAndWait(media.tone("voice.CAF", 1), QStringLiteral("v1"));
+    ASSERT_TRUE(service.isPlaying());
+    const QString converted = backend->loadedPaths.last();
+    EXPECT_TRUE(converted.endsWith(QLatin1String(".m4a")));
+    QFile file(converted);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(12).mid(4, 4), QByteArray("ftyp")) << "an MPEG-4 container";
+
+    toggleAndWait(media.tone("voice.wav", 1), QStringLiteral("v2"));
+    EXPECT_TRUE(backend->loadedPaths.last().endsWith(QLatin1String(".wav")));
+    EXPECT_FALSE(QFileInfo::exists(converted));
+}
+
 namespace {
 
 struct ConverterCase {
@@ -231,4 +249,18 @@ TEST(QtAudioPlayback, ThePlayerMadeOnTheFirstFileLoadsItWithItsLength)
     ASSERT_EQ(loaded.count(), 1) << (failed.isEmpty() ? "" : failed.front().front().toString().toStdString());
     EXPECT_NEAR(loaded.front().front().toDouble(), 2.0, 0.2);
     backend.stop();
+}
+
+// Voice messages recorded by Messages come in Core Audio files, which Qt's player cannot
+// open here: through the service they still load with their length.
+TEST(QtAudioPlayback, ACoreAudioFilePlaysThroughTheService)
+{
+    MediaFixtures media;
+    auto* backend = new QtAudioPlaybackBackend;
+    AudioPlayerService service { backend, OpusConverter(), media.path("TempAudio") };
+    QSignalSpy failed(&service, &AudioPlayerService::playbackFailed);
+    service.togglePlayPause(QUrl::fromLocalFile(media.tone("voice.caf", 2)), QStringLiteral("v1"));
+    ASSERT_TRUE(Waiting::until([&] { return service.duration() > 0 || !failed.isEmpty(); }, 15000));
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_NEAR(service.duration(), 2.0, 0.2);
 }

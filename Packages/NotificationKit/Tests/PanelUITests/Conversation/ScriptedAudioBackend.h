@@ -15,6 +15,7 @@ public:
     double position = 0;
     double length = 12;
     bool refusesLoad = false;
+    QStringList unreadableContainers;
 
     void load(const QString& path) override
     {
@@ -26,6 +27,7 @@ public:
                 emit loaded(length);
         });
     }
+    bool readsContainer(const QString& extension) const override { return !unreadableContainers.contains(extension); }
     bool play() override { isPlaying = true; return true; }
     void pause() override { isPlaying = false; }
     void stop() override { isPlaying = false; }
