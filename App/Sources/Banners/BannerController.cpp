@@ -43,8 +43,9 @@ BannerController::BannerController(NotificationFeed& feed, NotificationActionSer
         env.sounds = &NotificationSounds::shared();
     if (!env.makeSurface) {
         NotificationActionService* service = &m_actionService;
-        env.makeSurface = [service](NotificationBannerQueue& queue) {
-            return std::make_unique<BannerWindow>(queue, *service);
+        PanelPreferences* preferences = env.preferences;
+        env.makeSurface = [service, preferences](NotificationBannerQueue& queue) {
+            return std::make_unique<BannerWindow>(queue, *service, *preferences);
         };
     }
     if (!env.hadPanelOpen)

@@ -2,6 +2,7 @@
 
 #include "NotificationActions/NotificationActionService.h"
 #include "PanelUI/Banners/NotificationBannerQueue.h"
+#include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/QmlSupport/ItemMetaType.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
@@ -12,7 +13,8 @@
 #include <QQuickItem>
 #include <QScreen>
 
-BannerWindow::BannerWindow(NotificationBannerQueue& queue, NotificationActionService& actionService, QObject* parent)
+BannerWindow::BannerWindow(NotificationBannerQueue& queue, NotificationActionService& actionService, PanelPreferences& preferences,
+                           QObject* parent)
     : BannerSurface(parent)
     , m_view(SharedQmlEngine::current(), nullptr)
 {
@@ -22,7 +24,8 @@ BannerWindow::BannerWindow(NotificationBannerQueue& queue, NotificationActionSer
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.setTitle(QStringLiteral("Kestovan Banners"));
     m_view.setInitialProperties({ { QStringLiteral("queue"), QVariant::fromValue<QObject*>(&queue) },
-                                  { QStringLiteral("actionService"), QVariant::fromValue<QObject*>(&actionService) } });
+                                  { QStringLiteral("actionService"), QVariant::fromValue<QObject*>(&actionService) },
+                                  { QStringLiteral("preferences"), QVariant::fromValue<QObject*>(&preferences) } });
     m_view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/NotificationBannerView.qml")));
 
     if (QQuickItem* root = m_view.rootObject()) {

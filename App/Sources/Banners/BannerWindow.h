@@ -7,14 +7,17 @@
 
 class NotificationActionService;
 class NotificationBannerQueue;
+class PanelPreferences;
 
 // The banner window: frameless, above other windows, never taking focus, showing the
-// panel's banner view over the queue. Geometry is set by the banner controller.
+// panel's banner view over the queue and the panel preferences (its cards follow the design
+// mode). Geometry is set by the banner controller.
 class BannerWindow final : public BannerSurface {
     Q_OBJECT
 
 public:
-    BannerWindow(NotificationBannerQueue& queue, NotificationActionService& actionService, QObject* parent = nullptr);
+    BannerWindow(NotificationBannerQueue& queue, NotificationActionService& actionService, PanelPreferences& preferences,
+                 QObject* parent = nullptr);
     ~BannerWindow() override;
 
     bool isVisible() const override { return m_view.isVisible(); }

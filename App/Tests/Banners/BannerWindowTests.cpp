@@ -15,9 +15,16 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
 #include <QTest>
 
 namespace {
+
+// How far a banner's card stands right of its place while it slides.
+double slideOffset(const QQuickItem* card)
+{
+    return card->property("slideOffset").toDouble();
+}
 
 class BannerWindowView : public BannerTestbed {
 protected:
@@ -49,7 +56,7 @@ protected:
             return false;
         const QList<QQuickItem*> cards = content->childItems();
         return std::any_of(cards.cbegin(), cards.cend(), [](const QQuickItem* card) {
-            return card->property("slotID").isValid() && card->y() == 0 && card->x() == 0 && card->opacity() == 1;
+            return card->property("slotID").isValid() && card->y() == 0 && slideOffset(card) == 0 && card->opacity() == 1;
         });
     }
 };
@@ -160,7 +167,7 @@ TEST_F(BannerWindowView, AClickedBannerSlidesOutWholeWhileTheOneBelowMovesUp)
     controller->show(top, false, bannerFor(QStringLiteral("Build finished")));
     ASSERT_TRUE(Waiting::until([&] {
         const auto cards = bannerCards(window().view());
-        return cards.size() == 2 && cards.value(QStringLiteral("a"))->x() == 0 && cards.value(QStringLiteral("a"))->opacity() == 1
+        return cards.size() == 2 && slideOffset(cards.value(QStringLiteral("a"))) == 0 && cards.value(QStringLiteral("a"))->opacity() == 1
             && cards.value(QStringLiteral("b"))->y() > 50;
     }));
 
@@ -170,10 +177,96 @@ TEST_F(BannerWindowView, AClickedBannerSlidesOutWholeWhileTheOneBelowMovesUp)
     QPointer<QQuickItem> staying = bannerCards(window().view()).value(QStringLiteral("b"));
     ASSERT_TRUE(leaving && staying);
     // Half way out and still there, with the other card on its way up.
-    EXPECT_TRUE(Waiting::until([&] { return !leaving || leaving->x() > 200; }));
+    EXPECT_TRUE(Waiting::until([&] { return !leaving || slideOffset(leaving) > 200; }));
     EXPECT_TRUE(leaving) << "the leaving banner went before it was half way out";
     EXPECT_TRUE(Waiting::until([&] { return !leaving; })) << "the leaving banner never went";
     EXPECT_TRUE(Waiting::until([&] { return staying && staying->y() == 0; }));
+}
+
+}
+
+namespace {
+
+// Whether a banner's card is drawn as one picture (its layer) rather than shape by shape.
+bool isLayered(const QQuickItem* card)
+{
+    const auto* layer = card->property("layer").value<QObject*>();
+    return layer && layer->property("enabled").toBool();
+}
+
+// A banner slides in as a picture of the finished card, moved in whole pixels, so the spring's
+// last creeping fractions draw no frame; once it rests it is drawn as shapes again, and while
+// it stays nothing is drawn at all.
+TEST_F(BannerWindowView, ABannerSlidesInWholePixelsAsOnePictureAndNothingDrawsWhileItStays)
+{
+    const NotificationItem item = makeItem({ .id = QStringLiteral("a"), .title = QStringLiteral("Build finished"),
+                                             .body = QStringLiteral("All 212 tests passed") });
+    QQuickWindow& view = window().view();
+    struct Drawn {
+        double x;
+        double opacity;
+        bool layered;
+        bool titleShown;
+    };
+    QList<Drawn> drawn;
+    const auto recording = QObject::connect(&view, &QQuickWindow::afterRendering, &view, [&] {
+        QQuickItem* card = bannerCards(view).value(QStringLiteral("a"));
+        if (!card)
+            return;
+        const QQuickItem* title = ShownText::showing(card, QStringLiteral("Build finished")).value(0);
+        drawn.append({ card->mapToScene(QPointF(0, 0)).x(), card->opacity(), isLayered(card), title && title->width() > 0 });
+    }, Qt::DirectConnection);
+    controller->show(item, false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(Waiting::until([&] { return bannerIsInPlace(); }));
+    const QQuickItem* card = bannerCards(view).value(QStringLiteral("a"));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(Waiting::until([&] { return !isLayered(card); })) << "the card stays a picture at rest";
+    QTest::qWait(100); // the frame that draws the card as shapes again
+    QObject::disconnect(recording);
+
+    ASSERT_GE(drawn.size(), 3);
+    const double restingX = card->mapToScene(QPointF(0, 0)).x();
+    int frames = 0;
+    for (const Drawn& frame : drawn) {
+        if (frame.opacity == 0)
+            continue;
+        ++frames;
+        EXPECT_EQ(frame.x, std::round(frame.x)) << "a frame drew the card between pixels";
+        EXPECT_TRUE(frame.titleShown) << "a frame drew the card before its text was laid out";
+        if (frame.x != restingX) {
+            EXPECT_TRUE(frame.layered) << "the moving card was drawn shape by shape at " << frame.x;
+        }
+    }
+    // The spring (0.7 s, 42 steps at 60 Hz) lands within half a pixel after about 30 of them.
+    EXPECT_LT(frames, 36) << "frames drawn while the card crept by fractions of a pixel";
+
+    int framesAtRest = 0;
+    const auto counting = QObject::connect(&view, &QQuickWindow::afterRendering, &view, [&] { ++framesAtRest; }, Qt::DirectConnection);
+    QTest::qWait(500);
+    QObject::disconnect(counting);
+    EXPECT_EQ(framesAtRest, 0) << "frames drawn while the banner stayed";
+}
+
+}
+
+namespace {
+
+// The banner cards follow the chosen design mode, also when it changes while they show.
+TEST_F(BannerWindowView, BannerCardsFollowTheDesignModesCardShape)
+{
+    using Mode = NotificationDesignMode;
+    preferences.setDesignMode(Mode::panelClassic);
+    showAndExpose(makeItem({ .id = QStringLiteral("a"), .title = QStringLiteral("Build finished") }), std::nullopt);
+    const QQuickItem* card = QuickItems::named(window().view().rootObject(), QStringLiteral("notificationCard"));
+    ASSERT_NE(card, nullptr);
+    const QList<std::pair<Mode, bool>> cases = {
+        { Mode::panelClassic, false }, { Mode::panel, true }, { Mode::floatingPlain, false }, { Mode::floating, true }
+    };
+    for (const auto& [mode, usesCardShape] : cases) {
+        preferences.setDesignMode(mode);
+        EXPECT_EQ(card->property("usesCardShapedOutlines").toBool(), usesCardShape) << NotificationDesignModes::rawValue(mode).toStdString();
+    }
 }
 
 }

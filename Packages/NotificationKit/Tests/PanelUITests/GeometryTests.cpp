@@ -4,6 +4,7 @@
 #include "PanelUI/Components/CardFrameReader.h"
 #include "PanelUI/Components/Group/GroupEnclosure.h"
 
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,41 @@ TEST(CardFrameReader, ReportsTheFirstFrameAndEveryChangeInItsSpace)
     space.setPosition({50, 50}); // the space moves with the reader: nothing changes in it
     reader.measure();
     EXPECT_EQ(reports, QList<QRectF>({QRectF(0, 10, 300, 80), QRectF(0, 0, 300, 80), QRectF(0, 0, 300, 90)}));
+}
+
+// A list moves its cards without telling them: a reader measures after each animation step
+// of its window, unless its host reads the frame only on demand.
+TEST(CardFrameReader, FollowsMovesOfItsAncestorsOnlyWhileFollowingAnimations)
+{
+    QQuickWindow window;
+    QQuickItem column(window.contentItem());
+    CardFrameReader reader;
+    reader.setSize({300, 80});
+    reader.setParentItem(&column); // as QML does: made first, then placed in the window
+    EXPECT_EQ(reader.frame(), QRectF(0, 0, 300, 80));
+    QList<QRectF> reports;
+    QObject::connect(&reader, &CardFrameReader::frameChanged, &reader, [&](const QRectF& frame) { reports.append(frame); });
+
+    column.setX(40);
+    emit window.afterAnimating();
+    EXPECT_EQ(reports, QList<QRectF>({QRectF(40, 0, 300, 80)}));
+
+    reports.clear();
+    reader.setFollowsAnimations(false);
+    column.setX(60);
+    emit window.afterAnimating();
+    EXPECT_TRUE(reports.isEmpty()) << "measured after an animation step although asked not to";
+    EXPECT_EQ(reader.frame(), QRectF(40, 0, 300, 80));
+    reader.measure();
+    EXPECT_EQ(reports, QList<QRectF>({QRectF(60, 0, 300, 80)}));
+
+    // Back to following: measures at once, and again after each step.
+    reports.clear();
+    column.setX(80);
+    reader.setFollowsAnimations(true);
+    column.setX(90);
+    emit window.afterAnimating();
+    EXPECT_EQ(reports, QList<QRectF>({QRectF(80, 0, 300, 80), QRectF(90, 0, 300, 80)}));
 }
 
 TEST(BackdropIslandRegistry, CollectsIslandsInReportOrderAndNotifiesRealChangesOnly)

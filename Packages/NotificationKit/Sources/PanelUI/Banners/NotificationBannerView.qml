@@ -9,6 +9,8 @@ Item {
     id: banners
     required property NotificationBannerQueue queue
     property QtObject actionService: null
+    // The panel preferences; the cards follow their design mode.
+    property QtObject preferences: null
     property int colorScheme: Appearance.colorScheme
     property date now: new Date()
 
@@ -17,8 +19,11 @@ Item {
     readonly property real edgeMargin: BannerLayout.edgeMargin
     readonly property int hideDuration: BannerLayout.hideDuration
     // The list's content height, or the cards' own extent when a card grew after it came in
-    // (its event or reminder loaded) and the list has not laid out since.
-    readonly property real stackHeight: Math.max(stack.contentHeight, stack.contentItem.childrenRect.y + stack.contentItem.childrenRect.height)
+    // (its event or reminder loaded) and the list has not laid out since. The extent is read
+    // only while no card moves: the cards' positions change on every frame of a slide, and
+    // the window's size may not follow them (it shrinks once the leaving card is out).
+    readonly property real stackHeight: stack.isMoving ? stack.contentHeight
+        : Math.max(stack.contentHeight, stack.contentItem.childrenRect.y + stack.contentItem.childrenRect.height)
     readonly property size stackSize: BannerLayout.windowSize(stackHeight)
 
     signal open(var item)
@@ -59,15 +64,16 @@ Item {
         reuseItems: false
 
         // In from the screen's edge with a fade when a banner comes; out to it, easing in,
-        // when a banner goes.
+        // when a banner goes. The card's offset from its place slides, not its x (see the
+        // delegate).
         add: Transition {
             id: entering
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
-            NumberAnimation { property: "x"; from: BannerLayout.enterShift; to: 0; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
+            NumberAnimation { property: "slideOffset"; from: BannerLayout.enterShift; to: 0; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
         }
         remove: Transition {
             id: leaving
-            NumberAnimation { property: "x"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
+            NumberAnimation { property: "slideOffset"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
         }
         displaced: Transition { id: shifting; NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
         readonly property bool isMoving: entering.running || leaving.running || shifting.running
@@ -79,6 +85,11 @@ Item {
             required property string slotID
             required property var item
             readonly property var itemData: PanelItemValues.card(item)
+            // How far the card stands right of its place while it slides in or out. It moves
+            // the card in whole pixels: the spring's last half second creeps by fractions of a
+            // pixel, and a frame that would show the same pixels is not drawn at all.
+            property real slideOffset: 0
+            transform: Translate { x: Math.round(wrapper.slideOffset) }
             width: banners.bannerWidth
             height: card.implicitHeight
             // While banners slide, each card is drawn once into a picture that moves, rather
@@ -93,8 +104,11 @@ Item {
                 actionService: banners.actionService
                 isSelected: false
                 usesFloatingCardChrome: true
+                // The banner reads the card's frame only when it is pressed.
+                tracksFrame: false
                 showsCenteredCalendarJoin: true
                 expandsCalendarNotesInPlace: true
+                usesCardShapedOutlines: banners.preferences ? banners.preferences.usesCardShape : false
                 colorScheme: banners.colorScheme
                 replyHandler: () => banners.reply(wrapper.item)
                 openInAppHandler: wrapper.itemData.isEventAlert ? () => banners.open(wrapper.item) : null

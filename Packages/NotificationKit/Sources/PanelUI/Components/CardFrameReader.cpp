@@ -16,6 +16,24 @@ void CardFrameReader::setSpace(QQuickItem* space)
     measure();
 }
 
+void CardFrameReader::setFollowsAnimations(bool follows)
+{
+    if (m_followsAnimations == follows)
+        return;
+    m_followsAnimations = follows;
+    followWindow(window());
+    emit followsAnimationsChanged();
+    if (follows && window())
+        measure();
+}
+
+void CardFrameReader::followWindow(QQuickWindow* window)
+{
+    QObject::disconnect(m_windowConnection);
+    if (window && m_followsAnimations)
+        m_windowConnection = connect(window, &QQuickWindow::afterAnimating, this, &CardFrameReader::measure);
+}
+
 void CardFrameReader::measure()
 {
     const QRectF current = mapRectToItem(m_space, boundingRect());
@@ -37,9 +55,8 @@ void CardFrameReader::itemChange(ItemChange change, const ItemChangeData& value)
     QQuickItem::itemChange(change, value);
     if (change != ItemSceneChange)
         return;
-    QObject::disconnect(m_windowConnection);
+    followWindow(value.window);
     if (value.window) {
-        m_windowConnection = connect(value.window, &QQuickWindow::afterAnimating, this, &CardFrameReader::measure);
         measure();
     } else {
         // Reports begin again with a first measurement when the reader returns.

@@ -18,6 +18,8 @@ Item {
     property bool usesFloatingCardChrome: false
     property bool showsCenteredCalendarJoin: false
     property bool expandsCalendarNotesInPlace: false
+    // Written by the hosts with the other values; the card draws the same either way.
+    property bool usesCardShapedOutlines: false
     property real darkCardBorderOpacity: 0
     property bool usesPlainFloatingCards: false
     property int colorScheme: Appearance.colorScheme
@@ -25,6 +27,9 @@ Item {
     property Item space: null
     // Where the card reports its frame as an island of the backdrop; none in the banners.
     property BackdropIslandRegistry islands: null
+    // Whether the frame follows every move of the card (the panels anchor the conversation and
+    // the backdrop to it); a host that reads it only when the card is pressed turns this off.
+    property bool tracksFrame: true
     // The host's own reply or open handling, when it has one.
     property var replyHandler: null
     property var openInAppHandler: null
@@ -57,8 +62,12 @@ Item {
         card.controller.openInApp()
     }
     function reply() {
-        if (replyHandler) replyHandler(localFrame)
-        else select(localFrame)
+        if (replyHandler) replyHandler(frameNow())
+        else select(frameNow())
+    }
+    function frameNow() {
+        frameReader.measure()
+        return frameReader.frame
     }
 
     // The card's lasting state (outcome, running requests, calendar notes). A list hands each
@@ -100,11 +109,12 @@ Item {
         registry: card.islands
         key: card.itemID
         isInList: true
+        followsAnimations: card.tracksFrame
         onFrameChanged: frame => { if (card.isSelected) card.anchorChange(frame) }
     }
 
     HoverHandler { id: hover }
-    InWindowTapHandler { onTapped: card.select(card.localFrame) }
+    InWindowTapHandler { onTapped: card.select(card.frameNow()) }
     InWindowTapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: menu.createObject(card).popup()
@@ -399,7 +409,7 @@ Item {
                             text: inPlace && expanded ? qsTr("Collapse") : qsTr("Expand")
                             Controls.ToolTip.visible: hovered
                             Controls.ToolTip.text: !inPlace ? qsTr("Show event details") : expanded ? qsTr("Hide event notes") : qsTr("Show event notes")
-                            onClicked: inPlace ? card.controller.isCalendarNotesExpanded = !expanded : card.select(card.localFrame)
+                            onClicked: inPlace ? card.controller.isCalendarNotesExpanded = !expanded : card.select(card.frameNow())
                         }
                     }
                     Loader {
