@@ -21,6 +21,12 @@ protected:
     AudioPlayerService service { backend, OpusConverter(), temp };
 
     QStringList tempFiles() const { return QDir(temp).entryList(QDir::Files); }
+    // What a conversion writes: AAC in an MPEG-4 file named .m4a.
+    static bool isMpeg4File(const QString& path)
+    {
+        QFile file(path);
+        return path.endsWith(QLatin1String(".m4a")) && file.open(QIODevice::ReadOnly) && file.read(12).mid(4, 4) == "ftyp";
+    }
     void toggleAndWait(const QString& file, const QString& id)
     {
         service.togglePlayPause(QUrl::fromLocalFile(file), id);
@@ -86,11 +92,7 @@ TEST_F(AudioPlayer, OpusIsConvertedAndTheConversionDeleted)
     toggleAndWait(opus, QStringLiteral("v1"));
     ASSERT_TRUE(service.isPlaying());
     const QString converted = backend->loadedPaths.last();
-    EXPECT_TRUE(converted.endsWith(QLatin1String(".m4a")));
-    QFile file(converted);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.read(12).mid(4, 4), QByteArray("ftyp")) << "an MPEG-4 container";
-    file.close();
+    EXPECT_TRUE(isMpeg4File(converted)) << converted.toStdString();
 
     backend->breakOff(); // a decode error stops like a stop
     EXPECT_FALSE(service.isPlaying());
@@ -107,10 +109,7 @@ TEST_F(AudioPlayer, AContainerThePlayerCannotReadIsConverted)
     toggleAndWait(media.tone("voice.CAF", 1), QStringLiteral("v1"));
     ASSERT_TRUE(service.isPlaying());
     const QString converted = backend->loadedPaths.last();
-    EXPECT_TRUE(converted.endsWith(QLatin1String(".m4a")));
-    QFile file(converted);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.read(12).mid(4, 4), QByteArray("ftyp")) << "an MPEG-4 container";
+    EXPECT_TRUE(isMpeg4File(converted)) << converted.toStdString();
 
     toggleAndWait(media.tone("voice.wav", 1), QStringLiteral("v2"));
     EXPECT_TRUE(backend->loadedPaths.last().endsWith(QLatin1String(".wav")));
