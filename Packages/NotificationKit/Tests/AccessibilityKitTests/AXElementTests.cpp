@@ -1,4 +1,5 @@
 #include "AccessibilityKit/AXElement.h"
+#include "SimulatedNotificationCenter/SimulatedElement.h"
 #include "SimulationTest.h"
 
 #include <QCoreApplication>
@@ -124,4 +125,27 @@ TEST(AXElementOnLinux, NothingIsReachable)
     EXPECT_TRUE(app.windows().isEmpty());
     EXPECT_EQ(app.readError(QStringLiteral("AXRole")), AXError::apiDisabled);
     EXPECT_FALSE(app.perform(QStringLiteral("AXPress")));
+}
+
+// Elements the program still holds (a banner it reported, a window it moved) are another
+// process's: once the Notification Center lets its banner go they answer as gone, still
+// compare equal to themselves, and no longer keep that banner's elements in memory.
+TEST_F(AXElementTest, AHeldElementOfABannerThatWentIsGoneAndKeepsNothing)
+{
+    Sim& s = install();
+    s.deliver(notification(QStringLiteral("n1"), QStringLiteral("Messages"), QStringLiteral("Ana"), QStringLiteral("lunch?")));
+    const QList<AXElement> windows = nc().app.windows();
+    ASSERT_EQ(windows.size(), 1);
+    const AXElement window = windows.front();
+    const AXElement text = window.firstDescendant(4, [](const AXElement& e) { return e.role() == QStringLiteral("AXStaticText"); }).value_or(window);
+    ASSERT_NE(text, window) << "the banner shows its texts";
+    ASSERT_TRUE(window.pid());
+
+    s.retractBanner(QStringLiteral("n1"));
+    EXPECT_FALSE(window.pid()) << "a let-go window answers as gone";
+    EXPECT_EQ(window, windows.front()) << "a gone element is still itself";
+    EXPECT_NE(window, text);
+    for (const AXElement& held : { window, text })
+        EXPECT_TRUE(std::static_pointer_cast<const SimulatedElementHandle>(held.raw())->element.expired())
+            << "a held handle keeps the banner's elements alive";
 }

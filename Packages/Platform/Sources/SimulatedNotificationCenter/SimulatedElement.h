@@ -47,9 +47,17 @@ struct SimulatedElement {
 };
 
 // A handle the simulation gives out: the element plus the handle's own messaging timeout.
+// Like a handle to another process's element, it does not keep the element alive: a client
+// holding handles to a burst's banners must not hold their trees once they are gone.
 class SimulatedElementHandle final : public AXElementHandle {
 public:
-    explicit SimulatedElementHandle(std::shared_ptr<SimulatedElement> element) : element(std::move(element)) {}
-    std::shared_ptr<SimulatedElement> element;
+    explicit SimulatedElementHandle(const std::shared_ptr<SimulatedElement>& element) : element(element) {}
+    std::weak_ptr<SimulatedElement> element;
     double timeout = 0; // 0: the system default
+
+    // The same element, whether or not it still exists.
+    bool isSameElement(const SimulatedElementHandle& other) const
+    {
+        return !element.owner_before(other.element) && !other.element.owner_before(element);
+    }
 };

@@ -888,8 +888,9 @@ SimulatedNotificationCenter::Node SimulatedNotificationCenter::nodeOf(const AXEl
         error = AXError::illegalArgument;
         return nullptr;
     }
-    error = checkReachable(element, handle->element);
-    return error == AXError::success ? handle->element : nullptr;
+    Node node = handle->element.lock();
+    error = checkReachable(element, node);
+    return error == AXError::success ? node : nullptr;
 }
 
 AXError SimulatedNotificationCenter::checkReachable(const AXElementRef& element, const Node& node) const
@@ -1051,11 +1052,12 @@ AXError SimulatedNotificationCenter::processIdentifier(const AXElementRef& eleme
 {
     QMutexLocker lock(&m_mutex);
     const auto* handle = dynamic_cast<const SimulatedElementHandle*>(element.get());
-    if (!handle || !handle->element)
+    if (!handle)
         return AXError::illegalArgument;
-    if (!handle->element->alive)
+    const Node node = handle->element.lock();
+    if (!node || !node->alive)
         return AXError::invalidUIElement;
-    out = handle->element->pid;
+    out = node->pid;
     return AXError::success;
 }
 
@@ -1072,7 +1074,7 @@ bool SimulatedNotificationCenter::isSameElement(const AXElementRef& a, const AXE
 {
     const auto* first = dynamic_cast<const SimulatedElementHandle*>(a.get());
     const auto* second = dynamic_cast<const SimulatedElementHandle*>(b.get());
-    return first && second && first->element == second->element;
+    return first && second && first->isSameElement(*second);
 }
 
 bool SimulatedNotificationCenter::isProcessTrusted(bool prompt)
