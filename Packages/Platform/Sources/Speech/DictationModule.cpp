@@ -2,14 +2,11 @@
 
 #include "Speech/DictationInterface.h"
 #include "Logging/Log.h"
-#include "Paths/Paths.h"
+#include "Paths/CompanionFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
 
-#include <algorithm>
 #include <optional>
 
 namespace DictationModule {
@@ -36,8 +33,8 @@ Loaded& loaded()
 const KestovanDictation* load()
 {
     const QStringList paths = candidates();
-    const auto found = std::find_if(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); });
-    if (found == paths.end()) {
+    const std::optional<QString> found = Paths::firstExisting(paths);
+    if (!found) {
         qCWarning(dictationModuleLog).noquote() << "No dictation module at" << paths.join(QStringLiteral(", "))
                                                 << "- dictation cannot start";
         return nullptr;
@@ -62,18 +59,17 @@ const KestovanDictation* load()
 
 QStringList candidates()
 {
-    QStringList paths;
-    if (const QString folder = Paths::programFolder(); !folder.isEmpty()) {
-        paths.append(QDir(folder).filePath(QStringLiteral(KESTOVAN_DICTATION_FILE)));
 #ifdef Q_OS_MACOS
-        paths.append(QDir(folder).filePath(QStringLiteral("../PlugIns/" KESTOVAN_DICTATION_FILE)));
+    const QStringList bundleFolders { QStringLiteral("../PlugIns") };
+#else
+    const QStringList bundleFolders;
 #endif
-    }
 #ifdef KESTOVAN_DICTATION_BUILD_DIR
-    paths.append(QDir(QStringLiteral(KESTOVAN_DICTATION_BUILD_DIR)).filePath(QStringLiteral(KESTOVAN_DICTATION_FILE)));
+    const QString buildFolder = QStringLiteral(KESTOVAN_DICTATION_BUILD_DIR);
+#else
+    const QString buildFolder;
 #endif
-    paths.removeDuplicates();
-    return paths;
+    return Paths::companionCandidates(QStringLiteral(KESTOVAN_DICTATION_FILE), bundleFolders, buildFolder);
 }
 
 const KestovanDictation* functions()

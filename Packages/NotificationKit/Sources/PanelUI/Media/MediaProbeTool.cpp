@@ -1,13 +1,11 @@
 #include "PanelUI/Media/MediaProbeTool.h"
 
 #include "Logging/Log.h"
-#include "Paths/Paths.h"
+#include "Paths/CompanionFiles.h"
 #include "MediaProbe/MediaProbeProtocol.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QThreadPool>
@@ -188,14 +186,12 @@ bool greets(const Session::Tool& tool)
 
 QStringList candidates()
 {
-    QStringList paths;
-    if (const QString folder = Paths::programFolder(); !folder.isEmpty())
-        paths.append(QDir(folder).filePath(QStringLiteral(KESTOVAN_MEDIA_PROBE_FILE)));
 #ifdef KESTOVAN_MEDIA_PROBE_BUILD_DIR
-    paths.append(QDir(QStringLiteral(KESTOVAN_MEDIA_PROBE_BUILD_DIR)).filePath(QStringLiteral(KESTOVAN_MEDIA_PROBE_FILE)));
+    const QString buildFolder = QStringLiteral(KESTOVAN_MEDIA_PROBE_BUILD_DIR);
+#else
+    const QString buildFolder;
 #endif
-    paths.removeDuplicates();
-    return paths;
+    return Paths::companionCandidates(QStringLiteral(KESTOVAN_MEDIA_PROBE_FILE), {}, buildFolder);
 }
 
 void setPath(const QString& path)
@@ -210,11 +206,8 @@ Session::Session()
     std::shared_ptr<Tool> tool;
     {
         QMutexLocker locker(&shared.mutex);
-        if (shared.path.isEmpty() && !shared.found) {
-            const QStringList paths = candidates();
-            const auto first = std::find_if(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); });
-            shared.found = first != paths.end() ? *first : QString();
-        }
+        if (shared.path.isEmpty() && !shared.found)
+            shared.found = Paths::firstExisting(candidates()).value_or(QString());
         const QString path = shared.path.isEmpty() ? *shared.found : shared.path;
         if (shared.failed.contains(path))
             return;
