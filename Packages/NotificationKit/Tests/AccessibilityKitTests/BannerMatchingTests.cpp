@@ -1,5 +1,6 @@
 #include "AccessibilityKit/BannerLocator.h"
 #include "AccessibilityKit/NotificationBannerMatcher.h"
+#include "AccessibilityKit/VisibleText.h"
 #include "SimulationTest.h"
 
 namespace Matcher = NotificationBannerMatcher;
@@ -22,6 +23,32 @@ TEST(BannerMatcherText, NormalisationDropsInvisiblesAndComposes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Matcher::normalized(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.input;
+}
+
+TEST(BannerMatcherText, APrefixCountsWholeCharactersHoweverLongTheTextIs)
+{
+    const QString accents(30, QChar(0x0301));
+    const QString family = QString::fromUtf8("👨‍👩‍👧");
+    const QString tail = QString(200, u'x');
+    const struct {
+        QString text;
+        int count;
+        QString expected;
+    } cases[] = {
+        { QStringLiteral("abcdef"), 3, QStringLiteral("abc") },
+        { QStringLiteral("ab"), 3, QStringLiteral("ab") },
+        { QStringLiteral("e\u0301e\u0301e\u0301e\u0301") + tail, 3, QStringLiteral("e\u0301e\u0301e\u0301") },
+        { QString::fromUtf8("🇫🇷🇩🇪🇮🇹") + tail, 2, QString::fromUtf8("🇫🇷🇩🇪") },
+        { family + family + family + tail, 2, family + family },
+        // A character longer than the start the text is first split in, before and at the count.
+        { u'a' + accents + QStringLiteral("bc") + tail, 3, u'a' + accents + QStringLiteral("bc") },
+        { QStringLiteral("ab") + u'c' + accents + accents + u'd' + tail, 3, QStringLiteral("abc") + accents + accents },
+        // The character after the count-th has its surrogate pair cut by that start.
+        { u'a' + QString(18, QChar(0x0301)) + QString::fromUtf8("😀") + tail, 1, u'a' + QString(18, QChar(0x0301)) },
+        { QString(200, u'a'), 40, QString(40, u'a') },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VisibleText::prefix(c.text, c.count), c.expected) << c.text.left(40).toStdString() << " " << c.count;
 }
 
 TEST(BannerMatcherText, TitleAndTheStartOfTheBodyMustBothShow)
