@@ -83,11 +83,12 @@ TEST_F(SampleSystemBannersTest, LetsGoOfTheWindowsOfABurstOnceItsBannersAreGone)
     for (int i = 0; i < 6; ++i)
         deliver(QStringLiteral("b%1").arg(i), QStringLiteral("Burst %1").arg(i));
     QCoreApplication::processEvents();
-    ASSERT_EQ(drawn.visibleWindows().size(), 6);
-    EXPECT_EQ(bannerWindowCount(), 6);
+    // The system shows a burst's newest three.
+    ASSERT_EQ(drawn.visibleWindows().size(), 3);
+    EXPECT_EQ(bannerWindowCount(), 3);
+    EXPECT_TRUE(drawn.visibleWindows().first()->text().contains(QStringLiteral("Burst 3")));
 
-    for (int i = 0; i < 4; ++i)
-        simulation->retractBanner(QStringLiteral("b%1").arg(i));
+    simulation->retractBanner(QStringLiteral("b3"));
     QCoreApplication::processEvents();
     ASSERT_EQ(drawn.visibleWindows().size(), 2);
     EXPECT_EQ(bannerWindowCount(), 2);

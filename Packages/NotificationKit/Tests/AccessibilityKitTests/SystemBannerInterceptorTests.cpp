@@ -169,6 +169,31 @@ TEST_F(Interceptor, ABannerIsReportedOnceAndItsWindowMovedBeyondTheRightmostDisp
     EXPECT_TRUE(s.events().isEmpty()); // nothing was pressed or closed
 }
 
+// As on the system, a burst shows only its newest banners: the others stay in the panel.
+TEST_F(Interceptor, ABurstShowsItsNewestThreeBannersAndKeepsEveryNotification)
+{
+    Sim& s = install();
+    makeInterceptor().setEnabled(true);
+    QStringList ids;
+    for (int i = 1; i <= 5; ++i) {
+        ids.append(QStringLiteral("n%1").arg(i));
+        s.deliver(notification(ids.last(), QStringLiteral("Messages"), QStringLiteral("Ana %1").arg(i), QStringLiteral("ping")));
+    }
+    interceptor->scan();
+
+    EXPECT_EQ(s.bannerIds(), ids.mid(2));
+    EXPECT_EQ(s.notificationIds(), ids);
+    EXPECT_EQ(nc().app.windows().size(), 3);
+    QStringList titles;
+    for (const SystemBanner& banner : caught())
+        titles.append(banner.title);
+    EXPECT_EQ(titles, (QStringList { QStringLiteral("Ana 3"), QStringLiteral("Ana 4"), QStringLiteral("Ana 5") }));
+
+    // The oldest shown banner's time ends: the two newest remain.
+    s.retractBanner(QStringLiteral("n3"));
+    EXPECT_EQ(s.bannerIds(), ids.mid(3));
+}
+
 TEST_F(Interceptor, TwoDistinctBannersWithTheSameTextAreBothReported)
 {
     Sim& s = install();

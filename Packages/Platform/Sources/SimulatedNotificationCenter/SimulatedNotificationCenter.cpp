@@ -430,10 +430,8 @@ void SimulatedNotificationCenter::layoutWindows()
 {
     const QRectF display = m_options.displays.value(0, QRectF(0, 0, 1440, 900));
     int index = 0;
-    for (const Notification& n : std::as_const(m_notifications)) {
-        const Node window = m_bannerWindows.value(n.id);
-        if (!window)
-            continue;
+    for (const QString& id : std::as_const(m_bannerOrder)) {
+        const Node window = m_bannerWindows.value(id);
         if (!window->fixedFrame)
             window->frame = QRectF(display.right() - 360, display.top() + 40 + index * (rowHeight + 10), 344, rowHeight);
         layout(window, *window->frame);
@@ -441,6 +439,16 @@ void SimulatedNotificationCenter::layoutWindows()
     }
     if (m_panelWindow)
         layout(m_panelWindow, m_panelWindow->frame.value_or(QRectF()));
+}
+
+void SimulatedNotificationCenter::dropBannerWindow(const QString& id)
+{
+    const Node window = m_bannerWindows.take(id);
+    if (!window)
+        return;
+    m_bannerOrder.removeOne(id);
+    detach(window);
+    post(notificationCenterPid, window, QStringLiteral("AXUIElementDestroyed"));
 }
 
 void SimulatedNotificationCenter::deliver(const Notification& notification, bool showBanner)
@@ -462,9 +470,14 @@ void SimulatedNotificationCenter::deliver(const Notification& notification, bool
             adopt(window, list);
             Node banner = makeBannerNode(notification);
             adopt(list, banner);
-            if (const Node previous = m_bannerWindows.take(notification.id))
+            if (const Node previous = m_bannerWindows.take(notification.id)) {
+                m_bannerOrder.removeOne(notification.id);
                 detach(previous);
+            }
+            while (m_bannerOrder.size() >= maximumShownBanners)
+                dropBannerWindow(m_bannerOrder.first());
             m_bannerWindows.insert(notification.id, window);
+            m_bannerOrder.append(notification.id);
             adopt(app, window);
             layoutWindows();
             post(notificationCenterPid, window, QStringLiteral("AXWindowCreated"));
@@ -483,10 +496,9 @@ void SimulatedNotificationCenter::retractBanner(const QString& id)
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (const Node window = m_bannerWindows.take(id)) {
-            detach(window);
+        if (m_bannerWindows.contains(id)) {
+            dropBannerWindow(id);
             layoutWindows();
-            post(notificationCenterPid, window, QStringLiteral("AXUIElementDestroyed"));
         }
     }
     flushSignals();
@@ -505,10 +517,7 @@ void SimulatedNotificationCenter::removeNotificationLocked(const QString& id, st
 {
     const bool known = std::any_of(m_notifications.cbegin(), m_notifications.cend(), [&](const Notification& n) { return n.id == id; });
     m_notifications.removeIf([&](const Notification& n) { return n.id == id; });
-    if (const Node window = m_bannerWindows.take(id)) {
-        detach(window);
-        post(notificationCenterPid, window, QStringLiteral("AXUIElementDestroyed"));
-    }
+    dropBannerWindow(id);
     // Detach every element that shows it; a stack left without members goes too.
     QList<Node> doomed;
     walkAll([&](const Node& node) {
@@ -562,11 +571,7 @@ QStringList SimulatedNotificationCenter::notificationIds() const
 QStringList SimulatedNotificationCenter::bannerIds() const
 {
     QMutexLocker lock(&m_mutex);
-    QStringList ids;
-    for (const Notification& n : m_notifications)
-        if (m_bannerWindows.contains(n.id))
-            ids.append(n.id);
-    return ids;
+    return m_bannerOrder;
 }
 
 bool SimulatedNotificationCenter::isPanelOpen() const

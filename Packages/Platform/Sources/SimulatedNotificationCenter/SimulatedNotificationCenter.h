@@ -21,7 +21,9 @@ struct SimulatedElement;
 // elements with the roles, subroles, identifiers and actions the automation relies on and
 // reacts to actions and to synthetic input as the real processes do:
 //   - every delivered notification shows as a banner in a window of its own until its time is
-//     up, and in the panel's list, stacked per app when an app has two or more;
+//     up, at most three at once (a new banner pushes the oldest off, so a burst of
+//     notifications never covers the screen), and in the panel's list, stacked per app when an
+//     app has two or more;
 //   - pressing a banner opens it, a stack expands, "Name:Close", "AXRemoveAction" and the close
 //     button close the notification, another named action answers it, "Name:Reply" reveals a
 //     reply field with its buttons, and the field's send button, "AXConfirm" or Return send it;
@@ -38,6 +40,7 @@ public:
     static constexpr qint64 notificationCenterPid = 401;
     static constexpr qint64 controlCenterPid = 402;
     static constexpr qint64 menuBarAgentPid = 403;
+    static constexpr int maximumShownBanners = 3;
     static constexpr qint64 systemUIServerPid = 404;
     static inline const QString notificationCenterBundleID = QStringLiteral("com.apple.notificationcenterui");
     static inline const QString controlCenterBundleID = QStringLiteral("com.apple.controlcenter");
@@ -189,6 +192,8 @@ private:
     void record(Event event);
     void post(qint64 pid, const Node& node, const QString& notification);
     void flushSignals();
+    // Detaches the notification's banner window, if it has one, and says it is gone.
+    void dropBannerWindow(const QString& id);
     QString loadFixture(const QJsonObject& root);
 
     mutable QRecursiveMutex m_mutex;
@@ -197,6 +202,7 @@ private:
     QList<qint64> m_processOrder;
     QList<Notification> m_notifications;   // delivery order
     QHash<QString, Node> m_bannerWindows;  // notification id -> its banner window
+    QStringList m_bannerOrder;             // ids with a banner window, oldest first
     Node m_panelWindow;
     Node m_panelList;
     bool m_panelOpen = false;
