@@ -97,9 +97,33 @@ TEST(PlayableSoundFiles, CoreAudioFilesPlayFromAWavCopyMadeOnce)
     file.write("not a sound at all");
     file.close();
     EXPECT_EQ(playableOf(files, text, &context), QString());
+    EXPECT_EQ(files.conversions(), 3);
+    EXPECT_EQ(playableOf(files, text, &context), QString()) << "refused once, refused at once";
+    EXPECT_EQ(files.conversions(), 3);
     QStringList kept = QDir(folder.filePath(QStringLiteral("copies"))).entryList(QDir::Files);
     QStringList made{QFileInfo(*copy).fileName(), QFileInfo(*changed).fileName()};
     kept.sort();
     made.sort();
     EXPECT_EQ(kept, made) << "no partial copy of the unreadable file";
+}
+
+// A burst of banners asks for one tone many times before its copy is ready: one conversion,
+// every caller gets the copy.
+TEST(PlayableSoundFiles, RequestsWhileACopyIsMadeWaitForIt)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty())
+        GTEST_SKIP() << "the ffmpeg program is not installed";
+    QTemporaryDir folder;
+    QObject context;
+    PlayableSoundFiles files(folder.filePath(QStringLiteral("copies")), program);
+    const QString tone = folder.filePath(QStringLiteral("Glass.aiff"));
+    ASSERT_EQ(QProcess::execute(program, {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=660:duration=0.2", tone}), 0);
+
+    QStringList handed;
+    for (int i = 0; i < 4; ++i)
+        files.playable(tone, &context, [&handed](const QString& path) { handed.append(path); });
+    Waiting::until([&] { return handed.size() == 4; });
+    EXPECT_EQ(handed, QStringList(4, files.copyPath(tone)));
+    EXPECT_EQ(files.conversions(), 1);
 }

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -23,8 +26,16 @@ constexpr int conversionLimitMilliseconds = 15000;
 
 }
 
+// Shared with the conversions under way, which may end after this object.
+struct PlayableSoundFiles::Conversions {
+    // copy path -> who waits for it, while the program makes it
+    QHash<QString, QList<std::pair<QPointer<QObject>, Done>>> waiting;
+    // copies the program refused to make: the file is not a sound it reads
+    QSet<QString> refused;
+};
+
 PlayableSoundFiles::PlayableSoundFiles(QString copiesFolder, QString program)
-    : m_folder(std::move(copiesFolder)), m_program(std::move(program))
+    : m_folder(std::move(copiesFolder)), m_program(std::move(program)), m_running(std::make_shared<Conversions>())
 {
 }
 
@@ -70,6 +81,15 @@ void PlayableSoundFiles::converted(const QString& filePath, QObject* context, Do
         done(copy);
         return;
     }
+    if (m_running->refused.contains(copy)) {
+        done(QString());
+        return;
+    }
+    // A burst of banners asks for the same tone many times before its copy is ready.
+    auto& waiting = m_running->waiting[copy];
+    waiting.append({ QPointer<QObject>(context), std::move(done) });
+    if (waiting.size() > 1)
+        return;
     ++m_conversions;
     QDir().mkpath(m_folder);
     // Written under a name of its own and renamed when complete, so a copy is never partial.
@@ -77,28 +97,42 @@ void PlayableSoundFiles::converted(const QString& filePath, QObject* context, Do
     auto* process = new QProcess(context);
     auto* limit = new QTimer(process);
     limit->setSingleShot(true);
-    auto finish = [process, partial, copy, done](bool converted) {
+    const std::weak_ptr<Conversions> running = m_running;
+    auto finish = [process, partial, copy, running](bool converted, bool refused) {
         process->disconnect();
         process->deleteLater();
-        if (converted && QFile::rename(partial, copy)) {
-            done(copy);
-            return;
+        const bool made = converted && QFile::rename(partial, copy);
+        if (!made) {
+            QFile::remove(partial);
+            qCWarning(playableSoundLog(), "a sound could not be converted for playing");
         }
-        QFile::remove(partial);
-        qCWarning(playableSoundLog(), "a sound could not be converted for playing");
-        done(QString());
+        const auto state = running.lock();
+        if (!state)
+            return;
+        if (refused)
+            state->refused.insert(copy);
+        for (const auto& [waiter, done] : state->waiting.take(copy))
+            if (waiter)
+                done(made ? copy : QString());
     };
+    // A context gone while the program runs takes the conversion with it: the next request
+    // starts again. (A finished conversion has disconnected this already.)
+    QObject::connect(process, &QObject::destroyed, [running, copy] {
+        if (const auto state = running.lock())
+            state->waiting.remove(copy);
+    });
     QObject::connect(limit, &QTimer::timeout, process, [process, finish] {
         process->disconnect();
         process->kill();
-        finish(false);
+        finish(false, false);
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            finish(false); // anything else also ends in finished()
+            finish(false, false); // anything else also ends in finished()
     });
     QObject::connect(process, &QProcess::finished, process, [finish](int status, QProcess::ExitStatus exit) {
-        finish(exit == QProcess::NormalExit && status == 0);
+        const bool converted = exit == QProcess::NormalExit && status == 0;
+        finish(converted, exit == QProcess::NormalExit && !converted);
     });
     // The tool's messages quote the file's name: they stay out of the log.
     process->setStandardOutputFile(QProcess::nullDevice());

@@ -4,12 +4,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The sound player reads WAV files only. Any other sound file (Core Audio ".caf", the format of
 // the system's alert tones, and the AIFF, MP3 and AAC files the sound import accepts), and a
 // WAV file in an encoding the player does not read, plays from a 16-bit PCM WAV copy that the
 // ffmpeg program makes once, in a folder of copies, named after the file's path, size and
-// modification time (a changed file gets a new copy).
+// modification time (a changed file gets a new copy). Callers asking for a copy that is being
+// made wait for it; a file the program could not convert is not tried again until it changes.
 class PlayableSoundFiles {
 public:
     // The path to play, or empty when the file cannot be played.
@@ -36,7 +38,10 @@ public:
     int conversions() const { return m_conversions; }
 
 private:
+    struct Conversions;
+
     QString m_folder;
     QString m_program;
     int m_conversions = 0;
+    std::shared_ptr<Conversions> m_running;
 };
