@@ -2,6 +2,7 @@
 
 #include "NotificationStore/Database/NotificationDatabaseReader.h"
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
+#include "NotificationStore/Database/SQLiteConnection.h"
 #include "TestSupport/Waiting.h"
 
 #include <QDir>
@@ -368,4 +369,27 @@ TEST_F(ReaderTest, AWatchingReaderAnswersOnlyOnceTheDatabaseChanged)
         EXPECT_TRUE(replaced.isCanceled()) << "one watch at a time";
         EXPECT_FALSE(newer.isFinished());
     }
+}
+
+// Reads come only after the file changed: a read's pages do not stay cached after it.
+TEST_F(ReaderTest, AReadTransactionLetsGoOfThePagesItRead)
+{
+    for (qint64 rowid = 1; rowid <= 400; ++rowid)
+        database->add(QStringLiteral("com.example.app"), recordData(QVariantMap { { QStringLiteral("body"), QString(500, u'x') } }),
+                      now - 10, rowid);
+    const auto connection = SQLiteConnection::openReadOnly(path());
+    ASSERT_TRUE(connection);
+    qint64 duringRead = 0;
+    {
+        const SQLiteReadTransaction transaction(connection);
+        auto rows = connection->prepare("SELECT data FROM record");
+        ASSERT_TRUE(rows);
+        int count = 0;
+        while (rows->step() == SQLiteStatement::Step::row)
+            ++count;
+        ASSERT_EQ(count, 400);
+        duringRead = connection->cacheBytes();
+    }
+    EXPECT_GT(duringRead, 200'000) << "the rows' pages were cached while read";
+    EXPECT_LT(connection->cacheBytes(), 20'000);
 }

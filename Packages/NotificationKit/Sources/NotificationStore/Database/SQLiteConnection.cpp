@@ -50,8 +50,18 @@ SQLiteReadTransaction::SQLiteReadTransaction(std::shared_ptr<SQLiteConnection> c
 
 SQLiteReadTransaction::~SQLiteReadTransaction()
 {
-    if (m_connection)
-        m_connection->execute("COMMIT");
+    if (!m_connection)
+        return;
+    m_connection->execute("COMMIT");
+    sqlite3_db_release_memory(m_connection->handle());
+}
+
+qint64 SQLiteConnection::cacheBytes() const
+{
+    int current = 0;
+    int highest = 0;
+    sqlite3_db_status(m_handle, SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
+    return current;
 }
 
 QString SQLiteConnection::lastErrorMessage() const

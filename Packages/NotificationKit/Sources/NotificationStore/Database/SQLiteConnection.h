@@ -51,6 +51,8 @@ public:
     // Whether the last failure was another connection holding a lock past the busy timeout:
     // the file itself is fine.
     bool lastErrorIsBusy() const;
+    // The memory the connection's page cache holds now.
+    qint64 cacheBytes() const;
 
 private:
     SQLiteConnection(QString path, sqlite3* handle, FileIdentity identity)
@@ -62,7 +64,9 @@ private:
 };
 
 // One read transaction over several statements while it lives: they see one state of the
-// file and share one lock, instead of locking and checking the file once per statement.
+// file and share one lock, instead of locking and checking the file once per statement. Its
+// end lets go of the pages it cached: the next read comes after the file changed, and a burst
+// of notifications would otherwise leave a cache of its size behind.
 class SQLiteReadTransaction {
 public:
     explicit SQLiteReadTransaction(std::shared_ptr<SQLiteConnection> connection);
