@@ -145,7 +145,7 @@ void SampleNotificationCenter::show(const QList<NotificationItem>& items, bool a
 {
     // Oldest first, so the newest ends up on top as it would on arrival.
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        m_items.insert(it->id(), *it);
+        m_items.insert(it->id(), Origin { it->appBundleID(), it->senderHandle() });
         m_simulation->deliver(notificationFor(*it), asBanners);
         if (asBanners) {
             const QString id = it->id();
@@ -157,7 +157,7 @@ void SampleNotificationCenter::show(const QList<NotificationItem>& items, bool a
 void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& event)
 {
     using Kind = SimulatedNotificationCenter::Event::Kind;
-    const NotificationItem item = m_items.value(event.notificationId);
+    const Origin item = m_items.value(event.notificationId);
     switch (event.kind) {
     case Kind::opened:
     case Kind::closed:
@@ -165,13 +165,13 @@ void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& 
     case Kind::replied: {
         if (event.kind == Kind::actionPressed) {
             m_pressed.append({ event.notificationId, event.detail });
-            qCInfo(sampleNotificationCenterLog).noquote() << "pressed" << Log::redacted(sampleNotificationCenterLog(), event.detail) << "on" << item.appBundleID();
+            qCInfo(sampleNotificationCenterLog).noquote() << "pressed" << Log::redacted(sampleNotificationCenterLog(), event.detail) << "on" << item.appBundleID;
         }
         m_items.remove(event.notificationId);
-        const auto row = SampleHomeWriter::rowOfItemID(event.notificationId, item.appBundleID());
+        const auto row = SampleHomeWriter::rowOfItemID(event.notificationId, item.appBundleID);
         const QString database = m_notificationDatabase;
-        const bool isMessages = item.appBundleID().compare(QStringLiteral("com.apple.MobileSMS"), Qt::CaseInsensitive) == 0;
-        const std::optional<QString> handle = item.senderHandle();
+        const bool isMessages = item.appBundleID.compare(QStringLiteral("com.apple.MobileSMS"), Qt::CaseInsensitive) == 0;
+        const std::optional<QString> handle = item.senderHandle;
         const QString messages = m_messagesDatabase;
         const QString text = event.detail;
         const double now = Date::fromQDateTime(QDateTime::currentDateTimeUtc()).secondsSinceReferenceDate;

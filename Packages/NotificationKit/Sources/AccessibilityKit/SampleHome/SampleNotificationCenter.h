@@ -70,7 +70,13 @@ private:
     QString m_notificationDatabase;
     QString m_messagesDatabase;
     std::unique_ptr<NotificationDatabaseReader> m_reader;
-    QHash<QString, NotificationItem> m_items;
+    // What answering a shown notification needs of it, by its id: the whole item would keep
+    // every notification of a burst twice over.
+    struct Origin {
+        QString appBundleID;
+        std::optional<QString> senderHandle;
+    };
+    QHash<QString, Origin> m_items;
     QList<PressedAction> m_pressed;
     QFileSystemWatcher m_databaseWatcher;
     QThreadPool m_writer; // one thread: writes happen in order
