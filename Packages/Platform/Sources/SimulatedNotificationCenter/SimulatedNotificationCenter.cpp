@@ -441,14 +441,15 @@ void SimulatedNotificationCenter::layoutWindows()
         layout(m_panelWindow, m_panelWindow->frame.value_or(QRectF()));
 }
 
-void SimulatedNotificationCenter::dropBannerWindow(const QString& id)
+bool SimulatedNotificationCenter::dropBannerWindow(const QString& id)
 {
     const Node window = m_bannerWindows.take(id);
     if (!window)
-        return;
+        return false;
     m_bannerOrder.removeOne(id);
     detach(window);
     post(notificationCenterPid, window, QStringLiteral("AXUIElementDestroyed"));
+    return true;
 }
 
 void SimulatedNotificationCenter::deliver(const Notification& notification, bool showBanner)
@@ -496,10 +497,8 @@ void SimulatedNotificationCenter::retractBanner(const QString& id)
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (m_bannerWindows.contains(id)) {
-            dropBannerWindow(id);
+        if (dropBannerWindow(id))
             layoutWindows();
-        }
     }
     flushSignals();
 }

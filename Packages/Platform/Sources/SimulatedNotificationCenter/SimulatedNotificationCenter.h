@@ -192,8 +192,9 @@ private:
     void record(Event event);
     void post(qint64 pid, const Node& node, const QString& notification);
     void flushSignals();
-    // Detaches the notification's banner window, if it has one, and says it is gone.
-    void dropBannerWindow(const QString& id);
+    // Detaches the notification's banner window, if it has one, and says it is gone; false
+    // when it had none.
+    bool dropBannerWindow(const QString& id);
     QString loadFixture(const QJsonObject& root);
 
     mutable QRecursiveMutex m_mutex;
