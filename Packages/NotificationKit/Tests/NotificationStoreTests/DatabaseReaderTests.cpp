@@ -393,3 +393,22 @@ TEST_F(ReaderTest, AReadTransactionLetsGoOfThePagesItRead)
     EXPECT_GT(duringRead, 200'000) << "the rows' pages were cached while read";
     EXPECT_LT(connection->cacheBytes(), 20'000);
 }
+
+// A scan outside a transaction (the live ids' one) keeps its pages, but no more than a small
+// cache's worth however large the file grows.
+TEST_F(ReaderTest, AScanOfALargeFileCachesLittleOfIt)
+{
+    for (qint64 rowid = 1; rowid <= 2000; ++rowid)
+        database->add(QStringLiteral("com.example.app"), recordData(QVariantMap { { QStringLiteral("body"), QString(700, u'x') } }),
+                      now - 10, rowid);
+    const auto connection = SQLiteConnection::openReadOnly(path());
+    ASSERT_TRUE(connection);
+    auto rows = connection->prepare("SELECT data FROM record");
+    ASSERT_TRUE(rows);
+    int count = 0;
+    while (rows->step() == SQLiteStatement::Step::row)
+        ++count;
+    ASSERT_EQ(count, 2000);
+    EXPECT_GT(connection->cacheBytes(), 100'000) << "the scan's last pages stay cached";
+    EXPECT_LT(connection->cacheBytes(), 400'000) << "not the 2 MB SQLite caches by default";
+}

@@ -19,6 +19,9 @@ std::shared_ptr<SQLiteConnection> SQLiteConnection::openReadOnly(const QString& 
     }
     if (busyTimeoutMilliseconds)
         sqlite3_busy_timeout(handle, *busyTimeoutMilliseconds);
+    // A poll scans the whole window of rows; the system's file cache keeps the file near at
+    // hand, so a connection caches little of it itself rather than SQLite's default 2 MB.
+    sqlite3_exec(handle, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
     return std::shared_ptr<SQLiteConnection>(new SQLiteConnection(path, handle, *identity));
 }
 
