@@ -371,23 +371,38 @@ TEST_F(ReaderTest, AWatchingReaderAnswersOnlyOnceTheDatabaseChanged)
     }
 }
 
+namespace {
+
+// `count` rows with bodies of `bodyLength` characters, and a connection that reads them.
+std::shared_ptr<SQLiteConnection> fillWithLongRows(NotificationDatabaseBuilder& database, const QString& path, int count, int bodyLength)
+{
+    for (qint64 rowid = 1; rowid <= count; ++rowid)
+        database.add(QStringLiteral("com.example.app"), recordData(QVariantMap { { QStringLiteral("body"), QString(bodyLength, u'x') } }),
+                     now - 10, rowid);
+    return SQLiteConnection::openReadOnly(path);
+}
+
+// How many rows the record table has, read through all of them.
+int stepThroughRecords(const SQLiteConnection& connection)
+{
+    auto rows = connection.prepare("SELECT data FROM record");
+    int count = 0;
+    while (rows && rows->step() == SQLiteStatement::Step::row)
+        ++count;
+    return count;
+}
+
+} // namespace
+
 // Reads come only after the file changed: a read's pages do not stay cached after it.
 TEST_F(ReaderTest, AReadTransactionLetsGoOfThePagesItRead)
 {
-    for (qint64 rowid = 1; rowid <= 400; ++rowid)
-        database->add(QStringLiteral("com.example.app"), recordData(QVariantMap { { QStringLiteral("body"), QString(500, u'x') } }),
-                      now - 10, rowid);
-    const auto connection = SQLiteConnection::openReadOnly(path());
+    const auto connection = fillWithLongRows(*database, path(), 400, 500);
     ASSERT_TRUE(connection);
     qint64 duringRead = 0;
     {
         const SQLiteReadTransaction transaction(connection);
-        auto rows = connection->prepare("SELECT data FROM record");
-        ASSERT_TRUE(rows);
-        int count = 0;
-        while (rows->step() == SQLiteStatement::Step::row)
-            ++count;
-        ASSERT_EQ(count, 400);
+        ASSERT_EQ(stepThroughRecords(*connection), 400);
         duringRead = connection->cacheBytes();
     }
     EXPECT_GT(duringRead, 200'000) << "the rows' pages were cached while read";
@@ -398,17 +413,9 @@ TEST_F(ReaderTest, AReadTransactionLetsGoOfThePagesItRead)
 // cache's worth however large the file grows.
 TEST_F(ReaderTest, AScanOfALargeFileCachesLittleOfIt)
 {
-    for (qint64 rowid = 1; rowid <= 2000; ++rowid)
-        database->add(QStringLiteral("com.example.app"), recordData(QVariantMap { { QStringLiteral("body"), QString(700, u'x') } }),
-                      now - 10, rowid);
-    const auto connection = SQLiteConnection::openReadOnly(path());
+    const auto connection = fillWithLongRows(*database, path(), 2000, 700);
     ASSERT_TRUE(connection);
-    auto rows = connection->prepare("SELECT data FROM record");
-    ASSERT_TRUE(rows);
-    int count = 0;
-    while (rows->step() == SQLiteStatement::Step::row)
-        ++count;
-    ASSERT_EQ(count, 2000);
+    ASSERT_EQ(stepThroughRecords(*connection), 2000);
     EXPECT_GT(connection->cacheBytes(), 100'000) << "the scan's last pages stay cached";
     EXPECT_LT(connection->cacheBytes(), 400'000) << "not the 2 MB SQLite caches by default";
 }
