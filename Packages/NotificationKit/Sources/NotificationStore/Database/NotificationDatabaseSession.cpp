@@ -425,15 +425,16 @@ std::optional<QSet<QString>> NotificationDatabaseSession::readLiveIDs()
         switch (statement->step()) {
         case SQLiteStatement::Step::row: {
             // A row whose app has no identifier never becomes an item, so it has no live id.
-            const std::optional<QString> bundleID = statement->text(0);
-            if (!bundleID)
+            if (statement->isNull(0))
                 continue;
             const qint64 rowid = statement->int64Value(1);
             const double date = statement->doubleValue(2);
+            // A row seen before keeps its id: its app's identifier is only read for a new one,
+            // so a scan of known rows makes no strings.
             const auto previous = m_idTextByRowid.constFind(rowid);
             const QString id = previous != m_idTextByRowid.constEnd() && previous->first == date
                 ? previous->second
-                : NotificationRecordParser::itemID(*bundleID, rowid, date);
+                : NotificationRecordParser::itemID(statement->text(0).value_or(QString()), rowid, date);
             idTexts.insert(rowid, { date, id });
             ids.insert(id);
             byDate.emplace_back(date, id);
