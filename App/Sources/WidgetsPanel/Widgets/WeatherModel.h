@@ -6,8 +6,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "WidgetsPanel/Time/WidgetTime.h"
+
 class ForecastWeatherProvider;
-class WidgetTime;
 
 // What the weather card and detail page show, for QML as `WeatherModel`: every text, symbol
 // and layout choice is made here from the provider's reading, the unit preference and the
