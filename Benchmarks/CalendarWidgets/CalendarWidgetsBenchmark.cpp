@@ -8,7 +8,7 @@
 #include "Defaults/UserDefaults.h"
 #include "Paths/Paths.h"
 #include "RunBenchmarks.h"
-#include "WidgetsPanel/Data/StoreCalendarProvider.h"
+#include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 // process busy, so every one is grouped and named); "DetailSample/Machine" this machine.
 
 #include "RunBenchmarks.h"
-#include "WidgetsPanel/Data/System/SystemDetailSampling.h"
-#include "WidgetsPanel/Data/System/SystemSummarySampler.h"
+#include "WidgetsPanel/System/SystemDetailSampling.h"
+#include "WidgetsPanel/System/SystemSummarySampler.h"
 
 #include <QCoreApplication>
 #include <QDir>

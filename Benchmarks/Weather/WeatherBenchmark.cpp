@@ -1,6 +1,6 @@
 #include "RunBenchmarks.h"
 #include "WeatherRecordings.h"
-#include "WidgetsPanel/Data/Weather/OpenMeteo.h"
+#include "WidgetsPanel/Weather/Data/OpenMeteo.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "CalendarFixture.h"
-#include "WidgetsPanel/Widgets/CalendarCardRows.h"
-#include "WidgetsPanel/Widgets/CalendarTexts.h"
-#include "WidgetsPanel/Widgets/CalendarWidgetModel.h"
+#include "WidgetsPanel/Calendar/CalendarCardRows.h"
+#include "WidgetsPanel/Calendar/CalendarTexts.h"
+#include "WidgetsPanel/Calendar/CalendarWidgetModel.h"
 
 #include <gtest/gtest.h>
 

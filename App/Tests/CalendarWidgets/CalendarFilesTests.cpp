@@ -1,7 +1,7 @@
 #include "CalendarStore/IcsCalendarStore.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TimeFixtures.h"
-#include "WidgetsPanel/Data/StoreCalendarProvider.h"
+#include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 
 #include <QFile>

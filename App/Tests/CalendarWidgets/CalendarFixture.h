@@ -2,7 +2,7 @@
 
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "TimeFixtures.h"
-#include "WidgetsPanel/Data/StoreCalendarProvider.h"
+#include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 #include "CalendarFixture.h"
-#include "WidgetsPanel/Data/FocusTargetCalendar.h"
+#include "WidgetsPanel/Pomodoro/Data/FocusTargetCalendar.h"
 
 #include <QThread>
 

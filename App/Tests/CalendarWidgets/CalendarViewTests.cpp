@@ -1,8 +1,8 @@
 #include "CalendarFixture.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -52,7 +52,7 @@ protected:
         view.setInitialProperties(properties);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(QByteArray(file).endsWith("PanelView.qml") ? QSize(460, 560) : QSize(352, 158));
-        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file))));
+        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/%1").arg(QLatin1String(file))));
         EXPECT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -102,7 +102,7 @@ protected:
 TEST_F(CalendarViewFixture, TheCardListsEventsAndCompletesAReminder)
 {
     provider->start();
-    load("CalendarWidget.qml", { { "kind", "calendar" } });
+    load("Calendar/CalendarWidget.qml", { { "kind", "calendar" } });
     EXPECT_EQ(text("weekday"), "WED");
     EXPECT_EQ(text("dayNumber"), "15");
     ASSERT_NE(item("event-e-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds())), nullptr);
@@ -121,7 +121,7 @@ TEST_F(CalendarViewFixture, TheCardListsEventsAndCompletesAReminder)
 TEST_F(CalendarViewFixture, TheCardTogglesTheCalendarDetail)
 {
     provider->start();
-    load("CalendarWidget.qml", { { "kind", "calendar" } });
+    load("Calendar/CalendarWidget.qml", { { "kind", "calendar" } });
     ASSERT_TRUE(click("dateColumn"));
     EXPECT_EQ(store->detailPanel()->contentName(), "calendar");
     EXPECT_TRUE(view.rootObject()->property("showsDetail").toBool());
@@ -135,7 +135,7 @@ TEST_F(CalendarViewFixture, TheCardTogglesTheCalendarDetail)
 
 TEST_F(CalendarViewFixture, TheCardsAccessStates)
 {
-    load("CalendarWidget.qml", { { "kind", "calendar" } });
+    load("Calendar/CalendarWidget.qml", { { "kind", "calendar" } });
     EXPECT_NE(item("calendarLoading"), nullptr); // not started: undecided
     calendarStore->eventsAuthorization = CalendarAuthorization::denied;
     provider->start();
@@ -148,7 +148,7 @@ TEST_F(CalendarViewFixture, TheCardsAccessStates)
 TEST_F(CalendarViewFixture, ThePanelPagesSelectsAndReturnsToToday)
 {
     provider->start();
-    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     EXPECT_EQ(text("monthTitle"), "May 2024");
     EXPECT_EQ(item("todayButton"), nullptr);
     EXPECT_EQ(text("dayTitle"), "Today · Wednesday, May 15");
@@ -195,7 +195,7 @@ TEST_F(CalendarViewFixture, ThePanelPagesSelectsAndReturnsToToday)
 TEST_F(CalendarViewFixture, ThePanelsAgendaAndReminders)
 {
     provider->start();
-    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     // The lunch is over (dimmed), the review is still to come.
     QQuickItem* lunch = item("agenda-lunch@" + shortestDecimalText(F::local(5, 15, 12).unixSeconds()));
     QQuickItem* review = item("agenda-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds()));
@@ -214,7 +214,7 @@ TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
     calendarStore->eventsAuthorization = CalendarAuthorization::denied;
     calendarStore->remindersAuthorization = CalendarAuthorization::fullAccess;
     provider->start();
-    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     EXPECT_NE(item("calendarPanelDenied"), nullptr);
     EXPECT_EQ(item("monthGrid"), nullptr);
     EXPECT_NE(item("openCalendar"), nullptr);
@@ -253,7 +253,7 @@ QList<double> fills(const QList<std::pair<double, double>>& pills)
 TEST_F(CalendarViewFixture, TheDayProgressCardFollowsTheWorkingDay)
 {
     // 13:30 with the default hours, 9:00 to 18:00: half done, four hours full and the fifth half.
-    load("DayProgressWidget.qml", { { "kind", "dayProgress" } });
+    load("DayProgress/DayProgressWidget.qml", { { "kind", "dayProgress" } });
     EXPECT_EQ(text("workingHours"), "9:00 AM – 6:00 PM");
     EXPECT_EQ(text("percent"), "50%");
     EXPECT_EQ(text("remaining"), "4h 30m");
@@ -289,7 +289,7 @@ TEST_F(CalendarViewFixture, TheDayProgressCardFollowsTheWorkingDay)
 
 TEST_F(CalendarViewFixture, TheDayProgressCardRedrawsWhenTheHoursChange)
 {
-    load("DayProgressWidget.qml", { { "kind", "dayProgress" } });
+    load("DayProgress/DayProgressWidget.qml", { { "kind", "dayProgress" } });
     // A start at 15:00 puts 13:30 before the day.
     home.defaults().setValue("widgetsPanel.dayProgress.startMinutes", 900);
     ASSERT_TRUE(QTest::qWaitFor([&] { return text("untilStart") == "1h 30m"; }, 5000)) << text("untilStart").toStdString();
@@ -308,7 +308,7 @@ TEST_F(CalendarViewFixture, TheDayProgressCardRedrawsWhenTheHoursChange)
 
 TEST_F(CalendarViewFixture, TheDayProgressCardTogglesItsDetail)
 {
-    load("DayProgressWidget.qml", { { "kind", "dayProgress" } });
+    load("DayProgress/DayProgressWidget.qml", { { "kind", "dayProgress" } });
     EXPECT_EQ(item("detailChevron")->property("name"), "chevron.right");
     ASSERT_TRUE(click("dayProgressRing"));
     EXPECT_EQ(store->detailPanel()->contentName(), "dayProgress");
@@ -322,7 +322,7 @@ TEST_F(CalendarViewFixture, TheDayProgressPanelSumsUpTheDayAndItsEvents)
 {
     // 13:30: lunch (12:00–13:00) is over, the review starts at 14:00.
     provider->start();
-    load("DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("timelineList") != nullptr; }, 5000));
     EXPECT_EQ(text("itemCount"), "2 items today");
     EXPECT_EQ(text("nextEvent"), "Next in 30m");
@@ -360,7 +360,7 @@ TEST_F(CalendarViewFixture, TheDayProgressPanelSumsUpTheDayAndItsEvents)
 TEST_F(CalendarViewFixture, TheDayProgressPanelsPickersWriteTheWorkingHours)
 {
     provider->start();
-    load("DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
     EXPECT_EQ(text("workStartInput"), "9:00 AM");
     ASSERT_TRUE(click("workStartInput"));
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
@@ -386,7 +386,7 @@ TEST_F(CalendarViewFixture, TheDayProgressPanelsPickersWriteTheWorkingHours)
 TEST_F(CalendarViewFixture, TheDayProgressPanelWithoutCalendarAccess)
 {
     calendarStore->eventsAuthorization = CalendarAuthorization::denied;
-    load("DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
     EXPECT_NE(item("timelineWaiting"), nullptr) << "undecided until the provider asks";
     provider->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("timelineDenied") != nullptr; }, 5000));

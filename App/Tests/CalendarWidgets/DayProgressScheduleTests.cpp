@@ -1,6 +1,6 @@
 #include "TimeFixtures.h"
 #include "WidgetsPanel/Time/SystemCalendar.h"
-#include "WidgetsPanel/Widgets/DayProgressSchedule.h"
+#include "WidgetsPanel/DayProgress/DayProgressSchedule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TimeFixtures.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Time/SystemCalendar.h"
-#include "WidgetsPanel/Widgets/DayProgressPanelModel.h"
-#include "WidgetsPanel/Widgets/DayProgressTimeline.h"
+#include "WidgetsPanel/DayProgress/DayProgressPanelModel.h"
+#include "WidgetsPanel/DayProgress/DayProgressTimeline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TimeFixtures.h"
 #include "WidgetsPanel/Time/PeriodicTimeline.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include "TestSupport/TemporaryHome.h"
 

@@ -1,8 +1,8 @@
 #include "TestSupport/TemporaryHome.h"
 #include "TimeFixtures.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
-#include "WidgetsPanel/Widgets/WorldClockModel.h"
-#include "WidgetsPanel/Widgets/WorldClockZones.h"
+#include "WidgetsPanel/WorldClock/WorldClockModel.h"
+#include "WidgetsPanel/WorldClock/WorldClockZones.h"
 
 #include <gtest/gtest.h>
 

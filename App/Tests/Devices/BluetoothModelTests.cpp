@@ -1,6 +1,6 @@
-#include "WidgetsPanel/Data/Bluetooth/BluetoothDevice.h"
-#include "WidgetsPanel/Data/Bluetooth/BluetoothSources.h"
-#include "WidgetsPanel/Data/Bluetooth/BluetoothTexts.h"
+#include "WidgetsPanel/Bluetooth/BluetoothDevice.h"
+#include "WidgetsPanel/Bluetooth/BluetoothSources.h"
+#include "WidgetsPanel/Bluetooth/BluetoothTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Bluetooth/BluetoothBackend.h"
 #include "TestSupport/TemporaryHome.h"
 #include "Tools/ToolRunner.h"
-#include "WidgetsPanel/Data/Batteries/BatteryLevels.h"
-#include "WidgetsPanel/Data/Bluetooth/BluetoothDevices.h"
+#include "WidgetsPanel/Batteries/BatteryLevels.h"
+#include "WidgetsPanel/Bluetooth/BluetoothDevices.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "Bluetooth/HidBatteries.h"
 #include "TestSupport/TemporaryHome.h"
 #include "Tools/ToolRunner.h"
-#include "WidgetsPanel/Data/Bluetooth/BluetoothDevices.h"
+#include "WidgetsPanel/Bluetooth/BluetoothDevices.h"
 
 #include <QTest>
 

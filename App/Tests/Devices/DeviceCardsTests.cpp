@@ -2,11 +2,11 @@
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "Tools/ToolRunner.h"
-#include "WidgetsPanel/Data/Batteries/BatteryLevels.h"
-#include "WidgetsPanel/Data/Bluetooth/BluetoothDevices.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Batteries/BatteryLevels.h"
+#include "WidgetsPanel/Bluetooth/BluetoothDevices.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetViewRegistry.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

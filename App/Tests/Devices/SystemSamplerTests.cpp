@@ -1,9 +1,9 @@
 #include "MachineFixture.h"
 
-#include "WidgetsPanel/Data/System/SystemDeltas.h"
-#include "WidgetsPanel/Data/System/SystemDetailSampler.h"
-#include "WidgetsPanel/Data/System/SystemDetailSampling.h"
-#include "WidgetsPanel/Data/System/SystemSummarySampler.h"
+#include "WidgetsPanel/System/SystemDeltas.h"
+#include "WidgetsPanel/System/SystemDetailSampler.h"
+#include "WidgetsPanel/System/SystemDetailSampling.h"
+#include "WidgetsPanel/System/SystemSummarySampler.h"
 
 #include <QSignalSpy>
 #include <QTest>

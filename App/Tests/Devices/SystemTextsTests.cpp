@@ -1,4 +1,4 @@
-#include "WidgetsPanel/Data/System/SystemTexts.h"
+#include "WidgetsPanel/System/SystemTexts.h"
 
 #include <QLocale>
 

@@ -2,11 +2,11 @@
 
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Data/System/SystemDetailSampler.h"
-#include "WidgetsPanel/Data/System/SystemSummarySampler.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/System/SystemDetailSampler.h"
+#include "WidgetsPanel/System/SystemSummarySampler.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetViewRegistry.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "WidgetsPanel/Data/Media/AdapterPayload.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterPayload.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #include "Clock/Clock.h"
-#include "WidgetsPanel/Data/Media/AdapterPayload.h"
-#include "WidgetsPanel/Data/Media/NowPlayingAdapterStream.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterPayload.h"
+#include "WidgetsPanel/Music/NowPlaying/NowPlayingAdapterStream.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 #include "AudioOutput/AudioBackend.h"
-#include "WidgetsPanel/Data/Media/BackendAudioOutputProvider.h"
+#include "WidgetsPanel/Music/AudioOutput/BackendAudioOutputProvider.h"
 
 #include <QDir>
 #include <QProcess>

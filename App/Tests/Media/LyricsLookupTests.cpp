@@ -1,7 +1,7 @@
 #include "StubHttpServer.h"
-#include "WidgetsPanel/Data/Media/LrclibClient.h"
-#include "WidgetsPanel/Data/Media/LrclibLyricsProvider.h"
-#include "WidgetsPanel/Data/Media/NowPlayingTrack.h"
+#include "WidgetsPanel/Music/Lyrics/LrclibClient.h"
+#include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/NowPlayingTrack.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
 #include "Clock/Clock.h"
 #include "StubHttpServer.h"
 #include "TestSupport/QuickItems.h"
-#include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
-#include "WidgetsPanel/Data/Media/LrclibLyricsProvider.h"
-#include "WidgetsPanel/Data/Media/PlayerPresence.h"
-#include "WidgetsPanel/Widgets/DetailPanelModel.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
+#include "WidgetsPanel/Chrome/DetailPanelModel.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,7 +56,7 @@ protected:
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(460, 560);
         view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(&store)}, {"content", "lyrics"}});
-        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Widgets/LyricsPanelView.qml"));
+        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Music/LyricsPanelView.qml"));
         for (const QQmlError& error : view.errors())
             ADD_FAILURE() << error.toString().toStdString();
         view.show();

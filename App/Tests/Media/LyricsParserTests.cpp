@@ -1,4 +1,4 @@
-#include "WidgetsPanel/Data/Media/LRCParser.h"
+#include "WidgetsPanel/Music/Lyrics/LRCParser.h"
 
 #include <gtest/gtest.h>
 

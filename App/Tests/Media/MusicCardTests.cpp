@@ -1,10 +1,10 @@
 #include "Clock/Clock.h"
 #include "TestSupport/QuickItems.h"
-#include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
-#include "WidgetsPanel/Data/Media/PlayerPresence.h"
-#include "WidgetsPanel/Widgets/DetailPanelModel.h"
-#include "WidgetsPanel/Widgets/MusicViews.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
+#include "WidgetsPanel/Chrome/DetailPanelModel.h"
+#include "WidgetsPanel/Music/MusicViews.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "Workspace/Workspace.h"
 
 #include <QJsonDocument>
@@ -75,7 +75,7 @@ protected:
         view.resize(352, 158);
         view.setInitialProperties({{QStringLiteral("store"), QVariant::fromValue<QObject*>(&store)},
                                    {QStringLiteral("kind"), QStringLiteral("music")}});
-        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/MusicWidget.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Music/MusicWidget.qml")));
         for (const QQmlError& error : view.errors())
             ADD_FAILURE() << error.toString().toStdString();
         view.show();

@@ -1,5 +1,5 @@
-#include "WidgetsPanel/Data/Media/NowPlayingApps.h"
-#include "WidgetsPanel/Data/Media/PlayerPresence.h"
+#include "WidgetsPanel/Music/NowPlaying/NowPlayingApps.h"
+#include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
 #include "Workspace/Workspace.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Clock/Clock.h"
-#include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
-#include "WidgetsPanel/Data/Media/PlayerPresence.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
 
 #include <QBuffer>
 #include <QFile>

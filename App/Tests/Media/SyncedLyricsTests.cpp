@@ -1,5 +1,5 @@
-#include "WidgetsPanel/Data/Media/LRCParser.h"
-#include "WidgetsPanel/Widgets/SyncedLyricsModel.h"
+#include "WidgetsPanel/Music/Lyrics/LRCParser.h"
+#include "WidgetsPanel/Music/SyncedLyricsModel.h"
 
 #include <gtest/gtest.h>
 

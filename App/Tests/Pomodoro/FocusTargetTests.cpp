@@ -1,7 +1,7 @@
 #include "PomodoroFixture.h"
 #include "ScriptedFocusCalendar.h"
 
-#include "WidgetsPanel/Data/FocusTargetList.h"
+#include "WidgetsPanel/Pomodoro/Data/FocusTargetList.h"
 
 namespace {
 

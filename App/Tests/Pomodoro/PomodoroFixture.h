@@ -4,7 +4,7 @@
 #include "Clock/Clock.h"
 #include "Scheduler/Scheduler.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Data/PomodoroEngine.h"
+#include "WidgetsPanel/Pomodoro/Data/PomodoroEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PomodoroFixture.h"
 
-#include "WidgetsPanel/Data/PomodoroPanelState.h"
+#include "WidgetsPanel/Pomodoro/Data/PomodoroPanelState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Data/PomodoroSession.h"
+#include "WidgetsPanel/Pomodoro/Data/PomodoroSession.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 
 #include <QtMath>

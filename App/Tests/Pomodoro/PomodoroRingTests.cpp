@@ -1,8 +1,8 @@
 #include "PomodoroFixture.h"
 
-#include "WidgetsPanel/Data/PomodoroRingGeometry.h"
-#include "WidgetsPanel/Data/PomodoroRingState.h"
-#include "WidgetsPanel/Data/PomodoroTimeline.h"
+#include "WidgetsPanel/Pomodoro/Data/PomodoroRingGeometry.h"
+#include "WidgetsPanel/Pomodoro/Data/PomodoroRingState.h"
+#include "WidgetsPanel/Pomodoro/Data/PomodoroTimeline.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 #include "PomodoroFixture.h"
 #include "ScriptedFocusCalendar.h"
 
-#include "WidgetsPanel/Widgets/PendingWidgetProviders.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/PendingWidgetProviders.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -45,7 +45,7 @@ protected:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         WidgetsPanelQml::install(qml);
-        QQmlComponent component(&qml, QUrl("qrc:/kestovan/shell/WidgetsPanel/Widgets/" + file));
+        QQmlComponent component(&qml, QUrl("qrc:/kestovan/shell/WidgetsPanel/Pomodoro/" + file));
         QVariantMap properties = extra;
         properties.insert("store", QVariant::fromValue<QObject*>(&store()));
         m_view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WidgetsPanel/Data/FocusTargetCalendar.h"
+#include "WidgetsPanel/Pomodoro/Data/FocusTargetCalendar.h"
 
 #include <QStringList>
 

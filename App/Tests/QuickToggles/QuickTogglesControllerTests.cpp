@@ -1,7 +1,7 @@
 #include "QuickTogglesFixture.h"
 
 #include "DesignSystem/Appearance/Appearance.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "Scheduler/Scheduler.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
-#include "WidgetsPanel/Data/QuickToggles/DesktopQuickTogglesController.h"
+#include "WidgetsPanel/QuickToggles/DesktopQuickTogglesController.h"
 #include "Workspace/Workspace.h"
 
 #include <QMutex>

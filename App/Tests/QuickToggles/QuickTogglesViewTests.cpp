@@ -4,8 +4,8 @@
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "TestSupport/QuickItems.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,7 @@ protected:
         view.setInitialProperties(properties);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(size);
-        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file))));
+        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/QuickToggles/%1").arg(QLatin1String(file))));
         ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

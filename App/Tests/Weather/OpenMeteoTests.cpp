@@ -1,5 +1,5 @@
 #include "Defaults/UserDefaults.h"
-#include "WidgetsPanel/Data/Weather/OpenMeteo.h"
+#include "WidgetsPanel/Weather/Data/OpenMeteo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "WidgetsPanel/Data/Weather/WeatherCondition.h"
+#include "WidgetsPanel/Weather/Data/WeatherCondition.h"
 
 #include <gtest/gtest.h>
 

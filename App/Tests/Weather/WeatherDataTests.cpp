@@ -1,5 +1,5 @@
-#include "WidgetsPanel/Data/Weather/WeatherData.h"
-#include "WidgetsPanel/Data/Weather/WeatherUnit.h"
+#include "WidgetsPanel/Weather/Data/WeatherData.h"
+#include "WidgetsPanel/Weather/Data/WeatherUnit.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
 #include "TestSupport/Waiting.h"
-#include "WidgetsPanel/Data/Weather/WeatherLocator.h"
+#include "WidgetsPanel/Weather/Data/WeatherLocator.h"
 
 #include <gtest/gtest.h>
 

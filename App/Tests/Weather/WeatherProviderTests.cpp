@@ -3,7 +3,7 @@
 #include "TestSupport/Waiting.h"
 #include "WeatherRecordings.h"
 #include "Workspace/Workspace.h"
-#include "WidgetsPanel/Data/Weather/ForecastWeatherProvider.h"
+#include "WidgetsPanel/Weather/Data/ForecastWeatherProvider.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -1,4 +1,4 @@
-#include "WidgetsPanel/Data/Weather/WeatherTexts.h"
+#include "WidgetsPanel/Weather/Data/WeatherTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 #include "WeatherRecordings.h"
-#include "WidgetsPanel/Data/Weather/ForecastWeatherProvider.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Weather/Data/ForecastWeatherProvider.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -57,7 +57,7 @@ protected:
         view.setInitialProperties(properties);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(size);
-        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/%1").arg(QLatin1String(file))));
+        view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Weather/%1").arg(QLatin1String(file))));
         ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

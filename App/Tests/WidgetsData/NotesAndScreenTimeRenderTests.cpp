@@ -3,7 +3,7 @@
 #include "DesignSystem/Palette/SystemColor.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
-#include "WidgetsPanel/Widgets/ScreenTimeViews.h"
+#include "WidgetsPanel/ScreenTime/ScreenTimeViews.h"
 
 #include <gtest/gtest.h>
 

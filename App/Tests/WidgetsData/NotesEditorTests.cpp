@@ -1,7 +1,7 @@
 #include "Clock/Clock.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
-#include "WidgetsPanel/Data/Notes/NoteEditors.h"
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteEditors.h"
 
 #include <QTest>
 

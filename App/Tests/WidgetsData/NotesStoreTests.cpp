@@ -1,7 +1,7 @@
 #include "Clock/Clock.h"
 #include "Paths/Paths.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeCategory.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeFormat.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeSlice.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeCategory.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeFormat.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeSlice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Clock/Clock.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeDayFile.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeTrackable.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeTrackable.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeTracker.h"
 #include "Workspace/ApplicationActivity.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -33,7 +33,7 @@ protected:
                 property int clicks: 0
                 DetailPanelCloseButton { x: 30; y: 30; onClicked: parent.clicks += 1 }
             })",
-                          QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Widgets/CloseButtonTest.qml")));
+                          QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Chrome/CloseButtonTest.qml")));
         root.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(root) << component.errorString().toStdString();
         window.resize(100, 100);

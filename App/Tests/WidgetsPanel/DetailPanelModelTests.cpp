@@ -1,6 +1,6 @@
 #include "Support/ManualTicker.h"
-#include "WidgetsPanel/Widgets/DetailPanelModel.h"
-#include "WidgetsPanel/Widgets/DetailReveal.h"
+#include "WidgetsPanel/Chrome/DetailPanelModel.h"
+#include "WidgetsPanel/Chrome/DetailReveal.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WidgetsPanel/Widgets/WidgetProviders.h"
+#include "WidgetsPanel/Store/WidgetProviders.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
-#include "WidgetsPanel/Widgets/WidgetDrop.h"
-#include "WidgetsPanel/Widgets/WidgetLayout.h"
+#include "WidgetsPanel/Store/WidgetDrop.h"
+#include "WidgetsPanel/Store/WidgetLayout.h"
 
 #include <QSignalSpy>
 

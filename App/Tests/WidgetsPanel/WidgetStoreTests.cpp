@@ -1,7 +1,7 @@
 #include "RecordingProviders.h"
 #include "Support/ManualTicker.h"
 #include "TestSupport/TemporaryHome.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "DesignSystem/Palette/HexColor.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
-#include "WidgetsPanel/Widgets/LeftPointerBubble.h"
-#include "WidgetsPanel/Widgets/WidgetCardSize.h"
-#include "WidgetsPanel/Widgets/WidgetsBackdropGeometry.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Chrome/LeftPointerBubble.h"
+#include "WidgetsPanel/Store/WidgetCardSize.h"
+#include "WidgetsPanel/Chrome/WidgetsBackdropGeometry.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
-#include "WidgetsPanel/Widgets/WidgetLayout.h"
+#include "WidgetsPanel/Store/WidgetLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "Support/ShellFixture.h"
 #include "WidgetsPanel/Panel/WidgetsPanelHost.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetViewRegistry.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetViewRegistry.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Calendar"
 
 // The calendar detail panel, 460 x 560 as the detail window lays it out: with access
 // (light and dark), without reminders access, refused, and undecided.

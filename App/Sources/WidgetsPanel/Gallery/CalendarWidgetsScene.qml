@@ -1,7 +1,9 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Calendar"
+import "../DayProgress"
+import "../WorldClock"
 
 // The cards at 13:30 on a Wednesday in Berlin, light (left) and dark (right): the calendar
 // card with access, without reminders access, refused and undecided; the day progress in

@@ -4,10 +4,10 @@
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
-#include "WidgetsPanel/Data/StoreCalendarProvider.h"
+#include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,9 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Batteries"
+import "../Bluetooth"
+import "../System"
 
 // The device cards, light (left) and dark (right): the Batteries card with the six sample
 // devices and with the computer alone; the Bluetooth card with the sample devices, refused

@@ -4,14 +4,14 @@
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "Tools/ToolRunner.h"
-#include "WidgetsPanel/Data/Batteries/BatteryLevels.h"
-#include "WidgetsPanel/Data/Bluetooth/BluetoothDevices.h"
-#include "WidgetsPanel/Data/System/SystemDetailSampler.h"
-#include "WidgetsPanel/Data/System/SystemSetup.h"
-#include "WidgetsPanel/Data/System/SystemSummarySampler.h"
+#include "WidgetsPanel/Batteries/BatteryLevels.h"
+#include "WidgetsPanel/Bluetooth/BluetoothDevices.h"
+#include "WidgetsPanel/System/SystemDetailSampler.h"
+#include "WidgetsPanel/System/SystemSetup.h"
+#include "WidgetsPanel/System/SystemSummarySampler.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QCoreApplication>
 

@@ -5,13 +5,13 @@
 #include "AudioOutput/AudioBackend.h"
 #include "Clock/Clock.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
-#include "WidgetsPanel/Data/Media/AdapterNowPlayingProvider.h"
-#include "WidgetsPanel/Data/Media/BackendAudioOutputProvider.h"
-#include "WidgetsPanel/Data/Media/LRCParser.h"
-#include "WidgetsPanel/Data/Media/LrclibLyricsProvider.h"
-#include "WidgetsPanel/Data/Media/PlayerPresence.h"
-#include "WidgetsPanel/Widgets/DetailPanelModel.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Music/AudioOutput/BackendAudioOutputProvider.h"
+#include "WidgetsPanel/Music/Lyrics/LRCParser.h"
+#include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
+#include "WidgetsPanel/Chrome/DetailPanelModel.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

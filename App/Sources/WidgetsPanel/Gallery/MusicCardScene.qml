@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Music"
 
 // One MusicWidget per store, in a row, light above dark.
 Column {

@@ -1,6 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
-import "../Widgets"
+import "../Notes"
+import "../ScreenTime"
 
 // Rows: the notes card with a note, without one; the screen-time card with a day of use,
 // without; light on the left and dark on the right.

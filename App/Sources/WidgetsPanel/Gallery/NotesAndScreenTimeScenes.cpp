@@ -5,11 +5,11 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "Panel/FrameTicker.h"
 #include "Session/SessionEvents.h"
-#include "WidgetsPanel/Data/Notes/DefaultsNotesStore.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeDayFile.h"
-#include "WidgetsPanel/Data/ScreenTime/ScreenTimeTracker.h"
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeTracker.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
 #include "Workspace/ApplicationActivity.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 import QtQuick
 import Kestovan.DesignSystem
-import "../Widgets"
+import "../Pomodoro"
 
 // The pomodoro card in each engine state (rows: idle, running, paused, awaiting), light on
 // the left and dark on the right.

@@ -1,6 +1,6 @@
 import QtQuick
 import Kestovan.DesignSystem
-import "../Widgets"
+import "../Pomodoro"
 
 // The pomodoro detail: idle with today's focus targets (light, dark), awaiting the next
 // session, the custom-timer editor and the timer list settings.

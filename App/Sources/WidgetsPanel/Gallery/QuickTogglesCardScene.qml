@@ -1,6 +1,6 @@
 import QtQuick
 import Kestovan.DesignSystem
-import "../Widgets"
+import "../QuickToggles"
 
 // The quick toggles card in each state (rows: all off, switches on, Empty Trash confirming),
 // light on the left and dark on the right.

@@ -1,6 +1,6 @@
 import QtQuick
 import Kestovan.DesignSystem
-import "../Widgets"
+import "../QuickToggles"
 
 // The quick toggles detail with Dark Mode, Keep Awake and Hidden Files on, light and dark.
 Row {

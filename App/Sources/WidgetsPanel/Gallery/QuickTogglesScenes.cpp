@@ -6,9 +6,9 @@
 #include "DesktopToggles/ScriptedDesktopToggles.h"
 #include "Panel/FrameTicker.h"
 #include "Scheduler/Scheduler.h"
-#include "WidgetsPanel/Data/QuickToggles/DesktopQuickTogglesController.h"
+#include "WidgetsPanel/QuickToggles/DesktopQuickTogglesController.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
 
 #include <QCoreApplication>
 

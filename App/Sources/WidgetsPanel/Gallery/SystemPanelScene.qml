@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../System"
 
 // The System detail panel over this machine, 460 x 560 as the detail window lays it out,
 // light and dark.

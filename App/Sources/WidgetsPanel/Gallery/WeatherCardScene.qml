@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Weather"
 
 // The weather card in Lisbon, light (left) and dark (right): the placeholder before any
 // reading, a reading by day and by night, a refresh under way, no network, and location

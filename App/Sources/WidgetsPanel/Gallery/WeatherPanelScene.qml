@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Weather"
 
 // The weather page in Lisbon: a reading by day and by night, location access refused
 // without a reading, and the first reading on its way.

@@ -2,11 +2,11 @@
 
 #include "Defaults/UserDefaults.h"
 #include "DesignSystem/Gallery/GalleryScenes.h"
-#include "WidgetsPanel/Data/Weather/ForecastWeatherProvider.h"
+#include "WidgetsPanel/Weather/Data/ForecastWeatherProvider.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>

@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Chrome"
 
 // The detail bubble at reveal 0.5, its caret 180 pt down, light and dark.
 Row {

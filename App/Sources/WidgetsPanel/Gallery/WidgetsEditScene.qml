@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Chrome"
 
 // Edit mode: badges on the cards, the gallery of the kinds not placed, "Done".
 Row {

@@ -1,7 +1,7 @@
 import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
-import "../Widgets"
+import "../Chrome"
 
 // Floating (faint backdrop) and panel (glow) looks, each light and dark, over a desktop tint.
 Row {

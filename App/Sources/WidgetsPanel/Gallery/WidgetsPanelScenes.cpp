@@ -13,10 +13,10 @@
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 #include "Clock/Clock.h"
 #include "Scheduler/Scheduler.h"
-#include "WidgetsPanel/Data/FocusTargetCalendar.h"
-#include "WidgetsPanel/Data/PomodoroEngine.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Pomodoro/Data/FocusTargetCalendar.h"
+#include "WidgetsPanel/Pomodoro/Data/PomodoroEngine.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

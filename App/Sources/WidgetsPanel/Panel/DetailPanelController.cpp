@@ -4,8 +4,8 @@
 #include "Screens/ScreenSpace.h"
 #include "Screens/Screens.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QPointer>
 #include <QQmlEngine>

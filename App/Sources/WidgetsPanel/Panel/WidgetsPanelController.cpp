@@ -7,8 +7,8 @@
 #include "WidgetsPanel/Panel/DetailPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
-#include "WidgetsPanel/Widgets/WidgetsPanelQml.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

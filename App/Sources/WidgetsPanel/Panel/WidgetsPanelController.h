@@ -4,7 +4,7 @@
 #include "Panel/FrameTicker.h"
 #include "Screens/Screens.h"
 #include "WidgetsPanel/Panel/WidgetsPanelWindow.h"
-#include "WidgetsPanel/Widgets/WidgetProviders.h"
+#include "WidgetsPanel/Store/WidgetProviders.h"
 
 #include <QObject>
 

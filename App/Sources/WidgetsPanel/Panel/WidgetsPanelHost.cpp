@@ -7,7 +7,7 @@
 #include "Panel/WindowFrameAnimator.h"
 #include "System/GlobalHotKey.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
-#include "WidgetsPanel/Widgets/WidgetStore.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
 
 #include <QPointer>
 

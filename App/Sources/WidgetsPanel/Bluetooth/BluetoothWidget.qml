@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+import "../Chrome"
+
+// The Bluetooth card: the devices with their state and batteries, connecting or
+// disconnecting one with a click; a message instead when access or power is missing.
+WidgetCard {
+    id: card
+
+    property QtObject store
+    property string kind
+    property Item scroller
+
+    readonly property QtObject provider: store ? store.bluetooth : null
+    readonly property var message: provider ? BluetoothViews.message(provider.access, provider.isPoweredOn,
+                                                                      provider.showsSampleDevices, provider.deviceCount) : null
+    readonly property color red: "#ff3b30"
+
+    objectName: "bluetoothWidget"
+    size: provider && provider.deviceCount > 3 ? "large" : "medium"
+    Accessible.name: qsTr("Bluetooth")
+
+    Column {
+        width: parent.width
+        spacing: 10
+
+        WidgetHeader {
+            title: qsTr("Bluetooth")
+            symbol: "wave.3.right"
+            tint: "#007aff"
+            colorScheme: card.colorScheme
+            Item {
+                objectName: "bluetoothSettingsButton"
+                width: 18
+                height: 18
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Bluetooth Settings")
+                Accessible.onPressAction: card.provider.openBluetoothSettings()
+                SymbolImage {
+                    anchors.centerIn: parent
+                    width: 13
+                    height: 13
+                    name: "gearshape"
+                    color: KestovanColor.metaLabel(card.colorScheme)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: card.provider.openBluetoothSettings()
+                }
+            }
+        }
+
+        // Access, power or an empty list
+        Column {
+            objectName: "bluetoothMessage"
+            visible: card.message !== null && card.message !== undefined
+            width: parent.width
+            spacing: 8
+            MetaText {
+                objectName: "bluetoothMessageText"
+                width: parent.width
+                colorScheme: card.colorScheme
+                text: card.message ? card.message.text : ""
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+            }
+            Controls.Button {
+                objectName: "bluetoothMessageButton"
+                visible: card.message ? card.message.button !== "" : false
+                text: card.message ? card.message.button : ""
+                font.pixelSize: 11
+                padding: 4
+                onClicked: card.provider.openBluetoothSettings()
+            }
+        }
+
+        Column {
+            objectName: "bluetoothRows"
+            visible: !(card.message !== null && card.message !== undefined)
+            width: parent.width
+            spacing: 4
+            Repeater {
+                model: card.provider ? card.provider.rows : []
+                delegate: Item {
+                    id: row
+                    required property var modelData
+                    objectName: "device-" + modelData.id
+                    readonly property bool highlighted: pointer.containsMouse && modelData.canToggle
+                    width: parent.width
+                    height: 34
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: KestovanColor.withOpacity(KestovanColor.primary(card.colorScheme), row.highlighted ? 0.08 : 0)
+                    }
+                    SymbolImage {
+                        id: icon
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26
+                        height: 18
+                        name: modelData.symbol
+                        color: modelData.isConnected ? KestovanColor.primary(card.colorScheme) : KestovanColor.metaLabel(card.colorScheme)
+                    }
+                    Column {
+                        x: icon.x + icon.width + 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: trailing.x - x - 4
+                        PlainText {
+                            objectName: "deviceName"
+                            width: parent.width
+                            text: modelData.name
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            elide: Text.ElideRight
+                            color: KestovanColor.primary(card.colorScheme)
+                        }
+                        MetaText {
+                            objectName: "deviceStatus"
+                            colorScheme: card.colorScheme
+                            text: modelData.status
+                            font.pixelSize: 10
+                        }
+                    }
+                    Item {
+                        id: trailing
+                        anchors.right: parent.right
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: modelData.isBusy ? spinner.width : badges.width
+                        height: 16
+                        OnScreenSpinner {
+                            id: spinner
+                            objectName: "deviceSpinner"
+                            visible: modelData.isBusy
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            padding: 0
+                        }
+                        Row {
+                            id: badges
+                            objectName: "deviceBadges"
+                            visible: !modelData.isBusy
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+                            Repeater {
+                                model: modelData.badges
+                                delegate: Row {
+                                    required property var modelData
+                                    spacing: 2
+                                    MetaText {
+                                        visible: modelData.label !== ""
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        colorScheme: card.colorScheme
+                                        text: modelData.label
+                                        font.pixelSize: 11
+                                        font.weight: Font.Medium
+                                    }
+                                    SymbolImage {
+                                        visible: modelData.symbol !== ""
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 14
+                                        height: 9
+                                        name: modelData.symbol
+                                        color: modelData.low ? card.red : KestovanColor.metaLabel(card.colorScheme)
+                                    }
+                                    PlainText {
+                                        objectName: "badgeText"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: modelData.text
+                                        font.pixelSize: 11
+                                        font.weight: Font.Medium
+                                        color: modelData.low ? card.red : KestovanColor.primary(card.colorScheme)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    MouseArea {
+                        id: pointer
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: mouse => {
+                            if (mouse.button === Qt.RightButton) {
+                                const menu = deviceMenu.createObject(row)
+                                menu.popup(mouse.x, mouse.y)
+                            } else if (modelData.canToggle && !modelData.isBusy) {
+                                card.provider.toggle(modelData.id)
+                            }
+                        }
+                    }
+                    Component {
+                        id: deviceMenu
+                        Controls.Menu {
+                            objectName: "deviceMenu"
+                            onClosed: destroy()
+                            Controls.MenuItem {
+                                objectName: "toggleDevice"
+                                visible: row.modelData.canToggle
+                                height: visible ? implicitHeight : 0
+                                text: row.modelData.isConnected ? qsTr("Disconnect") : qsTr("Connect")
+                                onTriggered: card.provider.toggle(row.modelData.id)
+                            }
+                            Controls.MenuItem {
+                                objectName: "forgetDevice"
+                                visible: row.modelData.isSample || !row.modelData.isConnected
+                                height: visible ? implicitHeight : 0
+                                text: row.modelData.isSample ? qsTr("Hide Sample Devices") : qsTr("Remove from List")
+                                onTriggered: card.provider.forget(row.modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "WidgetsPanel/Calendar/CalendarTexts.h"
+
+#include "WidgetsPanel/Time/SystemCalendar.h"
+#include "WidgetsPanel/Chrome/DateFormats.h"
+
+#include <QCoreApplication>
+
+namespace CalendarTexts {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CalendarWidget", text);
+}
+
+QString timeRange(const UpcomingEvent& event, const SystemCalendar& calendar)
+{
+    return DateFormats::shortTime(event.start, calendar) + QStringLiteral(" \u2013 ") + DateFormats::shortTime(event.end, calendar);
+}
+
+}
+
+QString eventTime(const UpcomingEvent& event, Date now, const SystemCalendar& calendar)
+{
+    QString prefix;
+    if (calendar.dayOf(event.start) != calendar.dayOf(now) && event.start >= now)
+        prefix = calendar.locale().dayName(calendar.local(event.start).date().dayOfWeek(), QLocale::LongFormat) + QStringLiteral(" · ");
+    return prefix + agendaTime(event, calendar);
+}
+
+QString agendaTime(const UpcomingEvent& event, const SystemCalendar& calendar)
+{
+    return event.isAllDay ? tr("All day") : timeRange(event, calendar);
+}
+
+QString reminderDue(const DueReminder& reminder, bool showsDay, Date now, const SystemCalendar& calendar)
+{
+    const QString time = DateFormats::shortTime(reminder.due, calendar);
+    if (reminder.due < calendar.startOfDay(now)) {
+        const QString day = DateFormats::skeleton(reminder.due, QStringLiteral("dMMM"), calendar);
+        return reminder.hasDueTime ? tr("Overdue · %1, %2").arg(day, time) : tr("Overdue · %1").arg(day);
+    }
+    if (showsDay)
+        return reminder.hasDueTime ? time : tr("All day");
+    return reminder.hasDueTime ? tr("Reminder · %1").arg(time) : tr("Reminder · Today");
+}
+
+QString dayTitle(Date day, Date now, const SystemCalendar& calendar)
+{
+    const QString date = DateFormats::skeleton(day, QStringLiteral("EEEEdMMMM"), calendar);
+    const QDate shown = calendar.dayOf(day);
+    const QDate today = calendar.dayOf(now);
+    if (shown == today)
+        return tr("Today · %1").arg(date);
+    if (shown == today.addDays(1))
+        return tr("Tomorrow · %1").arg(date);
+    return date;
+}
+
+QString monthTitle(Date month, const SystemCalendar& calendar)
+{
+    return DateFormats::skeleton(month, QStringLiteral("MMMMy"), calendar);
+}
+
+}

@@ -1,0 +1,400 @@
+#include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
+
+#include "Concurrency/HandOff.h"
+#include "Logging/Log.h"
+#include "Workspace/Workspace.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+const QLoggingCategory& logCategory()
+{
+    return Log::category(QStringLiteral("CalendarWidgets"));
+}
+
+// A calendar without a colour of its own is drawn in the system blue; a list without one
+// in the system orange.
+const QColor& defaultEventColor()
+{
+    static const QColor color(0x00, 0x7A, 0xFF);
+    return color;
+}
+
+const QColor& defaultReminderColor()
+{
+    static const QColor color(0xFF, 0x95, 0x00);
+    return color;
+}
+
+QColor colorOf(const std::optional<CalendarSource>& source, const QColor& fallback)
+{
+    if (!source || !source->color)
+        return fallback;
+    return QColor::fromRgbF(float(source->color->red), float(source->color->green), float(source->color->blue));
+}
+
+CalendarAccess accessFrom(CalendarAuthorization status)
+{
+    switch (status) {
+    case CalendarAuthorization::notDetermined:
+        return CalendarAccess::unknown;
+    case CalendarAuthorization::fullAccess:
+        return CalendarAccess::granted;
+    case CalendarAuthorization::restricted:
+    case CalendarAuthorization::denied:
+    case CalendarAuthorization::writeOnly:
+        return CalendarAccess::denied;
+    }
+    return CalendarAccess::denied;
+}
+
+// The moment a reminder's due date stands for: in its own zone when it names one, else in
+// the calendar's; midnight when it has no time.
+std::optional<Date> dueDate(const DueDateComponents& due, const SystemCalendar& calendar)
+{
+    const QDate day(due.year, due.month, due.day);
+    const int hour = due.hour.value_or(0);
+    const int minute = due.hour ? due.minute.value_or(0) : 0;
+    if (due.timeZone) {
+        const QTimeZone named(due.timeZone->toUtf8());
+        if (named.isValid())
+            return FixedSystemCalendar(named, calendar.locale()).dateAt(day, hour, minute);
+    }
+    return calendar.dateAt(day, hour, minute);
+}
+
+}
+
+QList<DueReminder> dueReminders(const QList<CalendarReminder>& reminders, const SystemCalendar& calendar)
+{
+    QList<DueReminder> due;
+    for (const CalendarReminder& reminder : reminders) {
+        if (!reminder.dueDateComponents)
+            continue;
+        const std::optional<Date> when = dueDate(*reminder.dueDateComponents, calendar);
+        if (!when)
+            continue;
+        due.append({ reminder.id, reminder.title.value_or(QString()), *when, reminder.dueDateComponents->hour.has_value(),
+                     colorOf(reminder.list, defaultReminderColor()) });
+    }
+    std::stable_sort(due.begin(), due.end(), [](const DueReminder& a, const DueReminder& b) { return a.due < b.due; });
+    return due;
+}
+
+StoreCalendarProvider::StoreCalendarProvider(std::unique_ptr<CalendarStore> store, const WidgetTime& time, QObject* parent)
+    : CalendarProvider(parent), m_store(std::move(store)), m_time(time)
+{
+}
+
+StoreCalendarProvider::~StoreCalendarProvider() = default;
+
+void StoreCalendarProvider::start()
+{
+    const CalendarAuthorization status = m_store->authorizationStatus(CalendarEntity::events);
+    if (status == CalendarAuthorization::notDetermined) {
+        requestAccess(CalendarEntity::events);
+        return;
+    }
+    setAccess(accessFrom(status));
+    if (m_access == CalendarAccess::granted) {
+        observeChanges();
+        refresh();
+    }
+}
+
+void StoreCalendarProvider::startReminders()
+{
+    if (m_remindersStarted) {
+        refreshReminders();
+        return;
+    }
+    m_remindersStarted = true;
+    const CalendarAuthorization status = m_store->authorizationStatus(CalendarEntity::reminders);
+    if (status == CalendarAuthorization::notDetermined) {
+        requestAccess(CalendarEntity::reminders);
+        return;
+    }
+    setReminderAccess(accessFrom(status));
+    if (m_reminderAccess == CalendarAccess::granted) {
+        observeChanges();
+        refreshReminders();
+    }
+}
+
+void StoreCalendarProvider::requestAccess(CalendarEntity entity)
+{
+    // While the question is open the access stays unknown; an error counts as a refusal.
+    handOff(m_store->requestFullAccess(entity), this, [this, entity](const CalendarStoreResult& result) {
+        const CalendarAccess answer = result.succeeded ? CalendarAccess::granted : CalendarAccess::denied;
+        if (entity == CalendarEntity::events) {
+            setAccess(answer);
+            if (answer == CalendarAccess::granted) {
+                observeChanges();
+                refresh();
+            }
+        } else {
+            setReminderAccess(answer);
+            if (answer == CalendarAccess::granted) {
+                observeChanges();
+                refreshReminders();
+            }
+        }
+    });
+}
+
+void StoreCalendarProvider::refresh()
+{
+    ++m_revision;
+    emit revisionChanged();
+    if (m_remindersStarted)
+        refreshReminders();
+    if (m_access != CalendarAccess::granted
+        && m_store->authorizationStatus(CalendarEntity::events) == CalendarAuthorization::fullAccess) {
+        setAccess(CalendarAccess::granted);
+        observeChanges();
+    }
+    if (m_access == CalendarAccess::granted)
+        reloadEvents();
+}
+
+void StoreCalendarProvider::reloadEvents()
+{
+    const SystemCalendar& calendar = m_time.calendar();
+    const Date now = m_time.now();
+    const Date windowEnd = calendar.startOfDay(now).addingSeconds(windowSeconds);
+    QList<UpcomingEvent> next;
+    for (const UpcomingEvent& event : upcoming(m_store->loadedEvents(now, windowEnd))) {
+        if (event.end > now)
+            next.append(event);
+    }
+    sortForDisplay(next);
+    if (next.size() > eventLimit)
+        next.resize(eventLimit);
+    setEvents(std::move(next));
+}
+
+void StoreCalendarProvider::refreshReminders()
+{
+    if (m_reminderAccess != CalendarAccess::granted
+        && m_store->authorizationStatus(CalendarEntity::reminders) == CalendarAuthorization::fullAccess) {
+        setReminderAccess(CalendarAccess::granted);
+        observeChanges();
+    }
+    if (m_reminderAccess != CalendarAccess::granted)
+        return;
+    const int generation = ++m_reminderGeneration;
+    handOff(m_store->incompleteReminders(), this, [this, generation](const QList<CalendarReminder>& fetched) {
+        if (generation != m_reminderGeneration)
+            return; // a newer fetch or a completion came meanwhile
+        setReminders(dueReminders(fetched, m_time.calendar()));
+    });
+}
+
+void StoreCalendarProvider::observeChanges()
+{
+    if (m_observing)
+        return;
+    m_observing = true;
+    connect(m_store.get(), &CalendarStore::changed, this, &StoreCalendarProvider::refresh);
+}
+
+QList<UpcomingEvent> StoreCalendarProvider::upcoming(const QList<CalendarEvent>& events) const
+{
+    QList<UpcomingEvent> result;
+    result.reserve(events.size());
+    for (const CalendarEvent& event : events) {
+        if (!event.startDate || !event.endDate || !event.calendar)
+            continue;
+        const QString identifier = event.id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() : event.id;
+        UpcomingEvent upcoming;
+        upcoming.id = identifier + u'@' + shortestDecimalText(event.startDate->unixSeconds());
+        upcoming.title = event.title.value_or(QString());
+        upcoming.start = *event.startDate;
+        upcoming.end = *event.endDate;
+        upcoming.isAllDay = event.isAllDay;
+        upcoming.color = colorOf(event.calendar, defaultEventColor());
+        if (event.location && !event.location->isEmpty())
+            upcoming.location = event.location;
+        upcoming.calendarName = event.calendar->title;
+        result.append(std::move(upcoming));
+    }
+    return result;
+}
+
+QList<UpcomingEvent> StoreCalendarProvider::eventsOn(Date day, const SystemCalendar& calendar)
+{
+    if (m_access != CalendarAccess::granted)
+        return {};
+    const QDate date = calendar.dayOf(day);
+    if (!date.isValid())
+        return {};
+    QList<UpcomingEvent> events = upcoming(m_store->loadedEvents(calendar.startOfDay(date), calendar.startOfDay(date.addDays(1))));
+    sortForDisplay(events);
+    return events;
+}
+
+QMap<Date, QList<QColor>> StoreCalendarProvider::eventColors(Date inMonthOf, const SystemCalendar& calendar)
+{
+    QMap<Date, QList<QColor>> colors;
+    if (m_access != CalendarAccess::granted)
+        return colors;
+    const QDate day = calendar.dayOf(inMonthOf);
+    if (!day.isValid())
+        return colors;
+    const QDate firstDay(day.year(), day.month(), 1);
+    const Date monthStart = calendar.startOfDay(firstDay);
+    const Date monthEnd = calendar.startOfDay(firstDay.addMonths(1));
+    for (const UpcomingEvent& event : upcoming(m_store->loadedEvents(monthStart, monthEnd))) {
+        const Date limit = std::min(event.end, monthEnd);
+        QDate cursor = calendar.dayOf(std::max(event.start, monthStart));
+        for (Date dayStart = calendar.startOfDay(cursor); dayStart < limit; dayStart = calendar.startOfDay(cursor)) {
+            QList<QColor>& dayColors = colors[dayStart];
+            if (dayColors.size() < 3 && !dayColors.contains(event.color))
+                dayColors.append(event.color);
+            cursor = cursor.addDays(1);
+            if (!cursor.isValid())
+                break;
+        }
+    }
+    return colors;
+}
+
+QList<DueReminder> StoreCalendarProvider::remindersOn(Date date, const SystemCalendar& calendar) const
+{
+    const QDate day = calendar.dayOf(date);
+    if (!day.isValid())
+        return {};
+    const Date start = calendar.startOfDay(day);
+    const Date end = calendar.startOfDay(day.addDays(1));
+    const bool isToday = day == calendar.dayOf(m_time.now());
+    QList<DueReminder> due;
+    for (const DueReminder& reminder : m_reminders) {
+        if ((isToday || reminder.due >= start) && reminder.due < end)
+            due.append(reminder);
+    }
+    return due;
+}
+
+QList<DueReminder> StoreCalendarProvider::remindersDueToday() const
+{
+    const Date tomorrow = m_time.calendar().startOfNextDay(m_time.now());
+    QList<DueReminder> due;
+    for (const DueReminder& reminder : m_reminders) {
+        if (reminder.due < tomorrow)
+            due.append(reminder);
+    }
+    return due;
+}
+
+void StoreCalendarProvider::complete(const QString& reminderID)
+{
+    if (m_completing.contains(reminderID))
+        return;
+    m_completing.insert(reminderID);
+    emit completingReminderIDsChanged();
+    QTimer::singleShot(completionDelayMs, this, [this, reminderID] { finishCompletion(reminderID); });
+}
+
+void StoreCalendarProvider::finishCompletion(const QString& reminderID)
+{
+    handOff(m_store->calendarItem(reminderID), this, [this, reminderID](const std::optional<CalendarItem>& item) {
+        const auto* stored = item ? std::get_if<CalendarReminder>(&*item) : nullptr;
+        if (!stored) {
+            // Gone from the store, or not a reminder: nothing to save, but it leaves.
+            drop(reminderID);
+            return;
+        }
+        CalendarReminder completed = *stored;
+        completed.isCompleted = true;
+        // A fetch already under way may still see it incomplete: its list is not applied.
+        // The store runs later fetches after the write.
+        ++m_reminderGeneration;
+        handOff(m_store->saveReminder(completed), this, [this, reminderID](const CalendarStoreResult& result) {
+            if (result.succeeded) {
+                drop(reminderID);
+                return;
+            }
+            // Still incomplete in the store: it stays listed, ready to be tapped again.
+            qCWarning(logCategory()) << "a reminder could not be saved as completed:" << result.error;
+            m_completing.remove(reminderID);
+            emit completingReminderIDsChanged();
+        });
+    });
+}
+
+void StoreCalendarProvider::drop(const QString& reminderID)
+{
+    QList<DueReminder> remaining = m_reminders;
+    remaining.removeIf([&](const DueReminder& reminder) { return reminder.id == reminderID; });
+    m_completing.remove(reminderID);
+    setReminders(std::move(remaining));
+    emit completingReminderIDsChanged();
+}
+
+void StoreCalendarProvider::openPrivacySettings()
+{
+    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars")));
+}
+
+void StoreCalendarProvider::openRemindersPrivacySettings()
+{
+    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Reminders")));
+}
+
+void StoreCalendarProvider::openCalendarApp()
+{
+    if (const auto app = Workspace::shared().appURL(QStringLiteral("com.apple.iCal")))
+        Workspace::shared().openURL(*app);
+}
+
+void StoreCalendarProvider::openRemindersApp()
+{
+    if (const auto app = Workspace::shared().appURL(QStringLiteral("com.apple.reminders")))
+        Workspace::shared().openURL(*app);
+}
+
+QStringList StoreCalendarProvider::completingReminderIDList() const
+{
+    QStringList ids(m_completing.cbegin(), m_completing.cend());
+    ids.sort();
+    return ids;
+}
+
+void StoreCalendarProvider::setAccess(CalendarAccess access)
+{
+    // Once granted, access stays granted for the life of the process.
+    if (m_access == access || m_access == CalendarAccess::granted)
+        return;
+    m_access = access;
+    emit accessChanged();
+}
+
+void StoreCalendarProvider::setReminderAccess(CalendarAccess access)
+{
+    if (m_reminderAccess == access || m_reminderAccess == CalendarAccess::granted)
+        return;
+    m_reminderAccess = access;
+    emit reminderAccessChanged();
+}
+
+void StoreCalendarProvider::setEvents(QList<UpcomingEvent> events)
+{
+    if (m_events == events)
+        return;
+    m_events = std::move(events);
+    emit eventsChanged();
+}
+
+void StoreCalendarProvider::setReminders(QList<DueReminder> reminders)
+{
+    if (m_reminders == reminders)
+        return;
+    m_reminders = std::move(reminders);
+    emit remindersChanged();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "CalendarStore/CalendarStore.h"
+#include "WidgetsPanel/Calendar/Data/CalendarItems.h"
+#include "WidgetsPanel/Store/WidgetProviders.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+class WidgetTime;
+
+// The widgets' one reader of calendars and reminders, over a calendar store of its own:
+// the next events until the end of tomorrow (for the calendar card), every incomplete
+// reminder with a due date, the events and colours of any day or month (for the detail
+// panels and the pomodoro timer, queried at each redraw from the store's loaded calendars),
+// completing a reminder, and the Calendar and Reminders shortcuts. Made at launch without
+// asking the store anything; the widget store starts and refreshes it, and afterwards it
+// follows the store's changes by itself. GUI thread only; the reminder fetch finishes on
+// the store's worker and is handed back here.
+class StoreCalendarProvider final : public CalendarProvider {
+    Q_OBJECT
+    Q_PROPERTY(QString access READ accessName NOTIFY accessChanged)
+    Q_PROPERTY(QString reminderAccess READ reminderAccessName NOTIFY reminderAccessChanged)
+    Q_PROPERTY(double revision READ revisionValue NOTIFY revisionChanged)
+    Q_PROPERTY(QStringList completingReminderIDs READ completingReminderIDList NOTIFY completingReminderIDsChanged)
+
+public:
+    // How long a tapped reminder shows as completing before it is saved.
+    static constexpr int completionDelayMs = 900;
+    // The card's events end this long after the start of today (fixed seconds).
+    static constexpr double windowSeconds = 172800;
+    static constexpr int eventLimit = 4;
+
+    StoreCalendarProvider(std::unique_ptr<CalendarStore> store, const WidgetTime& time, QObject* parent = nullptr);
+    ~StoreCalendarProvider() override;
+
+    void start() override;
+    void startReminders() override;
+    void refresh() override;
+    bool isEventAccessDecided() const override { return m_access != CalendarAccess::unknown; }
+    CalendarAccess access() const override { return m_access; }
+    QList<UpcomingEvent> eventsOn(Date day, const SystemCalendar& calendar) override;
+
+    CalendarAccess reminderAccess() const { return m_reminderAccess; }
+    const QList<UpcomingEvent>& events() const { return m_events; }
+    const QList<DueReminder>& reminders() const { return m_reminders; }
+    const QSet<QString>& completingReminderIDs() const { return m_completing; }
+    qint64 revision() const { return m_revision; }
+    CalendarStore& store() { return *m_store; }
+    const WidgetTime& time() const { return m_time; }
+
+    // The distinct calendar colours (at most 3) of the events on each day of the month of
+    // `date`, keyed by the start of the day; days without events have no key.
+    QMap<Date, QList<QColor>> eventColors(Date inMonthOf, const SystemCalendar& calendar);
+    // The cached reminders due on the day of `date`; for today also every overdue one.
+    QList<DueReminder> remindersOn(Date date, const SystemCalendar& calendar) const;
+    // The cached reminders due before the start of tomorrow, overdue ones included.
+    QList<DueReminder> remindersDueToday() const;
+
+    // Marks the reminder completing and, 0.9 s later, saves it completed and drops it; a
+    // second call while it completes does nothing.
+    Q_INVOKABLE void complete(const QString& reminderID);
+    Q_INVOKABLE void openPrivacySettings();
+    Q_INVOKABLE void openRemindersPrivacySettings();
+    Q_INVOKABLE void openCalendarApp();
+    Q_INVOKABLE void openRemindersApp();
+
+    // Raised by every reminder fetch and every saved completion.
+    int reminderGeneration() const { return m_reminderGeneration; }
+
+signals:
+    void accessChanged();
+    void eventsChanged();
+    void reminderAccessChanged();
+    void remindersChanged();
+    void completingReminderIDsChanged();
+    void revisionChanged();
+
+private:
+    QString accessName() const { return calendarAccessName(m_access); }
+    QString reminderAccessName() const { return calendarAccessName(m_reminderAccess); }
+    double revisionValue() const { return double(m_revision); }
+    QStringList completingReminderIDList() const;
+
+    void setAccess(CalendarAccess access);
+    void setReminderAccess(CalendarAccess access);
+    void setEvents(QList<UpcomingEvent> events);
+    void setReminders(QList<DueReminder> reminders);
+    void requestAccess(CalendarEntity entity);
+    void observeChanges();
+    void refreshReminders();
+    void reloadEvents();
+    void finishCompletion(const QString& reminderID);
+    void drop(const QString& reminderID);
+    // The store's occurrences as the widgets show them; events without a start, an end or
+    // a calendar are left out.
+    QList<UpcomingEvent> upcoming(const QList<CalendarEvent>& events) const;
+
+    std::unique_ptr<CalendarStore> m_store;
+    const WidgetTime& m_time;
+    CalendarAccess m_access = CalendarAccess::unknown;
+    QList<UpcomingEvent> m_events;
+    CalendarAccess m_reminderAccess = CalendarAccess::unknown;
+    QList<DueReminder> m_reminders;
+    QSet<QString> m_completing;
+    bool m_remindersStarted = false;
+    qint64 m_revision = 0;
+    bool m_observing = false;
+    // Raised at each reminder fetch and each saved completion: only the newest fetch's
+    // list is applied, so a late older one never brings a completed reminder back.
+    int m_reminderGeneration = 0;
+};
+
+// The store's reminders as the widgets list them, sorted by due date: those without a due
+// date, or whose due date forms no moment, are left out.
+QList<DueReminder> dueReminders(const QList<CalendarReminder>& reminders, const SystemCalendar& calendar);

@@ -1,0 +1,179 @@
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
+
+#include "DesignSystem/DesignSystemModule.h"
+#include "PanelUI/QmlSupport/PanelUIModule.h"
+#include "DesignSystem/Palette/HexColor.h"
+#include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
+#include "WidgetsPanel/Time/PeriodicTimeline.h"
+#include "WidgetsPanel/Calendar/CalendarPanelModel.h"
+#include "WidgetsPanel/Calendar/CalendarWidgetModel.h"
+#include "WidgetsPanel/DayProgress/DayProgressModel.h"
+#include "WidgetsPanel/DayProgress/DayProgressPanelModel.h"
+#include "WidgetsPanel/WorldClock/WorldClockModel.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
+#include "WidgetsPanel/Chrome/DetailReveal.h"
+#include "WidgetsPanel/Chrome/LeftPointerBubble.h"
+#include "WidgetsPanel/Store/WidgetCardSize.h"
+#include "WidgetsPanel/Store/WidgetDrop.h"
+#include "WidgetsPanel/Store/WidgetLayout.h"
+#include "WidgetsPanel/Store/WidgetViewRegistry.h"
+#include "WidgetsPanel/Chrome/WidgetsBackdropOutline.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+
+namespace WidgetsPanelQml {
+
+void registerTypes()
+{
+    static const bool registered = [] {
+        PanelUIModule::registerTypes();
+        const char* uri = "Kestovan.WidgetsPanel";
+        qmlRegisterType<LeftPointerBubble>(uri, 1, 0, "LeftPointerBubble");
+        qmlRegisterType<WidgetsBackdropOutline>(uri, 1, 0, "WidgetsBackdropOutline");
+        qmlRegisterType<PeriodicTimeline>(uri, 1, 0, "Timeline");
+        qmlRegisterType<CalendarWidgetModel>(uri, 1, 0, "CalendarWidgetModel");
+        qmlRegisterType<CalendarPanelModel>(uri, 1, 0, "CalendarPanelModel");
+        qmlRegisterType<WorldClockModel>(uri, 1, 0, "WorldClockModel");
+        qmlRegisterType<DayProgressModel>(uri, 1, 0, "DayProgressModel");
+        qmlRegisterType<DayProgressPanelModel>(uri, 1, 0, "DayProgressPanelModel");
+        qmlRegisterUncreatableType<WidgetTime>(uri, 1, 0, "WidgetTime", QStringLiteral("Views read store.time"));
+        qmlRegisterSingletonType<WidgetViews>(uri, 1, 0, "WidgetViews",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new WidgetViews; });
+        WidgetViewRegistry::installBuiltIns();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+void install(QQmlEngine& engine)
+{
+    registerTypes();
+    // The widgets' views share the settings kit's controls (the segment picker).
+    PanelUIModule::install(engine);
+}
+
+QUrl rootView()
+{
+    return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Chrome/WidgetsPanelRootView.qml"));
+}
+
+QUrl detailView()
+{
+    return QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Chrome/DetailPanelView.qml"));
+}
+
+}
+
+QColor WidgetViews::focusLight()
+{
+    static const QColor color = HexColor::color(u"#E8E8F2");
+    return color;
+}
+
+QColor WidgetViews::focusLightForeground()
+{
+    static const QColor color = HexColor::color(u"#000000");
+    return color;
+}
+
+QColor WidgetViews::focusDark()
+{
+    static const QColor color = HexColor::color(u"#454552");
+    return color;
+}
+
+QString WidgetViews::title(const QString& kind) const
+{
+    const auto parsed = WidgetKinds::fromRawValue(kind);
+    return parsed ? WidgetKinds::title(*parsed) : QString();
+}
+
+QString WidgetViews::summary(const QString& kind) const
+{
+    const auto parsed = WidgetKinds::fromRawValue(kind);
+    return parsed ? WidgetKinds::summary(*parsed) : QString();
+}
+
+QString WidgetViews::symbol(const QString& kind) const
+{
+    const auto parsed = WidgetKinds::fromRawValue(kind);
+    return parsed ? WidgetKinds::symbol(*parsed) : QString();
+}
+
+QColor WidgetViews::tint(const QString& kind) const
+{
+    const auto parsed = WidgetKinds::fromRawValue(kind);
+    return parsed ? WidgetKinds::tint(*parsed) : QColor();
+}
+
+QUrl WidgetViews::cardView(const QString& kind) const
+{
+    const auto parsed = WidgetKinds::fromRawValue(kind);
+    return parsed ? WidgetViewRegistry::cardView(*parsed) : QUrl();
+}
+
+QUrl WidgetViews::detailView(const QString& content) const
+{
+    const auto parsed = DetailContents::fromRawValue(content);
+    return parsed ? WidgetViewRegistry::detailView(*parsed) : QUrl();
+}
+
+QString WidgetViews::placeholderDetail(const QString& kind) const
+{
+    const auto parsed = WidgetKinds::fromRawValue(kind);
+    const auto content = parsed ? WidgetViewRegistry::placeholderDetail(*parsed) : std::nullopt;
+    return content ? DetailContents::rawValue(*content) : QString();
+}
+
+double WidgetViews::cardHeight(const QString& size) const
+{
+    return WidgetCardSizes::height(size == QLatin1String("large") ? WidgetCardSize::large : WidgetCardSize::medium);
+}
+
+QVariantMap WidgetViews::revealGeometry(double progress, bool absorbing) const
+{
+    const DetailReveal::Geometry g = DetailReveal::geometry(progress, absorbing);
+    return { { QStringLiteral("scaleX"), g.scale.width() },       { QStringLiteral("scaleY"), g.scale.height() },
+             { QStringLiteral("offsetX"), g.offsetX },             { QStringLiteral("outlineOpacity"), g.outlineOpacity },
+             { QStringLiteral("contentOpacity"), g.contentOpacity }, { QStringLiteral("opacity"), g.opacity } };
+}
+
+double WidgetViews::caretAnchor(double caretCenterY, double height) const
+{
+    return WidgetsPanelGeometry::caretAnchor(caretCenterY, height);
+}
+
+bool WidgetViews::drop(QObject* layout, const QString& text, const QString& target) const
+{
+    auto* widgets = qobject_cast<WidgetLayout*>(layout);
+    const auto targetKind = WidgetKinds::fromRawValue(target);
+    if (!widgets || !targetKind)
+        return false;
+    return WidgetDrop::perform(*widgets, text.isNull() ? QStringList() : QStringList{ text }, *targetKind);
+}
+
+QString WidgetViews::detailTitle(const QString& content) const
+{
+    if (content == QLatin1String("lyrics"))
+        return tr("Lyrics");
+    if (content == QLatin1String("audioOutput"))
+        return tr("Audio Output");
+    return title(content);
+}
+
+QString WidgetViews::dayAndMonth(const QDateTime& date) const
+{
+    const QLocale locale;
+    const QString longFormat = locale.dateFormat(QLocale::LongFormat);
+    const qsizetype month = longFormat.indexOf(QLatin1String("MMMM"));
+    const qsizetype day = longFormat.indexOf(QLatin1Char('d'));
+    const bool monthFirst = month >= 0 && day >= 0 && month < day;
+    return locale.toString(date.date(), monthFirst ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
+}
+
+int WidgetViews::msecsToNextMinute(const QDateTime& date) const
+{
+    const QTime time = date.time();
+    return (60 - time.second()) * 1000 - time.msec();
+}

@@ -1,0 +1,90 @@
+#include "WidgetsPanel/Music/Lyrics/LRCParser.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Spaces and tabs (white space without the newlines) at both ends.
+QString trimmedOfSpaces(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto isSpace = [](QChar c) { return c.isSpace() && c != u'\n' && c != u'\r' && c != QChar(0x2028) && c != QChar(0x2029) && c != QChar(0x85) && c != u'\v' && c != u'\f'; };
+    while (start < end && isSpace(text[start]))
+        ++start;
+    while (end > start && isSpace(text[end - 1]))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+// A decimal floating-point literal as the platform reads one ("05", "5.25", "1e1").
+std::optional<double> decimal(const QString& text)
+{
+    static const QRegularExpression literal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!literal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<double> tagMoment(const QString& tag)
+{
+    const QStringList pieces = tag.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (pieces.size() != 2)
+        return std::nullopt;
+    const auto minutes = decimal(pieces[0]);
+    const auto seconds = decimal(QString(pieces[1]).replace(QLatin1Char(','), QLatin1Char('.')));
+    if (!minutes || !seconds)
+        return std::nullopt;
+    return *minutes * 60 + *seconds;
+}
+
+}
+
+namespace LRCParser {
+
+QList<LyricsLine> syncedLines(const QString& text)
+{
+    static const QRegularExpression newlines(QStringLiteral("[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
+    QList<LyricsLine> lines;
+    for (const QString& raw : text.split(newlines)) {
+        QString rest = trimmedOfSpaces(raw);
+        QList<double> moments;
+        while (rest.startsWith(QLatin1Char('['))) {
+            const qsizetype close = rest.indexOf(QLatin1Char(']'));
+            if (close < 0)
+                break;
+            const QString tag = rest.mid(1, close - 1);
+            rest = rest.mid(close + 1);
+            if (const auto moment = tagMoment(tag))
+                moments.append(*moment);
+        }
+        const QString words = trimmedOfSpaces(rest);
+        for (const double moment : std::as_const(moments))
+            lines.append({0, moment, words});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const LyricsLine& a, const LyricsLine& b) { return a.timestamp < b.timestamp; });
+    for (qsizetype index = 0; index < lines.size(); ++index)
+        lines[index].id = int(index);
+    return lines;
+}
+
+Lyrics parse(const std::optional<QString>& synced, const std::optional<QString>& plain)
+{
+    if (synced) {
+        const QList<LyricsLine> lines = syncedLines(*synced);
+        QStringList texts;
+        for (const LyricsLine& line : lines) {
+            if (!line.text.isEmpty())
+                texts.append(line.text);
+        }
+        if (!texts.isEmpty())
+            return {lines, texts.join(QLatin1Char('\n')), true, false};
+    }
+    return {{}, plain.value_or(QString()).trimmed(), false, false};
+}
+
+}

@@ -1,0 +1,215 @@
+#include "WidgetsPanel/Music/SyncedLyricsModel.h"
+
+#include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+SyncedLyricsModel::SyncedLyricsModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+double SyncedLyricsModel::progress(const QList<LyricsLine>& lines, int index, double elapsed)
+{
+    if (index < 0 || index >= lines.size())
+        return 0;
+    const double start = lines[index].timestamp;
+    const double next = index + 1 < lines.size() ? lines[index + 1].timestamp : start + 4;
+    const double span = std::max((next - start) * 0.8, 0.3);
+    const double value = (elapsed - start + 0.2) / span;
+    return value <= 0 ? 0 : value > 1 ? 1 : value;
+}
+
+QList<SyncedLyricsModel::Piece> SyncedLyricsModel::filled(const QString& text, double progress, double dim)
+{
+    const QStringList words = text.split(QLatin1Char(' '));
+    double total = 0;
+    for (const QString& word : words)
+        total += std::max<double>(1, word.size());
+    QList<Piece> pieces;
+    double sum = 0;
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        const double weight = std::max<double>(1, words[index].size());
+        const double start = sum / total;
+        const double end = (sum + weight) / total;
+        double fraction = (progress - start) / (end - start <= 0.0001 ? 0.0001 : end - start);
+        fraction = fraction <= 0 ? 0 : fraction > 1 ? 1 : fraction;
+        pieces.append({index + 1 < words.size() ? words[index] + QLatin1Char(' ') : words[index], fraction * (1 - dim) + dim});
+        sum += weight;
+    }
+    return pieces;
+}
+
+double SyncedLyricsModel::offset(const QList<LyricsLine>& shown, const QHash<int, double>& heights, std::optional<int> target)
+{
+    if (!target)
+        return 0;
+    double y = topPadding;
+    for (const LyricsLine& line : shown) {
+        if (line.id == *target)
+            break;
+        y += heights.value(line.id, fontSize * 1.4) + spacing;
+    }
+    return anchorTop - y;
+}
+
+SyncedLyricsModel::Look SyncedLyricsModel::look(bool isActive, int distance)
+{
+    if (isActive)
+        return {1.0, activeScale, 0};
+    if (distance == 1)
+        return {0.5, 0.92, 0.4};
+    return {0.28, 0.86, 1.0};
+}
+
+double SyncedLyricsModel::edgeFade(double centerY, double height)
+{
+    if (centerY < 36)
+        return std::clamp(centerY / 36, 0.0, 1.0);
+    if (centerY > height - 40)
+        return std::clamp((height - centerY) / 40, 0.0, 1.0);
+    return 1;
+}
+
+double SyncedLyricsModel::lineWidth(double viewWidth)
+{
+    return std::max(0.0, (viewWidth - 24) / activeScale);
+}
+
+QObject* SyncedLyricsModel::provider() const
+{
+    return m_provider.data();
+}
+
+void SyncedLyricsModel::setProvider(QObject* provider)
+{
+    auto* lyrics = qobject_cast<LrclibLyricsProvider*>(provider);
+    if (lyrics == m_provider)
+        return;
+    if (m_provider)
+        m_provider->disconnect(this);
+    m_provider = lyrics;
+    if (m_provider)
+        connect(m_provider, &LrclibLyricsProvider::stateChanged, this, &SyncedLyricsModel::refreshFromProvider);
+    refreshFromProvider();
+}
+
+void SyncedLyricsModel::refreshFromProvider()
+{
+    if (!m_provider || !m_provider->isSynced())
+        return;
+    setLyrics(m_provider->state().lyrics, m_provider->currentKey());
+}
+
+void SyncedLyricsModel::setLyrics(const Lyrics& lyrics, const std::optional<LyricsKey>& key)
+{
+    if (lyrics == m_lyrics && key == m_key)
+        return;
+    // Another song: nothing of the last one's rows or active line carries over.
+    m_lyrics = lyrics;
+    m_key = key;
+    m_lastActiveIndex.reset();
+    m_lineHeights.clear();
+    m_shown.clear();
+    for (const LyricsLine& line : std::as_const(m_lyrics.lines)) {
+        if (!line.text.isEmpty())
+            m_shown.append(line);
+    }
+    m_activeIndex = m_lyrics.currentLineIndex(m_elapsed);
+    if (m_activeIndex)
+        m_lastActiveIndex = m_activeIndex;
+    emit linesChanged();
+    emit layoutChanged();
+}
+
+QVariantList SyncedLyricsModel::rows() const
+{
+    QVariantList list;
+    for (const LyricsLine& line : m_shown)
+        list.append(QVariantMap{{QStringLiteral("id"), line.id},
+                                {QStringLiteral("timestamp"), line.timestamp},
+                                {QStringLiteral("text"), line.text}});
+    return list;
+}
+
+void SyncedLyricsModel::setElapsed(double seconds)
+{
+    if (seconds == m_elapsed)
+        return;
+    m_elapsed = seconds;
+    const std::optional<int> active = m_lyrics.currentLineIndex(seconds);
+    const std::optional<int> before = effectiveIndex();
+    m_activeIndex = active;
+    if (active)
+        m_lastActiveIndex = active;
+    emit elapsedChanged();
+    if (effectiveIndex() != before)
+        emit layoutChanged();
+}
+
+std::optional<int> SyncedLyricsModel::effectiveIndex() const
+{
+    return m_activeIndex ? m_activeIndex : m_lastActiveIndex;
+}
+
+double SyncedLyricsModel::offset() const
+{
+    return offset(m_shown, m_lineHeights, effectiveIndex());
+}
+
+void SyncedLyricsModel::reportHeight(int id, double height)
+{
+    if (m_lineHeights.value(id, -1) == height)
+        return;
+    m_lineHeights.insert(id, height);
+    emit layoutChanged();
+}
+
+std::optional<int> SyncedLyricsModel::displayPosition() const
+{
+    const auto target = effectiveIndex();
+    if (!target)
+        return std::nullopt;
+    for (qsizetype row = 0; row < m_shown.size(); ++row) {
+        if (m_shown[row].id == *target)
+            return int(row);
+    }
+    return std::nullopt;
+}
+
+SyncedLyricsModel::Look SyncedLyricsModel::lookOf(int id) const
+{
+    const auto target = effectiveIndex();
+    const bool isActive = target && *target == id;
+    const auto position = displayPosition();
+    int distance = 3;
+    if (position) {
+        for (qsizetype row = 0; row < m_shown.size(); ++row) {
+            if (m_shown[row].id == id)
+                distance = int(std::abs(row - *position));
+        }
+    }
+    return look(isActive, distance);
+}
+
+QString SyncedLyricsModel::richTextOf(int id, const QColor& primary) const
+{
+    QString text;
+    for (const LyricsLine& line : m_lyrics.lines) {
+        if (line.id == id)
+            text = line.text;
+    }
+    const auto target = effectiveIndex();
+    if (!target || *target != id)
+        return text.toHtmlEscaped();
+    QString html;
+    for (const Piece& piece : filled(text, progress(m_lyrics.lines, id, m_elapsed))) {
+        QColor color = primary;
+        color.setAlphaF(float(primary.alphaF() * piece.opacity));
+        html += QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(QColor::HexArgb), piece.text.toHtmlEscaped());
+    }
+    return html;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "WidgetsPanel/Music/Lyrics/Lyrics.h"
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <optional>
+
+class LrclibLyricsProvider;
+
+// What the synced lyrics view draws at the live position: the shown lines (those with
+// words), the active line and the one that stays active through a pause, the column's
+// offset that keeps the active line 70 pt below the top, each row's look and the active
+// line's word-by-word fill. The view sets `elapsed` on its own timeline and reports each
+// row's measured height. A new song (another lyrics key) starts from nothing measured and
+// no line remembered.
+class SyncedLyricsModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* provider READ provider WRITE setProvider NOTIFY linesChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY linesChanged)
+    Q_PROPERTY(double elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
+    Q_PROPERTY(int effectiveIndex READ effectiveIndexValue NOTIFY layoutChanged)
+    Q_PROPERTY(double offset READ offset NOTIFY layoutChanged)
+    // Where the column's first row sits: the offset plus the padding above the rows.
+    Q_PROPERTY(double columnY READ columnY NOTIFY layoutChanged)
+
+public:
+    static constexpr double spacing = 18;
+    static constexpr double topPadding = 60;
+    static constexpr double fontSize = 21;
+    static constexpr double anchorTop = 70;
+    static constexpr double activeScale = 1.15;
+
+    struct Look {
+        double opacity;
+        double scale;
+        double blur;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    struct Piece {
+        QString text;
+        double opacity;
+    };
+
+    explicit SyncedLyricsModel(QObject* parent = nullptr);
+
+    // The pure steps, for the view and the tests.
+    static double progress(const QList<LyricsLine>& lines, int index, double elapsed);
+    static QList<Piece> filled(const QString& text, double progress, double dim = 0.45);
+    static double offset(const QList<LyricsLine>& shown, const QHash<int, double>& heights, std::optional<int> target);
+    static Look look(bool isActive, int distance);
+    static double lineWidth(double viewWidth);
+    // How much of a row shows at `centerY` in a view `height` high: fading out over the top
+    // 36 pt and the bottom 40 pt.
+    Q_INVOKABLE static double edgeFade(double centerY, double height);
+
+    QObject* provider() const;
+    void setProvider(QObject* provider);
+    // The lyrics shown and the key they belong to (also what `provider` feeds).
+    void setLyrics(const Lyrics& lyrics, const std::optional<LyricsKey>& key);
+
+    QVariantList rows() const;
+    double elapsed() const { return m_elapsed; }
+    void setElapsed(double seconds);
+    std::optional<int> effectiveIndex() const;
+    int effectiveIndexValue() const { return effectiveIndex().value_or(-1); }
+    double offset() const;
+    double columnY() const { return offset() + topPadding; }
+    const QHash<int, double>& lineHeights() const { return m_lineHeights; }
+
+    Q_INVOKABLE void reportHeight(int id, double height);
+    Q_INVOKABLE double opacityOf(int id) const { return lookOf(id).opacity; }
+    Q_INVOKABLE double scaleOf(int id) const { return lookOf(id).scale; }
+    double blurOf(int id) const { return lookOf(id).blur; }
+    // The row's text: plain for other rows, the filled pieces as escaped rich text for the active one.
+    Q_INVOKABLE QString richTextOf(int id, const QColor& primary) const;
+    Q_INVOKABLE static double rowWidth(double viewWidth) { return lineWidth(viewWidth); }
+
+signals:
+    void linesChanged();
+    void elapsedChanged();
+    void layoutChanged();
+
+private:
+    Look lookOf(int id) const;
+    std::optional<int> displayPosition() const;
+    void refreshFromProvider();
+
+    QPointer<LrclibLyricsProvider> m_provider;
+    Lyrics m_lyrics;
+    std::optional<LyricsKey> m_key;
+    QList<LyricsLine> m_shown;
+    double m_elapsed = 0;
+    std::optional<int> m_activeIndex;
+    std::optional<int> m_lastActiveIndex;
+    QHash<int, double> m_lineHeights;
+};

@@ -1,0 +1,341 @@
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+
+#include "Clock/Clock.h"
+#include "Defaults/UserDefaults.h"
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QLoggingCategory& notesLog()
+{
+    return Log::category(QStringLiteral("Notes"));
+}
+
+QVariantMap noteMap(const NoteItem& note)
+{
+    return {{QStringLiteral("id"), NoteItem::idText(note.id)},
+            {QStringLiteral("title"), note.title},
+            {QStringLiteral("body"), note.body},
+            {QStringLiteral("displayTitle"), note.displayTitle()},
+            {QStringLiteral("snippet"), note.snippet()},
+            {QStringLiteral("updatedAt"), note.updatedAt.secondsSinceReferenceDate}};
+}
+
+}
+
+namespace NoteIds {
+
+std::optional<QUuid> parse(const QString& text)
+{
+    const QUuid id = QUuid::fromString(text);
+    return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
+}
+
+}
+
+DefaultsNotesStore::DefaultsNotesStore(UserDefaults& defaults, const Clock& clock, std::chrono::milliseconds saveDelay,
+                                       QObject* parent)
+    : m_defaults(defaults)
+    , m_clock(clock)
+{
+    setParent(parent);
+    m_autoSave.setSingleShot(true);
+    m_autoSave.setInterval(saveDelay);
+    connect(&m_autoSave, &QTimer::timeout, this, &DefaultsNotesStore::flushPendingSave);
+}
+
+std::optional<NoteItem> DefaultsNotesStore::selectedNote() const
+{
+    if (!m_selectedNoteId)
+        return std::nullopt;
+    for (const NoteItem& note : m_notes) {
+        if (note.id == *m_selectedNoteId)
+            return note;
+    }
+    return std::nullopt;
+}
+
+void DefaultsNotesStore::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+
+    const QVariant stored = m_defaults.value(notesKey);
+    if (stored.isValid()) {
+        // Each note is read on its own: a damaged one is skipped, never the whole list, and
+        // the stored text is kept aside once before the next save replaces it.
+        const QString text = stored.toString();
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+        QList<NoteItem> decoded;
+        QStringList problems;
+        if (stored.typeId() != QMetaType::QString || !document.isArray()) {
+            problems.append(QStringLiteral("not a JSON array"));
+        } else {
+            const QJsonArray array = document.array();
+            for (qsizetype index = 0; index < array.size(); ++index) {
+                auto note = NoteItem::fromJson(array.at(index));
+                if (note)
+                    decoded.append(std::move(note).value());
+                else
+                    problems.append(QStringLiteral("note %1: %2").arg(index).arg(note.error().description));
+            }
+        }
+        if (!problems.isEmpty())
+            setAside(stored.toString(), problems.join(QStringLiteral("; ")));
+        m_notes = decoded;
+        sortNewestFirst();
+        if (!m_notes.isEmpty())
+            emit notesChanged();
+    }
+    if (m_notes.isEmpty())
+        migrateLegacyQuickNoteIfNeeded();
+
+    const auto saved = NoteIds::parse(m_defaults.stringValue(selectionKey).value_or(QString()));
+    const bool listed = saved && std::any_of(m_notes.begin(), m_notes.end(),
+                                             [&](const NoteItem& note) { return note.id == *saved; });
+    if (listed)
+        setSelectedNoteId(saved);
+    else
+        setSelectedNoteId(m_notes.isEmpty() ? std::nullopt : std::optional<QUuid>(m_notes.first().id));
+}
+
+void DefaultsNotesStore::setAside(const QString& stored, const QString& why)
+{
+    const QString path = Paths::unusedAsidePath(Paths::join(Paths::applicationSupport(), QStringLiteral("widgetsPanel.notes.json")),
+                                                QStringLiteral("unreadable"));
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(stored.toUtf8()) >= 0 && file.commit())
+        qCWarning(notesLog) << "Stored notes partly unreadable (" << why << "); the stored value was kept in" << path;
+    else
+        qCWarning(notesLog) << "Stored notes partly unreadable (" << why << "); could not keep a copy in" << path;
+}
+
+void DefaultsNotesStore::migrateLegacyQuickNoteIfNeeded()
+{
+    const QString text = NoteText::trimmed(m_defaults.stringValue(legacyKey).value_or(QString()));
+    if (text.isEmpty())
+        return;
+    NoteItem note;
+    note.id = QUuid::createUuid();
+    note.title = titleHint(text);
+    note.body = text;
+    note.createdAt = m_clock.now();
+    note.updatedAt = m_clock.now();
+    setNotes({note});
+    persist();
+    m_defaults.remove(legacyKey);
+}
+
+QString DefaultsNotesStore::titleHint(const QString& text)
+{
+    // Every line end: LF, VT, FF, CR (CR LF is one), NEL, LS, PS.
+    static const QRegularExpression lineEnds(QStringLiteral("\r\n|[\n\v\f\r\u0085\u2028\u2029]"));
+    for (const QString& piece : text.split(lineEnds, Qt::SkipEmptyParts)) {
+        qsizetype start = 0;
+        qsizetype end = piece.size();
+        while (start < end && (piece.at(start) == QLatin1Char(' ') || piece.at(start) == QLatin1Char('\t')
+                               || piece.at(start).category() == QChar::Separator_Space))
+            ++start;
+        while (end > start && (piece.at(end - 1) == QLatin1Char(' ') || piece.at(end - 1) == QLatin1Char('\t')
+                               || piece.at(end - 1).category() == QChar::Separator_Space))
+            --end;
+        if (end > start)
+            return NoteText::truncated(piece.mid(start, end - start), 40);
+    }
+    return {};
+}
+
+QUuid DefaultsNotesStore::addNote(const QString& title, const QString& body)
+{
+    flushPendingSave();
+    NoteItem note;
+    note.id = QUuid::createUuid();
+    note.title = title;
+    note.body = body;
+    note.createdAt = m_clock.now();
+    note.updatedAt = m_clock.now();
+    m_notes.prepend(note);
+    emit notesChanged();
+    setSelectedNoteId(note.id);
+    persist();
+    return note.id;
+}
+
+void DefaultsNotesStore::scheduleUpdate(const QUuid& id, const QString& title, const QString& body,
+                                        const QString& origin)
+{
+    flushPendingEditUnlessFrom(id, origin);
+    m_pendingEdit = PendingEdit{id, title, body, origin};
+    m_autoSave.start(); // restarts a running pause
+}
+
+void DefaultsNotesStore::flushPendingEditUnlessFrom(const QUuid& id, const QString& origin)
+{
+    if (m_pendingEdit && (m_pendingEdit->id != id || m_pendingEdit->origin != origin))
+        flushPendingSave();
+}
+
+void DefaultsNotesStore::flushPendingSave()
+{
+    m_autoSave.stop();
+    if (!m_pendingEdit)
+        return;
+    const PendingEdit edit = *std::exchange(m_pendingEdit, std::nullopt);
+    updateNote(edit.id, edit.title, edit.body);
+}
+
+void DefaultsNotesStore::updateNote(const QUuid& id, const std::optional<QString>& title,
+                                    const std::optional<QString>& body)
+{
+    const auto found = std::find_if(m_notes.begin(), m_notes.end(), [&](const NoteItem& note) { return note.id == id; });
+    if (found == m_notes.end())
+        return;
+    NoteItem note = *found;
+    bool changed = false;
+    if (title) {
+        const QString trimmed = NoteText::trimmed(*title);
+        if (trimmed != note.title) {
+            note.title = trimmed;
+            changed = true;
+        }
+    }
+    if (body && *body != note.body) {
+        note.body = *body;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    note.updatedAt = m_clock.now();
+    *found = note;
+    sortNewestFirst();
+    emit notesChanged();
+    if (m_selectedNoteId == id)
+        emit selectedNoteChanged();
+    persist();
+}
+
+void DefaultsNotesStore::select(const std::optional<QUuid>& id)
+{
+    flushPendingSave();
+    if (id == m_selectedNoteId)
+        return;
+    if (!id) {
+        setSelectedNoteId(std::nullopt);
+        return;
+    }
+    if (std::any_of(m_notes.begin(), m_notes.end(), [&](const NoteItem& note) { return note.id == *id; }))
+        setSelectedNoteId(id);
+}
+
+void DefaultsNotesStore::deleteNote(const QUuid& id)
+{
+    flushPendingSave();
+    const auto removed = m_notes.removeIf([&](const NoteItem& note) { return note.id == id; });
+    if (removed > 0)
+        emit notesChanged();
+    if (m_selectedNoteId == id)
+        setSelectedNoteId(m_notes.isEmpty() ? std::nullopt : std::optional<QUuid>(m_notes.first().id));
+    persist();
+}
+
+void DefaultsNotesStore::setNotes(QList<NoteItem> notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = std::move(notes);
+    emit notesChanged();
+}
+
+void DefaultsNotesStore::setSelectedNoteId(const std::optional<QUuid>& id)
+{
+    // The key is written on every assignment; observers hear only of a change.
+    if (id)
+        m_defaults.setValue(selectionKey, NoteItem::idText(*id));
+    else
+        m_defaults.remove(selectionKey);
+    if (id == m_selectedNoteId)
+        return;
+    m_selectedNoteId = id;
+    emit selectedNoteIdChanged();
+    emit selectedNoteChanged();
+}
+
+void DefaultsNotesStore::sortNewestFirst()
+{
+    std::stable_sort(m_notes.begin(), m_notes.end(),
+                     [](const NoteItem& a, const NoteItem& b) { return a.updatedAt > b.updatedAt; });
+}
+
+void DefaultsNotesStore::persist()
+{
+    auto array = OrderedJson::array();
+    for (const NoteItem& note : m_notes)
+        array.append(note.json());
+    m_defaults.setValue(notesKey, QString::fromUtf8(array.toJson()));
+}
+
+QString DefaultsNotesStore::addEmptyNote()
+{
+    return NoteItem::idText(addNote({}, {}));
+}
+
+void DefaultsNotesStore::scheduleEdit(const QString& id, const QString& title, const QString& body,
+                                      const QString& origin)
+{
+    if (const auto parsed = NoteIds::parse(id))
+        scheduleUpdate(*parsed, title, body, origin);
+}
+
+void DefaultsNotesStore::updateBody(const QString& id, const QString& body)
+{
+    if (const auto parsed = NoteIds::parse(id))
+        updateNote(*parsed, std::nullopt, body);
+}
+
+void DefaultsNotesStore::updateTitleAndBody(const QString& id, const QString& title, const QString& body)
+{
+    if (const auto parsed = NoteIds::parse(id))
+        updateNote(*parsed, title, body);
+}
+
+void DefaultsNotesStore::selectNote(const QString& id)
+{
+    select(NoteIds::parse(id));
+}
+
+void DefaultsNotesStore::deleteNoteWithId(const QString& id)
+{
+    if (const auto parsed = NoteIds::parse(id))
+        deleteNote(*parsed);
+}
+
+QVariantList DefaultsNotesStore::noteMaps() const
+{
+    QVariantList maps;
+    for (const NoteItem& note : m_notes)
+        maps.append(noteMap(note));
+    return maps;
+}
+
+QString DefaultsNotesStore::selectedNoteIdText() const
+{
+    return m_selectedNoteId ? NoteItem::idText(*m_selectedNoteId) : QString();
+}
+
+QVariantMap DefaultsNotesStore::selectedNoteMap() const
+{
+    const auto note = selectedNote();
+    return note ? noteMap(*note) : QVariantMap();
+}

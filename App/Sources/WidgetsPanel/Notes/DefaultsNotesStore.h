@@ -1,0 +1,111 @@
+#pragma once
+
+#include "WidgetsPanel/Notes/NoteItem.h"
+#include "WidgetsPanel/Store/WidgetProviders.h"
+
+#include <QList>
+#include <QTimer>
+#include <QUuid>
+#include <QVariantList>
+
+#include <chrono>
+#include <optional>
+
+class Clock;
+class UserDefaults;
+
+// The notes widget's model: the notes, newest change first, in the user defaults
+// ("widgetsPanel.notes", compact JSON text), the selected note ("widgetsPanel.notes.selectedId")
+// and one pending edit that is saved once typing pauses. Main thread only.
+class DefaultsNotesStore final : public NotesStore {
+    Q_OBJECT
+    // For the views: one map per note {id, title, body, displayTitle, snippet}.
+    Q_PROPERTY(QVariantList notes READ noteMaps NOTIFY notesChanged)
+    Q_PROPERTY(int count READ count NOTIFY notesChanged)
+    // The selected note's id ("" for none) and its map (empty for none).
+    Q_PROPERTY(QString selectedNoteId READ selectedNoteIdText NOTIFY selectedNoteIdChanged)
+    Q_PROPERTY(QVariantMap selectedNote READ selectedNoteMap NOTIFY selectedNoteChanged)
+
+public:
+    static inline const QString notesKey = QStringLiteral("widgetsPanel.notes");
+    static inline const QString selectionKey = QStringLiteral("widgetsPanel.notes.selectedId");
+    static inline const QString legacyKey = QStringLiteral("widgetsPanel.quickNote");
+    static constexpr std::chrono::milliseconds defaultSaveDelay{800};
+
+    DefaultsNotesStore(UserDefaults& defaults, const Clock& clock,
+                       std::chrono::milliseconds saveDelay = defaultSaveDelay, QObject* parent = nullptr);
+
+    const QList<NoteItem>& notes() const { return m_notes; }
+    std::optional<QUuid> selectedNoteId() const { return m_selectedNoteId; }
+    std::optional<NoteItem> selectedNote() const;
+    bool hasPendingEdit() const { return m_pendingEdit.has_value(); }
+
+    // Reads the stored notes (once; later calls do nothing).
+    void load() override;
+    // Inserts a new note first, selects it and saves; flushes a pending edit first.
+    QUuid addNote(const QString& title, const QString& body);
+    // Keeps the edit and saves it once nothing new came for the save delay. An edit pending
+    // for another note, or from another view (`origin`), is saved first, so neither view's
+    // typing replaces what the other has not saved yet.
+    void scheduleUpdate(const QUuid& id, const QString& title, const QString& body, const QString& origin = {});
+    // Saves the pending edit now.
+    void flushPendingSave() override;
+    // Saves the pending edit now when it is not `origin`'s edit of note `id`.
+    void flushPendingEditUnlessFrom(const QUuid& id, const QString& origin);
+    // Applies a change now; an absent field stays. Saves only when something changed.
+    void updateNote(const QUuid& id, const std::optional<QString>& title, const std::optional<QString>& body);
+    // Flushes, then selects a listed note or nothing; an unknown id changes nothing.
+    void select(const std::optional<QUuid>& id);
+    // Flushes, removes, selects the first remaining note when the selected one went, saves.
+    void deleteNote(const QUuid& id);
+
+    // The title a note gets from free text: its first non-empty line, trimmed, cut at 40
+    // characters with "…".
+    static QString titleHint(const QString& text);
+
+    // The views' calls, by id text.
+    Q_INVOKABLE QString addEmptyNote();
+    Q_INVOKABLE void scheduleEdit(const QString& id, const QString& title, const QString& body, const QString& origin);
+    Q_INVOKABLE void updateBody(const QString& id, const QString& body);
+    Q_INVOKABLE void updateTitleAndBody(const QString& id, const QString& title, const QString& body);
+    Q_INVOKABLE void selectNote(const QString& id);
+    Q_INVOKABLE void deleteNoteWithId(const QString& id);
+
+    QVariantList noteMaps() const;
+    int count() const { return int(m_notes.size()); }
+    QString selectedNoteIdText() const;
+    QVariantMap selectedNoteMap() const;
+
+signals:
+    void notesChanged();
+    void selectedNoteIdChanged();
+    // The selected note's content or identity changed (an update, a selection, a deletion).
+    void selectedNoteChanged();
+
+private:
+    struct PendingEdit {
+        QUuid id;
+        QString title;
+        QString body;
+        QString origin;
+    };
+
+    void setNotes(QList<NoteItem> notes);
+    void setSelectedNoteId(const std::optional<QUuid>& id);
+    void sortNewestFirst();
+    void persist();
+    void migrateLegacyQuickNoteIfNeeded();
+    void setAside(const QString& stored, const QString& why);
+
+    UserDefaults& m_defaults;
+    const Clock& m_clock;
+    QList<NoteItem> m_notes;
+    std::optional<QUuid> m_selectedNoteId;
+    std::optional<PendingEdit> m_pendingEdit;
+    QTimer m_autoSave;
+    bool m_loaded = false;
+};
+
+namespace NoteIds {
+std::optional<QUuid> parse(const QString& text);
+}

@@ -1,0 +1,270 @@
+#include "WidgetsPanel/Notes/NoteEditors.h"
+
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+
+// MARK: card
+
+NoteCardEditor::NoteCardEditor(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QObject* NoteCardEditor::storeObject() const
+{
+    return m_store.data();
+}
+
+void NoteCardEditor::setStoreObject(QObject* store)
+{
+    setStore(qobject_cast<DefaultsNotesStore*>(store));
+}
+
+void NoteCardEditor::setStore(DefaultsNotesStore* store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NoteCardEditor::syncFromStore);
+        connect(m_store, &DefaultsNotesStore::selectedNoteChanged, this, &NoteCardEditor::followSelectedNote);
+        syncFromStore();
+    }
+    emit storeChanged();
+}
+
+QString NoteCardEditor::noteIdText() const
+{
+    return m_noteId ? NoteItem::idText(*m_noteId) : QString();
+}
+
+std::optional<QUuid> NoteCardEditor::target() const
+{
+    if (m_noteId)
+        return m_noteId;
+    return m_store ? m_store->selectedNoteId() : std::nullopt;
+}
+
+void NoteCardEditor::setBody(const QString& body)
+{
+    if (body == m_body)
+        return;
+    m_body = body;
+    emit bodyChanged();
+    const auto id = target();
+    if (!m_store || !id)
+        return;
+    // The other view's unsaved title goes in first, so the title read below is current.
+    m_store->flushPendingEditUnlessFrom(*id, origin);
+    const auto selected = m_store->selectedNote();
+    m_store->scheduleUpdate(*id, selected ? selected->title : QString(), body, origin);
+}
+
+void NoteCardEditor::showBody(const QString& body)
+{
+    if (body == m_body)
+        return;
+    m_body = body;
+    emit bodyChanged();
+}
+
+void NoteCardEditor::syncFromStore()
+{
+    if (!m_store)
+        return;
+    m_store->flushPendingSave();
+    const auto id = m_store->selectedNoteId();
+    if (id != m_noteId) {
+        m_noteId = id;
+        emit noteIdChanged();
+    }
+    const auto selected = m_store->selectedNote();
+    showBody(selected ? selected->body : QString());
+}
+
+void NoteCardEditor::followSelectedNote()
+{
+    // Edits saved by the detail panel show here once the store holds them; an edit of this
+    // card still waiting for its save is left alone.
+    if (!m_store || m_store->hasPendingEdit())
+        return;
+    const auto selected = m_store->selectedNote();
+    if (selected && m_noteId == selected->id && selected->body != m_body)
+        showBody(selected->body);
+}
+
+void NoteCardEditor::flushEditing()
+{
+    if (!m_store)
+        return;
+    const auto id = target();
+    m_store->flushPendingSave();
+    if (id)
+        m_store->updateNote(*id, std::nullopt, m_body);
+}
+
+void NoteCardEditor::addNote()
+{
+    if (!m_store)
+        return;
+    m_store->addNote({}, {});
+    syncFromStore();
+}
+
+// MARK: panel
+
+NotesPanelEditor::NotesPanelEditor(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QObject* NotesPanelEditor::storeObject() const
+{
+    return m_store.data();
+}
+
+void NotesPanelEditor::setStoreObject(QObject* store)
+{
+    setStore(qobject_cast<DefaultsNotesStore*>(store));
+}
+
+void NotesPanelEditor::setStore(DefaultsNotesStore* store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NotesPanelEditor::syncEditingFromSelection);
+        connect(m_store, &DefaultsNotesStore::selectedNoteChanged, this, &NotesPanelEditor::followSelectedNote);
+        syncEditingFromSelection();
+    }
+    emit storeChanged();
+}
+
+void NotesPanelEditor::setTitle(const QString& title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged();
+    schedule();
+}
+
+void NotesPanelEditor::setBody(const QString& body)
+{
+    if (body == m_body)
+        return;
+    m_body = body;
+    emit bodyChanged();
+    schedule();
+}
+
+void NotesPanelEditor::schedule()
+{
+    if (!m_store)
+        return;
+    const auto selected = m_store->selectedNote();
+    if (!selected)
+        return;
+    // Only the fields typed here carry this panel's text; the others are the store's own.
+    m_store->flushPendingEditUnlessFrom(selected->id, origin);
+    const auto current = m_store->selectedNote();
+    const QString title = m_title != m_syncedTitle ? m_title : current->title;
+    const QString body = m_body != m_syncedBody ? m_body : current->body;
+    m_store->scheduleUpdate(selected->id, title, body, origin);
+}
+
+void NotesPanelEditor::fill(const QString& title, const QString& body)
+{
+    m_syncedTitle = title;
+    m_syncedBody = body;
+    if (title != m_title) {
+        m_title = title;
+        emit titleChanged();
+    }
+    if (body != m_body) {
+        m_body = body;
+        emit bodyChanged();
+    }
+}
+
+void NotesPanelEditor::syncEditingFromSelection()
+{
+    if (!m_store)
+        return;
+    m_store->flushPendingSave();
+    const auto selected = m_store->selectedNote();
+    m_syncedId = selected ? std::optional<QUuid>(selected->id) : std::nullopt;
+    fill(selected ? selected->title : QString(), selected ? selected->body : QString());
+}
+
+void NotesPanelEditor::followSelectedNote()
+{
+    // A change saved elsewhere (the card's typing) shows in a field that holds nothing
+    // unsaved of its own; a field that matches the store is in step with it again.
+    if (!m_store)
+        return;
+    const auto selected = m_store->selectedNote();
+    if (!selected || selected->id != m_syncedId)
+        return;
+    const auto follow = [](QString& field, QString& synced, const QString& stored) {
+        if (field == stored || field == synced) {
+            synced = stored;
+            if (field != stored) {
+                field = stored;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (follow(m_title, m_syncedTitle, selected->title))
+        emit titleChanged();
+    if (follow(m_body, m_syncedBody, selected->body))
+        emit bodyChanged();
+}
+
+void NotesPanelEditor::flushEditing()
+{
+    if (!m_store)
+        return;
+    const auto selected = m_store->selectedNote();
+    m_store->flushPendingSave();
+    if (!selected)
+        return;
+    const std::optional<QString> title = m_title != m_syncedTitle ? std::optional<QString>(m_title) : std::nullopt;
+    const std::optional<QString> body = m_body != m_syncedBody ? std::optional<QString>(m_body) : std::nullopt;
+    m_store->updateNote(selected->id, title, body);
+    // What is saved is now the fields' baseline.
+    m_syncedTitle = m_title;
+    m_syncedBody = m_body;
+}
+
+void NotesPanelEditor::addNote()
+{
+    if (!m_store)
+        return;
+    flushEditing();
+    m_store->addNote({}, {});
+    syncEditingFromSelection();
+}
+
+void NotesPanelEditor::selectNote(const QString& id)
+{
+    if (!m_store)
+        return;
+    flushEditing();
+    m_store->select(NoteIds::parse(id));
+    syncEditingFromSelection();
+}
+
+void NotesPanelEditor::deleteNote(const QString& id)
+{
+    if (!m_store)
+        return;
+    flushEditing();
+    m_store->deleteNote(NoteIds::parse(id).value_or(QUuid()));
+    syncEditingFromSelection();
+}

@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+import "../Chrome"
+
+// The notes card: the selected note's text, typed into directly and saved once typing
+// pauses; "Add a Note" when there are none; "More" / "Hide" and a click on the card open and
+// close the notes detail beside it.
+WidgetCard {
+    id: card
+
+    property QtObject store
+    property string kind
+    property Item scroller
+
+    readonly property QtObject notes: store ? store.notes : null
+    readonly property QtObject detailPanel: store ? store.detailPanel : null
+    readonly property bool showingDetails: detailPanel !== null && detailPanel.content === "note"
+    readonly property rect frameInPanel: {
+        scroller ? scroller.contentY : 0
+        parent ? parent.y : 0
+        y
+        return mapToItem(null, 0, 0, width, height)
+    }
+
+    objectName: "noteWidget"
+    Accessible.name: qsTr("Notes")
+    Accessible.onPressAction: toggleDetails()
+    onFrameInPanelChanged: report()
+    Component.onCompleted: {
+        report()
+        editorModel.store = card.notes
+    }
+    Component.onDestruction: {
+        editorModel.flushEditing()
+        if (showingDetails)
+            detailPanel.close()
+    }
+    onClicked: toggleDetails()
+
+    function report() {
+        if (detailPanel)
+            detailPanel.reportCardFrame(frameInPanel, "note")
+    }
+    function toggleDetails() {
+        if (detailPanel)
+            detailPanel.toggle("note")
+    }
+
+    NoteCardEditor { id: editorModel }
+
+    Column {
+        width: parent.width
+        height: parent.height
+        spacing: 6
+
+        WidgetHeader {
+            id: header
+            title: qsTr("Notes")
+            symbol: "note.text"
+            tint: WidgetViews.tint("note")
+            colorScheme: card.colorScheme
+            SymbolImage {
+                width: 11
+                height: 11
+                name: card.showingDetails ? "chevron.left" : "chevron.right"
+                color: KestovanColor.metaLabel(card.colorScheme)
+                Accessible.ignored: true
+            }
+        }
+
+        Item {
+            id: editorArea
+            objectName: "noteEditorArea"
+            visible: card.notes !== null && card.notes.count > 0
+            width: parent.width
+            height: parent.height - header.height - parent.spacing
+            Flickable {
+                id: flick
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: editor.contentHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                PlainTextEdit {
+                    id: editor
+                    objectName: "noteEditor"
+                    width: flick.width
+                    height: Math.max(flick.height, contentHeight)
+                    wrapMode: TextEdit.Wrap
+                    font.pixelSize: 13
+                    color: KestovanColor.primary(card.colorScheme)
+                    selectByMouse: true
+                    Accessible.name: qsTr("Note")
+                    text: editorModel.body
+                    onTextChanged: if (text !== editorModel.body) editorModel.body = text
+                    onCursorRectangleChanged: {
+                        if (cursorRectangle.y < flick.contentY)
+                            flick.contentY = cursorRectangle.y
+                        else if (cursorRectangle.y + cursorRectangle.height > flick.contentY + flick.height)
+                            flick.contentY = cursorRectangle.y + cursorRectangle.height - flick.height
+                    }
+                }
+            }
+            MetaText {
+                visible: editor.text.length === 0
+                x: 5
+                text: qsTr("Jot something down…")
+                font.pixelSize: 13
+                colorScheme: card.colorScheme
+            }
+        }
+
+        Column {
+            objectName: "noteEmptyState"
+            visible: !editorArea.visible
+            topPadding: 4
+            spacing: 8
+            MetaText {
+                text: qsTr("No notes yet")
+                font.pixelSize: 13
+                colorScheme: card.colorScheme
+            }
+            WidgetsCapsuleButton {
+                objectName: "addNoteButton"
+                text: qsTr("Add a Note")
+                colorScheme: card.colorScheme
+                onClicked: {
+                    editorModel.addNote()
+                    card.toggleDetails()
+                }
+            }
+        }
+    }
+
+    // "More" / "Hide": saves the text, then opens or closes the detail.
+    Item {
+        id: more
+        objectName: "noteMoreButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 12 - 16
+        anchors.bottomMargin: 10 - 16
+        width: moreRow.implicitWidth + 16
+        height: moreRow.implicitHeight + 10
+        Accessible.role: Accessible.Button
+        Accessible.name: moreLabel.text
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: KestovanColor.withOpacity(KestovanColor.primary(card.colorScheme), 0.08)
+        }
+        Row {
+            id: moreRow
+            anchors.centerIn: parent
+            spacing: 3
+            MetaText {
+                id: moreLabel
+                objectName: "noteMoreLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.showingDetails ? qsTr("Hide") : qsTr("More")
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                colorScheme: card.colorScheme
+            }
+            SymbolImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 9
+                height: 9
+                name: card.showingDetails ? "chevron.left" : "chevron.right"
+                color: KestovanColor.metaLabel(card.colorScheme)
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                editorModel.flushEditing()
+                card.toggleDetails()
+            }
+        }
+    }
+}

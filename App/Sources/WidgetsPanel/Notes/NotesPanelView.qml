@@ -1,0 +1,364 @@
+import QtQuick
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+import "../Chrome"
+
+// The notes detail: every note in a sidebar (select, hover to delete), the selected note's
+// title and text beside it, a count, an add button and the close button. Edits are saved
+// once typing pauses, when another note is chosen and when the panel goes.
+Item {
+    id: panel
+
+    property QtObject store
+    property string content
+    property int colorScheme: Appearance.colorScheme
+
+    readonly property QtObject notes: store ? store.notes : null
+    readonly property real sidebarWidth: 160
+    readonly property bool hasSelection: notes !== null && notes.selectedNoteId !== ""
+
+    objectName: "notesPanel"
+    Component.onCompleted: editorModel.store = panel.notes
+    Component.onDestruction: editorModel.flushEditing()
+
+    NotesPanelEditor { id: editorModel }
+
+    function addNote() {
+        editorModel.addNote()
+        focusTitle.restart()
+    }
+    Timer {
+        id: focusTitle
+        interval: 50
+        onTriggered: titleField.forceActiveFocus()
+    }
+
+    // Header
+    Item {
+        id: header
+        x: 16
+        y: 16
+        width: parent.width - 32
+        height: 24
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            PlainText {
+                id: heading
+                text: qsTr("Notes")
+                font.pixelSize: 18
+                font.weight: Font.Bold
+                color: KestovanColor.primary(panel.colorScheme)
+            }
+            MetaText {
+                objectName: "notesCount"
+                anchors.baseline: heading.baseline
+                text: panel.notes ? Number(panel.notes.count).toLocaleString(Qt.locale(), "f", 0) : ""
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                colorScheme: panel.colorScheme
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Item {
+                objectName: "addNote"
+                width: 24
+                height: 24
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Add Note")
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.08)
+                }
+                SymbolImage {
+                    anchors.centerIn: parent
+                    width: 12
+                    height: 12
+                    name: "plus"
+                    color: KestovanColor.metaLabel(panel.colorScheme)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.addNote()
+                }
+            }
+            DetailPanelCloseButton {
+                colorScheme: panel.colorScheme
+                onClicked: {
+                    editorModel.flushEditing()
+                    panel.store.detailPanel.close()
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: divider
+        y: header.y + header.height + 10
+        width: parent.width
+        height: 1
+        color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.35 * 0.25)
+    }
+
+    // Sidebar
+    Item {
+        id: sidebar
+        y: divider.y + 1
+        width: panel.sidebarWidth
+        height: parent.height - y
+
+        Column {
+            objectName: "notesEmptyList"
+            visible: panel.notes !== null && panel.notes.count === 0
+            anchors.centerIn: parent
+            width: parent.width - 20
+            spacing: 8
+            SymbolImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 28
+                height: 28
+                name: "note.text"
+                color: KestovanColor.metaLabel(panel.colorScheme)
+            }
+            MetaText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("No notes")
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                colorScheme: panel.colorScheme
+            }
+            MetaText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Use + to add one")
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                colorScheme: panel.colorScheme
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "notesList"
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            topMargin: 10
+            bottomMargin: 12
+            spacing: 6
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+            model: panel.notes ? panel.notes.notes : []
+            delegate: Item {
+                id: row
+                required property var modelData
+                readonly property bool isSelected: panel.notes && modelData.id === panel.notes.selectedNoteId
+                readonly property bool isHovered: rowPointer.containsMouse
+                objectName: "noteRow-" + index
+                required property int index
+                width: ListView.view.width
+                height: rowColumn.implicitHeight + 16
+                Accessible.role: Accessible.ListItem
+                Accessible.name: modelData.displayTitle
+                MouseArea {
+                    id: rowPointer
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: editorModel.selectNote(row.modelData.id)
+                }
+                Rectangle {
+                    id: dot
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: row.isSelected ? "#FFCC00"
+                                          : KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.18)
+                    Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                }
+                Column {
+                    id: rowColumn
+                    x: dot.x + dot.width + 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - x - 6 - (row.isHovered ? 28 : 0)
+                    spacing: 2
+                    PlainText {
+                        objectName: "noteRowTitle"
+                        width: parent.width
+                        text: row.modelData.displayTitle
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: row.isSelected ? "#FFCC00" : KestovanColor.primary(panel.colorScheme)
+                    }
+                    MetaText {
+                        width: parent.width
+                        text: row.modelData.snippet
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        colorScheme: panel.colorScheme
+                    }
+                }
+                Item {
+                    objectName: "deleteNote"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    visible: opacity > 0
+                    opacity: row.isHovered ? 1 : 0
+                    scale: row.isHovered ? 1 : 0.85
+                    Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Delete Note")
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.08)
+                    }
+                    SymbolImage {
+                        anchors.centerIn: parent
+                        width: 10
+                        height: 10
+                        name: "trash"
+                        color: KestovanColor.metaLabel(panel.colorScheme)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: editorModel.deleteNote(row.modelData.id)
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        x: sidebar.width
+        y: sidebar.y + 10
+        width: 1
+        height: sidebar.height - 20
+        color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.08)
+    }
+
+    // Editor column
+    Item {
+        id: column
+        x: sidebar.width + 1
+        y: sidebar.y
+        width: parent.width - x
+        height: sidebar.height
+
+        Column {
+            objectName: "notesNoSelection"
+            visible: !panel.hasSelection
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -12
+            spacing: 10
+            SymbolImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 32
+                height: 32
+                name: "note.text"
+                color: KestovanColor.metaLabel(panel.colorScheme)
+            }
+            MetaText {
+                text: qsTr("Select a note or add one")
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                colorScheme: panel.colorScheme
+            }
+        }
+
+        Rectangle {
+            visible: panel.hasSelection
+            x: 12
+            y: 10
+            width: parent.width - 24
+            height: parent.height - 20
+            radius: 14
+            color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.06)
+
+            Column {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                height: parent.height - 24
+                spacing: 8
+                Item {
+                    width: parent.width
+                    height: titleField.implicitHeight
+                    PlainTextEdit {
+                        id: titleField
+                        objectName: "noteTitleField"
+                        x: 4
+                        width: parent.width - 8
+                        wrapMode: TextEdit.NoWrap
+                        clip: true
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: KestovanColor.primary(panel.colorScheme)
+                        selectByMouse: true
+                        Accessible.name: qsTr("Title")
+                        text: editorModel.title
+                        onTextChanged: if (text !== editorModel.title) editorModel.title = text
+                        Keys.onReturnPressed: bodyField.forceActiveFocus()
+                        Keys.onEnterPressed: bodyField.forceActiveFocus()
+                    }
+                    MetaText {
+                        x: 4
+                        visible: titleField.text.length === 0
+                        text: qsTr("Title")
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        colorScheme: panel.colorScheme
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: parent.height - titleField.implicitHeight - parent.spacing
+                    Flickable {
+                        id: bodyFlick
+                        anchors.fill: parent
+                        contentWidth: width
+                        contentHeight: bodyField.contentHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        PlainTextEdit {
+                            id: bodyField
+                            objectName: "noteBodyField"
+                            width: bodyFlick.width
+                            height: Math.max(bodyFlick.height, contentHeight)
+                            wrapMode: TextEdit.Wrap
+                            font.pixelSize: 13
+                            color: KestovanColor.primary(panel.colorScheme)
+                            selectByMouse: true
+                            Accessible.name: qsTr("Note")
+                            text: editorModel.body
+                            onTextChanged: if (text !== editorModel.body) editorModel.body = text
+                            onCursorRectangleChanged: {
+                                if (cursorRectangle.y < bodyFlick.contentY)
+                                    bodyFlick.contentY = cursorRectangle.y
+                                else if (cursorRectangle.y + cursorRectangle.height > bodyFlick.contentY + bodyFlick.height)
+                                    bodyFlick.contentY = cursorRectangle.y + cursorRectangle.height - bodyFlick.height
+                            }
+                        }
+                    }
+                    MetaText {
+                        x: 5
+                        visible: bodyField.text.length === 0
+                        text: qsTr("Start writing…")
+                        font.pixelSize: 13
+                        colorScheme: panel.colorScheme
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
+import "../Chrome"
+
+// Up to four cities as analog clocks in equal columns, redrawn at each minute. A clock's
+// context menu picks its city, adds a clock or removes this one. No detail panel.
+WidgetCard {
+    id: card
+
+    property QtObject store
+    property string kind
+    property Item scroller
+
+    objectName: "worldClockCard"
+
+    Timeline {
+        id: minute
+        time: card.store ? card.store.time : null
+        schedule: Timeline.EveryMinute
+    }
+    WorldClockModel {
+        id: clocks
+        time: card.store ? card.store.time : null
+        instant: minute.instant
+    }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        Repeater {
+            model: clocks.clocks
+            Item {
+                id: column
+                required property var modelData
+                required property int index
+                objectName: "clock-" + index
+                width: card.width > 32 ? (card.width - 32) / Math.max(1, clocks.clocks.length) : 0
+                height: face.height + 8 + names.height
+
+                AnalogClock {
+                    id: face
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    hourAngle: column.modelData.hourAngle
+                    minuteAngle: column.modelData.minuteAngle
+                    isDay: column.modelData.isDay
+                    Accessible.name: column.modelData.time
+                }
+                Column {
+                    id: names
+                    y: face.height + 8
+                    width: parent.width
+                    spacing: 1
+                    PlainText {
+                        objectName: "city"
+                        width: parent.width - 4
+                        x: 2
+                        horizontalAlignment: Text.AlignHCenter
+                        text: column.modelData.city
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: KestovanColor.primary(card.colorScheme)
+                    }
+                    MetaText {
+                        objectName: "offset"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        colorScheme: card.colorScheme
+                        text: column.modelData.offset
+                        font.pixelSize: 10
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: mouse => menu.popupAt(column, mouse.x, mouse.y)
+                }
+                function openMenu() { menu.popupAt(column, width / 2, height / 2) }
+                Controls.Menu {
+                    id: menu
+                    objectName: "clockMenu"
+                    property var cities: []
+                    function popupAt(item, x, y) {
+                        cities = clocks.cityChoices(column.index)
+                        popup(item, x, y)
+                    }
+                    Controls.Menu {
+                        title: qsTr("City")
+                        Repeater {
+                            model: menu.cities
+                            Controls.MenuItem {
+                                required property var modelData
+                                text: modelData.title
+                                checkable: true
+                                checked: modelData.checked
+                                enabled: modelData.enabled
+                                onTriggered: clocks.replace(column.index, modelData.zone)
+                            }
+                        }
+                    }
+                    Controls.MenuItem {
+                        objectName: "addClock"
+                        visible: clocks.canAdd
+                        height: visible ? implicitHeight : 0
+                        text: qsTr("Add Clock")
+                        onTriggered: clocks.add()
+                    }
+                    Controls.MenuItem {
+                        objectName: "removeClock"
+                        visible: clocks.canRemove
+                        height: visible ? implicitHeight : 0
+                        text: qsTr("Remove Clock")
+                        onTriggered: clocks.remove(column.index)
+                    }
+                }
+            }
+        }
+    }
+}
