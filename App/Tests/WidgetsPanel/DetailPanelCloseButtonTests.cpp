@@ -25,7 +25,7 @@ protected:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         WidgetsPanelQml::install(engine);
         QQmlComponent component(&engine);
-        // Loaded beside the widgets panel's views, so their folder is imported.
+        // Loaded beside the shared card and detail views (Chrome/), so their folder is imported.
         component.setData(R"(
             import QtQuick
             Item {
