@@ -6,6 +6,7 @@
 #include "HotKeys/X11HotKeyCenter.h"
 #include "System/GlobalHotKey.h"
 #include "System/SingleInstance.h"
+#include "TestSupport/PrivateXServer.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -101,28 +102,11 @@ class SingleInstanceProcesses : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return;
-        // An X server of the tests' own on a free display, which it names on its output.
-        s_server = new QProcess;
-        s_server->start(xvfb, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                QStringLiteral("320x240x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-        QByteArray number;
-        (void)QTest::qWaitFor([&] {
-            s_server->waitForReadyRead(100);
-            number += s_server->readAllStandardOutput();
-            return number.contains('\n') || s_server->state() == QProcess::NotRunning;
-        }, limitMs);
-        if (number.contains('\n'))
-            s_display = u':' + QString::fromLatin1(number.trimmed());
+        s_server = new PrivateXServer(QStringLiteral("320x240x24"), limitMs);
+        s_display = s_server->display();
     }
     static void TearDownTestSuite()
     {
-        if (s_server) {
-            s_server->terminate();
-            s_server->waitForFinished(limitMs);
-        }
         delete std::exchange(s_server, nullptr);
     }
     void SetUp() override
@@ -166,7 +150,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    static inline QProcess* s_server = nullptr;
+    static inline PrivateXServer* s_server = nullptr;
     static inline QString s_display;
 };
 

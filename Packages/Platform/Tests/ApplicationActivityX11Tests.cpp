@@ -1,6 +1,7 @@
 #include "Workspace/ProcessApplicationIdentity.h"
 #include "Workspace/X11ApplicationActivity.h"
 
+#include "TestSupport/PrivateXServer.h"
 #include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
@@ -19,43 +20,6 @@
 #include <memory>
 
 namespace {
-
-// An X server of the test's own (Xvfb on the first free display from :240), so nothing on
-// the developer's display or a parallel run is touched.
-class ActivityTestXServer {
-public:
-    ActivityTestXServer()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            return;
-        for (int number = 240; number < 300 && m_display.isEmpty(); ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            const QString display = QStringLiteral(":%1").arg(number);
-            m_server = std::make_unique<QProcess>();
-            m_server->start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                                     QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            if (Waiting::until([&] { return QFile::exists(socket) || m_server->state() == QProcess::NotRunning; })
-                && m_server->state() == QProcess::Running)
-                m_display = display;
-            else
-                m_server.reset();
-        }
-    }
-    ~ActivityTestXServer()
-    {
-        if (m_server) {
-            m_server->terminate();
-            m_server->waitForFinished(5000);
-        }
-    }
-    QString display() const { return m_display; }
-
-private:
-    std::unique_ptr<QProcess> m_server;
-    QString m_display;
-};
 
 // What a window manager does on that server, done by the test: windows with a process and
 // a class, the supported atoms and the active window on the root.
@@ -127,7 +91,7 @@ protected:
                          [this](qint64 pid) { activations.append(pid); });
     }
 
-    ActivityTestXServer server;
+    PrivateXServer server;
     std::unique_ptr<ActivityTestWindowManager> windowManager;
     std::unique_ptr<X11ApplicationActivity> activity;
     QList<qint64> activations;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "WidgetsPanel/DayProgress/DayProgressSchedule.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-
-class WidgetTime;
 
 // The day-progress card at one redraw, as the QML type `DayProgressModel`: today's working
 // day from "widgetsPanel.dayProgress.startMinutes" and ".endMinutes", where `instant` lies in

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "PanelUI/Components/Backdrop/BackdropIslandRegistry.h"
 #include "PanelUI/Components/CardFrameReader.h"
 
 #include <QPointer>
-
-class BackdropIslandRegistry;
 
 // Puts the item it fills on the floating backdrop (or the docked column's pinches) as an
 // island: its frame in the panel root goes to the registry under `key` while it is shown,
