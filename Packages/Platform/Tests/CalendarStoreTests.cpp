@@ -655,6 +655,9 @@ TEST(IcsCalendarStore, AnsweringAnExportChangesOnlyTheAnswerLine)
         {"web calendar export, no defaults set", webCalendarExport, {}, utc(2026, 4, 20, 0),
          "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com",
          "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com"},
+        {"the same saved with a byte-order mark", "\xEF\xBB\xBF" + webCalendarExport, {}, utc(2026, 4, 20, 0),
+         "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com",
+         "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com"},
         // The export does not tell who the user is; the user default does.
         {"mail program export", mailProgramExport, {QStringLiteral("me@contoso.com")}, utc(2026, 4, 13, 0),
          "ATTENDEE;CN=\"Me\";PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@contoso.com",

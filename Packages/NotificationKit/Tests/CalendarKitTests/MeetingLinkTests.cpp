@@ -54,7 +54,7 @@ TEST(MeetingLinkDetector, FindsTheMeetingLinkOfAnEvent)
         {"conference address without any text", std::nullopt, std::nullopt, std::nullopt,
          "https://meet.google.com/abc-defg-hij", "Google Meet", {"https://meet.google.com/abc-defg-hij"}},
         {"conference address before a link in the notes", std::nullopt, std::nullopt, "https://zoom.us/j/123",
-         "https://teams.microsoft.com/l/meetup-join/19%3ameeting", "Microsoft Teams",
+         "https://teams.microsoft.com/l/meetup-join/19%3Ameeting", "Microsoft Teams",
          {"https://teams.microsoft.com/l/meetup-join/19%3ameeting"}},
         {"own URL before the conference address", "https://zoom.us/j/123", std::nullopt, std::nullopt,
          "https://zoom.us/j/123", "Zoom", {"https://meet.google.com/abc-defg-hij"}},

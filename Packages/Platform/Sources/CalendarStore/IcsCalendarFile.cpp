@@ -607,7 +607,7 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, 
 
 bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
 {
-    const QByteArray kept = withUnknownNamesKept(text);
+    const QByteArray kept = withUnknownNamesKept(text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text);
     icalcomponent* root = icalparser_parse_string(kept.constData());
     if (!root)
         return false;

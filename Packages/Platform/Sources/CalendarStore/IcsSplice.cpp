@@ -81,6 +81,8 @@ IcsText::IcsText(QByteArray text)
             QByteArrayView piece(m_bytes.constData() + at, next - at);
             if (at != line.begin)
                 piece = piece.sliced(1); // the fold's leading space or tab
+            if (line.begin == 0 && at == 0 && piece.startsWith("\xEF\xBB\xBF"))
+                piece = piece.sliced(3); // a byte-order mark: kept in the bytes, not part of the line
             line.text += withoutLineEnd(piece);
             at = next;
         } while (isFoldContinuation(m_bytes, at));
