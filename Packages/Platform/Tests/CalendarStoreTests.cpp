@@ -899,3 +899,39 @@ TEST(IcsCalendarFile, FindsTheUserOfAnExport)
         EXPECT_TRUE(events[0].attendees[1].isCurrentUser);
     }
 }
+
+// An occurrence of an answered series in a mail program's export: the override copies the
+// series' lines as written (quoted zone names, escapes in its own properties) and leaves
+// out the repeat rule, which stays in the series untouched.
+TEST(IcsCalendarStore, AnOverrideCopiesTheSeriesAsWritten)
+{
+    QByteArray answered = mailProgramExport;
+    answered.replace("PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@contoso.com", "PARTSTAT=ACCEPTED;RSVP=TRUE:mailto:me@contoso.com");
+    ExportFixture fixture(QStringLiteral("Export.ics"), answered);
+    fixture.home.defaults().setValue(IcsCalendarStore::ownAddressesKey, QStringList{QStringLiteral("me@contoso.com")});
+    IcsCalendarStore store(fixture.folder);
+    const auto second = await(store.events(utc(2026, 4, 13, 0), utc(2026, 4, 14, 0)));
+    ASSERT_EQ(second.size(), 1);
+    const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::declined, second.first()));
+    ASSERT_TRUE(result.succeeded) << result.error.toStdString();
+
+    const IcsLineDiff diff = icsLineDiff(answered, fixture.read(QStringLiteral("Export.ics")));
+    EXPECT_TRUE(diff.removed.isEmpty());
+    ASSERT_FALSE(diff.added.isEmpty());
+    EXPECT_EQ(diff.added.first(), "BEGIN:VEVENT");
+    EXPECT_EQ(diff.added.last(), "END:VEVENT");
+    for (const char* line : {"DTSTART;TZID=\"W. Europe Standard Time\":20260413T090000",
+                             "RECURRENCE-ID;TZID=\"W. Europe Standard Time\":20260413T090000",
+                             "DTEND;TZID=\"W. Europe Standard Time\":20260413T093000",
+                             "ATTENDEE;CN=\"Me\";PARTSTAT=DECLINED;RSVP=TRUE:mailto:me@contoso.com",
+                             "X-MICROSOFT-LOCATIONDISPLAYNAME:Room 4\\; 2nd floor",
+                             "X-ALT-DESC;FMTTYPE=text/html:<html><body><p>Weekly review\\; agenda: the board</p></body></html>"})
+        EXPECT_TRUE(diff.added.contains(QByteArray(line))) << line;
+    EXPECT_FALSE(std::any_of(diff.added.cbegin(), diff.added.cend(), [](const QByteArray& line) { return line.startsWith("RRULE"); }));
+    EXPECT_TRUE(fixture.read(QStringLiteral("Export.ics")).contains("RRULE:FREQ=WEEKLY;COUNT=10;INTERVAL=1;BYDAY=MO;WKST=MO\r\n"));
+
+    QStringList answers;
+    for (const CalendarEvent& event : await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 21, 0))))
+        answers.append(QString::number(int(event.attendees[1].status)));
+    EXPECT_EQ(answers, (QStringList{"2", "3", "2"})) << "only the answered occurrence is declined";
+}
