@@ -1,4 +1,6 @@
+#include "CalendarStore/IcsCalendarFile.h"
 #include "CalendarStore/IcsCalendarStore.h"
+#include "CalendarStore/IcsSplice.h"
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
@@ -202,9 +204,12 @@ TEST(IcsCalendarStore, AnsweringChangesOnlyTheUsersAnswer)
     const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
     ASSERT_TRUE(result.succeeded) << result.error.toStdString();
     const QString written = fixture.unfolded(QStringLiteral("Work.ics"));
-    EXPECT_EQ(written.count(QStringLiteral("PARTSTAT=ACCEPTED")), 3) << "the series, its override, and the other attendee as before";
+    // The series was never answered: the answer is the series', and the moved occurrence
+    // keeps its own.
+    EXPECT_EQ(written.count(QStringLiteral("PARTSTAT=ACCEPTED")), 2) << "the series and the other attendee as before";
+    EXPECT_TRUE(written.contains(QStringLiteral("ATTENDEE;CN=Me;PARTSTAT=ACCEPTED;RSVP=TRUE:mailto:Me@Example.com")));
     EXPECT_TRUE(written.contains(QStringLiteral("PARTSTAT=ACCEPTED:mailto:other@example.com")));
-    EXPECT_FALSE(written.contains(QStringLiteral("NEEDS-ACTION")));
+    EXPECT_TRUE(written.contains(QStringLiteral("ATTENDEE;CN=Me;PARTSTAT=NEEDS-ACTION:mailto:me@example.com")));
     EXPECT_FALSE(written.contains(QStringLiteral("X-KESTOVAN-KEPT-")));
     for (const char* kept : {"X-KESTOVAN-KEEP:calendar property nobody here knows", "X-UNKNOWN-PROP:keep me", "NAME:Work",
                              "STRUCTURED-DATA;VALUE=TEXT:a property libical does not know",
@@ -270,23 +275,38 @@ TEST(IcsCalendarStore, CompletingAndSnoozingWriteOnlyThoseFields)
     EXPECT_EQ(await(store.incompleteReminders()).size(), 1);
 }
 
-TEST(IcsCalendarStore, UnreadableFilesAreSkippedAndNeverWritten)
+TEST(IcsCalendarStore, UnreadableLinesKeepTheirEventUnchangedAndNothingElse)
 {
     IcsFixture fixture;
     const QByteArray corrupt = "this is not a calendar\n\x01\x02";
     fixture.home.writeFile(fixture.folder + QStringLiteral("/Broken.ics"), corrupt);
+    // A line libical cannot read in the series, one in another event, and empty values
+    // (as exports write them), which lose nothing.
     QByteArray damaged = workCalendar;
-    damaged.replace("UID:offsite\n", "UID:offsite\nDTEND;VALUE=DATE:not-a-date\n");
+    damaged.replace("UID:offsite\n", "UID:offsite\nDTEND;VALUE=DATE:not-a-date\nDESCRIPTION:\n");
+    damaged.replace("X-UNKNOWN-PROP:keep me\n", "X-UNKNOWN-PROP:keep me\nLOCATION:\nDURATION:soon\n");
     fixture.home.writeFile(fixture.folder + QStringLiteral("/Work.ics"), damaged);
 
     IcsCalendarStore store(fixture.folder);
     const QList<CalendarEvent> events = await(store.events(utc(2026, 3, 15, 0), utc(2026, 3, 17, 0)));
     ASSERT_EQ(events.size(), 1) << "the readable parts are still shown";
-    const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
-    EXPECT_FALSE(result.succeeded);
-    EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_EQ(fixture.read(QStringLiteral("Work.ics")), damaged) << "a file with unreadable lines is never written";
+    const CalendarStoreResult refused = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+    EXPECT_FALSE(refused.succeeded) << "writing the series could lose what was not understood";
+    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_EQ(fixture.read(QStringLiteral("Work.ics")), damaged);
     EXPECT_EQ(fixture.read(QStringLiteral("Broken.ics")), corrupt);
+
+    // Damage in one event does not make the rest of the file read-only.
+    damaged.replace("LOCATION:\nDURATION:soon\n", "LOCATION:\n");
+    fixture.home.writeFile(fixture.folder + QStringLiteral("/Work.ics"), damaged);
+    const auto again = await(store.events(utc(2026, 3, 15, 0), utc(2026, 3, 17, 0)));
+    ASSERT_EQ(again.size(), 1);
+    const CalendarStoreResult answered = await(store.setInvitationStatus(ParticipantStatus::accepted, again.first()));
+    ASSERT_TRUE(answered.succeeded) << answered.error.toStdString();
+    QByteArray expected = damaged;
+    expected.replace("ATTENDEE;CN=Me;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:Me@Example.com",
+                     "ATTENDEE;CN=Me;PARTSTAT=ACCEPTED;RSVP=TRUE:mailto:Me@Example.com");
+    EXPECT_EQ(fixture.read(QStringLiteral("Work.ics")), expected) << "only the answer changed; the damaged lines are as they were";
 }
 
 TEST(IcsCalendarStore, AnOutsideEditRaisesChangedAndIsReadAgain)
@@ -400,4 +420,518 @@ TEST(IcsCalendarStore, LoadedEventsAreReadOffTheCallingThreadAndFollowEdits)
 
     fixture.home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("denied"));
     EXPECT_TRUE(store.loadedEvents(from, to).isEmpty());
+}
+
+namespace {
+
+// Calendars in the form their producers export them.
+
+// A web calendar's export of a primary calendar: CRLF, named after its owner's address,
+// lines folded at 75 octets, empty DESCRIPTION and LOCATION lines.
+const QByteArray webCalendarExport =
+    "BEGIN:VCALENDAR\r\n"
+    "PRODID:-//Example Web Calendar//Calendar 70.9054//EN\r\n"
+    "VERSION:2.0\r\n"
+    "CALSCALE:GREGORIAN\r\n"
+    "METHOD:PUBLISH\r\n"
+    "X-WR-CALNAME:me@example.com\r\n"
+    "X-WR-TIMEZONE:Europe/Vienna\r\n"
+    "BEGIN:VTIMEZONE\r\n"
+    "TZID:Europe/Vienna\r\n"
+    "X-LIC-LOCATION:Europe/Vienna\r\n"
+    "BEGIN:DAYLIGHT\r\n"
+    "TZOFFSETFROM:+0100\r\n"
+    "TZOFFSETTO:+0200\r\n"
+    "TZNAME:CEST\r\n"
+    "DTSTART:19700329T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+    "END:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\n"
+    "TZOFFSETFROM:+0200\r\n"
+    "TZOFFSETTO:+0100\r\n"
+    "TZNAME:CET\r\n"
+    "DTSTART:19701025T030000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+    "END:STANDARD\r\n"
+    "END:VTIMEZONE\r\n"
+    "BEGIN:VEVENT\r\n"
+    "DTSTART;TZID=Europe/Vienna:20260420T100000\r\n"
+    "DTEND;TZID=Europe/Vienna:20260420T110000\r\n"
+    "DTSTAMP:20260401T080000Z\r\n"
+    "ORGANIZER;CN=Anna Berger:mailto:anna@example.org\r\n"
+    "UID:ski-trip-planning@example.com\r\n"
+    "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;CN=Anna Ber\r\n"
+    " ger;X-NUM-GUESTS=0:mailto:anna@example.org\r\n"
+    "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=\r\n"
+    " TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com\r\n"
+    "X-GOOGLE-CONFERENCE:https://meet.google.com/abc-defg-hij\r\n"
+    "CREATED:20260401T075900Z\r\n"
+    "DESCRIPTION:Planning the trip. Bring the\\nmaps and the huts we liked last w\r\n"
+    " inter\\, please.\r\n"
+    "LAST-MODIFIED:20260401T080000Z\r\n"
+    "LOCATION:Hintertux\\, Austria\r\n"
+    "SEQUENCE:0\r\n"
+    "STATUS:CONFIRMED\r\n"
+    "SUMMARY:Ski trip planning\r\n"
+    "TRANSP:OPAQUE\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "DTSTART;VALUE=DATE:20260425\r\n"
+    "DTEND;VALUE=DATE:20260426\r\n"
+    "DTSTAMP:20260401T080000Z\r\n"
+    "UID:birthday@example.com\r\n"
+    "CREATED:20260301T100000Z\r\n"
+    "DESCRIPTION:\r\n"
+    "LOCATION:\r\n"
+    "SEQUENCE:0\r\n"
+    "SUMMARY:Birthday\r\n"
+    "END:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// A desktop mail program's export: zones by Windows name, rules in its own order,
+// INTERVAL=1, escaped ';' in its own properties, an online meeting.
+const QByteArray mailProgramExport =
+    "BEGIN:VCALENDAR\r\n"
+    "PRODID:-//Example Corporation//Mail 16.0 MIMEDIR//EN\r\n"
+    "VERSION:2.0\r\n"
+    "METHOD:PUBLISH\r\n"
+    "X-WR-CALNAME:Calendar\r\n"
+    "BEGIN:VTIMEZONE\r\n"
+    "TZID:W. Europe Standard Time\r\n"
+    "BEGIN:STANDARD\r\n"
+    "DTSTART:16011028T030000\r\n"
+    "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\n"
+    "TZOFFSETFROM:+0200\r\n"
+    "TZOFFSETTO:+0100\r\n"
+    "END:STANDARD\r\n"
+    "BEGIN:DAYLIGHT\r\n"
+    "DTSTART:16010325T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\n"
+    "TZOFFSETFROM:+0100\r\n"
+    "TZOFFSETTO:+0200\r\n"
+    "END:DAYLIGHT\r\n"
+    "END:VTIMEZONE\r\n"
+    "BEGIN:VEVENT\r\n"
+    "ATTENDEE;CN=\"Jonas Weber\";RSVP=TRUE:mailto:jonas@contoso.com\r\n"
+    "ATTENDEE;CN=\"Me\";PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@contoso.com\r\n"
+    "CLASS:PUBLIC\r\n"
+    "CREATED:20260401T090000Z\r\n"
+    "DESCRIPTION:Weekly review of the release board.\\n\\n______________________\r\n"
+    " __________\\nOnline meeting\\nJoin: https://teams.microsoft.com/l/meetup-joi\r\n"
+    " n/19%3ameeting_abc%40thread.v2/0\\n\r\n"
+    "DTEND;TZID=\"W. Europe Standard Time\":20260406T093000\r\n"
+    "DTSTAMP:20260401T090000Z\r\n"
+    "DTSTART;TZID=\"W. Europe Standard Time\":20260406T090000\r\n"
+    "LAST-MODIFIED:20260401T090000Z\r\n"
+    "LOCATION:Online meeting\r\n"
+    "ORGANIZER;CN=\"Lea Schmidt\":mailto:lea@contoso.com\r\n"
+    "PRIORITY:5\r\n"
+    "RRULE:FREQ=WEEKLY;COUNT=10;INTERVAL=1;BYDAY=MO;WKST=MO\r\n"
+    "SEQUENCE:0\r\n"
+    "SUMMARY;LANGUAGE=en-us:Release review\r\n"
+    "TRANSP:OPAQUE\r\n"
+    "UID:040000008200E00074C5B7101A82E00800000000D0B0C0A0E0F0D010000000000000000100\r\n"
+    " 00000ABCDEF\r\n"
+    "X-ALT-DESC;FMTTYPE=text/html:<html><body><p>Weekly review\\; agenda: the boa\r\n"
+    " rd</p></body></html>\r\n"
+    "X-MICROSOFT-CDO-BUSYSTATUS:TENTATIVE\r\n"
+    "X-MICROSOFT-DONOTFORWARDMEETING:FALSE\r\n"
+    "X-MICROSOFT-SKYPETEAMSMEETINGURL:https://teams.microsoft.com/l/meetup-join/19\r\n"
+    " %3ameeting_abc%40thread.v2/0\r\n"
+    "X-MICROSOFT-LOCATIONDISPLAYNAME:Room 4\\; 2nd floor\r\n"
+    "END:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// A task app's export: a to-do with categories, a folded description and a relative alarm.
+const QByteArray taskAppExport = R"(BEGIN:VCALENDAR
+VERSION:2.0
+PRODID:-//Example Tasks//NONSGML Tasks//EN
+BEGIN:VTIMEZONE
+TZID:Europe/Berlin
+BEGIN:DAYLIGHT
+TZOFFSETFROM:+0100
+TZOFFSETTO:+0200
+TZNAME:CEST
+DTSTART:19700329T020000
+RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU
+END:DAYLIGHT
+BEGIN:STANDARD
+TZOFFSETFROM:+0200
+TZOFFSETTO:+0100
+TZNAME:CET
+DTSTART:19701025T030000
+RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU
+END:STANDARD
+END:VTIMEZONE
+BEGIN:VTODO
+DTSTAMP:20260310T080000Z
+UID:tax-return
+CREATED:20260310T080000Z
+LAST-MODIFIED:20260310T080000Z
+SUMMARY:File the tax return
+DESCRIPTION:Collect the receipts from the folder in the hall\, scan them a
+ nd send everything before the deadline.
+PRIORITY:1
+STATUS:NEEDS-ACTION
+CATEGORIES:Errands,Paperwork
+DUE;TZID=Europe/Berlin:20260320T180000
+X-SORT-ORDER:12
+BEGIN:VALARM
+TRIGGER;RELATED=END:-PT1H
+ACTION:DISPLAY
+DESCRIPTION:Reminder
+END:VALARM
+END:VTODO
+END:VCALENDAR
+)";
+
+// The content lines (unfolded) one text has and the other has not, in order: a line
+// diff over the files' physical bytes, so a line refolded or re-escaped shows as changed.
+struct IcsLineDiff {
+    QList<QByteArray> removed;
+    QList<QByteArray> added;
+};
+
+IcsLineDiff icsLineDiff(const QByteArray& before, const QByteArray& after)
+{
+    const IcsText a(before);
+    const IcsText b(after);
+    auto raw = [](const IcsText& text, qsizetype i) {
+        const IcsText::Line& line = text.lines()[i];
+        return text.bytes().mid(line.begin, line.end - line.begin);
+    };
+    const qsizetype n = a.lines().size();
+    const qsizetype m = b.lines().size();
+    QList<QList<int>> common(n + 1, QList<int>(m + 1, 0));
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        for (qsizetype j = m - 1; j >= 0; --j)
+            common[i][j] = raw(a, i) == raw(b, j) ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+    IcsLineDiff diff;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && raw(a, i) == raw(b, j)) {
+            ++i;
+            ++j;
+        } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
+            diff.added.append(b.lines()[j++].text);
+        } else {
+            diff.removed.append(a.lines()[i++].text);
+        }
+    }
+    return diff;
+}
+
+struct ExportFixture {
+    TemporaryHome home;
+    QString folder = home.root() + QStringLiteral("/Users/me/Library/Calendars");
+
+    explicit ExportFixture(const QString& name, const QByteArray& text)
+    {
+        home.writeFile(folder + u'/' + name, text);
+        home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+        home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::reminders), QStringLiteral("fullAccess"));
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile file(folder + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+}
+
+TEST(IcsCalendarStore, AnsweringAnExportChangesOnlyTheAnswerLine)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        QStringList configuredAddresses; // the user default; empty: found in the file
+        Date from;
+        QByteArray oldLine;
+        QByteArray newLine;
+    } cases[] = {
+        {"web calendar export, no defaults set", webCalendarExport, {}, utc(2026, 4, 20, 0),
+         "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com",
+         "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com"},
+        {"the same saved with a byte-order mark", "\xEF\xBB\xBF" + webCalendarExport, {}, utc(2026, 4, 20, 0),
+         "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com",
+         "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;RSVP=TRUE;CN=me@example.com;X-NUM-GUESTS=0:mailto:me@example.com"},
+        // The export does not tell who the user is; the user default does.
+        {"mail program export", mailProgramExport, {QStringLiteral("me@contoso.com")}, utc(2026, 4, 13, 0),
+         "ATTENDEE;CN=\"Me\";PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@contoso.com",
+         "ATTENDEE;CN=\"Me\";PARTSTAT=ACCEPTED;RSVP=TRUE:mailto:me@contoso.com"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportFixture fixture(QStringLiteral("Export.ics"), c.text);
+        if (!c.configuredAddresses.isEmpty())
+            fixture.home.defaults().setValue(IcsCalendarStore::ownAddressesKey, c.configuredAddresses);
+        IcsCalendarStore store(fixture.folder);
+        const QList<CalendarEvent> events = await(store.events(c.from, c.from.addingSeconds(86400)));
+        ASSERT_EQ(events.size(), 1);
+        const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+        ASSERT_TRUE(result.succeeded) << result.error.toStdString();
+        const IcsLineDiff diff = icsLineDiff(c.text, fixture.read(QStringLiteral("Export.ics")));
+        EXPECT_EQ(diff.removed, QList<QByteArray>{c.oldLine});
+        EXPECT_EQ(diff.added, QList<QByteArray>{c.newLine});
+        const auto reread = await(store.events(c.from, c.from.addingSeconds(86400)));
+        ASSERT_EQ(reread.size(), 1);
+        const auto user = std::find_if(reread[0].attendees.cbegin(), reread[0].attendees.cend(),
+                                       [](const CalendarParticipant& attendee) { return attendee.isCurrentUser; });
+        ASSERT_NE(user, reread[0].attendees.cend());
+        EXPECT_EQ(user->status, ParticipantStatus::accepted);
+    }
+}
+
+TEST(IcsCalendarStore, ReadsTextUnescapedAndConferenceAddresses)
+{
+    ExportFixture web(QStringLiteral("Web.ics"), webCalendarExport);
+    web.home.writeFile(web.folder + QStringLiteral("/Mail.ics"), mailProgramExport);
+    IcsCalendarStore store(web.folder);
+    const QList<CalendarEvent> events = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 21, 0)));
+    ASSERT_EQ(events.size(), 4); // three review occurrences, the trip planning
+    const CalendarEvent& review = events[0];
+    const CalendarEvent& trip = events[3];
+    EXPECT_EQ(trip.title, QStringLiteral("Ski trip planning"));
+    EXPECT_EQ(trip.location, QStringLiteral("Hintertux, Austria"));
+    EXPECT_EQ(trip.notes, QStringLiteral("Planning the trip. Bring the\nmaps and the huts we liked last winter, please."));
+    EXPECT_EQ(trip.conferenceURLs, QList<QUrl>{QUrl(QStringLiteral("https://meet.google.com/abc-defg-hij"))});
+    EXPECT_EQ(trip.calendar->title, QStringLiteral("me@example.com"));
+    EXPECT_EQ(review.title, QStringLiteral("Release review"));
+    EXPECT_EQ(utcText(review.startDate), QStringLiteral("2026-04-06T07:00:00Z")) << "the Windows zone name is read";
+    EXPECT_TRUE(review.notes->contains(QStringLiteral("\nJoin: https://teams.microsoft.com/l/meetup-join/19%3ameeting_abc%40thread.v2/0\n")));
+    EXPECT_EQ(review.conferenceURLs,
+              QList<QUrl>{QUrl(QStringLiteral("https://teams.microsoft.com/l/meetup-join/19%3ameeting_abc%40thread.v2/0"))});
+    const auto birthday = await(store.events(utc(2026, 4, 24, 12), utc(2026, 4, 25, 12)));
+    ASSERT_EQ(birthday.size(), 1);
+    EXPECT_EQ(birthday[0].notes, std::nullopt) << "an empty DESCRIPTION is no notes";
+    EXPECT_EQ(birthday[0].location, std::nullopt);
+}
+
+TEST(IcsCalendarStore, CompletingAndSnoozingATaskExportChangeOnlyThoseLines)
+{
+    ExportFixture fixture(QStringLiteral("Tasks.ics"), taskAppExport);
+    IcsCalendarStore store(fixture.folder);
+    const FixedClock clock(utc(2026, 3, 16, 12));
+    store.setClock(clock);
+    const QList<CalendarReminder> open = await(store.incompleteReminders());
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0].notes, QStringLiteral("Collect the receipts from the folder in the hall, scan them and send everything before the deadline."));
+
+    // Complete.
+    CalendarReminder completed = open[0];
+    completed.isCompleted = true;
+    ASSERT_TRUE(await(store.saveReminder(completed)).succeeded);
+    IcsLineDiff diff = icsLineDiff(taskAppExport, fixture.read(QStringLiteral("Tasks.ics")));
+    EXPECT_EQ(diff.removed, QList<QByteArray>{"STATUS:NEEDS-ACTION"});
+    EXPECT_EQ(diff.added, (QList<QByteArray>{"STATUS:COMPLETED", "COMPLETED:20260316T120000Z", "PERCENT-COMPLETE:100"}));
+
+    // Reopen: back to the exported text.
+    completed.isCompleted = false;
+    ASSERT_TRUE(await(store.saveReminder(completed)).succeeded);
+    EXPECT_EQ(fixture.read(QStringLiteral("Tasks.ics")), taskAppExport);
+
+    // Snooze as the reminders service does: a new due time, time alarms replaced.
+    CalendarReminder snoozed = await(store.incompleteReminders()).first();
+    snoozed.dueDateComponents = DueDateComponents{2026, 3, 21, 9, 0, QStringLiteral("Europe/Berlin")};
+    snoozed.alarms = {ReminderAlarm{utc(2026, 3, 21, 8), false, -1}};
+    ASSERT_TRUE(await(store.saveReminder(snoozed)).succeeded);
+    QByteArray expected = taskAppExport;
+    expected.replace("DUE;TZID=Europe/Berlin:20260320T180000\n", "DUE;TZID=Europe/Berlin:20260321T090000\n");
+    expected.replace("BEGIN:VALARM\nTRIGGER;RELATED=END:-PT1H\nACTION:DISPLAY\nDESCRIPTION:Reminder\nEND:VALARM\n",
+                     "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER;VALUE=DATE-TIME:20260321T080000Z\nDESCRIPTION:File the tax return\nEND:VALARM\n");
+    EXPECT_EQ(fixture.read(QStringLiteral("Tasks.ics")), expected);
+    const auto reread = await(store.incompleteReminders());
+    ASSERT_EQ(reread.size(), 1);
+    EXPECT_EQ(reread[0].dueDateComponents, snoozed.dueDateComponents);
+    ASSERT_EQ(reread[0].alarms.size(), 1);
+    EXPECT_EQ(reread[0].alarms[0].absoluteDate, utc(2026, 3, 21, 8));
+}
+
+namespace {
+
+// A weekly series the user accepted, one occurrence declined on its own, one moved.
+const QByteArray standupSeries = R"(BEGIN:VCALENDAR
+VERSION:2.0
+PRODID:-//Kestovan tests//EN
+X-WR-CALNAME:me@example.com
+BEGIN:VEVENT
+UID:standup
+DTSTAMP:20260101T000000Z
+DTSTART;TZID=Europe/Berlin:20260316T093000
+DTEND;TZID=Europe/Berlin:20260316T094500
+RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=8
+SUMMARY:Standup
+DESCRIPTION:Daily\, short.
+ORGANIZER;CN=Boss:mailto:boss@example.com
+ATTENDEE;CN=Me;PARTSTAT=ACCEPTED:mailto:me@example.com
+ATTENDEE;CN=Boss;PARTSTAT=ACCEPTED:mailto:boss@example.com
+BEGIN:VALARM
+ACTION:DISPLAY
+TRIGGER:-PT10M
+DESCRIPTION:Standup
+END:VALARM
+END:VEVENT
+BEGIN:VEVENT
+UID:standup
+DTSTAMP:20260101T000000Z
+RECURRENCE-ID;TZID=Europe/Berlin:20260323T093000
+DTSTART;TZID=Europe/Berlin:20260323T093000
+DTEND;TZID=Europe/Berlin:20260323T094500
+SUMMARY:Standup
+ORGANIZER;CN=Boss:mailto:boss@example.com
+ATTENDEE;CN=Me;PARTSTAT=DECLINED:mailto:me@example.com
+END:VEVENT
+BEGIN:VEVENT
+UID:standup
+DTSTAMP:20260101T000000Z
+RECURRENCE-ID;TZID=Europe/Berlin:20260330T093000
+DTSTART;TZID=Europe/Berlin:20260331T140000
+DTEND;TZID=Europe/Berlin:20260331T141500
+SUMMARY:Standup (Tuesday)
+ORGANIZER;CN=Boss:mailto:boss@example.com
+ATTENDEE;CN=Me;PARTSTAT=ACCEPTED:mailto:me@example.com
+END:VEVENT
+END:VCALENDAR
+)";
+
+QString standupAnswers(IcsCalendarStore& store)
+{
+    QStringList answers;
+    for (const CalendarEvent& event : await(store.events(utc(2026, 3, 16, 0), utc(2026, 4, 14, 0)))) {
+        const auto user = std::find_if(event.attendees.cbegin(), event.attendees.cend(),
+                                       [](const CalendarParticipant& attendee) { return attendee.isCurrentUser; });
+        answers.append(event.startDate->toQDateTime().toUTC().toString(QStringLiteral("MM-dd hh:mm")) + u' '
+                       + (user == event.attendees.cend() ? QStringLiteral("?") : QString::number(int(user->status))));
+    }
+    return answers.join(u", ");
+}
+
+}
+
+TEST(IcsCalendarStore, AnsweringOneOccurrenceLeavesTheOtherAnswersAlone)
+{
+    ExportFixture fixture(QStringLiteral("Work.ics"), standupSeries);
+    IcsCalendarStore store(fixture.folder);
+    // accepted 2, declined 3, tentative 4
+    ASSERT_EQ(standupAnswers(store), QStringLiteral("03-16 08:30 2, 03-23 08:30 3, 03-31 12:00 2, 04-06 07:30 2, 04-13 07:30 2"));
+
+    // A third occurrence, without an override: it gets one of its own, right after the series.
+    const auto sixth = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+    ASSERT_EQ(sixth.size(), 1);
+    const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::declined, sixth.first()));
+    ASSERT_TRUE(result.succeeded) << result.error.toStdString();
+    const QByteArray written = fixture.read(QStringLiteral("Work.ics"));
+    const QByteArray seriesEnd = "END:VALARM\nEND:VEVENT\n";
+    QByteArray expected = standupSeries;
+    expected.insert(expected.indexOf(seriesEnd) + seriesEnd.size(), R"(BEGIN:VEVENT
+UID:standup
+DTSTAMP:20260101T000000Z
+DTSTART;TZID=Europe/Berlin:20260406T093000
+RECURRENCE-ID;TZID=Europe/Berlin:20260406T093000
+DTEND;TZID=Europe/Berlin:20260406T094500
+SUMMARY:Standup
+DESCRIPTION:Daily\, short.
+ORGANIZER;CN=Boss:mailto:boss@example.com
+ATTENDEE;CN=Me;PARTSTAT=DECLINED:mailto:me@example.com
+ATTENDEE;CN=Boss;PARTSTAT=ACCEPTED:mailto:boss@example.com
+BEGIN:VALARM
+ACTION:DISPLAY
+TRIGGER:-PT10M
+DESCRIPTION:Standup
+END:VALARM
+END:VEVENT
+)");
+    EXPECT_EQ(written, expected) << "the series and both overrides as they were";
+    EXPECT_EQ(standupAnswers(store), QStringLiteral("03-16 08:30 2, 03-23 08:30 3, 03-31 12:00 2, 04-06 07:30 3, 04-13 07:30 2"));
+
+    // An occurrence with an override is answered there alone.
+    const auto moved = await(store.events(utc(2026, 3, 31, 0), utc(2026, 4, 1, 0)));
+    ASSERT_EQ(moved.size(), 1);
+    ASSERT_TRUE(await(store.setInvitationStatus(ParticipantStatus::tentative, moved.first())).succeeded);
+    const IcsLineDiff diff = icsLineDiff(written, fixture.read(QStringLiteral("Work.ics")));
+    EXPECT_EQ(diff.removed, QList<QByteArray>{"ATTENDEE;CN=Me;PARTSTAT=ACCEPTED:mailto:me@example.com"});
+    EXPECT_EQ(diff.added, QList<QByteArray>{"ATTENDEE;CN=Me;PARTSTAT=TENTATIVE:mailto:me@example.com"});
+    EXPECT_EQ(standupAnswers(store), QStringLiteral("03-16 08:30 2, 03-23 08:30 3, 03-31 12:00 4, 04-06 07:30 3, 04-13 07:30 2"));
+}
+
+TEST(IcsCalendarFile, FindsTheUserOfAnExport)
+{
+    const QByteArray head = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\n";
+    const QByteArray mine = "BEGIN:VEVENT\nUID:mine\nDTSTART:20260316T090000Z\nORGANIZER:mailto:me@example.com\n"
+                            "ATTENDEE;PARTSTAT=ACCEPTED:mailto:me@example.com\nATTENDEE:mailto:bob@example.com\nEND:VEVENT\n";
+    const QByteArray invitation = "BEGIN:VEVENT\nUID:theirs\nDTSTART:20260317T090000Z\nORGANIZER;CN=Carol:mailto:carol@example.com\n"
+                                  "ATTENDEE:mailto:Me@Example.com\nATTENDEE:mailto:dave@example.com\nEND:VEVENT\n";
+    const QByteArray plain = "BEGIN:VEVENT\nUID:plain\nDTSTART:20260318T090000Z\nSUMMARY:Dentist\nEND:VEVENT\n";
+    const QByteArray tail = "END:VCALENDAR\n";
+    const struct {
+        const char* name;
+        QByteArray text;
+        QSet<QString> expected;
+        bool hasInvitations;
+    } cases[] = {
+        {"a primary calendar named after its owner", head + "X-WR-CALNAME:Me@Example.com\n" + invitation + tail, {"me@example.com"}, true},
+        {"the one address in every event with attendees", head + "X-WR-CALNAME:Work\n" + mine + invitation + plain + tail,
+         {"me@example.com"}, true},
+        {"a single invitation from someone else: can't tell", head + invitation + tail, {}, true},
+        {"a calendar name that is no address", head + "X-WR-CALNAME:Team \\, Ops\n" + invitation + tail, {}, true},
+        {"no address anywhere", head + plain + tail, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = IcsCalendarFile::parse(c.text, QStringLiteral("Fallback"));
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->ownAddresses(), c.expected);
+        EXPECT_EQ(file->hasInvitations(), c.hasInvitations);
+
+        // The file's own address names the user unless the user default says otherwise.
+        QList<CalendarEvent> events;
+        file->appendEvents(utc(2026, 3, 17, 0), utc(2026, 3, 18, 0), {}, events);
+        events.removeIf([](const CalendarEvent& event) { return event.id != QLatin1String("theirs"); });
+        if (events.isEmpty())
+            continue;
+        EXPECT_EQ(events[0].attendees[0].isCurrentUser, !c.expected.isEmpty());
+        events.clear();
+        file->appendEvents(utc(2026, 3, 17, 0), utc(2026, 3, 18, 0), {QStringLiteral("dave@example.com")}, events);
+        EXPECT_FALSE(events[0].attendees[0].isCurrentUser);
+        EXPECT_TRUE(events[0].attendees[1].isCurrentUser);
+    }
+}
+
+// An occurrence of an answered series in a mail program's export: the override copies the
+// series' lines as written (quoted zone names, escapes in its own properties) and leaves
+// out the repeat rule, which stays in the series untouched.
+TEST(IcsCalendarStore, AnOverrideCopiesTheSeriesAsWritten)
+{
+    QByteArray answered = mailProgramExport;
+    answered.replace("PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@contoso.com", "PARTSTAT=ACCEPTED;RSVP=TRUE:mailto:me@contoso.com");
+    ExportFixture fixture(QStringLiteral("Export.ics"), answered);
+    fixture.home.defaults().setValue(IcsCalendarStore::ownAddressesKey, QStringList{QStringLiteral("me@contoso.com")});
+    IcsCalendarStore store(fixture.folder);
+    const auto second = await(store.events(utc(2026, 4, 13, 0), utc(2026, 4, 14, 0)));
+    ASSERT_EQ(second.size(), 1);
+    const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::declined, second.first()));
+    ASSERT_TRUE(result.succeeded) << result.error.toStdString();
+
+    const IcsLineDiff diff = icsLineDiff(answered, fixture.read(QStringLiteral("Export.ics")));
+    EXPECT_TRUE(diff.removed.isEmpty());
+    ASSERT_FALSE(diff.added.isEmpty());
+    EXPECT_EQ(diff.added.first(), "BEGIN:VEVENT");
+    EXPECT_EQ(diff.added.last(), "END:VEVENT");
+    for (const char* line : {"DTSTART;TZID=\"W. Europe Standard Time\":20260413T090000",
+                             "RECURRENCE-ID;TZID=\"W. Europe Standard Time\":20260413T090000",
+                             "DTEND;TZID=\"W. Europe Standard Time\":20260413T093000",
+                             "ATTENDEE;CN=\"Me\";PARTSTAT=DECLINED;RSVP=TRUE:mailto:me@contoso.com",
+                             "X-MICROSOFT-LOCATIONDISPLAYNAME:Room 4\\; 2nd floor",
+                             "X-ALT-DESC;FMTTYPE=text/html:<html><body><p>Weekly review\\; agenda: the board</p></body></html>"})
+        EXPECT_TRUE(diff.added.contains(QByteArray(line))) << line;
+    EXPECT_FALSE(std::any_of(diff.added.cbegin(), diff.added.cend(), [](const QByteArray& line) { return line.startsWith("RRULE"); }));
+    EXPECT_TRUE(fixture.read(QStringLiteral("Export.ics")).contains("RRULE:FREQ=WEEKLY;COUNT=10;INTERVAL=1;BYDAY=MO;WKST=MO\r\n"));
+
+    QStringList answers;
+    for (const CalendarEvent& event : await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 21, 0))))
+        answers.append(QString::number(int(event.attendees[1].status)));
+    EXPECT_EQ(answers, (QStringList{"2", "3", "2"})) << "only the answered occurrence is declined";
 }

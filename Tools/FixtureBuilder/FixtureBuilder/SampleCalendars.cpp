@@ -147,11 +147,11 @@ void write(const QString& userHome, Date now)
                                                  "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:At the office\r\nPROXIMITY:ARRIVE\r\nTRIGGER;VALUE=DATE-TIME:19760401T005545Z\r\nEND:VALARM\r\n")
                                       .arg(utcStamp(billDue))));
 
-    // Calendar access granted, and the user's own address.
+    // Calendar access granted. Who the user is the store finds in the files: the one
+    // address in every Work event with attendees.
     UserDefaults defaults(Paths::join(userHome, QStringLiteral("Library/Preferences/com.kestovan.app.json")));
     defaults.setValue(QStringLiteral("permissions.calendars"), QStringLiteral("fullAccess"));
     defaults.setValue(QStringLiteral("permissions.reminders"), QStringLiteral("fullAccess"));
-    defaults.setValue(QStringLiteral("calendar.ownAddresses"), QStringList { QStringLiteral("me@example.com") });
 }
 
 Date standupStart(Date now)

@@ -213,7 +213,7 @@ EventDetails CalendarService::detailsOf(const CalendarEvent& event)
     details.notes = trimmedText(event.notes);
     details.responseStatus = responseStatus(event);
     details.isInvitation = isInvitation(event);
-    details.meeting = MeetingLinkDetector::detect(event.url, event.location, event.notes);
+    details.meeting = MeetingLinkDetector::detect(event.url, event.location, event.notes, event.conferenceURLs);
     return details;
 }
 

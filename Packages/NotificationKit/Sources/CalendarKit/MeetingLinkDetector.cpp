@@ -106,10 +106,14 @@ QString sanitize(const QString& text)
 }
 
 std::optional<MeetingLink> detect(const std::optional<QUrl>& url, const std::optional<QString>& location,
-                                  const std::optional<QString>& notes)
+                                  const std::optional<QString>& notes, const QList<QUrl>& conferences)
 {
     if (url && isMeetingURL(*url))
         return MeetingLink{*url, serviceName(*url)};
+    for (const QUrl& conference : conferences) {
+        if (isMeetingURL(conference))
+            return MeetingLink{conference, serviceName(conference)};
+    }
     QStringList parts;
     if (location)
         parts.append(*location);

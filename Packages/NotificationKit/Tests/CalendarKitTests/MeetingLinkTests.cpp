@@ -11,6 +11,7 @@ struct Case {
     std::optional<QString> notes;
     std::optional<QString> link;    // expected, fully encoded
     QString service;
+    QStringList conferences = {};   // the calendar's conference addresses
 };
 
 }
@@ -48,11 +49,26 @@ TEST(MeetingLinkDetector, FindsTheMeetingLinkOfAnEvent)
         {"own URL with another scheme", "javascript://zoom.us/%0aalert(1)", std::nullopt, std::nullopt, std::nullopt, {}},
         {"own URL on a meeting host's sub-domain", "https://acme.webex.com/meet/x", std::nullopt, std::nullopt,
          "https://acme.webex.com/meet/x", "Webex"},
+        // Conference addresses the calendar keeps beside the text: after the own URL,
+        // before the text, and only when they are meeting links.
+        {"conference address without any text", std::nullopt, std::nullopt, std::nullopt,
+         "https://meet.google.com/abc-defg-hij", "Google Meet", {"https://meet.google.com/abc-defg-hij"}},
+        {"conference address before a link in the notes", std::nullopt, std::nullopt, "https://zoom.us/j/123",
+         "https://teams.microsoft.com/l/meetup-join/19%3Ameeting", "Microsoft Teams",
+         {"https://teams.microsoft.com/l/meetup-join/19%3ameeting"}},
+        {"own URL before the conference address", "https://zoom.us/j/123", std::nullopt, std::nullopt,
+         "https://zoom.us/j/123", "Zoom", {"https://meet.google.com/abc-defg-hij"}},
+        {"a conference address that is no meeting link is passed over", std::nullopt, std::nullopt,
+         "https://meet.google.com/abc-defg-hij", "https://meet.google.com/abc-defg-hij", "Google Meet",
+         {"https://example.com/dial-in", "https://evil.example/zoom.us/j/1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto url = c.url ? std::optional(QUrl(*c.url)) : std::nullopt;
-        const auto link = MeetingLinkDetector::detect(url, c.location, c.notes);
+        QList<QUrl> conferences;
+        for (const QString& conference : c.conferences)
+            conferences.append(QUrl(conference));
+        const auto link = MeetingLinkDetector::detect(url, c.location, c.notes, conferences);
         ASSERT_EQ(link.has_value(), c.link.has_value());
         if (link) {
             EXPECT_EQ(link->url.toString(QUrl::FullyEncoded), *c.link);

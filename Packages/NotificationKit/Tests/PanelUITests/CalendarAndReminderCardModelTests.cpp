@@ -1,8 +1,10 @@
 #include "ManualDelays.h"
 
 #include "CalendarKit/CalendarService.h"
+#include "CalendarKit/EventAlertID.h"
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Clock/Clock.h"
+#include "PanelUI/Calendar/CalendarSamples.h"
 #include "PanelUI/Calendar/CalendarServiceCardModel.h"
 #include "PanelUI/Reminders/RemindersServiceCardModel.h"
 #include "RemindersKit/RemindersService.h"
@@ -186,4 +188,25 @@ TEST_F(CardModelFixture, SnoozeFinishesAfterOnePointFourSecondsAndFailuresShow)
     delete gone;
     delays.runUpTo(5.0);
     EXPECT_EQ(finished, 1);
+}
+
+// The sample alert is shaped like the monitor's own alerts: its id names the sample event
+// and the start, and it says "Starts in … min" even at 0 minutes.
+TEST(CalendarSamples, TheSampleEventAlertIsAnEventAlertOfTheSampleStandup)
+{
+    for (const int minutes : {5, 0}) {
+        SCOPED_TRACE(minutes);
+        const NotificationItem alert = CalendarSamples::sampleEventAlert(minutes, now);
+        EXPECT_TRUE(EventAlertID::isEventAlert(alert));
+        EXPECT_EQ(EventAlertID::eventID(alert.id()), QStringLiteral("sample-team-standup"));
+        EXPECT_EQ(EventAlertID::startDate(alert.id()), now.addingSeconds(minutes * 60.0));
+        EXPECT_TRUE(alert.isCalendar());
+        EXPECT_EQ(alert.appName(), QStringLiteral("Calendar"));
+        EXPECT_EQ(alert.title(), QStringLiteral("Team standup"));
+        EXPECT_EQ(alert.subtitle(), QStringLiteral("Starts in %1 min").arg(minutes));
+        EXPECT_EQ(alert.body(), std::nullopt);
+        EXPECT_EQ(alert.timestamp(), now);
+        EXPECT_EQ(alert.source(), NotificationSource::accessibility);
+        EXPECT_TRUE(alert.actions().isEmpty());
+    }
 }

@@ -49,7 +49,10 @@ const char* viewFixture = R"({
          "attendees": [{"isCurrentUser": true, "status": 1}, {"isCurrentUser": false, "status": 2}]},
         {"id": "standup", "calendar": "work", "title": "Team standup", "start": 240, "end": 1140,
          "location": "https://acme.zoom.us/j/42", "organizer": {"name": "Me", "isCurrentUser": true},
-         "attendees": [{"isCurrentUser": false, "status": 2}]}
+         "attendees": [{"isCurrentUser": false, "status": 2}]},
+        {"id": "lunch", "calendar": "work", "title": "Lunch at Café Central", "start": 10800, "end": 14400,
+         "location": "Café Central", "organizer": {"name": "Anna Berg"},
+         "attendees": [{"isCurrentUser": true, "status": 2}, {"isCurrentUser": false, "status": 2}]}
     ],
     "reminders": [{"id": "BILL", "list": "todo", "title": "Pay the electricity bill", "priority": 1,
                    "due": {"year": 2026, "month": 3, "day": 15}}]
@@ -340,6 +343,19 @@ NotificationCard { width: 396; itemData: cardItem; now: cardNow; showsCenteredCa
     EXPECT_EQ(snippet.find(QStringLiteral("joinButton"))->property("text").toString(), QStringLiteral("Join Zoom"));
     EXPECT_EQ(snippet.find(QStringLiteral("answer-accepted")), nullptr);
     EXPECT_EQ(textOf(QStringLiteral("calendarOrganizer")), QString()) << "the user's own event names no organizer";
+}
+
+// A location the notification's title already names is not repeated; the answer still shows.
+TEST_F(CardOverServices, ALocationNamedInTheTitleIsNotRepeated)
+{
+    const NotificationItem lunch = notification(QStringLiteral("com.apple.iCal-4-1"), QStringLiteral("com.apple.iCal"),
+                                                QStringLiteral("Lunch at Café Central"), QStringLiteral("Today at 12:00 PM"));
+    ASSERT_TRUE(show(lunch)) << snippet.errors.toStdString();
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("calendarEventDetails")); }));
+    EXPECT_EQ(textOf(QStringLiteral("calendarOrganizer")), QStringLiteral("From Anna Berg"));
+    EXPECT_EQ(textOf(QStringLiteral("calendarLocation")), QString());
+    EXPECT_FALSE(snippet.shows(QStringLiteral("calendarLocation")));
+    EXPECT_EQ(textOf(QStringLiteral("calendarResponse")), QStringLiteral("Accepted"));
 }
 
 // Complete on the overdue reminder: "Completed" with Undo; Undo at 4.9 s reopens it and the

@@ -72,6 +72,9 @@ struct CalendarEvent {
     std::optional<QString> location;
     std::optional<QString> notes;
     std::optional<QUrl> url;
+    // Meeting addresses the calendar keeps apart from the event's text (conference
+    // properties of the file), in the order stored.
+    QList<QUrl> conferenceURLs;
     std::optional<CalendarParticipant> organizer;
     QList<CalendarParticipant> attendees;
     CalendarEventStatus status = CalendarEventStatus::none;

@@ -1,11 +1,14 @@
 #include "CalendarStore/IcsCalendarFile.h"
 
+#include "CalendarStore/IcsSplice.h"
+
 #include "Clock/CalendarMath.h"
 #include "Logging/Log.h"
 
 #include <libical/ical.h>
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +32,24 @@ std::optional<QString> optionalText(const char* text)
     return QString::fromUtf8(text);
 }
 
+// A property's value as the user wrote it: TEXT values with their escapes ("\,", "\n") undone,
+// which the value's string form would keep.
+std::optional<QString> valueText(icalproperty* property)
+{
+    if (!property)
+        return std::nullopt;
+    const icalvalue* value = icalproperty_get_value(property);
+    switch (value ? icalvalue_isa(value) : ICAL_NO_VALUE) {
+    case ICAL_TEXT_VALUE: return optionalText(icalvalue_get_text(value));
+    case ICAL_URI_VALUE: return optionalText(icalvalue_get_uri(value));
+    case ICAL_X_VALUE: return optionalText(icalvalue_get_x(value));
+    default: return optionalText(icalproperty_get_value_as_string(property));
+    }
+}
+
 std::optional<QString> propertyText(icalcomponent* component, icalproperty_kind kind)
 {
-    icalproperty* property = icalcomponent_get_first_property(component, kind);
-    return property ? optionalText(icalproperty_get_value_as_string(property)) : std::nullopt;
+    return valueText(icalcomponent_get_first_property(component, kind));
 }
 
 // The property of another name ("X-WR-CALNAME", "PROXIMITY"): libical keeps names it does
@@ -130,6 +147,25 @@ bool repeats(icalcomponent* component)
         || icalcomponent_get_first_property(component, ICAL_RDATE_PROPERTY);
 }
 
+// The meeting addresses an event names in properties of their own: RFC 7986 CONFERENCE and
+// the exporters' own (a web calendar's, Outlook's online meeting). Web addresses only.
+QList<QUrl> conferenceURLs(icalcomponent* component)
+{
+    static const char* const names[] = {"CONFERENCE", "X-GOOGLE-CONFERENCE", "X-MICROSOFT-SKYPETEAMSMEETINGURL",
+                                        "X-MICROSOFT-ONLINEMEETINGCONFLINK", "X-MICROSOFT-ONLINEMEETINGEXTERNALLINK"};
+    QList<QUrl> found;
+    for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); property;
+         property = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
+        const char* name = icalproperty_get_property_name(property);
+        if (!name || std::none_of(std::begin(names), std::end(names), [&](const char* known) { return qstricmp(name, known) == 0; }))
+            continue;
+        const QUrl url(valueText(property).value_or(QString()).trimmed());
+        if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) && !found.contains(url))
+            found.append(url);
+    }
+    return found;
+}
+
 // The event's own fields, its first start and its length.
 struct EventBase {
     CalendarEvent event;
@@ -162,6 +198,7 @@ EventBase eventBase(icalcomponent* component, const CalendarSource& source, cons
     event.notes = propertyText(component, ICAL_DESCRIPTION_PROPERTY);
     if (const auto url = propertyText(component, ICAL_URL_PROPERTY))
         event.url = QUrl(*url);
+    event.conferenceURLs = conferenceURLs(component);
     if (icalproperty* organizer = icalcomponent_get_first_property(component, ICAL_ORGANIZER_PROPERTY))
         event.organizer = participant(organizer, addresses);
     for (icalproperty* attendee = icalcomponent_get_first_property(component, ICAL_ATTENDEE_PROPERTY); attendee;
@@ -200,10 +237,17 @@ QList<icalcomponent*> components(icalcomponent* root, icalcomponent_kind kind)
     return found;
 }
 
-// Expands a repeating event's starts within [from, to) widened by its length, as instants.
-QList<Date> repeatStarts(icalcomponent* master, Date from, Date to, double length)
+// One start of a repeating event: the instant, and the time as the series writes it
+// (its DTSTART's zone or form), which names the occurrence in a RECURRENCE-ID.
+struct RepeatStart {
+    Date start;
+    std::optional<icaltimetype> written; // none: an RDATE in a zone of its own
+};
+
+// Expands a repeating event's starts within [from, to) widened by its length.
+QList<RepeatStart> repeatStarts(icalcomponent* master, Date from, Date to, double length)
 {
-    QList<Date> starts;
+    QList<RepeatStart> starts;
     icalproperty* startProperty = icalcomponent_get_first_property(master, ICAL_DTSTART_PROPERTY);
     if (!startProperty)
         return starts;
@@ -211,7 +255,7 @@ QList<Date> repeatStarts(icalcomponent* master, Date from, Date to, double lengt
     const QString tzid = tzidOf(startProperty);
     const Date earliest = from.addingSeconds(-length - 1);
     if (const auto firstStart = instant(first, tzid); firstStart && *firstStart >= earliest && *firstStart < to)
-        starts.append(*firstStart);
+        starts.append({*firstStart, first});
 
     bool capped = false;
     for (icalproperty* rule = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY); rule;
@@ -243,7 +287,7 @@ QList<Date> repeatStarts(icalcomponent* master, Date from, Date to, double lengt
             if (*start >= to)
                 break;
             if (*start >= earliest)
-                starts.append(*start);
+                starts.append({*start, next});
         }
         icalrecur_iterator_free(iterator);
     }
@@ -254,8 +298,9 @@ QList<Date> repeatStarts(icalcomponent* master, Date from, Date to, double lengt
         if (!time.zone && first.zone && !icaltime_is_utc(time))
             time.zone = first.zone;
         const QString extraTzid = tzidOf(extra);
+        const bool ownZone = !extraTzid.isEmpty() && extraTzid != tzid;
         if (const auto start = instant(time, extraTzid.isEmpty() ? tzid : extraTzid); start && *start >= earliest && *start < to)
-            starts.append(*start);
+            starts.append({*start, ownZone ? std::nullopt : std::optional(time)});
     }
     if (capped)
         qCWarning(icsCalendarFileLog()) << "a repeating event has more occurrences than are read; the rest are left out";
@@ -268,21 +313,11 @@ QList<Date> repeatStarts(icalcomponent* master, Date from, Date to, double lengt
         if (const auto date = instant(time, exceptionTzid.isEmpty() && !icaltime_is_utc(time) ? tzid : exceptionTzid))
             excluded.insert(key(*date));
     }
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    starts.removeIf([&](Date start) { return excluded.contains(key(start)); });
+    std::stable_sort(starts.begin(), starts.end(), [](const RepeatStart& a, const RepeatStart& b) { return a.start < b.start; });
+    starts.erase(std::unique(starts.begin(), starts.end(), [](const RepeatStart& a, const RepeatStart& b) { return a.start == b.start; }),
+                 starts.end());
+    starts.removeIf([&](const RepeatStart& start) { return excluded.contains(key(start.start)); });
     return starts;
-}
-
-icalparameter_partstat icalStatus(ParticipantStatus status)
-{
-    switch (status) {
-    case ParticipantStatus::accepted: return ICAL_PARTSTAT_ACCEPTED;
-    case ParticipantStatus::declined: return ICAL_PARTSTAT_DECLINED;
-    case ParticipantStatus::tentative: return ICAL_PARTSTAT_TENTATIVE;
-    case ParticipantStatus::pending: return ICAL_PARTSTAT_NEEDSACTION;
-    default: return ICAL_PARTSTAT_NONE;
-    }
 }
 
 icalcomponent* firstMaster(icalcomponent* root, icalcomponent_kind kind, const QString& uid)
@@ -394,31 +429,163 @@ CalendarReminder reminderOf(icalcomponent* todo, const CalendarSource& source)
     return reminder;
 }
 
-void removeProperties(icalcomponent* component, icalproperty_kind kind)
-{
-    while (icalproperty* property = icalcomponent_get_first_property(component, kind)) {
-        icalcomponent_remove_property(component, property);
-        icalproperty_free(property);
-    }
-}
-
 icaltimetype utcTime(Date date)
 {
     return icaltime_from_timet_with_zone(time_t(std::floor(date.unixSeconds())), 0, icaltimezone_get_utc_timezone());
 }
 
-// Adds the zone's VTIMEZONE to the calendar when it names a zone libical knows and the
-// calendar has none of that id yet, so other programs read the time as meant.
-void includeTimeZone(icalcomponent* root, const QByteArray& tzid)
+// A date or date-time value as iCalendar writes it: "20260406", "20260406T090000",
+// "20260406T070000Z".
+QByteArray timeText(const icaltimetype& time)
 {
-    if (icalcomponent_get_timezone(root, tzid.constData()))
-        return;
-    icaltimezone* builtin = icaltimezone_get_builtin_timezone(tzid.constData());
-    if (!builtin)
-        return;
-    if (icalcomponent* definition = icaltimezone_get_component(builtin))
-        icalcomponent_add_component(root, icalcomponent_new_clone(definition));
+    if (time.is_date)
+        return QString::asprintf("%04d%02d%02d", time.year, time.month, time.day).toLatin1();
+    return QString::asprintf("%04d%02d%02dT%02d%02d%02d%s", time.year, time.month, time.day, time.hour, time.minute,
+                                time.second, icaltime_is_utc(time) ? "Z" : "").toLatin1();
 }
+
+// The unfolded line of a property this program adds, as libical writes it.
+QByteArray propertyLine(icalproperty* property)
+{
+    char* written = icalproperty_as_ical_string_r(property);
+    const IcsText text{QByteArray(written)};
+    free(written);
+    return text.lines().isEmpty() ? QByteArray() : text.lines().first().text;
+}
+
+// A component this program adds, as libical writes it, with the file's line ends.
+QByteArray componentText(icalcomponent* component, const QByteArray& lineEnd)
+{
+    char* written = icalcomponent_as_ical_string_r(component);
+    QByteArray bytes(written);
+    free(written);
+    if (lineEnd != "\r\n")
+        bytes.replace("\r\n", lineEnd);
+    return bytes;
+}
+
+// libical's complaint about a property without a value ("DESCRIPTION:", common in exports)
+// drops a line that says nothing; a spliced write keeps it as it was.
+bool isHarmless(icalproperty* error)
+{
+    const char* text = icalproperty_get_xlicerror(error);
+    return text && qstrncmp(text, "No value for ", 13) == 0;
+}
+
+// Lines libical could not read in a component and its children, apart from harmless ones.
+int damageIn(icalcomponent* component)
+{
+    int count = 0;
+    for (icalproperty* error = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); error;
+         error = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
+        if (!isHarmless(error))
+            ++count;
+    }
+    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
+         child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+        count += damageIn(child);
+    return count;
+}
+
+bool looksLikeAddress(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^[^@\s:]+@[^@\s]+\.[^@\s]+$)"));
+    return pattern.match(text).hasMatch();
+}
+
+// Who the user is in this file (see IcsCalendarFile::ownAddresses); `hasInvitations` tells
+// whether any event has attendees.
+QSet<QString> derivedOwnAddresses(icalcomponent* root, bool& hasInvitations)
+{
+    std::optional<QSet<QString>> common;
+    for (icalcomponent* event : components(root, ICAL_VEVENT_COMPONENT)) {
+        QSet<QString> present;
+        for (icalproperty* attendee = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); attendee;
+             attendee = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY))
+            present.insert(normalizedCalendarAddress(fromC(icalproperty_get_value_as_string(attendee))));
+        if (present.isEmpty())
+            continue;
+        if (icalproperty* organizer = icalcomponent_get_first_property(event, ICAL_ORGANIZER_PROPERTY))
+            present.insert(normalizedCalendarAddress(fromC(icalproperty_get_value_as_string(organizer))));
+        present.remove(QString());
+        common = common ? common->intersect(present) : present;
+    }
+    hasInvitations = common.has_value();
+    if (icalproperty* name = namedProperty(root, "X-WR-CALNAME")) {
+        const QString address = normalizedCalendarAddress(valueText(name).value_or(QString()));
+        if (looksLikeAddress(address))
+            return {address};
+    }
+    if (common && common->size() == 1)
+        return *common;
+    return {};
+}
+
+QByteArray partstatText(ParticipantStatus status)
+{
+    switch (status) {
+    case ParticipantStatus::accepted: return "ACCEPTED";
+    case ParticipantStatus::declined: return "DECLINED";
+    case ParticipantStatus::tentative: return "TENTATIVE";
+    case ParticipantStatus::delegated: return "DELEGATED";
+    case ParticipantStatus::completed: return "COMPLETED";
+    case ParticipantStatus::inProcess: return "IN-PROCESS";
+    default: return "NEEDS-ACTION";
+    }
+}
+
+// The user's ATTENDEE line among a component's own properties, or -1.
+int userAttendeeLine(const IcsText& text, int component, const QSet<QString>& addresses)
+{
+    for (int line : text.propertyLines(component)) {
+        const QByteArray& content = text.lines()[line].text;
+        if (IcsLine::name(content) == "ATTENDEE"
+            && addresses.contains(normalizedCalendarAddress(QString::fromUtf8(IcsLine::value(content)))))
+            return line;
+    }
+    return -1;
+}
+
+// Whether the user has answered this component's invitation.
+bool hasAnswered(icalcomponent* component, const QSet<QString>& addresses)
+{
+    for (icalproperty* attendee = icalcomponent_get_first_property(component, ICAL_ATTENDEE_PROPERTY); attendee;
+         attendee = icalcomponent_get_next_property(component, ICAL_ATTENDEE_PROPERTY)) {
+        const CalendarParticipant user = participant(attendee, addresses);
+        if (user.isCurrentUser)
+            return user.status != ParticipantStatus::pending && user.status != ParticipantStatus::unknown;
+    }
+    return false;
+}
+
+// An occurrence's end, written in the form of the series' DTEND: the series' length in
+// wall time when start and end share a zone, else the end instant in the end's zone.
+QByteArray occurrenceEndText(icalcomponent* master, icalproperty* startProperty, icalproperty* endProperty,
+                             const icaltimetype& occurrence, Date occurrenceStart, double length)
+{
+    const icaltimetype start = icalproperty_get_datetime_with_component(startProperty, master);
+    const icaltimetype end = icalproperty_get_datetime_with_component(endProperty, master);
+    if (start.is_date == end.is_date && icaltime_is_utc(start) == icaltime_is_utc(end) && tzidOf(startProperty) == tzidOf(endProperty)) {
+        icaltimetype result = occurrence;
+        const qint64 wall = qint64(icaltime_as_timet(end)) - qint64(icaltime_as_timet(start));
+        if (result.is_date)
+            icaltime_adjust(&result, int(wall / 86400), 0, 0, 0);
+        else
+            icaltime_adjust(&result, 0, 0, 0, int(wall));
+        return timeText(result);
+    }
+    const QDateTime wall = occurrenceStart.addingSeconds(length).toQDateTime().toTimeZone(
+        icaltime_is_utc(end) ? QTimeZone::utc() : qtZone(tzidOf(endProperty)));
+    icaltimetype result = end;
+    result.year = wall.date().year();
+    result.month = wall.date().month();
+    result.day = wall.date().day();
+    result.hour = end.is_date ? 0 : wall.time().hour();
+    result.minute = end.is_date ? 0 : wall.time().minute();
+    result.second = end.is_date ? 0 : wall.time().second();
+    return timeText(result);
+}
+
 
 }
 
@@ -432,27 +599,45 @@ QString normalizedCalendarAddress(const QString& calAddress)
 
 std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, const QString& fallbackTitle)
 {
-    const QByteArray kept = withUnknownNamesKept(text);
+    std::unique_ptr<IcsCalendarFile> file(new IcsCalendarFile);
+    if (!file->read(text, fallbackTitle))
+        return nullptr;
+    return file;
+}
+
+bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
+{
+    const QByteArray kept = withUnknownNamesKept(text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text);
     icalcomponent* root = icalparser_parse_string(kept.constData());
     if (!root)
-        return nullptr;
+        return false;
     if (icalcomponent_isa(root) != ICAL_VCALENDAR_COMPONENT) {
         icalcomponent_free(root);
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<IcsCalendarFile> file(new IcsCalendarFile);
-    file->m_root = root;
-    file->m_hasUnreadableLines = icalcomponent_count_errors(root) > 0;
+    if (m_root)
+        icalcomponent_free(m_root);
+    m_root = root;
+    m_text = text;
+    m_fallbackTitle = fallbackTitle;
+    m_hasUnreadableLines = damageIn(root) > 0;
+    m_source = {};
     icalproperty* name = namedProperty(root, "NAME");
     if (!name)
         name = namedProperty(root, "X-WR-CALNAME");
-    file->m_source.title = name ? fromC(icalproperty_get_value_as_string(name)) : fallbackTitle;
+    m_source.title = name ? valueText(name).value_or(QString()) : fallbackTitle;
     icalproperty* color = namedProperty(root, "COLOR");
     if (!color)
         color = namedProperty(root, "X-APPLE-CALENDAR-COLOR");
     if (color)
-        file->m_source.color = CalendarSource::Color::fromText(fromC(icalproperty_get_value_as_string(color)));
-    return file;
+        m_source.color = CalendarSource::Color::fromText(valueText(color).value_or(QString()));
+    m_ownAddresses = derivedOwnAddresses(root, m_hasInvitations);
+    return true;
+}
+
+const QSet<QString>& IcsCalendarFile::userAddresses(const QSet<QString>& configured) const
+{
+    return configured.isEmpty() ? m_ownAddresses : configured;
 }
 
 IcsCalendarFile::~IcsCalendarFile()
@@ -466,8 +651,9 @@ bool IcsCalendarFile::contains(const QString& uid) const
     return firstMaster(m_root, ICAL_VEVENT_COMPONENT, uid) || firstMaster(m_root, ICAL_VTODO_COMPONENT, uid);
 }
 
-void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& addresses, QList<CalendarEvent>& into) const
+void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& configured, QList<CalendarEvent>& into) const
 {
+    const QSet<QString>& addresses = userAddresses(configured);
     const QList<icalcomponent*> events = components(m_root, ICAL_VEVENT_COMPONENT);
     // Overrides of single occurrences, by series and by the start they replace.
     QHash<QString, QSet<qint64>> replaced;
@@ -491,7 +677,8 @@ void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& addr
             continue;
         }
         const QSet<qint64> skipped = replaced.value(base.event.id);
-        for (Date start : repeatStarts(component, from, to, base.length)) {
+        for (const RepeatStart& repeat : repeatStarts(component, from, to, base.length)) {
+            const Date start = repeat.start;
             if (skipped.contains(key(start)))
                 continue;
             CalendarEvent occurrence = base.event;
@@ -503,8 +690,9 @@ void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& addr
     }
 }
 
-std::optional<CalendarItem> IcsCalendarFile::item(const QString& uid, const QSet<QString>& addresses) const
+std::optional<CalendarItem> IcsCalendarFile::item(const QString& uid, const QSet<QString>& configured) const
 {
+    const QSet<QString>& addresses = userAddresses(configured);
     if (icalcomponent* event = firstMaster(m_root, ICAL_VEVENT_COMPONENT, uid))
         return CalendarItem(eventBase(event, m_source, addresses).event);
     if (icalcomponent* todo = firstMaster(m_root, ICAL_VTODO_COMPONENT, uid))
@@ -524,55 +712,126 @@ void IcsCalendarFile::appendIncompleteReminders(QList<CalendarReminder>& into) c
 }
 
 bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date> occurrenceStart, ParticipantStatus status,
-                                          const QSet<QString>& addresses, QString& error)
+                                          const QSet<QString>& configured, QString& error)
 {
-    // An occurrence with its own override is answered there; any other occurrence answers
-    // the series, overrides included.
-    QList<icalcomponent*> targets;
+    const QSet<QString>& addresses = userAddresses(configured);
+    const IcsText text(m_text);
+    QList<icalcomponent*> parsed;
     const QByteArray wanted = uid.toUtf8();
-    icalcomponent* master = nullptr;
     for (icalcomponent* component : components(m_root, ICAL_VEVENT_COMPONENT)) {
         const char* componentUid = icalcomponent_get_uid(component);
-        if (!componentUid || wanted != componentUid)
-            continue;
-        if (!isOverride(component)) {
-            master = master ? master : component;
-            continue;
-        }
-        icalproperty* start = icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY);
-        const auto overrideStart = propertyInstant(component, start);
-        if (occurrenceStart && overrideStart && key(*overrideStart) == key(*occurrenceStart)) {
-            targets = {component};
-            master = nullptr;
-            break;
-        }
-        targets.append(component);
+        if (componentUid && wanted == componentUid)
+            parsed.append(component);
     }
-    if (master)
-        targets.prepend(master);
-    else if (targets.size() != 1)
-        targets.clear();
-    if (targets.isEmpty()) {
+    const QList<int> written = text.componentsWithUid("VEVENT", uid);
+    if (parsed.isEmpty()) {
         error = QStringLiteral("The event is no longer in its calendar.");
         return false;
     }
-    bool answered = false;
-    for (icalcomponent* component : targets) {
-        for (icalproperty* attendee = icalcomponent_get_first_property(component, ICAL_ATTENDEE_PROPERTY); attendee;
-             attendee = icalcomponent_get_next_property(component, ICAL_ATTENDEE_PROPERTY)) {
-            const QString address = normalizedCalendarAddress(fromC(icalproperty_get_value_as_string(attendee)));
-            if (!addresses.contains(address))
-                continue;
-            icalproperty_set_parameter(attendee, icalparameter_new_partstat(icalStatus(status)));
-            if (icalproperty_get_first_parameter(attendee, ICAL_RSVP_PARAMETER))
-                icalproperty_set_parameter(attendee, icalparameter_new_rsvp(ICAL_RSVP_FALSE));
-            answered = true;
-            break;
+    if (written.size() != parsed.size()) {
+        error = QStringLiteral("The calendar file could not be read well enough to change the event, so it was left unchanged.");
+        return false;
+    }
+
+    // The occurrence's own override, when it has one.
+    int master = -1;
+    int target = -1;
+    for (int i = 0; i < parsed.size() && target < 0; ++i) {
+        if (!isOverride(parsed[i])) {
+            master = master < 0 ? i : master;
+            continue;
+        }
+        const auto overrideStart = propertyInstant(parsed[i], icalcomponent_get_first_property(parsed[i], ICAL_DTSTART_PROPERTY));
+        if (occurrenceStart && overrideStart && key(*overrideStart) == key(*occurrenceStart))
+            target = i;
+    }
+    std::optional<RepeatStart> newOverride;
+    if (target < 0) {
+        if (master < 0) {
+            error = QStringLiteral("The event is no longer in its calendar.");
+            return false;
+        }
+        target = master;
+        // A series the user has answered before takes an answer for one occurrence as an
+        // override of that occurrence alone.
+        if (occurrenceStart && repeats(parsed[master]) && hasAnswered(parsed[master], addresses)) {
+            const Date at = *occurrenceStart;
+            const EventBase base = eventBase(parsed[master], m_source, addresses);
+            for (const RepeatStart& repeat : repeatStarts(parsed[master], at, at.addingSeconds(1), base.length)) {
+                if (key(repeat.start) == key(at))
+                    newOverride = repeat;
+            }
+            if (!newOverride || !newOverride->written) {
+                error = QStringLiteral("The occurrence is no longer in its calendar.");
+                return false;
+            }
         }
     }
-    if (!answered)
+    const int component = written[target];
+    if (damageIn(parsed[target]) > 0 || !text.isClosed(component)) {
+        error = QStringLiteral("The event has lines this program cannot read, so it was left unchanged.");
+        return false;
+    }
+    const int attendee = userAttendeeLine(text, component, addresses);
+    if (attendee < 0) {
         error = QStringLiteral("You are not among the event's attendees.");
-    return answered;
+        return false;
+    }
+    const QByteArray answered = IcsLine::withParameter(text.lines()[attendee].text, "PARTSTAT", partstatText(status));
+
+    IcsSplice splice(text);
+    if (!newOverride) {
+        splice.replaceLine(attendee, answered);
+    } else {
+        // A copy of the series for this one occurrence: its lines as they are, without the
+        // repeat rules, started at the occurrence and naming it in RECURRENCE-ID.
+        icalcomponent* series = parsed[master];
+        icalproperty* startProperty = icalcomponent_get_first_property(series, ICAL_DTSTART_PROPERTY);
+        icalproperty* endProperty = icalcomponent_get_first_property(series, ICAL_DTEND_PROPERTY);
+        const QByteArray startValue = timeText(*newOverride->written);
+        const EventBase base = eventBase(series, m_source, addresses);
+        const QList<int> own = text.propertyLines(component);
+        const QByteArray& lineEnd = text.lineEnd();
+        QByteArray copy;
+        for (int i = text.components()[component].beginLine; i <= text.components()[component].endLine; ++i) {
+            const IcsText::Line& line = text.lines()[i];
+            if (own.contains(i)) {
+                const QByteArray name = IcsLine::name(line.text);
+                if (name == "RRULE" || name == "RDATE" || name == "EXDATE" || name == "EXRULE" || name == "RECURRENCE-ID")
+                    continue;
+                if (name == "DTSTART" && i == text.firstProperty(component, "DTSTART")) {
+                    const QByteArray start = IcsLine::withValue(line.text, startValue);
+                    copy += IcsLine::folded(start, lineEnd);
+                    copy += IcsLine::folded(IcsLine::withName(start, "RECURRENCE-ID"), lineEnd);
+                    continue;
+                }
+                if (name == "DTEND" && endProperty && i == text.firstProperty(component, "DTEND")) {
+                    const QByteArray end = occurrenceEndText(series, startProperty, endProperty, *newOverride->written,
+                                                             newOverride->start, base.length);
+                    copy += IcsLine::folded(IcsLine::withValue(line.text, end), lineEnd);
+                    continue;
+                }
+                if (i == attendee) {
+                    copy += IcsLine::folded(answered, lineEnd);
+                    continue;
+                }
+            }
+            QByteArray bytes = text.bytes().mid(line.begin, line.end - line.begin);
+            if (!bytes.endsWith('\n'))
+                bytes += lineEnd;
+            copy += bytes;
+        }
+        splice.insert(text.end(component), copy);
+    }
+    return readEdited(splice.result(), error);
+}
+
+bool IcsCalendarFile::readEdited(const QByteArray& text, QString& error)
+{
+    if (read(text, m_fallbackTitle))
+        return true;
+    error = QStringLiteral("The changed calendar could not be read back, so the file was left unchanged.");
+    return false;
 }
 
 bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, QString& error)
@@ -582,22 +841,61 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
         error = QStringLiteral("The reminder is no longer in its list.");
         return false;
     }
+    const IcsText text(m_text);
+    QList<icalcomponent*> parsed;
+    const QByteArray wanted = reminder.id.toUtf8();
+    for (icalcomponent* component : components(m_root, ICAL_VTODO_COMPONENT)) {
+        const char* componentUid = icalcomponent_get_uid(component);
+        if (componentUid && wanted == componentUid)
+            parsed.append(component);
+    }
+    const QList<int> written = text.componentsWithUid("VTODO", reminder.id);
+    const QList<icalcomponent*> storedAlarms = components(todo, ICAL_VALARM_COMPONENT);
+    const int component = written.size() == parsed.size() ? written[parsed.indexOf(todo)] : -1;
+    if (component < 0 || !text.isClosed(component) || text.children(component, "VALARM").size() != storedAlarms.size()
+        || damageIn(todo) > 0) {
+        error = QStringLiteral("The reminder has lines this program cannot read, so it was left unchanged.");
+        return false;
+    }
+
+    IcsSplice splice(text);
+    const QList<int> own = text.propertyLines(component);
+    auto linesNamed = [&](const QByteArray& name) {
+        QList<int> found;
+        for (int line : own) {
+            if (IcsLine::name(text.lines()[line].text) == name)
+                found.append(line);
+        }
+        return found;
+    };
+    QList<QByteArray> added; // new properties, after the STATUS line or at the end of the properties
+    int addedAfter = -1;
+
     const bool wasCompleted = icalcomponent_get_status(todo) == ICAL_STATUS_COMPLETED
         || icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY);
     if (reminder.isCompleted != wasCompleted) {
-        removeProperties(todo, ICAL_COMPLETED_PROPERTY);
-        removeProperties(todo, ICAL_PERCENTCOMPLETE_PROPERTY);
-        icalcomponent_set_status(todo, reminder.isCompleted ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION);
-        if (reminder.isCompleted) {
-            icalcomponent_add_property(todo, icalproperty_new_completed(utcTime(now)));
-            icalcomponent_add_property(todo, icalproperty_new_percentcomplete(100));
+        for (const char* name : {"COMPLETED", "PERCENT-COMPLETE"}) {
+            for (int line : linesNamed(name))
+                splice.removeLine(line);
         }
+        const QByteArray status = reminder.isCompleted ? "STATUS:COMPLETED" : "STATUS:NEEDS-ACTION";
+        const QList<int> statusLines = linesNamed("STATUS");
+        if (statusLines.isEmpty()) {
+            added.append(status);
+        } else {
+            splice.replaceLine(statusLines.first(), status);
+            addedAfter = statusLines.first();
+        }
+        if (reminder.isCompleted)
+            added += {"COMPLETED:" + timeText(utcTime(now)), "PERCENT-COMPLETE:100"};
     }
 
     icalproperty* storedDue = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
     const std::optional<DueDateComponents> stored = storedDue ? std::optional(dueComponents(todo, storedDue)) : std::nullopt;
     if (stored != reminder.dueDateComponents) {
-        removeProperties(todo, ICAL_DUE_PROPERTY);
+        const QList<int> dueLines = linesNamed("DUE");
+        for (int i = 1; i < dueLines.size(); ++i)
+            splice.removeLine(dueLines[i]);
         if (const auto& due = reminder.dueDateComponents) {
             icaltimetype time = icaltime_null_time();
             time.year = due->year;
@@ -613,51 +911,60 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
                     icalproperty_set_due(property, utcTime(*due->date()));
                 } else {
                     icalproperty_add_parameter(property, icalparameter_new_tzid(tzid.constData()));
-                    includeTimeZone(m_root, tzid);
+                    // The zone's definition, so other programs read the time as meant.
+                    icaltimezone* builtin = icalcomponent_get_timezone(m_root, tzid.constData())
+                        ? nullptr
+                        : icaltimezone_get_builtin_timezone(tzid.constData());
+                    icalcomponent* definition = builtin ? icaltimezone_get_component(builtin) : nullptr;
+                    const int calendar = text.calendar();
+                    if (definition && calendar >= 0 && !text.components()[calendar].children.isEmpty())
+                        splice.insert(text.begin(text.components()[calendar].children.first()), componentText(definition, text.lineEnd()));
                 }
             }
-            icalcomponent_add_property(todo, property);
+            const QByteArray line = propertyLine(property);
+            icalproperty_free(property);
+            if (dueLines.isEmpty())
+                added.append(line);
+            else
+                splice.replaceLine(dueLines.first(), line);
+        } else if (!dueLines.isEmpty()) {
+            splice.removeLine(dueLines.first());
         }
     }
 
-    // Alarms: the stored ones still listed stay untouched; new ones are added as absolute
+    // Alarms: the stored ones still listed stay as they are; new ones are added as absolute
     // display alarms.
     QSet<int> kept;
     for (const ReminderAlarm& alarm : reminder.alarms) {
         if (alarm.storeIndex >= 0)
             kept.insert(alarm.storeIndex);
     }
-    const QList<icalcomponent*> alarms = components(todo, ICAL_VALARM_COMPONENT);
-    for (int i = 0; i < alarms.size(); ++i) {
-        if (!kept.contains(i)) {
-            icalcomponent_remove_component(todo, alarms[i]);
-            icalcomponent_free(alarms[i]);
-        }
+    const QList<int> alarmComponents = text.children(component, "VALARM");
+    for (int i = 0; i < alarmComponents.size(); ++i) {
+        if (!kept.contains(i))
+            splice.removeComponent(alarmComponents[i]);
     }
     for (const ReminderAlarm& alarm : reminder.alarms) {
         if (alarm.storeIndex >= 0 || !alarm.absoluteDate)
             continue;
-        icalcomponent* added = icalcomponent_new(ICAL_VALARM_COMPONENT);
-        icalcomponent_add_property(added, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icalcomponent* addedAlarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+        icalcomponent_add_property(addedAlarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
         icaltriggertype trigger{};
         trigger.time = utcTime(*alarm.absoluteDate);
         trigger.duration = icaldurationtype_null_duration();
-        icalcomponent_add_property(added, icalproperty_new_trigger(trigger));
-        icalcomponent_add_property(added, icalproperty_new_description(reminder.title.value_or(QStringLiteral("Reminder")).toUtf8().constData()));
-        icalcomponent_add_component(todo, added);
+        icalcomponent_add_property(addedAlarm, icalproperty_new_trigger(trigger));
+        icalcomponent_add_property(addedAlarm, icalproperty_new_description(reminder.title.value_or(QStringLiteral("Reminder")).toUtf8().constData()));
+        splice.insert(text.lines()[text.components()[component].endLine].begin, componentText(addedAlarm, text.lineEnd()));
+        icalcomponent_free(addedAlarm);
     }
-    return true;
-}
 
-QByteArray IcsCalendarFile::text() const
-{
-    char* text = icalcomponent_as_ical_string_r(m_root);
-    QByteArray result(text);
-    free(text);
-    // Lines start with the name (libical folds with a leading space), so the prefix only
-    // ever stands at the start of a line.
-    const QByteArray prefix(keptPrefix);
-    if (result.startsWith(prefix))
-        result.remove(0, prefix.size());
-    return result.replace("\n" + prefix, "\n");
+    if (!added.isEmpty()) {
+        if (addedAfter >= 0)
+            splice.insertLinesBefore(addedAfter + 1, added);
+        else
+            splice.addProperties(component, added);
+    }
+    if (splice.isEmpty())
+        return true;
+    return readEdited(splice.result(), error);
 }

@@ -21,34 +21,58 @@ public:
     ~IcsCalendarFile();
 
     const CalendarSource& source() const { return m_source; }
-    // Whether libical met lines it could not read: such a file is read but never written,
-    // since writing it back would drop those lines.
+    // Whether libical met lines it could not read (an empty value aside, which loses
+    // nothing). Writes splice the file's text, so only the events and to-dos holding such
+    // lines are never changed; everything else can be.
     bool hasUnreadableLines() const { return m_hasUnreadableLines; }
 
+    // The addresses that are the user in this calendar, found in the file itself: the
+    // address the calendar is named after ("X-WR-CALNAME" of an exported primary
+    // calendar), else the one address that is an attendee or the organizer of every
+    // event with attendees. Empty when neither tells.
+    const QSet<QString>& ownAddresses() const { return m_ownAddresses; }
+    // Whether any event has attendees, so that it matters who the user is.
+    bool hasInvitations() const { return m_hasInvitations; }
+
     // Occurrences overlapping [start, end) (repeats expanded, overrides and exceptions
-    // applied), `addresses` naming the user (lower-case, without "mailto:").
+    // applied). `addresses` name the user (lower-case, without "mailto:"); when empty, the
+    // file's own addresses do.
     void appendEvents(Date start, Date end, const QSet<QString>& addresses, QList<CalendarEvent>& into) const;
     // The event or to-do with this UID; a repeating event as its first occurrence.
     std::optional<CalendarItem> item(const QString& uid, const QSet<QString>& addresses) const;
     bool contains(const QString& uid) const;
     void appendIncompleteReminders(QList<CalendarReminder>& into) const;
 
-    // Edits of the parsed text; false (with `error` set) when the item cannot take them.
+    // Edits of the file's text, spliced: only the lines the change touches are written
+    // anew, every other byte stays. False (with `error` set, nothing changed) when the item
+    // cannot take them.
+    //
+    // An answer goes to the occurrence at `occurrenceStart`: into its override when it has
+    // one; into the series while the user has not answered the series yet (or the event
+    // does not repeat); otherwise into a new override of that one occurrence, a copy of
+    // the series. No other override is touched.
     bool setInvitationStatus(const QString& uid, std::optional<Date> occurrenceStart, ParticipantStatus status,
                              const QSet<QString>& addresses, QString& error);
     bool saveReminder(const CalendarReminder& reminder, Date now, QString& error);
-    // The calendar as iCalendar text.
-    QByteArray text() const;
+    // The calendar's text: as read, with the edits made since.
+    const QByteArray& text() const { return m_text; }
 
     // The most occurrences one repeating event yields per query.
     static constexpr int occurrenceLimit = 5000;
 
 private:
     IcsCalendarFile() = default;
+    bool read(const QByteArray& text, const QString& fallbackTitle);
+    bool readEdited(const QByteArray& text, QString& error);
+    const QSet<QString>& userAddresses(const QSet<QString>& configured) const;
 
+    QByteArray m_text;
+    QString m_fallbackTitle;
     icalcomponent* m_root = nullptr;
     CalendarSource m_source;
     bool m_hasUnreadableLines = false;
+    QSet<QString> m_ownAddresses;
+    bool m_hasInvitations = false;
 };
 
 // "mailto:Anna@Example.com" -> "anna@example.com".

@@ -69,7 +69,12 @@ QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::currentFiles()
             if (!entry.file)
                 qCWarning(icsCalendarFolderLog()) << "a calendar file could not be read and is skipped:" << info.fileName();
             else if (entry.file->hasUnreadableLines())
-                qCWarning(icsCalendarFolderLog()) << "a calendar file has lines that could not be read; it is read but never written:" << info.fileName();
+                qCWarning(icsCalendarFolderLog()) << "a calendar file has lines that could not be read; the events holding them are read but never changed:" << info.fileName();
+            if (entry.file && entry.file->hasInvitations() && entry.file->ownAddresses().isEmpty() && !m_toldNoOwnAddress.contains(path)) {
+                m_toldNoOwnAddress.insert(path);
+                qCInfo(icsCalendarFolderLog()) << "a calendar file does not tell which attendee is the user; without"
+                                               << "\"calendar.ownAddresses\" its invitations cannot be answered:" << info.fileName();
+            }
         }
         if (entry.file)
             files.append(entry.file);
@@ -137,8 +142,6 @@ CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const std::f
     auto file = parseFile(path);
     if (!file)
         return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."));
-    if (file->hasUnreadableLines())
-        return CalendarStoreResult::failure(QStringLiteral("The calendar file has lines this program cannot read, so it was left unchanged."));
     QString error;
     if (!change(*file, error))
         return CalendarStoreResult::failure(error);

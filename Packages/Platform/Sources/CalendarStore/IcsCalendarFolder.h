@@ -33,8 +33,8 @@ public:
     QList<CalendarReminder> incompleteReminders();
 
     // Writes re-read the file holding the item, change that one item and replace the file
-    // atomically; everything else in it stays. A file with lines libical cannot read is
-    // never written.
+    // atomically; every byte outside the lines changed stays. An item holding lines libical
+    // cannot read is never changed.
     CalendarStoreResult setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& addresses);
     CalendarStoreResult saveReminder(const CalendarReminder& reminder, Date now);
 
@@ -57,4 +57,5 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_entries;
     int m_parseCount = 0;
+    QSet<QString> m_toldNoOwnAddress; // files logged for not telling who the user is
 };

@@ -20,7 +20,9 @@ class UserDefaults;
 // Access is the user's decision kept in the user defaults ("permissions.calendars",
 // "permissions.reminders": a CalendarAuthorization name); asking while undecided grants
 // it. Without the folder there is nothing to grant: both read as restricted. The user is
-// whoever answers to one of the addresses in "calendar.ownAddresses" (a list of texts).
+// whoever answers to one of the addresses in "calendar.ownAddresses" (a list of texts) when
+// it is set; otherwise, in each file, the address the file tells is its owner's
+// (IcsCalendarFile::ownAddresses).
 //
 // Files are parsed on a worker thread and kept until they change; the folder is watched,
 // and outside edits as well as the store's own writes raise `changed()`.

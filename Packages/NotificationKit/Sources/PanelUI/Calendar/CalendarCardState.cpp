@@ -71,7 +71,7 @@ QVariantMap CalendarCardState::details() const
         { QStringLiteral("responseTitle"), response ? response->title : QString() },
         { QStringLiteral("responseSymbol"), response ? response->symbol : QString() },
         { QStringLiteral("responseTone"), response ? response->tone : QString() },
-        { QStringLiteral("location"), EventDetailsText::distinctLocation(details, { item().subtitle(), item().body() }).value_or(QString()) },
+        { QStringLiteral("location"), EventDetailsText::distinctLocation(details, { item().title(), item().subtitle(), item().body() }).value_or(QString()) },
         { QStringLiteral("notes"), details.distinctNotes(item().body()).value_or(QString()) },
     };
 }
