@@ -3061,6 +3061,18 @@
             <numerusform>%n Wechsel</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;1m</source>
+        <translation>&lt;1 Min.</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenTimeDonut</name>

@@ -3057,6 +3057,18 @@
             <numerusform>切り替え %n 回</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;1m</source>
+        <translation>1分未満</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1時間%2分</translation>
+    </message>
 </context>
 <context>
     <name>ScreenTimeDonut</name>

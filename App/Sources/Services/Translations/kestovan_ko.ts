@@ -3057,6 +3057,18 @@
             <numerusform>전환 %n회</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;1m</source>
+        <translation>1분 미만</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1시간 %2분</translation>
+    </message>
 </context>
 <context>
     <name>ScreenTimeDonut</name>

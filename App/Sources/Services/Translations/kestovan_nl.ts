@@ -3061,6 +3061,18 @@
             <numerusform>%n wissels</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;1m</source>
+        <translation>&lt;1 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 u %2 min</translation>
+    </message>
 </context>
 <context>
     <name>ScreenTimeDonut</name>

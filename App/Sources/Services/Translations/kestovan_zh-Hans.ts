@@ -3057,6 +3057,18 @@
             <numerusform>切换 %n 次</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;1m</source>
+        <translation>不到 1 分钟</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
 </context>
 <context>
     <name>ScreenTimeDonut</name>
