@@ -6,11 +6,6 @@
 
 namespace {
 
-QString tutorialText(const char* text)
-{
-    return QCoreApplication::translate("GestureTutorial", text);
-}
-
 }
 
 QString GestureTutorialSteps::rawValue(GestureTutorialStep step)
@@ -27,23 +22,23 @@ QString GestureTutorialSteps::rawValue(GestureTutorialStep step)
 QString GestureTutorialSteps::title(GestureTutorialStep step)
 {
     switch (step) {
-    case GestureTutorialStep::openNotifications: return tutorialText("Open your notifications");
-    case GestureTutorialStep::closeNotifications: return tutorialText("Close your notifications");
-    case GestureTutorialStep::openWidgets: return tutorialText("Open your widgets");
+    case GestureTutorialStep::openNotifications: return QCoreApplication::translate("GestureTutorial", "Open your notifications");
+    case GestureTutorialStep::closeNotifications: return QCoreApplication::translate("GestureTutorial", "Close your notifications");
+    case GestureTutorialStep::openWidgets: return QCoreApplication::translate("GestureTutorial", "Open your widgets");
     case GestureTutorialStep::closeWidgets: break;
     }
-    return tutorialText("Close your widgets");
+    return QCoreApplication::translate("GestureTutorial", "Close your widgets");
 }
 
 QString GestureTutorialSteps::instruction(GestureTutorialStep step)
 {
     switch (step) {
-    case GestureTutorialStep::openNotifications: return tutorialText("With two fingers, swipe left from the right edge of your trackpad.");
-    case GestureTutorialStep::closeNotifications: return tutorialText("With two fingers, swipe right anywhere on your trackpad.");
-    case GestureTutorialStep::openWidgets: return tutorialText("With two fingers, swipe right from the left edge of your trackpad.");
+    case GestureTutorialStep::openNotifications: return QCoreApplication::translate("GestureTutorial", "With two fingers, swipe left from the right edge of your trackpad.");
+    case GestureTutorialStep::closeNotifications: return QCoreApplication::translate("GestureTutorial", "With two fingers, swipe right anywhere on your trackpad.");
+    case GestureTutorialStep::openWidgets: return QCoreApplication::translate("GestureTutorial", "With two fingers, swipe right from the left edge of your trackpad.");
     case GestureTutorialStep::closeWidgets: break;
     }
-    return tutorialText("With two fingers, swipe left anywhere on your trackpad.");
+    return QCoreApplication::translate("GestureTutorial", "With two fingers, swipe left anywhere on your trackpad.");
 }
 
 GestureTutorialModel::GestureTutorialModel(bool includesWidgets, QObject* parent)
@@ -104,7 +99,7 @@ QString GestureTutorialModel::currentInstruction() const
 
 QString GestureTutorialModel::counterText() const
 {
-    return tutorialText("%1 of %2 done").arg(m_completed.size()).arg(m_steps.size());
+    return QCoreApplication::translate("GestureTutorial", "%1 of %2 done").arg(m_completed.size()).arg(m_steps.size());
 }
 
 double GestureDemoMath::phase(double seconds)

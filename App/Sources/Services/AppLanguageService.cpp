@@ -31,7 +31,11 @@ AppLanguageService::AppLanguageService(UserDefaults& defaults, std::function<QSt
     m_selection = language;
 }
 
-AppLanguageService::~AppLanguageService() = default;
+AppLanguageService::~AppLanguageService()
+{
+    if (m_previousLocale)
+        QLocale::setDefault(*m_previousLocale);
+}
 
 AppLanguageService& AppLanguageService::shared()
 {
@@ -111,11 +115,22 @@ void AppLanguageService::installTranslation()
         delete m_installed;
         m_installed = nullptr;
     }
+    if (m_previousLocale) {
+        QLocale::setDefault(*m_previousLocale);
+        m_previousLocale.reset();
+    }
     if (!code)
         return;
     auto translator = std::make_unique<QTranslator>(this);
     if (translator->load(translationFile(*code)) && QCoreApplication::installTranslator(translator.get()))
         m_installed = translator.release();
+    // Dates, times and relative times follow the interface language too, unless the system's
+    // own locale already speaks it (and keeps its region's formats).
+    const QLocale chosen(*code);
+    if (m_installed && chosen.language() != QLocale().language()) {
+        m_previousLocale = QLocale();
+        QLocale::setDefault(chosen);
+    }
 }
 
 void AppLanguageService::relaunch(std::function<bool()> start, std::function<void()> quitLater)

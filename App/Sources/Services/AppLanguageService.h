@@ -2,6 +2,7 @@
 
 #include "Services/AppLanguage.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -49,8 +50,9 @@ public:
     std::optional<QString> localizationCode(AppLanguage language) const;
     // `key` in the strings of `language`; the key itself when there are none.
     QString localized(const QString& key, AppLanguage language) const;
-    // Installs the translation of the stored choice into the application; called at
-    // start-up, before any window exists.
+    // Installs the translation of the stored choice into the application, and its locale as
+    // the default one when the system's speaks another language; called at start-up, before
+    // any window exists.
     void installTranslation();
 
     // Starts a new instance of the program and, once it started, ends this one a second
@@ -75,4 +77,6 @@ private:
     AppLanguage m_launchedWith = AppLanguage::system;
     AppLanguage m_selection = AppLanguage::system;
     QTranslator* m_installed = nullptr;
+    // The default locale before the chosen language replaced it.
+    std::optional<QLocale> m_previousLocale;
 };

@@ -21,11 +21,6 @@ namespace FeedbackService {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Kestovan", text);
-}
-
 QString orUnknown(const QString& text)
 {
     return text.isEmpty() ? QStringLiteral("?") : text;
@@ -71,11 +66,11 @@ QString title(Kind kind)
 {
     switch (kind) {
     case Kind::feedback:
-        return QStringLiteral("General Feedback");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Settings", "General Feedback"));
     case Kind::feature:
-        return QStringLiteral("Feature Request");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Settings", "Feature Request"));
     case Kind::bug:
-        return QStringLiteral("Bug Report");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Settings", "Bug Report"));
     }
     return {};
 }
@@ -83,8 +78,8 @@ QString title(Kind kind)
 QString SendError::description() const
 {
     if (kind == Case::unreachable)
-        return tr("Kestovan couldn’t reach the feedback service. Check your connection and try again.");
-    return message.value_or(tr("Your feedback couldn’t be sent. Please try again."));
+        return QCoreApplication::translate("Kestovan", "Kestovan couldn’t reach the feedback service. Check your connection and try again.");
+    return message.value_or(QCoreApplication::translate("Kestovan", "Your feedback couldn’t be sent. Please try again."));
 }
 
 QString supportAddress()
@@ -152,10 +147,10 @@ std::optional<SendError> send(Kind kind, const QString& message, const QString& 
     const QMap<QString, QString> map = fields(kind, message, replyEmail, includeDetails, includeDetails ? systemDetails() : QList<QPair<QString, QString>>());
     const std::optional<QUrl> url = draftURL(map, supportAddress());
     if (!url)
-        return SendError { SendError::Case::rejected, tr("Kestovan couldn’t prepare the mail draft.") };
+        return SendError { SendError::Case::rejected, QCoreApplication::translate("Kestovan", "Kestovan couldn’t prepare the mail draft.") };
     const bool opened = open ? open(*url) : QDesktopServices::openUrl(*url);
     if (!opened)
-        return SendError { SendError::Case::rejected, tr("No mail app could open the draft. Set up a mail app and try again.") };
+        return SendError { SendError::Case::rejected, QCoreApplication::translate("Kestovan", "No mail app could open the draft. Set up a mail app and try again.") };
     return std::nullopt;
 }
 

@@ -23,21 +23,16 @@ namespace MoveToApplications {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Kestovan", text);
-}
-
 Answer askWithMessageBox()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return {};
     QMessageBox box;
-    box.setText(tr("Move Kestovan to your Applications folder?"));
-    box.setInformativeText(tr("Kestovan works best from the Applications folder. It moves itself there and opens again."));
-    QPushButton* move = box.addButton(tr("Move to Applications"), QMessageBox::AcceptRole);
-    box.addButton(tr("Not Now"), QMessageBox::RejectRole);
-    auto* suppress = new QCheckBox(tr("Don’t ask again"));
+    box.setText(QCoreApplication::translate("Kestovan", "Move Kestovan to your Applications folder?"));
+    box.setInformativeText(QCoreApplication::translate("Kestovan", "Kestovan works best from the Applications folder. It moves itself there and opens again."));
+    QPushButton* move = box.addButton(QCoreApplication::translate("Kestovan", "Move to Applications"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Kestovan", "Not Now"), QMessageBox::RejectRole);
+    auto* suppress = new QCheckBox(QCoreApplication::translate("Kestovan", "Don’t ask again"));
     box.setCheckBox(suppress);
     box.activateWindow();
     box.exec();
@@ -48,8 +43,8 @@ void showFailureWithMessageBox(const QString& source, const QString&)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QMessageBox box;
-        box.setText(tr("Kestovan couldn’t move itself"));
-        box.setInformativeText(tr("Drag Kestovan into the Applications folder, then open it from there."));
+        box.setText(QCoreApplication::translate("Kestovan", "Kestovan couldn’t move itself"));
+        box.setInformativeText(QCoreApplication::translate("Kestovan", "Drag Kestovan into the Applications folder, then open it from there."));
         box.addButton(QMessageBox::Ok);
         box.exec();
     }

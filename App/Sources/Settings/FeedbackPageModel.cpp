@@ -84,13 +84,13 @@ QString FeedbackPageModel::placeholder() const
 {
     switch (feedbackKind(m_kind)) {
     case FeedbackService::Kind::feature:
-        return feedbackText("What should Kestovan do next, and how would you use it?");
+        return QCoreApplication::translate("Settings", "What should Kestovan do next, and how would you use it?");
     case FeedbackService::Kind::bug:
-        return feedbackText("What did you do, what did you expect, and what happened instead?");
+        return QCoreApplication::translate("Settings", "What did you do, what did you expect, and what happened instead?");
     case FeedbackService::Kind::feedback:
         break;
     }
-    return feedbackText("What do you like? What could be better?");
+    return QCoreApplication::translate("Settings", "What do you like? What could be better?");
 }
 
 QString FeedbackPageModel::detailsCaption() const
@@ -98,7 +98,7 @@ QString FeedbackPageModel::detailsCaption() const
     QStringList pairs;
     for (const auto& [label, value] : FeedbackService::systemDetails())
         pairs.append(label + u' ' + value);
-    return feedbackText("Helps us reproduce bugs: %1. Nothing else about you or your notifications is sent.")
+    return QCoreApplication::translate("Settings", "Helps us reproduce bugs: %1. Nothing else about you or your notifications is sent.")
         .arg(pairs.join(QStringLiteral(" · ")));
 }
 

@@ -23,26 +23,26 @@ QString LanguageRelaunchPrompt::localized(const char* key) const
     return m_language.localized(QString::fromUtf8(key), m_language.selection());
 }
 
-QString LanguageRelaunchPrompt::title() const { return localized("Relaunch Kestovan to switch languages"); }
+QString LanguageRelaunchPrompt::title() const { return localized(QT_TRANSLATE_NOOP("Kestovan", "Relaunch Kestovan to switch languages")); }
 
 QString LanguageRelaunchPrompt::message() const
 {
-    return localized("Kestovan will quit and open again right away. Your notifications and settings stay as they are.");
+    return localized(QT_TRANSLATE_NOOP("Kestovan", "Kestovan will quit and open again right away. Your notifications and settings stay as they are."));
 }
 
-QString LanguageRelaunchPrompt::laterTitle() const { return localized("Later"); }
-QString LanguageRelaunchPrompt::relaunchTitle() const { return localized("Relaunch Now"); }
+QString LanguageRelaunchPrompt::laterTitle() const { return localized(QT_TRANSLATE_NOOP("Kestovan", "Later")); }
+QString LanguageRelaunchPrompt::relaunchTitle() const { return localized(QT_TRANSLATE_NOOP("Kestovan", "Relaunch Now")); }
 
 QString LanguageRelaunchPrompt::fromLabel() const
 {
     const AppLanguage from = m_language.launchedWith();
-    return from == AppLanguage::system ? localized("System") : AppLanguages::pickerLabel(from);
+    return from == AppLanguage::system ? localized(QT_TRANSLATE_NOOP("Kestovan", "System")) : AppLanguages::pickerLabel(from);
 }
 
 QString LanguageRelaunchPrompt::toLabel() const
 {
     const AppLanguage to = m_language.selection();
-    return to == AppLanguage::system ? localized("System") : AppLanguages::pickerLabel(to);
+    return to == AppLanguage::system ? localized(QT_TRANSLATE_NOOP("Kestovan", "System")) : AppLanguages::pickerLabel(to);
 }
 
 bool LanguageRelaunchPrompt::isShown() const

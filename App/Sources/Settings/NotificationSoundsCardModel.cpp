@@ -9,11 +9,6 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("NotificationSoundsCard", source);
-}
-
 // A file dialog for one sound file: the six sound file extensions, or any file whose type
 // is audio.
 std::optional<QString> askWithDialog(const QString& message)
@@ -29,7 +24,7 @@ std::optional<QString> askWithDialog(const QString& message)
     audio.removeDuplicates();
     QFileDialog dialog(nullptr, message);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({text("Sound files (%1)").arg(sounds.join(u' ')), text("Audio files (%1)").arg(audio.join(u' '))});
+    dialog.setNameFilters({QCoreApplication::translate("NotificationSoundsCard", "Sound files (%1)").arg(sounds.join(u' ')), QCoreApplication::translate("NotificationSoundsCard", "Audio files (%1)").arg(audio.join(u' '))});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
@@ -102,7 +97,7 @@ QVariantList NotificationSoundsCardModel::menuItems(const QString& bundleID) con
     items.append(menuItem(QStringLiteral("separator")));
     if (current.isCustom())
         items.append(menuItem(QStringLiteral("custom"), current.title(), true, false));
-    items.append(menuItem(QStringLiteral("chooseFile"), text("Choose File…")));
+    items.append(menuItem(QStringLiteral("chooseFile"), QCoreApplication::translate("NotificationSoundsCard", "Choose File…")));
     return items;
 }
 
@@ -141,8 +136,8 @@ void NotificationSoundsCardModel::chooseFile(const QString& bundleID)
         if (app.bundleID == bundleID)
             appName = app.name;
     }
-    const QString prompt = bundleID.isEmpty() ? text("Choose a sound for all notifications")
-                                              : text("Choose a sound for %1 notifications").arg(appName);
+    const QString prompt = bundleID.isEmpty() ? QCoreApplication::translate("NotificationSoundsCard", "Choose a sound for all notifications")
+                                              : QCoreApplication::translate("NotificationSoundsCard", "Choose a sound for %1 notifications").arg(appName);
     // A copy: a chooser may replace itself while it runs.
     const FileChooser ask = chooser();
     const std::optional<QString> path = ask(prompt);
@@ -182,11 +177,11 @@ QString NotificationSoundsCardModel::message(NotificationSounds::ImportError err
 {
     switch (error) {
     case NotificationSounds::ImportError::unreadable:
-        return text("That file couldn't be played as a sound.");
+        return QCoreApplication::translate("NotificationSoundsCard", "That file couldn't be played as a sound.");
     case NotificationSounds::ImportError::tooLong:
-        return text("Choose a sound shorter than 30 seconds.");
+        return QCoreApplication::translate("NotificationSoundsCard", "Choose a sound shorter than 30 seconds.");
     case NotificationSounds::ImportError::copyFailed:
-        return text("That sound couldn't be saved. Try another file.");
+        return QCoreApplication::translate("NotificationSoundsCard", "That sound couldn't be saved. Try another file.");
     }
     return {};
 }

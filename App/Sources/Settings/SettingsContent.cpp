@@ -48,8 +48,8 @@ QCoro::Task<> requestCalendarAccessOnce(QPointer<CalendarService> calendar)
 
 std::optional<QString> chooseImageFile()
 {
-    const QString file = QFileDialog::getOpenFileName(nullptr, settingsText("Choose a picture for your profile"), {},
-                                                      settingsText("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.tif *.tiff *.heic)"));
+    const QString file = QFileDialog::getOpenFileName(nullptr, QCoreApplication::translate("Settings", "Choose a picture for your profile"), {},
+                                                      QCoreApplication::translate("Settings", "Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.tif *.tiff *.heic)"));
     if (file.isEmpty())
         return std::nullopt;
     return file;
@@ -333,13 +333,13 @@ QVariantList SettingsContent::leadMinuteOptions() const
 QString SettingsContent::eventAlertLeadTitle(int minutes) const
 {
     if (minutes == 0)
-        return settingsText("When the event starts");
-    return settingsText("%1 minutes before").arg(minutes);
+        return QCoreApplication::translate("Settings", "When the event starts");
+    return QCoreApplication::translate("Settings", "%n minutes before", nullptr, minutes);
 }
 
 QString SettingsContent::filterLimitTitle(int limit) const
 {
-    return settingsText("Filter apps shown: %1").arg(limit);
+    return QCoreApplication::translate("Settings", "Filter apps shown: %1").arg(limit);
 }
 
 QString SettingsContent::calendarAccess() const
@@ -522,7 +522,7 @@ QString SettingsContent::connectedLine(QObject* object) const
         names.append(account.name);
     if (names.isEmpty())
         return {};
-    return settingsText("Connected · %1").arg(QLocale().createSeparatedList(names));
+    return QCoreApplication::translate("Settings", "Connected · %1").arg(QLocale().createSeparatedList(names));
 }
 
 bool SettingsContent::isSlackDefaultReactions() const
@@ -545,25 +545,28 @@ bool SettingsContent::canCheckForUpdates() const
 QString SettingsContent::versionLine() const
 {
     // A missing number leaves its place empty.
-    return settingsText("Version %1 (Build %2)").arg(QCoreApplication::applicationVersion(), QStringLiteral(KESTOVAN_BUILD_NUMBER));
+    return QCoreApplication::translate("Settings", "Version %1 (Build %2)").arg(QCoreApplication::applicationVersion(), QStringLiteral(KESTOVAN_BUILD_NUMBER));
 }
 
 QString SettingsContent::lastCheckedText() const
 {
     const std::optional<Date>& last = m_environment.updater.lastCheckDate();
     if (!last)
-        return settingsText("Not checked yet");
+        return QCoreApplication::translate("Settings", "Not checked yet");
     const qint64 seconds = qint64(QDateTime::currentSecsSinceEpoch() - last->unixSeconds());
+    const int minutes = int(seconds / 60);
+    const int hours = int(seconds / 3600);
+    const int days = int(seconds / 86400);
     QString ago;
     if (seconds < 60)
-        ago = settingsText("just now");
+        ago = QCoreApplication::translate("Settings", "just now");
     else if (seconds < 3600)
-        ago = settingsText("%1 minutes ago").arg(seconds / 60);
+        ago = QCoreApplication::translate("Settings", "%n minutes ago", nullptr, minutes);
     else if (seconds < 86400)
-        ago = settingsText("%1 hours ago").arg(seconds / 3600);
+        ago = QCoreApplication::translate("Settings", "%n hours ago", nullptr, hours);
     else
-        ago = settingsText("%1 days ago").arg(seconds / 86400);
-    return settingsText("Last checked %1").arg(ago);
+        ago = QCoreApplication::translate("Settings", "%n days ago", nullptr, days);
+    return QCoreApplication::translate("Settings", "Last checked %1").arg(ago);
 }
 
 QVariantList SettingsContent::aboutLinks() const
@@ -583,7 +586,7 @@ QVariantList SettingsContent::aboutLinks() const
     links.append(link("globe", QT_TRANSLATE_NOOP("Settings", "Website"), domain, website));
     if (const std::optional<QUrl> community = FeedbackService::communityLink())
         links.append(link("bubble.left.and.bubble.right.fill", QT_TRANSLATE_NOOP("Settings", "Community Discord"),
-                          settingsText("Chat with the team and test beta builds."), community->toString()));
+                          QCoreApplication::translate("Settings", "Chat with the team and test beta builds."), community->toString()));
     links.append(link("envelope.fill", QT_TRANSLATE_NOOP("Settings", "Email support"), support, QStringLiteral("mailto:") + support));
     links.append(link("hand.raised.fill", QT_TRANSLATE_NOOP("Settings", "Privacy Policy"), {}, website + QStringLiteral("/privacy")));
     links.append(link("doc.text.fill", QT_TRANSLATE_NOOP("Settings", "Terms of Service"), {}, website + QStringLiteral("/terms")));

@@ -75,9 +75,8 @@ TEST(AppLanguageService, EveryChoiceHasItsTranslationAndLookupFallsBackToTheKey)
     const QString key = QStringLiteral("Move to Applications");
     EXPECT_EQ(service.localizationCode(AppLanguage::system), QStringLiteral("fr"));
     EXPECT_EQ(service.localized(key, AppLanguage::system), QStringLiteral("Déplacer dans Applications"));
-    EXPECT_EQ(service.localized(key, AppLanguage::german), QStringLiteral("In „Programme“ bewegen"));
-    // Languages whose translations have not been written yet show the English text.
-    EXPECT_EQ(service.localized(key, AppLanguage::japanese), key);
+    EXPECT_EQ(service.localized(key, AppLanguage::german), QStringLiteral("In „Programme“ verschieben"));
+    EXPECT_EQ(service.localized(key, AppLanguage::japanese), QStringLiteral("「アプリケーション」に移動"));
     EXPECT_EQ(service.localized(QStringLiteral("A text nobody translated"), AppLanguage::french),
               QStringLiteral("A text nobody translated"));
 }

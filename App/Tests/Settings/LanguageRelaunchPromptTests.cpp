@@ -38,7 +38,7 @@ TEST_F(LanguageRelaunch, ChoosingAnotherLanguageShowsTheNoticeAndAPromptInThatLa
     content().chooseLanguage("de");
     EXPECT_NE(prompt.window(), first);
     EXPECT_EQ(prompt.toLabel(), "Deutsch");
-    EXPECT_EQ(promptText(prompt, "promptTitle"), "Relaunch Kestovan to switch languages"); // no German table
+    EXPECT_EQ(promptText(prompt, "promptTitle"), "Kestovan neu starten, um die Sprache zu wechseln");
 
     // The running language again: notice and prompt go.
     content().chooseLanguage("system");

@@ -2,54 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>Kestovan</name>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
+    <name>DayProgressPanelModel</name>
+    <message numerus="yes">
+        <source>%n items today</source>
+        <translation>
+            <numerusform>%n item today</numerusform>
+            <numerusform>%n items today</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Move Kestovan to your Applications folder?</source>
-        <translation>Move Kestovan to your Applications folder?</translation>
+</context>
+<context>
+    <name>GroupedNotificationCard</name>
+    <message numerus="yes">
+        <source>%n notifications</source>
+        <translation>
+            <numerusform>%n notification</numerusform>
+            <numerusform>%n notifications</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Kestovan works best from the Applications folder. It moves itself there and opens again.</source>
-        <translation>Kestovan works best from the Applications folder. It moves itself there and opens again.</translation>
+</context>
+<context>
+    <name>PomodoroEngine</name>
+    <message numerus="yes">
+        <source>%n sessions today</source>
+        <translation>
+            <numerusform>%n session today</numerusform>
+            <numerusform>%n sessions today</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Move to Applications</source>
-        <translation>Move to Applications</translation>
+</context>
+<context>
+    <name>ScreenTime</name>
+    <message numerus="yes">
+        <source>%n switches</source>
+        <translation>
+            <numerusform>%n switch</numerusform>
+            <numerusform>%n switches</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Not Now</translation>
+</context>
+<context>
+    <name>Settings</name>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation>
+            <numerusform>%n minute before</numerusform>
+            <numerusform>%n minutes before</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Don’t ask again</source>
-        <translation>Don’t ask again</translation>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Kestovan couldn’t move itself</source>
-        <translation>Kestovan couldn’t move itself</translation>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Drag Kestovan into the Applications folder, then open it from there.</source>
-        <translation>Drag Kestovan into the Applications folder, then open it from there.</translation>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Your feedback couldn’t be sent. Please try again.</source>
-        <translation>Your feedback couldn’t be sent. Please try again.</translation>
-    </message>
-    <message>
-        <source>Kestovan couldn’t reach the feedback service. Check your connection and try again.</source>
-        <translation>Kestovan couldn’t reach the feedback service. Check your connection and try again.</translation>
-    </message>
-    <message>
-        <source>Kestovan couldn’t prepare the mail draft.</source>
-        <translation>Kestovan couldn’t prepare the mail draft.</translation>
-    </message>
-    <message>
-        <source>No mail app could open the draft. Set up a mail app and try again.</source>
-        <translation>No mail app could open the draft. Set up a mail app and try again.</translation>
+</context>
+<context>
+    <name>System</name>
+    <message numerus="yes">
+        <source>%n cycles</source>
+        <translation>
+            <numerusform>%n cycle</numerusform>
+            <numerusform>%n cycles</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -7,14 +7,9 @@ namespace BluetoothTexts {
 
 namespace {
 
-QString trBluetooth(const char* text)
-{
-    return QCoreApplication::translate("Bluetooth", text);
-}
-
 Badge badge(std::optional<QString> label, int level, std::optional<QString> symbol)
 {
-    return { std::move(label), std::move(symbol), level, trBluetooth("%1%").arg(level), level <= 20 };
+    return { std::move(label), std::move(symbol), level, QCoreApplication::translate("Bluetooth", "%1%").arg(level), level <= 20 };
 }
 
 }
@@ -22,8 +17,8 @@ Badge badge(std::optional<QString> label, int level, std::optional<QString> symb
 QString status(const BluetoothDevice& device, bool busy)
 {
     if (busy)
-        return trBluetooth("Connecting\u2026");
-    return device.isConnected ? trBluetooth("Connected") : trBluetooth("Not Connected");
+        return QCoreApplication::translate("Bluetooth", "Connecting\u2026");
+    return device.isConnected ? QCoreApplication::translate("Bluetooth", "Connected") : QCoreApplication::translate("Bluetooth", "Not Connected");
 }
 
 QString badgeSymbol(int level, bool charging)
@@ -71,14 +66,14 @@ QVariantList badgeMaps(const BluetoothDevice::Battery& battery)
 std::optional<Message> message(const QString& access, bool poweredOn, bool showsSamples, int deviceCount)
 {
     if (access == QLatin1String("denied") && deviceCount == 0)
-        return Message{ trBluetooth("Kestovan can\u2019t see your Bluetooth devices."), trBluetooth("Allow Access") };
+        return Message{ QCoreApplication::translate("Bluetooth", "Kestovan can\u2019t see your Bluetooth devices."), QCoreApplication::translate("Bluetooth", "Allow Access") };
     if (!poweredOn && !showsSamples)
-        return Message{ trBluetooth("Bluetooth is off."), trBluetooth("Open Settings") };
+        return Message{ QCoreApplication::translate("Bluetooth", "Bluetooth is off."), QCoreApplication::translate("Bluetooth", "Open Settings") };
     if (deviceCount > 0)
         return std::nullopt;
     if (access == QLatin1String("unknown"))
-        return Message{ trBluetooth("Looking for devices\u2026"), {} };
-    return Message{ trBluetooth("No devices connected"), {} };
+        return Message{ QCoreApplication::translate("Bluetooth", "Looking for devices\u2026"), {} };
+    return Message{ QCoreApplication::translate("Bluetooth", "No devices connected"), {} };
 }
 
 }

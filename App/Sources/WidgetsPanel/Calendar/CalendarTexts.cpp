@@ -9,11 +9,6 @@ namespace CalendarTexts {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CalendarWidget", text);
-}
-
 QString timeRange(const UpcomingEvent& event, const SystemCalendar& calendar)
 {
     return DateFormats::shortTime(event.start, calendar) + QStringLiteral(" \u2013 ") + DateFormats::shortTime(event.end, calendar);
@@ -31,7 +26,7 @@ QString eventTime(const UpcomingEvent& event, Date now, const SystemCalendar& ca
 
 QString agendaTime(const UpcomingEvent& event, const SystemCalendar& calendar)
 {
-    return event.isAllDay ? tr("All day") : timeRange(event, calendar);
+    return event.isAllDay ? QCoreApplication::translate("CalendarWidget", "All day") : timeRange(event, calendar);
 }
 
 QString reminderDue(const DueReminder& reminder, bool showsDay, Date now, const SystemCalendar& calendar)
@@ -39,11 +34,11 @@ QString reminderDue(const DueReminder& reminder, bool showsDay, Date now, const 
     const QString time = DateFormats::shortTime(reminder.due, calendar);
     if (reminder.due < calendar.startOfDay(now)) {
         const QString day = DateFormats::skeleton(reminder.due, QStringLiteral("dMMM"), calendar);
-        return reminder.hasDueTime ? tr("Overdue · %1, %2").arg(day, time) : tr("Overdue · %1").arg(day);
+        return reminder.hasDueTime ? QCoreApplication::translate("CalendarWidget", "Overdue · %1, %2").arg(day, time) : QCoreApplication::translate("CalendarWidget", "Overdue · %1").arg(day);
     }
     if (showsDay)
-        return reminder.hasDueTime ? time : tr("All day");
-    return reminder.hasDueTime ? tr("Reminder · %1").arg(time) : tr("Reminder · Today");
+        return reminder.hasDueTime ? time : QCoreApplication::translate("CalendarWidget", "All day");
+    return reminder.hasDueTime ? QCoreApplication::translate("CalendarWidget", "Reminder · %1").arg(time) : QCoreApplication::translate("CalendarWidget", "Reminder · Today");
 }
 
 QString dayTitle(Date day, Date now, const SystemCalendar& calendar)
@@ -52,9 +47,9 @@ QString dayTitle(Date day, Date now, const SystemCalendar& calendar)
     const QDate shown = calendar.dayOf(day);
     const QDate today = calendar.dayOf(now);
     if (shown == today)
-        return tr("Today · %1").arg(date);
+        return QCoreApplication::translate("CalendarWidget", "Today · %1").arg(date);
     if (shown == today.addDays(1))
-        return tr("Tomorrow · %1").arg(date);
+        return QCoreApplication::translate("CalendarWidget", "Tomorrow · %1").arg(date);
     return date;
 }
 

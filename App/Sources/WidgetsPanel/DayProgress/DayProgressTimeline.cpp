@@ -19,11 +19,6 @@ double pillScaledLength(const UpcomingEvent& event)
     return event.end.secondsSince(event.start) / 60.0 * 1.2;
 }
 
-QString timelineText(const char* text)
-{
-    return QCoreApplication::translate("DayProgressTimeline", text);
-}
-
 }
 
 std::optional<double> gap(const UpcomingEvent& event, const std::optional<UpcomingEvent>& next, Date now)
@@ -44,10 +39,10 @@ QString gapMessage(double seconds)
     if (whole < 900)
         return {};
     if (whole < 1800)
-        return timelineText("Quick %1 breather.").arg(duration);
+        return QCoreApplication::translate("DayProgressTimeline", "Quick %1 breather.").arg(duration);
     if (whole < 7200)
-        return timelineText("You've got %1 'til kickoff.").arg(duration);
-    return timelineText("Long stretch\u2014%1 of potential!").arg(duration);
+        return QCoreApplication::translate("DayProgressTimeline", "You've got %1 'til kickoff.").arg(duration);
+    return QCoreApplication::translate("DayProgressTimeline", "Long stretch\u2014%1 of potential!").arg(duration);
 }
 
 QString gapSymbol(double seconds)

@@ -55,7 +55,7 @@ QString ScreenTimeViews::duration(qint64 seconds) const
 
 QString ScreenTimeViews::switches(qint64 count) const
 {
-    return QCoreApplication::translate("ScreenTime", "%1 switches").arg(count);
+    return QCoreApplication::translate("ScreenTime", "%n switches", nullptr, int(count));
 }
 
 QColor ScreenTimeViews::categoryColor(const QString& bundleID) const

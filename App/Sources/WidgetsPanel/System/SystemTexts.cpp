@@ -9,22 +9,17 @@ namespace SystemTexts {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("System", text);
-}
-
 // 1 to 3 significant places the way byte counts read: whole kilobytes, one place for
 // megabytes, two from gigabytes on, trailing zeros dropped.
 QString byteCount(qint64 bytes, double base)
 {
     const QLocale locale;
     if (bytes == 0)
-        return tr("Zero KB");
+        return QCoreApplication::translate("System", "Zero KB");
     static const char* const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
     const double magnitude = std::abs(double(bytes));
     if (magnitude < base)
-        return magnitude == 1 ? tr("%1 byte").arg(locale.toString(bytes)) : tr("%1 bytes").arg(locale.toString(bytes));
+        return magnitude == 1 ? QCoreApplication::translate("System", "%1 byte").arg(locale.toString(bytes)) : QCoreApplication::translate("System", "%1 bytes").arg(locale.toString(bytes));
     double value = double(bytes) / base;
     int unit = 0;
     while (std::abs(value) >= base && unit < 5) {
@@ -84,7 +79,7 @@ QString rate(std::optional<double> bytesPerSecond)
 
 QString loadText(double loadAverage)
 {
-    return tr("Load %1").arg(twoPlaces(loadAverage));
+    return QCoreApplication::translate("System", "Load %1").arg(twoPlaces(loadAverage));
 }
 
 bool isAlarm(std::optional<double> value)
@@ -100,9 +95,9 @@ QList<Ring> rings(const SystemStats& stats)
         ? std::optional<double>(double(stats.diskTotal - stats.diskFree) / double(stats.diskTotal))
         : std::nullopt;
     return {
-        { tr("CPU"), QStringLiteral("cpu"), Tint::blue, stats.cpu, percent(stats.cpu) },
-        { tr("Memory"), QStringLiteral("memorychip"), Tint::purple, memory, memoryBytes(stats.memoryUsed) },
-        { tr("Disk"), QStringLiteral("internaldrive"), Tint::orange, disk, tr("%1 free").arg(fileBytes(stats.diskFree)) },
+        { QCoreApplication::translate("System", "CPU"), QStringLiteral("cpu"), Tint::blue, stats.cpu, percent(stats.cpu) },
+        { QCoreApplication::translate("System", "Memory"), QStringLiteral("memorychip"), Tint::purple, memory, memoryBytes(stats.memoryUsed) },
+        { QCoreApplication::translate("System", "Disk"), QStringLiteral("internaldrive"), Tint::orange, disk, QCoreApplication::translate("System", "%1 free").arg(fileBytes(stats.diskFree)) },
     };
 }
 
@@ -119,22 +114,22 @@ QVariantMap toMap(const Ring& ring)
 QString pressureText(std::optional<SystemDetail::MemoryPressure> pressure)
 {
     if (!pressure)
-        return tr("Memory pressure");
+        return QCoreApplication::translate("System", "Memory pressure");
     switch (*pressure) {
     case SystemDetail::MemoryPressure::normal:
-        return tr("Memory pressure normal");
+        return QCoreApplication::translate("System", "Memory pressure normal");
     case SystemDetail::MemoryPressure::warning:
-        return tr("Memory pressure high");
+        return QCoreApplication::translate("System", "Memory pressure high");
     case SystemDetail::MemoryPressure::critical:
-        return tr("Memory pressure critical");
+        return QCoreApplication::translate("System", "Memory pressure critical");
     }
-    return tr("Memory pressure");
+    return QCoreApplication::translate("System", "Memory pressure");
 }
 
 std::optional<QString> networkFootnote(const SystemDetail& detail)
 {
     if (!detail.networkAddress)
-        return tr("Not connected");
+        return QCoreApplication::translate("System", "Not connected");
     if (!detail.networkInterface)
         return *detail.networkAddress;
     return *detail.networkAddress + QStringLiteral(" (") + *detail.networkInterface + QLatin1Char(')');
@@ -144,9 +139,9 @@ std::optional<QString> batteryFootnote(const SystemDetail::BatteryHealth& batter
 {
     QStringList parts;
     if (battery.healthPercent)
-        parts.append(tr("Health %1%").arg(*battery.healthPercent));
+        parts.append(QCoreApplication::translate("System", "Health %1%").arg(*battery.healthPercent));
     if (battery.cycleCount)
-        parts.append(tr("%1 cycles").arg(*battery.cycleCount));
+        parts.append(QCoreApplication::translate("System", "%n cycles", nullptr, int(*battery.cycleCount)));
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(QStringLiteral(" \u00b7 "));
@@ -182,16 +177,16 @@ QList<Tile> tiles(const SystemStats& stats, const SystemDetail& detail)
     };
     const auto bar = [](const QColor& tint, std::optional<double> progress) { return isAlarm(progress) ? Tint::red : tint; };
     QList<Tile> list;
-    list.append({ QStringLiteral("cpu"), tr("CPU"), Tint::blue, percent(stats.cpu),
-                  tr("%1 user \u00b7 %2 system").arg(percent(detail.cpuUser), percent(detail.cpuSystem)),
+    list.append({ QStringLiteral("cpu"), QCoreApplication::translate("System", "CPU"), Tint::blue, percent(stats.cpu),
+                  QCoreApplication::translate("System", "%1 user \u00b7 %2 system").arg(percent(detail.cpuUser), percent(detail.cpuSystem)),
                   detail.loadAverage ? std::optional<QString>(loadText(*detail.loadAverage)) : std::nullopt, stats.cpu,
                   bar(Tint::blue, stats.cpu) });
-    list.append({ QStringLiteral("square.stack.3d.up"), tr("Graphics"), Tint::teal, percent(detail.gpu),
-                  detail.gpu ? tr("In use") : tr("Not reported"), std::nullopt, detail.gpu, bar(Tint::teal, detail.gpu) });
+    list.append({ QStringLiteral("square.stack.3d.up"), QCoreApplication::translate("System", "Graphics"), Tint::teal, percent(detail.gpu),
+                  detail.gpu ? QCoreApplication::translate("System", "In use") : QCoreApplication::translate("System", "Not reported"), std::nullopt, detail.gpu, bar(Tint::teal, detail.gpu) });
     const auto memory = share(stats.memoryUsed, stats.memoryTotal);
-    list.append({ QStringLiteral("memorychip"), tr("Memory"), Tint::purple, memoryBytes(stats.memoryUsed),
-                  tr("of %1").arg(memoryBytes(stats.memoryTotal)),
-                  tr("Apps %1 \u00b7 wired %2").arg(memoryBytes(detail.memoryApp), memoryBytes(detail.memoryWired)), memory,
+    list.append({ QStringLiteral("memorychip"), QCoreApplication::translate("System", "Memory"), Tint::purple, memoryBytes(stats.memoryUsed),
+                  QCoreApplication::translate("System", "of %1").arg(memoryBytes(stats.memoryTotal)),
+                  QCoreApplication::translate("System", "Apps %1 \u00b7 wired %2").arg(memoryBytes(detail.memoryApp), memoryBytes(detail.memoryWired)), memory,
                   bar(Tint::purple, memory) });
     QColor swapTint = Tint::pink;
     if (detail.memoryPressure == SystemDetail::MemoryPressure::warning)
@@ -199,24 +194,24 @@ QList<Tile> tiles(const SystemStats& stats, const SystemDetail& detail)
     else if (detail.memoryPressure == SystemDetail::MemoryPressure::critical)
         swapTint = Tint::red;
     const auto swap = share(detail.swapUsed, detail.swapTotal);
-    list.append({ QStringLiteral("arrow.left.arrow.right.square"), tr("Swap"), swapTint, memoryBytes(detail.swapUsed),
-                  pressureText(detail.memoryPressure), tr("%1 compressed").arg(memoryBytes(detail.memoryCompressed)), swap,
+    list.append({ QStringLiteral("arrow.left.arrow.right.square"), QCoreApplication::translate("System", "Swap"), swapTint, memoryBytes(detail.swapUsed),
+                  pressureText(detail.memoryPressure), QCoreApplication::translate("System", "%1 compressed").arg(memoryBytes(detail.memoryCompressed)), swap,
                   bar(swapTint, swap) });
     const auto disk = share(stats.diskTotal - stats.diskFree, stats.diskTotal);
-    list.append({ QStringLiteral("internaldrive"), tr("Storage"), Tint::orange, tr("%1 free").arg(fileBytes(stats.diskFree)),
-                  tr("of %1").arg(fileBytes(stats.diskTotal)), std::nullopt, disk, bar(Tint::orange, disk) });
-    list.append({ QStringLiteral("externaldrive.connected.to.line.below"), tr("Disk Activity"), Tint::yellow,
-                  rate(detail.diskRead), tr("%1 write").arg(rate(detail.diskWrite)), tr("Read / write"), std::nullopt,
+    list.append({ QStringLiteral("internaldrive"), QCoreApplication::translate("System", "Storage"), Tint::orange, QCoreApplication::translate("System", "%1 free").arg(fileBytes(stats.diskFree)),
+                  QCoreApplication::translate("System", "of %1").arg(fileBytes(stats.diskTotal)), std::nullopt, disk, bar(Tint::orange, disk) });
+    list.append({ QStringLiteral("externaldrive.connected.to.line.below"), QCoreApplication::translate("System", "Disk Activity"), Tint::yellow,
+                  rate(detail.diskRead), QCoreApplication::translate("System", "%1 write").arg(rate(detail.diskWrite)), QCoreApplication::translate("System", "Read / write"), std::nullopt,
                   Tint::yellow });
-    list.append({ QStringLiteral("network"), tr("Network"), Tint::green, QStringLiteral("\u2193 ") + rate(detail.networkDown),
+    list.append({ QStringLiteral("network"), QCoreApplication::translate("System", "Network"), Tint::green, QStringLiteral("\u2193 ") + rate(detail.networkDown),
                   QStringLiteral("\u2191 ") + rate(detail.networkUp), networkFootnote(detail), std::nullopt, Tint::green });
     if (detail.battery) {
         const auto& battery = *detail.battery;
         const QColor tint = batteryTint(battery);
         const auto level = battery.level ? std::optional<double>(*battery.level / 100.0) : std::nullopt;
-        list.append({ batterySymbol(battery), tr("Battery"), tint,
+        list.append({ batterySymbol(battery), QCoreApplication::translate("System", "Battery"), tint,
                       battery.level ? QString::number(*battery.level) + QLatin1Char('%') : dash(),
-                      battery.isCharging ? tr("Charging") : tr("On battery"), batteryFootnote(battery), level, tint });
+                      battery.isCharging ? QCoreApplication::translate("System", "Charging") : QCoreApplication::translate("System", "On battery"), batteryFootnote(battery), level, tint });
     }
     return list;
 }
@@ -248,15 +243,15 @@ QString thermalText(SystemDetail::ThermalState state)
 {
     switch (state) {
     case SystemDetail::ThermalState::fair:
-        return tr("Warm");
+        return QCoreApplication::translate("System", "Warm");
     case SystemDetail::ThermalState::serious:
-        return tr("Hot");
+        return QCoreApplication::translate("System", "Hot");
     case SystemDetail::ThermalState::critical:
-        return tr("Very hot");
+        return QCoreApplication::translate("System", "Very hot");
     case SystemDetail::ThermalState::nominal:
         break;
     }
-    return tr("Normal");
+    return QCoreApplication::translate("System", "Normal");
 }
 
 QString osText(const std::optional<MachineInfo>& machine)
@@ -278,16 +273,16 @@ QString uptimeText(double seconds)
     if (whole >= 86400) {
         const qint64 days = whole / 86400;
         const qint64 hours = whole % 86400 / 3600;
-        parts.append(tr("%1d").arg(locale.toString(days)));
+        parts.append(QCoreApplication::translate("System", "%1d").arg(locale.toString(days)));
         if (hours > 0)
-            parts.append(tr("%1h").arg(locale.toString(hours)));
+            parts.append(QCoreApplication::translate("System", "%1h").arg(locale.toString(hours)));
     } else {
         const qint64 hours = whole / 3600;
         const qint64 minutes = whole % 3600 / 60;
         if (hours > 0)
-            parts.append(tr("%1h").arg(locale.toString(hours)));
+            parts.append(QCoreApplication::translate("System", "%1h").arg(locale.toString(hours)));
         if (minutes > 0 || hours == 0)
-            parts.append(tr("%1m").arg(locale.toString(minutes)));
+            parts.append(QCoreApplication::translate("System", "%1m").arg(locale.toString(minutes)));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -317,12 +312,12 @@ QList<InfoCell> machineStrip(const std::optional<MachineInfo>& machine, const Sy
     }
     const QString uptime = uptimeText(detail.uptime);
     return {
-        { QStringLiteral("cpu.fill"), tr("Chip"), machine ? machine->chip : dash(), std::nullopt },
-        { QStringLiteral("square.grid.2x2"), tr("Cores"), coresText(machine), std::nullopt },
-        { QStringLiteral("memorychip.fill"), tr("Memory"), memoryBytes(physicalMemory), std::nullopt },
-        { QStringLiteral("clock.arrow.circlepath"), tr("Uptime"), uptime.isEmpty() ? dash() : uptime, std::nullopt },
-        { QStringLiteral("thermometer.medium"), tr("Temperature"), thermalText(detail.thermalState), thermalTint },
-        { QStringLiteral("applelogo"), tr("macOS"), osText(machine), std::nullopt },
+        { QStringLiteral("cpu.fill"), QCoreApplication::translate("System", "Chip"), machine ? machine->chip : dash(), std::nullopt },
+        { QStringLiteral("square.grid.2x2"), QCoreApplication::translate("System", "Cores"), coresText(machine), std::nullopt },
+        { QStringLiteral("memorychip.fill"), QCoreApplication::translate("System", "Memory"), memoryBytes(physicalMemory), std::nullopt },
+        { QStringLiteral("clock.arrow.circlepath"), QCoreApplication::translate("System", "Uptime"), uptime.isEmpty() ? dash() : uptime, std::nullopt },
+        { QStringLiteral("thermometer.medium"), QCoreApplication::translate("System", "Temperature"), thermalText(detail.thermalState), thermalTint },
+        { QStringLiteral("applelogo"), QCoreApplication::translate("System", "macOS"), osText(machine), std::nullopt },
     };
 }
 

@@ -228,7 +228,7 @@ QString PomodoroEngine::todayText() const
 
 QString PomodoroEngine::sessionsTodayText() const
 {
-    return tr("%1 sessions today").arg(sessionsToday());
+    return tr("%n sessions today", nullptr, int(sessionsToday()));
 }
 
 double PomodoroEngine::duration(PomodoroSession session) const

@@ -7,19 +7,14 @@
 // translation key.
 namespace ConversationLabels {
 
-inline QString text(const char* english)
-{
-    return QCoreApplication::translate("NotificationStore", english);
-}
-
-inline QString photo() { return text("📷 Photo"); }
-inline QString video() { return text("🎥 Video"); }
-inline QString voiceMessage() { return text("🎤 Voice message"); }
-inline QString sticker() { return text("Sticker"); }
-inline QString attachment() { return text("📎 Attachment"); }
-inline QString contact() { return text("👤 Contact"); }
-inline QString location() { return text("📍 Location"); }
-inline QString document() { return text("📄 Document"); }
-inline QString gif() { return text("GIF"); }
+inline QString photo() { return QCoreApplication::translate("NotificationStore", "📷 Photo"); }
+inline QString video() { return QCoreApplication::translate("NotificationStore", "🎥 Video"); }
+inline QString voiceMessage() { return QCoreApplication::translate("NotificationStore", "🎤 Voice message"); }
+inline QString sticker() { return QCoreApplication::translate("NotificationStore", "Sticker"); }
+inline QString attachment() { return QCoreApplication::translate("NotificationStore", "📎 Attachment"); }
+inline QString contact() { return QCoreApplication::translate("NotificationStore", "👤 Contact"); }
+inline QString location() { return QCoreApplication::translate("NotificationStore", "📍 Location"); }
+inline QString document() { return QCoreApplication::translate("NotificationStore", "📄 Document"); }
+inline QString gif() { return QCoreApplication::translate("NotificationStore", "GIF"); }
 
 }

@@ -118,7 +118,9 @@ QVariantList CalendarCardState::answers() const
     }
     QVariantList answers;
     for (CalendarRSVPStatus status : statuses) {
-        const char* title = status == CalendarRSVPStatus::accepted ? "Accept" : status == CalendarRSVPStatus::declined ? "Decline" : "Maybe";
+        const char* title = status == CalendarRSVPStatus::accepted ? QT_TRANSLATE_NOOP("CalendarActionsRow", "Accept")
+            : status == CalendarRSVPStatus::declined              ? QT_TRANSLATE_NOOP("CalendarActionsRow", "Decline")
+                                                                  : QT_TRANSLATE_NOOP("CalendarActionsRow", "Maybe");
         const char* symbol = status == CalendarRSVPStatus::accepted ? "checkmark" : status == CalendarRSVPStatus::declined ? "xmark" : "questionmark";
         answers.append(QVariantMap { { QStringLiteral("status"), CalendarRSVP::rawValue(status) },
                                      { QStringLiteral("title"), rowText(title) },

@@ -23,11 +23,6 @@ QString eventTimeAlone(Date date, const QTimeZone& zone, const QLocale& locale)
     return DateText::shortTime(date.toQDateTime().toTimeZone(zone).time(), locale);
 }
 
-QString detailsText(const char* text)
-{
-    return QCoreApplication::translate("CalendarEventDetailsView", text);
-}
-
 }
 
 std::optional<QString> timeSpan(const EventDetails& details, Date now, const QTimeZone& zone, const QLocale& locale)
@@ -35,7 +30,7 @@ std::optional<QString> timeSpan(const EventDetails& details, Date now, const QTi
     if (!details.startDate)
         return std::nullopt;
     if (details.isAllDay)
-        return detailsText("All day");
+        return QCoreApplication::translate("CalendarEventDetailsView", "All day");
     const Date start = *details.startDate;
     const QDate startDay = CalendarMath::dayOf(start, zone);
     const QString startText = startDay == CalendarMath::dayOf(now, zone) ? eventTimeAlone(start, zone, locale) : eventWeekdayAndTime(start, zone, locale);
@@ -62,18 +57,18 @@ std::optional<QString> organizer(const EventDetails& details)
 {
     if (!details.isInvitation || !details.organizerName || details.organizerName->isEmpty())
         return std::nullopt;
-    return detailsText("From %1").arg(*details.organizerName);
+    return QCoreApplication::translate("CalendarEventDetailsView", "From %1").arg(*details.organizerName);
 }
 
 ResponseLabel answerLabel(CalendarRSVPStatus status)
 {
     switch (status) {
     case CalendarRSVPStatus::accepted:
-        return { detailsText("Accepted"), QStringLiteral("checkmark.circle.fill"), QStringLiteral("positive") };
+        return { QCoreApplication::translate("CalendarEventDetailsView", "Accepted"), QStringLiteral("checkmark.circle.fill"), QStringLiteral("positive") };
     case CalendarRSVPStatus::declined:
-        return { detailsText("Declined"), QStringLiteral("xmark.circle.fill"), QStringLiteral("secondary") };
+        return { QCoreApplication::translate("CalendarEventDetailsView", "Declined"), QStringLiteral("xmark.circle.fill"), QStringLiteral("secondary") };
     case CalendarRSVPStatus::tentative:
-        return { detailsText("Maybe"), QStringLiteral("questionmark.circle.fill"), QStringLiteral("warning") };
+        return { QCoreApplication::translate("CalendarEventDetailsView", "Maybe"), QStringLiteral("questionmark.circle.fill"), QStringLiteral("warning") };
     }
     return {};
 }

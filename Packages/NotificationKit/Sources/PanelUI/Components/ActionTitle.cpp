@@ -25,10 +25,10 @@ struct Word {
 };
 
 constexpr std::array titles = {
-    Word{"accept", "Accept"}, Word{"reject", "Reject"}, Word{"allow", "Allow"}, Word{"deny", "Deny"},
-    Word{"approve", "Approve"}, Word{"decline", "Decline"}, Word{"open", "Open"}, Word{"view", "View"},
-    Word{"snooze", "Snooze"}, Word{"complete", "Complete"}, Word{"mute", "Mute"},
-    Word{"mark as read", "Mark as Read"}, Word{"markasread", "Mark as Read"},
+    Word{"accept", QT_TRANSLATE_NOOP("ActionTitle", "Accept")}, Word{"reject", QT_TRANSLATE_NOOP("ActionTitle", "Reject")}, Word{"allow", QT_TRANSLATE_NOOP("ActionTitle", "Allow")}, Word{"deny", QT_TRANSLATE_NOOP("ActionTitle", "Deny")},
+    Word{"approve", QT_TRANSLATE_NOOP("ActionTitle", "Approve")}, Word{"decline", QT_TRANSLATE_NOOP("ActionTitle", "Decline")}, Word{"open", QT_TRANSLATE_NOOP("ActionTitle", "Open")}, Word{"view", QT_TRANSLATE_NOOP("ActionTitle", "View")},
+    Word{"snooze", QT_TRANSLATE_NOOP("ActionTitle", "Snooze")}, Word{"complete", QT_TRANSLATE_NOOP("ActionTitle", "Complete")}, Word{"mute", QT_TRANSLATE_NOOP("ActionTitle", "Mute")},
+    Word{"mark as read", QT_TRANSLATE_NOOP("ActionTitle", "Mark as Read")}, Word{"markasread", QT_TRANSLATE_NOOP("ActionTitle", "Mark as Read")},
 };
 
 constexpr std::array symbols = {
@@ -56,18 +56,18 @@ namespace ActionTitle {
 QString display(const NotificationAction& action)
 {
     if (action.isLegacyActionButton())
-        return translated("Show");
+        return QCoreApplication::translate("ActionTitle", "Show");
     if (action.identifier() == QLatin1String("open-software-update"))
-        return translated("Open Software Update");
+        return QCoreApplication::translate("ActionTitle", "Open Software Update");
     if (action.identifier() == QLatin1String("open-login-items"))
-        return translated("Open Login Items");
+        return QCoreApplication::translate("ActionTitle", "Open Login Items");
     if (action.identifier() == QLatin1String("manage-privacy"))
-        return translated("Manage");
+        return QCoreApplication::translate("ActionTitle", "Manage");
     const QString key = vocabularyKey(action);
     if (const char* title = lookUp(titles, key.toLower()))
         return translated(title);
     if (action.isMarkAsRead())
-        return translated("Mark as Read");
+        return QCoreApplication::translate("ActionTitle", "Mark as Read");
     return key;
 }
 

@@ -102,65 +102,65 @@ bool OnboardingItems::isWidgetsItem(OnboardingItemID id)
 QList<OnboardingPermissionItem> OnboardingItems::baseItems(bool usesOverride)
 {
     const QString fullDiskHow = usesOverride
-        ? onboardingText("Open System Settings → Privacy & Security → Full Disk Access. Click +, add Kestovan and choose Bypass System Protections. “Choose Folder” isn’t enough for Kestovan. If macOS asks, quit and reopen Kestovan.")
-        : onboardingText("Open System Settings → Privacy & Security → Full Disk Access. Click +, add Kestovan, then return here. You may need to quit and reopen Kestovan once.");
+        ? QCoreApplication::translate("Onboarding", "Open System Settings → Privacy & Security → Full Disk Access. Click +, add Kestovan and choose Bypass System Protections. “Choose Folder” isn’t enough for Kestovan. If macOS asks, quit and reopen Kestovan.")
+        : QCoreApplication::translate("Onboarding", "Open System Settings → Privacy & Security → Full Disk Access. Click +, add Kestovan, then return here. You may need to quit and reopen Kestovan once.");
     const QString accessibilityHow = usesOverride
-        ? onboardingText("Open System Settings → Privacy & Security → System & App Protection Override. Click +, add Kestovan and choose Override System Protections. “Choose Apps” isn’t enough for Kestovan.")
-        : onboardingText("Open System Settings → Privacy & Security → Accessibility, then turn on Kestovan. If it is already listed, toggle it off and on again.");
-    const QString accessibilityPath = usesOverride ? onboardingText("System Settings → Privacy & Security → System & App Protection Override")
-                                                   : onboardingText("System Settings → Privacy & Security → Accessibility");
+        ? QCoreApplication::translate("Onboarding", "Open System Settings → Privacy & Security → System & App Protection Override. Click +, add Kestovan and choose Override System Protections. “Choose Apps” isn’t enough for Kestovan.")
+        : QCoreApplication::translate("Onboarding", "Open System Settings → Privacy & Security → Accessibility, then turn on Kestovan. If it is already listed, toggle it off and on again.");
+    const QString accessibilityPath = usesOverride ? QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → System & App Protection Override")
+                                                   : QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → Accessibility");
     return {
-        makeItem(OnboardingItemID::fullDiskAccess, "externaldrive.fill", "Full Disk Access", "Why Kestovan needs this",
-                 "Lets Kestovan show your notifications from Messages, Slack, WhatsApp, Mail and your other apps. Without it, Kestovan stays empty.",
-                 "Where to find it", fullDiskHow, onboardingText("System Settings → Privacy & Security → Full Disk Access"),
+        makeItem(OnboardingItemID::fullDiskAccess, "externaldrive.fill", QT_TRANSLATE_NOOP("Onboarding", "Full Disk Access"), QT_TRANSLATE_NOOP("Onboarding", "Why Kestovan needs this"),
+                 QT_TRANSLATE_NOOP("Onboarding", "Lets Kestovan show your notifications from Messages, Slack, WhatsApp, Mail and your other apps. Without it, Kestovan stays empty."),
+                 QT_TRANSLATE_NOOP("Onboarding", "Where to find it"), fullDiskHow, QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → Full Disk Access"),
                  { QStringLiteral("com.apple.MobileSMS"), QStringLiteral("net.whatsapp.WhatsApp"), QStringLiteral("com.tinyspeck.slackmacgap"),
                    QStringLiteral("com.apple.mail") }),
-        makeItem(OnboardingItemID::accessibility, "accessibility", "Accessibility", "Why Kestovan needs this",
-                 "Lets Kestovan take over from Apple’s notifications: open it from the clock in the menu bar, reply to and dismiss notifications, and keep Apple’s own pop-ups out of the way.",
-                 "Where to find it", accessibilityHow, accessibilityPath),
-        makeItem(OnboardingItemID::trackpadGesture, "hand.draw", "Trackpad Gesture", "Why this matters",
-                 "Kestovan opens when you swipe left from the right edge of the trackpad with two fingers. Turn off Apple’s Notification Center swipe so only Kestovan opens.",
-                 "Where to find it",
-                 onboardingText("Open System Settings → Trackpad → More Gestures, then turn off “Notification Center”. Return here when you’re done."),
-                 onboardingText("System Settings → Trackpad → More Gestures → Notification Center")),
-        makeItem(OnboardingItemID::automation, "message.fill", "Automation", "Why Kestovan needs this",
-                 "Lets Kestovan send your replies through the Messages app, so your iMessage replies arrive reliably.", "How to enable",
-                 onboardingText("Click Grant and choose Allow when macOS asks if Kestovan may control Messages. Kestovan only appears in System Settings after you answer. If you chose Don’t Allow, open System Settings → Privacy & Security → Automation and turn on Messages under Kestovan."),
-                 onboardingText("System Settings → Privacy & Security → Automation"), { QStringLiteral("com.apple.MobileSMS") }),
-        makeItem(OnboardingItemID::microphone, "mic.fill", "Microphone", "Why Kestovan needs this", "Record voice replies and dictate your answers.",
-                 "How to enable",
-                 onboardingText("Tap Grant when macOS asks. If you denied it earlier, open System Settings and turn Microphone access on for Kestovan."),
-                 onboardingText("System Settings → Privacy & Security → Microphone")),
-        makeItem(OnboardingItemID::speechRecognition, "waveform", "Speech Recognition", "Why Kestovan needs this",
-                 "Dictate your replies instead of typing them.", "How to enable",
-                 onboardingText("Tap Grant when macOS asks. If you denied it earlier, open System Settings and turn Speech Recognition on for Kestovan."),
-                 onboardingText("System Settings → Privacy & Security → Speech Recognition")),
+        makeItem(OnboardingItemID::accessibility, "accessibility", QT_TRANSLATE_NOOP("Onboarding", "Accessibility"), QT_TRANSLATE_NOOP("Onboarding", "Why Kestovan needs this"),
+                 QT_TRANSLATE_NOOP("Onboarding", "Lets Kestovan take over from Apple’s notifications: open it from the clock in the menu bar, reply to and dismiss notifications, and keep Apple’s own pop-ups out of the way."),
+                 QT_TRANSLATE_NOOP("Onboarding", "Where to find it"), accessibilityHow, accessibilityPath),
+        makeItem(OnboardingItemID::trackpadGesture, "hand.draw", QT_TRANSLATE_NOOP("Onboarding", "Trackpad Gesture"), QT_TRANSLATE_NOOP("Onboarding", "Why this matters"),
+                 QT_TRANSLATE_NOOP("Onboarding", "Kestovan opens when you swipe left from the right edge of the trackpad with two fingers. Turn off Apple’s Notification Center swipe so only Kestovan opens."),
+                 QT_TRANSLATE_NOOP("Onboarding", "Where to find it"),
+                 QCoreApplication::translate("Onboarding", "Open System Settings → Trackpad → More Gestures, then turn off “Notification Center”. Return here when you’re done."),
+                 QCoreApplication::translate("Onboarding", "System Settings → Trackpad → More Gestures → Notification Center")),
+        makeItem(OnboardingItemID::automation, "message.fill", QT_TRANSLATE_NOOP("Onboarding", "Automation"), QT_TRANSLATE_NOOP("Onboarding", "Why Kestovan needs this"),
+                 QT_TRANSLATE_NOOP("Onboarding", "Lets Kestovan send your replies through the Messages app, so your iMessage replies arrive reliably."), QT_TRANSLATE_NOOP("Onboarding", "How to enable"),
+                 QCoreApplication::translate("Onboarding", "Click Grant and choose Allow when macOS asks if Kestovan may control Messages. Kestovan only appears in System Settings after you answer. If you chose Don’t Allow, open System Settings → Privacy & Security → Automation and turn on Messages under Kestovan."),
+                 QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → Automation"), { QStringLiteral("com.apple.MobileSMS") }),
+        makeItem(OnboardingItemID::microphone, "mic.fill", QT_TRANSLATE_NOOP("Onboarding", "Microphone"), QT_TRANSLATE_NOOP("Onboarding", "Why Kestovan needs this"), QT_TRANSLATE_NOOP("Onboarding", "Record voice replies and dictate your answers."),
+                 QT_TRANSLATE_NOOP("Onboarding", "How to enable"),
+                 QCoreApplication::translate("Onboarding", "Tap Grant when macOS asks. If you denied it earlier, open System Settings and turn Microphone access on for Kestovan."),
+                 QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → Microphone")),
+        makeItem(OnboardingItemID::speechRecognition, "waveform", QT_TRANSLATE_NOOP("Onboarding", "Speech Recognition"), QT_TRANSLATE_NOOP("Onboarding", "Why Kestovan needs this"),
+                 QT_TRANSLATE_NOOP("Onboarding", "Dictate your replies instead of typing them."), QT_TRANSLATE_NOOP("Onboarding", "How to enable"),
+                 QCoreApplication::translate("Onboarding", "Tap Grant when macOS asks. If you denied it earlier, open System Settings and turn Speech Recognition on for Kestovan."),
+                 QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → Speech Recognition")),
     };
 }
 
 OnboardingPermissionItem OnboardingItems::appsItem()
 {
-    const QString how = onboardingText("1. Click Connect next to an app: your browser opens its sign-in.") + u'\n'
-        + onboardingText("2. Pick your account or workspace.") + u'\n' + onboardingText("3. Click Allow, and your browser brings you back here.")
+    const QString how = QCoreApplication::translate("Onboarding", "1. Click Connect next to an app: your browser opens its sign-in.") + u'\n'
+        + QCoreApplication::translate("Onboarding", "2. Pick your account or workspace.") + u'\n' + QCoreApplication::translate("Onboarding", "3. Click Allow, and your browser brings you back here.")
         + u'\n' + u'\n'
-        + onboardingText("Kestovan never reads your message history, and your sign-in stays safely on your Mac. At work, an admin may need to approve Kestovan first.");
-    return makeItem(OnboardingItemID::apps, "square.grid.2x2.fill", "Apps", "What you get",
-                    "Connect the apps you use so Kestovan can reply, react and mark messages as read, even for older notifications. Everything is sent as you, straight from your Mac.",
-                    "How it works", how, onboardingText("Add or remove accounts later in Kestovan Settings → Apps"));
+        + QCoreApplication::translate("Onboarding", "Kestovan never reads your message history, and your sign-in stays safely on your Mac. At work, an admin may need to approve Kestovan first.");
+    return makeItem(OnboardingItemID::apps, "square.grid.2x2.fill", QT_TRANSLATE_NOOP("Onboarding", "Apps"), QT_TRANSLATE_NOOP("Onboarding", "What you get"),
+                    QT_TRANSLATE_NOOP("Onboarding", "Connect the apps you use so Kestovan can reply, react and mark messages as read, even for older notifications. Everything is sent as you, straight from your Mac."),
+                    QT_TRANSLATE_NOOP("Onboarding", "How it works"), how, QCoreApplication::translate("Onboarding", "Add or remove accounts later in Kestovan Settings → Apps"));
 }
 
 QList<OnboardingPermissionItem> OnboardingItems::widgetsPanelItems()
 {
     return {
-        makeItem(OnboardingItemID::widgetsPanelCalendar, "calendar", "Calendar", "Why the widgets need this",
-                 "Shows your next events in the Calendar widget. Upcoming event alerts use the same access.", "How to enable",
-                 onboardingText("Click Grant and choose Allow Full Access when macOS asks. If you denied it earlier, open System Settings and turn Calendars on for Kestovan."),
-                 onboardingText("System Settings → Privacy & Security → Calendars"), { QStringLiteral("com.apple.iCal") }),
-        makeItem(OnboardingItemID::widgetsPanelBluetooth, "dot.radiowaves.left.and.right", "Bluetooth", "Why the widgets need this",
-                 "Lists your Bluetooth devices with their battery levels in the Bluetooth and Batteries widgets, and lets you connect or disconnect them with a click.",
-                 "How to enable",
-                 onboardingText("Click Grant and choose Allow when macOS asks. If you denied it earlier, open System Settings and turn Bluetooth on for Kestovan."),
-                 onboardingText("System Settings → Privacy & Security → Bluetooth")),
+        makeItem(OnboardingItemID::widgetsPanelCalendar, "calendar", QT_TRANSLATE_NOOP("Onboarding", "Calendar"), QT_TRANSLATE_NOOP("Onboarding", "Why the widgets need this"),
+                 QT_TRANSLATE_NOOP("Onboarding", "Shows your next events in the Calendar widget. Upcoming event alerts use the same access."), QT_TRANSLATE_NOOP("Onboarding", "How to enable"),
+                 QCoreApplication::translate("Onboarding", "Click Grant and choose Allow Full Access when macOS asks. If you denied it earlier, open System Settings and turn Calendars on for Kestovan."),
+                 QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → Calendars"), { QStringLiteral("com.apple.iCal") }),
+        makeItem(OnboardingItemID::widgetsPanelBluetooth, "dot.radiowaves.left.and.right", QT_TRANSLATE_NOOP("Onboarding", "Bluetooth"), QT_TRANSLATE_NOOP("Onboarding", "Why the widgets need this"),
+                 QT_TRANSLATE_NOOP("Onboarding", "Lists your Bluetooth devices with their battery levels in the Bluetooth and Batteries widgets, and lets you connect or disconnect them with a click."),
+                 QT_TRANSLATE_NOOP("Onboarding", "How to enable"),
+                 QCoreApplication::translate("Onboarding", "Click Grant and choose Allow when macOS asks. If you denied it earlier, open System Settings and turn Bluetooth on for Kestovan."),
+                 QCoreApplication::translate("Onboarding", "System Settings → Privacy & Security → Bluetooth")),
     };
 }
 
@@ -250,17 +250,17 @@ QString OnboardingItems::settingsLink(std::optional<OnboardingPermissionType> ty
 
 QString OnboardingDetail::sectionCaption(OnboardingItemID id)
 {
-    return OnboardingItems::isWidgetsItem(id) ? onboardingText("WIDGETS") : onboardingText("PERMISSIONS");
+    return OnboardingItems::isWidgetsItem(id) ? QCoreApplication::translate("Onboarding", "WIDGETS") : QCoreApplication::translate("Onboarding", "PERMISSIONS");
 }
 
 QString OnboardingDetail::importanceLabel(OnboardingImportance importance)
 {
     switch (importance) {
-    case OnboardingImportance::necessary: return onboardingText("Necessary");
-    case OnboardingImportance::recommended: return onboardingText("Recommended");
+    case OnboardingImportance::necessary: return QCoreApplication::translate("Onboarding", "Necessary");
+    case OnboardingImportance::recommended: return QCoreApplication::translate("Onboarding", "Recommended");
     case OnboardingImportance::optional: break;
     }
-    return onboardingText("Optional");
+    return QCoreApplication::translate("Onboarding", "Optional");
 }
 
 OnboardingDetail::Tint OnboardingDetail::importanceTint(OnboardingImportance importance, OnboardingPermissionStatus status)
@@ -290,35 +290,35 @@ QString OnboardingDetail::statusLabel(OnboardingItemID id, OnboardingPermissionS
     using S = OnboardingPermissionStatus;
     switch (id) {
     case OnboardingItemID::trackpadGesture:
-        return status == S::granted ? onboardingText("Apple’s gesture is off") : onboardingText("Apple’s gesture is on");
+        return status == S::granted ? QCoreApplication::translate("Onboarding", "Apple’s gesture is off") : QCoreApplication::translate("Onboarding", "Apple’s gesture is on");
     case OnboardingItemID::accessibility:
         if (status == S::denied)
-            return onboardingText("Limited to chosen apps. Choose Override System Protections instead.");
+            return QCoreApplication::translate("Onboarding", "Limited to chosen apps. Choose Override System Protections instead.");
         break;
     case OnboardingItemID::apps:
         if (status == S::granted)
-            return onboardingText("Connected: %1").arg(conjunctionList(connectedAppNames));
+            return QCoreApplication::translate("Onboarding", "Connected: %1").arg(conjunctionList(connectedAppNames));
         if (status == S::denied)
-            return onboardingText("An app signed Kestovan out. Connect it again below.");
-        return onboardingText("Optional · No apps connected");
+            return QCoreApplication::translate("Onboarding", "An app signed Kestovan out. Connect it again below.");
+        return QCoreApplication::translate("Onboarding", "Optional · No apps connected");
     default:
         break;
     }
     switch (status) {
-    case S::granted: return onboardingText("Granted");
-    case S::denied: return onboardingText("Access denied");
+    case S::granted: return QCoreApplication::translate("Onboarding", "Granted");
+    case S::denied: return QCoreApplication::translate("Onboarding", "Access denied");
     case S::notDetermined: break;
     }
-    return onboardingText("Not enabled yet");
+    return QCoreApplication::translate("Onboarding", "Not enabled yet");
 }
 
 QString OnboardingDetail::primaryActionLabel(OnboardingItemID id, OnboardingPermissionStatus status)
 {
     if (id == OnboardingItemID::trackpadGesture)
-        return onboardingText("Open Trackpad Settings");
+        return QCoreApplication::translate("Onboarding", "Open Trackpad Settings");
     if (id == OnboardingItemID::fullDiskAccess || id == OnboardingItemID::accessibility || status == OnboardingPermissionStatus::denied)
-        return onboardingText("Open System Settings");
-    return onboardingText("Grant");
+        return QCoreApplication::translate("Onboarding", "Open System Settings");
+    return QCoreApplication::translate("Onboarding", "Grant");
 }
 
 OnboardingDetail::HeaderAction OnboardingDetail::headerAction(OnboardingItemID id, OnboardingPermissionStatus status)
@@ -329,7 +329,7 @@ OnboardingDetail::HeaderAction OnboardingDetail::headerAction(OnboardingItemID i
     if (status == OnboardingPermissionStatus::granted) {
         if (!systemPane)
             return {};
-        return { true, id == OnboardingItemID::trackpadGesture ? onboardingText("Open Trackpad Settings") : onboardingText("Open Settings"), {},
+        return { true, id == OnboardingItemID::trackpadGesture ? QCoreApplication::translate("Onboarding", "Open Trackpad Settings") : QCoreApplication::translate("Onboarding", "Open Settings"), {},
                  HeaderAction::Style::allow };
     }
     return { true, primaryActionLabel(id, status), systemPane ? QStringLiteral("gearshape") : QStringLiteral("hand.raised.fill"),
@@ -341,8 +341,8 @@ QString OnboardingDetail::deniedText(OnboardingItemID id, OnboardingPermissionSt
     if (id == OnboardingItemID::apps || status != OnboardingPermissionStatus::denied)
         return {};
     if (id == OnboardingItemID::accessibility)
-        return onboardingText("macOS saved a limited permission. Click the button: the guide shows how to remove it and add Kestovan again.");
-    return onboardingText("This was denied earlier. Turn it on in System Settings to use this feature.");
+        return QCoreApplication::translate("Onboarding", "macOS saved a limited permission. Click the button: the guide shows how to remove it and add Kestovan again.");
+    return QCoreApplication::translate("Onboarding", "This was denied earlier. Turn it on in System Settings to use this feature.");
 }
 
 double OnboardingDetail::textScale(double width, double height)

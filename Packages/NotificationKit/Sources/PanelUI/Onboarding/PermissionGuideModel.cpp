@@ -8,11 +8,6 @@
 
 namespace {
 
-QString guideText(const char* text)
-{
-    return QCoreApplication::translate("Onboarding", text);
-}
-
 }
 
 PermissionGuideModel::PermissionGuideModel(PermissionGuide::Kind kind, bool usesSystemProtectionOverride, QObject* parent)
@@ -35,21 +30,21 @@ QStringList PermissionGuideModel::steps() const
 QString PermissionGuideModel::title(PermissionGuide::Kind kind, bool usesOverride)
 {
     if (kind == PermissionGuide::Kind::fullDiskAccess)
-        return guideText("Let Kestovan read your notifications");
-    return usesOverride ? guideText("Let Kestovan handle your notifications") : guideText("Turn on Accessibility for Kestovan");
+        return QCoreApplication::translate("Onboarding", "Let Kestovan read your notifications");
+    return usesOverride ? QCoreApplication::translate("Onboarding", "Let Kestovan handle your notifications") : QCoreApplication::translate("Onboarding", "Turn on Accessibility for Kestovan");
 }
 
 QStringList PermissionGuideModel::steps(PermissionGuide::Kind kind, bool usesOverride)
 {
-    const QString dragStep = guideText("Click + below the list, then drag Kestovan from below into the window that opens.");
-    const QString sheetStep = guideText("In the red sheet, click **OK** next to each item, then confirm with Touch ID or your password.");
-    const QString relaunchStep = guideText("If macOS asks to quit and reopen Kestovan, either choice works: Kestovan picks up the permission right away.");
+    const QString dragStep = QCoreApplication::translate("Onboarding", "Click + below the list, then drag Kestovan from below into the window that opens.");
+    const QString sheetStep = QCoreApplication::translate("Onboarding", "In the red sheet, click **OK** next to each item, then confirm with Touch ID or your password.");
+    const QString relaunchStep = QCoreApplication::translate("Onboarding", "If macOS asks to quit and reopen Kestovan, either choice works: Kestovan picks up the permission right away.");
     if (!usesOverride)
-        return { dragStep, guideText("Turn on the switch next to Kestovan.") };
+        return { dragStep, QCoreApplication::translate("Onboarding", "Turn on the switch next to Kestovan.") };
     if (kind == PermissionGuide::Kind::fullDiskAccess)
-        return { guideText("Click **Full Disk Access** in the list on the right."), dragStep,
-                 guideText("Click **Bypass System Protections**. Not “Choose Folder”: that isn’t enough for Kestovan."), sheetStep, relaunchStep };
-    return { dragStep, guideText("Click **Override System Protections**. Not “Choose Apps”: that isn’t enough for Kestovan."), sheetStep,
+        return { QCoreApplication::translate("Onboarding", "Click **Full Disk Access** in the list on the right."), dragStep,
+                 QCoreApplication::translate("Onboarding", "Click **Bypass System Protections**. Not “Choose Folder”: that isn’t enough for Kestovan."), sheetStep, relaunchStep };
+    return { dragStep, QCoreApplication::translate("Onboarding", "Click **Override System Protections**. Not “Choose Apps”: that isn’t enough for Kestovan."), sheetStep,
              relaunchStep };
 }
 

@@ -16,11 +16,6 @@ namespace {
 
 bool opensOnWidgetsSection = false;
 
-QString onboardingModelText(const char* text)
-{
-    return QCoreApplication::translate("Onboarding", text);
-}
-
 QString tintName(OnboardingDetail::Tint tint)
 {
     switch (tint) {
@@ -160,7 +155,7 @@ bool PermissionsOnboardingModel::recommendedComplete() const
 
 QString PermissionsOnboardingModel::progressText() const
 {
-    return onboardingModelText("%1 of %2 set up").arg(grantedCount()).arg(itemCount());
+    return QCoreApplication::translate("Onboarding", "%1 of %2 set up").arg(grantedCount()).arg(itemCount());
 }
 
 QVariantList PermissionsOnboardingModel::items() const
@@ -530,9 +525,9 @@ QString PermissionsOnboardingModel::connectorStatusText(const QString& connector
             connected.append(account.name);
     }
     if (!connected.isEmpty())
-        return onboardingModelText("Connected · %1").arg(OnboardingDetail::conjunctionList(connected));
+        return QCoreApplication::translate("Onboarding", "Connected · %1").arg(OnboardingDetail::conjunctionList(connected));
     if (!connector->accounts().isEmpty())
-        return onboardingModelText("Signed out. Connect again.");
+        return QCoreApplication::translate("Onboarding", "Signed out. Connect again.");
     return connector->benefitSummary();
 }
 

@@ -13,19 +13,14 @@
 
 namespace {
 
-QString reminderRowText(const char* text)
-{
-    return QCoreApplication::translate("ReminderActionsRow", text);
-}
-
 QString snoozeTitle(SnoozeOption option)
 {
     switch (option) {
-    case SnoozeOption::in15Minutes: return reminderRowText("In 15 minutes");
-    case SnoozeOption::in1Hour: return reminderRowText("In 1 hour");
-    case SnoozeOption::thisEvening: return reminderRowText("This evening");
-    case SnoozeOption::tomorrowMorning: return reminderRowText("Tomorrow morning");
-    case SnoozeOption::nextWeek: return reminderRowText("Next week");
+    case SnoozeOption::in15Minutes: return QCoreApplication::translate("ReminderActionsRow", "In 15 minutes");
+    case SnoozeOption::in1Hour: return QCoreApplication::translate("ReminderActionsRow", "In 1 hour");
+    case SnoozeOption::thisEvening: return QCoreApplication::translate("ReminderActionsRow", "This evening");
+    case SnoozeOption::tomorrowMorning: return QCoreApplication::translate("ReminderActionsRow", "Tomorrow morning");
+    case SnoozeOption::nextWeek: return QCoreApplication::translate("ReminderActionsRow", "Next week");
     }
     return {};
 }
@@ -137,7 +132,7 @@ QString ReminderCardState::snoozedTitle() const
         return {};
     const QString until = ReminderDateText::shortText(*model()->phase().snoozedUntil, Date::fromQDateTime(now()), true,
                                                       CalendarMath::userZone(), QLocale());
-    return reminderRowText("Snoozed until %1").arg(until);
+    return QCoreApplication::translate("ReminderActionsRow", "Snoozed until %1").arg(until);
 }
 
 QDateTime ReminderCardState::moment() const

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString kitText(const char* text)
-{
-    return QCoreApplication::translate("SettingsKit", text);
-}
-
 }
 
 SetupPermissionStatusModel::SetupPermissionStatusModel(QObject* parent) : QObject(parent)
@@ -30,14 +25,14 @@ QList<SetupPermissionStatusModel::Entry> SetupPermissionStatusModel::currentEntr
 {
     const PermissionProbes& probes = PermissionProbes::shared();
     return {
-        {QStringLiteral("fda"), kitText("Full Disk Access"), QStringLiteral("externaldrive.fill"), probes.fullDiskAccess()},
-        {QStringLiteral("ax"), kitText("Accessibility"), QStringLiteral("accessibility"),
+        {QStringLiteral("fda"), QCoreApplication::translate("SettingsKit", "Full Disk Access"), QStringLiteral("externaldrive.fill"), probes.fullDiskAccess()},
+        {QStringLiteral("ax"), QCoreApplication::translate("SettingsKit", "Accessibility"), QStringLiteral("accessibility"),
          probes.accessibility() == AccessibilityPermission::State::granted},
-        {QStringLiteral("trackpad"), kitText("Trackpad Gesture"), QStringLiteral("hand.draw"),
+        {QStringLiteral("trackpad"), QCoreApplication::translate("SettingsKit", "Trackpad Gesture"), QStringLiteral("hand.draw"),
          !probes.systemNotificationCenterGestureOn()},
-        {QStringLiteral("automation"), kitText("Automation"), QStringLiteral("message.fill"), std::nullopt},
-        {QStringLiteral("mic"), kitText("Microphone"), QStringLiteral("mic.fill"), probes.microphone() == PermissionStatus::authorized},
-        {QStringLiteral("speech"), kitText("Speech Recognition"), QStringLiteral("waveform"),
+        {QStringLiteral("automation"), QCoreApplication::translate("SettingsKit", "Automation"), QStringLiteral("message.fill"), std::nullopt},
+        {QStringLiteral("mic"), QCoreApplication::translate("SettingsKit", "Microphone"), QStringLiteral("mic.fill"), probes.microphone() == PermissionStatus::authorized},
+        {QStringLiteral("speech"), QCoreApplication::translate("SettingsKit", "Speech Recognition"), QStringLiteral("waveform"),
          probes.speechRecognition() == PermissionStatus::authorized},
     };
 }
