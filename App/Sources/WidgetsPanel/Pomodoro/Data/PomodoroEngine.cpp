@@ -36,6 +36,15 @@ qint64 roundedSeconds(double seconds)
 
 }
 
+double PomodoroEngine::storedDuration(std::optional<double> stored, PomodoroSession session)
+{
+    // Text, zero or less is the default; a positive length counts as stored up to the
+    // longest the editor sets (120 minutes), so a damaged value never draws as garbage.
+    if (!stored || !(*stored > 0))
+        return PomodoroSessions::defaultDuration(session);
+    return std::min(*stored, maximumDuration);
+}
+
 QString PomodoroEngine::durationKey(PomodoroSession session)
 {
     return QStringLiteral("pomodoro.duration.") + PomodoroSessions::rawValue(session);
@@ -47,9 +56,7 @@ PomodoroEngine::PomodoroEngine(UserDefaults& defaults, const Clock& clock, Sched
 {
     setParent(parent);
     for (PomodoroSession session : PomodoroSessions::all()) {
-        // Only a positive number counts (no clamping); text, zero or less is the default.
-        const auto stored = m_defaults.doubleValue(durationKey(session));
-        m_durations.insert(session, stored && *stored > 0 ? *stored : PomodoroSessions::defaultDuration(session));
+        m_durations.insert(session, storedDuration(m_defaults.doubleValue(durationKey(session)), session));
     }
     m_completedCount = int(std::clamp<qint64>(m_defaults.integerValue(QLatin1String(completedCountKey)).value_or(0),
                                               0, std::numeric_limits<int>::max() - 1));
@@ -370,7 +377,7 @@ PomodoroSession PomodoroEngine::preferredBreak() const
 
 void PomodoroEngine::setDuration(double seconds)
 {
-    double value = std::clamp(seconds, 60.0, 7200.0);
+    double value = std::clamp(seconds, minimumDuration, maximumDuration);
     if (std::isnan(seconds))
         value = 60;
     if (!usesSeconds())
