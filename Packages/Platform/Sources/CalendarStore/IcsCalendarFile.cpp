@@ -130,6 +130,15 @@ bool repeats(icalcomponent* component)
         || icalcomponent_get_first_property(component, ICAL_RDATE_PROPERTY);
 }
 
+// A DURATION in seconds, counted in floating point: libical's own sum overflows an int for
+// lengths of many weeks.
+double durationSeconds(const icaldurationtype& duration)
+{
+    const double seconds = ((double(duration.weeks) * 7 + duration.days) * 24 + duration.hours) * 3600.0
+        + duration.minutes * 60.0 + duration.seconds;
+    return duration.is_neg ? -seconds : seconds;
+}
+
 // The event's own fields, its first start and its length.
 struct EventBase {
     CalendarEvent event;
@@ -153,9 +162,13 @@ EventBase eventBase(icalcomponent* component, const CalendarSource& source, cons
         event.endDate = propertyInstant(component, end);
     else if (icalproperty* duration = icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY);
              duration && event.startDate)
-        event.endDate = event.startDate->addingSeconds(double(icaldurationtype_as_int(icalproperty_get_duration(duration))));
+        event.endDate = event.startDate->addingSeconds(durationSeconds(icalproperty_get_duration(duration)));
     else if (event.startDate)
         event.endDate = event.isAllDay ? event.startDate->addingSeconds(86400) : *event.startDate;
+    // An end before the start (a negative DURATION, a DTEND earlier than DTSTART) is no end:
+    // the event ends at its start.
+    if (event.startDate && event.endDate && *event.endDate < *event.startDate)
+        event.endDate = event.startDate;
     if (event.startDate && event.endDate)
         base.length = std::max(0.0, event.endDate->secondsSince(*event.startDate));
     event.location = propertyText(component, ICAL_LOCATION_PROPERTY);
