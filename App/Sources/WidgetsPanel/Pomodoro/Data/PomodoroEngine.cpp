@@ -9,6 +9,7 @@
 #include "Scheduler/Scheduler.h"
 #include "Sounds/NotificationSounds.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -485,6 +486,8 @@ void PomodoroEngine::persistCategories()
                                                                : QFileInfo(m_defaults.filePath()).absolutePath();
         const QString aside = Paths::unusedAsidePath(Paths::join(folder, QStringLiteral("pomodoro.customCategories.json")),
                                                      QStringLiteral("unreadable"));
+        // The preferences' folder may not be on disk yet: their file is written a moment later.
+        QDir().mkpath(folder);
         QSaveFile file(aside);
         if (file.open(QIODevice::WriteOnly) && file.write(m_unreadCategories) == m_unreadCategories.size() && file.commit())
             qCWarning(pomodoroLog()) << "kept the stored custom timers that could not be read as"
