@@ -55,8 +55,10 @@
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "WidgetsPanel/Panel/WidgetsPanelHost.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
+#include "Workspace/DesktopEntryIcons.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QCoro/QCoroFuture>
 #include <QTextStream>
 #include <QThreadPool>
@@ -100,6 +102,8 @@ int main(int argc, char** argv)
     AppLanguageService::shared().installTranslation();
     // Links open with the desktop's handler, and say so only when one took them.
     DesktopLinkOpener::install();
+    // Applications' icons from their desktop entries look in the desktop's icon theme first.
+    DesktopEntryIcons::setThemes({ QIcon::themeName(), QIcon::fallbackThemeName() });
 
     // Started with a kestovan:// URL while Kestovan runs: hand it over and end.
     const QUrl url = SingleInstance::urlArgument(QApplication::arguments());

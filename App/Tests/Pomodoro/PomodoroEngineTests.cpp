@@ -363,3 +363,37 @@ TEST_F(PomodoroFixture, CycleWalksTheVisibleBuiltInSessions)
     EXPECT_EQ(t.customCategoryId(), reading.id);
     EXPECT_TRUE(t.isRunning());
 }
+
+TEST_F(PomodoroFixture, StoredLengthsBeyondTheEditorsLimitsAreKeptToThem)
+{
+    struct Case {
+        const char* name;
+        double storedSeconds;
+        int storedCustomMinutes;
+        QString ring;        // the work session's ring text
+        int customMinutes;   // the custom timer's length as read
+    };
+    const QList<Case> cases = {
+        { "in range", 1500, 45, "25:00", 45 },
+        { "huge", 1e308, 2147483647, "120:00", 120 },
+        { "just beyond", 7200.5, 121, "120:00", 120 },
+        { "negative custom", 600, -40, "10:00", 1 },
+        { "tiny", 1e-300, 0, "00:00", 1 },
+    };
+    for (const Case& c : cases) {
+        home.defaults().setValue(PomodoroEngine::durationKey(PomodoroSession::work), c.storedSeconds);
+        PomodoroCustomCategory custom = customTimer("Read", 30);
+        const QString json = QString::fromUtf8(PomodoroTimerList::encodeCategories({ custom }))
+                                 .replace("\"durationMinutes\":30", QString("\"durationMinutes\":%1").arg(c.storedCustomMinutes));
+        home.defaults().setValue(PomodoroEngine::customCategoriesKey, json);
+        PomodoroEngine& t = relaunch();
+        t.select(PomodoroSession::work);
+        EXPECT_EQ(PomodoroEngine::format(t.remaining(clock.now())), c.ring) << c.name;
+        ASSERT_EQ(t.customCategories().size(), 1) << c.name;
+        EXPECT_EQ(t.customCategories().first().durationMinutes, c.customMinutes) << c.name;
+        t.selectCustom(custom.id);
+        EXPECT_LE(t.fullDuration(), 7200) << c.name;
+        EXPECT_EQ(home.defaults().doubleValue(PomodoroEngine::durationKey(PomodoroSession::work)), c.storedSeconds)
+            << c.name << ": the stored value is left until the user sets a length";
+    }
+}

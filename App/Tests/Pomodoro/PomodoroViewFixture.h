@@ -82,6 +82,12 @@ protected:
         QTest::mouseClick(&window, button, {}, point.toPoint());
         return true;
     }
+    // Types `text` key by key into the window's focused item.
+    void typeKeys(const char* text)
+    {
+        for (const char* key = text; *key; ++key)
+            QTest::keyClick(&window, *key);
+    }
     QString text(const QString& name)
     {
         QQuickItem* found = item(name);

@@ -152,3 +152,128 @@ TEST_F(PomodoroViewFixture, DraggingThePanelRingSetsTheLength)
     EXPECT_EQ(engine().fullDuration(), 900);
     EXPECT_FALSE(state->property("cursorPushed").toBool());
 }
+
+TEST_F(PomodoroViewFixture, ATypedLengthCountsAtApplyReturnAndSaveAndEscapeCancels)
+{
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // Typed, then the ✓ clicked at once: the field never finished editing.
+    ASSERT_TRUE(click("editButton"));
+    QQuickItem* minutes = item("editorMinutesInput");
+    ASSERT_TRUE(minutes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return minutes->hasActiveFocus(); }, 5000)) << "the editor takes the keyboard";
+    typeKeys("40");
+    ASSERT_TRUE(click("editorApply"));
+    EXPECT_EQ(engine().fullDuration(), 40 * 60);
+    EXPECT_EQ(item("durationEditor"), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pomodoroTime") == "40:00"; }, 5000)) << text("pomodoroTime").toStdString();
+
+    // Return applies and closes.
+    ASSERT_TRUE(click("editButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("editorMinutesInput") && item("editorMinutesInput")->hasActiveFocus(); }, 5000));
+    typeKeys("12");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(engine().fullDuration(), 12 * 60);
+    EXPECT_EQ(item("durationEditor"), nullptr);
+
+    // Escape closes without applying; beyond the range the field shows the bound it keeps.
+    ASSERT_TRUE(click("editButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("editorMinutesInput") && item("editorMinutesInput")->hasActiveFocus(); }, 5000));
+    typeKeys("500");
+    EXPECT_EQ(text("editorMinutesInput"), "120");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(item("durationEditor"), nullptr);
+    EXPECT_EQ(engine().fullDuration(), 12 * 60);
+}
+
+TEST_F(PomodoroViewFixture, ALengthTypedInTheCustomTimerEditorIsSaved)
+{
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(click("addCustomTimer"));
+    ASSERT_TRUE(click("draftMinutesInput"));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    typeKeys("40");
+    EXPECT_EQ(text("previewLength"), "40m") << "the preview follows each keystroke";
+    ASSERT_TRUE(click("saveDraft"));
+    ASSERT_EQ(engine().customCategories().size(), 1);
+    EXPECT_EQ(engine().customCategories().first().durationMinutes, 40);
+
+    // Edited again: 0 keeps the lower bound, and Return saves.
+    QObject* panel = item("pomodoroPanel")->property("panelState").value<QObject*>();
+    ASSERT_TRUE(panel);
+    QMetaObject::invokeMethod(panel, "beginEditCustom", Q_ARG(QString, engine().customCategories().first().id.toString()));
+    ASSERT_TRUE(click("draftMinutesInput"));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    typeKeys("0");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(item("pomodoroCustomEditor"), nullptr);
+    EXPECT_EQ(engine().customCategories().first().durationMinutes, 1);
+}
+
+TEST_F(PomodoroViewFixture, ACustomTimersMenuEditsAndDeletesIt)
+{
+    const PomodoroCustomCategory reading = engine().addCustom(customTimer("Reading", 45));
+    engine().moveListItems({ 4 }, 0);
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    const QString row = "timerRow-" + PomodoroListItem::custom(reading.id).id();
+
+    ASSERT_TRUE(click(row, Qt::RightButton));
+    ASSERT_TRUE(click("editTimer"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") != nullptr; }, 5000));
+    EXPECT_EQ(text("draftName"), "Reading");
+    EXPECT_EQ(text("pageSubtitle"), "45m · custom");
+    ASSERT_TRUE(click("cancelDraft"));
+
+    ASSERT_TRUE(click(row, Qt::RightButton));
+    ASSERT_TRUE(click("deleteTimer"));
+    EXPECT_TRUE(engine().customCategories().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(row) == nullptr; }, 5000));
+
+    // A built-in timer has no menu.
+    ASSERT_TRUE(click("timerRow-builtin:work", Qt::RightButton));
+    EXPECT_EQ(item("timerMenu"), nullptr);
+}
+
+TEST_F(PomodoroViewFixture, DraggingARowReordersAndACancelledDragLeavesTheListScrolling)
+{
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    ASSERT_TRUE(click("timerListSettings"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("settingsRow-builtin:work") != nullptr; }, 5000));
+    const auto grip = [&](const QString& id) {
+        QQuickItem* row = item("settingsRow-" + id);
+        return row ? row->mapToScene(QPointF(19, row->height() / 2)).toPoint() : QPoint();
+    };
+    QQuickItem* scroller = item("settingsScroller");
+    ASSERT_TRUE(scroller);
+
+    // Work dragged two rows down (a row and its gap are 60 pt).
+    QPoint from = grip("builtin:work");
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step)
+        QTest::mouseMove(&window, from + QPoint(0, step * 10));
+    EXPECT_FALSE(scroller->property("interactive").toBool()) << "the list holds still while a row is dragged";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(0, 120));
+    EXPECT_EQ(engine().listOrder().at(2).id(), "builtin:work");
+    EXPECT_EQ(engine().listOrder().at(0).id(), "builtin:shortBreak");
+    EXPECT_TRUE(scroller->property("interactive").toBool());
+
+    // A drag that another item ends: nothing moves, the row is back, the list scrolls again.
+    const QList<PomodoroListItem> before = engine().listOrder();
+    from = grip("builtin:quick");
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(&window, from - QPoint(0, step * 10));
+    QQuickItem* grabber = window.mouseGrabberItem();
+    ASSERT_TRUE(grabber);
+    grabber->ungrabMouse();
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, 60));
+    EXPECT_EQ(engine().listOrder(), before);
+    EXPECT_TRUE(scroller->property("interactive").toBool()) << "a cancelled drag must not leave the list frozen";
+    QQuickItem* face = item("settingsRow-builtin:quick")->childItems().value(0);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->y(), 0) << "the row is back in its place";
+}

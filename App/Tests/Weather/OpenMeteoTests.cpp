@@ -178,6 +178,35 @@ TEST(OpenMeteo, UndecodableAnswers)
     EXPECT_FALSE(OpenMeteo::Forecast::decode(huge).ok());
 }
 
+TEST(OpenMeteo, AnswersOutOfPhysicalRangesKeepOnlyWhatCanBeReal)
+{
+    // A current temperature no air has: the answer is broken.
+    for (double degrees : { 1e308, -1e308, 71.0, -101.0 })
+        EXPECT_FALSE(OpenMeteo::Forecast::decode(body(changed(minimalForecast(), "current.temperature_2m", QJsonValue(degrees)))).ok())
+            << degrees;
+
+    QJsonObject object = changed(minimalForecast(), "current.relative_humidity_2m", QJsonValue(-5));
+    object = changed(object, "current.apparent_temperature", QJsonValue(1e308));
+    object = changed(object, "current.wind_speed_10m", QJsonValue(-3));
+    object = changed(object, "hourly.temperature_2m", QJsonArray{ 1e308, QJsonValue::Null, 16.0, 15.5 });
+    object = changed(object, "hourly.precipitation_probability", QJsonArray{ 0, QJsonValue::Null, 130 });
+    object = changed(object, "daily.temperature_2m_max", QJsonArray{ 24.0, 25.0, 9e99 });
+    object = changed(object, "daily.uv_index_max", QJsonArray{ -7.2 });
+    const auto forecast = OpenMeteo::Forecast::decode(body(object));
+    ASSERT_TRUE(forecast.ok());
+    const WeatherData data = OpenMeteo::weather(*forecast, "", {});
+    EXPECT_EQ(data.temperature, 21.4);
+    EXPECT_EQ(data.humidity, std::nullopt);
+    EXPECT_EQ(data.feelsLike, std::nullopt);
+    EXPECT_EQ(data.windSpeedKmh, std::nullopt);
+    EXPECT_EQ(data.pressureHpa, 1016.3);
+    ASSERT_EQ(data.hourly.size(), 2) << "the hour of 1e308 degrees and the hour without one are left out";
+    EXPECT_EQ(data.hourly[0].temperature, 16.0);
+    EXPECT_EQ(data.hourly[0].precipitationProbability, std::nullopt) << "130 % is no chance";
+    ASSERT_EQ(data.daily.size(), 1) << "the day without a low and the day of 9e99 degrees are left out";
+    EXPECT_EQ(data.daily[0].uvIndexMax, std::nullopt);
+}
+
 TEST(OpenMeteo, AnUnknownZoneReadsTimesInTheMachineZoneAndKeepsItsName)
 {
     const QJsonObject object = changed(minimalForecast(), "timezone", QJsonValue("Mars/Base"));

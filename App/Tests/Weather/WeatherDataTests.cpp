@@ -1,10 +1,13 @@
 #include "WidgetsPanel/Weather/Data/WeatherData.h"
 #include "WidgetsPanel/Weather/Data/WeatherUnit.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +124,62 @@ TEST(WeatherData, SnapshotNeedsEveryRequiredKey)
     }
     EXPECT_FALSE(WeatherData::decode("not json").ok());
     EXPECT_FALSE(WeatherData::decode("[1]").ok());
+}
+
+TEST(WeatherData, SnapshotReadingsOutOfPhysicalRangesAreLeftOut)
+{
+    const QJsonObject object = QJsonDocument::fromJson(reading().encoded()).object();
+    const auto withHour = [](QJsonObject& o, const char* key, double value) {
+        QJsonArray hours = o.value("hourly").toArray();
+        QJsonObject hour = hours.first().toObject();
+        hour.insert(key, value);
+        hours[0] = hour;
+        o.insert("hourly", hours);
+    };
+    const auto withDay = [](QJsonObject& o, const char* key, double value) {
+        QJsonArray days = o.value("daily").toArray();
+        QJsonObject day = days.first().toObject();
+        day.insert(key, value);
+        days[0] = day;
+        o.insert("daily", days);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(QJsonObject&)> damage;
+        std::function<bool(const WeatherData&)> expected; // empty: the whole snapshot is refused
+    };
+    const QList<Case> cases = {
+        { "a huge temperature", [](QJsonObject& o) { o.insert("temperature", 1e308); }, {} },
+        { "below absolute cold", [](QJsonObject& o) { o.insert("temperature", -300); }, {} },
+        { "a fetch date far out", [](QJsonObject& o) { o.insert("fetchedAt", 1e308); }, {} },
+        { "negative humidity", [](QJsonObject& o) { o.insert("humidity", -5); },
+          [](const WeatherData& d) { return !d.humidity && d.temperature == 21.5; } },
+        { "humidity in range", [](QJsonObject& o) { o.insert("humidity", 100); },
+          [](const WeatherData& d) { return d.humidity == 100.0; } },
+        { "a felt temperature of 1e308", [](QJsonObject& o) { o.insert("feelsLike", 1e308); },
+          [](const WeatherData& d) { return !d.feelsLike; } },
+        { "an hour of 1e308 degrees", [&](QJsonObject& o) { withHour(o, "temperature", 1e308); },
+          [](const WeatherData& d) { return d.hourly.size() == 3 && d.hourly.first().date == at(10); } },
+        { "an hour's chance of 250 %", [&](QJsonObject& o) { withHour(o, "precipitationProbability", 250); },
+          [](const WeatherData& d) { return d.hourly.size() == 4 && !d.hourly.first().precipitationProbability; } },
+        { "a day's low of -1e308", [&](QJsonObject& o) { withDay(o, "low", -1e308); },
+          [](const WeatherData& d) { return d.daily.isEmpty() && d.hourly.size() == 4; } },
+        { "a sunrise far out", [&](QJsonObject& o) { withDay(o, "sunrise", 1e308); },
+          [](const WeatherData& d) { return d.daily.size() == 1 && !d.daily.first().sunrise && d.daily.first().sunset; } },
+        { "a day's chance below zero", [&](QJsonObject& o) { withDay(o, "precipitationProbability", -1); },
+          [](const WeatherData& d) { return d.daily.size() == 1 && !d.daily.first().precipitationProbability; } },
+    };
+    for (const Case& c : cases) {
+        QJsonObject copy = object;
+        c.damage(copy);
+        const Decoded<WeatherData> decoded = WeatherData::decode(QJsonDocument(copy).toJson());
+        if (!c.expected) {
+            EXPECT_FALSE(decoded.ok()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(decoded.ok()) << c.name;
+        EXPECT_TRUE(c.expected(*decoded)) << c.name;
+    }
 }
 
 TEST(WeatherUnit, TextsRoundHalvesAwayFromZero)

@@ -1,3 +1,4 @@
+#include "Clock/PlausibleDate.h"
 #include "Clock/Clock.h"
 #include "Paths/Paths.h"
 #include "TestSupport/TemporaryHome.h"
@@ -103,6 +104,50 @@ TEST_F(NotesStoreTest, ABadNoteIsSkippedAndTheStoredValueKeptAside)
     EXPECT_EQ(storedNotes().size(), 2);
     make();
     EXPECT_EQ(QDir(Paths::applicationSupport()).entryList({"widgetsPanel.notes.json.unreadable-*"}).size(), 1);
+}
+
+TEST_F(NotesStoreTest, TheSameBadValueIsKeptAsideOnceAcrossLaunches)
+{
+    storeNotes({noteJson(A, "a", "first", 300), QJsonValue(42)});
+    const QStringList filter{"widgetsPanel.notes.json.unreadable-*"};
+    for (int launch = 0; launch < 3; ++launch)
+        EXPECT_EQ(order(*make()), QStringList({A})) << launch;
+    EXPECT_EQ(QDir(Paths::applicationSupport()).entryList(filter).size(), 1) << "one copy, not one a launch";
+
+    // A different damaged value is a new copy.
+    storeNotes({noteJson(B, "b", "second", 300), QJsonValue("x")});
+    make();
+    EXPECT_EQ(QDir(Paths::applicationSupport()).entryList(filter).size(), 2);
+}
+
+TEST_F(NotesStoreTest, DatesOutOfASaneWindowKeepTheNoteButNotItsPlace)
+{
+    struct Case {
+        const char* name;
+        double updatedAt;
+        QStringList order; // X is the note with that date; A at 300, C at 100
+    };
+    const QList<Case> cases = {
+        {"a plausible date", 200, {A, B, C}},
+        {"1e308", 1e308, {A, C, B}},
+        {"-1e308", -1e308, {A, C, B}},
+        {"beyond three centuries", 1e10, {A, C, B}},
+        {"before 2001, plausible", -86400, {A, C, B}},
+    };
+    for (const Case& c : cases) {
+        storeNotes({noteJson(A, "a", "first", 300), noteJson(B, "b", "damaged", c.updatedAt), noteJson(C, "c", "third", 100)});
+        auto store = make();
+        EXPECT_EQ(order(*store), c.order) << c.name;
+        EXPECT_EQ(store->selectedNoteIdText(), A) << c.name << ": the newest plausible note is selected";
+        for (const NoteItem& note : store->notes())
+            EXPECT_TRUE(PlausibleDate::contains(note.updatedAt) && PlausibleDate::contains(note.createdAt)) << c.name;
+    }
+    // The damaged note's next change dates it anew.
+    storeNotes({noteJson(A, "a", "first", 300), noteJson(B, "b", "damaged", 1e308)});
+    auto store = make();
+    store->updateNote(uuid(B), std::nullopt, "mended");
+    EXPECT_EQ(order(*store), QStringList({B, A}));
+    EXPECT_EQ(storedNotes().first().toObject().value("updatedAt").toDouble(), 1000);
 }
 
 TEST_F(NotesStoreTest, SavesTheWrittenFormat)

@@ -64,6 +64,12 @@ TEST(WidgetLayout, LoadsTheStoredListByItsRules)
         { "repeats and unknown names", QVariant(QStringList({ "weather", "weather", "bogus", "note" })), { "weather", "note" } },
         { "not a list", QVariant(QStringLiteral("weather")), defaults },
         { "a list of other things", QVariant(QVariantList({ 1, 2 })), defaults },
+        { "one bad entry among good ones", QVariant(QVariantList({ "weather", 5, "note", "noSuchWidget", "weather" })),
+          { "weather", "note" } },
+        { "entries of every wrong type", QVariant(QVariantList({ QVariant(), true, QVariantList({ "music" }),
+                                                                  QVariantMap({ { "kind", "music" } }), "pomodoro" })),
+          { "pomodoro" } },
+        { "only names of no kind", QVariant(QStringList({ "Weather", "" })), {} },
     };
     for (const Case& c : cases) {
         TemporaryHome home;

@@ -1,4 +1,5 @@
 #include "Workspace/ProcessApplicationIdentity.h"
+#include "Workspace/RecentApplications.h"
 #include "Workspace/X11ApplicationActivity.h"
 
 #include "TestSupport/PrivateXServer.h"
@@ -202,4 +203,25 @@ TEST(ProcessApplicationIdentity, WithoutAUnitTheWindowClassThenTheExecutableName
     EXPECT_FALSE(executable.isEmpty());
     EXPECT_EQ(ProcessApplicationIdentity::identify(pid, QString()).identifier, executable);
     EXPECT_EQ(ProcessApplicationIdentity::identify(pid, QString()).name, executable);
+}
+
+TEST(RecentApplications, KeepsTheMostRecentProcessesUpToItsLimit)
+{
+    RecentApplications recent(3);
+    const auto app = [](qint64 pid, const char* id) {
+        return ActiveApplication{ QString::fromUtf8(id), QString::fromUtf8(id), pid, ActiveApplication::Policy::regular };
+    };
+    for (qint64 pid = 1; pid <= 1000; ++pid)
+        recent.remember(app(pid, "org.example.Short"));
+    EXPECT_EQ(recent.size(), 3) << "a thousand activations keep three entries";
+    EXPECT_FALSE(recent.find(997).has_value());
+    EXPECT_TRUE(recent.find(998).has_value());
+
+    // Activated again, an old process is the newest; a reused id names its new application.
+    recent.remember(app(998, "org.example.Editor"));
+    recent.remember(app(5, "org.example.Other"));
+    EXPECT_EQ(recent.find(998)->bundleIdentifier, "org.example.Editor");
+    EXPECT_FALSE(recent.find(999).has_value()) << "the oldest went";
+    EXPECT_TRUE(recent.find(1000).has_value());
+    EXPECT_TRUE(recent.find(5).has_value());
 }

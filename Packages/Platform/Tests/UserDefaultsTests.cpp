@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -136,4 +137,41 @@ TEST(UserDefaults, WritesFromManyThreadsAreAllKept)
     }
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(defaults.integerValue(QString("k%1.99").arg(t)), 99);
+}
+
+TEST(UserDefaults, ABurstOfChangesIsOneWriteOffTheCallingThreadAndNothingIsLostAtTheEnd)
+{
+    TemporaryHome home;
+    const QString path = home.root() + "/prefs.json";
+    {
+        UserDefaults defaults(path);
+        for (int i = 0; i < 200; ++i)
+            defaults.setValue("notes", QString("typed %1").arg(i));
+        EXPECT_EQ(defaults.stringValue("notes"), "typed 199") << "reads see every change at once";
+        EXPECT_LE(defaults.fileWrites(), 1) << "the burst is not written change by change";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return defaults.fileWrites() == 1; }, 5000));
+        QTest::qWait(2 * int(UserDefaults::writeWindow.count()));
+        EXPECT_EQ(defaults.fileWrites(), 1) << "one write for the whole burst";
+        EXPECT_EQ(UserDefaults(path).stringValue("notes"), "typed 199");
+
+        // Changed just before the end (quit): the store writes it as it goes.
+        defaults.setValue("last", true);
+        defaults.setValue("notes", QStringLiteral("final"));
+    }
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.boolValue("last"), true);
+    EXPECT_EQ(reread.stringValue("notes"), "final");
+}
+
+TEST(UserDefaults, AStoreOpeningTheSameFileSeesTheChangesAnotherStillHolds)
+{
+    TemporaryHome home;
+    const QString path = home.root() + "/prefs.json";
+    UserDefaults first(path);
+    first.setValue("panel.width", 420);
+    UserDefaults second(path);
+    EXPECT_EQ(second.integerValue("panel.width"), 420);
+    first.setValue("panel.height", 300);
+    first.flush();
+    EXPECT_EQ(UserDefaults(path).integerValue("panel.height"), 300) << "flush() writes at once";
 }

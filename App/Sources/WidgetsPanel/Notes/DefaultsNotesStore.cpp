@@ -6,6 +6,7 @@
 #include "Paths/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,10 +111,33 @@ void DefaultsNotesStore::load()
         setSelectedNoteId(m_notes.isEmpty() ? std::nullopt : std::optional<QUuid>(m_notes.first().id));
 }
 
+namespace {
+
+// Whether a copy set aside earlier (`base`.unreadable-…) already holds exactly `bytes`: the
+// same damaged value found at a later launch is not copied again.
+bool alreadyKeptAside(const QString& base, const QByteArray& bytes)
+{
+    const QFileInfo info(base);
+    const QDir folder = info.dir();
+    const QStringList copies = folder.entryList({ info.fileName() + QStringLiteral(".unreadable-*") }, QDir::Files);
+    for (const QString& name : copies) {
+        QFile copy(folder.filePath(name));
+        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes)
+            return true;
+    }
+    return false;
+}
+
+}
+
 void DefaultsNotesStore::setAside(const QString& stored, const QString& why)
 {
-    const QString path = Paths::unusedAsidePath(Paths::join(Paths::applicationSupport(), QStringLiteral("widgetsPanel.notes.json")),
-                                                QStringLiteral("unreadable"));
+    const QString base = Paths::join(Paths::applicationSupport(), QStringLiteral("widgetsPanel.notes.json"));
+    if (alreadyKeptAside(base, stored.toUtf8())) {
+        qCInfo(notesLog) << "Stored notes partly unreadable (" << why << "); a copy was kept aside before";
+        return;
+    }
+    const QString path = Paths::unusedAsidePath(base, QStringLiteral("unreadable"));
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(stored.toUtf8()) >= 0 && file.commit())

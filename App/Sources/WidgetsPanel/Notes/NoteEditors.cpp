@@ -2,6 +2,24 @@
 
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 
+namespace {
+
+// Brings a field up to a value saved elsewhere when the field holds nothing unsaved of its
+// own (it still shows what was last synced) or already matches; either way the stored value
+// becomes its new baseline. Returns whether the field changed.
+bool followStoredField(QString& field, QString& synced, const QString& stored)
+{
+    if (field != stored && field != synced)
+        return false;
+    synced = stored;
+    if (field == stored)
+        return false;
+    field = stored;
+    return true;
+}
+
+}
+
 // MARK: card
 
 NoteCardEditor::NoteCardEditor(QObject* parent)
@@ -63,6 +81,7 @@ void NoteCardEditor::setBody(const QString& body)
 
 void NoteCardEditor::showBody(const QString& body)
 {
+    m_syncedBody = body;
     if (body == m_body)
         return;
     m_body = body;
@@ -85,13 +104,13 @@ void NoteCardEditor::syncFromStore()
 
 void NoteCardEditor::followSelectedNote()
 {
-    // Edits saved by the detail panel show here once the store holds them; an edit of this
-    // card still waiting for its save is left alone.
-    if (!m_store || m_store->hasPendingEdit())
+    // Edits saved by the detail panel show here once the store holds them; text typed here
+    // since the last sync (saved or still waiting) is left alone.
+    if (!m_store)
         return;
     const auto selected = m_store->selectedNote();
-    if (selected && m_noteId == selected->id && selected->body != m_body)
-        showBody(selected->body);
+    if (selected && m_noteId == selected->id && followStoredField(m_body, m_syncedBody, selected->body))
+        emit bodyChanged();
 }
 
 void NoteCardEditor::flushEditing()
@@ -210,19 +229,9 @@ void NotesPanelEditor::followSelectedNote()
     const auto selected = m_store->selectedNote();
     if (!selected || selected->id != m_syncedId)
         return;
-    const auto follow = [](QString& field, QString& synced, const QString& stored) {
-        if (field == stored || field == synced) {
-            synced = stored;
-            if (field != stored) {
-                field = stored;
-                return true;
-            }
-        }
-        return false;
-    };
-    if (follow(m_title, m_syncedTitle, selected->title))
+    if (followStoredField(m_title, m_syncedTitle, selected->title))
         emit titleChanged();
-    if (follow(m_body, m_syncedBody, selected->body))
+    if (followStoredField(m_body, m_syncedBody, selected->body))
         emit bodyChanged();
 }
 

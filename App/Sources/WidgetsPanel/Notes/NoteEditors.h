@@ -52,6 +52,8 @@ private:
 
     QPointer<DefaultsNotesStore> m_store;
     QString m_body;
+    // What the editor held after the last fill from the store.
+    QString m_syncedBody;
     std::optional<QUuid> m_noteId;
 };
 

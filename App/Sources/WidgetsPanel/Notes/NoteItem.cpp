@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Notes/NoteItem.h"
 
+#include "Clock/PlausibleDate.h"
+
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
@@ -69,6 +71,11 @@ Decoded<NoteItem> NoteItem::fromJson(const QJsonValue& value)
     note.updatedAt = {reader.number(QStringLiteral("updatedAt"))};
     if (reader.failed())
         return reader.error();
+    // A damaged date keeps the note: it reads as the reference date (2001), so the note sorts
+    // after every dated one until its next change dates it anew.
+    for (Date* date : { &note.createdAt, &note.updatedAt })
+        if (!PlausibleDate::contains(*date))
+            *date = Date{};
     note.id = QUuid::fromString(id);
     if (note.id.isNull())
         return DecodingError::dataCorrupted(QStringLiteral("note id is not a UUID"));

@@ -4,7 +4,8 @@ import Kestovan.DesignSystem
 
 // A number with arrows that step it (held down, they repeat) and its unit: 12 pt bold in
 // `color`, the unit at 60 %. `stepped(step)` and `typed(value)` hand changes to the model,
-// which clamps them to its range.
+// which clamps them to its range. A typed number counts from the keystroke that makes it, so
+// a button that never takes the focus (Apply, Save) finds it already in the model.
 Row {
     id: field
 
@@ -16,6 +17,12 @@ Row {
     signal typed(int value)
 
     spacing: 3
+
+    // Gives the number the keyboard, selected so that typing replaces it.
+    function focusInput() {
+        input.forceActiveFocus()
+        input.selectAll()
+    }
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
@@ -51,13 +58,17 @@ Row {
         font.weight: Font.Bold
         selectByMouse: true
         validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,4}/ }
-        onEditingFinished: commit()
-        function commit() {
+        onTextEdited: {
             const parsed = parseInt(text, 10)
-            if (!isNaN(parsed))
-                field.typed(parsed)
-            text = Qt.binding(() => field.value.toString())
+            if (isNaN(parsed))
+                return
+            field.typed(parsed)
+            // A number beyond the range shows as the bound the model kept.
+            if (field.value !== parsed)
+                text = Qt.binding(() => field.value.toString())
         }
+        // Leaving the field shows the model's number again (an emptied field included).
+        onEditingFinished: text = Qt.binding(() => field.value.toString())
     }
     PlainText {
         anchors.verticalCenter: parent.verticalCenter

@@ -33,6 +33,7 @@ Item {
 
     Flickable {
         id: scroller
+        objectName: "settingsScroller"
         y: header.height
         width: parent.width
         height: parent.height - y
@@ -142,6 +143,12 @@ Item {
                         drag.target: face
                         drag.axis: Drag.YAxis
                         onPressed: scroller.dragging = true
+                        // Another item took the pointer (or the window went): the row goes back
+                        // to its place, nothing moves, and the list scrolls again.
+                        onCanceled: {
+                            scroller.dragging = false
+                            face.y = 0
+                        }
                         onReleased: {
                             scroller.dragging = false
                             const pitch = row.height + rows.spacing

@@ -81,10 +81,20 @@ Item {
                 anchors.verticalCenter: closeButton.verticalCenter
                 spacing: 8
 
-                // The duration editor.
+                // The duration editor: Return applies, Escape cancels. It takes the keyboard
+                // when it opens, with the minutes ready to be typed over.
                 Item {
+                    id: durationEditor
                     objectName: "durationEditor"
                     visible: panelModel.isEditing
+                    Keys.onReturnPressed: panelModel.applyEditor()
+                    Keys.onEnterPressed: panelModel.applyEditor()
+                    Keys.onEscapePressed: panelModel.cancelEditor()
+                    onVisibleChanged: {
+                        if (!visible)
+                            return
+                        minutesField.focusInput()
+                    }
                     anchors.verticalCenter: parent.verticalCenter
                     width: editorRow.width + 8 + 3
                     height: editorRow.height + 6
@@ -99,6 +109,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 6
                         PomodoroDurationField {
+                            id: minutesField
                             objectName: "editorMinutes"
                             anchors.verticalCenter: parent.verticalCenter
                             value: panelModel.minutes

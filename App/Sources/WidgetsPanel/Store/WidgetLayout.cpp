@@ -1,6 +1,9 @@
 #include "WidgetsPanel/Store/WidgetLayout.h"
 
 #include "Defaults/UserDefaults.h"
+#include "Logging/Log.h"
+
+#include <algorithm>
 
 QList<WidgetKind> WidgetLayout::defaultWidgets()
 {
@@ -8,19 +11,34 @@ QList<WidgetKind> WidgetLayout::defaultWidgets()
              WidgetKind::calendar, WidgetKind::screenTime, WidgetKind::pomodoro, WidgetKind::system };
 }
 
-WidgetLayout::WidgetLayout(UserDefaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
+QList<WidgetKind> WidgetLayout::decode(const QVariant& stored)
 {
-    // A value of any other type than a list of texts reads as absent.
-    const std::optional<QStringList> stored = m_defaults.stringListValue(key);
+    // Absent, or a value of another type than a list of texts (a list without a single text
+    // is one): the defaults.
+    if (stored.typeId() != QMetaType::QVariantList && stored.typeId() != QMetaType::QStringList)
+        return defaultWidgets();
+    const QVariantList entries = stored.toList();
+    const auto isText = [](const QVariant& entry) { return entry.typeId() == QMetaType::QString; };
+    if (!entries.isEmpty() && std::none_of(entries.begin(), entries.end(), isText))
+        return defaultWidgets();
+    // One bad entry costs only itself: the valid ones keep their order.
     QList<WidgetKind> loaded;
-    if (stored) {
-        for (const QString& name : *stored)
-            if (const auto kind = WidgetKinds::fromRawValue(name); kind && !loaded.contains(*kind))
-                loaded.append(*kind);
-    } else {
-        loaded = defaultWidgets();
+    for (const QVariant& entry : entries) {
+        const auto kind = isText(entry) ? WidgetKinds::fromRawValue(entry.toString()) : std::nullopt;
+        if (!kind)
+            qCInfo(Log::category(QStringLiteral("WidgetsPanel"))) << "the stored widget layout names no widget" << entry;
+        else if (loaded.contains(*kind))
+            qCInfo(Log::category(QStringLiteral("WidgetsPanel"))) << "the stored widget layout repeats" << entry.toString();
+        else
+            loaded.append(*kind);
     }
-    m_widgets = loaded;
+    return loaded;
+}
+
+WidgetLayout::WidgetLayout(UserDefaults& defaults, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_widgets(decode(defaults.value(key)))
+{
+    // The cleaned list is not written back: the stored value stays as it is until a change.
 }
 
 void WidgetLayout::setWidgets(const QList<WidgetKind>& widgets)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 
 class UserDefaults;
 
@@ -21,6 +22,9 @@ class WidgetLayout final : public QObject {
 public:
     static inline const QString key = QStringLiteral("widgetsPanel.widgetLayout");
     static QList<WidgetKind> defaultWidgets();
+    // The kinds of a stored value: the defaults when it is absent or not a list; of a list,
+    // the entries that name a kind in their order, each once (others are dropped and logged).
+    static QList<WidgetKind> decode(const QVariant& stored);
 
     explicit WidgetLayout(UserDefaults& defaults, QObject* parent = nullptr);
 

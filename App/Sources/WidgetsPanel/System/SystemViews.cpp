@@ -46,10 +46,7 @@ QString SystemViews::appIcon(const QString& bundleID) const
 {
     if (bundleID.isEmpty())
         return {};
-    const auto url = Workspace::shared().appURL(bundleID);
-    if (!url)
-        return {};
-    return Workspace::shared().iconPathForFile(url->toLocalFile()).value_or(QString());
+    return Workspace::shared().iconPathForApplication(bundleID).value_or(QString());
 }
 
 QColor SystemViews::blue()

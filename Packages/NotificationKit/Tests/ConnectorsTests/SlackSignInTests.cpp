@@ -242,6 +242,7 @@ TEST(SlackSignIn, SecretsNeverLeaveTheKeychain)
     const QStringList secrets = {"xoxp-secret-token", "xoxe-1-+secret", "xoxp-refreshed-secret", "auth-code-secret",
                                  verifier};
     QByteArray everythingWritten = log.lines().join('\n').toUtf8();
+    fixture.stub.home.defaults().flush(); // the preferences are written a moment after a change
     QDirIterator files(fixture.stub.home.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());

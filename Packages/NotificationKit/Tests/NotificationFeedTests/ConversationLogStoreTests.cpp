@@ -1,7 +1,7 @@
 #include "FeedTestSupport.h"
 
 #include "NotificationFeed/Stores/ConversationLogStore.h"
-#include "NotificationFeed/Stores/StoreFileWriter.h"
+#include "Concurrency/StoreFileWriter.h"
 #include "NotificationModels/ConversationThread.h"
 
 #include <QDir>

@@ -44,14 +44,13 @@ std::optional<ActiveApplication> X11ApplicationActivity::frontmostApplication() 
 
 std::optional<ActiveApplication> X11ApplicationActivity::application(qint64 processIdentifier) const
 {
-    const auto found = m_applications.constFind(processIdentifier);
-    return found == m_applications.constEnd() ? std::nullopt : std::optional<ActiveApplication>(*found);
+    return m_applications.find(processIdentifier);
 }
 
 void X11ApplicationActivity::becameFrontmost(const ActiveApplication& application)
 {
     // Process ids are reused: each activation names its process afresh.
-    m_applications.insert(application.processIdentifier, application);
+    m_applications.remember(application);
     m_frontmost = application.processIdentifier;
     emit activated(application.processIdentifier);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Workspace/ApplicationActivity.h"
+#include "Workspace/RecentApplications.h"
 
-#include <QHash>
 #include <QString>
 #include <QThread>
 
@@ -31,7 +31,7 @@ private:
 
     QThread m_thread;
     X11ActiveWindowReader* m_reader = nullptr;
-    QHash<qint64, ActiveApplication> m_applications;
+    RecentApplications m_applications;
     std::optional<qint64> m_frontmost;
     bool m_isAvailable = false;
 };

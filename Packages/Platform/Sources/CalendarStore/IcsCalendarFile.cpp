@@ -166,6 +166,15 @@ QList<QUrl> conferenceURLs(icalcomponent* component)
     return found;
 }
 
+// A DURATION in seconds, counted in floating point: libical's own sum overflows an int for
+// lengths of many weeks.
+double durationSeconds(const icaldurationtype& duration)
+{
+    const double seconds = ((double(duration.weeks) * 7 + duration.days) * 24 + duration.hours) * 3600.0
+        + duration.minutes * 60.0 + duration.seconds;
+    return duration.is_neg ? -seconds : seconds;
+}
+
 // The event's own fields, its first start and its length.
 struct EventBase {
     CalendarEvent event;
@@ -189,9 +198,13 @@ EventBase eventBase(icalcomponent* component, const CalendarSource& source, cons
         event.endDate = propertyInstant(component, end);
     else if (icalproperty* duration = icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY);
              duration && event.startDate)
-        event.endDate = event.startDate->addingSeconds(double(icaldurationtype_as_int(icalproperty_get_duration(duration))));
+        event.endDate = event.startDate->addingSeconds(durationSeconds(icalproperty_get_duration(duration)));
     else if (event.startDate)
         event.endDate = event.isAllDay ? event.startDate->addingSeconds(86400) : *event.startDate;
+    // An end before the start (a negative DURATION, a DTEND earlier than DTSTART) is no end:
+    // the event ends at its start.
+    if (event.startDate && event.endDate && *event.endDate < *event.startDate)
+        event.endDate = event.startDate;
     if (event.startDate && event.endDate)
         base.length = std::max(0.0, event.endDate->secondsSince(*event.startDate));
     event.location = propertyText(component, ICAL_LOCATION_PROPERTY);
@@ -422,7 +435,7 @@ CalendarReminder reminderOf(icalcomponent* todo, const CalendarSource& source)
             if (!icaltime_is_null_time(value.time))
                 alarm.absoluteDate = instant(value.time, tzidOf(trigger));
             else if (dueDate)
-                alarm.absoluteDate = dueDate->addingSeconds(double(icaldurationtype_as_int(value.duration)));
+                alarm.absoluteDate = dueDate->addingSeconds(durationSeconds(value.duration));
         }
         reminder.alarms.append(alarm);
     }

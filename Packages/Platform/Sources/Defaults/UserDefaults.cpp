@@ -1,5 +1,6 @@
 #include "Defaults/UserDefaults.h"
 
+#include "Concurrency/StoreFileWriter.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMultiHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -29,10 +31,71 @@ QVariant normalised(const QVariant& value)
 
 }
 
+namespace {
+
+// The stores alive in the process by file, so that a store opening a file first has the
+// changes another one still holds for it written.
+struct OpenPreferenceFiles {
+    QMutex mutex;
+    QMultiHash<QString, UserDefaults*> stores;
+};
+
+OpenPreferenceFiles& openPreferenceFiles()
+{
+    static OpenPreferenceFiles files;
+    return files;
+}
+
+}
+
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
     : QObject(parent), m_filePath(filePath)
 {
+    if (!m_filePath.isEmpty()) {
+        OpenPreferenceFiles& open = openPreferenceFiles();
+        QMutexLocker lock(&open.mutex);
+        for (UserDefaults* other : open.stores.values(m_filePath))
+            other->flush();
+        open.stores.insert(m_filePath, this);
+        m_writer = std::make_unique<StoreFileWriter>(writeWindow);
+    }
     load();
+}
+
+UserDefaults::~UserDefaults()
+{
+    if (m_filePath.isEmpty())
+        return;
+    {
+        OpenPreferenceFiles& open = openPreferenceFiles();
+        QMutexLocker lock(&open.mutex);
+        open.stores.remove(m_filePath, this);
+    }
+    // Nothing changed is lost when the store ends, the standard one at quit included.
+    m_writer->flush();
+}
+
+void UserDefaults::flush()
+{
+    if (m_writer)
+        m_writer->flush();
+}
+
+int UserDefaults::fileWrites() const
+{
+    return m_fileWrites.load();
+}
+
+void UserDefaults::writeWaitingChanges()
+{
+    // The newest state when the write runs: every change handed in before it is part of it.
+    QVariantMap values;
+    {
+        QMutexLocker lock(&m_mutex);
+        values = m_values;
+    }
+    if (save(values))
+        ++m_fileWrites;
 }
 
 UserDefaults& UserDefaults::standard()
@@ -129,8 +192,9 @@ void UserDefaults::setValue(const QString& key, const QVariant& value)
             m_values.insert(key, stored);
         else
             m_values.remove(key);
-        save(m_values);
     }
+    if (m_writer)
+        m_writer->schedule([this] { writeWaitingChanges(); });
     emit changed(key);
 }
 

@@ -6,13 +6,21 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
+
+class StoreFileWriter;
 
 // The program's observable key-value store of preferences ("panel.designMode", ...).
 //
 // Values keep their types (Boolean, number, text, list, dictionary, data) in a JSON file that is
-// replaced atomically on every change; `changed(key)` is emitted whenever the stored value
-// of a key really changes. Safe to use from any thread; the signal reaches receivers on
+// replaced atomically; `changed(key)` is emitted whenever the stored value of a key really
+// changes. Reads and changes are immediate in memory; the file is written on a thread of its
+// own, once for the changes of a short window (a burst of changes is one write), and
+// everything waiting is written by flush(), when another store opens the same file and when
+// the store ends (at quit). Safe to use from any thread; the signal reaches receivers on
 // their own threads.
 class UserDefaults final : public QObject {
     Q_OBJECT
@@ -20,6 +28,8 @@ class UserDefaults final : public QObject {
 public:
     // A store kept in `filePath`; an empty path keeps it in memory only (tests).
     explicit UserDefaults(const QString& filePath = {}, QObject* parent = nullptr);
+    // Writes what is still waiting.
+    ~UserDefaults() override;
 
     // The process's store, in Paths::preferencesFile() unless replaced.
     static UserDefaults& standard();
@@ -50,6 +60,13 @@ public:
     // numeric readers accept.
     static bool isNumber(const QVariant& value);
 
+    // Writes the changes still waiting now and returns once they are in the file.
+    void flush();
+    // How often the file was written (each write holds every change before it).
+    int fileWrites() const;
+    // Changes within this window of the first make one write.
+    static constexpr std::chrono::milliseconds writeWindow { 250 };
+
 signals:
     void changed(const QString& key);
 
@@ -58,10 +75,14 @@ private:
     // Sets an unreadable file aside instead of letting the next change overwrite it.
     void moveAside(const QString& reason);
     bool save(const QVariantMap& values) const;
+    void writeWaitingChanges();
 
     QString m_filePath;
     // Set when an unreadable file could not be moved aside: writing would destroy it.
     bool m_writeBlocked = false;
     mutable QMutex m_mutex;
     QVariantMap m_values;
+    std::atomic<int> m_fileWrites { 0 };
+    // Last: it is flushed and ended first, while everything a write reads still exists.
+    std::unique_ptr<StoreFileWriter> m_writer;
 };

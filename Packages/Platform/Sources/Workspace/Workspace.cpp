@@ -3,6 +3,7 @@
 #include "Bundle/Bundle.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
+#include "Workspace/DesktopEntryIcons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,6 +108,16 @@ std::optional<QString> Workspace::iconPathForFile(const QString& path) const
     if (!iconName.isEmpty())
         return bundle->assetImagePath(iconName);
     return std::nullopt;
+}
+
+std::optional<QString> Workspace::iconPathForApplication(const QString& applicationID)
+{
+    if (applicationID.isEmpty())
+        return std::nullopt;
+    if (const auto url = appURL(applicationID))
+        if (auto bundleIcon = iconPathForFile(url->toLocalFile()))
+            return bundleIcon;
+    return DesktopEntryIcons::iconPath(applicationID);
 }
 
 QString Workspace::genericApplicationIconName()

@@ -44,6 +44,9 @@ public:
     // added when missing) in its resources, else its "CFBundleIconName" asset; nothing for
     // anything else.
     std::optional<QString> iconPathForFile(const QString& path) const;
+    // The icon file of an application by its identifier: its bundle's icon, else the icon
+    // of the desktop entry of that id (DesktopEntryIcons); nothing when neither has one.
+    std::optional<QString> iconPathForApplication(const QString& applicationID);
     // The icon-theme name that stands for any application ("application-x-executable").
     static QString genericApplicationIconName();
 

@@ -9,6 +9,7 @@
 #include "Scheduler/Scheduler.h"
 #include "Sounds/NotificationSounds.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -36,6 +37,15 @@ qint64 roundedSeconds(double seconds)
 
 }
 
+double PomodoroEngine::storedDuration(std::optional<double> stored, PomodoroSession session)
+{
+    // Text, zero or less is the default; a positive length counts as stored up to the
+    // longest the editor sets (120 minutes), so a damaged value never draws as garbage.
+    if (!stored || !(*stored > 0))
+        return PomodoroSessions::defaultDuration(session);
+    return std::min(*stored, maximumDuration);
+}
+
 QString PomodoroEngine::durationKey(PomodoroSession session)
 {
     return QStringLiteral("pomodoro.duration.") + PomodoroSessions::rawValue(session);
@@ -47,9 +57,7 @@ PomodoroEngine::PomodoroEngine(UserDefaults& defaults, const Clock& clock, Sched
 {
     setParent(parent);
     for (PomodoroSession session : PomodoroSessions::all()) {
-        // Only a positive number counts (no clamping); text, zero or less is the default.
-        const auto stored = m_defaults.doubleValue(durationKey(session));
-        m_durations.insert(session, stored && *stored > 0 ? *stored : PomodoroSessions::defaultDuration(session));
+        m_durations.insert(session, storedDuration(m_defaults.doubleValue(durationKey(session)), session));
     }
     m_completedCount = int(std::clamp<qint64>(m_defaults.integerValue(QLatin1String(completedCountKey)).value_or(0),
                                               0, std::numeric_limits<int>::max() - 1));
@@ -370,7 +378,7 @@ PomodoroSession PomodoroEngine::preferredBreak() const
 
 void PomodoroEngine::setDuration(double seconds)
 {
-    double value = std::clamp(seconds, 60.0, 7200.0);
+    double value = std::clamp(seconds, minimumDuration, maximumDuration);
     if (std::isnan(seconds))
         value = 60;
     if (!usesSeconds())
@@ -478,6 +486,8 @@ void PomodoroEngine::persistCategories()
                                                                : QFileInfo(m_defaults.filePath()).absolutePath();
         const QString aside = Paths::unusedAsidePath(Paths::join(folder, QStringLiteral("pomodoro.customCategories.json")),
                                                      QStringLiteral("unreadable"));
+        // The preferences' folder may not be on disk yet: their file is written a moment later.
+        QDir().mkpath(folder);
         QSaveFile file(aside);
         if (file.open(QIODevice::WriteOnly) && file.write(m_unreadCategories) == m_unreadCategories.size() && file.commit())
             qCWarning(pomodoroLog()) << "kept the stored custom timers that could not be read as"

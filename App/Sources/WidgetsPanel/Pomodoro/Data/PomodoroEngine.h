@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <optional>
 
 class Clock;
 class ScheduledCall;
@@ -72,6 +73,11 @@ public:
     static constexpr const char* listOrderKey = "pomodoro.listOrder";
     static constexpr const char* hiddenItemsKey = "pomodoro.hiddenItems";
     static QString durationKey(PomodoroSession session);
+    // The lengths the editor and the ring can set, in seconds.
+    static constexpr double minimumDuration = 60;
+    static constexpr double maximumDuration = 7200;
+    // A session's length as read from the defaults.
+    static double storedDuration(std::optional<double> stored, PomodoroSession session);
 
     // `chime` plays the "Glass" sound.
     PomodoroEngine(UserDefaults& defaults, const Clock& clock, Scheduler& scheduler, std::function<void()> chime,

@@ -47,12 +47,14 @@ std::optional<PomodoroCustomCategory> categoryFrom(const QJsonValue& value)
         || !icon.isString())
         return std::nullopt;
     const double whole = minutes.toDouble();
-    if (whole != std::floor(whole) || std::abs(whole) > 1e9)
+    if (whole != std::floor(whole))
         return std::nullopt; // an integer is required
     const auto uuid = uuidFrom(id.toString());
     if (!uuid)
         return std::nullopt;
-    return PomodoroCustomCategory{ *uuid, name.toString(), int(whole), colorHex.toString(), icon.toString() };
+    // A length the editor could never set (1 to 120 minutes) is kept to its bounds.
+    return PomodoroCustomCategory{ *uuid, name.toString(), int(std::clamp(whole, 1.0, 120.0)), colorHex.toString(),
+                                   icon.toString() };
 }
 
 std::optional<PomodoroListItem> itemFrom(const QJsonValue& value)

@@ -17,10 +17,8 @@ namespace {
 
 std::optional<QString> applicationIcon(const QString& bundleID)
 {
-    const auto url = Workspace::shared().appURL(bundleID);
-    if (!url)
-        return std::nullopt;
-    return Workspace::shared().iconPathForFile(url->toLocalFile());
+    // The tracker names applications by their desktop-entry ids on this platform.
+    return Workspace::shared().iconPathForApplication(bundleID);
 }
 
 bool overSampleHome()

@@ -2,7 +2,7 @@
 
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
-#include "NotificationFeed/Stores/StoreFileWriter.h"
+#include "Concurrency/StoreFileWriter.h"
 #include "Paths/Paths.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeTrackable.h"

@@ -170,6 +170,9 @@ Decoded<OpenMeteo::Forecast::Current> readCurrent(const QJsonValue& value)
     current.surfacePressure = optionalNumber(reader, arrays, QStringLiteral("surface_pressure"));
     if (reader.failed())
         return reader.error();
+    // No reading of the answer can be believed around a current temperature that no air has.
+    if (!(current.temperature >= -100 && current.temperature <= 70))
+        return DecodingError::dataCorrupted(QStringLiteral("temperature_2m is out of range"));
     return current;
 }
 
@@ -443,6 +446,8 @@ WeatherData weather(const Forecast& forecast, const QString& locationName, Date 
     data.windDirection = current.windDirection;
     data.pressureHpa = current.surfacePressure;
     data.code = current.weatherCode;
+    // Hours, days and readings out of their physical ranges are left out.
+    data.keepPhysicalReadings();
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Weather/Data/WeatherData.h"
 
+#include "Clock/PlausibleDate.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -169,6 +171,50 @@ Decoded<WeatherDay> readDay(const QJsonValue& value)
 
 }
 
+namespace {
+
+// Air temperatures ever measured lie well inside this, in °C.
+bool isPhysicalTemperature(double celsius)
+{
+    return celsius >= -100 && celsius <= 70;
+}
+
+void keepWithin(std::optional<double>& reading, double lowest, double highest)
+{
+    if (reading && !(*reading >= lowest && *reading <= highest))
+        reading.reset();
+}
+
+void keepPlausible(std::optional<Date>& date)
+{
+    if (date && !PlausibleDate::contains(*date))
+        date.reset();
+}
+
+}
+
+bool WeatherData::keepPhysicalReadings()
+{
+    keepWithin(feelsLike, -100, 70);
+    keepWithin(humidity, 0, 100);
+    keepWithin(windSpeedKmh, 0, 500);
+    keepWithin(windDirection, 0, 360);
+    keepWithin(pressureHpa, 300, 1200);
+    hourly.removeIf([](const WeatherHour& hour) { return !isPhysicalTemperature(hour.temperature) || !PlausibleDate::contains(hour.date); });
+    for (WeatherHour& hour : hourly)
+        keepWithin(hour.precipitationProbability, 0, 100);
+    daily.removeIf([](const WeatherDay& day) {
+        return !isPhysicalTemperature(day.high) || !isPhysicalTemperature(day.low) || !PlausibleDate::contains(day.date);
+    });
+    for (WeatherDay& day : daily) {
+        keepWithin(day.precipitationProbability, 0, 100);
+        keepWithin(day.uvIndexMax, 0, 50);
+        keepPlausible(day.sunrise);
+        keepPlausible(day.sunset);
+    }
+    return isPhysicalTemperature(temperature) && PlausibleDate::contains(fetchedAt);
+}
+
 QByteArray WeatherData::encoded() const
 {
     QJsonObject object{
@@ -218,5 +264,7 @@ Decoded<WeatherData> WeatherData::decode(const QByteArray& json)
     data.daily = list<WeatherDay>(reader, QStringLiteral("daily"), readDay);
     if (reader.failed())
         return reader.error();
+    if (!data.keepPhysicalReadings())
+        return DecodingError::dataCorrupted(QStringLiteral("the reading is out of every physical range"));
     return data;
 }

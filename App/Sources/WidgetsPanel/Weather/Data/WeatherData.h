@@ -67,6 +67,12 @@ struct WeatherData {
     // The zone `timeZoneIdentifier` names, or the machine's when it names none.
     QTimeZone timeZone() const;
 
+    // Keeps only readings that can be real: an hour or day whose temperature or date is out
+    // of range goes, an optional reading out of range becomes absent (humidity and chances
+    // 0 to 100 %, and so on). False when the current temperature or the fetch date itself
+    // is out of range: then nothing of the reading can be believed.
+    bool keepPhysicalReadings();
+
     // The snapshot: compact JSON, dates in seconds since 2001, optional values left out.
     QByteArray encoded() const;
     // Reads a snapshot; a missing or mistyped required key fails the whole reading.

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Icons/BundledAppIcon.h"
 #include "NotificationModels/SystemNotificationBundle.h"
+#include "Workspace/DesktopEntryIcons.h"
 #include "Workspace/Workspace.h"
 
 #include <QIcon>
@@ -73,6 +74,7 @@ AppIconSources AppIconSources::system()
         const auto url = SystemNotificationBundle::companionApplicationURL(bundleID);
         return url ? std::optional(url->toLocalFile()) : std::nullopt;
     };
+    s.desktopEntryIconPath = [](const QString& applicationID) { return DesktopEntryIcons::iconPath(applicationID); };
     s.brandImage = [](const QString& bundleID) { return BundledAppIcon::image(bundleID); };
     s.genericApplicationIcon = genericIcon;
     return s;
@@ -104,6 +106,12 @@ QImage AppIconCache::lookUp(const QString& bundleID) const
     const AppIconSources& s = m_sources;
     if (const auto app = s.applicationPath(bundleID))
         return s.iconOfFile(*app);
+    if (s.desktopEntryIconPath)
+        if (const auto file = s.desktopEntryIconPath(bundleID)) {
+            const QImage image = loadImage(*file);
+            if (!image.isNull())
+                return image;
+        }
     if (const auto file = s.systemBundleIconPath(bundleID)) {
         const QImage image = loadImage(*file);
         if (!image.isNull() && !isBlank(image))

@@ -20,6 +20,8 @@ struct AppIconSources {
     std::function<QImage(const QString& bundleID)> systemBundleAssetIcon;
     // The application that stands for a system source.
     std::function<std::optional<QString>(const QString& bundleID)> companionApplicationPath;
+    // The icon file of the desktop entry an application id names (none: not looked up).
+    std::function<std::optional<QString>(const QString& applicationID)> desktopEntryIconPath;
     // The design system's brand image for a well-known outside app.
     std::function<std::optional<QImage>(const QString& bundleID)> brandImage;
     // The generic application icon.

@@ -2,7 +2,7 @@
 
 #include "Clock/Date.h"
 #include "NotificationFeed/Stores/JsonStoreFile.h"
-#include "NotificationFeed/Stores/StoreFileWriter.h"
+#include "Concurrency/StoreFileWriter.h"
 #include "NotificationModels/ConversationMessage.h"
 #include "NotificationModels/NotificationItem.h"
 

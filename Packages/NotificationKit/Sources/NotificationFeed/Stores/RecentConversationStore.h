@@ -1,7 +1,7 @@
 #pragma once
 
 #include "NotificationFeed/Stores/JsonStoreFile.h"
-#include "NotificationFeed/Stores/StoreFileWriter.h"
+#include "Concurrency/StoreFileWriter.h"
 #include "NotificationModels/NotificationItem.h"
 
 #include <QHash>

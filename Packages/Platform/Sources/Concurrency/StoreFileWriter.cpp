@@ -1,4 +1,4 @@
-#include "NotificationFeed/Stores/StoreFileWriter.h"
+#include "Concurrency/StoreFileWriter.h"
 
 #include <QDeadlineTimer>
 
