@@ -65,10 +65,48 @@ bool MprisFollower::start(bool follow)
         if (name.startsWith(mprisPrefix))
             addPlayer(name, m_bus.interface()->serviceOwner(name).value());
     }
+    if (follow) {
+        keepFollowing();
+        // A second stream on this session leaves the answer to the first.
+        m_bus.registerObject(QStringLiteral("/com/kestovan/NowPlaying"), this, QDBusConnection::ExportScriptableSlots);
+        m_bus.registerService(followedService);
+    } else {
+        askTheStream();
+    }
     return true;
 }
 
+QString MprisFollower::Followed() const
+{
+    const Player* player = chosen();
+    return player ? player->busName : QString();
+}
+
+void MprisFollower::askTheStream()
+{
+    const QDBusMessage call = QDBusMessage::createMethodCall(followedService, QStringLiteral("/com/kestovan/NowPlaying"),
+                                                             followedService, QStringLiteral("Followed"));
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, callTimeout);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        m_followed = reply.arguments().constFirst().toString();
+    keepFollowing();
+}
+
+void MprisFollower::keepFollowing()
+{
+    if (m_players.contains(m_followed))
+        return;
+    const Player* player = firstByState();
+    m_followed = player ? player->busName : QString();
+}
+
 const MprisFollower::Player* MprisFollower::chosen() const
+{
+    const auto followed = m_players.constFind(m_followed);
+    return followed != m_players.constEnd() ? &*followed : firstByState();
+}
+
+const MprisFollower::Player* MprisFollower::firstByState() const
 {
     for (const char* status : {"Playing", "Paused"}) {
         for (const Player& player : m_players) {
@@ -126,8 +164,13 @@ void MprisFollower::nameOwnerChanged(const QString& name, const QString&, const 
     if (!name.startsWith(mprisPrefix))
         return;
     m_players.remove(name);
-    if (!newOwner.isEmpty())
+    if (!newOwner.isEmpty()) {
         addPlayer(name, newOwner);
+        // A player that comes already playing has started playing.
+        if (m_players.value(name).status == QLatin1String("Playing"))
+            m_followed = name;
+    }
+    keepFollowing();
     emit changed();
 }
 
@@ -142,7 +185,10 @@ void MprisFollower::propertiesChanged(const QString& interface, const QVariantMa
     bool positionMoved = false;
     for (auto it = changedProperties.begin(); it != changedProperties.end(); ++it) {
         if (it.key() == QLatin1String("PlaybackStatus")) {
-            player->status = it.value().toString();
+            const QString status = it.value().toString();
+            if (status == QLatin1String("Playing") && player->status != status)
+                m_followed = player->busName;
+            player->status = status;
             positionMoved = true;
         } else if (it.key() == QLatin1String("Metadata")) {
             player->metadata = variantMap(it.value());

@@ -5,13 +5,18 @@
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
+#include <QString>
 #include <QVariantMap>
 
 // The session's MPRIS players and their state, kept from the bus's signals
 // (PropertiesChanged, Seeked, NameOwnerChanged); nothing is polled. `chosen()` is the player
-// the adapter follows: a playing one, else a paused one, else any, ties by bus name.
+// the adapter follows: at first a playing one, else a paused one, else any, ties by bus name;
+// then the same one (also while paused) until another one starts playing or it goes.
+// A following instance answers `Followed` on the bus (service `followedService`), so that
+// one-shot commands steer the player the stream shows.
 class MprisFollower final : public QObject, protected QDBusContext {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.kestovan.NowPlaying")
 public:
     struct Player {
         QString busName;
@@ -31,6 +36,12 @@ public:
     const Player* chosen() const;
     QDBusConnection& bus() { return m_bus; }
 
+    static inline const QString followedService = QStringLiteral("com.kestovan.NowPlaying");
+
+public slots:
+    // The bus name of the player followed now ("" when none).
+    Q_SCRIPTABLE QString Followed() const;
+
 signals:
     void changed();
 
@@ -43,7 +54,11 @@ private:
     void addPlayer(const QString& busName, const QString& owner);
     void readPosition(Player& player);
     Player* playerOfSender();
+    const Player* firstByState() const;
+    void keepFollowing();
+    void askTheStream();
 
     QDBusConnection m_bus;
     QMap<QString, Player> m_players; // by bus name
+    QString m_followed;              // bus name
 };

@@ -95,21 +95,29 @@ void PayloadStream::write()
 
 QString PayloadStream::artwork(const QString& address)
 {
-    if (address.isEmpty())
+    if (address.isEmpty()) {
+        m_cover = {};
         return {};
-    if (m_artwork.contains(address))
-        return m_artwork.value(address);
+    }
     const QUrl url(address);
-    m_artwork.insert(address, QString());
     if (url.isLocalFile()) {
         const QFileInfo info(url.toLocalFile());
+        const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+        const qint64 size = info.exists() ? info.size() : -1;
+        if (m_cover.address == address && m_cover.modified == modified && m_cover.size == size)
+            return m_cover.base64;
+        m_cover = {address, modified, size, {}};
         QFile file(info.absoluteFilePath());
-        if (info.isFile() && info.size() <= maximumArtworkBytes && file.open(QIODevice::ReadOnly))
-            m_artwork.insert(address, QString::fromLatin1(file.read(maximumArtworkBytes).toBase64()));
-    } else if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) {
-        fetchArtwork(url);
+        if (info.isFile() && size <= maximumArtworkBytes && file.open(QIODevice::ReadOnly))
+            m_cover.base64 = QString::fromLatin1(file.read(maximumArtworkBytes).toBase64());
+        return m_cover.base64;
     }
-    return m_artwork.value(address);
+    if (m_cover.address == address)
+        return m_cover.base64;
+    m_cover = {address, {}, -1, {}};
+    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        fetchArtwork(url);
+    return m_cover.base64;
 }
 
 void PayloadStream::fetchArtwork(const QUrl& url)
@@ -123,14 +131,17 @@ void PayloadStream::fetchArtwork(const QUrl& url)
         if (received > maximumArtworkBytes || total > maximumArtworkBytes)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, address = url.toString()] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, address = m_cover.address] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError)
+            return;
+        // A cover that is no longer the current one is not kept.
+        if (m_cover.address != address)
             return;
         const QByteArray bytes = reply->readAll();
         if (bytes.isEmpty() || bytes.size() > maximumArtworkBytes)
             return;
-        m_artwork.insert(address, QString::fromLatin1(bytes.toBase64()));
+        m_cover.base64 = QString::fromLatin1(bytes.toBase64());
         scheduleWrite();
     });
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <cstdio>
@@ -13,7 +14,8 @@ class MprisFollower;
 // Writes the followed player's state as JSON lines: {"type":"data","payload":{...}} with the
 // whole state first, then {"type":"data","diff":true,"payload":{changed keys, removed ones
 // null}}, changes coalesced over the debounce interval. Covers come from "mpris:artUrl": a
-// regular file, or an http(s) address answered within 10 s, at most 4 MiB either way.
+// regular file, or an http(s) address answered within 10 s, at most 4 MiB either way. Only
+// the current cover is kept; a file is read again when its size or modification time changed.
 class PayloadStream final : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +38,12 @@ private:
     QTimer m_debounce;
     bool m_wroteFirst = false;
     QJsonObject m_lastPayload;
-    QHash<QString, QString> m_artwork; // address -> base64 ("" while loading or failed)
+    struct Cover {
+        QString address;
+        QDateTime modified; // of a file
+        qint64 size = -1;   // of a file
+        QString base64;     // "" while loading or failed
+    };
+    Cover m_cover;
     QNetworkAccessManager* m_network = nullptr;
 };

@@ -3,7 +3,8 @@
 //                                                its standard input ends
 //   kestovan-nowplaying send 2|4|5               play/pause, next, previous
 //   kestovan-nowplaying seek MICROSECONDS        moves the position
-// The player followed is a playing one, else a paused one, else any, ties by bus name.
+// The player followed is at first a playing one, else a paused one, else any, ties by bus
+// name, then the same one until another starts playing; commands go to the one followed.
 #include "MprisFollower.h"
 #include "PayloadStream.h"
 

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>
+#include <QString>
+
+#include <utility>
 
 // The two MPRIS interfaces of the sample player.
 class MprisRootAdaptor final : public QDBusAbstractAdaptor {
@@ -18,15 +21,22 @@ class MprisRootAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QStringList SupportedUriSchemes READ none)
     Q_PROPERTY(QStringList SupportedMimeTypes READ none)
 public:
-    explicit MprisRootAdaptor(QObject* object) : QDBusAbstractAdaptor(object) {}
+    MprisRootAdaptor(QObject* object, QString desktopEntry)
+        : QDBusAbstractAdaptor(object)
+        , m_desktopEntry(std::move(desktopEntry))
+    {
+    }
     bool yes() const { return true; }
     bool no() const { return false; }
     QString identity() const { return QStringLiteral("Kestovan Sample Player"); }
-    QString desktopEntry() const { return QStringLiteral("kestovan-sample-player"); }
+    QString desktopEntry() const { return m_desktopEntry; }
     QStringList none() const { return {}; }
 public slots:
     void Raise() {}
     void Quit() { QCoreApplication::quit(); }
+
+private:
+    QString m_desktopEntry;
 };
 
 class MprisPlayerAdaptor final : public QDBusAbstractAdaptor {

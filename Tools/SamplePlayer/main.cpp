@@ -1,5 +1,6 @@
-// kestovan-sample-player [--covers FOLDER] [--paused]: an MPRIS player on the session bus
-// ("org.mpris.MediaPlayer2.KestovanSamplePlayer") with three tracks; covers are drawn into
+// kestovan-sample-player [--covers FOLDER] [--paused] [--name NAME]: an MPRIS player on the
+// session bus ("org.mpris.MediaPlayer2.KestovanSamplePlayer", or ".NAME" with NAME as its
+// desktop entry, so several can run side by side) with three tracks; covers are drawn into
 // FOLDER (kept when already there).
 #include "MprisAdaptors.h"
 #include "SamplePlayer.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     const QStringList arguments = app.arguments();
     const qsizetype coversAt = arguments.indexOf(QStringLiteral("--covers"));
     const QString covers = coversAt > 0 ? arguments.value(coversAt + 1) : QString();
+    const qsizetype nameAt = arguments.indexOf(QStringLiteral("--name"));
+    const QString name = nameAt > 0 ? arguments.value(nameAt + 1) : QString();
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -28,7 +31,7 @@ int main(int argc, char* argv[])
     }
     SamplePlayer player(covers, !arguments.contains(QStringLiteral("--paused")));
     QObject root;
-    new MprisRootAdaptor(&root);
+    new MprisRootAdaptor(&root, name.isEmpty() ? QStringLiteral("kestovan-sample-player") : name);
     auto* playerAdaptor = new MprisPlayerAdaptor(&player, &root);
     QObject::connect(&player, &SamplePlayer::propertiesChanged, &root, [&bus, playerAdaptor](const QStringList& names) {
         QVariantMap changed;
@@ -45,7 +48,7 @@ int main(int argc, char* argv[])
         bus.send(signal);
     });
     if (!bus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), &root)
-        || !bus.registerService(QStringLiteral("org.mpris.MediaPlayer2.KestovanSamplePlayer"))) {
+        || !bus.registerService(QStringLiteral("org.mpris.MediaPlayer2.") + (name.isEmpty() ? QStringLiteral("KestovanSamplePlayer") : name))) {
         std::fputs("kestovan-sample-player: the player's bus name is taken\n", stderr);
         return 1;
     }

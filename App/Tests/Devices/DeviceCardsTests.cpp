@@ -13,6 +13,8 @@
 #include <QQuickView>
 #include <QTest>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -80,6 +82,23 @@ TEST_F(DeviceCards, BatteriesShowTheComputerFirstThenEarbudsCaseAndTheLowMouse)
     EXPECT_EQ(named(mouse, "levelArc")->property("arcColor").value<QColor>(), QColor("#ff3b30"));
     EXPECT_EQ(named(mac, "levelArc")->property("arcColor").value<QColor>(), QColor("#34c759"));
     EXPECT_FALSE(named(card, "battery-sample:keyboard")); // a fifth entry is not shown
+
+    // The computer's battery runs down: the same ring moves to its new level.
+    QQuickItem* macArc = named(mac, "levelArc");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(macArc->property("fill").toDouble() - 0.91) < 0.01; }, 5000))
+        << macArc->property("fill").toDouble();
+    power = { { { "Type", "InternalBattery" }, { "Current Capacity", 2000 }, { "Max Capacity", 5000 }, { "Is Charging", false } } };
+    store->providers().batteries->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(named(mac, "levelText")) == "40%"; }, 5000)) << text(named(mac, "levelText")).toStdString();
+    EXPECT_EQ(named(card, "battery-mac"), mac);
+    EXPECT_EQ(named(mac, "levelArc"), macArc);
+    bool sawBetween = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const double fill = macArc->property("fill").toDouble();
+        sawBetween = sawBetween || (fill > 0.41 && fill < 0.91);
+        return std::abs(fill - 0.4) < 1e-6;
+    }, 5000)) << macArc->property("fill").toDouble();
+    EXPECT_TRUE(sawBetween) << "the ring jumped instead of moving";
 
     power.clear();
     devices->forget(devices->devices().first()); // hides the samples

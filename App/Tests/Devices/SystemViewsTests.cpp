@@ -9,6 +9,9 @@
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
 #include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -166,6 +169,43 @@ TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)
     EXPECT_TRUE(stats->isRunning()); // the widgets panel stops that one when it hides
 }
 
+// Watches a number while an update plays out: every value it took on the way to `target`.
+static QList<double> valuesOnTheWay(QObject* item, const char* property, double target)
+{
+    QList<double> seen;
+    (void)QTest::qWaitFor([&] {
+        const double now = item->property(property).toDouble();
+        if (seen.isEmpty() || seen.last() != now)
+            seen.append(now);
+        return std::abs(now - target) < 1e-6;
+    }, 5000);
+    return seen;
+}
+
+TEST_F(SystemCardAndPanel, ANewReadingMovesTheRingsOfTheSameDelegates)
+{
+    stats->start();
+    auto view = showCard();
+    QQuickItem* card = view->rootObject();
+    QQuickItem* memory = QuickItems::named(card, "systemRing1");
+    ASSERT_TRUE(memory);
+    QQuickItem* arc = QuickItems::named(memory, "ringArc");
+    ASSERT_TRUE(arc);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(arc->property("fill").toDouble() - 0.75) < 1e-6; }, 5000));
+
+    root.write("proc/meminfo", "MemTotal: 16777216 kB\nMemAvailable: 12582912 kB\n");
+    stats->sample();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(memory, "ringDetail")) == QString("4 GB"); }, 5000))
+        << text(QuickItems::named(memory, "ringDetail")).toStdString();
+    EXPECT_EQ(QuickItems::named(card, "systemRing1"), memory);
+    EXPECT_EQ(QuickItems::named(memory, "ringArc"), arc);
+    const QList<double> seen = valuesOnTheWay(arc, "fill", 0.25);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_NEAR(seen.last(), 0.25, 1e-6);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](double fill) { return fill > 0.26 && fill < 0.74; }))
+        << "the ring jumped instead of moving";
+}
+
 TEST_F(SystemCardAndPanel, CoreBarsAndTopApps)
 {
     root.process(300, 0, 0, 7, "compiler");
@@ -207,4 +247,21 @@ TEST_F(SystemCardAndPanel, CoreBarsAndTopApps)
     QQuickItem* half = QuickItems::named(editor, "appBar");
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(half->width() * 2 - full->width()) < 1; }, 5000));
     EXPECT_GT(full->width(), 100);
+
+    // The next sample changes the bars of the same delegates, moving: core 1 drops to 10 %.
+    QQuickItem* firstFill = QuickItems::named(first, "coreFill");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(firstFill->height() - 44 * 0.9) < 0.01; }, 5000)) << firstFill->height();
+    root.write("proc/stat", "cpu 200 0 120 1430 0 0 0 0\ncpu0 145 0 100 505 0 0 0 0\ncpu1 55 0 60 580 0 0 0 0\n");
+    root.process(300, 350, 0, 7, "compiler");
+    root.process(301, 150, 25, 8, "editor");
+    nanoseconds += 1'000'000'000;
+    sampler->sampleNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sampler->samplesTaken() == 3; }, 10000));
+    EXPECT_EQ(QuickItems::named(cores, "coreBar0"), first);
+    EXPECT_EQ(QuickItems::named(apps, "topApp-pid:300"), compiler);
+    const QList<double> heights = valuesOnTheWay(firstFill, "height", 44 * 0.1);
+    ASSERT_FALSE(heights.isEmpty());
+    EXPECT_NEAR(heights.last(), 44 * 0.1, 0.01);
+    EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [](double h) { return h > 44 * 0.12 && h < 44 * 0.88; }))
+        << "the bar jumped instead of moving";
 }

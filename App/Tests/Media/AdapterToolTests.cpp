@@ -1,10 +1,18 @@
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +90,7 @@ protected:
     QJsonObject snapshot;
 
 private:
+protected:
     QProcessEnvironment m_environment;
 };
 
@@ -113,6 +122,28 @@ TEST_F(AdapterToolTest, StreamsTheSamplePlayerAndSteersIt)
     ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.isEmpty(); }));
 }
 
+TEST_F(AdapterToolTest, ACoverFileRewrittenUnderTheSameNameIsReadAgain)
+{
+    adapter.start(NOWPLAYING_TOOL, {"stream", "--debounce=50"});
+    ASSERT_TRUE(adapter.waitForStarted(10000));
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.value("title").toString() == "Harbour Lights"; }));
+    const QString first = snapshot.value("artworkData").toString();
+    ASSERT_FALSE(first.isEmpty());
+
+    // The player rewrites the first track's cover file, then comes back to that track.
+    const QByteArray replaced = "a cover drawn anew";
+    QFile cover(covers.filePath("cover-1.png"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    cover.write(replaced);
+    cover.close();
+    EXPECT_EQ(command({"send", "4"}), 0);
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.value("title").toString() == "Paper Boats"; }));
+    EXPECT_NE(snapshot.value("artworkData").toString(), first);
+    EXPECT_EQ(command({"send", "5"}), 0);
+    ASSERT_TRUE(waitFor([](const QJsonObject& p) { return p.value("title").toString() == "Harbour Lights"; }));
+    EXPECT_EQ(QByteArray::fromBase64(snapshot.value("artworkData").toString().toLatin1()), replaced);
+}
+
 TEST_F(AdapterToolTest, StreamEndsWhenItsInputCloses)
 {
     adapter.start(NOWPLAYING_TOOL, {"stream", "--debounce=50"});
@@ -132,4 +163,49 @@ TEST_F(AdapterToolTest, CommandsWithoutAPlayerOrWithBadArgumentsFail)
     player.kill();
     player.waitForFinished(5000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return command({"send", "2"}) == 1; }, 10000));
+}
+
+TEST_F(AdapterToolTest, WithTwoPlayersTheStreamAndItsCommandsKeepToTheOneShown)
+{
+    // A second player, paused, whose bus name sorts before the first one's.
+    QProcess other;
+    other.setProcessEnvironment(m_environment);
+    other.start(SAMPLE_PLAYER_TOOL, {"--covers", covers.path(), "--paused", "--name", "AmpPlayer"});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    const auto cleanup = qScopeGuard([&] { other.kill(); other.waitForFinished(5000); });
+    QDBusConnection bus = QDBusConnection::connectToBus(m_environment.value("DBUS_SESSION_BUS_ADDRESS"), "twoPlayers");
+    ASSERT_TRUE(bus.isConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.interface()->isServiceRegistered("org.mpris.MediaPlayer2.AmpPlayer").value(); }, 10000));
+
+    const auto shows = [](const char* player, bool playing) {
+        return [player, playing](const QJsonObject& p) {
+            return p.value("bundleIdentifier").toString() == QLatin1String(player) && p.value("playing").toBool() == playing;
+        };
+    };
+    adapter.start(NOWPLAYING_TOOL, {"stream", "--debounce=50"});
+    ASSERT_TRUE(adapter.waitForStarted(10000));
+    ASSERT_TRUE(waitFor(shows("kestovan-sample-player", true)));
+
+    struct Step { const char* what; std::function<void()> act; const char* shown; bool playing; };
+    const Step steps[] = {
+        {"pause from the card", [&] { EXPECT_EQ(command({"send", "2"}), 0); }, "kestovan-sample-player", false},
+        {"play from the card resumes the same player", [&] { EXPECT_EQ(command({"send", "2"}), 0); }, "kestovan-sample-player", true},
+        {"the other one starts playing", [&] {
+             bus.call(QDBusMessage::createMethodCall("org.mpris.MediaPlayer2.AmpPlayer", "/org/mpris/MediaPlayer2",
+                                                     "org.mpris.MediaPlayer2.Player", "Play"));
+         }, "AmpPlayer", true},
+        {"pause from the card pauses the one now shown", [&] { EXPECT_EQ(command({"send", "2"}), 0); }, "AmpPlayer", false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        ASSERT_TRUE(waitFor(shows(step.shown, step.playing))) << step.what << ": "
+            << QJsonDocument(snapshot).toJson(QJsonDocument::Compact).toStdString();
+    }
+    // The first player was left playing by the steps above and nobody paused it.
+    const QDBusMessage status = bus.call(QDBusMessage::createMethodCall(
+        "org.mpris.MediaPlayer2.KestovanSamplePlayer", "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties", "Get")
+        << QString("org.mpris.MediaPlayer2.Player") << QString("PlaybackStatus"));
+    ASSERT_EQ(status.type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(status.arguments().value(0).value<QDBusVariant>().variant().toString(), "Playing");
+    QDBusConnection::disconnectFromBus("twoPlayers");
 }

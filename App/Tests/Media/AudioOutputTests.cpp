@@ -1,5 +1,11 @@
 #include "AudioOutput/AudioBackend.h"
+#include "TestSupport/QuickItems.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/Music/AudioOutput/BackendAudioOutputProvider.h"
+
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickView>
 
 #include <QDir>
 #include <QProcess>
@@ -103,6 +109,37 @@ TEST_F(AudioOutputProviderTest, ListeningConnectsOnceAndFollowsTheServer)
     EXPECT_TRUE(provider->devices().isEmpty());
 }
 
+TEST_F(AudioOutputProviderTest, AVolumeAboveFullDrawsAFullTrackAndKeepsItsValue)
+{
+    backend->setSinks({{1, "Speakers", 2, 1.5f}, {2, "Headset", 2, 0.5f}}, 1);
+    WidgetsPanelQml::registerTypes();
+    QQmlPropertyMap store;
+    store.insert("audioOutput", QVariant::fromValue<QObject*>(provider.get()));
+    QQuickView view;
+    WidgetsPanelQml::install(*view.engine());
+    view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(&store)}, {"content", "audioOutput"}});
+    view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Music/AudioOutputPanelView.qml"));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.resize(460, 560);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto volumeOf = [&](const char* name) {
+        return QuickItems::named(QuickItems::named(view.rootObject(), QString("audioOutputRow-") + name), "audioOutputVolume");
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return volumeOf("Speakers") && volumeOf("Headset"); }, 5000));
+    struct Case { const char* name; double filled; double value; };
+    for (const Case& c : {Case{"Speakers", 1.0, 1.5}, Case{"Headset", 0.5, 0.5}}) {
+        QQuickItem* slider = volumeOf(c.name);
+        QQuickItem* fill = QuickItems::named(slider, "audioOutputVolumeFill");
+        ASSERT_TRUE(fill) << c.name;
+        EXPECT_NEAR(fill->width(), slider->width() * c.filled, 0.5) << c.name;
+        QQuickItem* row = QuickItems::named(view.rootObject(), QString("audioOutputRow-") + c.name);
+        EXPECT_NEAR(row->property("sliderValue").toDouble(), c.value, 1e-6) << c.name;
+    }
+    EXPECT_FLOAT_EQ(provider->volume(1), 1.5f);
+    EXPECT_TRUE(backend->volumeWrites().isEmpty()); // drawing wrote nothing back
+}
+
 namespace {
 
 // A private PulseAudio in a temporary runtime folder with two null outputs and a null input.
@@ -194,6 +231,53 @@ TEST_F(PulseAudioBackendTest, TheOutputsDefaultAndVolumesFollowTheServer)
     // An output loaded while listening shows.
     pactl({"load-module", "module-null-sink", "sink_name=usb", "sink_properties=\"device.description='USB Audio'\""});
     ASSERT_TRUE(QTest::qWaitFor([&] { return names().contains("USB Audio"); }, 20000)) << names().join(", ").toStdString();
+    provider.stopListening();
+}
+
+TEST_F(PulseAudioBackendTest, OutputsThatLeaveAreDroppedWhileListeningAndWhileNot)
+{
+    BackendAudioOutputProvider provider(AudioBackend::system());
+    const auto names = [&] {
+        QStringList list;
+        for (const auto& device : provider.devices())
+            list.append(device.name);
+        return list;
+    };
+    const auto loadHeadset = [&] {
+        return pactl({"load-module", "module-null-sink", "sink_name=headset",
+                      "sink_properties=\"device.description='Headset'\""});
+    };
+    const QString headset = loadHeadset();
+    provider.startListening();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names() == QStringList({"AirPods Max", "Built-in Speakers", "Headset"}); }, 20000))
+        << names().join(", ").toStdString();
+
+    // Removed while listening.
+    pactl({"unload-module", headset});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names() == QStringList({"AirPods Max", "Built-in Speakers"}); }, 20000))
+        << names().join(", ").toStdString();
+
+    // Removed and added again three times while nobody listens, and one output unloaded for good.
+    provider.stopListening();
+    QString again;
+    for (int round = 0; round < 3; ++round) {
+        again = loadHeadset();
+        if (round < 2)
+            pactl({"unload-module", again});
+    }
+    const QString airpodsModule = pactl({"list", "short", "modules"}).split('\n').filter("sink_name=airpods").value(0).section('\t', 0, 0);
+    ASSERT_FALSE(airpodsModule.isEmpty());
+    pactl({"unload-module", airpodsModule});
+    provider.startListening();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names() == QStringList({"Built-in Speakers", "Headset"}); }, 20000))
+        << names().join(", ").toStdString();
+    // Each listed output is one the server has: its volume reaches it.
+    const auto headsetRow = std::find_if(provider.devices().begin(), provider.devices().end(),
+                                         [](const auto& device) { return device.name == "Headset"; });
+    ASSERT_NE(headsetRow, provider.devices().end());
+    provider.setVolume(0.4, headsetRow->id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"get-sink-volume", "headset"}).contains("40%"); }, 20000))
+        << pactl({"get-sink-volume", "headset"}).toStdString();
     provider.stopListening();
 }
 

@@ -1,4 +1,5 @@
 #include "Clock/Clock.h"
+#include "Motion/ReduceMotion.h"
 #include "StubHttpServer.h"
 #include "TestSupport/QuickItems.h"
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
@@ -13,6 +14,7 @@
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -90,13 +92,69 @@ TEST_F(LyricsPanelTest, SyncedLyricsEnlargeTheSungLineAndAClickSeeksToALine)
     ASSERT_TRUE(load());
     ASSERT_TRUE(shows("syncedLyrics"));
     ASSERT_TRUE(shows("lyricsLine-1"));
-    view.grabWindow().save("/tmp/wt35-lyrics-test.png");
     EXPECT_NEAR(find("lyricsLine-1")->childItems().first()->scale(), 1.15, 1e-9);
     EXPECT_EQ(find("lyricsPlayPauseButton")->property("label").toString(), "Play");
     EXPECT_LT(find("lyricsLine-0")->opacity(), 1);
     QQuickItem* third = find("lyricsLine-2");
     QTest::mouseClick(&view, Qt::LeftButton, {}, third->mapToScene(QPointF(20, third->height() / 2)).toPoint());
     EXPECT_EQ(commands, QList<QStringList>({{"seek", "9000000"}}));
+}
+
+TEST_F(LyricsPanelTest, TheSungLineKeepsItsSpacesAndANewSongStartsFromItsOwnPosition)
+{
+    server.setRecorded("/api/get-cached", "Song", StubHttpServer::Answer::json(lyricsRecord(
+                                                      "x", "[00:01]wide     gap\n[00:05]Second line\n[01:00]Last line")));
+    server.setRecorded("/api/get-cached", "Other", StubHttpServer::Answer::json(lyricsRecord(
+                                                       "x", "[00:03]Uno\n[00:06]Dos\n[00:09]Tres")));
+    play("Other", 10);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows("lyricsLine-2"));
+    play("Song", 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("lyricsLine-0") && find("lyricsLine-0")->childItems().first()->scale() > 1.1; }, 10000));
+    QQuickItem* wide = find("lyricsLine-0");
+    const auto textOf = [](QQuickItem* line) { return QuickItems::named(line, "lyricsLineText"); };
+    const double activeWidth = textOf(wide)->implicitWidth();
+    // Passing on to the next line draws it plain: the width stays.
+    play("Song", 6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("lyricsLine-1")->childItems().first()->scale() > 1.1; }, 10000));
+    EXPECT_EQ(textOf(find("lyricsLine-0"))->property("textFormat").toInt(), 0 /* Text.PlainText */);
+    EXPECT_NEAR(textOf(find("lyricsLine-0"))->implicitWidth(), activeWidth, 1.0);
+
+    // Late in the song, then back to the other one from the cache at its start: its own
+    // position decides, so none of its lines is sung yet.
+    play("Song", 61, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("lyricsLine-2") && find("lyricsLine-2")->childItems().first()->scale() > 1.1; }, 10000));
+    play("Other", 0.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("lyricsLine-0") && textOf(find("lyricsLine-0"))->property("text") == QString("Uno"); }, 10000));
+    EXPECT_EQ(server.requests("/api/get-cached").size(), 2);
+    for (const char* name : {"lyricsLine-0", "lyricsLine-1", "lyricsLine-2"})
+        EXPECT_LT(find(name)->childItems().first()->scale(), 1.1) << name;
+}
+
+TEST_F(LyricsPanelTest, WithReduceMotionTheNextLineTakesItsLookAtOnce)
+{
+    struct Case { bool reduce; bool sawBetween; };
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        ReduceMotion::setOverride(c.reduce);
+        const auto restore = qScopeGuard([] { ReduceMotion::setOverride(std::nullopt); });
+        server.setRecorded("/api/get-cached", "Song", StubHttpServer::Answer::json(lyricsRecord(
+                                                          "x", "[00:01]First line\n[00:05]Second line\n[00:09]Third line")));
+        play("Song", 6);
+        ASSERT_TRUE(load());
+        ASSERT_TRUE(shows("lyricsLine-2"));
+        EXPECT_EQ(find("syncedLyrics")->property("reduceMotion").toBool(), c.reduce);
+        QQuickItem* third = find("lyricsLine-2")->childItems().first();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(third->scale() - 0.92) < 1e-9; }, 5000)) << third->scale();
+        play("Song", 9.5);
+        bool sawBetween = false;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const double scale = third->scale();
+            sawBetween = sawBetween || (scale > 0.93 && scale < 1.14);
+            return std::abs(scale - 1.15) < 1e-9;
+        }, 5000)) << third->scale();
+        EXPECT_EQ(sawBetween, c.sawBetween) << "reduce motion: " << c.reduce;
+        view.setSource({});
+    }
 }
 
 TEST_F(LyricsPanelTest, EachStateShowsItsOwnBodyAndANewSongIsLookedUpOnce)

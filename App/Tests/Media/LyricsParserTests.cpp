@@ -43,6 +43,37 @@ TEST(LRCParserTest, TimeTagsBecomeSortedLines)
         expectLines(LRCParser::syncedLines(QString::fromUtf8(c.text)), c.lines, c.text);
 }
 
+TEST(LRCParserTest, LyricSitesFormsAreReadAsTheirAuthorsMeantThem)
+{
+    struct Case { const char* what; QString text; std::initializer_list<Timed> lines; };
+    const QString bom(QChar(0xFEFF));
+    const Case cases[] = {
+        {"offset ahead", "[ar:Someone]\n[offset:+500]\n[00:05.00]Five\n[00:10.00]Ten", {{4.5, "Five"}, {9.5, "Ten"}}},
+        {"offset after the lines", "[00:05.00]Five\n[offset:500]", {{4.5, "Five"}}},
+        {"offset behind", "[offset:-250]\n[00:05.00]Five", {{5.25, "Five"}}},
+        {"offset before the start", "[offset:+800]\n[00:00.50]Early", {{0, "Early"}}},
+        {"offset not a number", "[offset:soon]\n[00:05.00]Five", {{5, "Five"}}},
+        {"byte-order mark", bom + "[00:01.00]First\n[00:02.00]Second", {{1, "First"}, {2, "Second"}}},
+        {"byte-order mark and CRLF", bom + "[00:01.00]First\r\n[00:02.00]Second\r\n", {{1, "First"}, {2, "Second"}}},
+        {"word times", "[00:05.00]<00:05.00>Hello <00:05.60>wide <00:06.10>world<00:06.80>",
+         {{5, "Hello wide world"}}},
+        {"word times with commas", "[00:05.00]<00:05,00>Hi <01:05:10>there", {{5, "Hi there"}}},
+        {"angle brackets that are words", "[00:05.00]a <b> c <1:x>", {{5, "a <b> c <1:x>"}}},
+    };
+    for (const Case& c : cases)
+        expectLines(LRCParser::syncedLines(c.text), c.lines, c.what);
+
+    // Lyrics that arrive as a JSON string keep the mark as their first character.
+    const Lyrics fromJson = LRCParser::parse(bom + "[00:01.00]First\n[00:02.00]Second", bom + "First\nSecond");
+    ASSERT_TRUE(fromJson.isSynced);
+    EXPECT_EQ(fromJson.plainText, "First\nSecond");
+    EXPECT_EQ(fromJson.currentLineIndex(1.5), 0);
+    EXPECT_EQ(LRCParser::parse(std::nullopt, bom + "Only plain").plainText, "Only plain");
+    const Lyrics early = LRCParser::parse(QStringLiteral("[offset:+500]\n[00:05.00]Five"), std::nullopt);
+    EXPECT_FALSE(early.currentLineIndex(4.49));
+    EXPECT_EQ(early.currentLineIndex(4.5), 0);
+}
+
 TEST(LRCParserTest, SyncedTextWithoutWordsFallsBackToThePlainText)
 {
     const Lyrics synced = LRCParser::parse(QStringLiteral("[00:01]One\n[00:02]\n[00:03]Two"), QStringLiteral("ignored"));

@@ -1,6 +1,8 @@
 #include "WidgetsPanel/Music/Lyrics/LRCParser.h"
 #include "WidgetsPanel/Music/SyncedLyricsModel.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,4 +125,44 @@ TEST(SyncedLyricsTest, ANewSongForgetsTheLastOnesLineAndHeights)
     EXPECT_EQ(model.effectiveIndexValue(), -1);
     EXPECT_EQ(model.offset(), 0);
     EXPECT_TRUE(model.lineHeights().isEmpty());
+}
+
+TEST(SyncedLyricsTest, TheActiveLineFollowsEverySeek)
+{
+    // A 25 s break (an empty line) between "two" and "three".
+    SyncedLyricsModel model;
+    model.setLyrics(synced({{4, "one"}, {8, "two"}, {12, ""}, {37, "three"}, {62, "four"}}), LyricsKey::of("A", "", "", 90));
+    struct Step { const char* what; double at; int active; };
+    const Step steps[] = {
+        {"playing the last line", 63, 4},
+        {"back before the first line", 2, -1},
+        {"forward into the break", 20, 1},
+        {"on to the line after the break", 40, 3},
+        {"back into the break", 20, 1},
+        {"back into the first line", 5, 0},
+        {"the very start", 0, -1},
+    };
+    for (const Step& step : steps) {
+        model.setElapsed(step.at);
+        EXPECT_EQ(model.effectiveIndexValue(), step.active) << step.what;
+        EXPECT_EQ(SyncedLyricsModel::lineShownAt(synced({{4, "one"}, {8, "two"}, {12, ""}, {37, "three"}, {62, "four"}}), step.at),
+                  step.active < 0 ? std::nullopt : std::optional<int>(step.active)) << step.what;
+    }
+    model.setElapsed(2);
+    EXPECT_EQ(model.offset(), 0); // nothing anchored
+    EXPECT_EQ(model.scaleOf(3), 0.86);
+}
+
+TEST(SyncedLyricsTest, OnlyTheActiveLineIsRichTextAndItKeepsItsSpaces)
+{
+    SyncedLyricsModel model;
+    model.setLyrics(synced({{0, "<b>bold</b> & more"}, {5, "wide   gap"}}), LyricsKey::of("B", "", "", 20));
+    model.setElapsed(1);
+    const QString html = model.richTextOf(0, Qt::black);
+    EXPECT_TRUE(html.contains("&lt;b&gt;bold&lt;/b&gt;")) << html.toStdString();
+    EXPECT_FALSE(html.contains("<b>"));
+    EXPECT_EQ(model.richTextOf(1, Qt::black), "wide   gap"); // not active: plain
+    model.setElapsed(6);
+    const QString spaced = model.richTextOf(1, Qt::black);
+    EXPECT_EQ(QString(spaced).remove(QRegularExpression("<[^>]*>")), "wide &nbsp;&nbsp;gap") << spaced.toStdString();
 }

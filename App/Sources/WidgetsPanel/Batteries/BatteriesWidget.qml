@@ -46,15 +46,19 @@ WidgetCard {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         Repeater {
-            model: card.rings
+            model: KeyedRows {
+                objectName: "batteryRings"
+                keyField: "id"
+                items: card.rings
+            }
             delegate: Column {
-                required property var modelData
+                required property var value
                 required property int index
-                objectName: "battery-" + modelData.id
+                objectName: "battery-" + value.id
                 width: card.rings.length > 0 ? (card.width - 32) / card.rings.length : 0
                 spacing: 8
                 Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.name + ": " + modelData.text
+                Accessible.name: value.name + ": " + value.text
 
                 Item {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -75,8 +79,8 @@ WidgetCard {
                     Shape {
                         id: arc
                         objectName: "levelArc"
-                        readonly property color arcColor: modelData.low ? card.red : card.green
-                        property real fill: modelData.fill
+                        readonly property color arcColor: value.low ? card.red : card.green
+                        property real fill: value.fill
                         anchors.fill: parent
                         visible: fill > 0
                         layer.enabled: true
@@ -98,13 +102,13 @@ WidgetCard {
                         anchors.centerIn: parent
                         width: 22
                         height: 20
-                        name: modelData.symbol
+                        name: value.symbol
                         color: KestovanColor.primary(card.colorScheme)
                     }
                     // The bolt sits on the ring's top edge, on a disc that parts it from the arc.
                     Rectangle {
                         objectName: "chargingBolt"
-                        visible: modelData.isCharging
+                        visible: value.isCharging
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: -29
@@ -129,7 +133,7 @@ WidgetCard {
                         objectName: "levelText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: modelData.text
+                        text: value.text
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: KestovanColor.primary(card.colorScheme)
@@ -139,7 +143,7 @@ WidgetCard {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         colorScheme: card.colorScheme
-                        text: modelData.name
+                        text: value.name
                         font.pixelSize: 10
                         elide: Text.ElideRight
                         maximumLineCount: 1

@@ -12,6 +12,7 @@
 #include "WidgetsPanel/WorldClock/WorldClockModel.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Chrome/DetailReveal.h"
+#include "WidgetsPanel/Chrome/KeyedRows.h"
 #include "WidgetsPanel/Chrome/LeftPointerBubble.h"
 #include "WidgetsPanel/Store/WidgetCardSize.h"
 #include "WidgetsPanel/Store/WidgetDrop.h"
@@ -31,6 +32,7 @@ void registerTypes()
         const char* uri = "Kestovan.WidgetsPanel";
         qmlRegisterType<LeftPointerBubble>(uri, 1, 0, "LeftPointerBubble");
         qmlRegisterType<WidgetsBackdropOutline>(uri, 1, 0, "WidgetsBackdropOutline");
+        qmlRegisterType<KeyedRows>(uri, 1, 0, "KeyedRows");
         qmlRegisterType<PeriodicTimeline>(uri, 1, 0, "Timeline");
         qmlRegisterType<CalendarWidgetModel>(uri, 1, 0, "CalendarWidgetModel");
         qmlRegisterType<CalendarPanelModel>(uri, 1, 0, "CalendarPanelModel");

@@ -221,7 +221,7 @@ Item {
                             Accessible.role: Accessible.Slider
                             Accessible.name: qsTr("Volume")
                             Accessible.description: qsTr("%1 percent").arg(Math.round(row.sliderValue * 100))
-                            Accessible.onIncreaseAction: slider.change(Math.min(1, row.sliderValue + 0.05))
+                            Accessible.onIncreaseAction: if (row.sliderValue < 1) slider.change(Math.min(1, row.sliderValue + 0.05))
                             Accessible.onDecreaseAction: slider.change(Math.max(0, row.sliderValue - 0.05))
                             function change(value) {
                                 row.sliderValue = value
@@ -237,7 +237,8 @@ Item {
                             Rectangle {
                                 objectName: "audioOutputVolumeFill"
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.max(2, row.sliderValue * Math.max(1, parent.width))
+                                // The server allows more than 100 %: the fill stops at the track's end.
+                                width: Math.max(2, Math.min(1, Math.max(0, row.sliderValue)) * Math.max(1, parent.width))
                                 height: 8
                                 radius: 4
                                 color: Qt.rgba(232 / 255, 232 / 255, 242 / 255, 0.95)

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Music/MusicViews.h"
 
 #include "DesignSystem/Icons/BundledAppIcon.h"
+#include "Motion/ReduceMotion.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingApps.h"
 #include "WidgetsPanel/Music/SyncedLyricsModel.h"
 #include "WidgetsPanel/Store/WidgetViewRegistry.h"
@@ -12,8 +13,14 @@
 #include <cmath>
 #include <limits>
 
+bool MusicViews::reduceMotion()
+{
+    return ReduceMotion::enabled();
+}
+
 void MusicViews::install()
 {
+    ReduceMotion::prefetch();
     qmlRegisterSingletonType<MusicViews>("Kestovan.WidgetsPanel", 1, 0, "MusicViews",
                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new MusicViews; });
     qmlRegisterType<SyncedLyricsModel>("Kestovan.WidgetsPanel", 1, 0, "SyncedLyricsModel");

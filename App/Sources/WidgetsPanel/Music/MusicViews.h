@@ -7,10 +7,13 @@
 // offered while nothing plays, and opening them.
 class MusicViews final : public QObject {
     Q_OBJECT
+    // The desktop's Reduce Motion setting: the synced lyrics then jump instead of gliding.
+    Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
 public:
     using QObject::QObject;
 
     static void install();
+    static bool reduceMotion();
 
     // "m:ss" below an hour, "h:mm:ss" from then on; negative values read 0.
     Q_INVOKABLE static QString format(double seconds);

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Music/SyncedLyricsModel.h"
 
 #include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
 
 #include <QColor>
 
@@ -79,6 +80,32 @@ double SyncedLyricsModel::lineWidth(double viewWidth)
     return std::max(0.0, (viewWidth - 24) / activeScale);
 }
 
+std::optional<int> SyncedLyricsModel::lineShownAt(const Lyrics& lyrics, double seconds)
+{
+    if (!lyrics.isSynced)
+        return std::nullopt;
+    for (qsizetype index = lyrics.lines.size() - 1; index >= 0; --index) {
+        const LyricsLine& line = lyrics.lines[index];
+        if (line.timestamp <= seconds && !line.text.isEmpty())
+            return int(index);
+    }
+    return std::nullopt;
+}
+
+QObject* SyncedLyricsModel::nowPlaying() const
+{
+    return m_nowPlaying.data();
+}
+
+void SyncedLyricsModel::setNowPlaying(QObject* nowPlaying)
+{
+    auto* player = qobject_cast<AdapterNowPlayingProvider*>(nowPlaying);
+    if (player == m_nowPlaying)
+        return;
+    m_nowPlaying = player;
+    emit nowPlayingChanged();
+}
+
 QObject* SyncedLyricsModel::provider() const
 {
     return m_provider.data();
@@ -108,20 +135,22 @@ void SyncedLyricsModel::setLyrics(const Lyrics& lyrics, const std::optional<Lyri
 {
     if (lyrics == m_lyrics && key == m_key)
         return;
-    // Another song: nothing of the last one's rows or active line carries over.
+    // Another song: nothing of the last one's rows, heights or position carries over.
+    const bool newSong = key != m_key;
+    if (newSong && m_nowPlaying)
+        m_elapsed = m_nowPlaying->livePosition();
     m_lyrics = lyrics;
     m_key = key;
-    m_lastActiveIndex.reset();
     m_lineHeights.clear();
     m_shown.clear();
     for (const LyricsLine& line : std::as_const(m_lyrics.lines)) {
         if (!line.text.isEmpty())
             m_shown.append(line);
     }
-    m_activeIndex = m_lyrics.currentLineIndex(m_elapsed);
-    if (m_activeIndex)
-        m_lastActiveIndex = m_activeIndex;
+    m_activeIndex = lineShownAt(m_lyrics, m_elapsed);
     emit linesChanged();
+    if (newSong && m_nowPlaying)
+        emit elapsedChanged();
     emit layoutChanged();
 }
 
@@ -140,19 +169,11 @@ void SyncedLyricsModel::setElapsed(double seconds)
     if (seconds == m_elapsed)
         return;
     m_elapsed = seconds;
-    const std::optional<int> active = m_lyrics.currentLineIndex(seconds);
-    const std::optional<int> before = effectiveIndex();
-    m_activeIndex = active;
-    if (active)
-        m_lastActiveIndex = active;
+    const std::optional<int> before = m_activeIndex;
+    m_activeIndex = lineShownAt(m_lyrics, seconds);
     emit elapsedChanged();
-    if (effectiveIndex() != before)
+    if (m_activeIndex != before)
         emit layoutChanged();
-}
-
-std::optional<int> SyncedLyricsModel::effectiveIndex() const
-{
-    return m_activeIndex ? m_activeIndex : m_lastActiveIndex;
 }
 
 double SyncedLyricsModel::offset() const
@@ -205,11 +226,20 @@ QString SyncedLyricsModel::richTextOf(int id, const QColor& primary) const
     const auto target = effectiveIndex();
     if (!target || *target != id)
         return text.toHtmlEscaped();
+    // Styled text folds runs of spaces into one; every space after the first of a run is a
+    // no-break space, so the line keeps the width and breaks it has as plain text.
     QString html;
+    bool afterSpace = true;
     for (const Piece& piece : filled(text, progress(m_lyrics.lines, id, m_elapsed))) {
         QColor color = primary;
         color.setAlphaF(float(primary.alphaF() * piece.opacity));
-        html += QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(QColor::HexArgb), piece.text.toHtmlEscaped());
+        QString words;
+        for (const QChar c : piece.text.toHtmlEscaped()) {
+            const bool space = c == u' ';
+            words += space && afterSpace ? QStringLiteral("&nbsp;") : QString(c);
+            afterSpace = space;
+        }
+        html += QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(QColor::HexArgb), words);
     }
     return html;
 }

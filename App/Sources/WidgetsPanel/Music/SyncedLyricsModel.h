@@ -10,17 +10,22 @@
 
 #include <optional>
 
+class AdapterNowPlayingProvider;
 class LrclibLyricsProvider;
 
 // What the synced lyrics view draws at the live position: the shown lines (those with
-// words), the active line and the one that stays active through a pause, the column's
+// words), the active line (the last one begun with words, so it stays through a pause and
+// follows every seek), the column's
 // offset that keeps the active line 70 pt below the top, each row's look and the active
 // line's word-by-word fill. The view sets `elapsed` on its own timeline and reports each
-// row's measured height. A new song (another lyrics key) starts from nothing measured and
-// no line remembered.
+// row's measured height. A new song (another lyrics key) starts from nothing measured, at
+// the playing track's own position.
 class SyncedLyricsModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* provider READ provider WRITE setProvider NOTIFY linesChanged)
+    // Where a new song's position is read when its lyrics arrive (the view's own timeline
+    // may still hold the last song's).
+    Q_PROPERTY(QObject* nowPlaying READ nowPlaying WRITE setNowPlaying NOTIFY nowPlayingChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY linesChanged)
     Q_PROPERTY(double elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
     Q_PROPERTY(int effectiveIndex READ effectiveIndexValue NOTIFY layoutChanged)
@@ -54,19 +59,24 @@ public:
     static double offset(const QList<LyricsLine>& shown, const QHash<int, double>& heights, std::optional<int> target);
     static Look look(bool isActive, int distance);
     static double lineWidth(double viewWidth);
+    // The line shown active at `seconds`: the last line begun that has words, none before
+    // the first one.
+    static std::optional<int> lineShownAt(const Lyrics& lyrics, double seconds);
     // How much of a row shows at `centerY` in a view `height` high: fading out over the top
     // 36 pt and the bottom 40 pt.
     Q_INVOKABLE static double edgeFade(double centerY, double height);
 
     QObject* provider() const;
     void setProvider(QObject* provider);
+    QObject* nowPlaying() const;
+    void setNowPlaying(QObject* nowPlaying);
     // The lyrics shown and the key they belong to (also what `provider` feeds).
     void setLyrics(const Lyrics& lyrics, const std::optional<LyricsKey>& key);
 
     QVariantList rows() const;
     double elapsed() const { return m_elapsed; }
     void setElapsed(double seconds);
-    std::optional<int> effectiveIndex() const;
+    std::optional<int> effectiveIndex() const { return m_activeIndex; }
     int effectiveIndexValue() const { return effectiveIndex().value_or(-1); }
     double offset() const;
     double columnY() const { return offset() + topPadding; }
@@ -82,6 +92,7 @@ public:
 
 signals:
     void linesChanged();
+    void nowPlayingChanged();
     void elapsedChanged();
     void layoutChanged();
 
@@ -91,11 +102,11 @@ private:
     void refreshFromProvider();
 
     QPointer<LrclibLyricsProvider> m_provider;
+    QPointer<AdapterNowPlayingProvider> m_nowPlaying;
     Lyrics m_lyrics;
     std::optional<LyricsKey> m_key;
     QList<LyricsLine> m_shown;
     double m_elapsed = 0;
     std::optional<int> m_activeIndex;
-    std::optional<int> m_lastActiveIndex;
     QHash<int, double> m_lineHeights;
 };

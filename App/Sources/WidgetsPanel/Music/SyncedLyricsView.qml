@@ -13,7 +13,7 @@ Item {
     property QtObject nowPlaying
     property QtObject lyrics
     property int colorScheme: Appearance.colorScheme
-    property bool reduceMotion: false
+    property bool reduceMotion: MusicViews.reduceMotion
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
 
     objectName: "syncedLyrics"
@@ -22,6 +22,7 @@ Item {
     SyncedLyricsModel {
         id: lyricsModel
         provider: view.lyrics
+        nowPlaying: view.nowPlaying
         elapsed: view.nowPlaying ? view.nowPlaying.livePosition() : 0
     }
     Connections {

@@ -107,36 +107,36 @@ Item {
                 columnSpacing: 12
                 rowSpacing: 12
                 Repeater {
-                    model: panel.cells
+                    model: KeyedRows { keyField: "title"; items: panel.cells }
                     delegate: Row {
-                        required property var modelData
+                        required property var value
                         width: (strip.width - 24) / 3
                         spacing: 8
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.title + ": " + modelData.value
+                        Accessible.name: value.title + ": " + value.value
                         SymbolImage {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 14
                             height: 12
-                            name: modelData.symbol
-                            color: modelData.hasTint ? modelData.tint : KestovanColor.metaLabel(panel.colorScheme)
+                            name: value.symbol
+                            color: value.hasTint ? value.tint : KestovanColor.metaLabel(panel.colorScheme)
                         }
                         Column {
                             spacing: 1
                             width: parent.width - 22
                             MetaText {
                                 colorScheme: panel.colorScheme
-                                text: modelData.title
+                                text: value.title
                                 font.pixelSize: 11
                                 font.weight: Font.Medium
                             }
                             PlainText {
                                 objectName: "cellValue"
                                 width: parent.width
-                                text: modelData.value
+                                text: value.value
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
-                                color: modelData.hasTint ? modelData.tint : panel.primary
+                                color: value.hasTint ? value.tint : panel.primary
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 9
                                 elide: Text.ElideRight
@@ -181,9 +181,9 @@ Item {
                     width: parent.width
                     spacing: 3
                     Repeater {
-                        model: panel.sampler ? panel.sampler.coreLoads : []
+                        model: KeyedRows { objectName: "coreLoadRows"; items: panel.sampler ? panel.sampler.coreLoads : [] }
                         delegate: Column {
-                            required property var modelData
+                            required property var value
                             required property int index
                             objectName: "coreBar" + index
                             width: bars.count > 0 ? (bars.width - (bars.count - 1) * 3) / bars.count : 0
@@ -200,9 +200,9 @@ Item {
                                     objectName: "coreFill"
                                     anchors.bottom: parent.bottom
                                     width: parent.width
-                                    height: Math.max(2, 44 * Math.max(0, Math.min(1, modelData.load)))
+                                    height: Math.max(2, 44 * Math.max(0, Math.min(1, value.load)))
                                     radius: Math.min(width / 2, height / 2, 4)
-                                    color: modelData.alarm ? SystemViews.red : SystemViews.blue
+                                    color: value.alarm ? SystemViews.red : SystemViews.blue
                                     Behavior on height { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
                                 }
                             }
@@ -236,14 +236,14 @@ Item {
                     columnSpacing: 16
                     rowSpacing: 16
                     Repeater {
-                        model: panel.tiles
+                        model: KeyedRows { objectName: "tileRows"; keyField: "title"; items: panel.tiles }
                         delegate: Column {
-                            required property var modelData
-                            objectName: "tile-" + modelData.title
+                            required property var value
+                            objectName: "tile-" + value.title
                             width: (grid.width - 16) / 2
                             spacing: 5
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: modelData.title + ": " + modelData.value
+                            Accessible.name: value.title + ": " + value.value
                             Row {
                                 spacing: 5
                                 SymbolImage {
@@ -251,12 +251,12 @@ Item {
                                     objectName: "tileSymbol"
                                     width: 12
                                     height: 11
-                                    name: modelData.symbol
-                                    color: modelData.tint
+                                    name: value.symbol
+                                    color: value.tint
                                 }
                                 MetaText {
                                     colorScheme: panel.colorScheme
-                                    text: modelData.title
+                                    text: value.title
                                     font.pixelSize: 12
                                     font.weight: Font.DemiBold
                                 }
@@ -264,7 +264,7 @@ Item {
                             PlainText {
                                 objectName: "tileValue"
                                 width: parent.width
-                                text: modelData.value
+                                text: value.value
                                 font.pixelSize: 20
                                 font.weight: Font.Bold
                                 color: panel.primary
@@ -276,7 +276,7 @@ Item {
                                 objectName: "tileDetail"
                                 width: parent.width
                                 colorScheme: panel.colorScheme
-                                text: modelData.detail
+                                text: value.detail
                                 font.pixelSize: 11
                                 font.weight: Font.Medium
                                 fontSizeMode: Text.HorizontalFit
@@ -284,7 +284,7 @@ Item {
                                 elide: Text.ElideRight
                             }
                             Item {
-                                visible: modelData.hasProgress
+                                visible: value.hasProgress
                                 width: parent.width
                                 height: 4
                                 Rectangle {
@@ -294,19 +294,19 @@ Item {
                                 }
                                 Rectangle {
                                     objectName: "tileBar"
-                                    width: Math.max(4, parent.width * modelData.progress)
+                                    width: Math.max(4, parent.width * value.progress)
                                     height: 4
                                     radius: 2
-                                    color: modelData.barColor
+                                    color: value.barColor
                                     Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
                                 }
                             }
                             MetaText {
                                 objectName: "tileFootnote"
-                                visible: modelData.hasFootnote
+                                visible: value.hasFootnote
                                 width: parent.width
                                 colorScheme: panel.colorScheme
-                                text: modelData.footnote
+                                text: value.footnote
                                 font.pixelSize: 10
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 8
@@ -330,19 +330,19 @@ Item {
                     font.weight: Font.DemiBold
                 }
                 Repeater {
-                    model: panel.sampler ? panel.sampler.topApps : []
+                    model: KeyedRows { objectName: "topAppRows"; keyField: "id"; items: panel.sampler ? panel.sampler.topApps : [] }
                     delegate: Row {
-                        required property var modelData
-                        objectName: "topApp-" + modelData.id
+                        required property var value
+                        objectName: "topApp-" + value.id
                         width: parent.width
                         spacing: 10
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.name + ": " + modelData.percentText
+                        Accessible.name: value.name + ": " + value.percentText
                         Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 22
                             height: 22
-                            readonly property string iconPath: SystemViews.appIcon(modelData.bundleID)
+                            readonly property string iconPath: SystemViews.appIcon(value.bundleID)
                             Image {
                                 id: appImage
                                 anchors.fill: parent
@@ -372,7 +372,7 @@ Item {
                                     id: appName
                                     objectName: "appName"
                                     width: parent.width - appPercent.width - 4
-                                    text: modelData.name
+                                    text: value.name
                                     font.pixelSize: 13
                                     font.weight: Font.Medium
                                     elide: Text.ElideRight
@@ -384,7 +384,7 @@ Item {
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
                                     colorScheme: panel.colorScheme
-                                    text: modelData.percentText
+                                    text: value.percentText
                                     font.pixelSize: 12
                                     font.weight: Font.Medium
                                 }
@@ -399,7 +399,7 @@ Item {
                                 }
                                 Rectangle {
                                     objectName: "appBar"
-                                    width: Math.max(4, parent.width * modelData.fraction)
+                                    width: Math.max(4, parent.width * value.fraction)
                                     height: 4
                                     radius: 2
                                     color: KestovanColor.withOpacity(SystemViews.blue, 0.85)

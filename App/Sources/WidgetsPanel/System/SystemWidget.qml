@@ -92,9 +92,13 @@ WidgetCard {
         Row {
             width: parent.width
             Repeater {
-                model: card.provider && card.provider.rings ? card.provider.rings : []
+                model: KeyedRows {
+                    objectName: "systemRings"
+                    keyField: "symbol"
+                    items: card.provider && card.provider.rings ? card.provider.rings : []
+                }
                 delegate: Column {
-                    required property var modelData
+                    required property var value
                     required property int index
                     objectName: "systemRing" + index
                     width: card.width > 32 ? (card.width - 32) / 3 : 0
@@ -118,8 +122,8 @@ WidgetCard {
                         Shape {
                             id: arc
                             objectName: "ringArc"
-                            property real fill: modelData.fill
-                            readonly property color arcColor: modelData.tint
+                            property real fill: value.fill
+                            readonly property color arcColor: value.tint
                             anchors.fill: parent
                             layer.enabled: true
                             layer.samples: 4
@@ -141,7 +145,7 @@ WidgetCard {
                             anchors.centerIn: parent
                             width: 17
                             height: 17
-                            name: modelData.symbol
+                            name: value.symbol
                             color: KestovanColor.primary(card.colorScheme)
                         }
                     }
@@ -153,7 +157,7 @@ WidgetCard {
                             objectName: "ringDetail"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: modelData.detail
+                            text: value.detail
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
                             fontSizeMode: Text.HorizontalFit
@@ -165,7 +169,7 @@ WidgetCard {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             colorScheme: card.colorScheme
-                            text: modelData.title
+                            text: value.title
                             font.pixelSize: 10
                         }
                     }

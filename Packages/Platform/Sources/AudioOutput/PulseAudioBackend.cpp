@@ -5,9 +5,11 @@
 #include <pulse/pulseaudio.h>
 
 #include <QHash>
+#include <QList>
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -61,8 +63,14 @@ public:
         }
         pa_threaded_mainloop_free(m_loop);
         m_loop = nullptr;
+        // Nothing is followed while disconnected: the next connect starts from the server's list.
         QMutexLocker locker(&m_mutex);
         m_onChange = nullptr;
+        m_sinks.clear();
+        m_sinkNames.clear();
+        m_order.clear();
+        m_incoming.clear();
+        m_defaultName.clear();
     }
 
     bool isConnected() const override { return m_loop != nullptr; }
@@ -173,14 +181,31 @@ private:
         }
     }
 
+    // The full list replaces the mirror when it has all come in, so outputs that left while
+    // nobody listened are gone.
     void readAll()
     {
-        if (pa_operation* operation = pa_context_get_sink_info_list(m_context, &PulseAudioBackend::sinkRead, this))
+        {
+            QMutexLocker locker(&m_mutex);
+            m_incoming.clear();
+        }
+        if (pa_operation* operation = pa_context_get_sink_info_list(m_context, &PulseAudioBackend::sinkListRead, this))
             pa_operation_unref(operation);
         if (pa_operation* operation = pa_context_get_server_info(m_context, &PulseAudioBackend::serverRead, this))
             pa_operation_unref(operation);
     }
 
+    static AudioSink sinkOf(const pa_sink_info& info)
+    {
+        AudioSink sink;
+        sink.id = info.index;
+        sink.name = QString::fromUtf8(info.description ? info.description : info.name);
+        sink.channels = info.channel_map.channels;
+        sink.volume = float(pa_cvolume_avg(&info.volume)) / float(PA_VOLUME_NORM);
+        return sink;
+    }
+
+    // One output that was added or changed.
     static void sinkRead(pa_context*, const pa_sink_info* info, int end, void* userdata)
     {
         auto* self = static_cast<PulseAudioBackend*>(userdata);
@@ -189,11 +214,7 @@ private:
                 self->notify();
             return;
         }
-        AudioSink sink;
-        sink.id = info->index;
-        sink.name = QString::fromUtf8(info->description ? info->description : info->name);
-        sink.channels = info->channel_map.channels;
-        sink.volume = float(pa_cvolume_avg(&info->volume)) / float(PA_VOLUME_NORM);
+        const AudioSink sink = sinkOf(*info);
         {
             QMutexLocker locker(&self->m_mutex);
             if (!self->m_sinks.contains(sink.id))
@@ -201,6 +222,33 @@ private:
             self->m_sinks.insert(sink.id, sink);
             self->m_sinkNames.insert(sink.id, QByteArray(info->name));
         }
+    }
+
+    static void sinkListRead(pa_context*, const pa_sink_info* info, int end, void* userdata)
+    {
+        auto* self = static_cast<PulseAudioBackend*>(userdata);
+        if (end < 0)
+            return;
+        if (end > 0) {
+            {
+                QMutexLocker locker(&self->m_mutex);
+                self->m_sinks.clear();
+                self->m_sinkNames.clear();
+                self->m_order.clear();
+                for (const auto& [sink, name] : std::as_const(self->m_incoming)) {
+                    self->m_order.append(sink.id);
+                    self->m_sinks.insert(sink.id, sink);
+                    self->m_sinkNames.insert(sink.id, name);
+                }
+                self->m_incoming.clear();
+            }
+            self->notify();
+            return;
+        }
+        if (!info)
+            return;
+        QMutexLocker locker(&self->m_mutex);
+        self->m_incoming.append({sinkOf(*info), QByteArray(info->name)});
     }
 
     static void serverRead(pa_context*, const pa_server_info* info, void* userdata)
@@ -249,6 +297,7 @@ private:
     QHash<quint32, AudioSink> m_sinks;
     QHash<quint32, QByteArray> m_sinkNames;
     QList<quint32> m_order;
+    QList<std::pair<AudioSink, QByteArray>> m_incoming; // a full list while it comes in
     QByteArray m_defaultName;
     std::atomic<bool> m_saidNoServer = false;
 };

@@ -42,6 +42,33 @@ std::optional<double> tagMoment(const QString& tag)
     return *minutes * 60 + *seconds;
 }
 
+// "[offset:+500]": milliseconds by which every line comes earlier (later when negative).
+std::optional<double> offsetSeconds(const QString& tag)
+{
+    static const QRegularExpression offset(QStringLiteral("^\\s*offset\\s*:\\s*([+-]?\\d+)\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = offset.match(tag);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble() / 1000;
+}
+
+// Word times inside a line ("<00:05.60>"), which only time the words within it.
+QString withoutWordTimes(const QString& text)
+{
+    static const QRegularExpression wordTime(QStringLiteral("<\\d+:\\d+(?:[.,:]\\d+)?>"));
+    if (!text.contains(QLatin1Char('<')))
+        return text;
+    return QString(text).remove(wordTime);
+}
+
+// A byte-order mark is no part of the text (files saved with one, or a JSON string
+// that kept it at its start).
+QString withoutByteOrderMark(const QString& text)
+{
+    return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+}
+
 }
 
 namespace LRCParser {
@@ -50,8 +77,9 @@ QList<LyricsLine> syncedLines(const QString& text)
 {
     static const QRegularExpression newlines(QStringLiteral("[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
     QList<LyricsLine> lines;
+    double earlier = 0;
     for (const QString& raw : text.split(newlines)) {
-        QString rest = trimmedOfSpaces(raw);
+        QString rest = trimmedOfSpaces(withoutByteOrderMark(raw));
         QList<double> moments;
         while (rest.startsWith(QLatin1Char('['))) {
             const qsizetype close = rest.indexOf(QLatin1Char(']'));
@@ -61,10 +89,16 @@ QList<LyricsLine> syncedLines(const QString& text)
             rest = rest.mid(close + 1);
             if (const auto moment = tagMoment(tag))
                 moments.append(*moment);
+            else if (const auto offset = offsetSeconds(tag))
+                earlier = *offset;
         }
-        const QString words = trimmedOfSpaces(rest);
+        const QString words = trimmedOfSpaces(withoutWordTimes(rest));
         for (const double moment : std::as_const(moments))
             lines.append({0, moment, words});
+    }
+    if (earlier != 0) {
+        for (LyricsLine& line : lines)
+            line.timestamp = std::max(0.0, line.timestamp - earlier);
     }
     std::stable_sort(lines.begin(), lines.end(), [](const LyricsLine& a, const LyricsLine& b) { return a.timestamp < b.timestamp; });
     for (qsizetype index = 0; index < lines.size(); ++index)
@@ -84,7 +118,7 @@ Lyrics parse(const std::optional<QString>& synced, const std::optional<QString>&
         if (!texts.isEmpty())
             return {lines, texts.join(QLatin1Char('\n')), true, false};
     }
-    return {{}, plain.value_or(QString()).trimmed(), false, false};
+    return {{}, withoutByteOrderMark(plain.value_or(QString())).trimmed(), false, false};
 }
 
 }

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingAdapter.h"
 
+#include "Logging/Log.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,14 +9,27 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+const QLoggingCategory& nowPlayingAdapterLog()
+{
+    return Log::category(QStringLiteral("NowPlaying"));
+}
+
+}
+
 const std::optional<NowPlayingAdapter>& NowPlayingAdapter::bundled()
 {
     static const std::optional<NowPlayingAdapter> adapter = []() -> std::optional<NowPlayingAdapter> {
         if (!QCoreApplication::instance())
             return std::nullopt;
         const QFileInfo tool(QCoreApplication::applicationDirPath() + QStringLiteral("/kestovan-nowplaying"));
-        if (!tool.isFile() || !tool.isExecutable())
+        if (!tool.isFile() || !tool.isExecutable()) {
+            // Looked up once, so said once.
+            qCWarning(nowPlayingAdapterLog) << "The now-playing tool is missing:" << tool.absoluteFilePath()
+                                            << "- the Music card shows no track";
             return std::nullopt;
+        }
         return NowPlayingAdapter{tool.absoluteFilePath()};
     }();
     return adapter;
