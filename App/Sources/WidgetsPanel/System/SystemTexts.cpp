@@ -15,13 +15,17 @@ QString tr(const char* text)
 }
 
 // 1 to 3 significant places the way byte counts read: whole kilobytes, one place for
-// megabytes, two from gigabytes on, trailing zeros dropped.
+// megabytes, two from gigabytes on, trailing zeros dropped. Counts in 1024s carry the
+// binary unit names (KiB, MiB, GiB…), counts in 1000s the decimal ones (KB, MB, GB…).
 QString byteCount(qint64 bytes, double base)
 {
     const QLocale locale;
+    const bool binary = base == 1024;
+    static const char* const decimalUnits[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
+    static const char* const binaryUnits[] = { "KiB", "MiB", "GiB", "TiB", "PiB", "EiB" };
+    const char* const* units = binary ? binaryUnits : decimalUnits;
     if (bytes == 0)
-        return tr("Zero KB");
-    static const char* const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
+        return binary ? tr("Zero KiB") : tr("Zero KB");
     const double magnitude = std::abs(double(bytes));
     if (magnitude < base)
         return magnitude == 1 ? tr("%1 byte").arg(locale.toString(bytes)) : tr("%1 bytes").arg(locale.toString(bytes));
@@ -265,7 +269,9 @@ QString osText(const std::optional<MachineInfo>& machine)
         return dash();
     if (machine->osBuild.isEmpty())
         return machine->osVersion;
-    return machine->osVersion + QStringLiteral(" (") + machine->osBuild + QLatin1Char(')');
+    if (machine->osVersion.isEmpty())
+        return machine->osBuild;
+    return machine->osVersion + QStringLiteral(" \u00b7 ") + machine->osBuild;
 }
 
 QString uptimeText(double seconds)
@@ -322,7 +328,7 @@ QList<InfoCell> machineStrip(const std::optional<MachineInfo>& machine, const Sy
         { QStringLiteral("memorychip.fill"), tr("Memory"), memoryBytes(physicalMemory), std::nullopt },
         { QStringLiteral("clock.arrow.circlepath"), tr("Uptime"), uptime.isEmpty() ? dash() : uptime, std::nullopt },
         { QStringLiteral("thermometer.medium"), tr("Temperature"), thermalText(detail.thermalState), thermalTint },
-        { QStringLiteral("applelogo"), tr("macOS"), osText(machine), std::nullopt },
+        { QStringLiteral("laptopcomputer"), tr("System"), osText(machine), std::nullopt },
     };
 }
 
