@@ -1,5 +1,9 @@
 #include "Settings/WidgetsPanelPermissionAccess.h"
 
+#include "Workspace/Workspace.h"
+
+#include <QUrl>
+
 #include <qcoro/qcorotask.h>
 
 namespace {
@@ -22,6 +26,14 @@ QString WidgetsPanelPermissionAccess::rawValue(Status status)
         break;
     }
     return QStringLiteral("notDetermined");
+}
+
+bool DesktopWidgetsPanelPermissions::canOpenSettings(const QString& which) const
+{
+    const QString link = which == QLatin1String("calendar") ? WidgetsPanelPermissions::calendarSettingsLink
+        : which == QLatin1String("bluetooth")               ? WidgetsPanelPermissions::bluetoothSettingsLink
+                                                            : WidgetsPanelPermissions::locationSettingsLink;
+    return Workspace::shared().canOpenSettings(QUrl(link));
 }
 
 void DesktopWidgetsPanelPermissions::requestCalendar(std::function<void(Status)> done)

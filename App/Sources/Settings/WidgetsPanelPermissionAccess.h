@@ -23,6 +23,8 @@ public:
     virtual void openCalendarSettings() = 0;
     virtual void openBluetoothSettings() = 0;
     virtual void openLocationSettings() = 0;
+    // Whether this desktop has a settings panel for "calendar", "bluetooth" or "location".
+    virtual bool canOpenSettings(const QString& which) const = 0;
 
     static QString rawValue(Status status); // "notDetermined", "granted", "denied"
 };
@@ -41,4 +43,5 @@ public:
     void openCalendarSettings() override { WidgetsPanelPermissions::openCalendarSettings(); }
     void openBluetoothSettings() override { WidgetsPanelPermissions::openBluetoothSettings(); }
     void openLocationSettings() override { WidgetsPanelPermissions::openLocationSettings(); }
+    bool canOpenSettings(const QString& which) const override;
 };

@@ -289,6 +289,9 @@ TEST_F(SettingsPage_, WidgetsPageAndOnboardingAgreeOnTheSampleSystemsPermissions
     });
     DesktopWidgetsPanelPermissions desktop;
     widgetsPermissionsInUse = &desktop;
+    // A GNOME desktop with its settings program, which has a Bluetooth panel.
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment { DesktopSettingsPanes::Desktop::gnome,
+                                                                                   "/usr/bin/gnome-control-center", {}, false });
     ScriptedScheduler scheduler;
     PermissionsOnboardingModel::Hooks hooks;
     hooks.automationStatus = [] { return QtFuture::makeReadyFuture(PermissionsOnboardingModel::AutomationStatus::notDetermined); };
@@ -316,6 +319,32 @@ TEST_F(SettingsPage_, WidgetsPageAndOnboardingAgreeOnTheSampleSystemsPermissions
 
     host.reset();
     WidgetsPanelPermissions::setLocationManagerFactory([] { return std::unique_ptr<LocationManager>(std::make_unique<SystemLocationManager>()); });
+    Workspace::shared().setSettingsEnvironment(std::nullopt);
+}
+
+// Where no settings panel can change a denied permission, the row says so instead of
+// offering a button that opens nothing.
+TEST_F(SettingsPage_, ADeniedPermissionWithoutASettingsPanelSaysSo)
+{
+    QJsonObject entries = SampleSystem::defaultEntries();
+    entries.insert(QStringLiteral("bluetooth"), QStringLiteral("denied"));
+    const QString path = SampleSystem::pathInHome(home.root());
+    ASSERT_TRUE(SampleSystem::write(path, entries));
+    SampleSystemStandIns standIns(path, nullptr);
+    DesktopWidgetsPanelPermissions desktop;
+    widgetsPermissionsInUse = &desktop;
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment {});
+
+    open(SettingsPage::widgetsPanel);
+    QQuickItem* bluetoothRow = find("permissionRow_bluetooth");
+    ASSERT_TRUE(bluetoothRow);
+    EXPECT_FALSE(QuickItems::named(bluetoothRow, "permissionButton", QuickItems::Among::shown));
+    QQuickItem* label = QuickItems::named(bluetoothRow, "noSettingsPanelLabel", QuickItems::Among::shown);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), "Denied \u00b7 no settings panel here");
+
+    host.reset();
+    Workspace::shared().setSettingsEnvironment(std::nullopt);
 }
 
 TEST_F(SettingsPage_, AppsWithoutConnectorsShowsTheNoteAndResetsTheQuickReactions)

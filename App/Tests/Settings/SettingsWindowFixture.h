@@ -85,6 +85,7 @@ struct SettingsScriptedWidgetsPermissions final : WidgetsPanelPermissionAccess {
     void openCalendarSettings() override { opened.append("calendar"); }
     void openBluetoothSettings() override { opened.append("bluetooth"); }
     void openLocationSettings() override { opened.append("location"); }
+    bool canOpenSettings(const QString&) const override { return true; }
 
     Status calendarStatus = Status::notDetermined;
     Status bluetoothStatus = Status::granted;
