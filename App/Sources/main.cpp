@@ -163,7 +163,7 @@ int main(int argc, char** argv)
                                                       Screens::shared(), GlobalEventMonitor::shared(), displayTickers(),
                                                       [] { return WidgetProviders::make(UserDefaults::standard()); } },
                              HotKeyCenter::shared(), MainQueue::system(), widgetsSwipe);
-    DesktopWidgetsPanelPermissions widgetsPermissions(CalendarService::shared());
+    DesktopWidgetsPanelPermissions widgetsPermissions;
     // The settings window opens the setup window, whose "Continue" opens the settings: the setup
     // window reaches the settings through this pointer, set as soon as both exist.
     SettingsWindowController* settingsWindow = nullptr;

@@ -495,6 +495,11 @@ void SettingsContent::openWidgetsPermissionSettings(const QString& which)
         permissions.openLocationSettings();
 }
 
+bool SettingsContent::canOpenWidgetsPermissionSettings(const QString& which) const
+{
+    return m_environment.widgetsPermissions.canOpenSettings(which);
+}
+
 // Apps
 
 bool SettingsContent::isAppsTabAtDefaults() const

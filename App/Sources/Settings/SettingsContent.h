@@ -136,6 +136,8 @@ public:
     Q_INVOKABLE void refreshWidgetsPermissions();
     Q_INVOKABLE void requestWidgetsPermission(const QString& which);
     Q_INVOKABLE void openWidgetsPermissionSettings(const QString& which);
+    // Whether a settings panel here can change the permission (else the page says so).
+    Q_INVOKABLE bool canOpenWidgetsPermissionSettings(const QString& which) const;
 
     // Apps.
     bool isAppsTabAtDefaults() const;

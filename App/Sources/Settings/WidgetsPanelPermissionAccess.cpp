@@ -1,38 +1,16 @@
 #include "Settings/WidgetsPanelPermissionAccess.h"
 
-#include "CalendarKit/CalendarService.h"
 #include "Workspace/Workspace.h"
 
-#include <QPointer>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
 namespace {
 
-void openPrivacyPane(const char* pane)
+QCoro::Task<> requestWidgetsCalendarAccess(std::function<void(WidgetsPanelPermissionAccess::Status)> done)
 {
-    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?") + QLatin1String(pane)));
-}
-
-WidgetsPanelPermissionAccess::Status statusOfCalendar(CalendarService::Access access)
-{
-    switch (access) {
-    case CalendarService::Access::granted:
-        return WidgetsPanelPermissionAccess::Status::granted;
-    case CalendarService::Access::denied:
-        return WidgetsPanelPermissionAccess::Status::denied;
-    case CalendarService::Access::notDetermined:
-        break;
-    }
-    return WidgetsPanelPermissionAccess::Status::notDetermined;
-}
-
-QCoro::Task<> requestWidgetsCalendarAccess(QPointer<CalendarService> calendar, std::function<void(WidgetsPanelPermissionAccess::Status)> done)
-{
-    co_await calendar->requestAccess();
-    if (calendar)
-        done(statusOfCalendar(calendar->access()));
+    done(co_await WidgetsPanelPermissions::requestCalendar());
 }
 
 }
@@ -50,27 +28,15 @@ QString WidgetsPanelPermissionAccess::rawValue(Status status)
     return QStringLiteral("notDetermined");
 }
 
-WidgetsPanelPermissionAccess::Status DesktopWidgetsPanelPermissions::calendar() const
+bool DesktopWidgetsPanelPermissions::canOpenSettings(const QString& which) const
 {
-    return statusOfCalendar(m_calendar.access());
+    const QString link = which == QLatin1String("calendar") ? WidgetsPanelPermissions::calendarSettingsLink
+        : which == QLatin1String("bluetooth")               ? WidgetsPanelPermissions::bluetoothSettingsLink
+                                                            : WidgetsPanelPermissions::locationSettingsLink;
+    return Workspace::shared().canOpenSettings(QUrl(link));
 }
 
 void DesktopWidgetsPanelPermissions::requestCalendar(std::function<void(Status)> done)
 {
-    requestWidgetsCalendarAccess(&m_calendar, std::move(done));
-}
-
-void DesktopWidgetsPanelPermissions::openCalendarSettings()
-{
-    openPrivacyPane("Privacy_Calendars");
-}
-
-void DesktopWidgetsPanelPermissions::openBluetoothSettings()
-{
-    openPrivacyPane("Privacy_Bluetooth");
-}
-
-void DesktopWidgetsPanelPermissions::openLocationSettings()
-{
-    openPrivacyPane("Privacy_LocationServices");
+    requestWidgetsCalendarAccess(std::move(done));
 }

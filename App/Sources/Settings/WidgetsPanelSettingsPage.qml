@@ -21,9 +21,11 @@ Column {
         property string status: "notDetermined"
         colorScheme: page.colorScheme
         objectName: "permissionRow_" + which
+        // Denied, with no settings panel here to change it: said, not a button that opens nothing.
+        readonly property bool noPanel: status === "denied" && !page.content.canOpenWidgetsPermissionSettings(which)
         Item {
-            width: status === "granted" ? grantedLabel.width : askButton.width
-            height: status === "granted" ? grantedLabel.height : askButton.height
+            width: status === "granted" ? grantedLabel.width : permissionRow.noPanel ? noPanelLabel.width : askButton.width
+            height: status === "granted" ? grantedLabel.height : permissionRow.noPanel ? noPanelLabel.height : askButton.height
             Row {
                 id: grantedLabel
                 objectName: "grantedLabel"
@@ -32,10 +34,18 @@ Column {
                 SymbolImage { anchors.verticalCenter: parent.verticalCenter; width: 13; height: 13; name: "checkmark.circle.fill"; color: kit.success }
                 Text { text: qsTr("Granted"); font.pixelSize: 12; color: kit.success }
             }
+            Text {
+                id: noPanelLabel
+                objectName: "noSettingsPanelLabel"
+                visible: permissionRow.noPanel
+                text: qsTr("Denied · no settings panel here")
+                font.pixelSize: 12
+                color: kit.textSecondary
+            }
             SetupCapsuleButton {
                 id: askButton
                 objectName: "permissionButton"
-                visible: permissionRow.status !== "granted"
+                visible: permissionRow.status !== "granted" && !permissionRow.noPanel
                 colorScheme: page.colorScheme
                 text: permissionRow.status === "denied" ? qsTr("Open System Settings…") : qsTr("Allow Access")
                 onClicked: {

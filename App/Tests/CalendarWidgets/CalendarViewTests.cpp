@@ -141,7 +141,10 @@ TEST_F(CalendarViewFixture, TheCardsAccessStates)
     provider->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("calendarDenied") != nullptr; }, 5000));
     EXPECT_EQ(item("reminder-invoice"), nullptr);
-    ASSERT_TRUE(click("allowCalendarAccess"));
+    // No desktop has a panel for calendar access: the card says so instead of a button
+    // that opens nothing.
+    EXPECT_EQ(item("allowCalendarAccess"), nullptr);
+    EXPECT_EQ(text("calendarNoSettings"), "No settings panel on this desktop grants it.");
     EXPECT_EQ(store->detailPanel()->contentName(), "");
 }
 
@@ -216,6 +219,8 @@ TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
     provider->start();
     load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     EXPECT_NE(item("calendarPanelDenied"), nullptr);
+    EXPECT_EQ(item("allowCalendarAccess"), nullptr);
+    EXPECT_NE(item("calendarNoSettings"), nullptr);
     EXPECT_EQ(item("monthGrid"), nullptr);
     EXPECT_NE(item("openCalendar"), nullptr);
     EXPECT_NE(item("openReminders"), nullptr);
@@ -285,6 +290,31 @@ TEST_F(CalendarViewFixture, TheDayProgressCardFollowsTheWorkingDay)
     EXPECT_EQ(item("endDot"), nullptr);
     EXPECT_EQ(item("ringCenterSymbol")->property("name"), "checkmark");
     EXPECT_EQ(fills(hourPills(item("hourBar"))), QList<double>(9, 1));
+}
+
+// The panel's date card turns at midnight while the panel stays open, and its timeline
+// sleeps while the panel is hidden.
+TEST_F(CalendarViewFixture, TheDateCardTurnsAtMidnight)
+{
+    load("Chrome/DateHeader.qml", {});
+    EXPECT_EQ(text("weekday"), "Wednesday");
+    EXPECT_EQ(text("dayAndMonth"), "May 15");
+    time->advanceTo(F::local(5, 15, 23, 59));
+    EXPECT_EQ(text("dayAndMonth"), "May 15");
+    time->advanceTo(F::local(5, 16, 0, 0));
+    EXPECT_EQ(text("weekday"), "Thursday");
+    EXPECT_EQ(text("dayAndMonth"), "May 16");
+    // A second midnight: the minute keeps coming back.
+    time->advanceTo(F::local(5, 17, 0, 1));
+    EXPECT_EQ(text("weekday"), "Friday");
+    EXPECT_EQ(text("dayAndMonth"), "May 17");
+
+    // Hidden, it waits for nothing; shown again, it takes the day at once.
+    view.rootObject()->setProperty("isShown", false);
+    EXPECT_EQ(time->pendingWakes(), 0);
+    time->advanceTo(F::local(5, 18, 9, 0));
+    view.rootObject()->setProperty("isShown", true);
+    EXPECT_EQ(text("dayAndMonth"), "May 18");
 }
 
 TEST_F(CalendarViewFixture, TheDayProgressCardRedrawsWhenTheHoursChange)

@@ -199,8 +199,9 @@ TEST_F(SystemReaders, MachineDescription)
                                "processor\t: 1\nmodel name\t: 13th Gen Intel(R) Core(TM) i7-1365U\n\nprocessor\t: 2\n");
     root.write("sys/devices/cpu_core/cpus", "0-1\n");
     root.write("sys/devices/cpu_atom/cpus", "2\n");
-    root.write("etc/os-release", "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n");
+    root.write("etc/os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n");
     root.write("proc/sys/kernel/osrelease", "6.1.0-18-amd64\n");
+    root.write("proc/sys/kernel/ostype", "Linux\n");
     const auto machine = counters().machine();
     EXPECT_EQ(machine.modelName, "ThinkPad X1 Carbon Gen 11");
     EXPECT_EQ(machine.modelIdentifier, "ThinkPad X1");
@@ -208,8 +209,8 @@ TEST_F(SystemReaders, MachineDescription)
     EXPECT_EQ(machine.cores, 3);
     EXPECT_EQ(machine.performanceCores, 2);
     EXPECT_EQ(machine.efficiencyCores, 1);
-    EXPECT_EQ(machine.osVersion, "12");
-    EXPECT_EQ(machine.osBuild, "6.1.0-18-amd64");
+    EXPECT_EQ(machine.osVersion, "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(machine.osBuild, "Linux 6.1.0-18-amd64");
 
     MachineRoot empty;
     const auto bare = MachineCounters(empty.path()).machine();
@@ -218,6 +219,24 @@ TEST_F(SystemReaders, MachineDescription)
     EXPECT_GT(bare.cores, 0);
     EXPECT_EQ(bare.performanceCores, 0);
     EXPECT_EQ(bare.efficiencyCores, 0);
+
+    EXPECT_EQ(bare.osVersion, "Linux") << "no os-release: the format's default name";
+
+    // The name as os-release files write it: quoted or not, escaped, or only in parts.
+    const struct {
+        const char* file;
+        const char* name;
+    } releases[] = {
+        { "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\n", "Debian GNU/Linux 12 (bookworm)" },
+        { "NAME=Fedora\nPRETTY_NAME='Fedora Linux 40 (Workstation Edition)'\n", "Fedora Linux 40 (Workstation Edition)" },
+        { "PRETTY_NAME=\"A \\\"quoted\\\" \\$name\"\n", "A \"quoted\" $name" },
+        { "# comment\nNAME=\"Arch Linux\"\nVERSION_ID=rolling\n", "Arch Linux rolling" },
+        { "NAME=Alpine\n", "Alpine" },
+        { "PRETTY_NAME=\"\"\nBUILD_ID=x\n", "Linux" },
+        { "", "Linux" },
+    };
+    for (const auto& row : releases)
+        EXPECT_EQ(MachineCounters::osName(row.file), row.name) << row.file;
 
     EXPECT_EQ(MachineCounters::countCpuList("0-3,8,10-11"), 7);
     EXPECT_EQ(MachineCounters::countCpuList("3-1"), 0);

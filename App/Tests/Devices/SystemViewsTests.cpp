@@ -93,7 +93,7 @@ TEST_F(SystemCardAndPanel, TheCardShowsTheRingsAndTogglesTheDetail)
     ASSERT_TRUE(card);
     EXPECT_EQ(card->objectName(), "systemWidget");
     EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing0"), "ringDetail")), QString(QChar(0x2013)));
-    EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing1"), "ringDetail")), "12 GB");
+    EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing1"), "ringDetail")), "12 GiB");
 
     // The next reading shows without any help from the view.
     root.write("proc/stat", "cpu 150 0 150 900 0 0 0 0\n");
@@ -104,7 +104,6 @@ TEST_F(SystemCardAndPanel, TheCardShowsTheRingsAndTogglesTheDetail)
     click(*view, QuickItems::named(card, "systemMoreButton"));
     EXPECT_EQ(content(), "system");
     ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(card, "systemMoreLabel")) == QString("Hide"); }, 5000));
-    EXPECT_TRUE(store->detailPanel()->cardFrame(DetailContent::system));
     click(*view, QuickItems::named(card, "systemRing2")); // anywhere on the card toggles
     EXPECT_EQ(content(), "");
     ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(card, "systemMoreLabel")) == QString("More"); }, 5000));
@@ -137,7 +136,7 @@ TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)
     }
     ASSERT_EQ(values.size(), 6);
     EXPECT_EQ(values[0], "Mac");
-    EXPECT_EQ(values[2], "16 GB");
+    EXPECT_EQ(values[2], "16 GiB");
 
     // Seven tiles (no battery here); no per-core section and no apps before a second reading.
     QQuickItem* grid = QuickItems::named(panel, "metricGrid");

@@ -83,6 +83,27 @@ TEST_F(LyricsLookupTest, AHitFromTheCacheEndsTheLookup)
     EXPECT_EQ(request.header("User-Agent"), LrclibLookup::userAgent());
 }
 
+// A redirect on this machine is followed; one to plain HTTP elsewhere fails that request
+// (and the lookup goes on to the next endpoint) without going there.
+TEST_F(LyricsLookupTest, RedirectsAreFollowedOnlyToAnAddressTheServiceRuleTakes)
+{
+    server.setDefault("/mirror/get-cached", Answer::json(recordJSON("Moved", "[00:01]Moved")));
+    server.enqueue("/api/get-cached", Answer::json("", 301, {{"Location", server.url("/mirror/get-cached").toString().toUtf8()}}));
+    auto result = lookUp(song);
+    ASSERT_TRUE(result && *result);
+    EXPECT_EQ((*result)->kind, LyricsState::Kind::loaded);
+    EXPECT_EQ(server.requests("/mirror/get-cached").size(), 1);
+
+    server.clearRequests();
+    server.enqueue("/api/get-cached", Answer::json("", 302, {{"Location", "http://lyrics.invalid/api/get-cached"}}));
+    server.enqueue("/api/get", Answer::json("", 307, {{"Location", "http://10.0.0.1/api/get"}}));
+    server.enqueue("/api/search", Answer::json("", 302, {{"Location", "http://lyrics.invalid/api/search"}}));
+    result = lookUp(song);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->has_value()) << "three failed requests, no definite answer";
+    EXPECT_EQ(server.requests().size(), 3);
+}
+
 TEST_F(LyricsLookupTest, MissesAndFailuresDecideBetweenUnavailableAndNothing)
 {
     struct Case {

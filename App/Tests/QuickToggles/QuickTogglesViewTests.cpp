@@ -161,7 +161,6 @@ TEST_F(QuickTogglesViewFixture, TheInfoButtonOpensClosesAndTakesOverTheDetail)
     load("QuickTogglesWidget.qml", QSize(352, 158));
     ASSERT_TRUE(click("quickTogglesInfo"));
     EXPECT_EQ(detail(), QStringLiteral("quickToggles"));
-    EXPECT_TRUE(store->detailPanel()->cardFrame(DetailContent::quickToggles).has_value());
     ASSERT_TRUE(click("quickTogglesInfo"));
     EXPECT_EQ(detail(), QString());
     store->detailPanel()->setContent(DetailContent::screenTime);

@@ -1,10 +1,15 @@
 #include "SettingsWindowFixture.h"
 
 #include "Connectors/Slack/SlackReactionCatalog.h"
+#include "Onboarding/SampleSystemStandIns.h"
+#include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
+#include "Scheduler/Scheduler.h"
 #include "Settings/FeedbackPageModel.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonObject>
+#include <QFuture>
 
 using SettingsPage_ = SettingsWindowFixture;
 
@@ -265,6 +270,81 @@ TEST_F(SettingsPage_, WidgetsPageIsInertWhileOffResetsItsSixSettingsAndRereadsPe
     EXPECT_EQ(content().widgetsLocationStatus(), "granted");
     EXPECT_EQ(QuickItems::named(calendarRow, "permissionButton", QuickItems::Among::shown)->property("text").toString(),
               "Open System Settings…");
+}
+
+// The Widgets page and the onboarding read the widgets' permissions from one place: over the
+// sample home's system with Bluetooth denied both say denied, and both follow its change.
+TEST_F(SettingsPage_, WidgetsPageAndOnboardingAgreeOnTheSampleSystemsPermissions)
+{
+    QJsonObject entries = SampleSystem::defaultEntries();
+    entries.insert(QStringLiteral("bluetooth"), QStringLiteral("denied"));
+    const QString path = SampleSystem::pathInHome(home.root());
+    ASSERT_TRUE(SampleSystem::write(path, entries));
+    SampleSystemStandIns standIns(path, nullptr);
+    LocationAuthorization location = LocationAuthorization::denied;
+    WidgetsPanelPermissions::setLocationManagerFactory([&location] {
+        auto manager = std::make_unique<ScriptedLocationManager>();
+        manager->authorization = location;
+        return std::unique_ptr<LocationManager>(std::move(manager));
+    });
+    DesktopWidgetsPanelPermissions desktop;
+    widgetsPermissionsInUse = &desktop;
+    // A GNOME desktop with its settings program, which has a Bluetooth panel.
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment { DesktopSettingsPanes::Desktop::gnome,
+                                                                                   "/usr/bin/gnome-control-center", {}, false });
+    ScriptedScheduler scheduler;
+    PermissionsOnboardingModel::Hooks hooks;
+    hooks.automationStatus = [] { return QtFuture::makeReadyFuture(PermissionsOnboardingModel::AutomationStatus::notDetermined); };
+    PermissionsOnboardingModel onboardingModel(scheduler, preferences, hooks);
+
+    open(SettingsPage::widgetsPanel);
+    onboardingModel.checkAllPermissions();
+    EXPECT_EQ(content().widgetsBluetoothStatus(), "denied");
+    EXPECT_EQ(onboardingModel.status(OnboardingItemID::widgetsPanelBluetooth), OnboardingPermissionStatus::denied);
+    QQuickItem* bluetoothRow = find("permissionRow_bluetooth");
+    ASSERT_TRUE(bluetoothRow);
+    QQuickItem* button = QuickItems::named(bluetoothRow, "permissionButton", QuickItems::Among::shown);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->property("text").toString(), "Open System Settings…");
+    EXPECT_EQ(content().widgetsLocationStatus(), "denied") << "not granted for want of asking";
+
+    standIns.system().setEntry(QStringLiteral("bluetooth"), QStringLiteral("allowed"));
+    location = LocationAuthorization::authorizedWhenInUse;
+    content().applicationBecameActive();
+    onboardingModel.checkAllPermissions();
+    EXPECT_EQ(content().widgetsBluetoothStatus(), "granted");
+    EXPECT_EQ(onboardingModel.status(OnboardingItemID::widgetsPanelBluetooth), OnboardingPermissionStatus::granted);
+    EXPECT_TRUE(QuickItems::named(bluetoothRow, "grantedLabel", QuickItems::Among::shown));
+    EXPECT_EQ(content().widgetsLocationStatus(), "granted");
+
+    host.reset();
+    WidgetsPanelPermissions::setLocationManagerFactory([] { return std::unique_ptr<LocationManager>(std::make_unique<SystemLocationManager>()); });
+    Workspace::shared().setSettingsEnvironment(std::nullopt);
+}
+
+// Where no settings panel can change a denied permission, the row says so instead of
+// offering a button that opens nothing.
+TEST_F(SettingsPage_, ADeniedPermissionWithoutASettingsPanelSaysSo)
+{
+    QJsonObject entries = SampleSystem::defaultEntries();
+    entries.insert(QStringLiteral("bluetooth"), QStringLiteral("denied"));
+    const QString path = SampleSystem::pathInHome(home.root());
+    ASSERT_TRUE(SampleSystem::write(path, entries));
+    SampleSystemStandIns standIns(path, nullptr);
+    DesktopWidgetsPanelPermissions desktop;
+    widgetsPermissionsInUse = &desktop;
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment {});
+
+    open(SettingsPage::widgetsPanel);
+    QQuickItem* bluetoothRow = find("permissionRow_bluetooth");
+    ASSERT_TRUE(bluetoothRow);
+    EXPECT_FALSE(QuickItems::named(bluetoothRow, "permissionButton", QuickItems::Among::shown));
+    QQuickItem* label = QuickItems::named(bluetoothRow, "noSettingsPanelLabel", QuickItems::Among::shown);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), "Denied \u00b7 no settings panel here");
+
+    host.reset();
+    Workspace::shared().setSettingsEnvironment(std::nullopt);
 }
 
 TEST_F(SettingsPage_, AppsWithoutConnectorsShowsTheNoteAndResetsTheQuickReactions)

@@ -85,6 +85,7 @@ struct SettingsScriptedWidgetsPermissions final : WidgetsPanelPermissionAccess {
     void openCalendarSettings() override { opened.append("calendar"); }
     void openBluetoothSettings() override { opened.append("bluetooth"); }
     void openLocationSettings() override { opened.append("location"); }
+    bool canOpenSettings(const QString&) const override { return true; }
 
     Status calendarStatus = Status::notDetermined;
     Status bluetoothStatus = Status::granted;
@@ -138,7 +139,7 @@ protected:
     SettingsEnvironment environment()
     {
         SettingsEnvironment made { preferences, language, launchAtLogin, *updater, picture, sounds, *calendar, widgets,
-                                   widgetsPermissions, onboarding, navigation, screens, activation, [this] { ++widgetEdits; } };
+                                   *widgetsPermissionsInUse, onboarding, navigation, screens, activation, [this] { ++widgetEdits; } };
         made.loginItemStatus = [this] { return loginStatus; };
         made.choosePicture = [this] { return chosenPicture; };
         made.relaunch = [this] { ++relaunches; };
@@ -240,6 +241,8 @@ protected:
     std::unique_ptr<CalendarService> calendar = std::make_unique<CalendarService>(std::unique_ptr<CalendarStore>(calendarStore), clock);
     WidgetsPanelSettings widgets { home.defaults() };
     SettingsScriptedWidgetsPermissions widgetsPermissions;
+    // What the window reads the widgets' permissions from (a test may hand it the desktop's).
+    WidgetsPanelPermissionAccess* widgetsPermissionsInUse = &widgetsPermissions;
     SettingsRecordingOnboarding onboarding;
     SettingsNavigation navigation;
     ScriptedScreens screens { { ScriptedScreens::screen(QStringLiteral("laptop"), QRectF(0, 0, 1440, 900), 25) } };

@@ -120,17 +120,20 @@ TEST(OpenMeteo, MappingSkipsIncompleteEntriesAndFillsDefaults)
     EXPECT_EQ(data.pressureHpa, 1016.3);
     EXPECT_EQ(data.code, 2);
 
-    // Hours 0, 2, 3 have temperatures; 1 is null and 4 lies beyond the array.
-    ASSERT_EQ(data.hourly.size(), 3);
+    // Every hour with a time stays: 1 has a null temperature and 4 lies beyond the arrays.
+    ASSERT_EQ(data.hourly.size(), 5);
     EXPECT_EQ(data.hourly[0], (WeatherHour{lisbonAt(june1, QTime(0, 0)), 17.0, 1, 0.0, true}));
-    EXPECT_EQ(data.hourly[1], (WeatherHour{lisbonAt(june1, QTime(2, 0)), 16.0, 0, 30.0, false})) << "code null: 0; is_day 2: night";
-    EXPECT_EQ(data.hourly[2], (WeatherHour{lisbonAt(june1, QTime(3, 0)), 15.5, 0, std::nullopt, true})) << "is_day null: day";
+    EXPECT_EQ(data.hourly[1], (WeatherHour{lisbonAt(june1, QTime(1, 0)), std::nullopt, 2, std::nullopt, false}))
+        << "temperature null: kept without one";
+    EXPECT_EQ(data.hourly[2], (WeatherHour{lisbonAt(june1, QTime(2, 0)), 16.0, 0, 30.0, false})) << "code null: 0; is_day 2: night";
+    EXPECT_EQ(data.hourly[3], (WeatherHour{lisbonAt(june1, QTime(3, 0)), 15.5, 0, std::nullopt, true})) << "is_day null: day";
+    EXPECT_EQ(data.hourly[4], (WeatherHour{lisbonAt(june1, QTime(4, 0)), std::nullopt, 0, std::nullopt, true}));
 
     // Day 2 has no minimum.
     ASSERT_EQ(data.daily.size(), 2);
     EXPECT_EQ(data.daily[0], (WeatherDay{lisbonAt(june1, QTime(0, 0)), 3, 24, 15, 10.0, 7.2,
                                          lisbonAt(june1, QTime(6, 12)), std::nullopt}));
-    EXPECT_EQ(data.daily[1].code, 0);
+    EXPECT_EQ(data.daily[1].code, WeatherConditions::noCode) << "no code: unknown, not clear";
     EXPECT_EQ(data.daily[1].sunrise, std::nullopt) << "a bare time is no date";
     EXPECT_EQ(data.daily[1].sunset, std::nullopt) << "beyond the sunset array";
     EXPECT_EQ(data.daily[1].uvIndexMax, std::nullopt);

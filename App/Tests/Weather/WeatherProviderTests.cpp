@@ -4,6 +4,7 @@
 #include "WeatherRecordings.h"
 #include "Workspace/Workspace.h"
 #include "WidgetsPanel/Weather/Data/ForecastWeatherProvider.h"
+#include "WidgetsPanel/Weather/Data/WeatherHttp.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -367,4 +368,54 @@ TEST(WeatherProblem, FailuresMapToProblems)
         EXPECT_EQ(WeatherProblems::forFailure(failure), problem) << int(failure.kind) << ' ' << failure.code;
     EXPECT_EQ(WeatherProblems::message(Problem::locationDenied), QString::fromUtf8("Kestovan can\u2019t see your location."));
     EXPECT_EQ(WeatherProblems::message(Problem::failed), QString::fromUtf8("Weather couldn\u2019t be loaded."));
+}
+
+// A redirect is followed only to an address the service's own must be (HTTPS, or plain HTTP
+// to this machine); any other ends the request as a bad answer, and the request never goes
+// there.
+TEST(WeatherHttp, FollowsARedirectOnlyToAnAddressTheServiceRuleTakes)
+{
+    StubHttpServer server;
+    ASSERT_NE(server.start(), 0);
+    server.setDefault("/moved", Answer::json(R"({"moved":true})"));
+    enum class Outcome { body, refused, transferFailed };
+    const struct {
+        const char* what;
+        QString location;
+        Outcome outcome;
+    } cases[] = {
+        {"plain http to this machine", server.url("/moved").toString(), Outcome::body},
+        {"a relative address", "/moved", Outcome::body},
+        {"plain http elsewhere", "http://weather.invalid/moved", Outcome::refused},
+        {"plain http into the local network", "http://192.168.0.1/moved", Outcome::refused},
+        // HTTPS is taken anywhere; the stub speaks no TLS, so the transfer then fails.
+        {"https", QString("https://127.0.0.1:%1/moved").arg(server.port()), Outcome::transferFailed},
+    };
+    for (const auto& c : cases) {
+        server.clearRequests();
+        server.enqueue("/start", Answer::json("", 302, {{"Location", c.location.toUtf8()}}));
+        WeatherLimits limits;
+        limits.overallTimeoutMs = 8000;
+        WeatherHttp http(limits);
+        std::optional<WeatherHttp::Result> result;
+        http.get(server.url("/start"), [&](WeatherHttp::Result answer) { result = std::move(answer); });
+        ASSERT_TRUE(Waiting::until([&] { return result.has_value(); })) << c.what;
+        switch (c.outcome) {
+        case Outcome::body:
+            ASSERT_TRUE(std::holds_alternative<QByteArray>(*result)) << c.what;
+            EXPECT_EQ(std::get<QByteArray>(*result), R"({"moved":true})") << c.what;
+            EXPECT_EQ(server.requests("/moved").size(), 1) << c.what;
+            break;
+        case Outcome::refused:
+            ASSERT_TRUE(std::holds_alternative<WeatherFailure>(*result)) << c.what;
+            EXPECT_EQ(std::get<WeatherFailure>(*result), (WeatherFailure{WeatherFailure::Kind::badResponse, 302})) << c.what;
+            EXPECT_EQ(server.requests().size(), 1) << c.what;
+            break;
+        case Outcome::transferFailed:
+            ASSERT_TRUE(std::holds_alternative<WeatherFailure>(*result)) << c.what;
+            EXPECT_EQ(std::get<WeatherFailure>(*result).kind, WeatherFailure::Kind::network) << c.what;
+            EXPECT_TRUE(server.requests("/moved").isEmpty()) << c.what;
+            break;
+        }
+    }
 }

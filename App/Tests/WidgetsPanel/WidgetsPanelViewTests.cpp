@@ -3,6 +3,8 @@
 
 #include <QQuickItem>
 
+#include <cmath>
+
 // The panel's view, clicked as a user would (offscreen), with every widget a placeholder.
 namespace {
 
@@ -109,6 +111,66 @@ TEST_F(WidgetsPanelViewTest, APlaceholdersDetailOpensBesideItsCardAndClosesIntoI
     EXPECT_FALSE(detail.isAttached());
 }
 
+// The detail follows its card when the column reflows: the card above goes, or the card
+// itself moves down; the caret keeps pointing at the card's middle.
+TEST_F(WidgetsPanelViewTest, TheDetailFollowsItsCardWhenTheColumnReflows)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "system", "note" }));
+    openPanel();
+    ASSERT_TRUE(click(window(), "placeholder-system"));
+    ASSERT_EQ(store().detailPanel()->content(), DetailContent::system);
+    DetailPanelController& detail = controller().detailPanel();
+    const auto caretY = [&] { return detail.window().frame().y() + store().detailPanel()->caretCenterY(); };
+    const auto cardMiddle = [&] {
+        return window().frame().y() + frameInWindow(item(window(), "placeholder-system")).center().y();
+    };
+    const auto follows = [&] { return std::abs(caretY() - cardMiddle()) < 0.5; };
+    EXPECT_TRUE(follows());
+    const double before = cardMiddle();
+
+    ASSERT_TRUE(click(window(), "editWidgetsButton"));
+    QQuickItem* weather = item(window(), "widget-weather");
+    ASSERT_NE(weather, nullptr);
+    QQuickItem* badge = find(weather, "removeBadge");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return badge->isVisible() && badge->scale() == 1; }, 5000));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, frameInWindow(badge).center().toPoint());
+    ASSERT_EQ(store().layout()->widgetNames(), QStringList({ "system", "note" }));
+    ASSERT_EQ(store().detailPanel()->content(), DetailContent::system) << "the other card's removal leaves it open";
+    // The column glides the card up; the caret keeps to it all the way.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cardMiddle() < before - 150; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(follows, 5000)) << "caret at " << caretY() << ", card middle at " << cardMiddle();
+
+    // Moving the card itself down.
+    const double raised = cardMiddle();
+    store().layout()->moveBy("system", 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cardMiddle() > raised + 150; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(follows, 5000)) << "caret at " << caretY() << ", card middle at " << cardMiddle();
+}
+
+// The card chrome reports each card's frame for every detail the card opens (the music card
+// two), and none for cards without a detail.
+TEST_F(WidgetsPanelViewTest, TheChromeReportsEveryDetailsCardFrame)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "music", "batteries", "quickToggles" }));
+    openPanel();
+    const struct {
+        const char* card;
+        DetailContent content;
+    } cases[] = {
+        { "placeholder-music", DetailContent::lyrics },
+        { "placeholder-music", DetailContent::audioOutput },
+        { "placeholder-quickToggles", DetailContent::quickToggles },
+    };
+    for (const auto& c : cases) {
+        QQuickItem* card = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (card = item(window(), c.card)) != nullptr; })) << c.card;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store().detailPanel()->cardFrame(c.content) == frameInWindow(card); }))
+            << c.card << " " << int(c.content);
+    }
+    EXPECT_FALSE(store().detailPanel()->cardFrame(DetailContent::system)) << "no system card";
+}
+
 TEST_F(WidgetsPanelViewTest, EditModeRemovesAddsAndReordersWidgets)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries" }));
@@ -126,6 +188,11 @@ TEST_F(WidgetsPanelViewTest, EditModeRemovesAddsAndReordersWidgets)
     ASSERT_NE(badge, nullptr);
     QTest::mouseClick(&window(), Qt::LeftButton, {}, frameInWindow(badge).center().toPoint());
     EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "batteries", "note" }));
+    // The cards below glide up into the gap, right under the date card.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* batteries = item(window(), "placeholder-batteries");
+        return batteries && std::abs(frameInWindow(batteries).top() - frameInWindow(item(window(), "dateCard")).bottom() - 10) < 6;
+    }, 5000));
 
     // A click on a card while editing is the edit surface's: no detail opens.
     ASSERT_TRUE(click(window(), "placeholder-note"));

@@ -4,6 +4,8 @@
 #include "Workspace/Workspace.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -32,6 +34,7 @@ protected:
         workspace().clearOpenedURLs();
         workspace().setRunningApplications({});
         workspace().setURLOpener({});
+        workspace().setSettingsLauncher({});
         workspace().setScriptedOpenAnswer({});
     }
 
@@ -130,6 +133,8 @@ TEST_F(WorkspaceFixture, TheAnswerIsWhetherSomethingTookTheLink)
 // Links go to the desktop's handler, also when asked from a worker thread.
 TEST(DesktopLinkOpener, HandsTheLinkToTheDesktopsHandler)
 {
+    // No launcher: QDesktopServices and the handler registered here decide.
+    DesktopLinkOpener::setLauncher(QString());
     LinkHandler handler;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &handler, "take");
     EXPECT_TRUE(DesktopLinkOpener::open(QUrl("https://example.com/here")));
@@ -140,6 +145,48 @@ TEST(DesktopLinkOpener, HandsTheLinkToTheDesktopsHandler)
     EXPECT_TRUE(openedFromWorker);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(handler.urls, QList<QUrl>({ QUrl("https://example.com/here"), QUrl("https://example.com/worker") }));
+    DesktopLinkOpener::setLauncher(std::nullopt);
+}
+
+// The launcher's exit status is the answer: one that found nothing to open the link with
+// fails the open, and the workspace does not report it as taken.
+TEST_F(WorkspaceFixture, AnOpenIsDoneOnlyWhenTheLauncherSucceeded)
+{
+    const auto script = [&](const QString& name, const QByteArray& body) {
+        const QString path = home.root() + "/bin/" + name;
+        home.writeFile(path, "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    };
+    const QString file = home.root() + "/note.txt";
+    home.writeFile(file, "note");
+    const QString record = home.root() + "/opened";
+    const struct {
+        const char* what;
+        QString launcher;
+        bool taken;
+    } cases[] = {
+        { "opened", script("opens", "echo \"$1\" >> '" + record.toUtf8() + "'\nexit 0\n"), true },
+        { "no method available", script("refuses", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"), false },
+        { "a launcher that cannot start", home.root() + "/bin/missing", false },
+    };
+    DesktopLinkOpener::install();
+    for (const auto& c : cases) {
+        DesktopLinkOpener::setLauncher(c.launcher);
+        EXPECT_EQ(workspace().openURL(QUrl::fromLocalFile(file)), c.taken) << c.what;
+        EXPECT_EQ(workspace().openURL(QUrl("https://example.com/page")), c.taken) << c.what;
+    }
+    QFile opened(record);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll(), QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).toUtf8() + "\nhttps://example.com/page\n")
+        << "the launcher got each link";
+
+    // A launcher that stays with what it opened is not waited for beyond the patience.
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(DesktopLinkOpener::runLauncher(script("stays", "sleep 5\n"), { "x" }, 300));
+    EXPECT_LT(waited.elapsed(), 4000);
+    DesktopLinkOpener::setLauncher(std::nullopt);
 }
 
 TEST_F(WorkspaceFixture, RunningApplicationsAreScripted)

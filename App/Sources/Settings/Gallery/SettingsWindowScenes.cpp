@@ -37,6 +37,7 @@ struct GalleryWidgetsPermissions final : WidgetsPanelPermissionAccess {
     Status calendar() const override { return Status::notDetermined; }
     Status bluetooth() const override { return Status::granted; }
     Status location() const override { return Status::denied; }
+    bool canOpenSettings(const QString&) const override { return true; }
     void requestCalendar(std::function<void(Status)>) override {}
     void requestBluetooth(std::function<void(Status)>) override {}
     void requestLocation(std::function<void(Status)>) override {}

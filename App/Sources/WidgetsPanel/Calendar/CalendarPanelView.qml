@@ -188,10 +188,19 @@ Item {
                     }
                     CompactAllowCapsuleButtonStyle {
                         objectName: "allowCalendarAccess"
+                        visible: panel.provider !== null && panel.provider.canOpenPrivacySettings()
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("Allow Access")
                         colorScheme: panel.colorScheme
                         onClicked: panel.provider.openPrivacySettings()
+                    }
+                    MetaText {
+                        objectName: "calendarNoSettings"
+                        visible: !(panel.provider !== null && panel.provider.canOpenPrivacySettings())
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        colorScheme: panel.colorScheme
+                        text: qsTr("No settings panel on this desktop grants it.")
+                        font.pixelSize: 12
                     }
                 }
             }

@@ -18,28 +18,15 @@ WidgetCard {
     readonly property QtObject detailPanel: store ? store.detailPanel : null
     readonly property QtObject provider: store ? store.calendar : null
     readonly property bool showsDetail: detailPanel !== null && detailPanel.content === "calendar"
-    // This card's frame in the panel window, kept current for the detail window.
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "calendarCard"
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Calendar")
     Accessible.onPressAction: toggle()
     onClicked: toggle()
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: {
         if (showsDetail)
             detailPanel.close()
-    }
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "calendar")
     }
     function toggle() {
         if (detailPanel)
@@ -137,9 +124,19 @@ WidgetCard {
                 }
                 CompactAllowCapsuleButtonStyle {
                     objectName: "allowCalendarAccess"
+                    visible: card.provider !== null && card.provider.canOpenPrivacySettings()
                     text: qsTr("Allow Access")
                     colorScheme: card.colorScheme
                     onClicked: card.provider.openPrivacySettings()
+                }
+                MetaText {
+                    objectName: "calendarNoSettings"
+                    visible: !(card.provider !== null && card.provider.canOpenPrivacySettings())
+                    width: parent.width
+                    colorScheme: card.colorScheme
+                    text: qsTr("No settings panel on this desktop grants it.")
+                    font.pixelSize: 12
+                    wrapMode: Text.Wrap
                 }
             }
         }

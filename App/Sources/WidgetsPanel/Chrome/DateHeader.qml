@@ -2,34 +2,36 @@ import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
-// The date card's content: the weekday, then the day and month, renewed at the start of
-// each minute while the panel shows (no timer runs while it is closed).
+// The date card's content: the weekday, then the day and month, renewed at each whole minute
+// of the widgets' time while the panel shows (its timeline sleeps while the panel is closed).
 Column {
     id: header
 
     property int colorScheme: Appearance.colorScheme
-    // Whether the panel is on screen; the minute timer runs only then.
+    // The widget store, whose `time` the header reads.
+    property QtObject store: null
+    readonly property QtObject time: store ? store.time : null
+    // Whether the panel is on screen; the minute timeline runs only then.
     property bool isShown: true
-    property date now: new Date()
 
     spacing: 0
-    onIsShownChanged: if (isShown) now = new Date()
 
-    Timer {
+    Timeline {
+        id: minute
+        time: header.time
         running: header.isShown
-        interval: WidgetViews.msecsToNextMinute(header.now) + 50
-        onTriggered: header.now = new Date()
+        schedule: Timeline.EveryMinute
     }
     MetaText {
         objectName: "weekday"
         colorScheme: header.colorScheme
-        text: header.now.toLocaleDateString(Qt.locale(), "dddd")
+        text: WidgetViews.weekdayName(header.time, minute.instant)
         font.pixelSize: 15
         font.weight: Font.DemiBold
     }
     Text {
         objectName: "dayAndMonth"
-        text: WidgetViews.dayAndMonth(header.now)
+        text: WidgetViews.dayAndMonth(header.time, minute.instant)
         font.pixelSize: 30
         font.weight: Font.Bold
         color: KestovanColor.primary(header.colorScheme)

@@ -18,6 +18,25 @@ Item {
     readonly property bool isEditing: store.layout.isEditing
     // The drag's plain text, for drops inside the panel.
     readonly property string dragText: kind
+    // The details this card opens, and the card's frame in the panel window: the column's
+    // moves, the scroll, the edit shrink and the card's own height all change it, and the
+    // detail window follows each change.
+    readonly property var detailContents: WidgetViews.cardDetails(kind)
+    readonly property rect frameInPanel: {
+        scroller ? scroller.contentY : 0
+        parent ? parent.y : 0
+        x; y; scale; width
+        card.height
+        return card.mapToItem(null, 0, 0, card.width, card.height)
+    }
+    onFrameInPanelChanged: reportFrame()
+    Component.onCompleted: reportFrame()
+    function reportFrame() {
+        if (!store || !store.detailPanel)
+            return
+        for (const content of detailContents)
+            store.detailPanel.reportCardFrame(frameInPanel, content)
+    }
 
     objectName: "widget-" + kind
     width: parent ? parent.width : 352

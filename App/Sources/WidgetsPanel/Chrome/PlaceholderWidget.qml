@@ -15,25 +15,12 @@ WidgetCard {
 
     readonly property string detail: WidgetViews.placeholderDetail(kind)
     readonly property QtObject detailPanel: store ? store.detailPanel : null
-    // This card's frame in the panel window, kept current for the detail window.
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "placeholder-" + kind
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: {
         // A card that goes while its detail shows closes it.
         if (detailPanel && detail !== "" && detailPanel.content === detail)
             detailPanel.close()
-    }
-    function report() {
-        if (detailPanel && detail !== "")
-            detailPanel.reportCardFrame(frameInPanel, detail)
     }
     onClicked: {
         if (detailPanel && detail !== "")

@@ -20,8 +20,11 @@
 #include "WidgetsPanel/Store/WidgetViewRegistry.h"
 #include "WidgetsPanel/Chrome/WidgetsBackdropOutline.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QQmlEngine>
+
+#include <utility>
 
 namespace WidgetsPanelQml {
 
@@ -128,6 +131,16 @@ QString WidgetViews::placeholderDetail(const QString& kind) const
     return content ? DetailContents::rawValue(*content) : QString();
 }
 
+QStringList WidgetViews::cardDetails(const QString& kind) const
+{
+    QStringList raw;
+    if (const auto parsed = WidgetKinds::fromRawValue(kind)) {
+        for (const DetailContent content : WidgetViewRegistry::cardDetails(*parsed))
+            raw.append(DetailContents::rawValue(content));
+    }
+    return raw;
+}
+
 double WidgetViews::cardHeight(const QString& size) const
 {
     return WidgetCardSizes::height(size == QLatin1String("large") ? WidgetCardSize::large : WidgetCardSize::medium);
@@ -164,18 +177,32 @@ QString WidgetViews::detailTitle(const QString& content) const
     return title(content);
 }
 
-QString WidgetViews::dayAndMonth(const QDateTime& date) const
+namespace {
+
+// The widgets' calendar (the system's when a view has no time yet) and the local date.
+std::pair<QLocale, QDate> localDay(QObject* time, double instant)
 {
-    const QLocale locale;
-    const QString longFormat = locale.dateFormat(QLocale::LongFormat);
-    const qsizetype month = longFormat.indexOf(QLatin1String("MMMM"));
-    const qsizetype day = longFormat.indexOf(QLatin1Char('d'));
-    const bool monthFirst = month >= 0 && day >= 0 && month < day;
-    return locale.toString(date.date(), monthFirst ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
+    const auto* widgetTime = qobject_cast<WidgetTime*>(time);
+    const SystemCalendar& calendar = widgetTime ? widgetTime->calendar() : SystemCalendar::current();
+    return { calendar.locale(), calendar.dayOf(Date { instant }) };
 }
 
-int WidgetViews::msecsToNextMinute(const QDateTime& date) const
+}
+
+QString WidgetViews::weekdayName(QObject* time, double instant) const
 {
-    const QTime time = date.time();
-    return (60 - time.second()) * 1000 - time.msec();
+    const auto [locale, day] = localDay(time, instant);
+    return locale.dayName(day.dayOfWeek(), QLocale::LongFormat);
+}
+
+QString WidgetViews::dayAndMonth(QObject* time, double instant) const
+{
+    const auto [locale, day] = localDay(time, instant);
+    // The day of the month is the "d" or "dd" of the long format, not the weekday's "dddd".
+    QString longFormat = locale.dateFormat(QLocale::LongFormat);
+    longFormat.remove(QLatin1String("dddd")).remove(QLatin1String("ddd"));
+    const qsizetype month = longFormat.indexOf(QLatin1String("MMMM"));
+    const qsizetype dayAt = longFormat.indexOf(QLatin1Char('d'));
+    const bool monthFirst = month >= 0 && dayAt >= 0 && month < dayAt;
+    return locale.toString(day, monthFirst ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QSizeF>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -47,6 +48,8 @@ public:
     Q_INVOKABLE QUrl detailView(const QString& content) const;
     // The detail a placeholder card opens, or "".
     Q_INVOKABLE QString placeholderDetail(const QString& kind) const;
+    // The details a kind's card opens, as raw values.
+    Q_INVOKABLE QStringList cardDetails(const QString& kind) const;
     // 158 for "medium", 340 for "large".
     Q_INVOKABLE double cardHeight(const QString& size) const;
     // {scaleX, scaleY, offsetX, outlineOpacity, contentOpacity, opacity}.
@@ -54,10 +57,11 @@ public:
     Q_INVOKABLE double caretAnchor(double caretCenterY, double height) const;
     // The title of a detail content's placeholder.
     Q_INVOKABLE QString detailTitle(const QString& content) const;
-    // The day of the month and the wide month name in the order of the user's locale.
-    Q_INVOKABLE QString dayAndMonth(const QDateTime& date) const;
-    // Milliseconds from `date` to the start of the next minute.
-    Q_INVOKABLE int msecsToNextMinute(const QDateTime& date) const;
+    // The date card's lines for the tick at `instant` (seconds since 2001), in the zone and
+    // locale of `time` (a WidgetTime): the wide weekday name, and the day of the month and
+    // the wide month name in the locale's order.
+    Q_INVOKABLE QString weekdayName(QObject* time, double instant) const;
+    Q_INVOKABLE QString dayAndMonth(QObject* time, double instant) const;
     // Whether a drop of `text` on the card of `target` moves a kind; does the move when so.
     Q_INVOKABLE bool drop(QObject* layout, const QString& text, const QString& target) const;
 };

@@ -19,6 +19,39 @@ Item {
     width: 400
     height: 800
 
+    // The placed widgets as a list that changes by removals, insertions and moves, so a card
+    // that stays keeps its view (and its open detail) while the column reflows around it.
+    ListModel {
+        id: placed
+        Component.onCompleted: root.syncPlaced()
+    }
+    // Whether the column has laid out the first cards.
+    property bool cardsPlaced: false
+    function syncPlaced() {
+        const wanted = root.store.layout.widgets
+        for (let i = placed.count - 1; i >= 0; --i) {
+            if (wanted.indexOf(placed.get(i).kind) < 0)
+                placed.remove(i)
+        }
+        for (let i = 0; i < wanted.length; ++i) {
+            let at = -1
+            for (let j = i; j < placed.count; ++j) {
+                if (placed.get(j).kind === wanted[i]) {
+                    at = j
+                    break
+                }
+            }
+            if (at < 0)
+                placed.insert(i, { kind: wanted[i] })
+            else if (at !== i)
+                placed.move(at, i, 1)
+        }
+    }
+    Connections {
+        target: root.store.layout
+        function onWidgetsChanged() { root.syncPlaced() }
+    }
+
     function updateIslands() {
         const frames = []
         for (let i = 0; i < column.children.length; ++i) {
@@ -69,10 +102,16 @@ Item {
                 y: 10
                 width: page.width - 20 - 28
                 spacing: 10
-                onPositioningComplete: root.updateIslands()
+                onPositioningComplete: {
+                    root.updateIslands()
+                    if (placed.count === root.store.layout.widgets.length)
+                        root.cardsPlaced = true
+                }
 
                 move: Transition { NumberAnimation { properties: "y"; duration: 400; easing.type: Easing.OutCubic } }
+                // Cards added later fade in; the first ones are simply there.
                 add: Transition {
+                    enabled: root.cardsPlaced
                     NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
                 }
 
@@ -90,16 +129,15 @@ Item {
                         id: dateHeader
                         x: 16
                         y: 12
+                        store: root.store
                         colorScheme: root.colorScheme
                         isShown: root.Window.window ? root.Window.visibility !== Window.Hidden : true
                     }
                 }
 
                 Repeater {
-                    model: root.store.layout.widgets
+                    model: placed
                     delegate: EditableWidget {
-                        required property string modelData
-                        kind: modelData
                         store: root.store
                         scroller: scroll
                         colorScheme: root.colorScheme

@@ -17,27 +17,15 @@ WidgetCard {
     readonly property QtObject detailPanel: store ? store.detailPanel : null
     readonly property bool showsDetail: detailPanel !== null && detailPanel.content === "dayProgress"
     readonly property color teal: "#30B0C7"
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "dayProgressCard"
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Day Progress")
     Accessible.onPressAction: toggle()
     onClicked: toggle()
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: {
         if (showsDetail)
             detailPanel.close()
-    }
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "dayProgress")
     }
     function toggle() {
         if (detailPanel)

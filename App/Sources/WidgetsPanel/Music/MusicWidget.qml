@@ -18,27 +18,13 @@ WidgetCard {
     readonly property bool hasTrack: provider !== null && provider.hasTrack === true
     readonly property bool showingLyrics: detailPanel !== null && detailPanel.content === "lyrics"
     readonly property bool showingAudioOutput: detailPanel !== null && detailPanel.content === "audioOutput"
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "musicWidget"
     Accessible.name: qsTr("Music")
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: closePanels()
     onHasTrackChanged: if (!hasTrack) closePanels(); else pointerOverSidewaysScroller(false)
     onClicked: if (hasTrack) toggle("lyrics")
 
-    function report() {
-        if (!detailPanel)
-            return
-        detailPanel.reportCardFrame(frameInPanel, "lyrics")
-        detailPanel.reportCardFrame(frameInPanel, "audioOutput")
-    }
     function toggle(content) {
         if (detailPanel)
             detailPanel.toggle(content)

@@ -17,19 +17,11 @@ WidgetCard {
     readonly property QtObject notes: store ? store.notes : null
     readonly property QtObject detailPanel: store ? store.detailPanel : null
     readonly property bool showingDetails: detailPanel !== null && detailPanel.content === "note"
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "noteWidget"
     Accessible.name: qsTr("Notes")
     Accessible.onPressAction: toggleDetails()
-    onFrameInPanelChanged: report()
     Component.onCompleted: {
-        report()
         editorModel.store = card.notes
     }
     Component.onDestruction: {
@@ -39,10 +31,6 @@ WidgetCard {
     }
     onClicked: toggleDetails()
 
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "note")
-    }
     function toggleDetails() {
         if (detailPanel)
             detailPanel.toggle("note")

@@ -20,29 +20,16 @@ WidgetCard {
     readonly property bool detailShown: detailPanel !== null && detailPanel.content === "pomodoro"
     readonly property bool awaiting: timer !== null && timer.isAwaitingNext
     readonly property color timerColor: timer ? timer.displayColor : "gray"
-    // This card's frame in the panel window, kept current for the detail window.
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "pomodoroCard"
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Pomodoro")
     Accessible.onPressAction: toggleDetail()
     onClicked: toggleDetail()
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: {
         // A card that goes while its detail shows closes it.
         if (detailShown)
             detailPanel.close()
-    }
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "pomodoro")
     }
     function toggleDetail() {
         if (detailPanel)

@@ -19,27 +19,15 @@ WidgetCard {
     readonly property var busyToggles: controller && controller.busyToggles ? controller.busyToggles : []
     readonly property bool isConfirming: controller ? controller.isConfirmingEmptyTrash === true : false
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "quickTogglesWidget"
     Accessible.name: qsTr("Quick Toggles")
-    onFrameInPanelChanged: report()
     onOnScreenChanged: if (onScreen && controller) controller.refresh()
     Component.onCompleted: {
-        report()
         if (onScreen && controller)
             controller.refresh()
     }
     Component.onDestruction: if (showingDetails) detailPanel.close()
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "quickToggles")
-    }
     function toggleDetails() {
         if (detailPanel)
             detailPanel.toggle("quickToggles")

@@ -20,24 +20,12 @@ WidgetCard {
         provider && provider.revision
         return provider && provider.snapshotAt ? provider.snapshotAt(now) : ({ totalSeconds: 0, switchCount: 0, apps: [] })
     }
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "screenTimeWidget"
     Accessible.name: qsTr("Screen Time")
     Accessible.onPressAction: toggleDetails()
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: if (showingDetails) detailPanel.close()
     onClicked: toggleDetails()
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "screenTime")
-    }
     function toggleDetails() {
         if (detailPanel)
             detailPanel.toggle("screenTime")

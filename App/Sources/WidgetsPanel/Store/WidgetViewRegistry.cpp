@@ -99,6 +99,14 @@ std::optional<DetailContent> placeholderDetail(WidgetKind kind)
     return std::nullopt;
 }
 
+QList<DetailContent> cardDetails(WidgetKind kind)
+{
+    if (kind == WidgetKind::music)
+        return { DetailContent::lyrics, DetailContent::audioOutput };
+    const auto content = placeholderDetail(kind);
+    return content ? QList<DetailContent> { *content } : QList<DetailContent> {};
+}
+
 void installBuiltIns()
 {
     static bool installed = false;

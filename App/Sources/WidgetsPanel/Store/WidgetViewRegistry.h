@@ -3,6 +3,7 @@
 #include "WidgetsPanel/Store/DetailContent.h"
 #include "WidgetsPanel/Store/WidgetKind.h"
 
+#include <QList>
 #include <QUrl>
 
 #include <optional>
@@ -27,6 +28,10 @@ bool hasOwnDetail(DetailContent content);
 // The detail a kind's placeholder card opens (music opens lyrics); none for batteries,
 // Bluetooth and the world clock.
 std::optional<DetailContent> placeholderDetail(WidgetKind kind);
+
+// Every detail a kind's card can open (the music card opens lyrics and the audio output);
+// the card chrome keeps the card's frame current for each.
+QList<DetailContent> cardDetails(WidgetKind kind);
 
 // The widgets built so far; called before the first panel loads (later calls do nothing).
 void installBuiltIns();

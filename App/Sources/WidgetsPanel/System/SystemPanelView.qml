@@ -137,8 +137,9 @@ Item {
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
                                 color: value.hasTint ? value.tint : panel.primary
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 9
+                                // A long value (the system's name) takes a second line.
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                             }
                         }

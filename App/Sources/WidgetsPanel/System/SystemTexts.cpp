@@ -10,13 +10,17 @@ namespace SystemTexts {
 namespace {
 
 // 1 to 3 significant places the way byte counts read: whole kilobytes, one place for
-// megabytes, two from gigabytes on, trailing zeros dropped.
+// megabytes, two from gigabytes on, trailing zeros dropped. Counts in 1024s carry the
+// binary unit names (KiB, MiB, GiB…), counts in 1000s the decimal ones (KB, MB, GB…).
 QString byteCount(qint64 bytes, double base)
 {
     const QLocale locale;
+    const bool binary = base == 1024;
+    static const char* const decimalUnits[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
+    static const char* const binaryUnits[] = { "KiB", "MiB", "GiB", "TiB", "PiB", "EiB" };
+    const char* const* units = binary ? binaryUnits : decimalUnits;
     if (bytes == 0)
-        return QCoreApplication::translate("System", "Zero KB");
-    static const char* const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
+        return binary ? QCoreApplication::translate("System", "Zero KiB") : QCoreApplication::translate("System", "Zero KB");
     const double magnitude = std::abs(double(bytes));
     if (magnitude < base)
         return magnitude == 1 ? QCoreApplication::translate("System", "%1 byte").arg(locale.toString(bytes)) : QCoreApplication::translate("System", "%1 bytes").arg(locale.toString(bytes));
@@ -260,7 +264,9 @@ QString osText(const std::optional<MachineInfo>& machine)
         return dash();
     if (machine->osBuild.isEmpty())
         return machine->osVersion;
-    return machine->osVersion + QStringLiteral(" (") + machine->osBuild + QLatin1Char(')');
+    if (machine->osVersion.isEmpty())
+        return machine->osBuild;
+    return machine->osVersion + QStringLiteral(" \u00b7 ") + machine->osBuild;
 }
 
 QString uptimeText(double seconds)
@@ -317,7 +323,7 @@ QList<InfoCell> machineStrip(const std::optional<MachineInfo>& machine, const Sy
         { QStringLiteral("memorychip.fill"), QCoreApplication::translate("System", "Memory"), memoryBytes(physicalMemory), std::nullopt },
         { QStringLiteral("clock.arrow.circlepath"), QCoreApplication::translate("System", "Uptime"), uptime.isEmpty() ? dash() : uptime, std::nullopt },
         { QStringLiteral("thermometer.medium"), QCoreApplication::translate("System", "Temperature"), thermalText(detail.thermalState), thermalTint },
-        { QStringLiteral("applelogo"), QCoreApplication::translate("System", "macOS"), osText(machine), std::nullopt },
+        { QStringLiteral("laptopcomputer"), QCoreApplication::translate("System", "System"), osText(machine), std::nullopt },
     };
 }
 

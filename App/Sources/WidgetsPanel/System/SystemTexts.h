@@ -30,7 +30,8 @@ inline const QColor indigo{0x58, 0x56, 0xd6};
 QString dash();
 // 0.374 -> "37%" (absent: a dash).
 QString percent(std::optional<double> share);
-// Byte counts: the memory style counts in 1024s, the file style in 1000s; zero is spelled out.
+// Byte counts: the memory style counts in 1024s named so ("16 GiB"), the file style in 1000s
+// ("17.18 GB"); zero is spelled out.
 QString memoryBytes(qint64 bytes);
 QString fileBytes(qint64 bytes);
 // Bytes per second, truncated to whole bytes: "1.2 MB/s" (absent: a dash).
@@ -88,6 +89,7 @@ QList<InfoCell> machineStrip(const std::optional<MachineInfo>& machine, const Sy
 QVariantMap toMap(const InfoCell& cell);
 QString coresText(const std::optional<MachineInfo>& machine);
 QString thermalText(SystemDetail::ThermalState state);
+// The running system and its kernel: "Debian GNU/Linux 12 (bookworm) · Linux 6.1.0-18-amd64".
 QString osText(const std::optional<MachineInfo>& machine);
 // "3d 4h" from a day on, else "5h 12m"; empty for a negative or non-finite time.
 QString uptimeText(double seconds);

@@ -16,24 +16,12 @@ WidgetCard {
     readonly property QtObject provider: store ? store.system : null
     readonly property QtObject detailPanel: store ? store.detailPanel : null
     readonly property bool showingDetails: detailPanel !== null && detailPanel.content === "system"
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "systemWidget"
     Accessible.name: qsTr("System")
     Accessible.onPressAction: toggleDetails()
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: if (showingDetails) detailPanel.close()
     onClicked: toggleDetails()
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "system")
-    }
     function toggleDetails() {
         if (detailPanel)
             detailPanel.toggle("system")

@@ -138,7 +138,9 @@ QVariantMap WeatherModel::card(double instant) const
         const WeatherHour& hour = upcoming[i];
         hours.append(QVariantMap{{"label", hourLabel(int(i), hour.date, place)},
                                  {"symbol", hour.symbolName()},
-                                 {"temperature", WeatherUnits::temperature(unit, hour.temperature, locale)}});
+                                 {"temperature", optionalText(hour.temperature, [&](double celsius) {
+                                      return WeatherUnits::temperature(unit, celsius, locale);
+                                  })}});
     }
     const auto wind = [&](double kmh) { return WeatherUnits::wind(unit, kmh, locale); };
     return {
@@ -248,6 +250,15 @@ QVariantMap WeatherModel::panel(double instant, double rangeBarWidth) const
             page["sunrise"] = DateFormats::skeleton(*today.sunrise, QStringLiteral("jmm"), place);
         if (today.sunset)
             page["sunset"] = DateFormats::skeleton(*today.sunset, QStringLiteral("jmm"), place);
+        // Polar day and night: what the sun does instead of two times.
+        if (!today.sunrise && !today.sunset) {
+            if (const std::optional<bool> up = weather.sunStaysUp(today)) {
+                if (*up)
+                    page["sunset"] = QCoreApplication::translate("Weather", "Sun does not set");
+                else
+                    page["sunrise"] = QCoreApplication::translate("Weather", "Sun does not rise");
+            }
+        }
     }
 
     QVariantList hours;
@@ -258,7 +269,7 @@ QVariantMap WeatherModel::panel(double instant, double rangeBarWidth) const
         hours.append(QVariantMap{{"label", hourLabel(int(i), hour.date, place)},
                                  {"symbol", hour.symbolName()},
                                  {"chance", showsChance ? WeatherUnits::percent(*hour.precipitationProbability) : QStringLiteral(" ")},
-                                 {"temperature", temperature(hour.temperature)}});
+                                 {"temperature", optionalText(hour.temperature, temperature)}});
     }
     page["hours"] = hours;
 
@@ -273,14 +284,18 @@ QVariantMap WeatherModel::panel(double instant, double rangeBarWidth) const
         }
     }
     QVariantList dayRows;
+    // The reading may be older than the place's last midnight: only the day that is today
+    // there says so and carries the current temperature.
+    const QDate placeToday = place.dayOf(now);
     for (qsizetype i = 0; i < days.size(); ++i) {
         const WeatherDay& day = days[i];
+        const bool isToday = place.dayOf(day.date) == placeToday;
         const auto bar = WeatherTexts::rangeBar(day.low, day.high, lowest, highest,
-                                                i == 0 ? std::optional(weather.temperature) : std::nullopt, rangeBarWidth);
+                                                isToday ? std::optional(weather.temperature) : std::nullopt, rangeBarWidth);
         const bool showsChance = day.precipitationProbability && *day.precipitationProbability >= 10;
         dayRows.append(QVariantMap{
-            {"label", i == 0 ? QCoreApplication::translate("Weather", "Today")
-                             : DateFormats::skeleton(day.date, QStringLiteral("EEE"), place)},
+            {"label", isToday ? QCoreApplication::translate("Weather", "Today")
+                              : DateFormats::skeleton(day.date, QStringLiteral("EEE"), place)},
             {"symbol", WeatherConditions::symbolName(WeatherConditions::fromWmoCode(day.code), false)},
             {"chance", showsChance ? WeatherUnits::percent(*day.precipitationProbability) : QString()},
             {"low", temperature(day.low)},

@@ -22,28 +22,15 @@ WidgetCard {
     readonly property var reading: { model.revision; return model.card(minute.instant) }
     readonly property color primaryColor: KestovanColor.primary(colorScheme)
     readonly property color secondaryColor: KestovanColor.metaLabel(colorScheme)
-    // This card's frame in the panel window, kept current for the detail window.
-    readonly property rect frameInPanel: {
-        scroller ? scroller.contentY : 0
-        parent ? parent.y : 0
-        y
-        return mapToItem(null, 0, 0, width, height)
-    }
 
     objectName: "weatherCard"
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Weather")
     Accessible.onPressAction: toggle()
     onClicked: toggle()
-    onFrameInPanelChanged: report()
-    Component.onCompleted: report()
     Component.onDestruction: {
         if (showsDetail)
             detailPanel.close()
-    }
-    function report() {
-        if (detailPanel)
-            detailPanel.reportCardFrame(frameInPanel, "weather")
     }
     function toggle() {
         if (detailPanel)

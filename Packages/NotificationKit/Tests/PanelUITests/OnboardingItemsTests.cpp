@@ -10,6 +10,34 @@ using Status = OnboardingPermissionStatus;
 using ID = OnboardingItemID;
 using Automation = MessagesAppleScript::AutomationStatus;
 
+// A scripted scheduler that counts the handles it gave out while they live.
+class HandleCountingScheduler final : public Scheduler {
+public:
+    std::unique_ptr<ScheduledCall> after(double seconds, std::function<void()> action) override
+    {
+        return std::make_unique<Counted>(inner.after(seconds, std::move(action)), live);
+    }
+    std::unique_ptr<ScheduledCall> at(Date date, std::function<void()> action) override
+    {
+        return std::make_unique<Counted>(inner.at(date, std::move(action)), live);
+    }
+
+    ScriptedScheduler inner;
+    std::shared_ptr<int> live = std::make_shared<int>(0);
+
+private:
+    class Counted final : public ScheduledCall {
+    public:
+        Counted(std::unique_ptr<ScheduledCall> call, std::shared_ptr<int> live) : m_call(std::move(call)), m_live(std::move(live)) { ++*m_live; }
+        ~Counted() override { --*m_live; }
+        void cancel() override { m_call->cancel(); }
+
+    private:
+        std::unique_ptr<ScheduledCall> m_call;
+        std::shared_ptr<int> m_live;
+    };
+};
+
 QStringList idsOf(const QList<OnboardingPermissionItem>& items)
 {
     QStringList ids;
@@ -403,4 +431,25 @@ TEST(OnboardingModel, TheAppsListTellsWhoIsConnectedAndConnectingBringsTheProgra
     system.scheduler.fireNext();
     EXPECT_EQ(system.activations, 1);
     EXPECT_DOUBLE_EQ(model.textScale(1078, 700), 1.1);
+}
+
+// Each comeback after an answered request holds a timer only until it has run.
+TEST(OnboardingModel, DropsEachComebackOnceItHasRun)
+{
+    OnboardingSystemFixture system;
+    system.permissions.microphone = PermissionStatus::notDetermined;
+    system.permissions.speechRecognition = PermissionStatus::notDetermined;
+    HandleCountingScheduler scheduler;
+    PermissionsOnboardingModel model(scheduler, system.preferences, system.hooks());
+    model.performAction(ID::microphone);
+    ASSERT_TRUE(Waiting::until([&] { return scheduler.inner.pending().size() == 1; }));
+    model.performAction(ID::speechRecognition);
+    ASSERT_TRUE(Waiting::until([&] { return scheduler.inner.pending().size() == 2; }));
+    EXPECT_EQ(*scheduler.live, 2);
+    ASSERT_TRUE(scheduler.inner.fireNext());
+    EXPECT_EQ(system.activations, 1);
+    EXPECT_EQ(*scheduler.live, 1) << "the one that ran is gone, the waiting one kept";
+    ASSERT_TRUE(scheduler.inner.fireNext());
+    EXPECT_EQ(system.activations, 2);
+    EXPECT_EQ(*scheduler.live, 0);
 }

@@ -106,6 +106,38 @@ std::optional<QList<MachineCounters::Ticks>> MachineCounters::parseStat(const QB
     return result;
 }
 
+QString MachineCounters::osName(const QByteArray& osRelease)
+{
+    // KEY=value lines; a value may be quoted ('…' or "…") and, in double quotes, escape
+    // " \ $ and ` with a backslash.
+    QHash<QByteArray, QString> values;
+    for (const QByteArray& raw : osRelease.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (line.startsWith('#') || equals <= 0)
+            continue;
+        QByteArray value = line.mid(equals + 1);
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+            const bool escapes = value.front() == '"';
+            value = value.mid(1, value.size() - 2);
+            if (escapes) {
+                QByteArray plain;
+                for (qsizetype i = 0; i < value.size(); ++i) {
+                    if (value[i] == '\\' && i + 1 < value.size())
+                        ++i;
+                    plain.append(value[i]);
+                }
+                value = plain;
+            }
+        }
+        values.insert(line.left(equals), QString::fromUtf8(value).trimmed());
+    }
+    if (const QString pretty = values.value("PRETTY_NAME"); !pretty.isEmpty())
+        return pretty;
+    const QString name = (values.value("NAME") + QLatin1Char(' ') + values.value("VERSION_ID")).trimmed();
+    return name.isEmpty() ? QStringLiteral("Linux") : name;
+}
+
 std::optional<MachineCounters::Ticks> MachineCounters::totalTicks() const
 {
     const auto text = readText(path(QStringLiteral("proc/stat")));
@@ -387,16 +419,12 @@ MachineCounters::Machine MachineCounters::machine() const
     machine.performanceCores = countCpuList(firstLine(path(QStringLiteral("sys/devices/cpu_core/cpus"))).value_or(QByteArray()));
     machine.efficiencyCores = countCpuList(firstLine(path(QStringLiteral("sys/devices/cpu_atom/cpus"))).value_or(QByteArray()));
 
-    if (const auto release = readText(path(QStringLiteral("etc/os-release")))) {
-        for (const QByteArray& line : release->split('\n')) {
-            if (line.startsWith("VERSION_ID=")) {
-                QByteArray value = line.mid(11).trimmed();
-                if (value.startsWith('"') && value.endsWith('"') && value.size() >= 2)
-                    value = value.mid(1, value.size() - 2);
-                machine.osVersion = QString::fromUtf8(value);
-            }
-        }
-    }
-    machine.osBuild = QString::fromUtf8(firstLine(path(QStringLiteral("proc/sys/kernel/osrelease"))).value_or(QByteArray()));
+    auto release = readText(path(QStringLiteral("etc/os-release")));
+    if (!release)
+        release = readText(path(QStringLiteral("usr/lib/os-release")));
+    machine.osVersion = osName(release.value_or(QByteArray()));
+    const QByteArray kernel = firstLine(path(QStringLiteral("proc/sys/kernel/osrelease"))).value_or(QByteArray()).trimmed();
+    const QByteArray kernelName = firstLine(path(QStringLiteral("proc/sys/kernel/ostype"))).value_or(QByteArray()).trimmed();
+    machine.osBuild = QString::fromUtf8(kernelName.isEmpty() || kernel.isEmpty() ? kernel : kernelName + ' ' + kernel);
     return machine;
 }

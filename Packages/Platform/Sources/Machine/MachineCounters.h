@@ -64,8 +64,8 @@ public:
         int cores = 0;
         int performanceCores = 0;
         int efficiencyCores = 0;
-        QString osVersion;
-        QString osBuild;
+        QString osVersion; // the running system's name and version ("Debian GNU/Linux 12 (bookworm)")
+        QString osBuild;   // its kernel ("Linux 6.1.0-18-amd64")
         friend bool operator==(const Machine&, const Machine&) = default;
     };
 
@@ -111,6 +111,9 @@ public:
     static std::optional<Memory> parseMeminfo(const QByteArray& text);
     // "0-3,8,10-11" -> 7.
     static int countCpuList(const QByteArray& list);
+    // The system's name from an os-release file: PRETTY_NAME, else NAME and VERSION_ID,
+    // else "Linux" (the file format's own default); values unquoted and unescaped.
+    static QString osName(const QByteArray& osRelease);
 
 private:
     QString path(const QString& relative) const;

@@ -133,6 +133,8 @@ bool Workspace::openURL(const QUrl& url)
         m_opened.append(url);
         open = m_opener ? m_opener : m_scriptedAnswer;
     }
+    if (url.scheme() == QLatin1String("x-apple.systempreferences") && settingsCommand(url))
+        return openSettings(url);
     if (!canOpenHere(url)) {
         qCInfo(workspaceLog) << "open" << url.scheme() << "link:" << Log::redacted(workspaceLog(), url.toString())
                             << "no handler on this platform";
@@ -143,6 +145,61 @@ bool Workspace::openURL(const QUrl& url)
     qCInfo(workspaceLog) << "open" << url.scheme() << "link:" << Log::redacted(workspaceLog(), url.toString())
                         << (opened ? "taken" : "nothing took it");
     return opened;
+}
+
+std::optional<DesktopSettingsPanes::Command> Workspace::settingsCommand(const QUrl& link)
+{
+    if (!DesktopSettingsPanes::pane(link))
+        return std::nullopt;
+    DesktopSettingsPanes::Environment environment;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_settingsEnvironment)
+            m_settingsEnvironment = DesktopSettingsPanes::current();
+        environment = *m_settingsEnvironment;
+    }
+    return DesktopSettingsPanes::command(link, environment);
+}
+
+bool Workspace::canOpenSettings(const QUrl& link)
+{
+    return settingsCommand(link).has_value();
+}
+
+bool Workspace::openSettings(const QUrl& link)
+{
+    const std::optional<DesktopSettingsPanes::Command> command = settingsCommand(link);
+    if (!command)
+        return false;
+    URLOpener open;
+    SettingsLauncher launch;
+    {
+        QMutexLocker lock(&m_mutex);
+        open = m_opener ? m_opener : m_scriptedAnswer;
+        launch = m_settingsLauncher;
+    }
+    bool opened = false;
+    if (command->link.isValid())
+        opened = !open || open(command->link); // the settings handler's page, through the link opener
+    else if (launch)
+        opened = launch(*command);
+    else
+        opened = !open || open(link);
+    qCInfo(workspaceLog) << "open" << link.scheme() << "link:" << Log::redacted(workspaceLog(), link.toString()) << "as"
+                        << DesktopSettingsPanes::describe(*command) << (opened ? "taken" : "nothing took it");
+    return opened;
+}
+
+void Workspace::setSettingsLauncher(SettingsLauncher launcher)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settingsLauncher = std::move(launcher);
+}
+
+void Workspace::setSettingsEnvironment(std::optional<DesktopSettingsPanes::Environment> environment)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settingsEnvironment = std::move(environment);
 }
 
 void Workspace::setURLOpener(URLOpener opener)

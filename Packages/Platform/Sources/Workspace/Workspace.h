@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Workspace/DesktopSettingsPanes.h"
+
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -51,10 +53,14 @@ public:
     static QString genericApplicationIconName();
 
     // Records the request (every call, in order) and opens it through the installed opener,
-    // answering whether something took the link. Settings deep links, app schemes and missing
-    // files have no handler on this platform and are never handed on (false). Without an
-    // opener (tests) nothing is launched and the answer is scripted.
+    // answering whether something took the link. A settings link opens the desktop's own
+    // panel where the pane has one (DesktopSettingsPanes), through the settings launcher;
+    // other settings links, app schemes and missing files have no handler on this platform
+    // and are never handed on (false). Without an opener or launcher (tests) nothing is
+    // launched and the answer is scripted.
     bool openURL(const QUrl& url);
+    // Whether a settings link would open anything here, so a view can say where it cannot.
+    bool canOpenSettings(const QUrl& link);
     QList<QUrl> openedURLs() const;
     void clearOpenedURLs();
     // What opens links: the desktop's handler in the program (kept out of Platform, which
@@ -63,6 +69,13 @@ public:
     void setURLOpener(URLOpener opener);
     // The answer without an opener, for links this platform could take (default: taken).
     void setScriptedOpenAnswer(std::function<bool(const QUrl&)> answer);
+    // What runs a settings panel's program (the desktop's launcher in the program); empty:
+    // the scripted answer decides, for the command's link.
+    using SettingsLauncher = std::function<bool(const DesktopSettingsPanes::Command&)>;
+    void setSettingsLauncher(SettingsLauncher launcher);
+    // The desktop the settings links are mapped for; read from this session when first needed
+    // unless set (tests set their own; none reads it again).
+    void setSettingsEnvironment(std::optional<DesktopSettingsPanes::Environment> environment);
 
 private:
     Workspace() = default;
@@ -73,4 +86,9 @@ private:
     QList<QUrl> m_opened;
     URLOpener m_opener;
     std::function<bool(const QUrl&)> m_scriptedAnswer;
+    SettingsLauncher m_settingsLauncher;
+    std::optional<DesktopSettingsPanes::Environment> m_settingsEnvironment;
+
+    std::optional<DesktopSettingsPanes::Command> settingsCommand(const QUrl& link);
+    bool openSettings(const QUrl& link);
 };

@@ -337,9 +337,20 @@ void StoreCalendarProvider::drop(const QString& reminderID)
     emit completingReminderIDsChanged();
 }
 
+namespace {
+
+const QString calendarPrivacyLink = QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars");
+
+}
+
 void StoreCalendarProvider::openPrivacySettings()
 {
-    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars")));
+    Workspace::shared().openURL(QUrl(calendarPrivacyLink));
+}
+
+bool StoreCalendarProvider::canOpenPrivacySettings() const
+{
+    return Workspace::shared().canOpenSettings(QUrl(calendarPrivacyLink));
 }
 
 void StoreCalendarProvider::openRemindersPrivacySettings()

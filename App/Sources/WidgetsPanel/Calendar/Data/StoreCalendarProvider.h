@@ -64,6 +64,8 @@ public:
     // second call while it completes does nothing.
     Q_INVOKABLE void complete(const QString& reminderID);
     Q_INVOKABLE void openPrivacySettings();
+    // Whether this desktop has a settings panel the calendar's privacy link opens.
+    Q_INVOKABLE bool canOpenPrivacySettings() const;
     Q_INVOKABLE void openRemindersPrivacySettings();
     Q_INVOKABLE void openCalendarApp();
     Q_INVOKABLE void openRemindersApp();

@@ -2,6 +2,7 @@
 
 #include "Defaults/UserDefaults.h"
 #include "WidgetsPanel/Music/Lyrics/LRCParser.h"
+#include "WidgetsPanel/Web/ServiceRedirects.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -220,7 +221,9 @@ void LrclibLookup::fetch(const QString& endpoint, const QList<QPair<QString, QSt
     QNetworkRequest request(url);
     request.setTransferTimeout(10000);
     request.setRawHeader("User-Agent", userAgent());
+    ServiceRedirects::prepare(request);
     QNetworkReply* reply = m_network.get(request);
+    ServiceRedirects::guard(reply);
     m_reply = reply;
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
         if (received > maximumBodyBytes || total > maximumBodyBytes)

@@ -3,11 +3,14 @@
 #include "Connectors/Support/ServiceAddress.h"
 #include "Defaults/UserDefaults.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTime>
 #include <QUrlQuery>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -414,12 +417,12 @@ WeatherData weather(const Forecast& forecast, const QString& locationName, Date 
     data.fetchedAt = fetchedAt;
     if (const auto& hourly = forecast.hourly) {
         for (size_t i = 0; i < hourly->time.size(); ++i) {
+            // An hour without a temperature stays in its place; the views mark it.
             const std::optional<Date> date = times.read(hourly->time[i]);
-            const std::optional<double> temperature = element(hourly->temperature, i);
-            if (!date || !temperature)
+            if (!date)
                 continue;
             const std::optional<int> isDay = element(hourly->isDay, i);
-            data.hourly.append({*date, *temperature, element(hourly->weatherCode, i).value_or(0),
+            data.hourly.append({*date, element(hourly->temperature, i), element(hourly->weatherCode, i).value_or(0),
                                 element(hourly->precipitationProbability, i), !isDay || *isDay == 1});
         }
     }
@@ -428,15 +431,32 @@ WeatherData weather(const Forecast& forecast, const QString& locationName, Date 
         const std::optional<QString> text = element(texts, i);
         return text ? times.read(*text) : std::nullopt;
     };
+    // The sun times of the day starting at `start`: none where the service marks a day the
+    // sun does not rise or set (both at midnight, or the epoch's midnight in older answers).
+    const QTimeZone zone = weatherTimeZone(forecast.timezone);
+    const auto sunTimes = [&zone](Date start, std::optional<Date> sunrise, std::optional<Date> sunset) {
+        const QDate day = start.toQDateTime().toTimeZone(zone).date();
+        // A sun time past midnight (far north in summer) still belongs to the day.
+        const auto onTheDay = [&](const std::optional<Date>& time) {
+            const QDate date = time ? time->toQDateTime().toTimeZone(zone).date() : QDate();
+            return time && (date == day || date == day.addDays(1));
+        };
+        const auto atMidnight = [&](const std::optional<Date>& time) {
+            return time && time->toQDateTime().toTimeZone(zone).time() == QTime(0, 0);
+        };
+        if (atMidnight(sunrise) && atMidnight(sunset))
+            return std::pair<std::optional<Date>, std::optional<Date>>();
+        return std::pair(onTheDay(sunrise) ? sunrise : std::nullopt, onTheDay(sunset) ? sunset : std::nullopt);
+    };
     for (size_t i = 0; i < daily.time.size(); ++i) {
         const std::optional<Date> date = times.read(daily.time[i]);
         const std::optional<double> high = element(daily.temperatureMax, i);
         const std::optional<double> low = element(daily.temperatureMin, i);
         if (!date || !high || !low)
             continue;
-        data.daily.append({*date, element(daily.weatherCode, i).value_or(0), *high, *low,
-                           element(daily.precipitationProbabilityMax, i), element(daily.uvIndexMax, i),
-                           sunTime(daily.sunrise, i), sunTime(daily.sunset, i)});
+        const auto [sunrise, sunset] = sunTimes(*date, sunTime(daily.sunrise, i), sunTime(daily.sunset, i));
+        data.daily.append({*date, element(daily.weatherCode, i).value_or(WeatherConditions::noCode), *high, *low,
+                           element(daily.precipitationProbabilityMax, i), element(daily.uvIndexMax, i), sunrise, sunset});
     }
     const Forecast::Current& current = forecast.current;
     data.temperature = current.temperature;

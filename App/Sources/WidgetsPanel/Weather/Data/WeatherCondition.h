@@ -15,6 +15,9 @@ enum class WeatherDayPhase { night, dawn, day, dusk };
 
 namespace WeatherConditions {
 
+// The code of a day the service gave none for: outside the table, so it reads `unknown`.
+inline constexpr int noCode = -1;
+
 // Codes outside 0...99 and codes the table leaves open are `unknown`.
 WeatherCondition fromWmoCode(int code);
 // The localised name ("Partly Cloudy"; `unknown` reads "Cloudy").

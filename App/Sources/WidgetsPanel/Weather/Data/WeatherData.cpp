@@ -54,10 +54,31 @@ WeatherDayPhase WeatherData::phase(Date at) const
     std::optional<Date> sunrise;
     std::optional<Date> sunset;
     if (!daily.isEmpty()) {
-        sunrise = daily.first().sunrise;
-        sunset = daily.first().sunset;
+        const WeatherDay& first = daily.first();
+        sunrise = first.sunrise;
+        sunset = first.sunset;
+        if (!sunrise && !sunset) {
+            if (const std::optional<bool> up = sunStaysUp(first))
+                return *up ? WeatherDayPhase::day : WeatherDayPhase::night;
+        }
     }
     return WeatherDayPhases::resolve(at, sunrise, sunset, timeZone());
+}
+
+std::optional<bool> WeatherData::sunStaysUp(const WeatherDay& day) const
+{
+    const QTimeZone zone = timeZone();
+    const QDate date = day.date.toQDateTime().toTimeZone(zone).date();
+    bool sawDay = false;
+    bool sawNight = false;
+    for (const WeatherHour& hour : hourly) {
+        if (hour.date.toQDateTime().toTimeZone(zone).date() != date)
+            continue;
+        (hour.isDay ? sawDay : sawNight) = true;
+    }
+    if (sawDay == sawNight)
+        return std::nullopt;
+    return sawDay;
 }
 
 namespace {
@@ -72,10 +93,10 @@ QJsonObject hourObject(const WeatherHour& hour)
 {
     QJsonObject object{
         {"date", hour.date.secondsSinceReferenceDate},
-        {"temperature", hour.temperature},
         {"code", hour.code},
         {"isDay", hour.isDay},
     };
+    putOptional(object, "temperature", hour.temperature);
     putOptional(object, "precipitationProbability", hour.precipitationProbability);
     return object;
 }
@@ -141,7 +162,7 @@ Decoded<WeatherHour> readHour(const QJsonValue& value)
     JsonObjectReader reader(value, QStringLiteral("hour"));
     WeatherHour hour;
     hour.date = {reader.number(QStringLiteral("date"))};
-    hour.temperature = reader.number(QStringLiteral("temperature"));
+    hour.temperature = optionalNumber(reader, QStringLiteral("temperature"));
     hour.code = integer(reader, QStringLiteral("code"));
     hour.precipitationProbability = optionalNumber(reader, QStringLiteral("precipitationProbability"));
     hour.isDay = reader.boolean(QStringLiteral("isDay"));

@@ -14,8 +14,8 @@
 // One hour of the forecast; identified by its date.
 struct WeatherHour {
     Date date;
-    double temperature = 0; // °C
-    int code = 0;           // WMO; 0 when the service gave none
+    std::optional<double> temperature; // °C; none when the service gave none
+    int code = 0;                      // WMO; 0 when the service gave none
     std::optional<double> precipitationProbability;
     bool isDay = true;
 
@@ -28,11 +28,12 @@ struct WeatherHour {
 // One day of the forecast; `date` is the local midnight that starts it.
 struct WeatherDay {
     Date date;
-    int code = 0;
+    int code = 0; // WMO; WeatherConditions::noCode when the service gave none
     double high = 0;
     double low = 0;
     std::optional<double> precipitationProbability;
     std::optional<double> uvIndexMax;
+    // Both none on a day the sun does not rise or does not set.
     std::optional<Date> sunrise;
     std::optional<Date> sunset;
 
@@ -62,8 +63,12 @@ struct WeatherData {
     QList<WeatherHour> upcomingHours(Date from, int limit) const;
     // The chance of rain of the hour under way at `at`, else the first day's.
     std::optional<double> precipitationChance(Date at) const;
-    // The phase at `at` from the first day's sun times, in the place's zone.
+    // The phase at `at` from the first day's sun times, in the place's zone; on a day
+    // without them whose sun stays up or down, day or night.
     WeatherDayPhase phase(Date at) const;
+    // Whether the sun stays up (true) or down (false) all through `day`, read from the
+    // daylight flags of its hours; none when it has no hours or both kinds.
+    std::optional<bool> sunStaysUp(const WeatherDay& day) const;
     // The zone `timeZoneIdentifier` names, or the machine's when it names none.
     QTimeZone timeZone() const;
 

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Weather/Data/WeatherHttp.h"
 
+#include "WidgetsPanel/Web/ServiceRedirects.h"
+
 #include <QNetworkRequest>
 #include <QTimer>
 
@@ -19,7 +21,9 @@ void WeatherHttp::get(const QUrl& url, std::function<void(Result)> done)
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    ServiceRedirects::prepare(request);
     QNetworkReply* reply = m_network.get(request);
+    ServiceRedirects::guard(reply);
     m_replies.append(reply);
 
     // Why this reply was aborted by us, when it was.
@@ -54,6 +58,9 @@ void WeatherHttp::finish(QNetworkReply* reply, bool timedOut, bool oversized, co
         return done(WeatherFailure{WeatherFailure::Kind::undecodable, 0});
     if (timedOut)
         return done(WeatherFailure::network(QNetworkReply::TimeoutError));
+    // A redirect to an address not taken is the service's fault, not the network's.
+    if (ServiceRedirects::wasRefused(reply))
+        return done(WeatherFailure{WeatherFailure::Kind::badResponse, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
     const QNetworkReply::NetworkError error = reply->error();
     // Transport failures (1...199) come first: a cut answer may carry a 200 status line.
     if (error != QNetworkReply::NoError && int(error) < 200)

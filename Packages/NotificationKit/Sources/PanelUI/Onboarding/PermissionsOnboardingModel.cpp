@@ -477,12 +477,15 @@ void PermissionsOnboardingModel::requestBluetooth()
 void PermissionsOnboardingModel::reactivateApp()
 {
     std::weak_ptr<bool> alive = m_alive;
-    m_reactivations.push_back(m_scheduler.after(0.3, [this, alive] {
+    const quint64 key = m_nextReactivation++;
+    m_reactivations[key] = m_scheduler.after(0.3, [this, alive, key] {
         if (alive.expired())
             return;
+        // Its handle has served: dropping it here is allowed by the scheduler.
+        m_reactivations.erase(key);
         m_hooks.activate();
         checkAllPermissions();
-    }));
+    });
 }
 
 void PermissionsOnboardingModel::skip()

@@ -11,9 +11,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class AppConnector;
 class PanelPreferences;
@@ -149,7 +149,9 @@ private:
     // older answer than the request's and is dropped.
     bool m_automationCheckInFlight = false;
     int m_automationRequests = 0;
-    std::vector<std::unique_ptr<ScheduledCall>> m_reactivations;
+    // The pending comebacks after an answered request, each dropped once it has run.
+    std::map<quint64, std::unique_ptr<ScheduledCall>> m_reactivations;
+    quint64 m_nextReactivation = 0;
     // Guards the completions of system answers that may arrive after the window's model went.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
