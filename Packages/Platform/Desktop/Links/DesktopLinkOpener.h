@@ -23,7 +23,8 @@ void setLauncher(std::optional<QString> program);
 
 // Runs `program` with `arguments` and waits up to `patienceMs`: true when it exits with
 // status 0, or still runs then (a launcher that stays with what it opened); false when it
-// cannot start or fails.
-bool runLauncher(const QString& program, const QStringList& arguments, int patienceMs = 5000);
+// cannot start or fails. The caller waits meanwhile, so the patience stays short: a launcher
+// hands its link over in a fraction of a second.
+bool runLauncher(const QString& program, const QStringList& arguments, int patienceMs = 1500);
 
 }
