@@ -148,7 +148,7 @@ struct EvolutionCalendarConnection::Private {
 
     // The connection's thread only.
     ESourceRegistry* registry = nullptr;
-    QHash<QString, Source*> sources; // by source uid
+    QHash<QString, Source*> sources; // by source uid and kind
     QSet<QString> identityAddresses;
     bool loaded = false;
     QList<std::function<void()>> waitingForLoad;
@@ -277,17 +277,23 @@ struct EvolutionCalendarConnection::Private {
     // enabled, and reads the names, colours and mail identities again.
     void resync()
     {
+        // Registries tell often (a calendar's connection state, say); only a change of what
+        // is read is told on.
+        bool changedAny = false;
         QSet<QString> wanted;
         for (const auto& [extension, isTaskList] : {std::pair{E_SOURCE_EXTENSION_CALENDAR, false}, std::pair{E_SOURCE_EXTENSION_TASK_LIST, true}}) {
             GList* enabled = e_source_registry_list_enabled(registry, extension);
             for (GList* link = enabled; link; link = link->next) {
                 auto* source = E_SOURCE(link->data);
-                const QString uid = fromGChar(e_source_get_uid(source));
-                wanted.insert(uid);
-                Source*& entry = sources[uid];
-                if (!entry)
+                // One source may hold both a calendar and a task list (a CalDAV collection).
+                const QString key = fromGChar(e_source_get_uid(source)) + (isTaskList ? QStringLiteral("#tasks") : QStringLiteral("#events"));
+                wanted.insert(key);
+                Source*& entry = sources[key];
+                if (!entry) {
                     open(entry = new Source, source, isTaskList);
-                describe(*entry, extension);
+                    changedAny = true;
+                }
+                changedAny = describe(*entry, extension) || changedAny;
             }
             g_list_free_full(enabled, g_object_unref);
         }
@@ -298,6 +304,7 @@ struct EvolutionCalendarConnection::Private {
             }
             close(it.value());
             it = sources.erase(it);
+            changedAny = true;
         }
 
         QSet<QString> addresses;
@@ -309,22 +316,28 @@ struct EvolutionCalendarConnection::Private {
                 addresses.insert(address);
         }
         g_list_free_full(identities, g_object_unref);
-        identityAddresses = addresses;
-        scheduleChange();
+        if (addresses != identityAddresses) {
+            identityAddresses = addresses;
+            changedAny = true;
+        }
+        if (changedAny)
+            scheduleChange();
     }
 
-    void describe(Source& entry, const char* extension)
+    // Whether the name or colour changed.
+    bool describe(Source& entry, const char* extension)
     {
         const QString title = fromGChar(e_source_get_display_name(entry.source));
         auto* selectable = static_cast<ESourceSelectable*>(e_source_get_extension(entry.source, extension));
         char* color = e_source_selectable_dup_color(selectable);
         const QString colorText = fromGChar(color);
         g_free(color);
-        if (title != entry.title || colorText != entry.color) {
-            entry.title = title;
-            entry.color = colorText;
-            entry.parsed.reset();
-        }
+        if (title == entry.title && colorText == entry.color)
+            return false;
+        entry.title = title;
+        entry.color = colorText;
+        entry.parsed.reset();
+        return true;
     }
 
     // Opened without waiting for the backend to be online: a remote calendar's view starts
