@@ -5,11 +5,13 @@
 
 #include "CalendarStore/DesktopCalendarChoice.h"
 #include "CalendarStore/Evolution/EvolutionCalendarStore.h"
+#include "Workspace/DesktopDefaultApplication.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 
 #include <QDBusConnection>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -447,4 +449,35 @@ TEST(DesktopCalendarChoice, TheDesktopStoreRunsOnlyWhereItsRegistryAnswers)
     QDBusConnection::disconnectFromBus(QStringLiteral("bare"));
     bare.kill();
     bare.waitForFinished(5000);
+}
+
+// In this program, since the private home's XDG folders are set before GIO first reads them.
+TEST(DesktopDefaultApplication, FindsAndStartsTheUsersDefaultCalendarApplication)
+{
+    SKIP_WITHOUT_SERVER();
+    const QString home = server->home() + QStringLiteral("/home");
+    const QString marker = server->home() + QStringLiteral("/calendar-app-started");
+    QDir().mkpath(home + QStringLiteral("/.local/share/applications"));
+    QFile entry(home + QStringLiteral("/.local/share/applications/org.example.Diary.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Diary\nExec=touch " + marker.toUtf8() + "\nMimeType=text/calendar;\n");
+    entry.close();
+    QFile defaults(home + QStringLiteral("/.config/mimeapps.list"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write("[Default Applications]\ntext/calendar=org.example.Diary.desktop\n");
+    defaults.close();
+
+    const auto found = DesktopDefaultApplication::forType(QStringLiteral("text/calendar"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->desktopID, QStringLiteral("org.example.Diary.desktop"));
+    EXPECT_EQ(found->name, QStringLiteral("Diary"));
+    EXPECT_FALSE(DesktopDefaultApplication::forType(QStringLiteral("text/x-kestovan-nothing")));
+
+    EXPECT_FALSE(DesktopDefaultApplication::launch(QStringLiteral("text/calendar"))) << "no launcher installed: nothing starts";
+    EXPECT_FALSE(QFile::exists(marker));
+    DesktopDefaultApplication::useDesktopLauncher();
+    EXPECT_TRUE(DesktopDefaultApplication::launch(QStringLiteral("text/calendar")));
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }, Waiting::generousMilliseconds));
+    EXPECT_FALSE(DesktopDefaultApplication::launch(QStringLiteral("text/x-kestovan-nothing")));
+    DesktopDefaultApplication::setLauncher({});
 }
