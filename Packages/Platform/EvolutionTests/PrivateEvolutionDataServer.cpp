@@ -1,3 +1,6 @@
+// GIO's headers name struct members "signals", which Qt defines as a macro: first.
+#include <gio/gio.h>
+
 #include "PrivateEvolutionDataServer.h"
 
 #include <QDir>
@@ -52,6 +55,16 @@ PrivateEvolutionDataServer::PrivateEvolutionDataServer()
     }
     m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    keepRunningWhenTheBusEnds();
+}
+
+void keepRunningWhenTheBusEnds()
+{
+    // GLib ends the process when its session bus goes away; the test ends the bus first.
+    // GLib keeps the shared connection only while someone holds it: this reference is kept
+    // for the life of the process, so every libecal client uses this same connection.
+    if (GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
+        g_dbus_connection_set_exit_on_close(session, FALSE);
 }
 
 PrivateEvolutionDataServer::~PrivateEvolutionDataServer()

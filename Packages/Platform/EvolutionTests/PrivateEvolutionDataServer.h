@@ -27,3 +27,7 @@ private:
     QString m_address;
     QString m_unavailable;
 };
+
+// Keeps the process running when its session bus ends (GLib would end it then): call once the
+// bus address is set.
+void keepRunningWhenTheBusEnds();
