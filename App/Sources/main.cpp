@@ -131,8 +131,7 @@ int main(int argc, char** argv)
 
     // Outside a sample home the desktop's own calendars are read when its calendar store
     // answers; the sample home keeps its calendar folder.
-    if (Paths::root().isEmpty())
-        DesktopCalendarChoice::useDesktopStoreIfItAnswers();
+    DesktopCalendarChoice::useDesktopStoreIfItAnswers(!Paths::root().isEmpty());
     // Open Calendar starts the desktop's calendar application where there is no app bundle.
     DesktopDefaultApplication::useDesktopLauncher();
 

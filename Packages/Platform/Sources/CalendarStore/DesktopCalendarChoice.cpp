@@ -35,8 +35,12 @@ bool registryAnswers(const QDBusConnection& bus)
     return startable.isValid() && startable.value().contains(registryName);
 }
 
-bool useDesktopStoreIfItAnswers()
+bool useDesktopStoreIfItAnswers(bool overSampleHome)
 {
+    if (overSampleHome) {
+        qCInfo(calendarChoiceLog) << "calendars: the sample home's calendar folder";
+        return false;
+    }
 #if KESTOVAN_HAS_EVOLUTION
     if (registryAnswers(QDBusConnection::sessionBus())) {
         qCInfo(calendarChoiceLog) << "calendars: the desktop's calendar store (Evolution Data Server)";

@@ -10,7 +10,8 @@ namespace DesktopCalendarChoice {
 bool registryAnswers(const QDBusConnection& bus);
 
 // Makes new calendar stores the desktop's when its registry answers on the session bus
-// (and this build has its client library); logs which store runs. Whether it did.
-bool useDesktopStoreIfItAnswers();
+// (and this build has its client library), unless the program runs over a sample home,
+// which keeps its calendar folder; logs which store runs. Whether it did.
+bool useDesktopStoreIfItAnswers(bool overSampleHome);
 
 }

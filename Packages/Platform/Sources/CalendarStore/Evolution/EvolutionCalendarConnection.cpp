@@ -157,16 +157,21 @@ struct EvolutionCalendarConnection::Private {
 
     // --- running work on the connection's thread ---
 
+    // Always through a source the thread's loop dispatches: g_main_context_invoke would run
+    // `work` on the calling thread whenever the loop does not hold the context just then.
     void post(std::function<void()> work)
     {
-        auto* boxed = new std::function<void()>(std::move(work));
-        g_main_context_invoke_full(
-            context, G_PRIORITY_DEFAULT,
+        GSource* idle = g_idle_source_new();
+        g_source_set_priority(idle, G_PRIORITY_DEFAULT);
+        g_source_set_callback(
+            idle,
             [](gpointer data) -> gboolean {
                 (*static_cast<std::function<void()>*>(data))();
                 return G_SOURCE_REMOVE;
             },
-            boxed, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+            new std::function<void()>(std::move(work)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+        g_source_attach(idle, context);
+        g_source_unref(idle);
     }
 
     // Runs `work` on the thread once every calendar has been read the first time.

@@ -14,15 +14,16 @@ EvolutionCalendarStore::EvolutionCalendarStore(QObject* parent)
     , m_connection(EvolutionCalendarConnection::shared())
     , m_clock(&Clock::system())
 {
-    connect(m_connection.get(), &EvolutionCalendarConnection::changed, this, [this] {
+    const auto follow = [this] {
         if (m_keepsLoaded)
             load();
         else
             emit changed();
-    });
-    connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
+    };
+    connect(m_connection.get(), &EvolutionCalendarConnection::changed, this, follow);
+    connect(&UserDefaults::standard(), &UserDefaults::changed, this, [follow](const QString& key) {
         if (key == IcsCalendarStore::ownAddressesKey)
-            emit changed();
+            follow();
     });
 }
 
