@@ -5,6 +5,8 @@
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AppDelegate.h"
 #include "CalendarStore/CalendarStore.h"
+#include "CalendarStore/DesktopCalendarChoice.h"
+#include "Workspace/DesktopDefaultApplication.h"
 #include "Activation/ApplicationActivation.h"
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
@@ -130,6 +132,12 @@ int main(int argc, char** argv)
             co_return co_await written;
         });
     }
+
+    // Outside a sample home the desktop's own calendars are read when its calendar store
+    // answers; the sample home keeps its calendar folder.
+    DesktopCalendarChoice::useDesktopStoreIfItAnswers(!Paths::root().isEmpty());
+    // Open Calendar starts the desktop's calendar application where there is no app bundle.
+    DesktopDefaultApplication::useDesktopLauncher();
 
     NotificationFeed feed(databaseReader(), 2s);
     SystemNotificationActionService actionService;

@@ -3,6 +3,7 @@
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Store/WidgetStore.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
+#include "Workspace/DesktopDefaultApplication.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -224,6 +225,41 @@ TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
     EXPECT_EQ(item("monthGrid"), nullptr);
     EXPECT_NE(item("openCalendar"), nullptr);
     EXPECT_NE(item("openReminders"), nullptr);
+}
+
+TEST_F(CalendarViewFixture, OpenCalendarStartsTheDesktopsCalendarAppOrSaysThereIsNone)
+{
+    // No app bundle in this home: the desktop's default application for calendar files.
+    std::optional<DesktopDefaultApplication::Application> handler = DesktopDefaultApplication::Application{"org.example.Calendar.desktop", "Calendar"};
+    QStringList asked;
+    QStringList launched;
+    DesktopDefaultApplication::setLookup([&](const QString& type) {
+        asked.append(type);
+        return handler;
+    });
+    DesktopDefaultApplication::setLauncher([&](const QString& id) {
+        launched.append(id);
+        return true;
+    });
+    provider->start();
+    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    EXPECT_EQ(text("openCalendar"), "Open Calendar");
+    EXPECT_EQ(text("openReminders"), "Open Reminders");
+    ASSERT_TRUE(click("openCalendar"));
+    ASSERT_TRUE(click("openReminders"));
+    EXPECT_EQ(launched, QStringList({ "org.example.Calendar.desktop", "org.example.Calendar.desktop" }));
+    EXPECT_TRUE(asked.contains("text/calendar"));
+
+    handler.reset();
+    launched.clear();
+    view.setSource({});
+    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    EXPECT_EQ(text("openCalendar"), "No Calendar App");
+    EXPECT_EQ(text("openReminders"), "No Reminders App");
+    ASSERT_TRUE(click("openCalendar"));
+    EXPECT_TRUE(launched.isEmpty());
+    DesktopDefaultApplication::setLookup({});
+    DesktopDefaultApplication::setLauncher({});
 }
 
 namespace {

@@ -215,14 +215,16 @@ Item {
             spacing: 16
             AppLink {
                 objectName: "openCalendar"
-                text: qsTr("Open Calendar")
+                enabled: panel.provider.canOpenCalendarApp
+                text: enabled ? qsTr("Open Calendar") : qsTr("No Calendar App")
                 colorScheme: panel.colorScheme
                 onClicked: panel.provider.openCalendarApp()
             }
             AppLink {
                 objectName: "openReminders"
                 visible: model.reminderAccess === "granted"
-                text: qsTr("Open Reminders")
+                enabled: panel.provider.canOpenCalendarApp
+                text: enabled ? qsTr("Open Reminders") : qsTr("No Reminders App")
                 colorScheme: panel.colorScheme
                 onClicked: panel.provider.openRemindersApp()
             }

@@ -94,9 +94,10 @@ Item {
             rightPadding: 12
             topPadding: 6
             bottomPadding: 6
-            Accessible.name: qsTr("Open Calendar")
+            enabled: !timeline.model.provider || timeline.model.provider.canOpenCalendarApp
+            Accessible.name: contentItem.text
             contentItem: PlainText {
-                text: qsTr("Open Calendar")
+                text: parent.enabled ? qsTr("Open Calendar") : qsTr("No Calendar App")
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 color: timeline.teal

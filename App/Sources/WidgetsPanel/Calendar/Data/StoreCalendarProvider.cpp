@@ -2,6 +2,7 @@
 
 #include "Concurrency/HandOff.h"
 #include "Logging/Log.h"
+#include "Workspace/DesktopDefaultApplication.h"
 #include "Workspace/Workspace.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 
@@ -358,16 +359,33 @@ void StoreCalendarProvider::openRemindersPrivacySettings()
     Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Reminders")));
 }
 
+namespace {
+
+const QString calendarFileType = QStringLiteral("text/calendar");
+
+void openCalendarBundleOrDefault(const QString& bundleID)
+{
+    if (const auto app = Workspace::shared().appURL(bundleID))
+        Workspace::shared().openURL(*app);
+    else
+        DesktopDefaultApplication::launch(calendarFileType);
+}
+
+}
+
+bool StoreCalendarProvider::canOpenCalendarApp() const
+{
+    return Workspace::shared().appURL(QStringLiteral("com.apple.iCal")) || DesktopDefaultApplication::forType(calendarFileType);
+}
+
 void StoreCalendarProvider::openCalendarApp()
 {
-    if (const auto app = Workspace::shared().appURL(QStringLiteral("com.apple.iCal")))
-        Workspace::shared().openURL(*app);
+    openCalendarBundleOrDefault(QStringLiteral("com.apple.iCal"));
 }
 
 void StoreCalendarProvider::openRemindersApp()
 {
-    if (const auto app = Workspace::shared().appURL(QStringLiteral("com.apple.reminders")))
-        Workspace::shared().openURL(*app);
+    openCalendarBundleOrDefault(QStringLiteral("com.apple.reminders"));
 }
 
 QStringList StoreCalendarProvider::completingReminderIDList() const

@@ -26,6 +26,7 @@ class StoreCalendarProvider final : public CalendarProvider {
     Q_PROPERTY(QString reminderAccess READ reminderAccessName NOTIFY reminderAccessChanged)
     Q_PROPERTY(double revision READ revisionValue NOTIFY revisionChanged)
     Q_PROPERTY(QStringList completingReminderIDs READ completingReminderIDList NOTIFY completingReminderIDsChanged)
+    Q_PROPERTY(bool canOpenCalendarApp READ canOpenCalendarApp CONSTANT)
 
 public:
     // How long a tapped reminder shows as completing before it is saved.
@@ -67,6 +68,10 @@ public:
     // Whether this desktop has a settings panel the calendar's privacy link opens.
     Q_INVOKABLE bool canOpenPrivacySettings() const;
     Q_INVOKABLE void openRemindersPrivacySettings();
+    // Open Calendar and Open Reminders open the Calendar (Reminders) app's bundle where there
+    // is one, else the desktop's default application for calendar files; whether there is
+    // either (the links say so when not).
+    bool canOpenCalendarApp() const;
     Q_INVOKABLE void openCalendarApp();
     Q_INVOKABLE void openRemindersApp();
 

@@ -1,0 +1,894 @@
+// libecal pulls in GLib headers whose struct members are named "signals", which Qt defines
+// as a macro; it has to come before any Qt header.
+#include <libecal/libecal.h>
+
+#include "CalendarStore/Evolution/EvolutionCalendarConnection.h"
+
+#include "CalendarStore/IcsCalendarFile.h"
+#include "Logging/Log.h"
+
+#include <libical/ical.h>
+
+#include <QHash>
+#include <QMutex>
+#include <QPromise>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+namespace {
+
+const QLoggingCategory& evolutionLog()
+{
+    return Log::category(QStringLiteral("Calendar"));
+}
+
+// How long the first read of every calendar may take before queries answer with what
+// arrived (a remote calendar that never completes must not hold the local ones back).
+constexpr guint initialLoadLimitSeconds = 15;
+// A calendar that cannot be opened is tried this many times, this far apart.
+constexpr int connectAttempts = 5;
+constexpr guint retryDelayMs = 1000;
+// Outside edits come in bursts (one per item of a save); one change is told per burst.
+constexpr guint changeDelayMs = 100;
+
+QString fromGChar(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+struct GErrorText {
+    GError* error = nullptr;
+    ~GErrorText()
+    {
+        if (error)
+            g_error_free(error);
+    }
+    QString text() const { return error ? fromGChar(error->message) : QStringLiteral("unknown error"); }
+};
+
+// uid + "\n" + recurrence id ("" for a master or a single item).
+QString componentKey(const QString& uid, const QString& rid)
+{
+    return uid + QLatin1Char('\n') + rid;
+}
+
+QString uidOfKey(const QString& key)
+{
+    return key.section(QLatin1Char('\n'), 0, 0);
+}
+
+QString keyOf(ICalComponent* component)
+{
+    char* rid = e_cal_util_component_get_recurid_as_string(component);
+    const QString key = componentKey(fromGChar(i_cal_component_get_uid(component)), fromGChar(rid));
+    g_free(rid);
+    return key;
+}
+
+QByteArray textOf(ICalComponent* component)
+{
+    char* text = i_cal_component_as_ical_string(component);
+    QByteArray result(text ? text : "");
+    g_free(text);
+    return result;
+}
+
+// The TZIDs an item's times name.
+QSet<QByteArray> timeZoneIDs(const QByteArray& componentText)
+{
+    QSet<QByteArray> ids;
+    icalcomponent* parsed = icalcomponent_new_from_string(componentText.constData());
+    if (!parsed)
+        return ids;
+    icalcomponent_foreach_tzid(
+        parsed,
+        [](icalparameter* parameter, void* data) {
+            if (const char* tzid = icalparameter_get_tzid(parameter))
+                static_cast<QSet<QByteArray>*>(data)->insert(QByteArray(tzid));
+        },
+        &ids);
+    icalcomponent_free(parsed);
+    return ids;
+}
+
+bool componentRepeats(const QByteArray& componentText)
+{
+    icalcomponent* parsed = icalcomponent_new_from_string(componentText.constData());
+    if (!parsed)
+        return false;
+    const bool repeats = icalcomponent_get_first_property(parsed, ICAL_RRULE_PROPERTY)
+        || icalcomponent_get_first_property(parsed, ICAL_RDATE_PROPERTY);
+    icalcomponent_free(parsed);
+    return repeats;
+}
+
+QString normalizedAddress(const QString& address)
+{
+    return normalizedCalendarAddress(address);
+}
+
+template <typename T>
+QFuture<T> readyFuture(T value)
+{
+    return QtFuture::makeReadyFuture(std::move(value));
+}
+
+}
+
+struct EvolutionCalendarConnection::Private {
+    struct Source {
+        ESource* source = nullptr;
+        ECalClient* client = nullptr;
+        ECalClientView* view = nullptr;
+        GCancellable* connecting = nullptr;
+        bool isTaskList = false;
+        bool complete = false; // the view delivered its first contents (or the client failed)
+        bool failed = false;
+        int attempts = 0;
+        QString title;
+        QString color;
+        QString accountAddress;
+        QHash<QString, QByteArray> components; // componentKey -> VEVENT/VTODO text
+        QHash<QByteArray, QByteArray> timeZones; // TZID -> VTIMEZONE text
+        std::shared_ptr<IcsCalendarFile> parsed; // the thread's own reading; null when stale
+    };
+
+    EvolutionCalendarConnection* q = nullptr;
+    GMainContext* context = nullptr;
+    GMainLoop* loop = nullptr;
+    std::thread thread;
+
+    // Read by any thread.
+    std::atomic<int> state{int(State::connecting)};
+    QMutex settledMutex;
+    QList<std::shared_ptr<QPromise<State>>> waitingForState;
+
+    // The connection's thread only.
+    ESourceRegistry* registry = nullptr;
+    QHash<QString, Source*> sources; // by source uid and kind
+    QSet<QString> identityAddresses;
+    bool loaded = false;
+    QList<std::function<void()>> waitingForLoad;
+    GSource* changeTimer = nullptr;
+    GSource* loadLimit = nullptr;
+
+    // --- running work on the connection's thread ---
+
+    // Always through a source the thread's loop dispatches: g_main_context_invoke would run
+    // `work` on the calling thread whenever the loop does not hold the context just then.
+    void post(std::function<void()> work)
+    {
+        GSource* idle = g_idle_source_new();
+        g_source_set_priority(idle, G_PRIORITY_DEFAULT);
+        g_source_set_callback(
+            idle,
+            [](gpointer data) -> gboolean {
+                (*static_cast<std::function<void()>*>(data))();
+                return G_SOURCE_REMOVE;
+            },
+            new std::function<void()>(std::move(work)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+        g_source_attach(idle, context);
+        g_source_unref(idle);
+    }
+
+    // Runs `work` on the thread once every calendar has been read the first time.
+    void postWhenLoaded(std::function<void()> work)
+    {
+        post([this, work = std::move(work)]() mutable {
+            if (loaded)
+                work();
+            else
+                waitingForLoad.append(std::move(work));
+        });
+    }
+
+    template <typename T>
+    QFuture<T> ask(std::function<T()> work)
+    {
+        auto promise = std::make_shared<QPromise<T>>();
+        promise->start();
+        QFuture<T> future = promise->future();
+        postWhenLoaded([promise, work = std::move(work)] {
+            promise->addResult(work());
+            promise->finish();
+        });
+        return future;
+    }
+
+    void run()
+    {
+        g_main_context_push_thread_default(context);
+        connectRegistry();
+        g_main_loop_run(loop);
+        teardown();
+        g_main_context_pop_thread_default(context);
+    }
+
+    // --- state ---
+
+    void setState(State next)
+    {
+        if (state.exchange(int(next)) == int(next))
+            return;
+        if (next != State::connecting) {
+            QList<std::shared_ptr<QPromise<State>>> waiting;
+            {
+                QMutexLocker lock(&settledMutex);
+                waiting.swap(waitingForState);
+            }
+            for (const auto& promise : waiting) {
+                promise->addResult(next);
+                promise->finish();
+            }
+        }
+        scheduleChange();
+    }
+
+    void scheduleChange()
+    {
+        if (changeTimer)
+            return;
+        changeTimer = g_timeout_source_new(changeDelayMs);
+        g_source_set_callback(
+            changeTimer,
+            [](gpointer data) -> gboolean {
+                auto* self = static_cast<Private*>(data);
+                g_source_unref(self->changeTimer);
+                self->changeTimer = nullptr;
+                QMetaObject::invokeMethod(self->q, [q = self->q] { emit q->changed(); }, Qt::QueuedConnection);
+                return G_SOURCE_REMOVE;
+            },
+            this, nullptr);
+        g_source_attach(changeTimer, context);
+    }
+
+    // --- the registry and its sources ---
+
+    void connectRegistry()
+    {
+        GErrorText error;
+        registry = e_source_registry_new_sync(nullptr, &error.error);
+        if (!registry) {
+            qCWarning(evolutionLog).noquote() << "the desktop's calendar registry does not answer:" << error.text();
+            setState(State::denied);
+            finishLoading();
+            return;
+        }
+        for (const char* name : {"source-added", "source-removed", "source-changed", "source-enabled", "source-disabled"}) {
+            g_signal_connect_swapped(registry, name, G_CALLBACK(+[](Private* self) { self->resync(); }), this);
+        }
+        resync();
+        loadLimit = g_timeout_source_new_seconds(initialLoadLimitSeconds);
+        g_source_set_callback(
+            loadLimit,
+            [](gpointer data) -> gboolean {
+                auto* self = static_cast<Private*>(data);
+                g_source_unref(self->loadLimit);
+                self->loadLimit = nullptr;
+                if (!self->loaded)
+                    qCWarning(evolutionLog) << "some calendars were not read within" << initialLoadLimitSeconds << "s";
+                self->finishLoading();
+                return G_SOURCE_REMOVE;
+            },
+            this, nullptr);
+        g_source_attach(loadLimit, context);
+        checkLoaded();
+    }
+
+    // Opens the enabled calendars and task lists not open yet, closes those no longer
+    // enabled, and reads the names, colours and mail identities again.
+    void resync()
+    {
+        // Registries tell often (a calendar's connection state, say); only a change of what
+        // is read is told on.
+        bool changedAny = false;
+        QSet<QString> wanted;
+        for (const auto& [extension, isTaskList] : {std::pair{E_SOURCE_EXTENSION_CALENDAR, false}, std::pair{E_SOURCE_EXTENSION_TASK_LIST, true}}) {
+            GList* enabled = e_source_registry_list_enabled(registry, extension);
+            for (GList* link = enabled; link; link = link->next) {
+                auto* source = E_SOURCE(link->data);
+                // One source may hold both a calendar and a task list (a CalDAV collection).
+                const QString key = fromGChar(e_source_get_uid(source)) + (isTaskList ? QStringLiteral("#tasks") : QStringLiteral("#events"));
+                wanted.insert(key);
+                Source*& entry = sources[key];
+                if (!entry) {
+                    open(entry = new Source, source, isTaskList);
+                    changedAny = true;
+                }
+                changedAny = describe(*entry, extension) || changedAny;
+            }
+            g_list_free_full(enabled, g_object_unref);
+        }
+        for (auto it = sources.begin(); it != sources.end();) {
+            if (wanted.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            close(it.value());
+            it = sources.erase(it);
+            changedAny = true;
+        }
+
+        QSet<QString> addresses;
+        GList* identities = e_source_registry_list_sources(registry, E_SOURCE_EXTENSION_MAIL_IDENTITY);
+        for (GList* link = identities; link; link = link->next) {
+            auto* identity = static_cast<ESourceMailIdentity*>(e_source_get_extension(E_SOURCE(link->data), E_SOURCE_EXTENSION_MAIL_IDENTITY));
+            const QString address = normalizedAddress(fromGChar(e_source_mail_identity_get_address(identity)));
+            if (!address.isEmpty())
+                addresses.insert(address);
+        }
+        g_list_free_full(identities, g_object_unref);
+        if (addresses != identityAddresses) {
+            identityAddresses = addresses;
+            changedAny = true;
+        }
+        if (changedAny)
+            scheduleChange();
+    }
+
+    // Whether the name or colour changed.
+    bool describe(Source& entry, const char* extension)
+    {
+        const QString title = fromGChar(e_source_get_display_name(entry.source));
+        auto* selectable = static_cast<ESourceSelectable*>(e_source_get_extension(entry.source, extension));
+        char* color = e_source_selectable_dup_color(selectable);
+        const QString colorText = fromGChar(color);
+        g_free(color);
+        if (title == entry.title && colorText == entry.color)
+            return false;
+        entry.title = title;
+        entry.color = colorText;
+        entry.parsed.reset();
+        return true;
+    }
+
+    // Opened without waiting for the backend to be online: a remote calendar's view starts
+    // from its local copy and follows the server once it is reached.
+    void open(Source* entry, ESource* source, bool isTaskList)
+    {
+        entry->source = E_SOURCE(g_object_ref(source));
+        entry->isTaskList = isTaskList;
+        connectClient(entry);
+    }
+
+    bool isOpen(const Source* entry) const
+    {
+        return std::find(sources.cbegin(), sources.cend(), entry) != sources.cend();
+    }
+
+    void connectClient(Source* entry)
+    {
+        ++entry->attempts;
+        ESource* source = entry->source;
+        const bool isTaskList = entry->isTaskList;
+        entry->connecting = g_cancellable_new();
+        struct Opening {
+            Private* self;
+            Source* entry;
+        };
+        e_cal_client_connect(
+            source, isTaskList ? E_CAL_CLIENT_SOURCE_TYPE_TASKS : E_CAL_CLIENT_SOURCE_TYPE_EVENTS, guint32(-1), entry->connecting,
+            [](GObject*, GAsyncResult* result, gpointer data) {
+                std::unique_ptr<Opening> opening(static_cast<Opening*>(data));
+                GErrorText error;
+                EClient* client = e_cal_client_connect_finish(result, &error.error);
+                // Closed meanwhile (cancelled, or finished just before): the entry is gone.
+                if (!opening->self->isOpen(opening->entry)) {
+                    if (client)
+                        g_object_unref(client);
+                    return;
+                }
+                opening->self->opened(opening->entry, client ? E_CAL_CLIENT(client) : nullptr, error.text());
+            },
+            new Opening{this, entry});
+    }
+
+    void opened(Source* entry, ECalClient* client, const QString& error)
+    {
+        g_clear_object(&entry->connecting);
+        if (!client && entry->attempts < connectAttempts) {
+            // A source the registry just announced may not be known to the factory yet.
+            struct Retry {
+                Private* self;
+                Source* entry;
+            };
+            GSource* retry = g_timeout_source_new(retryDelayMs);
+            g_source_set_callback(
+                retry,
+                [](gpointer data) -> gboolean {
+                    const auto* again = static_cast<Retry*>(data);
+                    if (again->self->isOpen(again->entry))
+                        again->self->connectClient(again->entry);
+                    return G_SOURCE_REMOVE;
+                },
+                new Retry{this, entry}, [](gpointer data) { delete static_cast<Retry*>(data); });
+            g_source_attach(retry, context);
+            g_source_unref(retry);
+            return;
+        }
+        if (!client) {
+            qCWarning(evolutionLog).noquote() << "a calendar could not be opened:" << error;
+            entry->failed = true;
+            entry->complete = true;
+            checkLoaded();
+            return;
+        }
+        entry->client = client;
+        char* address = nullptr;
+        if (e_client_get_backend_property_sync(E_CLIENT(client), E_CAL_BACKEND_PROPERTY_CAL_EMAIL_ADDRESS, &address, nullptr, nullptr))
+            entry->accountAddress = normalizedAddress(fromGChar(address));
+        g_free(address);
+
+        GErrorText viewError;
+        if (!e_cal_client_get_view_sync(client, "#t", &entry->view, nullptr, &viewError.error)) {
+            qCWarning(evolutionLog).noquote() << "a calendar's view could not be made:" << viewError.text();
+            entry->complete = true;
+            checkLoaded();
+            return;
+        }
+        g_object_set_data(G_OBJECT(entry->view), "kestovan-connection", this);
+        g_signal_connect(entry->view, "objects-added", G_CALLBACK(+[](ECalClientView* view, const GSList* objects, gpointer data) {
+                             static_cast<Private*>(g_object_get_data(G_OBJECT(view), "kestovan-connection"))->store(static_cast<Source*>(data), objects);
+                         }), entry);
+        g_signal_connect(entry->view, "objects-modified", G_CALLBACK(+[](ECalClientView* view, const GSList* objects, gpointer data) {
+                             static_cast<Private*>(g_object_get_data(G_OBJECT(view), "kestovan-connection"))->store(static_cast<Source*>(data), objects);
+                         }), entry);
+        g_signal_connect(entry->view, "objects-removed", G_CALLBACK(+[](ECalClientView* view, const GSList* ids, gpointer data) {
+                             static_cast<Private*>(g_object_get_data(G_OBJECT(view), "kestovan-connection"))->remove(static_cast<Source*>(data), ids);
+                         }), entry);
+        g_signal_connect(entry->view, "complete", G_CALLBACK(+[](ECalClientView* view, const GError*, gpointer data) {
+                             auto* self = static_cast<Private*>(g_object_get_data(G_OBJECT(view), "kestovan-connection"));
+                             static_cast<Source*>(data)->complete = true;
+                             self->checkLoaded();
+                             self->scheduleChange();
+                         }), entry);
+        GErrorText startError;
+        e_cal_client_view_start(entry->view, &startError.error);
+        if (startError.error) {
+            qCWarning(evolutionLog).noquote() << "a calendar's view did not start:" << startError.text();
+            entry->complete = true;
+            checkLoaded();
+        }
+    }
+
+    void close(Source* entry)
+    {
+        if (entry->connecting) {
+            g_cancellable_cancel(entry->connecting);
+            g_clear_object(&entry->connecting);
+        }
+        if (entry->view) {
+            g_signal_handlers_disconnect_by_data(entry->view, entry);
+            e_cal_client_view_stop(entry->view, nullptr);
+            g_clear_object(&entry->view);
+        }
+        g_clear_object(&entry->client);
+        g_clear_object(&entry->source);
+        delete entry;
+        scheduleChange();
+    }
+
+    void checkLoaded()
+    {
+        if (loaded)
+            return;
+        for (const Source* entry : std::as_const(sources)) {
+            if (!entry->complete)
+                return;
+        }
+        finishLoading();
+    }
+
+    void finishLoading()
+    {
+        if (state.load() == int(State::connecting)) {
+            const bool anyOpen = std::any_of(sources.cbegin(), sources.cend(), [](const Source* entry) { return entry->client; });
+            const bool allFailed = !sources.isEmpty()
+                && std::all_of(sources.cbegin(), sources.cend(), [](const Source* entry) { return entry->failed; });
+            if (allFailed && !anyOpen)
+                qCWarning(evolutionLog) << "no calendar factory could be reached";
+            setState(allFailed && !anyOpen ? State::denied : State::granted);
+        }
+        if (loaded)
+            return;
+        loaded = true;
+        if (loadLimit) {
+            g_source_destroy(loadLimit);
+            g_source_unref(loadLimit);
+            loadLimit = nullptr;
+        }
+        const auto waiting = std::exchange(waitingForLoad, {});
+        for (const auto& work : waiting)
+            work();
+        scheduleChange();
+    }
+
+    // --- the views' contents ---
+
+    void store(Source* entry, const GSList* objects)
+    {
+        for (const GSList* link = objects; link; link = link->next) {
+            auto* component = static_cast<ICalComponent*>(link->data);
+            const QByteArray text = textOf(component);
+            entry->components.insert(keyOf(component), text);
+            fetchTimeZones(*entry, text);
+        }
+        entry->parsed.reset();
+        scheduleChange();
+    }
+
+    void remove(Source* entry, const GSList* ids)
+    {
+        for (const GSList* link = ids; link; link = link->next) {
+            const auto* id = static_cast<const ECalComponentId*>(link->data);
+            const QString uid = fromGChar(e_cal_component_id_get_uid(id));
+            const QString rid = fromGChar(e_cal_component_id_get_rid(id));
+            if (rid.isEmpty()) {
+                // The whole item, its own occurrences included.
+                entry->components.removeIf([&](const auto& item) { return uidOfKey(item.key()) == uid; });
+            } else {
+                entry->components.remove(componentKey(uid, rid));
+            }
+        }
+        entry->parsed.reset();
+        scheduleChange();
+    }
+
+    void fetchTimeZones(Source& entry, const QByteArray& componentText)
+    {
+        for (const QByteArray& tzid : timeZoneIDs(componentText)) {
+            if (entry.timeZones.contains(tzid) || !entry.client)
+                continue;
+            ICalTimezone* zone = nullptr;
+            QByteArray definition;
+            if (e_cal_client_get_timezone_sync(entry.client, tzid.constData(), &zone, nullptr, nullptr) && zone) {
+                if (ICalComponent* component = i_cal_timezone_get_component(zone)) {
+                    definition = textOf(component);
+                    g_object_unref(component);
+                }
+            }
+            // Kept also when unknown, so it is not asked again; the reader then goes by the name.
+            entry.timeZones.insert(tzid, definition);
+        }
+    }
+
+    QByteArray calendarText(const Source& entry, const QList<QByteArray>& items) const
+    {
+        QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Calendar//EN\r\n";
+        if (!entry.color.isEmpty())
+            text += "COLOR:" + entry.color.toUtf8() + "\r\n";
+        for (const QByteArray& zone : entry.timeZones) {
+            if (!zone.isEmpty())
+                text += zone;
+        }
+        for (const QByteArray& item : items)
+            text += item;
+        text += "END:VCALENDAR\r\n";
+        return text;
+    }
+
+    std::shared_ptr<IcsCalendarFile> parse(const Source& entry) const
+    {
+        return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(calendarText(entry, entry.components.values()), entry.title));
+    }
+
+    IcsCalendarFile* reading(Source& entry)
+    {
+        if (!entry.parsed)
+            entry.parsed = parse(entry);
+        return entry.parsed.get();
+    }
+
+    QSet<QString> ownAddresses(const Source& entry, const QSet<QString>& extra) const
+    {
+        QSet<QString> addresses = identityAddresses + extra;
+        if (!entry.accountAddress.isEmpty())
+            addresses.insert(entry.accountAddress);
+        return addresses;
+    }
+
+    // The calendars, events first, in a stable order.
+    QList<Source*> ordered() const
+    {
+        QList<Source*> list = sources.values();
+        std::sort(list.begin(), list.end(), [](const Source* a, const Source* b) {
+            if (a->isTaskList != b->isTaskList)
+                return !a->isTaskList;
+            return a->title != b->title ? a->title < b->title : fromGChar(e_source_get_uid(a->source)) < fromGChar(e_source_get_uid(b->source));
+        });
+        return list;
+    }
+
+    Source* holding(const QString& uid, bool taskList) const
+    {
+        for (Source* entry : ordered()) {
+            if (entry->isTaskList == taskList && entry->client && entry->components.contains(componentKey(uid, {})))
+                return entry;
+        }
+        return nullptr;
+    }
+
+    QList<QByteArray> itemsOf(const Source& entry, const QString& uid) const
+    {
+        QList<QByteArray> items;
+        for (auto it = entry.components.cbegin(); it != entry.components.cend(); ++it) {
+            if (uidOfKey(it.key()) == uid)
+                items.append(it.value());
+        }
+        return items;
+    }
+
+    // --- writes ---
+
+    // One occurrence of a repeating event as an item of its own (RECURRENCE-ID set, the
+    // repeat rules dropped): the item EDS keeps for an occurrence that differs from its series.
+    QByteArray occurrenceItem(Source& entry, const QByteArray& masterText, Date start)
+    {
+        ICalComponent* master = i_cal_component_new_from_string(masterText.constData());
+        if (!master)
+            return {};
+        struct Found {
+            double wanted;
+            QByteArray text;
+        } found{start.unixSeconds(), {}};
+        const time_t at = time_t(std::floor(start.unixSeconds()));
+        e_cal_client_generate_instances_for_object_sync(
+            entry.client, master, at - 1, at + 1, nullptr,
+            [](ICalComponent* instance, ICalTime* instanceStart, ICalTime* instanceEnd, gpointer data, GCancellable*, GError**) -> gboolean {
+                auto* found = static_cast<Found*>(data);
+                ICalTimezone* zone = i_cal_time_get_timezone(instanceStart);
+                const double seconds = double(i_cal_time_as_timet_with_zone(instanceStart, zone));
+                if (!found->text.isEmpty() || std::abs(seconds - found->wanted) >= 1)
+                    return TRUE;
+                ICalComponent* copy = i_cal_component_clone(instance);
+                for (ICalPropertyKind kind : {I_CAL_RRULE_PROPERTY, I_CAL_RDATE_PROPERTY, I_CAL_EXDATE_PROPERTY, I_CAL_EXRULE_PROPERTY}) {
+                    while (ICalProperty* property = i_cal_component_get_first_property(copy, kind)) {
+                        i_cal_component_remove_property(copy, property);
+                        g_object_unref(property);
+                    }
+                }
+                if (!e_cal_util_component_has_property(copy, I_CAL_RECURRENCEID_PROPERTY))
+                    i_cal_component_set_recurrenceid(copy, instanceStart);
+                i_cal_component_set_dtstart(copy, instanceStart);
+                if (e_cal_util_component_has_property(copy, I_CAL_DTEND_PROPERTY))
+                    i_cal_component_set_dtend(copy, instanceEnd);
+                found->text = textOf(copy);
+                g_object_unref(copy);
+                return TRUE;
+            },
+            &found);
+        g_object_unref(master);
+        return found.text;
+    }
+
+    // Writes the items of `edited` (a calendar's text) that are events or to-dos, with the
+    // zones they name, and reads the item back.
+    CalendarStoreResult write(Source& entry, const QByteArray& edited, const QString& uid)
+    {
+        ICalComponent* root = i_cal_component_new_from_string(edited.constData());
+        if (!root)
+            return CalendarStoreResult::failure(QStringLiteral("The item could not be written."));
+        for (ICalComponent* zone = i_cal_component_get_first_component(root, I_CAL_VTIMEZONE_COMPONENT); zone;) {
+            ICalTimezone* timezone = i_cal_timezone_new();
+            if (i_cal_timezone_set_component(timezone, zone))
+                e_cal_client_add_timezone_sync(entry.client, timezone, nullptr, nullptr);
+            g_object_unref(timezone);
+            g_object_unref(zone);
+            zone = i_cal_component_get_next_component(root, I_CAL_VTIMEZONE_COMPONENT);
+        }
+        CalendarStoreResult result = CalendarStoreResult::ok();
+        const ICalComponentKind kind = entry.isTaskList ? I_CAL_VTODO_COMPONENT : I_CAL_VEVENT_COMPONENT;
+        for (ICalComponent* item = i_cal_component_get_first_component(root, kind); item;) {
+            // An occurrence changes that occurrence only; anything else the whole item.
+            const bool occurrence = e_cal_util_component_has_property(item, I_CAL_RECURRENCEID_PROPERTY);
+            GErrorText error;
+            if (!e_cal_client_modify_object_sync(entry.client, item, occurrence ? E_CAL_OBJ_MOD_THIS : E_CAL_OBJ_MOD_ALL,
+                                                 E_CAL_OPERATION_FLAG_NONE, nullptr, &error.error)) {
+                qCWarning(evolutionLog).noquote() << "a calendar item could not be saved:" << error.text();
+                result = CalendarStoreResult::failure(error.text());
+            }
+            g_object_unref(item);
+            item = i_cal_component_get_next_component(root, kind);
+        }
+        g_object_unref(root);
+        readBack(entry, uid);
+        return result;
+    }
+
+    // The item as the store now keeps it, so that a query right after a write sees it
+    // before the view tells.
+    void readBack(Source& entry, const QString& uid)
+    {
+        GSList* components = nullptr;
+        if (!e_cal_client_get_objects_for_uid_sync(entry.client, uid.toUtf8().constData(), &components, nullptr, nullptr))
+            return;
+        entry.components.removeIf([&](const auto& item) { return uidOfKey(item.key()) == uid; });
+        for (GSList* link = components; link; link = link->next) {
+            ICalComponent* component = e_cal_component_get_icalcomponent(E_CAL_COMPONENT(link->data));
+            const QByteArray text = textOf(component);
+            entry.components.insert(keyOf(component), text);
+            fetchTimeZones(entry, text);
+        }
+        g_slist_free_full(components, g_object_unref);
+        entry.parsed.reset();
+        scheduleChange();
+    }
+
+    CalendarStoreResult setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& extra)
+    {
+        Source* entry = holding(event.id, false);
+        if (!entry)
+            return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."));
+        const QByteArray master = entry->components.value(componentKey(event.id, {}));
+        QList<QByteArray> items = {master};
+        if (event.startDate && componentRepeats(master)) {
+            // The occurrence's own item when it has one, else one made from the series.
+            QByteArray occurrence;
+            for (const QByteArray& item : itemsOf(*entry, event.id)) {
+                if (item == master)
+                    continue;
+                auto own = IcsCalendarFile::parse(calendarText(*entry, {item}), {});
+                QList<CalendarEvent> starts;
+                if (own)
+                    own->appendEvents(*event.startDate, Date::fromUnixSeconds(event.startDate->unixSeconds() + 1), {}, starts);
+                if (!starts.isEmpty() && starts.first().startDate == event.startDate)
+                    occurrence = item;
+            }
+            if (occurrence.isEmpty())
+                occurrence = occurrenceItem(*entry, master, *event.startDate);
+            if (occurrence.isEmpty())
+                return CalendarStoreResult::failure(QStringLiteral("The event has no occurrence at that time."));
+            items = {occurrence};
+        }
+        auto file = IcsCalendarFile::parse(calendarText(*entry, items), entry->title);
+        QString error;
+        if (!file || !file->setInvitationStatus(event.id, event.startDate, status, ownAddresses(*entry, extra), error))
+            return CalendarStoreResult::failure(error.isEmpty() ? QStringLiteral("The event could not be read.") : error);
+        return write(*entry, file->text(), event.id);
+    }
+
+    CalendarStoreResult saveReminder(const CalendarReminder& reminder, Date now)
+    {
+        Source* entry = holding(reminder.id, true);
+        if (!entry)
+            return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."));
+        auto file = IcsCalendarFile::parse(calendarText(*entry, {entry->components.value(componentKey(reminder.id, {}))}), entry->title);
+        QString error;
+        if (!file || !file->saveReminder(reminder, now, error))
+            return CalendarStoreResult::failure(error.isEmpty() ? QStringLiteral("The reminder could not be read.") : error);
+        return write(*entry, file->text(), reminder.id);
+    }
+
+    void teardown()
+    {
+        for (Source* entry : std::as_const(sources))
+            close(entry);
+        sources.clear();
+        for (GSource** timer : {&changeTimer, &loadLimit}) {
+            if (*timer) {
+                g_source_destroy(*timer);
+                g_source_unref(*timer);
+                *timer = nullptr;
+            }
+        }
+        if (registry) {
+            g_signal_handlers_disconnect_by_data(registry, this);
+            g_clear_object(&registry);
+        }
+        // Idle work queued before the loop ended (their promises end cancelled).
+        while (g_main_context_iteration(context, FALSE)) {
+        }
+    }
+};
+
+std::shared_ptr<EvolutionCalendarConnection> EvolutionCalendarConnection::shared()
+{
+    static QMutex mutex;
+    static std::weak_ptr<EvolutionCalendarConnection> current;
+    QMutexLocker lock(&mutex);
+    if (auto existing = current.lock())
+        return existing;
+    std::shared_ptr<EvolutionCalendarConnection> made(new EvolutionCalendarConnection);
+    current = made;
+    return made;
+}
+
+EvolutionCalendarConnection::EvolutionCalendarConnection()
+    : d(std::make_unique<Private>())
+{
+    d->q = this;
+    d->context = g_main_context_new();
+    d->loop = g_main_loop_new(d->context, FALSE);
+    d->thread = std::thread([this] { d->run(); });
+}
+
+EvolutionCalendarConnection::~EvolutionCalendarConnection()
+{
+    d->post([loop = d->loop] { g_main_loop_quit(loop); });
+    d->thread.join();
+    g_main_loop_unref(d->loop);
+    g_main_context_unref(d->context);
+}
+
+EvolutionCalendarConnection::State EvolutionCalendarConnection::state() const
+{
+    return State(d->state.load());
+}
+
+QFuture<EvolutionCalendarConnection::State> EvolutionCalendarConnection::settled()
+{
+    QMutexLocker lock(&d->settledMutex);
+    const State now = state();
+    if (now != State::connecting)
+        return readyFuture(now);
+    auto promise = std::make_shared<QPromise<State>>();
+    promise->start();
+    d->waitingForState.append(promise);
+    return promise->future();
+}
+
+QFuture<QList<CalendarEvent>> EvolutionCalendarConnection::events(Date start, Date end, const QSet<QString>& extraAddresses)
+{
+    return d->ask<QList<CalendarEvent>>([d = d.get(), start, end, extraAddresses] {
+        QList<CalendarEvent> found;
+        for (auto* entry : d->ordered()) {
+            if (!entry->isTaskList)
+                d->reading(*entry)->appendEvents(start, end, d->ownAddresses(*entry, extraAddresses), found);
+        }
+        std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.startDate < b.startDate; });
+        return found;
+    });
+}
+
+QFuture<std::optional<CalendarItem>> EvolutionCalendarConnection::item(const QString& id, const QSet<QString>& extraAddresses)
+{
+    return d->ask<std::optional<CalendarItem>>([d = d.get(), id, extraAddresses]() -> std::optional<CalendarItem> {
+        for (auto* entry : d->ordered()) {
+            if (!entry->components.contains(componentKey(id, {})))
+                continue;
+            if (auto found = d->reading(*entry)->item(id, d->ownAddresses(*entry, extraAddresses)))
+                return found;
+        }
+        return std::nullopt;
+    });
+}
+
+QFuture<QList<CalendarReminder>> EvolutionCalendarConnection::incompleteReminders()
+{
+    return d->ask<QList<CalendarReminder>>([d = d.get()] {
+        QList<CalendarReminder> found;
+        for (auto* entry : d->ordered()) {
+            if (entry->isTaskList)
+                d->reading(*entry)->appendIncompleteReminders(found);
+        }
+        return found;
+    });
+}
+
+QFuture<CalendarStoreResult> EvolutionCalendarConnection::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event,
+                                                                              const QSet<QString>& extraAddresses)
+{
+    return d->ask<CalendarStoreResult>([d = d.get(), status, event, extraAddresses] {
+        return d->setInvitationStatus(status, event, extraAddresses);
+    });
+}
+
+QFuture<CalendarStoreResult> EvolutionCalendarConnection::saveReminder(const CalendarReminder& reminder, Date now)
+{
+    return d->ask<CalendarStoreResult>([d = d.get(), reminder, now] { return d->saveReminder(reminder, now); });
+}
+
+QFuture<QList<EvolutionCalendarConnection::Calendar>> EvolutionCalendarConnection::snapshot(const QSet<QString>& extraAddresses)
+{
+    return d->ask<QList<Calendar>>([d = d.get(), extraAddresses] {
+        QList<Calendar> calendars;
+        for (auto* entry : d->ordered()) {
+            if (auto file = d->parse(*entry))
+                calendars.append({std::move(file), d->ownAddresses(*entry, extraAddresses)});
+        }
+        return calendars;
+    });
+}

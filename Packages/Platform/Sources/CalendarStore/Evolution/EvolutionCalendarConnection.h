@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CalendarStore/CalendarStoreTypes.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+
+class IcsCalendarFile;
+
+// The process's one connection to the desktop's calendar store (Evolution Data Server):
+// its source registry, a client and a live view per enabled calendar and task list, and the
+// items those views deliver, kept as iCalendar text per calendar.
+//
+// Everything that touches libecal runs on a thread of the connection's own, which runs a
+// GLib main loop over a context of its own: the views' and the registry's signals arrive
+// there, and queries and writes are queued there and end in a QFuture. The GUI thread never
+// waits for the store. Items are read the way the calendar folder reads its files (repeats
+// expanded in the event's own zone), from the views' contents: a query asks the store
+// nothing. Writes go through the client (`e_cal_client_modify_object`) and are read back.
+//
+// Shared by every calendar store the process makes; gone with the last of them.
+class EvolutionCalendarConnection final : public QObject {
+    Q_OBJECT
+public:
+    // connecting: the registry or the first calendars are still being reached; granted: the
+    // registry answered and a calendar factory serves the calendars; denied: neither.
+    enum class State { connecting, granted, denied };
+
+    static std::shared_ptr<EvolutionCalendarConnection> shared();
+    ~EvolutionCalendarConnection() override;
+
+    State state() const;
+    // The state once it is no longer `connecting`.
+    QFuture<State> settled();
+
+    // `extraAddresses` name the user besides the store's own accounts and mail identities
+    // (lower-case, without "mailto:").
+    QFuture<QList<CalendarEvent>> events(Date start, Date end, const QSet<QString>& extraAddresses);
+    QFuture<std::optional<CalendarItem>> item(const QString& id, const QSet<QString>& extraAddresses);
+    QFuture<QList<CalendarReminder>> incompleteReminders();
+
+    // Answers for the occurrence `event` starts at when it repeats, else for the event.
+    QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event,
+                                                     const QSet<QString>& extraAddresses);
+    QFuture<CalendarStoreResult> saveReminder(const CalendarReminder& reminder, Date now);
+
+    // Every calendar parsed afresh from its contents as last read, shared with nothing: for
+    // a reader on another thread.
+    struct Calendar {
+        std::shared_ptr<IcsCalendarFile> file;
+        QSet<QString> ownAddresses;
+    };
+    QFuture<QList<Calendar>> snapshot(const QSet<QString>& extraAddresses);
+
+signals:
+    // Sources, items or the state changed (coalesced; raised on the connection's thread of
+    // creation).
+    void changed();
+
+private:
+    EvolutionCalendarConnection();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
