@@ -247,3 +247,73 @@ TEST_F(SoundsCard, PickerSearchesNamesOnlyAndCountsEveryAppWithItsOwnSound)
     picker.toggle("com.example.notes", "Notes");
     EXPECT_EQ(table->sounds().value("com.example.notes"), NotificationSound::appleDefault()) << "back with the all-apps sound";
 }
+
+namespace {
+
+// The files of the imported sounds folder.
+QStringList importedFiles(const SoundsFixture& f)
+{
+    return QDir(f.customFolder).entryList(QDir::Files);
+}
+
+// Lets every import under way finish and its result reach this thread.
+void importsFinish()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    Waiting::queuedWorkRun();
+}
+
+}
+
+// An import outlives what it was for. Its app removed while the file was checked: the app
+// does not come back, and the copy goes. Its card gone: the sound is still assigned as chosen,
+// without a preview; with its app also gone meanwhile, the copy goes.
+TEST_F(SoundsCard, AnImportThatOutlivesItsAppOrItsCard)
+{
+    const SoundApp mail {"com.example.mail", "Mail"};
+    const QString tone = f.home.writeFile("Downloads/Bell.wav", ToneFiles::wav(0.5));
+    NotificationSoundsCardModel::setFileChooser([&](const QString&) -> std::optional<QString> { return tone; });
+
+    {
+        table->setSound(NotificationSound::system("Chime"), mail);
+        NotificationSoundsCardModel card;
+        card.chooseFile(mail.bundleID);
+        card.removeApp(mail.bundleID);
+        importsFinish();
+        EXPECT_FALSE(table->contains(mail.bundleID)) << "the removed app came back";
+        EXPECT_TRUE(card.importError().isEmpty());
+        EXPECT_EQ(importedFiles(f), QStringList()) << "a copy nothing names stayed";
+    }
+
+    f.player.calls.clear();
+    {
+        auto card = std::make_unique<NotificationSoundsCardModel>();
+        card->chooseFile("");
+        card.reset();
+        importsFinish();
+        ASSERT_TRUE(table->allAppsSound().isCustom());
+        EXPECT_EQ(table->allAppsSound().displayName(), "Bell");
+        EXPECT_EQ(importedFiles(f), QStringList {table->allAppsSound().fileName()});
+        EXPECT_TRUE(f.player.calls.isEmpty()) << "no preview once the card is gone";
+    }
+
+    {
+        table->setSound(NotificationSound::system("Chime"), mail);
+        auto card = std::make_unique<NotificationSoundsCardModel>();
+        card->chooseFile(mail.bundleID);
+        card.reset();
+        table->removeSound(mail.bundleID);
+        importsFinish();
+        EXPECT_FALSE(table->contains(mail.bundleID));
+        EXPECT_EQ(importedFiles(f), QStringList {table->allAppsSound().fileName()}) << "only the all-apps sound's file stays";
+    }
+
+    // While the card lives and the app keeps its entry, the import is assigned and previewed.
+    table->setSound(NotificationSound::system("Chime"), mail);
+    f.player.calls.clear();
+    NotificationSoundsCardModel card;
+    card.chooseFile(mail.bundleID);
+    importsFinish();
+    ASSERT_TRUE(table->sounds().value(mail.bundleID).isCustom());
+    EXPECT_EQ(f.player.calls.size(), 1);
+}
