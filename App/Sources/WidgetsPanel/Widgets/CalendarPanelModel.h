@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WidgetsPanel/Time/WidgetTime.h"
+
 #include "Clock/Date.h"
 
 #include <QDate>
@@ -9,7 +11,6 @@
 #include <QVariantList>
 
 class StoreCalendarProvider;
-class WidgetTime;
 
 // The calendar detail panel's state and everything it draws, as the QML type
 // `CalendarPanelModel`: the month shown and the selected day (the current month and today
