@@ -4,6 +4,8 @@
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Screens/Screens.h"
 
+#include <QMetaEnum>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSGRendererInterface>
@@ -122,6 +124,23 @@ QList<QQuickItem*> openPopupItems(const QQuickItem* content)
 bool NotificationPanel::hasOpenPopup() const
 {
     return !openPopupItems(contentItem()).isEmpty();
+}
+
+bool NotificationPanel::popupKeepsEscape() const
+{
+    for (const QQuickItem* item : openPopupItems(contentItem())) {
+        const QObject* popup = item->parent();
+        const QMetaObject* meta = popup ? popup->metaObject() : nullptr;
+        const int policyIndex = meta ? meta->indexOfProperty("closePolicy") : -1;
+        if (policyIndex < 0)
+            continue;
+        const QMetaProperty policy = meta->property(policyIndex);
+        bool known = false;
+        const int closesOnEscape = policy.enumerator().keyToValue("CloseOnEscape", &known);
+        if (known && !(policy.read(popup).toInt() & closesOnEscape))
+            return true;
+    }
+    return false;
 }
 
 bool NotificationPanel::closePopups()

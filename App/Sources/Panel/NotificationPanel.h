@@ -34,6 +34,9 @@ public:
     bool hasOpenPopup() const;
     // Closes every open popup; false when none was open.
     bool closePopups();
+    // Whether an open popup keeps Escape for its own keys (it does not close on it, as the
+    // snooze popover's custom picker, where Escape goes back to the list).
+    bool popupKeepsEscape() const;
 
 private:
     void releaseWhileHidden();

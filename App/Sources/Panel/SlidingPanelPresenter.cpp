@@ -164,7 +164,10 @@ bool SlidingPanelPresenter::eventFilter(QObject* watched, QEvent* event)
         return false; // the click goes on to the view unchanged
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        // An open popup goes first, then the conversation, then the panel.
+        // An open popup goes first, then the conversation, then the panel. A popup that keeps
+        // Escape for itself gets the key like any other.
+        if (m_panel.popupKeepsEscape())
+            return false;
         if (m_panel.closePopups())
             return true;
         if (navigation().isShowingChat())

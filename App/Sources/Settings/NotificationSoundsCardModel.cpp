@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -42,6 +43,33 @@ QVariantMap menuItem(const QString& kind, const QString& title = {}, bool checke
             {QStringLiteral("enabled"), enabled}};
 }
 
+// Gives `sound` to the app with `bundleID` (under the name it has in the table), or to all
+// apps when that is empty.
+void assignSound(NotificationSounds& table, const NotificationSound& sound, const QString& bundleID)
+{
+    if (bundleID.isEmpty()) {
+        table.setAllAppsSound(sound);
+        return;
+    }
+    QString name = bundleID;
+    for (const SoundApp& app : table.configuredApps()) {
+        if (app.bundleID == bundleID)
+            name = app.name;
+    }
+    table.setSound(sound, {bundleID, name});
+}
+
+// An imported sound still has its place unless it was for an app whose entry went while the
+// file was checked and copied (a removed row, a reset): then the copy goes instead of bringing
+// the app back.
+bool importKeepsItsPlace(NotificationSounds& table, const NotificationSound& imported, const QString& bundleID)
+{
+    if (bundleID.isEmpty() || table.contains(bundleID))
+        return true;
+    table.discardImport(imported);
+    return false;
+}
+
 }
 
 NotificationSoundsCardModel::NotificationSoundsCardModel(QObject* parent) : QObject(parent), m_table(&NotificationSounds::shared())
@@ -49,12 +77,24 @@ NotificationSoundsCardModel::NotificationSoundsCardModel(QObject* parent) : QObj
     connect(m_table, &NotificationSounds::soundsChanged, this, &NotificationSoundsCardModel::tableChanged);
     connect(m_table, &NotificationSounds::allAppsSoundChanged, this, &NotificationSoundsCardModel::tableChanged);
     connect(&m_import, &QFutureWatcher<NotificationSounds::ImportResult>::finished, this, [this] {
+        m_importPending = false;
         emit isImportingChanged();
         const NotificationSounds::ImportResult result = m_import.result();
-        if (result.sound)
-            choose(*result.sound, m_importFor);
-        else
+        if (!result.sound)
             setImportError(message(result.error));
+        else if (m_table && importKeepsItsPlace(*m_table, *result.sound, m_importFor))
+            choose(*result.sound, m_importFor);
+    });
+}
+
+NotificationSoundsCardModel::~NotificationSoundsCardModel()
+{
+    if (!m_importPending || !m_table)
+        return;
+    const QPointer<NotificationSounds> table = m_table;
+    m_import.future().then(table.data(), [table, bundleID = m_importFor](const NotificationSounds::ImportResult& result) {
+        if (table && result.sound && importKeepsItsPlace(*table, *result.sound, bundleID))
+            assignSound(*table, *result.sound, bundleID);
     });
 }
 
@@ -104,16 +144,7 @@ QVariantList NotificationSoundsCardModel::menuItems(const QString& bundleID) con
 void NotificationSoundsCardModel::choose(const NotificationSound& sound, const QString& bundleID)
 {
     setImportError({});
-    if (bundleID.isEmpty()) {
-        m_table->setAllAppsSound(sound);
-    } else {
-        QString name = bundleID;
-        for (const SoundApp& app : m_table->configuredApps()) {
-            if (app.bundleID == bundleID)
-                name = app.name;
-        }
-        m_table->setSound(sound, {bundleID, name});
-    }
+    assignSound(*m_table, sound, bundleID);
     m_table->play(sound);
 }
 
@@ -144,6 +175,7 @@ void NotificationSoundsCardModel::chooseFile(const QString& bundleID)
     if (!path)
         return;
     m_importFor = bundleID;
+    m_importPending = true;
     m_import.setFuture(m_table->importSound(*path));
     emit isImportingChanged();
 }

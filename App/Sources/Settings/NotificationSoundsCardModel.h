@@ -30,6 +30,9 @@ public:
     using FileChooser = std::function<std::optional<QString>(const QString& message)>;
 
     explicit NotificationSoundsCardModel(QObject* parent = nullptr);
+    // An import still under way outlives the card: its sound is assigned as chosen (without
+    // the preview), or its file deleted when its app has gone meanwhile.
+    ~NotificationSoundsCardModel() override;
 
     // The chooser every card uses: a file dialog for audio files unless replaced (tests).
     static void setFileChooser(FileChooser chooser);
@@ -67,5 +70,7 @@ private:
     QPointer<NotificationSounds> m_table;
     QString m_importError;
     QString m_importFor;
+    // An import has started whose result the card has not taken yet.
+    bool m_importPending = false;
     QFutureWatcher<NotificationSounds::ImportResult> m_import;
 };

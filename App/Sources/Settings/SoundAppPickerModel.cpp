@@ -5,9 +5,10 @@
 
 #include <QSet>
 
-SoundAppPickerModel::SoundAppPickerModel(QObject* parent) : QObject(parent), m_sounds(&NotificationSounds::shared())
+SoundAppPickerModel::SoundAppPickerModel(QObject* parent)
+    : QObject(parent), m_sounds(&NotificationSounds::shared()), m_recentTiles(this), m_otherTiles(this)
 {
-    connect(m_sounds, &NotificationSounds::soundsChanged, this, &SoundAppPickerModel::listsChanged);
+    connect(m_sounds, &NotificationSounds::soundsChanged, this, &SoundAppPickerModel::refresh);
     setInstalledApps(&InstalledApps::shared());
 }
 
@@ -24,8 +25,8 @@ void SoundAppPickerModel::setInstalledApps(QObject* apps)
     if (m_installed)
         disconnect(m_installed, nullptr, this, nullptr);
     m_installed = installed;
-    connect(m_installed, &InstalledApps::changed, this, &SoundAppPickerModel::listsChanged);
-    emit listsChanged();
+    connect(m_installed, &InstalledApps::changed, this, &SoundAppPickerModel::refresh);
+    refresh();
 }
 
 void SoundAppPickerModel::setSearchText(const QString& text)
@@ -34,7 +35,7 @@ void SoundAppPickerModel::setSearchText(const QString& text)
         return;
     m_searchText = text;
     emit searchTextChanged();
-    emit listsChanged();
+    refresh();
 }
 
 QList<SoundApp> SoundAppPickerModel::filtered(const QList<SoundApp>& apps, const QString& searchText)
@@ -49,33 +50,24 @@ QList<SoundApp> SoundAppPickerModel::filtered(const QList<SoundApp>& apps, const
     return found;
 }
 
-QVariantList SoundAppPickerModel::tiles(const QList<SoundApp>& apps) const
+void SoundAppPickerModel::refresh()
 {
-    QVariantList list;
-    for (const SoundApp& app : apps) {
-        list.append(QVariantMap {{QStringLiteral("bundleID"), app.bundleID},
-                                 {QStringLiteral("name"), app.name},
-                                 {QStringLiteral("selected"), m_sounds->contains(app.bundleID)}});
-    }
-    return list;
-}
-
-QVariantList SoundAppPickerModel::recentApps() const
-{
-    return tiles(filtered(m_sounds->recentNotificationApps(), m_searchText));
-}
-
-QVariantList SoundAppPickerModel::otherApps() const
-{
-    QSet<QString> recent;
-    for (const SoundApp& app : m_sounds->recentNotificationApps())
-        recent.insert(app.bundleID);
+    if (!m_sounds || !m_installed)
+        return;
+    const QList<SoundApp> recent = m_sounds->recentNotificationApps();
+    QSet<QString> recentIDs;
+    for (const SoundApp& app : recent)
+        recentIDs.insert(app.bundleID);
     QList<SoundApp> others;
     for (const SoundApp& app : m_installed->apps()) {
-        if (!recent.contains(app.bundleID))
+        if (!recentIDs.contains(app.bundleID))
             others.append(app);
     }
-    return tiles(filtered(others, m_searchText));
+    const NotificationSounds& sounds = *m_sounds;
+    const auto hasOwnSound = [&sounds](const QString& bundleID) { return sounds.contains(bundleID); };
+    m_recentTiles.show(filtered(recent, m_searchText), hasOwnSound);
+    m_otherTiles.show(filtered(others, m_searchText), hasOwnSound);
+    emit listsChanged();
 }
 
 bool SoundAppPickerModel::showsLoading() const

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Settings/SoundAppTiles.h"
 #include "Sounds/NotificationSound.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class InstalledApps;
@@ -19,9 +20,9 @@ class SoundAppPickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    // {bundleID, name, selected} per tile.
-    Q_PROPERTY(QVariantList recentApps READ recentApps NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList otherApps READ otherApps NOTIFY listsChanged)
+    // The two sections' tiles (bundleID, name, selected), updated in place.
+    Q_PROPERTY(SoundAppTiles* recentApps READ recentApps CONSTANT)
+    Q_PROPERTY(SoundAppTiles* otherApps READ otherApps CONSTANT)
     // While the first scan runs with no app known yet.
     Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY listsChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY listsChanged)
@@ -33,8 +34,8 @@ public:
 
     const QString& searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
-    QVariantList recentApps() const;
-    QVariantList otherApps() const;
+    SoundAppTiles* recentApps() { return &m_recentTiles; }
+    SoundAppTiles* otherApps() { return &m_otherTiles; }
     bool showsLoading() const;
     int selectedCount() const;
 
@@ -52,9 +53,13 @@ signals:
     void listsChanged();
 
 private:
-    QVariantList tiles(const QList<SoundApp>& apps) const;
+    // Brings both sections up to the table, the installed apps and the search, then tells.
+    void refresh();
 
     QPointer<NotificationSounds> m_sounds;
     QPointer<InstalledApps> m_installed;
     QString m_searchText;
+    // Children, so QML never takes them for its own.
+    SoundAppTiles m_recentTiles;
+    SoundAppTiles m_otherTiles;
 };

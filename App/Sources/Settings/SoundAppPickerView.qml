@@ -129,22 +129,19 @@ Rectangle {
             }
         }
 
-        // The tiles.
-        Flickable {
-            id: scroll
+        // The tiles: the installed apps are the grid that scrolls, so only the tiles in view
+        // are made; the recent apps and the section titles ride above them as its header.
+        Item {
+            id: scrollArea
             width: parent.width
             height: sheet.height - y - footer.height
-            contentHeight: sheet.model.showsLoading ? loading.height + 40 : sections.height + 48
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar { policy: Controls.ScrollBar.AsNeeded }
 
             Column {
                 id: loading
                 objectName: "pickerLoading"
                 visible: sheet.model.showsLoading
                 y: 40
-                width: scroll.width
+                width: parent.width
                 spacing: 8
                 OnScreenSpinner {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -159,28 +156,46 @@ Rectangle {
                 }
             }
 
-            Column {
-                id: sections
+            SoundAppGridMetrics { id: allAppsLayout; width: scrollArea.width - 48 }
+
+            GridView {
+                id: allApps
+                objectName: "allAppsSection"
                 visible: !sheet.model.showsLoading
                 x: 24
-                y: 24
-                width: scroll.width - 48
-                spacing: 20
-                SoundAppSection {
-                    objectName: "recentSection"
-                    visible: sheet.model.recentApps.length > 0
-                    width: parent.width
-                    colorScheme: sheet.colorScheme
-                    title: qsTr("Recent notifications")
-                    apps: sheet.model.recentApps
-                    onToggled: (bundleID, name) => sheet.model.toggle(bundleID, name)
+                width: allAppsLayout.gridWidth
+                height: parent.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Controls.ScrollBar.vertical: Controls.ScrollBar { policy: Controls.ScrollBar.AsNeeded }
+                cellWidth: allAppsLayout.cellWidth
+                cellHeight: allAppsLayout.cellHeight
+                model: sheet.model.otherApps
+                header: Column {
+                    width: allAppsLayout.width
+                    Item { width: 1; height: 24 }
+                    SoundAppSection {
+                        objectName: "recentSection"
+                        visible: sheet.model.recentApps.count > 0
+                        width: parent.width
+                        colorScheme: sheet.colorScheme
+                        title: qsTr("Recent notifications")
+                        apps: sheet.model.recentApps
+                        onToggled: (bundleID, name) => sheet.model.toggle(bundleID, name)
+                    }
+                    Item { width: 1; height: sheet.model.recentApps.count > 0 ? 20 : 0 }
+                    Text {
+                        text: qsTr("All apps").toUpperCase()
+                        font.pixelSize: 11
+                        font.weight: Font.Bold
+                        font.letterSpacing: 0.8
+                        color: KestovanColor.quietLabel(sheet.colorScheme)
+                    }
+                    Item { width: 1; height: 14 }
                 }
-                SoundAppSection {
-                    objectName: "allAppsSection"
-                    width: parent.width
+                delegate: SoundAppTile {
+                    width: allAppsLayout.tileWidth
                     colorScheme: sheet.colorScheme
-                    title: qsTr("All apps")
-                    apps: sheet.model.otherApps
                     onToggled: (bundleID, name) => sheet.model.toggle(bundleID, name)
                 }
             }

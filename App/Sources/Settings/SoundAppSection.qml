@@ -2,20 +2,21 @@ import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
-// One section of the app picker: its upper-case title over a grid of app tiles (80 to 100
-// wide, 20 apart, rows 24 apart). A selected tile has an accent ring and a check badge.
+// A section of the app picker: its upper-case title over a grid of app tiles (80 to 100 wide,
+// 20 apart, rows 24 apart). The grid is as tall as its tiles, for a section that scrolls with
+// others; the long list of installed apps is a grid of its own that scrolls and makes only
+// the tiles in view (see SoundAppPickerView). A toggle changes its tile in place.
 Column {
     id: section
 
     property string title
-    property var apps: []
+    property alias apps: grid.model
     property int colorScheme: Appearance.colorScheme
     signal toggled(string bundleID, string name)
 
-    readonly property int columns: Math.max(1, Math.floor((width + 20) / (80 + 20)))
-    readonly property real tileWidth: Math.min(100, (width - 20 * (columns - 1)) / columns)
-
     spacing: 14
+
+    SoundAppGridMetrics { id: metrics; width: section.width }
 
     Text {
         text: section.title.toUpperCase()
@@ -25,78 +26,17 @@ Column {
         color: KestovanColor.quietLabel(section.colorScheme)
     }
 
-    Grid {
-        columns: section.columns
-        columnSpacing: 20
-        rowSpacing: 24
-        Repeater {
-            model: section.apps
-            delegate: Item {
-                id: tile
-                required property var modelData
-                readonly property bool isSelected: modelData.selected
-                objectName: "tile_" + modelData.bundleID
-                width: section.tileWidth
-                height: 64 + 8 + name.height
-                Item {
-                    id: icon
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 64
-                    height: 64
-                    AppIconView {
-                        anchors.fill: parent
-                        bundleID: tile.modelData.bundleID
-                        size: 64
-                        scale: hover.hovered ? 1.05 : 1
-                        Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
-                    }
-                    Rectangle {
-                        objectName: "selectionRing"
-                        anchors.fill: parent
-                        anchors.margins: -4
-                        radius: 16
-                        color: "transparent"
-                        border.width: 2
-                        border.color: tile.isSelected ? "#0A84FF" : "transparent"
-                    }
-                    Item {
-                        objectName: "selectionBadge"
-                        visible: scale > 0.01
-                        x: parent.width - width / 2 - 4 + 7
-                        y: -height / 2 + 4 - 7
-                        width: 22
-                        height: 22
-                        scale: tile.isSelected ? 1 : 0.00001
-                        opacity: tile.isSelected ? 1 : 0
-                        Behavior on scale { NumberAnimation { duration: 200 } }
-                        Behavior on opacity { NumberAnimation { duration: 200 } }
-                        Rectangle { anchors.fill: parent; radius: 11; color: "white" }
-                        SymbolImage {
-                            anchors.centerIn: parent
-                            width: 20
-                            height: 20
-                            name: "checkmark.circle.fill"
-                            color: "#0A84FF"
-                        }
-                    }
-                }
-                Text {
-                    id: name
-                    anchors.top: icon.bottom
-                    anchors.topMargin: 8
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 90
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    text: tile.modelData.name
-                    textFormat: Text.PlainText
-                    font.pixelSize: 12
-                    font.weight: Font.Medium
-                    color: tile.isSelected ? KestovanColor.primary(section.colorScheme) : KestovanColor.metaLabel(section.colorScheme)
-                }
-                HoverHandler { id: hover }
-                TapHandler { onTapped: section.toggled(tile.modelData.bundleID, tile.modelData.name) }
-            }
+    GridView {
+        id: grid
+        width: metrics.gridWidth
+        height: contentHeight
+        interactive: false
+        cellWidth: metrics.cellWidth
+        cellHeight: metrics.cellHeight
+        delegate: SoundAppTile {
+            width: metrics.tileWidth
+            colorScheme: section.colorScheme
+            onToggled: (bundleID, name) => section.toggled(bundleID, name)
         }
     }
 }

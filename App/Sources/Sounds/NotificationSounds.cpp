@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSet>
 #include <QUuid>
 #include <QtConcurrent>
@@ -341,6 +342,11 @@ void NotificationSounds::removeCustomFileIfUnused(const NotificationSound& repla
     QFile::remove(Paths::join(m_environment.customSoundsDirectory, replaced.fileName()));
 }
 
+void NotificationSounds::discardImport(const NotificationSound& imported)
+{
+    removeCustomFileIfUnused(imported);
+}
+
 const QStringList& NotificationSounds::systemSoundNames() const
 {
     if (!m_systemSoundNames) {
@@ -409,15 +415,29 @@ void NotificationSounds::play(const NotificationSound& sound)
     SoundPlayer& player = *m_environment.player;
     if (m_hasCurrent)
         player.stop();
+    const quint64 started = ++m_plays;
     const std::optional<QString> path = filePath(sound);
-    if (path && player.play(*path)) {
+    // A file that is there but does not decode is found out after this returns.
+    const QPointer<NotificationSounds> self(this);
+    const auto undecodable = [self, sound, started] {
+        if (self)
+            self->couldNotLoad(sound, started);
+    };
+    if (path && player.play(*path, undecodable)) {
         m_hasCurrent = true;
         return;
     }
-    if (sound.isAppleDefault())
-        player.beep();
-    else
+    couldNotLoad(sound, started);
+}
+
+// Apple Default falls back to the system's beep (unless a later sound has started since);
+// any other sound is named in the log and stays silent.
+void NotificationSounds::couldNotLoad(const NotificationSound& sound, quint64 play)
+{
+    if (!sound.isAppleDefault())
         qCCritical(notificationSoundsLog(), "could not load sound %s", qPrintable(sound.title()));
+    else if (play == m_plays)
+        m_environment.player->beep();
 }
 
 QFuture<NotificationSounds::ImportResult> NotificationSounds::importSound(const QString& sourcePath) const

@@ -98,6 +98,9 @@ public:
     // Checks (an audio stream, at most 30 s) and copies a file into the imported sounds
     // folder on a pool thread; the table is not changed.
     QFuture<ImportResult> importSound(const QString& sourcePath) const;
+    // Deletes the file of an imported sound that is not to be assigned after all (what it
+    // was imported for went while it was copied); a file some assignment names stays.
+    void discardImport(const NotificationSound& imported);
 
     QString customSoundsDirectory() const { return m_environment.customSoundsDirectory; }
     // The system sounds' names, listed once, sorted regardless of case.
@@ -115,6 +118,7 @@ private:
     void load();
     void save();
     void removeCustomFileIfUnused(const NotificationSound& replaced);
+    void couldNotLoad(const NotificationSound& sound, quint64 play);
 
     SoundEnvironment m_environment;
     std::unique_ptr<SoundPlayer> m_ownPlayer;
@@ -126,6 +130,7 @@ private:
     QHash<QString, double> m_lastPlayed;
     std::function<QList<SoundApp>()> m_recentApps;
     bool m_hasCurrent = false;
+    quint64 m_plays = 0; // sounds asked for so far
     mutable std::optional<QStringList> m_systemSoundNames;
     mutable std::optional<std::optional<QString>> m_tonePath;
 };

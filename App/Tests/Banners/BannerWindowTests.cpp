@@ -270,3 +270,106 @@ TEST_F(BannerWindowView, BannerCardsFollowTheDesignModesCardShape)
 }
 
 }
+
+namespace {
+
+// A calendar card model whose event arrives when the test says so, as a store's answer does
+// some time after the card came in.
+class LateCalendarCardModel final : public CalendarCardModel {
+public:
+    using CalendarCardModel::CalendarCardModel;
+
+    QString itemID;
+    const std::optional<EventDetails>& details() const override { return m_details; }
+    Phase phase() const override { return {}; }
+    bool isUnmatched() const override { return false; }
+    bool usesSmartActions() const override { return false; }
+    bool bannerOffersRSVP() const override { return false; }
+    QFuture<void> load(const NotificationItem& item) override
+    {
+        itemID = item.id();
+        return QtFuture::makeReadyFuture();
+    }
+    void respond(CalendarRSVPStatus, const NotificationItem&, std::function<void()>) override { }
+    void arrive(const EventDetails& details)
+    {
+        m_details = details;
+        emit changed();
+    }
+
+private:
+    std::optional<EventDetails> m_details;
+};
+
+// A banner whose card grows after it came in (its event arrived) pushes the banner below it
+// down, whether it grows while the stack still slides or once everything rests.
+TEST_F(BannerWindowView, ABannerThatGrowsPushesTheOneBelowIt)
+{
+    QList<QPointer<LateCalendarCardModel>> models;
+    const auto uninstall = qScopeGuard([] { CardDetailModels::install(nullptr, nullptr); });
+    CardDetailModels::install(
+        [&models](QObject* parent) -> CalendarCardModel* {
+            auto* model = new LateCalendarCardModel(parent);
+            models.append(model);
+            return model;
+        },
+        nullptr);
+    const auto modelOf = [&](const QString& itemID) -> LateCalendarCardModel* {
+        for (const QPointer<LateCalendarCardModel>& model : models)
+            if (model && model->itemID == itemID)
+                return model;
+        return nullptr;
+    };
+    const auto calendarItem = [](const QString& id, const QString& title) {
+        return makeItem({ .id = id, .app = QStringLiteral("com.apple.iCal"), .title = title,
+                          .body = QStringLiteral("Starts in 3 min"), .appName = QStringLiteral("Calendar") });
+    };
+    const auto stack = [&] { return window().view().contentItem()->findChild<QQuickItem*>(QStringLiteral("bannerStack")); };
+    // Where a card is drawn in the window.
+    const auto drawnTop = [](const QQuickItem* card) { return card->mapToScene(QPointF(0, 0)).y(); };
+    // The card below is drawn at least a gap under the card above.
+    const auto stacked = [&] {
+        const auto cards = bannerCards(window().view());
+        const QQuickItem* top = cards.value(QStringLiteral("standup"));
+        const QQuickItem* below = cards.value(QStringLiteral("climbing"));
+        return top && below && drawnTop(below) >= drawnTop(top) + top->height() + 8 - 0.5;
+    };
+    const auto describe = [&] {
+        const auto cards = bannerCards(window().view());
+        const QQuickItem* top = cards.value(QStringLiteral("standup"));
+        const QQuickItem* below = cards.value(QStringLiteral("climbing"));
+        return top && below ? QStringLiteral("top at %1, %2 high; below at %3").arg(drawnTop(top)).arg(top->height()).arg(drawnTop(below)).toStdString()
+                            : std::string("cards missing");
+    };
+    EventDetails event;
+    event.calendarName = QStringLiteral("Work");
+    event.meeting = MeetingLink { QUrl(QStringLiteral("https://acme.zoom.us/j/42")), QStringLiteral("Zoom") };
+
+    showAndExpose(calendarItem(QStringLiteral("climbing"), QStringLiteral("Climbing")), std::nullopt);
+    controller->show(calendarItem(QStringLiteral("standup"), QStringLiteral("Team standup")), false, std::nullopt);
+    ASSERT_TRUE(Waiting::until([&] { return modelOf(QStringLiteral("standup")) != nullptr; }));
+    const double before = bannerCards(window().view()).value(QStringLiteral("standup"))->height();
+    // While the new banner slides in and the older one moves down for it.
+    modelOf(QStringLiteral("standup"))->arrive(event);
+    ASSERT_TRUE(Waiting::until([&] { return bannerCards(window().view()).value(QStringLiteral("standup"))->height() > before; }));
+    // Every slide of the stack ends; then the cards stand apart.
+    ASSERT_TRUE(Waiting::until([&] {
+        const QQuickItem* top = bannerCards(window().view()).value(QStringLiteral("standup"));
+        return !stack()->property("isMoving").toBool() && slideOffset(top) == 0 && top->opacity() == 1;
+    }));
+    EXPECT_TRUE(Waiting::until(stacked)) << "grown while sliding: " << describe();
+
+    // Once everything rests: the notes come in too.
+    const double grown = bannerCards(window().view()).value(QStringLiteral("standup"))->height();
+    event.location = QStringLiteral("Room 4");
+    event.notes = QStringLiteral("Agenda: the release\nand the open bugs");
+    modelOf(QStringLiteral("standup"))->arrive(event);
+    ASSERT_TRUE(Waiting::until([&] { return bannerCards(window().view()).value(QStringLiteral("standup"))->height() > grown; }));
+    EXPECT_TRUE(Waiting::until(stacked)) << "grown at rest: " << describe();
+    EXPECT_TRUE(Waiting::until([&] {
+        const QQuickItem* below = bannerCards(window().view()).value(QStringLiteral("climbing"));
+        return window().frame().height() >= int(below->y() + below->height()) + 20;
+    })) << "the window holds the pushed banner";
+}
+
+}

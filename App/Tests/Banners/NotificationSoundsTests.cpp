@@ -229,6 +229,74 @@ TEST(NotificationSounds, PlayStopsTheCurrentSoundAndBeepsOrLogsWhatItCannotLoad)
     EXPECT_EQ(f.player.calls, QStringList({"play " + f.systemFolder + "/Chime.wav", "stop", "stop", "beep", "stop"}));
 }
 
+// The lines logged under "com.kestovan.app.Sounds" while it lives (sounds are reported on
+// this thread).
+class SoundsLogLines {
+public:
+    SoundsLogLines() : m_previous(qInstallMessageHandler(&SoundsLogLines::handle)) { current() = this; }
+    ~SoundsLogLines()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static SoundsLogLines*& current()
+    {
+        static SoundsLogLines* collecting = nullptr;
+        return collecting;
+    }
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (current() && context.category && QByteArray(context.category) == "com.kestovan.app.Sounds")
+            current()->lines.append(message);
+    }
+    QtMessageHandler m_previous;
+};
+
+// A file that is there but does not decode (cut off in its header) counts as a sound that
+// could not be loaded: Apple Default beeps instead, an imported or system sound is named in
+// the log and stays silent.
+TEST(NotificationSounds, AFileThatDoesNotDecodeBeepsOrIsNamedLikeAMissingOne)
+{
+    SoundsFixture f(false);
+    f.home.writeFile(f.tonesFolder + "/Modern/Rebound.caf", ToneFiles::caf(0.2).left(24));
+    const NotificationSound bell = f.customFile("0D4C2E9A-5B1F-4E8C-9A7D-2B3C4D5E6F70.wav");
+    f.home.writeFile(f.customFolder + "/" + bell.fileName(), ToneFiles::wav(0.2).left(30));
+    f.home.writeFile(f.systemFolder + "/Broken.aiff", ToneFiles::aiff(0.2).left(16));
+    int beeps = 0;
+    PulseSoundPlayer player([&beeps] { ++beeps; });
+    SoundEnvironment environment = f.environment();
+    environment.player = &player;
+    NotificationSounds table(environment);
+    SoundsLogLines log;
+
+    table.play(NotificationSound::appleDefault());
+    EXPECT_TRUE(Waiting::until([&] { return beeps == 1; })) << "the tone does not decode: the beep stands in";
+    table.play(bell);
+    EXPECT_TRUE(Waiting::until([&] { return log.lines.contains("could not load sound Bell"); })) << log.lines.join(" | ").toStdString();
+    table.play(NotificationSound::system("Broken"));
+    EXPECT_TRUE(Waiting::until([&] { return log.lines.contains("could not load sound Broken"); })) << log.lines.join(" | ").toStdString();
+    EXPECT_EQ(beeps, 1) << "only Apple Default beeps";
+    EXPECT_FALSE(player.isConnected());
+}
+
+// An Apple Default tone found not to decode beeps, unless a later sound has started by then.
+TEST(NotificationSounds, ALateFailureOfAppleDefaultDoesNotBeepOverTheNextSound)
+{
+    SoundsFixture f;
+    const QString tone = f.tonesFolder + "/Modern/Rebound.caf";
+    f.player.undecodableFiles = {tone};
+    auto table = f.table();
+    table->play(NotificationSound::appleDefault());
+    f.player.reportUndecodable();
+    table->play(NotificationSound::appleDefault());
+    table->play(NotificationSound::system("Chime"));
+    f.player.reportUndecodable();
+    EXPECT_EQ(f.player.calls, QStringList({"play " + tone, "beep", "stop", "play " + tone, "stop", "play " + f.systemFolder + "/Chime.wav"}));
+}
+
 TEST(NotificationSounds, SystemSoundsAreListedOncePerNameFromBothFolders)
 {
     SoundsFixture f;

@@ -5,11 +5,18 @@
 #include "Sounds/InstalledApps.h"
 #include "SoundsFixture.h"
 #include "TestSupport/QuickItems.h"
+#include "TestSupport/Waiting.h"
 
+#include <QColor>
+#include <QDir>
+#include <QHash>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QThreadPool>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +90,8 @@ TEST_F(SoundsCard, AddingAnAppThroughThePickerAddsItsRowAndAChosenSoundIsChecked
     ASSERT_TRUE(click("addAppsButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows("tile_com.example.mail"); }, 10000)) << "the installed apps load";
     EXPECT_TRUE(shows("tile_net.whatsapp.WhatsApp"));
-    EXPECT_FALSE(find(find("allAppsSection"), "tile_net.whatsapp.WhatsApp")) << "a recent app shows only under Recent";
+    EXPECT_TRUE(find(find("recentSection"), "tile_net.whatsapp.WhatsApp"));
+    EXPECT_EQ(QuickItems::allNamed(view.contentItem(), "tile_net.whatsapp.WhatsApp", QuickItems::Among::shown).size(), 1) << "a recent app shows only under Recent";
     ASSERT_TRUE(click("tile_com.example.mail"));
     EXPECT_TRUE(table->contains("com.example.mail"));
     EXPECT_EQ(find("selectedCount")->property("text").toString(), "1 selected");
@@ -110,6 +118,63 @@ TEST_F(SoundsCard, AddingAnAppThroughThePickerAddsItsRowAndAChosenSoundIsChecked
 
     ASSERT_TRUE(click("soundsDefaultButton"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("appRow_com.example.mail"); }, 5000)) << "Default restores the whole table";
+}
+
+// With hundreds of installed apps the picker makes only the tiles in view, and a click changes
+// its own tile in place: every tile stays the item it was, the clicked one gains its ring.
+TEST_F(SoundsCard, PickerMakesOnlyTheTilesInViewAndAClickKeepsEveryTile)
+{
+    for (int i = 0; i < 300; ++i)
+        f.home.writeFile(Paths::system("/Applications") + QStringLiteral("/Zapp %1.app/Contents/Info.plist").arg(i, 3, 10, QChar(u'0')),
+                         PlistEncoding::xml(QVariantMap {{"CFBundleIdentifier", QStringLiteral("org.example.zapp%1").arg(i)}}));
+    ASSERT_TRUE(load(cardQml));
+    ASSERT_TRUE(click("addAppsButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("tile_com.example.mail"); }, 10000)) << "the installed apps load";
+    const auto tiles = [&] {
+        QList<QQuickItem*> made;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->objectName().startsWith("tile_"))
+                made.append(item);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(view.contentItem());
+        return made;
+    };
+    const QList<QQuickItem*> before = tiles();
+    EXPECT_GE(before.size(), 8);
+    EXPECT_LT(before.size(), 100) << "tiles were made for apps far out of view";
+    const auto ringColour = [&](const char* tile) {
+        const QQuickItem* ring = find(find(tile), "selectionRing");
+        return ring ? ring->property("border").value<QObject*>()->property("color").value<QColor>() : QColor();
+    };
+    EXPECT_EQ(ringColour("tile_com.example.mail").alpha(), 0);
+
+    // No app's tile is made anew: an app that had a tile before the click has the same item
+    // after it (the grid may still make tiles for apps just beyond the view, or let them go).
+    QHash<QString, QQuickItem*> tileOfApp;
+    for (QQuickItem* tile : before)
+        tileOfApp.insert(tile->objectName(), tile);
+    const auto keptTiles = [&](const char* clicked) {
+        int kept = 0;
+        for (QQuickItem* tile : tiles()) {
+            if (!tileOfApp.contains(tile->objectName()))
+                continue;
+            EXPECT_EQ(tile, tileOfApp.value(tile->objectName())) << tile->objectName().toStdString() << " was made anew after a click on " << clicked;
+            ++kept;
+        }
+        EXPECT_GE(kept, 8) << "after a click on " << clicked;
+        for (const char* shown : {"tile_com.example.mail", "tile_com.example.notes", "tile_net.whatsapp.WhatsApp"})
+            EXPECT_EQ(find(shown), tileOfApp.value(shown)) << shown << " after a click on " << clicked;
+    };
+    ASSERT_TRUE(click("tile_com.example.mail"));
+    EXPECT_TRUE(table->contains("com.example.mail"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ringColour("tile_com.example.mail") == QColor("#0A84FF"); }, 5000));
+    keptTiles("Mail");
+    ASSERT_TRUE(click("tile_net.whatsapp.WhatsApp"));
+    EXPECT_TRUE(table->contains("net.whatsapp.WhatsApp"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ringColour("tile_net.whatsapp.WhatsApp") == QColor("#0A84FF"); }, 5000));
+    keptTiles("WhatsApp");
 }
 
 TEST_F(SoundsCard, AFailedImportShowsItsMessageUntilTheNextChoice)
@@ -159,24 +224,96 @@ TEST_F(SoundsCard, PickerSearchesNamesOnlyAndCountsEveryAppWithItsOwnSound)
     picker.setInstalledApps(&installed);
     picker.load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !installed.isLoading(); }, 10000));
-    const auto names = [](const QVariantList& tiles) {
+    const auto names = [](const SoundAppTiles* tiles) {
         QStringList list;
-        for (const QVariant& tile : tiles)
-            list.append(tile.toMap().value("name").toString() + (tile.toMap().value("selected").toBool() ? "*" : ""));
+        for (int row = 0; row < tiles->rowCount(); ++row) {
+            const QModelIndex tile = tiles->index(row);
+            list.append(tile.data(SoundAppTiles::nameRole).toString() + (tile.data(SoundAppTiles::selectedRole).toBool() ? "*" : ""));
+        }
         return list;
     };
     EXPECT_EQ(names(picker.recentApps()), QStringList {"WhatsApp*"});
     EXPECT_EQ(names(picker.otherApps()), QStringList({"Mail", "Notes*"}));
     picker.setSearchText("WHATS");
     EXPECT_EQ(names(picker.recentApps()), QStringList {"WhatsApp*"});
-    EXPECT_TRUE(picker.otherApps().isEmpty());
+    EXPECT_EQ(picker.otherApps()->count(), 0);
     picker.setSearchText("com.example");
-    EXPECT_TRUE(picker.recentApps().isEmpty()) << "bundle identifiers are not searched";
-    EXPECT_TRUE(picker.otherApps().isEmpty());
+    EXPECT_EQ(picker.recentApps()->count(), 0) << "bundle identifiers are not searched";
+    EXPECT_EQ(picker.otherApps()->count(), 0);
     EXPECT_EQ(picker.selectedCount(), 3) << "hidden and uninstalled apps count too";
     picker.setSearchText("");
     picker.toggle("com.example.notes", "Notes");
     EXPECT_FALSE(table->contains("com.example.notes"));
     picker.toggle("com.example.notes", "Notes");
     EXPECT_EQ(table->sounds().value("com.example.notes"), NotificationSound::appleDefault()) << "back with the all-apps sound";
+}
+
+namespace {
+
+// The files of the imported sounds folder.
+QStringList importedFiles(const SoundsFixture& f)
+{
+    return QDir(f.customFolder).entryList(QDir::Files);
+}
+
+// Lets every import under way finish and its result reach this thread.
+void importsFinish()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    Waiting::queuedWorkRun();
+}
+
+}
+
+// An import outlives what it was for. Its app removed while the file was checked: the app
+// does not come back, and the copy goes. Its card gone: the sound is still assigned as chosen,
+// without a preview; with its app also gone meanwhile, the copy goes.
+TEST_F(SoundsCard, AnImportThatOutlivesItsAppOrItsCard)
+{
+    const SoundApp mail {"com.example.mail", "Mail"};
+    const QString tone = f.home.writeFile("Downloads/Bell.wav", ToneFiles::wav(0.5));
+    NotificationSoundsCardModel::setFileChooser([&](const QString&) -> std::optional<QString> { return tone; });
+
+    {
+        table->setSound(NotificationSound::system("Chime"), mail);
+        NotificationSoundsCardModel card;
+        card.chooseFile(mail.bundleID);
+        card.removeApp(mail.bundleID);
+        importsFinish();
+        EXPECT_FALSE(table->contains(mail.bundleID)) << "the removed app came back";
+        EXPECT_TRUE(card.importError().isEmpty());
+        EXPECT_EQ(importedFiles(f), QStringList()) << "a copy nothing names stayed";
+    }
+
+    f.player.calls.clear();
+    {
+        auto card = std::make_unique<NotificationSoundsCardModel>();
+        card->chooseFile("");
+        card.reset();
+        importsFinish();
+        ASSERT_TRUE(table->allAppsSound().isCustom());
+        EXPECT_EQ(table->allAppsSound().displayName(), "Bell");
+        EXPECT_EQ(importedFiles(f), QStringList {table->allAppsSound().fileName()});
+        EXPECT_TRUE(f.player.calls.isEmpty()) << "no preview once the card is gone";
+    }
+
+    {
+        table->setSound(NotificationSound::system("Chime"), mail);
+        auto card = std::make_unique<NotificationSoundsCardModel>();
+        card->chooseFile(mail.bundleID);
+        card.reset();
+        table->removeSound(mail.bundleID);
+        importsFinish();
+        EXPECT_FALSE(table->contains(mail.bundleID));
+        EXPECT_EQ(importedFiles(f), QStringList {table->allAppsSound().fileName()}) << "only the all-apps sound's file stays";
+    }
+
+    // While the card lives and the app keeps its entry, the import is assigned and previewed.
+    table->setSound(NotificationSound::system("Chime"), mail);
+    f.player.calls.clear();
+    NotificationSoundsCardModel card;
+    card.chooseFile(mail.bundleID);
+    importsFinish();
+    ASSERT_TRUE(table->sounds().value(mail.bundleID).isCustom());
+    EXPECT_EQ(f.player.calls.size(), 1);
 }

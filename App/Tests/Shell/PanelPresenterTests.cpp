@@ -3,8 +3,13 @@
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "Support/ShellFixture.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace {
 
@@ -285,4 +290,38 @@ TEST_F(PresenterFixture, BeforeTheCardsArePublishedTheListColumnCountsAsTheFloat
     EXPECT_TRUE(floating->isVisible());
     events.postMouseDown({ 1000, 100 });
     EXPECT_FALSE(floating->isVisible());
+}
+
+// Escape with a popup open: a popup that closes on Escape closes and the panel stays; one that
+// keeps Escape for its own keys (the snooze popover's custom picker goes back on it) gets the
+// key and stays open, and so does the panel.
+TEST_F(PresenterFixture, EscapeClosesAnOpenPopupUnlessThePopupKeepsIt)
+{
+    auto panel = make<PanelController>();
+    panel->show();
+    finishAnimations();
+    panel->window().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel->window()));
+    for (const bool keepsEscape : {false, true}) {
+        QQmlComponent component(panel->window().engine());
+        component.setData(QStringLiteral(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+Popup {
+    property int escapes: 0
+    focus: true
+    closePolicy: %1
+    contentItem: Item { focus: true; Keys.onEscapePressed: escapes += 1 }
+})").arg(keepsEscape ? "Popup.CloseOnPressOutside" : "Popup.CloseOnEscape | Popup.CloseOnPressOutside").toUtf8(), QUrl());
+        std::unique_ptr<QObject> popup(component.createWithInitialProperties({{"parent", QVariant::fromValue(panel->window().contentItem())}}));
+        ASSERT_TRUE(popup) << component.errorString().toStdString();
+        QMetaObject::invokeMethod(popup.get(), "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000));
+        QTest::keyClick(&panel->window(), Qt::Key_Escape);
+        if (!keepsEscape)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000));
+        EXPECT_EQ(popup->property("visible").toBool(), keepsEscape) << "keeps Escape: " << keepsEscape;
+        EXPECT_EQ(popup->property("escapes").toInt(), keepsEscape ? 1 : 0) << "keeps Escape: " << keepsEscape;
+        EXPECT_TRUE(panel->isVisible());
+    }
 }

@@ -164,3 +164,35 @@ TEST(PulseSoundPlayer, WithoutASoundServerSaysSoOnceAndStaysSilent)
     EXPECT_EQ(soundLines(), QStringList{QStringLiteral("no audio output; sounds stay silent")});
     EXPECT_EQ(beeps, 1);
 }
+
+// A file that is there but does not decode (a WAV cut off in its header, text named like a
+// Core Audio file) is a start that failed: the caller hears of it once and nothing connects.
+// Without a caller that asked, the log says it.
+TEST(PulseSoundPlayer, AFileThatDoesNotDecodeIsReportedToTheCaller)
+{
+    QTemporaryDir folder;
+    const NoSoundServer noServer(folder);
+    const QString cut = written(folder, QStringLiteral("Cut.wav"), wave(1, 1, 22050, 16, 4410).left(30));
+    const QString text = written(folder, QStringLiteral("Tone.caf"), QByteArray("not a sound at all"));
+    ASSERT_FALSE(cut.isEmpty());
+    ASSERT_FALSE(text.isEmpty());
+
+    soundLines().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectSoundLines);
+    {
+        PulseSoundPlayer player;
+        for (const QString& file : {cut, text}) {
+            int reports = 0;
+            EXPECT_TRUE(player.play(file, [&reports] { ++reports; })) << "the file is there";
+            EXPECT_TRUE(Waiting::until([&] { return reports > 0; })) << file.toStdString();
+            Waiting::queuedWorkRun();
+            EXPECT_EQ(reports, 1) << file.toStdString();
+            EXPECT_FALSE(player.isConnected());
+        }
+        EXPECT_TRUE(soundLines().isEmpty()) << "the callers say it: " << soundLines().join(" | ").toStdString();
+        EXPECT_TRUE(player.play(cut));
+        EXPECT_TRUE(Waiting::until([&] { return !soundLines().isEmpty(); }));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(soundLines(), QStringList {QStringLiteral("a sound could not be read for playing")});
+}

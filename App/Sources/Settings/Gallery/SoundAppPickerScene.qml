@@ -12,6 +12,8 @@ Rectangle {
     height: 640
     color: "transparent"
     property int settleMilliseconds: 1200
+    // The loaded pickers wait for the scan of the installed apps, off the GUI thread.
+    property bool isBusy: false
 
     Row {
         Repeater {
@@ -24,10 +26,17 @@ Rectangle {
                 height: scene.height
                 color: KestovanColor.windowBackground(modelData)
                 SoundAppPickerView {
+                    id: picker
                     x: 20
                     y: 20
                     colorScheme: side.modelData
                     installedApps: side.index === 0 ? scene.loadingApps : null
+                }
+                Binding {
+                    when: side.index === 1
+                    target: scene
+                    property: "isBusy"
+                    value: picker.model.showsLoading
                 }
             }
         }

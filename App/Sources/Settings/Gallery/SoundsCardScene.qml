@@ -11,6 +11,9 @@ Rectangle {
     height: 720
     color: "transparent"
     property int settleMilliseconds: 600
+    // The light card's import of the file it chose runs off the GUI thread; it ends in the
+    // message the picture shows.
+    property bool isBusy: false
 
     Row {
         Repeater {
@@ -23,6 +26,7 @@ Rectangle {
                 height: scene.height
                 color: KestovanColor.windowBackground(modelData)
                 NotificationSoundsCard {
+                    id: card
                     objectName: "soundsCard" + side.index
                     x: 20
                     y: 20
@@ -30,6 +34,12 @@ Rectangle {
                     colorScheme: side.modelData
                     enabled: side.index !== 2
                     Component.onCompleted: if (side.index === 0) model.chooseFile("")
+                }
+                Binding {
+                    when: side.index === 0
+                    target: scene
+                    property: "isBusy"
+                    value: card.model.isImporting
                 }
             }
         }

@@ -422,6 +422,76 @@ Item {
     EXPECT_EQ(snippet.root()->property("finishes").toInt(), 1);
 }
 
+// The custom picker's keys: Escape goes back to the list (a second Escape closes the
+// popover), Return snoozes to the chosen moment, also while the time field is being typed in.
+TEST_F(CardOverServices, CustomPickerAnswersEscapeAndReturn)
+{
+    const QDateTime moment(QDate(2026, 3, 16), QTime(17, 45), QTimeZone::systemTimeZone());
+    ASSERT_TRUE(snippet.load(QStringLiteral(R"(
+Item {
+    id: root
+    property int finishes: 0
+    ReminderCardState { id: state; loadsOwnModel: true; item: cardItem.item; fixedMoment: cardMoment; now: cardMoment; onFinished: root.finishes += 1 }
+    ReminderActionsRow { x: 10; y: 10; reminder: state; itemData: cardItem }
+})"), QSize(420, 460), { { QStringLiteral("cardItem"), ItemValues::item(overdueBill()) }, { QStringLiteral("cardMoment"), moment } }))
+        << snippet.errors.toStdString();
+    snippet.view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&snippet.view));
+    const auto openPicker = [&] {
+        return Waiting::until([&] { return snippet.shows(QStringLiteral("snoozeButton")); }) && snippet.click(QStringLiteral("snoozeButton"))
+            && Waiting::until([&] { return snippet.shows(QStringLiteral("snooze-custom")); }) && snippet.click(QStringLiteral("snooze-custom"))
+            && Waiting::until([&] { return snippet.shows(QStringLiteral("customSnoozePicker")); });
+    };
+
+    ASSERT_TRUE(openPicker());
+    QTest::keyClick(&snippet.view, Qt::Key_Escape);
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("snooze-in1Hour")); })) << "Escape goes back to the list";
+    EXPECT_FALSE(snippet.shows(QStringLiteral("customSnoozePicker")));
+    QTest::keyClick(&snippet.view, Qt::Key_Escape);
+    ASSERT_TRUE(Waiting::until([&] { return !snippet.shows(QStringLiteral("snooze-in1Hour")); })) << "Escape on the list closes the popover";
+    EXPECT_TRUE(snippet.shows(QStringLiteral("snoozeButton")));
+    EXPECT_TRUE(remindersStore->savedReminders.isEmpty());
+
+    // Return in the picker snoozes to an hour after the moment the list was built.
+    ASSERT_TRUE(openPicker());
+    QTest::keyClick(&snippet.view, Qt::Key_Return);
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("reminderSnoozed")); })) << "Return snoozes";
+    EXPECT_FALSE(snippet.shows(QStringLiteral("customSnoozePicker"))) << "the popover closed";
+    ASSERT_EQ(remindersStore->savedReminders.size(), 1);
+    ASSERT_TRUE(remindersStore->savedReminders.last().dueDateComponents.has_value());
+    EXPECT_EQ(remindersStore->savedReminders.last().dueDateComponents->hour, 18);
+    EXPECT_EQ(remindersStore->savedReminders.last().dueDateComponents->minute, 45);
+}
+
+// Typing an hour and pressing Return in the time field snoozes to the typed time at once.
+TEST_F(CardOverServices, ReturnInTheTimeFieldSnoozesToTheTypedTime)
+{
+    const QDateTime moment(QDate(2026, 3, 16), QTime(17, 45), QTimeZone::systemTimeZone());
+    ASSERT_TRUE(snippet.load(QStringLiteral(R"(
+Item {
+    ReminderCardState { id: state; loadsOwnModel: true; item: cardItem.item; fixedMoment: cardMoment; now: cardMoment }
+    ReminderActionsRow { x: 10; y: 10; reminder: state; itemData: cardItem }
+})"), QSize(420, 460), { { QStringLiteral("cardItem"), ItemValues::item(overdueBill()) }, { QStringLiteral("cardMoment"), moment } }))
+        << snippet.errors.toStdString();
+    snippet.view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&snippet.view));
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("snoozeButton")); }));
+    ASSERT_TRUE(snippet.click(QStringLiteral("snoozeButton")));
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("snooze-custom")); }));
+    ASSERT_TRUE(snippet.click(QStringLiteral("snooze-custom")));
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("pickerTime-hour")); }));
+    ASSERT_TRUE(snippet.click(QStringLiteral("pickerTime-hour")));
+    QTest::keySequence(&snippet.view, QKeySequence::SelectAll);
+    QTest::keyClick(&snippet.view, '2');
+    QTest::keyClick(&snippet.view, '0');
+    QTest::keyClick(&snippet.view, Qt::Key_Return);
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("reminderSnoozed")); }));
+    ASSERT_EQ(remindersStore->savedReminders.size(), 1);
+    ASSERT_TRUE(remindersStore->savedReminders.last().dueDateComponents.has_value());
+    EXPECT_EQ(remindersStore->savedReminders.last().dueDateComponents->hour, 20);
+    EXPECT_EQ(remindersStore->savedReminders.last().dueDateComponents->minute, 45);
+}
+
 // Without reminders access and with actions of its own, the card shows the notification's
 // actions instead of Snooze and Complete.
 TEST_F(CardOverServices, WithoutAccessTheNotificationsOwnActionsShow)

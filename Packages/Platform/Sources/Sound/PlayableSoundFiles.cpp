@@ -104,7 +104,8 @@ void PlayableSoundFiles::converted(const QString& filePath, QObject* context, Do
         const bool made = converted && QFile::rename(partial, copy);
         if (!made) {
             QFile::remove(partial);
-            qCWarning(playableSoundLog(), "a sound could not be converted for playing");
+            // The caller hears of it (an empty path) and says so in its own words.
+            qCDebug(playableSoundLog(), "a sound could not be converted for playing");
         }
         const auto state = running.lock();
         if (!state)

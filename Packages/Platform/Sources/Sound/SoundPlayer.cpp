@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QtConcurrent>
 
+#include <utility>
+
 namespace {
 
 const QLoggingCategory& soundPlayerLog()
@@ -52,21 +54,25 @@ PulseSoundPlayer::~PulseSoundPlayer()
     m_playback.reset();
 }
 
-bool PulseSoundPlayer::play(const QString& filePath)
+bool PulseSoundPlayer::play(const QString& filePath, Undecodable undecodable)
 {
     if (!exists(filePath))
         return false;
     stop();
     qCDebug(soundPlayerLog(), "playing %s", qPrintable(filePath));
     const quint64 request = m_requests;
-    m_files.playable(filePath, &m_context, [this, request, filePath](const QString& playable) {
-        if (request == m_requests && !playable.isEmpty())
-            load(request, playable, playable == filePath && !PlayableSoundFiles::isResource(filePath));
+    m_files.playable(filePath, &m_context, [this, request, filePath, undecodable](const QString& playable) {
+        if (playable.isEmpty()) {
+            reportUndecodable(undecodable);
+            return;
+        }
+        if (request == m_requests)
+            load(request, playable, playable == filePath && !PlayableSoundFiles::isResource(filePath), undecodable);
     });
     return true;
 }
 
-void PulseSoundPlayer::load(quint64 request, const QString& playable, bool mayConvert)
+void PulseSoundPlayer::load(quint64 request, const QString& playable, bool mayConvert, const Undecodable& undecodable)
 {
     Loaded file = Loaded::of(playable);
     if (m_loaded && m_loaded->isSameFile(file)) {
@@ -76,16 +82,20 @@ void PulseSoundPlayer::load(quint64 request, const QString& playable, bool mayCo
     ++m_reads;
     // Reading and decoding is file work: off this thread.
     handOff(QtConcurrent::run([playable] { return DecodedSound::read(playable); }), &m_context,
-                     [this, request, playable, mayConvert, file](const std::optional<DecodedSound>& sound) mutable {
+                     [this, request, playable, mayConvert, file, undecodable](const std::optional<DecodedSound>& sound) mutable {
         if (!sound) {
             if (!mayConvert) {
-                qCWarning(soundPlayerLog(), "a sound could not be read for playing");
+                reportUndecodable(undecodable);
                 return;
             }
             // A WAV encoding the reader does not take: its 16-bit copy plays instead.
-            m_files.converted(playable, &m_context, [this, request](const QString& copy) {
-                if (request == m_requests && !copy.isEmpty())
-                    load(request, copy, false);
+            m_files.converted(playable, &m_context, [this, request, undecodable](const QString& copy) {
+                if (copy.isEmpty()) {
+                    reportUndecodable(undecodable);
+                    return;
+                }
+                if (request == m_requests)
+                    load(request, copy, false, undecodable);
             });
             return;
         }
@@ -94,6 +104,15 @@ void PulseSoundPlayer::load(quint64 request, const QString& playable, bool mayCo
         if (request == m_requests)
             start(m_loaded->sound);
     });
+}
+
+// The caller names the sound in its own words; without a caller that asked, the log says it.
+void PulseSoundPlayer::reportUndecodable(const Undecodable& undecodable)
+{
+    if (undecodable)
+        undecodable();
+    else
+        qCWarning(soundPlayerLog(), "a sound could not be read for playing");
 }
 
 void PulseSoundPlayer::start(std::shared_ptr<const DecodedSound> sound)
@@ -142,10 +161,18 @@ void PulseSoundPlayer::beep()
         m_beep();
 }
 
-bool ScriptedSoundPlayer::play(const QString& filePath)
+bool ScriptedSoundPlayer::play(const QString& filePath, Undecodable undecodable)
 {
     if (!exists(filePath))
         return false;
     calls.append(QStringLiteral("play ") + filePath);
+    if (undecodableFiles.contains(filePath) && undecodable)
+        m_pending.append(std::move(undecodable));
     return true;
+}
+
+void ScriptedSoundPlayer::reportUndecodable()
+{
+    for (const Undecodable& undecodable : std::exchange(m_pending, {}))
+        undecodable();
 }

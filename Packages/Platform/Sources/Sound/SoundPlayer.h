@@ -17,9 +17,14 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
 
+    // What a player calls when a file it started turns out not to be a sound it can decode.
+    using Undecodable = std::function<void()>;
+
     // Stops the playing sound and starts `filePath` (a path, or a "qrc:" / ":" resource).
-    // False when the file does not exist, so there is nothing to start.
-    virtual bool play(const QString& filePath) = 0;
+    // False when the file does not exist, so there is nothing to start. A file that exists
+    // but does not decode is found out later, off this call: then `undecodable` runs on this
+    // thread (never once the player is gone), whether or not another sound started since.
+    virtual bool play(const QString& filePath, Undecodable undecodable = {}) = 0;
     virtual void stop() = 0;
     // The system's alert sound.
     virtual void beep() = 0;
@@ -39,7 +44,7 @@ public:
     explicit PulseSoundPlayer(std::function<void()> beep = {});
     ~PulseSoundPlayer() override;
 
-    bool play(const QString& filePath) override;
+    bool play(const QString& filePath, Undecodable undecodable = {}) override;
     void stop() override;
     void beep() override;
 
@@ -50,8 +55,9 @@ public:
 
 private:
     struct Loaded;
-    void load(quint64 request, const QString& playable, bool mayConvert);
+    void load(quint64 request, const QString& playable, bool mayConvert, const Undecodable& undecodable);
     void start(std::shared_ptr<const DecodedSound> sound);
+    static void reportUndecodable(const Undecodable& undecodable);
     void ended(quint64 playback, PulsePlayback::Ending ending, const QString& reason);
 
     // Declared first, so the playback (whose loop posts to it) and every pending read and
@@ -68,12 +74,19 @@ private:
     quint64 m_playbacks = 0;
 };
 
-// Records what it is asked to do ("play <path>", "stop", "beep"), for tests.
+// Records what it is asked to do ("play <path>", "stop", "beep"), for tests. A started file
+// listed in `undecodableFiles` reports that it does not decode when the test says so.
 class ScriptedSoundPlayer final : public SoundPlayer {
 public:
     QStringList calls;
+    QStringList undecodableFiles;
 
-    bool play(const QString& filePath) override;
+    bool play(const QString& filePath, Undecodable undecodable = {}) override;
     void stop() override { calls.append(QStringLiteral("stop")); }
     void beep() override { calls.append(QStringLiteral("beep")); }
+    // Reports every undecodable file started since the last call, in order.
+    void reportUndecodable();
+
+private:
+    QList<Undecodable> m_pending;
 };

@@ -14,7 +14,8 @@
 // A scene is a QML item (its size is the picture's size) shown over fakes that `prepare`
 // installs before it loads (in the gallery's own temporary home); what `prepare`
 // returns becomes the scene's initial properties. A scene root may declare `property int settleMilliseconds`
-// to be grabbed only after its animations have run.
+// to be grabbed only after its animations have run, and `property bool isBusy` to be grabbed
+// only once the work it waits for is done.
 struct GalleryScene {
     QString name;
     QString summary;

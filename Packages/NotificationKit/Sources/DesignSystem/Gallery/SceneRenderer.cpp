@@ -121,10 +121,11 @@ SceneRenderer::Result SceneRenderer::render(const QUrl& source, const QVariantMa
     window.show();
 
     // The scene's animations run to their end on the stepped clock; content that arrives
-    // later (loaders, images) is waited for, and what it starts runs to its end as well.
+    // later (loaders, images, and whatever work the scene says it is busy with) is waited
+    // for, and what it starts runs to its end as well.
     const int settle = std::max(item->property("settleMilliseconds").toInt() + extraSettleMilliseconds, 50);
     runAnimations(clock, settle);
-    const auto loading = [&] { return anythingLoading(window.contentItem()); };
+    const auto loading = [&] { return anythingLoading(window.contentItem()) || item->property("isBusy").toBool(); };
     if (loading()) {
         if (!waitUntil([&] { return !loading(); }, loadingLimitMilliseconds))
             return { {}, QStringLiteral("the scene's content did not finish loading") };

@@ -10,6 +10,8 @@
 // else its implicit size). Drawn with the software renderer, so it needs no GPU.
 // The scene's "settleMilliseconds" (plus the extra given) is animation time on a clock of
 // the renderer's own, so a loaded machine draws the same settled picture as an idle one.
+// A scene whose views wait for work off the GUI thread (an import, a scan) declares
+// `property bool isBusy` and is drawn once it is false, however long the machine takes.
 namespace SceneRenderer {
 
 struct Result {

@@ -59,13 +59,15 @@ Item {
         // a list that shrinks under a leaving card drops it before its slide is done.
         height: Math.max(banners.stackHeight, banners.height - 2 * banners.outerPadding)
         interactive: false
-        spacing: BannerLayout.spacing
+        spacing: BannerLayout.spacing + relayoutNudge
         model: banners.queue
         reuseItems: false
 
         // In from the screen's edge with a fade when a banner comes; out to it, easing in,
         // when a banner goes. The card's offset from its place slides, not its x (see the
-        // delegate).
+        // delegate). A card that a banner above it pushes (one came, went or grew) is put at
+        // its new place at once and its picture glides there (see the delegate): a list that
+        // moved the card itself would keep a place that changed during the move.
         add: Transition {
             id: entering
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
@@ -75,8 +77,17 @@ Item {
             id: leaving
             NumberAnimation { property: "slideOffset"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
         }
-        displaced: Transition { id: shifting; NumberAnimation { property: "y"; duration: 350; easing.type: Easing.OutCubic } }
-        readonly property bool isMoving: entering.running || leaving.running || shifting.running
+        // How many cards glide to a new place.
+        property int glidingCards: 0
+        // Lays the cards out again from their heights. The list does not do it itself for a
+        // card that grows while a banner slides in: the card below would keep its old place
+        // and cover the grown card's lower part. A change of spacing makes it lay out anew.
+        property real relayoutNudge: 0
+        function relayOut() {
+            stack.relayoutNudge = 1
+            stack.relayoutNudge = 0
+        }
+        readonly property bool isMoving: entering.running || leaving.running || glidingCards > 0
 
         HoverHandler { onHoveredChanged: banners.hoverChange(hovered) }
 
@@ -89,9 +100,45 @@ Item {
             // the card in whole pixels: the spring's last half second creeps by fractions of a
             // pixel, and a frame that would show the same pixels is not drawn at all.
             property real slideOffset: 0
-            transform: Translate { x: Math.round(wrapper.slideOffset) }
+            // How far the card's picture stands from its place while it glides to a new one.
+            property real glideOffset: 0
+            // Where the list last put the card; whether it has been put anywhere yet.
+            property real placedY: 0
+            property bool isPlaced: false
+            transform: Translate { x: Math.round(wrapper.slideOffset); y: Math.round(wrapper.glideOffset) }
+            onYChanged: {
+                if (wrapper.isPlaced) {
+                    glide.stop()
+                    wrapper.glideOffset += wrapper.placedY - y
+                    glide.from = wrapper.glideOffset
+                    glide.start()
+                }
+                wrapper.placedY = y
+            }
+            // The list puts a new card at its first place right after making it: no glide.
+            Component.onCompleted: Qt.callLater(() => { wrapper.placedY = wrapper.y; wrapper.isPlaced = true })
+            // Counted once among the gliding cards while the glide runs, and no longer once gone.
+            property bool isCountedGliding: false
+            function countGliding(gliding) {
+                if (gliding === wrapper.isCountedGliding)
+                    return
+                wrapper.isCountedGliding = gliding
+                stack.glidingCards += gliding ? 1 : -1
+            }
+            Component.onDestruction: countGliding(false)
+            NumberAnimation {
+                id: glide
+                target: wrapper
+                property: "glideOffset"
+                to: 0
+                duration: 350
+                easing.type: Easing.OutCubic
+                onRunningChanged: wrapper.countGliding(running)
+            }
             width: banners.bannerWidth
             height: card.implicitHeight
+            // A card that grows or shrinks (its event came in) moves the cards below it.
+            onHeightChanged: Qt.callLater(stack.relayOut)
             // While banners slide, each card is drawn once into a picture that moves, rather
             // than painting its shapes again on every frame.
             layer.enabled: stack.isMoving

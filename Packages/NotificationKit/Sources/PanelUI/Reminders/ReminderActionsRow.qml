@@ -71,7 +71,11 @@ Item {
                     margins: 6
                     padding: 0
                     visible: row.showsSnoozeOptions
-                    closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
+                    // Takes the keys while open. In the custom picker Escape means Back, so
+                    // the popover lets it through to the picker instead of closing on it.
+                    focus: true
+                    closePolicy: row.showsCustomPicker ? Controls.Popup.CloseOnPressOutsideParent
+                                                       : Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
                     onClosed: row.showsSnoozeOptions = false
                     background: Rectangle {
                         radius: 10
@@ -80,6 +84,7 @@ Item {
                         border.color: KestovanColor.withOpacity(KestovanColor.primary(row.colorScheme), 0.15)
                     }
                     contentItem: Loader {
+                        focus: true
                         sourceComponent: row.showsCustomPicker ? customPicker : optionList
                     }
                 }
