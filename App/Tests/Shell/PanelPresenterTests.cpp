@@ -318,8 +318,9 @@ Popup {
         QMetaObject::invokeMethod(popup.get(), "open");
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000));
         QTest::keyClick(&panel->window(), Qt::Key_Escape);
-        if (!keepsEscape)
+        if (!keepsEscape) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000));
+        }
         EXPECT_EQ(popup->property("visible").toBool(), keepsEscape) << "keeps Escape: " << keepsEscape;
         EXPECT_EQ(popup->property("escapes").toInt(), keepsEscape ? 1 : 0) << "keeps Escape: " << keepsEscape;
         EXPECT_TRUE(panel->isVisible());

@@ -221,7 +221,11 @@ bool WeatherData::keepPhysicalReadings()
     keepWithin(windSpeedKmh, 0, 500);
     keepWithin(windDirection, 0, 360);
     keepWithin(pressureHpa, 300, 1200);
-    hourly.removeIf([](const WeatherHour& hour) { return !isPhysicalTemperature(hour.temperature) || !PlausibleDate::contains(hour.date); });
+    // An hour without a temperature keeps its place (shown with a dash); one with an impossible
+    // temperature is left out.
+    hourly.removeIf([](const WeatherHour& hour) {
+        return (hour.temperature && !isPhysicalTemperature(*hour.temperature)) || !PlausibleDate::contains(hour.date);
+    });
     for (WeatherHour& hour : hourly)
         keepWithin(hour.precipitationProbability, 0, 100);
     daily.removeIf([](const WeatherDay& day) {
