@@ -286,3 +286,21 @@ TEST_F(PresenterFixture, BeforeTheCardsArePublishedTheListColumnCountsAsTheFloat
     events.postMouseDown({ 1000, 100 });
     EXPECT_FALSE(floating->isVisible());
 }
+
+TEST_F(PresenterFixture, OnlyTheListColumnTakesThePointerWhileNoConversationIsOpen)
+{
+    // In both layouts: the window's left part passes the pointer to what lies beneath it
+    // (the settings window beside the panel) until a conversation fills it.
+    auto panel = make<PanelController>();
+    auto floating = make<FloatingNotificationsController>();
+    for (SlidingPanelPresenter* presenter : { static_cast<SlidingPanelPresenter*>(panel.get()), static_cast<SlidingPanelPresenter*>(floating.get()) }) {
+        presenter->show();
+        const QRegion column(850 - 420, 0, 420, 859);
+        EXPECT_EQ(presenter->window().mask(), column);
+        openConversation(*presenter);
+        EXPECT_TRUE(presenter->window().mask().isEmpty());
+        presenter->navigation().clearSelection();
+        EXPECT_EQ(presenter->window().mask(), column);
+        presenter->hide();
+    }
+}
