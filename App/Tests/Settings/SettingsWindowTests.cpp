@@ -200,6 +200,25 @@ TEST_F(SettingsWindow, TheSidebarListsTheNinePagesAndItsShortcutOpensSetup)
     EXPECT_EQ(onboarding.shown, 2);
 }
 
+TEST_F(SettingsWindow, TheOpenPagesCardsFollowASwitchOfSchemeAtOnce)
+{
+    Appearance::shared().setColorScheme(ColorScheme::Light);
+    open(SettingsPage::general);
+    QQuickItem* title = find("pageTitle");
+    ASSERT_TRUE(title);
+    const QPoint inCard = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toRect().bottomLeft() + QPoint(30, 60);
+    const auto cardLightness = [&] {
+        Waiting::frameDrawn(*host->window());
+        return host->window()->grabWindow().pixelColor(inCard * host->window()->devicePixelRatio()).lightness();
+    };
+    EXPECT_GT(cardLightness(), 200);
+    Appearance::shared().setColorScheme(ColorScheme::Dark);
+    EXPECT_TRUE(Waiting::until([&] { return cardLightness() < 128; })) << "the card stays light";
+    Appearance::shared().setColorScheme(ColorScheme::Light);
+    EXPECT_TRUE(Waiting::until([&] { return cardLightness() > 200; }));
+    Appearance::shared().followSystem();
+}
+
 TEST_F(SettingsWindow, RendersEveryPageInBothSchemes)
 {
     struct Case { ColorScheme scheme; bool lightSidebar; };
