@@ -304,10 +304,15 @@ QString OnboardingDetail::statusLabel(OnboardingItemID id, OnboardingPermissionS
     default:
         break;
     }
+    return statusWord(status);
+}
+
+QString OnboardingDetail::statusWord(OnboardingPermissionStatus status)
+{
     switch (status) {
-    case S::granted: return onboardingText("Granted");
-    case S::denied: return onboardingText("Access denied");
-    case S::notDetermined: break;
+    case OnboardingPermissionStatus::granted: return onboardingText("Granted");
+    case OnboardingPermissionStatus::denied: return onboardingText("Access denied");
+    case OnboardingPermissionStatus::notDetermined: break;
     }
     return onboardingText("Not enabled yet");
 }

@@ -1,5 +1,6 @@
 #include "PanelUI/Settings/SetupPermissionStatusModel.h"
 
+#include "PanelUI/Onboarding/OnboardingItems.h"
 #include "PanelUI/Settings/PermissionProbes.h"
 
 #include <QCoreApplication>
@@ -26,19 +27,38 @@ SetupPermissionStatusModel::SetupPermissionStatusModel(QObject* parent) : QObjec
     }
 }
 
+namespace {
+
+SetupPermissionStatusModel::Entry permissionEntry(const char* id, const char* title, const char* icon, OnboardingItemID item,
+                                                  std::optional<OnboardingPermissionStatus> status)
+{
+    SetupPermissionStatusModel::Entry entry {QString::fromLatin1(id), kitText(title), QString::fromLatin1(icon), std::nullopt,
+                                             OnboardingItems::importance(item), kitText("Asked when needed")};
+    if (status) {
+        entry.granted = *status == OnboardingPermissionStatus::granted;
+        entry.state = OnboardingDetail::statusWord(*status);
+    }
+    return entry;
+}
+
+}
+
 QList<SetupPermissionStatusModel::Entry> SetupPermissionStatusModel::currentEntries()
 {
+    using Item = OnboardingItemID;
     const PermissionProbes& probes = PermissionProbes::shared();
     return {
-        {QStringLiteral("fda"), kitText("Full Disk Access"), QStringLiteral("externaldrive.fill"), probes.fullDiskAccess()},
-        {QStringLiteral("ax"), kitText("Accessibility"), QStringLiteral("accessibility"),
-         probes.accessibility() == AccessibilityPermission::State::granted},
-        {QStringLiteral("trackpad"), kitText("Trackpad Gesture"), QStringLiteral("hand.draw"),
-         !probes.systemNotificationCenterGestureOn()},
-        {QStringLiteral("automation"), kitText("Automation"), QStringLiteral("message.fill"), std::nullopt},
-        {QStringLiteral("mic"), kitText("Microphone"), QStringLiteral("mic.fill"), probes.microphone() == PermissionStatus::authorized},
-        {QStringLiteral("speech"), kitText("Speech Recognition"), QStringLiteral("waveform"),
-         probes.speechRecognition() == PermissionStatus::authorized},
+        permissionEntry("fda", "Full Disk Access", "externaldrive.fill", Item::fullDiskAccess,
+                        OnboardingItems::fromFullDiskAccess(probes.fullDiskAccess())),
+        permissionEntry("ax", "Accessibility", "accessibility", Item::accessibility,
+                        OnboardingItems::fromAccessibility(probes.accessibility())),
+        permissionEntry("trackpad", "Trackpad Gesture", "hand.draw", Item::trackpadGesture,
+                        OnboardingItems::fromSystemGesture(probes.systemNotificationCenterGestureOn())),
+        // Reading the automation state could prompt: it is asked when a reply needs it.
+        permissionEntry("automation", "Automation", "message.fill", Item::automation, std::nullopt),
+        permissionEntry("mic", "Microphone", "mic.fill", Item::microphone, OnboardingItems::fromPermission(probes.microphone())),
+        permissionEntry("speech", "Speech Recognition", "waveform", Item::speechRecognition,
+                        OnboardingItems::fromPermission(probes.speechRecognition())),
     };
 }
 
@@ -57,6 +77,9 @@ QVariantList SetupPermissionStatusModel::statuses() const
     for (const Entry& entry : m_entries) {
         QVariantMap row {{QStringLiteral("id"), entry.id}, {QStringLiteral("title"), entry.title}, {QStringLiteral("icon"), entry.icon}};
         row.insert(QStringLiteral("granted"), entry.granted ? QVariant(*entry.granted) : QVariant());
+        row.insert(QStringLiteral("state"), entry.state);
+        row.insert(QStringLiteral("importance"), OnboardingDetail::importanceLabel(entry.importance));
+        row.insert(QStringLiteral("recommended"), entry.importance != OnboardingImportance::necessary);
         rows.append(row);
     }
     return rows;
