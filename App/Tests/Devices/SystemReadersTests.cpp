@@ -209,12 +209,17 @@ TEST_F(SystemReaders, MachineDescription)
     EXPECT_EQ(machine.performanceCores, 2);
     EXPECT_EQ(machine.efficiencyCores, 1);
     EXPECT_EQ(machine.osVersion, "12");
+    EXPECT_EQ(machine.osName, "Debian GNU/Linux 12") << "without a PRETTY_NAME: the name and version";
     EXPECT_EQ(machine.osBuild, "6.1.0-18-amd64");
+    root.write("etc/os-release", "NAME=Fedora\nPRETTY_NAME='Fedora Linux 40 (Workstation Edition)'\nVERSION_ID=40\n");
+    EXPECT_EQ(counters().machine().osName, "Fedora Linux 40 (Workstation Edition)");
+    EXPECT_EQ(counters().machine().osVersion, "40");
 
     MachineRoot empty;
     const auto bare = MachineCounters(empty.path()).machine();
     EXPECT_EQ(bare.modelName, "Mac");
     EXPECT_EQ(bare.chip, "Mac");
+    EXPECT_EQ(bare.osName, "");
     EXPECT_GT(bare.cores, 0);
     EXPECT_EQ(bare.performanceCores, 0);
     EXPECT_EQ(bare.efficiencyCores, 0);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 using SettingsPage_ = SettingsWindowFixture;
 
@@ -224,6 +225,24 @@ TEST_F(SettingsPage_, OpeningHandlePositionResetAndTheGestureRowReadOnActivation
     EXPECT_TRUE(preferences.trackpadSwipe());
 }
 
+TEST_F(SettingsPage_, WithoutTheTrackpadSwipesBothTogglesShowOffAndStayOff)
+{
+    swipeAvailable = false;
+    widgets.setEnabled(true);
+    ASSERT_TRUE(preferences.trackpadSwipe());
+    struct Case { SettingsPage page; const char* row; };
+    for (const Case& c : { Case { SettingsPage::opening, "trackpadSwipeRow" }, Case { SettingsPage::widgetsPanel, "widgetsSwipeRow" } }) {
+        open(c.page);
+        QQuickItem* row = find(c.row);
+        ASSERT_TRUE(row) << c.row;
+        EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
+        click("rowSwitch", row);
+        EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
+    }
+    EXPECT_TRUE(preferences.trackpadSwipe()) << "the stored choice stays for a machine that has the swipe";
+    EXPECT_TRUE(widgets.trackpadSwipe());
+}
+
 TEST_F(SettingsPage_, WidgetsPageIsInertWhileOffResetsItsSixSettingsAndRereadsPermissions)
 {
     open(SettingsPage::widgetsPanel);
@@ -419,4 +438,10 @@ TEST_F(SettingsPage_, AConnectorCardFollowsItsAccountsSignInAndError)
     EXPECT_TRUE(content().isAppsTabAtDefaults());
     // The window goes before the connector it shows.
     host.reset();
+}
+
+TEST_F(SettingsPage_, AboutNamesTheProgramsVersionAndBuild)
+{
+    static const QRegularExpression line(QStringLiteral("^Version \\d+(\\.\\d+)+ \\(Build \\S+\\)$"));
+    EXPECT_TRUE(line.match(content().versionLine()).hasMatch()) << content().versionLine().toStdString();
 }

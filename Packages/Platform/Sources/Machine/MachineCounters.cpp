@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -388,14 +389,21 @@ MachineCounters::Machine MachineCounters::machine() const
     machine.efficiencyCores = countCpuList(firstLine(path(QStringLiteral("sys/devices/cpu_atom/cpus"))).value_or(QByteArray()));
 
     if (const auto release = readText(path(QStringLiteral("etc/os-release")))) {
-        for (const QByteArray& line : release->split('\n')) {
-            if (line.startsWith("VERSION_ID=")) {
-                QByteArray value = line.mid(11).trimmed();
-                if (value.startsWith('"') && value.endsWith('"') && value.size() >= 2)
-                    value = value.mid(1, value.size() - 2);
-                machine.osVersion = QString::fromUtf8(value);
+        const auto value = [&](const QByteArray& key) {
+            for (const QByteArray& line : release->split('\n')) {
+                if (!line.startsWith(key + '='))
+                    continue;
+                QByteArray text = line.mid(key.size() + 1).trimmed();
+                if (text.size() >= 2 && (text.startsWith('"') || text.startsWith('\'')) && text.endsWith(text.front()))
+                    text = text.mid(1, text.size() - 2);
+                return QString::fromUtf8(text);
             }
-        }
+            return QString();
+        };
+        machine.osVersion = value("VERSION_ID");
+        machine.osName = value("PRETTY_NAME");
+        if (machine.osName.isEmpty())
+            machine.osName = QStringList({ value("NAME"), machine.osVersion }).join(u' ').trimmed();
     }
     machine.osBuild = QString::fromUtf8(firstLine(path(QStringLiteral("proc/sys/kernel/osrelease"))).value_or(QByteArray()));
     return machine;

@@ -66,6 +66,7 @@ public:
         int efficiencyCores = 0;
         QString osVersion;
         QString osBuild;
+        QString osName; // os-release's PRETTY_NAME, else its NAME and VERSION_ID
         friend bool operator==(const Machine&, const Machine&) = default;
     };
 
