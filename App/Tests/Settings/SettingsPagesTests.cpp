@@ -442,6 +442,7 @@ TEST_F(SettingsPage_, AConnectorCardFollowsItsAccountsSignInAndError)
 
 TEST_F(SettingsPage_, AboutNamesTheProgramsVersionAndBuild)
 {
+    open(SettingsPage::about);
     static const QRegularExpression line(QStringLiteral("^Version \\d+(\\.\\d+)+ \\(Build \\S+\\)$"));
     EXPECT_TRUE(line.match(content().versionLine()).hasMatch()) << content().versionLine().toStdString();
 }
