@@ -213,7 +213,7 @@ TEST_F(SystemTextsTest, MachineStrip)
     EXPECT_EQ(cells[5].value, dash);
     EXPECT_EQ(SystemTexts::headerSubtitle(std::nullopt), " ");
 
-    MachineInfo machine{ "ThinkPad", "X1", "Core i7", 10, 4, 6, "12", "6.1.0" };
+    MachineInfo machine{ "ThinkPad", "X1", "Core i7", 10, 4, 6, "12", "6.1.0", "Debian GNU/Linux 12 (bookworm)" };
     EXPECT_EQ(SystemTexts::coresText(machine), "10 (4P + 6E)");
     EXPECT_EQ(SystemTexts::osText(machine), "12 (6.1.0)");
     EXPECT_EQ(SystemTexts::headerSubtitle(machine), "ThinkPad \u00b7 Core i7");

@@ -105,8 +105,9 @@ TEST(Feedback, SystemDetailsAreLabelledInOrderAndNeverEmpty)
     // The program's version is the project's; the system is named as it names itself.
     EXPECT_FALSE(FeedbackService::programVersion().isEmpty());
     EXPECT_EQ(list[0].second, FeedbackService::programVersion() + " (" + FeedbackService::buildNumber() + ")");
-    if (const QString osName = MachineCounters().machine().osName; !osName.isEmpty())
+    if (const QString osName = MachineCounters().machine().osName; !osName.isEmpty()) {
         EXPECT_EQ(list[1].second, osName);
+    }
     EXPECT_NE(list[1].second, "?");
 }
 
