@@ -37,6 +37,7 @@
 #include "Scheduler/Scheduler.h"
 #include "Screens/Screens.h"
 #include "Services/AppLanguageService.h"
+#include "Services/FeedbackService.h"
 #include "Services/LaunchAtLogin.h"
 #include "Services/MoveToApplications.h"
 #include "Settings/SettingsNavigation.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestovan"));
     QApplication::setOrganizationDomain(QStringLiteral("kestovan.com"));
+    QApplication::setApplicationVersion(FeedbackService::programVersion());
     // An accessory program: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     // A thread of the shared pool waits longer than the once-a-minute work at rest (the menu-bar

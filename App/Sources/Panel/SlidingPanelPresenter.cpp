@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlEngine>
+#include <QRegion>
 
 SlidingPanelPresenter::SlidingPanelPresenter(const PresenterServices& services, PanelRootModel::Layout layout,
                                              const QUrl& rootView, const QLoggingCategory& log, QObject* parent)
@@ -32,6 +33,7 @@ SlidingPanelPresenter::SlidingPanelPresenter(const PresenterServices& services, 
     m_panel.setInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(m_root.get()) } });
     m_panel.setSource(rootView);
     m_panel.installEventFilter(this);
+    connect(&navigation(), &PanelNavigation::selectedItemIDChanged, this, &SlidingPanelPresenter::updatePointerRegion);
     // Nothing on screen yet: the time labels wait for the first show.
     m_root->list()->setOnScreen(false);
 }
@@ -93,6 +95,7 @@ void SlidingPanelPresenter::show()
     const QRectF open = PanelGeometry::openFrame(ScreenSpace::toBottomLeft(screen->visibleFrame, primary));
     m_panel.setFrame(ScreenSpace::fromBottomLeft(PanelGeometry::slideInStart(open), primary));
     m_panel.setOpacity(0);
+    updatePointerRegion();
     m_panel.orderFront();
     animator().animate(ScreenSpace::fromBottomLeft(open, primary), 1, PanelGeometry::slideInDuration,
                        WindowFrameAnimator::Curve::easeOut);
@@ -177,6 +180,17 @@ bool SlidingPanelPresenter::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SlidingPanelPresenter::updatePointerRegion()
+{
+    if (navigation().isShowingChat()) {
+        m_panel.setMask(QRegion());
+        return;
+    }
+    const QSize size = m_panel.frame().size().toSize();
+    const int column = int(PanelNavigation::panelWidth);
+    m_panel.setMask(QRegion(size.width() - column, 0, column, size.height()));
 }
 
 bool SlidingPanelPresenter::isInPanelOrConversation(QPointF point, const QRectF& frame)

@@ -61,6 +61,9 @@ private:
     bool isInPanelOrConversation(QPointF bottomLeftPoint, const QRectF& frame);
     void installMonitors();
     void removeMonitors();
+    // While no conversation is open only the list column takes the pointer: a window beside
+    // the panel (the settings window) stays usable up to the column's edge.
+    void updatePointerRegion();
 
     PresenterServices m_services;
     const QLoggingCategory& m_log;

@@ -1,5 +1,7 @@
 #include "Services/FeedbackService.h"
 
+#include "Machine/MachineCounters.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -16,6 +18,9 @@
 #ifndef KESTOVAN_BUILD_NUMBER
 #define KESTOVAN_BUILD_NUMBER ""
 #endif
+#ifndef KESTOVAN_VERSION
+#define KESTOVAN_VERSION ""
+#endif
 
 namespace FeedbackService {
 
@@ -26,20 +31,22 @@ QString orUnknown(const QString& text)
     return text.isEmpty() ? QStringLiteral("?") : text;
 }
 
-QString machineModel()
+// The DMI product name; without one (a virtual machine, a container) the processor's name.
+QString machineModel(const MachineCounters::Machine& machine)
 {
     QFile file(QStringLiteral("/sys/class/dmi/id/product_name"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return orUnknown(QString::fromUtf8(file.readAll()).trimmed());
+    if (file.open(QIODevice::ReadOnly))
+        if (const QString name = QString::fromUtf8(file.readAll()).trimmed(); !name.isEmpty())
+            return name;
+    return orUnknown(machine.chip == machine.modelIdentifier ? QString() : machine.chip);
 }
 
-QString systemVersion()
+// The running system's own name (os-release), else Qt's product name and version.
+QString systemName(const MachineCounters::Machine& machine)
 {
-    const QVersionNumber version = QVersionNumber::fromString(QSysInfo::productVersion());
-    if (version.isNull())
-        return QStringLiteral("?");
-    return QStringLiteral("%1.%2.%3").arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion());
+    if (!machine.osVersion.isEmpty())
+        return machine.osVersion;
+    return orUnknown(QSysInfo::prettyProductName());
 }
 
 QString trimmed(const QString& text)
@@ -95,13 +102,24 @@ std::optional<QUrl> communityLink()
     return url;
 }
 
+QString programVersion()
+{
+    return QStringLiteral(KESTOVAN_VERSION);
+}
+
+QString buildNumber()
+{
+    return QStringLiteral(KESTOVAN_BUILD_NUMBER);
+}
+
 QList<QPair<QString, QString>> systemDetails()
 {
-    const QString version = orUnknown(QCoreApplication::applicationVersion());
-    const QString build = orUnknown(QStringLiteral(KESTOVAN_BUILD_NUMBER));
+    const QString version = orUnknown(programVersion());
+    const QString build = orUnknown(buildNumber());
+    const MachineCounters::Machine machine = MachineCounters().machine();
     return { { QStringLiteral("Kestovan"), QStringLiteral("%1 (%2)").arg(version, build) },
-             { QStringLiteral("macOS"), systemVersion() },
-             { QStringLiteral("Mac"), machineModel() } };
+             { QStringLiteral("macOS"), systemName(machine) },
+             { QStringLiteral("Mac"), machineModel(machine) } };
 }
 
 QMap<QString, QString> fields(Kind kind, const QString& message, const QString& replyEmail, bool includeDetails,

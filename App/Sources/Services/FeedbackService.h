@@ -37,8 +37,12 @@ inline constexpr bool sendsDirectly = false;
 QString supportAddress();
 std::optional<QUrl> communityLink();
 
-// ("Kestovan", "<version> (<build>)"), ("macOS", "<system version>"), ("Mac", "<model>"),
-// with "?" for what cannot be read.
+// The program's version (the project's) and build number, values of the build.
+QString programVersion();
+QString buildNumber();
+
+// ("Kestovan", "<version> (<build>)"), ("macOS", "<the running system's name>"), ("Mac",
+// "<model>"), with "?" for what cannot be read.
 QList<QPair<QString, QString>> systemDetails();
 
 // The draft's fields: "_subject", "type", "message", and "email" and the system details

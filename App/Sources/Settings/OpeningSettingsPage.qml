@@ -77,13 +77,14 @@ Column {
             colorScheme: page.colorScheme
             title: qsTr("Trackpad swipe")
             caption: qsTr("Swipe left from the right edge of the trackpad with two fingers to open Kestovan. Swipe right to close. Use with the handle, or on its own.")
-            isOn: page.preferences.trackpadSwipe
+            isOn: page.preferences.trackpadSwipe && page.content.trackpadSwipeAvailable
+            enabled: page.content.trackpadSwipeAvailable
             onToggled: isOn => page.preferences.trackpadSwipe = isOn
         }
         SettingsDivider { colorScheme: page.colorScheme }
         NoticeRow {
             objectName: "gestureRow"
-            enabled: page.preferences.trackpadSwipe
+            enabled: page.preferences.trackpadSwipe && page.content.trackpadSwipeAvailable
             opacity: enabled ? 1 : 0.45
             colorScheme: page.colorScheme
             symbol: page.content.systemGestureOn ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"

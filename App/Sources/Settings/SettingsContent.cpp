@@ -9,6 +9,7 @@
 #include "PanelUI/Settings/PermissionProbes.h"
 #include "PanelUI/UserProfilePicture.h"
 #include "Services/AppLanguageService.h"
+#include "Multitouch/MultitouchLibrary.h"
 #include "Services/FeedbackService.h"
 #include "Settings/LanguageRelaunchPrompt.h"
 #include "Settings/SettingsNavigation.h"
@@ -72,6 +73,12 @@ SettingsContent::SettingsContent(SettingsEnvironment environment, LanguageRelaun
     , m_relaunchPrompt(relaunchPrompt)
     , m_systemGestureOn(PermissionProbes::shared().systemNotificationCenterGestureOn())
 {
+    if (m_environment.trackpadSwipeAvailable) {
+        m_trackpadSwipeAvailable = m_environment.trackpadSwipeAvailable();
+    } else {
+        const Multitouch::Library library = Multitouch::open(Multitouch::libraryPath());
+        m_trackpadSwipeAvailable = library.isOpen && library.createList && library.registerCallback && library.startDevice;
+    }
     if (!m_environment.loginItemStatus) {
         LaunchAtLogin& launchAtLogin = m_environment.launchAtLogin;
         m_environment.loginItemStatus = [&launchAtLogin] {
@@ -550,7 +557,7 @@ bool SettingsContent::canCheckForUpdates() const
 QString SettingsContent::versionLine() const
 {
     // A missing number leaves its place empty.
-    return QCoreApplication::translate("Settings", "Version %1 (Build %2)").arg(QCoreApplication::applicationVersion(), QStringLiteral(KESTOVAN_BUILD_NUMBER));
+    return QCoreApplication::translate("Settings", "Version %1 (Build %2)").arg(FeedbackService::programVersion(), FeedbackService::buildNumber());
 }
 
 QString SettingsContent::lastCheckedText() const

@@ -36,6 +36,7 @@ class SettingsContent final : public QObject {
     Q_PROPERTY(bool launchAtLoginEnabled READ launchAtLoginEnabled WRITE setLaunchAtLoginEnabled NOTIFY loginItemChanged)
     Q_PROPERTY(bool loginItemNeedsApproval READ loginItemNeedsApproval NOTIFY loginItemChanged)
     Q_PROPERTY(bool systemGestureOn READ systemGestureOn NOTIFY systemGestureOnChanged)
+    Q_PROPERTY(bool trackpadSwipeAvailable READ trackpadSwipeAvailable CONSTANT)
     Q_PROPERTY(bool showsMaterialCard READ showsMaterialCard CONSTANT)
     Q_PROPERTY(QString panelHandlePosition READ panelHandlePosition WRITE setPanelHandlePosition NOTIFY defaultsChanged)
     Q_PROPERTY(QString calendarAccess READ calendarAccess NOTIFY calendarAccessChanged)
@@ -117,6 +118,7 @@ public:
     QString panelHandlePosition() const;
     void setPanelHandlePosition(const QString& raw);
     bool systemGestureOn() const { return m_systemGestureOn; }
+    bool trackpadSwipeAvailable() const { return m_trackpadSwipeAvailable; }
     Q_INVOKABLE void openTrackpadSettings();
     Q_INVOKABLE void resetOpening();
 
@@ -191,6 +193,7 @@ private:
     bool m_pictureError = false;
     bool m_isDropTargeted = false;
     bool m_systemGestureOn = false;
+    bool m_trackpadSwipeAvailable = false;
     LaunchAtLogin::Status m_loginStatus = LaunchAtLogin::Status::notRegistered;
     QString m_widgetsStatuses[3];
 };

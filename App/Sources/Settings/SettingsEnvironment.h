@@ -48,6 +48,9 @@ struct SettingsEnvironment {
     std::function<void()> relaunch = {};
     // The connectable apps in registry order (by default the registry's).
     std::function<QList<AppConnector*>()> connectors = {};
+    // Whether the trackpad swipes can work here (by default whether the multitouch library
+    // opens): without it their toggles show off and cannot be turned on.
+    std::function<bool()> trackpadSwipeAvailable = {};
     // The running system's major version: the Material card needs 26 or later.
     int systemMajorVersion = 0;
 };

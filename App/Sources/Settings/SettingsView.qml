@@ -66,6 +66,13 @@ Item {
                     width: holder.width
                 }
                 onPageIdChanged: pageLoader.setSource(root.pageFiles[pageId], { content: root.content, colorScheme: root.colorScheme })
+                // The open page follows a change of scheme at once.
+                Binding {
+                    target: pageLoader.item
+                    property: "colorScheme"
+                    value: root.colorScheme
+                    when: pageLoader.item !== null
+                }
             }
         }
     }

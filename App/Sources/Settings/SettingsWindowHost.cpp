@@ -83,10 +83,10 @@ void SettingsWindowHost::show(std::optional<SettingsPage> page)
     m_window->setIcon(QGuiApplication::windowIcon());
     if (m_window->windowStates() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    placeBeside(companion);
     m_window->show();
     m_window->raise();
     m_window->requestActivate();
-    moveClear(companion);
 
     if (!m_isObservingPage) {
         m_isObservingPage = true;
@@ -110,13 +110,12 @@ void SettingsWindowHost::createWindow()
     m_window->setInitialProperties({ { QStringLiteral("content"), QVariant::fromValue(m_content.get()) } });
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/Settings/SettingsView.qml")));
 
-    const QRectF primary = primaryFrame();
-    const std::optional<QRectF> visible = visibleFrame();
-    const auto bottomLeft = [&](const QRectF& rect) { return ScreenSpace::toBottomLeft(rect, primary); };
-    const QRectF placed = SettingsWindowPlacement::placeBesideNotificationCenter(
-        bottomLeft(QRectF(m_window->position(), m_window->size())), visible ? std::optional(bottomLeft(*visible)) : std::nullopt);
-    const QRectF frame = ScreenSpace::fromBottomLeft(placed, primary);
-    m_window->setPosition(frame.topLeft().toPoint());
+    // Centred on its screen until its companion places it.
+    if (const std::optional<QRectF> visible = visibleFrame()) {
+        QRect frame(QPoint(), m_window->size());
+        frame.moveCenter(visible->center().toPoint());
+        m_window->setPosition(frame.topLeft());
+    }
 }
 
 void SettingsWindowHost::pageDidChange()
@@ -129,7 +128,7 @@ void SettingsWindowHost::pageDidChange()
     if (onShowPanel)
         onShowPanel(*companion);
     m_window->requestActivate();
-    moveClear(*companion);
+    placeBeside(*companion);
 }
 
 QRectF SettingsWindowHost::targetFrame() const
@@ -142,18 +141,32 @@ QRectF SettingsWindowHost::targetFrame() const
     return frame;
 }
 
-void SettingsWindowHost::moveClear(SettingsCompanionPanel companion)
+void SettingsWindowHost::placeBeside(SettingsCompanionPanel companion)
 {
-    const QRectF primary = primaryFrame();
-    const std::optional<QRectF> visible = visibleFrame();
-    const auto bottomLeft = [&](const QRectF& rect) { return ScreenSpace::toBottomLeft(rect, primary); };
-    const std::optional<double> x = SettingsWindowPlacement::moveClear(
-        companion, bottomLeft(targetFrame()), visible ? std::optional(bottomLeft(*visible)) : std::nullopt);
-    if (!x)
+    // Placed once per companion: pages that share one leave the window where it is.
+    if (m_placedFor == companion)
         return;
+    const std::optional<QRectF> visible = visibleFrame();
+    if (!visible)
+        return;
+    const bool first = !m_placedFor;
+    m_placedFor = companion;
+    const QRectF primary = primaryFrame();
+    const QRectF placed = ScreenSpace::fromBottomLeft(
+        SettingsWindowPlacement::placeBeside(companion, ScreenSpace::toBottomLeft(targetFrame(), primary),
+                                             QSizeF(m_window->minimumSize()), ScreenSpace::toBottomLeft(*visible, primary)),
+        primary);
     if (m_move)
         m_move->stop();
-    m_targetX = int(std::lround(*x));
+    m_targetX.reset();
+    const QRect target = placed.toAlignedRect();
+    m_window->resize(target.size());
+    m_window->setY(target.y());
+    if (first || target.x() == m_window->x()) {
+        m_window->setX(target.x());
+        return;
+    }
+    m_targetX = target.x();
     auto* move = new QPropertyAnimation(m_window.get(), "x", this);
     move->setDuration(moveMilliseconds);
     move->setEasingCurve(QEasingCurve::InOutQuad);

@@ -17,7 +17,7 @@ class SettingsContent;
 
 // The settings window: made on first use and kept while closed, shown at a page, with the
 // side panel that goes with the page shown beside it (asked of the shell through
-// onShowPanel) and the window kept clear of that panel's band. While it is open the program
+// onShowPanel) and the window placed in the room that panel leaves, once per companion. While it is open the program
 // is a regular application. GUI thread.
 class SettingsWindowHost final : public QObject, public SettingsWindowController {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
 private:
     void createWindow();
     void pageDidChange();
-    void moveClear(SettingsCompanionPanel companion);
+    void placeBeside(SettingsCompanionPanel companion);
     void windowClosed();
     // The visible frame of the window's screen, and the primary frame, in Qt's space.
     std::optional<QRectF> visibleFrame() const;
@@ -55,5 +55,6 @@ private:
     std::unique_ptr<QQuickView> m_window;
     QPointer<QPropertyAnimation> m_move;
     std::optional<int> m_targetX;
+    std::optional<SettingsCompanionPanel> m_placedFor;
     bool m_isObservingPage = false;
 };

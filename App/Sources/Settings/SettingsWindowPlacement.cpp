@@ -1,42 +1,52 @@
 #include "Settings/SettingsWindowPlacement.h"
 
+#include "Panel/PanelGeometry.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
+#include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
+
 #include <algorithm>
 
-QRectF SettingsWindowPlacement::centred(const QRectF& frame, const std::optional<QRectF>& visible)
-{
-    if (!visible)
-        return frame;
-    QRectF placed = frame;
-    placed.moveCenter(visible->center());
-    return placed;
-}
+namespace SettingsWindowPlacement {
 
-QRectF SettingsWindowPlacement::placeBesideNotificationCenter(const QRectF& frame, const std::optional<QRectF>& visible)
+double companionWidth(SettingsCompanionPanel companion)
 {
-    QRectF placed = centred(frame, visible);
-    if (!visible)
-        return placed;
-    const double room = (visible->right() - notificationPanelBand - gap) - visible->left();
-    if (placed.width() <= room)
-        placed.moveLeft(visible->left() + (room - placed.width()) * 0.5);
-    return placed;
-}
-
-std::optional<double> SettingsWindowPlacement::moveClear(SettingsCompanionPanel companion, const QRectF& frame,
-                                                         const std::optional<QRectF>& visible)
-{
-    if (!visible)
-        return std::nullopt;
     if (companion == SettingsCompanionPanel::widgets) {
-        const double limit = visible->left() + widgetsPanelBand + gap;
-        if (frame.left() >= limit)
-            return std::nullopt;
-        const double target = std::min(visible->right() - frame.width(), limit);
-        return target > frame.left() ? std::optional(target) : std::nullopt;
+        const QRectF anyScreen(0, 0, 1440, 900);
+        return WidgetsPanelGeometry::openFrame(anyScreen).right() - anyScreen.left();
     }
-    const double limit = visible->right() - notificationPanelBand - gap;
-    if (frame.right() <= limit)
-        return std::nullopt;
-    const double target = std::max(limit - frame.width(), visible->left());
-    return target < frame.left() ? std::optional(target) : std::nullopt;
+    return PanelNavigation::panelWidth + PanelGeometry::margin;
+}
+
+QRectF placeBeside(SettingsCompanionPanel companion, const QRectF& frame, const QSizeF& minimum, const QRectF& visible)
+{
+    const double band = companionWidth(companion);
+    const bool companionOnLeft = companion == SettingsCompanionPanel::widgets;
+    const double roomLeft = companionOnLeft ? visible.left() + band + gap : visible.left();
+    const double roomRight = companionOnLeft ? visible.right() : visible.right() - band - gap;
+    const double room = roomRight - roomLeft;
+
+    QRectF placed = frame;
+    placed.setWidth(std::max(minimum.width(), std::min(frame.width(), room)));
+    if (placed.width() <= room)
+        placed.moveLeft(roomLeft + (room - placed.width()) / 2);
+    else if (companionOnLeft)
+        placed.moveRight(visible.right());
+    else
+        placed.moveLeft(visible.left());
+
+    placed.setHeight(std::max(minimum.height(), std::min(frame.height(), visible.height())));
+    const double lowest = visible.top();
+    const double highest = std::max(lowest, visible.bottom() - placed.height());
+    placed.moveTop(std::clamp(frame.top(), lowest, highest));
+    return placed;
+}
+
+double overlap(SettingsCompanionPanel companion, const QRectF& placed, const QRectF& visible)
+{
+    const double band = companionWidth(companion);
+    if (companion == SettingsCompanionPanel::widgets)
+        return std::max(0.0, visible.left() + band - placed.left());
+    return std::max(0.0, placed.right() - (visible.right() - band));
+}
+
 }

@@ -3,25 +3,31 @@
 #include "Neighbours/SettingsWindow.h"
 
 #include <QRectF>
+#include <QSizeF>
 
 #include <optional>
 
 // Where the settings window goes beside the side panels. Frames are in the bottom-left
-// screen space (ScreenSpace); only x ever changes. `visible` is the visible frame of the
-// window's screen, nothing without a screen.
+// screen space (ScreenSpace); `visible` is the visible frame of the window's screen.
 namespace SettingsWindowPlacement {
 
-constexpr double notificationPanelBand = 420; // kept free at the right edge
-constexpr double widgetsPanelBand = 372;      // kept free at the left edge
-constexpr double gap = 24;
+constexpr double gap = 24; // kept free between the window and its companion
 
-// `frame` centred on the visible area (unchanged without one).
-QRectF centred(const QRectF& frame, const std::optional<QRectF>& visible);
-// A new window: centred, then centred in the room left of the notification panel's band
-// when it fits there.
-QRectF placeBesideNotificationCenter(const QRectF& frame, const std::optional<QRectF>& visible);
-// The x that keeps `frame` out of the companion's band, moving only away from it and never
-// past the far edge; nothing when the window stays.
-std::optional<double> moveClear(SettingsCompanionPanel companion, const QRectF& frame, const std::optional<QRectF>& visible);
+// The width the companion covers at its screen edge when open: the notification panel's list
+// column with its margin on the right (its window lets clicks through elsewhere while no
+// conversation is open; both layouts draw the same column), the widgets panel's window on
+// the left.
+double companionWidth(SettingsCompanionPanel companion);
+
+// The window's frame beside `companion`: in the room the companion leaves (the gap kept),
+// centred there at the present size when that fits, else as wide as the room allows but
+// never narrower than `minimum`. Where even the minimum does not fit, the window stands at
+// the far screen edge: first the gap and then the companion's edge cover its own edge.
+// Vertically it stays where it is, kept on the screen and shortened to fit (not below the
+// minimum height).
+QRectF placeBeside(SettingsCompanionPanel companion, const QRectF& frame, const QSizeF& minimum, const QRectF& visible);
+
+// How far the companion covers the placed window (0 when clear).
+double overlap(SettingsCompanionPanel companion, const QRectF& placed, const QRectF& visible);
 
 }

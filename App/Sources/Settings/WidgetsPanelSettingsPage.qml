@@ -168,7 +168,8 @@ Column {
                 colorScheme: page.colorScheme
                 title: qsTr("Trackpad swipe")
                 caption: qsTr("Swipe right from the left edge of the trackpad with two fingers. Swipe left to close. Use with the handle, or on its own.")
-                isOn: page.settings.trackpadSwipe
+                isOn: page.settings.trackpadSwipe && page.content.trackpadSwipeAvailable
+                enabled: page.content.trackpadSwipeAvailable
                 onToggled: isOn => page.settings.trackpadSwipe = isOn
             }
             SettingsDivider { colorScheme: page.colorScheme }

@@ -123,6 +123,19 @@ TEST_F(SystemTextsTest, TilesWithReadings)
     detail.networkAddress = "10.0.0.2";
     const auto tiles = SystemTexts::tiles(stats, detail);
     EXPECT_EQ(tile(tiles, "CPU").detail, "30% user \u00b7 20% system");
+    EXPECT_EQ(tile(tiles, "CPU").value, "50%") << "before the cores are sampled: the summary's";
+    // The cores sampled: the total is the split's sum, not the summary's other interval.
+    stats.cpu = 0.34;
+    detail.cpuUser = 0.36;
+    detail.cpuSystem = 0.06;
+    detail.coreLoads = { 0.5, 0.34 };
+    EXPECT_EQ(tile(SystemTexts::tiles(stats, detail), "CPU").value, "42%");
+    EXPECT_EQ(tile(SystemTexts::tiles(stats, detail), "CPU").detail, "36% user \u00b7 6% system");
+    EXPECT_DOUBLE_EQ(tile(SystemTexts::tiles(stats, detail), "CPU").progress.value_or(0), 0.42);
+    detail.cpuUser = 0.3;
+    detail.cpuSystem = 0.2;
+    detail.coreLoads.clear();
+    stats.cpu = 0.5;
     EXPECT_EQ(tile(tiles, "CPU").footnote, "Load 2.50");
     EXPECT_EQ(tile(tiles, "Graphics").detail, "In use");
     EXPECT_EQ(tile(tiles, "Graphics").barColor, SystemTexts::Tint::red);

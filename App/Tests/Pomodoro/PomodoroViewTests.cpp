@@ -276,4 +276,39 @@ TEST_F(PomodoroViewFixture, DraggingARowReordersAndACancelledDragLeavesTheListSc
     QQuickItem* face = item("settingsRow-builtin:quick")->childItems().value(0);
     ASSERT_TRUE(face);
     EXPECT_EQ(face->y(), 0) << "the row is back in its place";
+
+TEST_F(PomodoroViewFixture, TheColourWellOpensAPickerDrawnInsideTheEditor)
+{
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    ASSERT_TRUE(click("addCustomTimer"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") != nullptr; }, 5000));
+    QObject* panel = item("pomodoroCustomEditor")->property("panel").value<QObject*>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(click("colorWell"));
+    QQuickItem* area = item("saturationArea");
+    ASSERT_TRUE(area && area->isVisible());
+    window.grabWindow(); // one frame: the form's column lays the opened picker out
+    const QRectF frame = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    EXPECT_TRUE(QRectF(0, 0, 460, 560).contains(frame)) << "whole inside the panel";
+
+    // The square is drawn: white at its top left, the hue down its right edge (the knob sits
+    // at the top right), black at its foot.
+    const QImage image = window.grabWindow();
+    const auto at = [&](double x, double y) { return image.pixelColor((frame.topLeft() + QPointF(x, y)).toPoint()); };
+    EXPECT_GT(at(4, 4).lightness(), 230);
+    EXPECT_GT(at(frame.width() - 4, frame.height() / 3).hsvSaturationF(), 0.8);
+    EXPECT_LT(at(frame.width() / 2, frame.height() - 2).valueF(), 0.15);
+
+    // A click in it picks saturation and brightness; one on the strip picks the hue.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, (frame.topLeft() + QPointF(frame.width() / 2, frame.height() / 4)).toPoint());
+    QColor picked = panel->property("draftColor").value<QColor>();
+    EXPECT_NEAR(picked.hsvSaturationF(), 0.5, 0.05);
+    EXPECT_NEAR(picked.valueF(), 0.75, 0.05);
+    QQuickItem* strip = item("hueStrip");
+    ASSERT_TRUE(strip);
+    const QRectF stripFrame = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPointF(stripFrame.left() + stripFrame.width() / 3, stripFrame.center().y()).toPoint());
+    picked = panel->property("draftColor").value<QColor>();
+    EXPECT_NEAR(picked.hsvHueF(), 1.0 / 3, 0.03);
+    EXPECT_EQ(item("previewName")->property("color").value<QColor>(), picked) << "the preview follows";
 }

@@ -1,3 +1,4 @@
+#include "Machine/MachineCounters.h"
 #include "Services/FeedbackService.h"
 
 #include <QDesktopServices>
@@ -101,6 +102,13 @@ TEST(Feedback, SystemDetailsAreLabelledInOrderAndNeverEmpty)
     for (const auto& [label, value] : list)
         EXPECT_FALSE(value.isEmpty()) << label.toStdString();
     EXPECT_TRUE(list[0].second.endsWith(u')'));
+    // The program's version is the project's; the system is named as it names itself.
+    EXPECT_FALSE(FeedbackService::programVersion().isEmpty());
+    EXPECT_EQ(list[0].second, FeedbackService::programVersion() + " (" + FeedbackService::buildNumber() + ")");
+    if (const QString osName = MachineCounters().machine().osVersion; !osName.isEmpty()) {
+        EXPECT_EQ(list[1].second, osName);
+    }
+    EXPECT_NE(list[1].second, "?");
 }
 
 }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QFuture>
+#include <QRegularExpression>
 
 using SettingsPage_ = SettingsWindowFixture;
 
@@ -227,6 +228,24 @@ TEST_F(SettingsPage_, OpeningHandlePositionResetAndTheGestureRowReadOnActivation
     EXPECT_TRUE(preferences.showsEdgeHandle());
     EXPECT_EQ(preferences.edgeHandlePosition(), EdgeHandlePosition::middle);
     EXPECT_TRUE(preferences.trackpadSwipe());
+}
+
+TEST_F(SettingsPage_, WithoutTheTrackpadSwipesBothTogglesShowOffAndStayOff)
+{
+    swipeAvailable = false;
+    widgets.setEnabled(true);
+    ASSERT_TRUE(preferences.trackpadSwipe());
+    struct Case { SettingsPage page; const char* row; };
+    for (const Case& c : { Case { SettingsPage::opening, "trackpadSwipeRow" }, Case { SettingsPage::widgetsPanel, "widgetsSwipeRow" } }) {
+        open(c.page);
+        QQuickItem* row = find(c.row);
+        ASSERT_TRUE(row) << c.row;
+        EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
+        click("rowSwitch", row);
+        EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
+    }
+    EXPECT_TRUE(preferences.trackpadSwipe()) << "the stored choice stays for a machine that has the swipe";
+    EXPECT_TRUE(widgets.trackpadSwipe());
 }
 
 TEST_F(SettingsPage_, WidgetsPageIsInertWhileOffResetsItsSixSettingsAndRereadsPermissions)
@@ -499,4 +518,11 @@ TEST_F(SettingsPage_, AConnectorCardFollowsItsAccountsSignInAndError)
     EXPECT_TRUE(content().isAppsTabAtDefaults());
     // The window goes before the connector it shows.
     host.reset();
+}
+
+TEST_F(SettingsPage_, AboutNamesTheProgramsVersionAndBuild)
+{
+    open(SettingsPage::about);
+    static const QRegularExpression line(QStringLiteral("^Version \\d+(\\.\\d+)+ \\(Build \\S+\\)$"));
+    EXPECT_TRUE(line.match(content().versionLine()).hasMatch()) << content().versionLine().toStdString();
 }

@@ -144,6 +144,7 @@ protected:
         made.choosePicture = [this] { return chosenPicture; };
         made.relaunch = [this] { ++relaunches; };
         made.systemMajorVersion = systemMajorVersion;
+        made.trackpadSwipeAvailable = [this] { return swipeAvailable; };
         made.connectors = [this] { return connectors; };
         return made;
     }
@@ -253,6 +254,7 @@ protected:
     LaunchAtLogin::Status loginStatus = LaunchAtLogin::Status::notRegistered;
     std::optional<QString> chosenPicture;
     int systemMajorVersion = 15;
+    bool swipeAvailable = true;
     QList<SettingsCompanionPanel> companions;
     QList<AppConnector*> connectors;
     std::unique_ptr<SettingsWindowHost> host;

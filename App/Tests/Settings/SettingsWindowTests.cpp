@@ -8,41 +8,54 @@
 
 using Companion = SettingsCompanionPanel;
 
-TEST(SettingsWindowPlacement, ANewWindowIsCentredLeftOfTheNotificationPanelWhenItFits)
+TEST(SettingsWindowPlacement, TheWindowFitsBesideEachCompanionOnEveryCommonScreen)
 {
-    struct Case { QRectF visible; double expectedX; };
+    // The notification panel's column covers 428 at the right, the widgets panel 400 at the
+    // left; the window (900 x 660, at least 840 x 540) keeps a gap of 24 where it can.
+    EXPECT_DOUBLE_EQ(SettingsWindowPlacement::companionWidth(Companion::notifications), 428);
+    EXPECT_DOUBLE_EQ(SettingsWindowPlacement::companionWidth(Companion::widgets), 400);
+    struct Case { QSizeF screen; Companion companion; double x; double width; };
     const Case cases[] = {
-        { QRectF(0, 0, 1440, 875), 48 },      // (1440 - 444 - 900) / 2
-        { QRectF(0, 0, 1280, 775), 190 },     // too narrow: stays centred, moveClear pushes it on
-        { QRectF(1440, 0, 1920, 1055), 1440 + 288 },
+        { { 1280, 800 }, Companion::notifications, 0, 840 },     // shrunk to its minimum; the gap narrows to 12
+        { { 1440, 900 }, Companion::notifications, 44, 900 },    // centred in 988
+        { { 1920, 1080 }, Companion::notifications, 284, 900 },
+        { { 2560, 1440 }, Companion::notifications, 604, 900 },
+        { { 1280, 800 }, Companion::widgets, 424, 856 },         // shrunk to the room
+        { { 1440, 900 }, Companion::widgets, 482, 900 },         // centred in 424 ... 1440
+        { { 1920, 1080 }, Companion::widgets, 722, 900 },
+        { { 2560, 1440 }, Companion::widgets, 1042, 900 },
     };
     for (const Case& c : cases) {
-        const QRectF placed = SettingsWindowPlacement::placeBesideNotificationCenter(QRectF(0, 0, 900, 660), c.visible);
-        EXPECT_DOUBLE_EQ(placed.x(), c.expectedX) << c.visible.width();
-        EXPECT_DOUBLE_EQ(placed.center().y(), c.visible.center().y());
+        const QRectF visible(0, 0, c.screen.width(), c.screen.height() - 25);
+        const QRectF placed = SettingsWindowPlacement::placeBeside(c.companion, QRectF(300, 100, 900, 660), QSizeF(840, 540), visible);
+        const std::string label = std::to_string(int(c.screen.width())) + (c.companion == Companion::widgets ? " widgets" : " notifications");
+        EXPECT_DOUBLE_EQ(placed.x(), c.x) << label;
+        EXPECT_DOUBLE_EQ(placed.width(), c.width) << label;
+        EXPECT_EQ(placed.height(), 660) << label;
+        EXPECT_EQ(placed.y(), 100) << label;
+        EXPECT_TRUE(visible.contains(placed)) << label;
+        EXPECT_DOUBLE_EQ(SettingsWindowPlacement::overlap(c.companion, placed, visible), 0) << label;
     }
-    EXPECT_EQ(SettingsWindowPlacement::placeBesideNotificationCenter(QRectF(5, 6, 900, 660), std::nullopt), QRectF(5, 6, 900, 660));
 }
 
-TEST(SettingsWindowPlacement, MovingClearGoesOnlyAwayFromTheCompanionAndNeverPastTheFarEdge)
+TEST(SettingsWindowPlacement, WhereEvenTheMinimumCannotFitTheWindowStandsAtTheFarEdge)
 {
-    const QRectF wide(0, 0, 1440, 875);
-    struct Case { Companion companion; QRectF visible; double x; std::optional<double> expected; };
+    struct Case { Companion companion; QRectF visible; QRectF frame; QRectF expected; double overlap; };
     const Case cases[] = {
-        { Companion::widgets, wide, 48, 396 },                    // into the widgets band: out to 396
-        { Companion::widgets, wide, 396, std::nullopt },          // already clear
-        { Companion::widgets, wide, 500, std::nullopt },          // never back towards the panel
-        { Companion::widgets, QRectF(0, 0, 1200, 800), 48, 300 }, // the right edge stops it
-        { Companion::notifications, wide, 48, std::nullopt },     // right edge at 948 < 996
-        { Companion::notifications, wide, 396, 96 },              // right edge 1296 > 996: to 996 - 900
-        { Companion::notifications, QRectF(0, 0, 1280, 775), 190, 0 }, // 1280 - 444 - 900 < 0: the left edge
-        { Companion::notifications, QRectF(0, 0, 1280, 775), 0, std::nullopt },
+        // 1024 wide: 572 of room beside the notification panel, 600 beside the widgets panel.
+        { Companion::notifications, QRectF(0, 0, 1024, 743), QRectF(80, 50, 900, 660), QRectF(0, 50, 840, 660), 244 },
+        { Companion::widgets, QRectF(0, 0, 1024, 743), QRectF(80, 50, 900, 660), QRectF(184, 50, 840, 660), 216 },
+        // A short screen shortens the window, not below its minimum, and keeps it on the screen.
+        { Companion::notifications, QRectF(0, 0, 1440, 575), QRectF(44, 200, 900, 660), QRectF(44, 0, 900, 575), 0 },
+        { Companion::notifications, QRectF(0, 0, 1440, 500), QRectF(44, 200, 900, 660), QRectF(44, 0, 900, 540), 0 },
+        // A second screen to the right of the first.
+        { Companion::widgets, QRectF(1440, 0, 1920, 1055), QRectF(0, 100, 900, 660), QRectF(1440 + 722, 100, 900, 660), 0 },
     };
     for (const Case& c : cases) {
-        const std::optional<double> x = SettingsWindowPlacement::moveClear(c.companion, QRectF(c.x, 100, 900, 660), c.visible);
-        EXPECT_EQ(x, c.expected) << int(c.companion) << " from " << c.x << " on " << c.visible.width();
+        const QRectF placed = SettingsWindowPlacement::placeBeside(c.companion, c.frame, QSizeF(840, 540), c.visible);
+        EXPECT_EQ(placed, c.expected) << c.visible.width() << " x " << c.visible.height();
+        EXPECT_DOUBLE_EQ(SettingsWindowPlacement::overlap(c.companion, placed, c.visible), c.overlap);
     }
-    EXPECT_FALSE(SettingsWindowPlacement::moveClear(Companion::widgets, QRectF(0, 0, 900, 660), std::nullopt));
 }
 
 TEST(SettingsPages, TheNinePagesInSidebarOrderAndTheirCompanions)
@@ -77,15 +90,23 @@ TEST_F(SettingsWindow, OpensAtGeneralBesideTheNotificationPanelAndReopensAtTheLa
     open();
     EXPECT_EQ(navigation.page(), SettingsPage::general);
     EXPECT_EQ(companions, QList<Companion>({ Companion::notifications }));
-    EXPECT_EQ(host->window()->position().x(), 48);
+    EXPECT_EQ(host->window()->position().x(), 44);
     EXPECT_EQ(host->window()->size(), QSize(900, 660));
     EXPECT_EQ(host->window()->minimumSize(), QSize(840, 540));
     EXPECT_TRUE(activation.isRegular());
 
-    // Choosing Widgets in the sidebar: the widgets panel is asked for and the window slides clear.
+    // Another page beside the same companion leaves the window where the user put it.
+    host->window()->setX(60);
+    ASSERT_TRUE(click("pageRow_appearance"));
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(companions.size(), 2);
+    EXPECT_EQ(host->window()->position().x(), 60);
+
+    // Choosing Widgets in the sidebar: the widgets panel is asked for and the window slides
+    // into the room it leaves.
     ASSERT_TRUE(click("pageRow_widgetsPanel"));
     EXPECT_EQ(navigation.page(), SettingsPage::widgetsPanel);
-    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 396; }));
+    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 482; }));
     EXPECT_EQ(companions.last(), Companion::widgets);
 
     // Feedback asks for nothing and leaves the window where it is.
@@ -93,14 +114,13 @@ TEST_F(SettingsWindow, OpensAtGeneralBesideTheNotificationPanelAndReopensAtTheLa
     navigation.setPage(SettingsPage::feedback);
     Waiting::queuedWorkRun();
     EXPECT_EQ(companions.size(), asked);
-    EXPECT_EQ(host->window()->position().x(), 396);
+    EXPECT_EQ(host->window()->position().x(), 482);
 
-    // Back on General the notification panel is asked for; the window's right edge (1296)
-    // lies in its band, so it moves left to 996 - 900.
+    // Back on General the notification panel is asked for: the window returns left of it.
     navigation.setPage(SettingsPage::general);
     Waiting::queuedWorkRun();
     EXPECT_EQ(companions.last(), Companion::notifications);
-    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 96; }));
+    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 44; }));
 
     // Closed: page changes are ignored; reopened at the page it showed, where it was left.
     navigation.setPage(SettingsPage::apps);
@@ -115,7 +135,7 @@ TEST_F(SettingsWindow, OpensAtGeneralBesideTheNotificationPanelAndReopensAtTheLa
     open();
     EXPECT_EQ(navigation.page(), SettingsPage::opening);
     EXPECT_TRUE(shows("page_opening"));
-    EXPECT_EQ(host->window()->position().x(), 96);
+    EXPECT_EQ(host->window()->position().x(), 44);
     EXPECT_TRUE(activation.isRegular());
 }
 
@@ -134,11 +154,11 @@ TEST_F(SettingsWindow, ANewlyChosenPageStartsAtItsTop)
     EXPECT_EQ(title->mapToScene(QPointF(0, 0)).y(), top);
 }
 
-TEST_F(SettingsWindow, ShowingAtTheWidgetsPageAsksForTheWidgetsPanelAndSlidesTo396)
+TEST_F(SettingsWindow, ShowingAtTheWidgetsPageAsksForTheWidgetsPanelAndStandsInItsRoom)
 {
     open(SettingsPage::widgetsPanel);
     EXPECT_EQ(companions.first(), Companion::widgets);
-    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 396; }));
+    EXPECT_EQ(host->window()->position().x(), 482);
     EXPECT_TRUE(shows("page_widgetsPanel"));
 }
 
@@ -178,6 +198,25 @@ TEST_F(SettingsWindow, TheSidebarListsTheNinePagesAndItsShortcutOpensSetup)
     ASSERT_TRUE(click("pageRow_permissions"));
     ASSERT_TRUE(click("openSetupButton"));
     EXPECT_EQ(onboarding.shown, 2);
+}
+
+TEST_F(SettingsWindow, TheOpenPagesCardsFollowASwitchOfSchemeAtOnce)
+{
+    Appearance::shared().setColorScheme(ColorScheme::Light);
+    open(SettingsPage::general);
+    QQuickItem* title = find("pageTitle");
+    ASSERT_TRUE(title);
+    const QPoint inCard = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toRect().bottomLeft() + QPoint(30, 60);
+    const auto cardLightness = [&] {
+        Waiting::frameDrawn(*host->window());
+        return host->window()->grabWindow().pixelColor(inCard * host->window()->devicePixelRatio()).lightness();
+    };
+    EXPECT_GT(cardLightness(), 200);
+    Appearance::shared().setColorScheme(ColorScheme::Dark);
+    EXPECT_TRUE(Waiting::until([&] { return cardLightness() < 128; })) << "the card stays light";
+    Appearance::shared().setColorScheme(ColorScheme::Light);
+    EXPECT_TRUE(Waiting::until([&] { return cardLightness() > 200; }));
+    Appearance::shared().followSystem();
 }
 
 TEST_F(SettingsWindow, RendersEveryPageInBothSchemes)

@@ -324,5 +324,21 @@ Popup {
         EXPECT_EQ(popup->property("visible").toBool(), keepsEscape) << "keeps Escape: " << keepsEscape;
         EXPECT_EQ(popup->property("escapes").toInt(), keepsEscape ? 1 : 0) << "keeps Escape: " << keepsEscape;
         EXPECT_TRUE(panel->isVisible());
+
+TEST_F(PresenterFixture, OnlyTheListColumnTakesThePointerWhileNoConversationIsOpen)
+{
+    // In both layouts: the window's left part passes the pointer to what lies beneath it
+    // (the settings window beside the panel) until a conversation fills it.
+    auto panel = make<PanelController>();
+    auto floating = make<FloatingNotificationsController>();
+    for (SlidingPanelPresenter* presenter : { static_cast<SlidingPanelPresenter*>(panel.get()), static_cast<SlidingPanelPresenter*>(floating.get()) }) {
+        presenter->show();
+        const QRegion column(850 - 420, 0, 420, 859);
+        EXPECT_EQ(presenter->window().mask(), column);
+        openConversation(*presenter);
+        EXPECT_TRUE(presenter->window().mask().isEmpty());
+        presenter->navigation().clearSelection();
+        EXPECT_EQ(presenter->window().mask(), column);
+        presenter->hide();
     }
 }

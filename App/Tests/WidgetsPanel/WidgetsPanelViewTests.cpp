@@ -213,3 +213,61 @@ TEST_F(WidgetsPanelViewTest, EditModeRemovesAddsAndReordersWidgets)
     ASSERT_TRUE(click(window(), "doneButton"));
     EXPECT_FALSE(store().layout()->isEditing());
 }
+
+TEST_F(WidgetsPanelViewTest, EscapeOnACardsContextMenuClosesOnlyTheMenu)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries" }));
+    openPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "placeholder-batteries") != nullptr; }));
+    ASSERT_TRUE(click(window(), "placeholder-batteries", Qt::RightButton));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "moveUp") != nullptr; }));
+    ASSERT_TRUE(window().hasOpenPopup());
+
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().hasOpenPopup(); }));
+    EXPECT_TRUE(controller().isOpen()) << "the panel stays";
+
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_FALSE(controller().isOpen());
+}
+
+TEST_F(WidgetsPanelViewTest, TheBackdropFollowsTheCardsWhenAWidgetIsAddedOrMoved)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries" }));
+    openPanel();
+    QQuickItem* column = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (column = item(window(), "widgetsColumn")) != nullptr; }));
+    QQuickItem* root = window().contentItem()->childItems().isEmpty() ? nullptr : window().contentItem()->childItems().first();
+    ASSERT_TRUE(root);
+    // Every shown card's frame, in the column, is one of the backdrop's islands.
+    const auto matches = [&] {
+        QList<QRectF> islands;
+        for (const QVariant& island : root->property("islands").toList())
+            islands.append(island.toRectF());
+        for (QQuickItem* child : column->childItems()) {
+            if (!child->isVisible() || child->width() <= 0 || child->height() <= 0 || child->property("isIsland") == false)
+                continue;
+            if (!islands.contains(QRectF(child->x(), child->y(), child->width(), child->height())))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(matches));
+    ASSERT_TRUE(click(window(), "editWidgetsButton"));
+    ASSERT_TRUE(QTest::qWaitFor(matches)) << "with the gallery";
+    // Laid out at rest: each shown child right under the one before it.
+    const auto settled = [&] {
+        double y = 0;
+        for (QQuickItem* child : column->childItems()) {
+            if (!child->isVisible() || child->height() <= 0)
+                continue;
+            if (std::abs(child->y() - y) > 0.01)
+                return false;
+            y += child->height() + column->property("spacing").toDouble();
+        }
+        return true;
+    };
+    ASSERT_TRUE(click(window(), "galleryRow-note"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settled() && item(window(), "placeholder-note") != nullptr; }, 5000));
+    EXPECT_TRUE(matches()) << "the backdrop still shows where the cards were before the slide";
+}

@@ -12,6 +12,7 @@
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleArt.h"
 #include "FixtureBuilder/ToneFiles.h"
+#include "Clock/DateText.h"
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleCalendars.h"
 #include "Paths/Paths.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTime>
 #include <QUrl>
 
 #include <stdexcept>
@@ -34,7 +36,9 @@ constexpr double day = 86400;
 // A time of day as the system's US English notifications write it ("3:04 PM").
 QString sampleClockText(Date date)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date.toQDateTime().toLocalTime().time(), QStringLiteral("h:mm AP"));
+    // In the running locale's clock, as the system writes its own notifications and as the
+    // cards write the events they find for them.
+    return DateText::shortTime(date.toQDateTime().toLocalTime().time(), QLocale());
 }
 
 QString under(const QString& root, const QString& relative)
@@ -152,8 +156,9 @@ void writeApplications(const QString& root)
         { "Applications/Notes.app", "com.example.notes", "Notes", "Notes", { QColor("#FFFFFF"), QColor("#F2F2F2"), Glyph::notes } },
         { "System/Applications/Calendar.app", "com.apple.iCal", "Calendar", "Calendar",
           { QColor("#FFFFFF"), QColor("#EDEDED"), Glyph::calendar } },
-        { "Applications/Calendar.app", "com.example.calendar", "Calendar", "Calendar",
-          { QColor("#FFFFFF"), QColor("#EDEDED"), Glyph::calendar } },
+        // A planner of its own, named and coloured apart from the system's Calendar.
+        { "Applications/Planner.app", "com.example.calendar", "Planner", "Planner",
+          { QColor("#B38CFF"), QColor("#7A4FE0"), Glyph::calendar } },
         { "Applications/Mail.app", "com.example.mail", "Mail", "Mail", { QColor("#3EB1FF"), QColor("#1376F1"), Glyph::envelope } },
         { "Applications/News.app", "org.example.news", "News", "News", { QColor("#FF6170"), QColor("#E0182D"), Glyph::newspaper } },
         { "Applications/Tracker.app", "io.example.tracker", "Tracker", "Tracker",
@@ -299,7 +304,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     home.rowids.insert(QStringLiteral("calendarInvitation"), db.add(QStringLiteral("com.apple.iCal"), record(request(QStringLiteral("Design review"),
         QString(), {
             { QStringLiteral("cont"), Map { { QStringLiteral("titl"), QStringLiteral("Design review") },
-                                            { QStringLiteral("subt"), QStringLiteral("Tomorrow at 3:30 PM") } } },
+                                            { QStringLiteral("subt"), QStringLiteral("Tomorrow at ") + sampleClockText(SampleCalendars::reviewStart(now)) } } },
             { QStringLiteral("atea"), List {
                 action(QStringLiteral("ACCEPT"), QStringLiteral("Accept")),
                 action(QStringLiteral("DECLINE"), QStringLiteral("Decline")),
@@ -312,7 +317,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
                                             { QStringLiteral("subt"), QStringLiteral("Today at ") + sampleClockText(SampleCalendars::standupStart(now)) } } },
         })), t - 445));
     home.rowids.insert(QStringLiteral("overdueReminder"), db.add(QStringLiteral("com.apple.reminders"), record(request(
-        QStringLiteral("Pay the electricity bill"), QStringLiteral("Yesterday, 9:00 AM"))), t - 450));
+        QStringLiteral("Pay the electricity bill"), QStringLiteral("Yesterday, ") + DateText::shortTime(QTime(9, 0), QLocale()))), t - 450));
 
     home.rowids.insert(QStringLiteral("titleIsBundleID"), db.add(QStringLiteral("com.example.notes"), record(request(QStringLiteral("com.example.notes"),
         QStringLiteral("Shopping list updated"))), t - 480));

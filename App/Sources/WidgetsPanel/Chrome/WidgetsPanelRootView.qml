@@ -143,6 +143,7 @@ Item {
                         colorScheme: root.colorScheme
                         width: column.width
                         onHeightChanged: root.updateIslands()
+                        onYChanged: root.updateIslands() // the backdrop follows a card's slide
                     }
                 }
 
@@ -154,12 +155,14 @@ Item {
                     onAdd: kind => root.store.add(kind)
                     onVisibleChanged: root.updateIslands()
                     onHeightChanged: root.updateIslands()
+                    onYChanged: root.updateIslands()
                 }
 
                 EditBar {
                     width: column.width
                     layout: root.store.layout
                     colorScheme: root.colorScheme
+                    onYChanged: root.updateIslands()
                 }
             }
         }

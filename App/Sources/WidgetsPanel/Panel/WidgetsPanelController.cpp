@@ -232,6 +232,9 @@ bool WidgetsPanelController::eventFilter(QObject* watched, QEvent* event)
     const auto* window = static_cast<QWindow*>(watched);
     if (!window->flags().testFlag(Qt::FramelessWindowHint))
         return false;
+    // An open popup (a card's context menu) goes first, as in the notification panel.
+    if (auto* panelWindow = qobject_cast<NotificationPanel*>(watched); panelWindow && panelWindow->closePopups())
+        return true;
     close();
     return true;
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Kestovan.DesignSystem
 
 // The page on which a custom timer is made or changed: name, length, colour and icon with a
@@ -190,10 +189,20 @@ Item {
                         Accessible.name: qsTr("Color")
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: colorDialog.open()
+                            onClicked: colorPicker.visible = !colorPicker.visible
                         }
                     }
                 }
+            }
+
+            // Opened by the colour well, inside the editor's own bounds.
+            PomodoroColorPicker {
+                id: colorPicker
+                visible: false
+                width: parent.width
+                colorScheme: page.colorScheme
+                color: page.tint
+                onPicked: value => page.panel.draftColor = value
             }
 
             Column {
@@ -238,11 +247,5 @@ Item {
                 }
             }
         }
-    }
-
-    ColorDialog {
-        id: colorDialog
-        selectedColor: page.tint
-        onAccepted: page.panel.draftColor = selectedColor
     }
 }

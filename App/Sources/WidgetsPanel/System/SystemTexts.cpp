@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace SystemTexts {
@@ -181,10 +182,14 @@ QList<Tile> tiles(const SystemStats& stats, const SystemDetail& detail)
     };
     const auto bar = [](const QColor& tint, std::optional<double> progress) { return isAlarm(progress) ? Tint::red : tint; };
     QList<Tile> list;
-    list.append({ QStringLiteral("cpu"), QCoreApplication::translate("System", "CPU"), Tint::blue, percent(stats.cpu),
+    // Once the detail has sampled the cores, the total is its user and system shares: the
+    // card's summary samples another interval and would disagree with the split beside it.
+    const std::optional<double> cpu = detail.coreLoads.isEmpty() ? stats.cpu
+                                                                 : std::optional(std::min(1.0, detail.cpuUser + detail.cpuSystem));
+    list.append({ QStringLiteral("cpu"), QCoreApplication::translate("System", "CPU"), Tint::blue, percent(cpu),
                   QCoreApplication::translate("System", "%1 user \u00b7 %2 system").arg(percent(detail.cpuUser), percent(detail.cpuSystem)),
-                  detail.loadAverage ? std::optional<QString>(loadText(*detail.loadAverage)) : std::nullopt, stats.cpu,
-                  bar(Tint::blue, stats.cpu) });
+                  detail.loadAverage ? std::optional<QString>(loadText(*detail.loadAverage)) : std::nullopt, cpu,
+                  bar(Tint::blue, cpu) });
     list.append({ QStringLiteral("square.stack.3d.up"), QCoreApplication::translate("System", "Graphics"), Tint::teal, percent(detail.gpu),
                   detail.gpu ? QCoreApplication::translate("System", "In use") : QCoreApplication::translate("System", "Not reported"), std::nullopt, detail.gpu, bar(Tint::teal, detail.gpu) });
     const auto memory = share(stats.memoryUsed, stats.memoryTotal);

@@ -3,10 +3,12 @@
 #include "PanelUI/Settings/QuickReactionsEditorModel.h"
 #include "PanelUI/Settings/SetupCapsuleStyle.h"
 #include "PanelUI/Settings/SetupPalette.h"
+#include "PanelUI/Onboarding/OnboardingItems.h"
 #include "PanelUI/Settings/SetupPermissionStatusModel.h"
 #include "QmlSnippetView.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -218,7 +220,7 @@ TEST(SettingsKitViews, PermissionRowsFollowAFlippedProbeWhenTheProgramBecomesAct
             ->property("text")
             .toString();
     };
-    EXPECT_EQ(pillText("ax"), "Not enabled yet") << "limited to chosen apps is not granted";
+    EXPECT_EQ(pillText("ax"), "Access denied") << "limited to chosen apps: denied, as the setup reads it";
     EXPECT_EQ(pillText("automation"), "Asked when needed");
 
     probes.fullDisk = true;
@@ -233,6 +235,44 @@ TEST(SettingsKitViews, PermissionRowsFollowAFlippedProbeWhenTheProgramBecomesAct
     EXPECT_EQ(pillText("trackpad"), "Granted");
     EXPECT_EQ(pillText("mic"), "Granted");
     EXPECT_EQ(pillText("speech"), "Not enabled yet") << "never asked reads as not enabled";
+}
+
+TEST(SettingsKitViews, PermissionRowsSayWhatTheSetupSaysOfEachItem)
+{
+    ScriptedPermissionProbes probes;
+    probes.speechStatus = PermissionStatus::denied;
+    probes.microphoneStatus = PermissionStatus::authorized;
+    PermissionProbes::setShared(&probes);
+    struct Restore {
+        ~Restore() { PermissionProbes::setShared(nullptr); }
+    } restore;
+
+    QmlSnippetView view;
+    ASSERT_TRUE(view.load("SetupPermissionStatusList { objectName: \"list\"; width: 480 }")) << view.errors.toStdString();
+    const auto shown = [&](const char* id, const char* child) {
+        return QmlSnippetView::find(view.find(QStringLiteral("permissionRow_%1").arg(QLatin1String(id))), child);
+    };
+    struct Case { const char* id; OnboardingItemID item; const char* badge; const char* state; };
+    const Case cases[] = {
+        { "fda", OnboardingItemID::fullDiskAccess, "Necessary", "Not enabled yet" },
+        { "ax", OnboardingItemID::accessibility, "Necessary", "Not enabled yet" },
+        { "trackpad", OnboardingItemID::trackpadGesture, "Necessary", "Not enabled yet" },
+        { "automation", OnboardingItemID::automation, "Recommended", "Asked when needed" },
+        { "mic", OnboardingItemID::microphone, "Recommended", "Granted" },
+        { "speech", OnboardingItemID::speechRecognition, "Recommended", "Access denied" },
+    };
+    for (const Case& c : cases) {
+        QQuickItem* badge = shown(c.id, "necessaryBadge");
+        ASSERT_TRUE(badge) << c.id;
+        const QQuickItem* badgeText = QmlSnippetView::find(badge, "importanceLabel");
+        ASSERT_TRUE(badgeText) << c.id;
+        EXPECT_EQ(badgeText->property("text").toString(), OnboardingDetail::importanceLabel(OnboardingItems::importance(c.item))) << c.id;
+        EXPECT_EQ(badgeText->property("text").toString(), c.badge) << c.id;
+        EXPECT_EQ(shown(c.id, "statusPill")->property("text").toString(), c.state) << c.id;
+    }
+    // The setup's own line for the denied speech item reads the same.
+    EXPECT_EQ(OnboardingDetail::statusLabel(OnboardingItemID::speechRecognition, OnboardingItems::fromPermission(probes.speechStatus)),
+              "Access denied");
 }
 
 TEST(QuickReactionsEditing, AddsOnceUpToSixShownAndRemovesEveryCopy)

@@ -78,7 +78,7 @@ Rectangle {
             visible: !bar.model.recommendedComplete
             width: parent.width
             wrapMode: Text.WordWrap
-            text: qsTranslate("Onboarding", "These permissions are necessary for Kestovan. You can finish any you skip later from Settings.")
+            text: qsTranslate("Onboarding", "Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.")
             font.pixelSize: 11 * bar.textScale
             color: bar.kit.textQuaternary
         }

@@ -304,10 +304,15 @@ QString OnboardingDetail::statusLabel(OnboardingItemID id, OnboardingPermissionS
     default:
         break;
     }
+    return statusWord(status);
+}
+
+QString OnboardingDetail::statusWord(OnboardingPermissionStatus status)
+{
     switch (status) {
-    case S::granted: return QCoreApplication::translate("Onboarding", "Granted");
-    case S::denied: return QCoreApplication::translate("Onboarding", "Access denied");
-    case S::notDetermined: break;
+    case OnboardingPermissionStatus::granted: return QCoreApplication::translate("Onboarding", "Granted");
+    case OnboardingPermissionStatus::denied: return QCoreApplication::translate("Onboarding", "Access denied");
+    case OnboardingPermissionStatus::notDetermined: break;
     }
     return QCoreApplication::translate("Onboarding", "Not enabled yet");
 }

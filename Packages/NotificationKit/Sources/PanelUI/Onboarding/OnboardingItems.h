@@ -88,6 +88,8 @@ Tint importanceTint(OnboardingImportance importance, OnboardingPermissionStatus 
 Tint statusTint(OnboardingPermissionStatus status);
 // `connectedAppNames`: the installed connectors that are connected, for the Apps item.
 QString statusLabel(OnboardingItemID id, OnboardingPermissionStatus status, const QStringList& connectedAppNames = {});
+// The short word for a status, the same for every item: "Granted", "Access denied", "Not enabled yet".
+QString statusWord(OnboardingPermissionStatus status);
 QString primaryActionLabel(OnboardingItemID id, OnboardingPermissionStatus status);
 
 struct HeaderAction {

@@ -2,8 +2,8 @@ import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
-// What Kestovan depends on, one row each: symbol, name, the "Necessary" badge and a status
-// pill. Read when the list shows and each time the program becomes active again.
+// What Kestovan depends on, one row each: symbol, name, the importance badge and a status
+// pill, worded as the setup words them. Read when the list shows and each time the program becomes active again.
 Column {
     id: list
 
@@ -25,7 +25,7 @@ Column {
             readonly property var granted: modelData.granted
             readonly property color stateColor: granted === true ? kit.success
                                               : granted === false ? kit.warning : kit.textQuaternary
-            readonly property color badgeColor: granted === true ? kit.success : kit.error
+            readonly property color badgeColor: granted === true ? kit.success : modelData.recommended ? kit.accent : kit.error
             width: list.width
             spacing: 12
 
@@ -75,8 +75,9 @@ Column {
                         }
                         Text {
                             id: badgeText
+                            objectName: "importanceLabel"
                             anchors.centerIn: parent
-                            text: qsTranslate("SettingsKit", "Necessary")
+                            text: group.modelData.importance
                             font.pixelSize: 10
                             font.weight: Font.DemiBold
                             color: parent.tint
@@ -86,9 +87,7 @@ Column {
                 Item {
                     id: pill
                     objectName: "statusPill"
-                    property string text: group.granted === true ? qsTranslate("SettingsKit", "Granted")
-                                        : group.granted === false ? qsTranslate("SettingsKit", "Not enabled yet")
-                                        : qsTranslate("SettingsKit", "Asked when needed")
+                    property string text: group.modelData.state
                     property color tint: group.stateColor
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

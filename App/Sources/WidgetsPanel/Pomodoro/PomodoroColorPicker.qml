@@ -1,0 +1,110 @@
+import QtQuick
+import Kestovan.DesignSystem
+
+// A colour picker drawn inside the timer editor: a saturation and brightness square for the
+// chosen hue (plain gradients, which every renderer draws) over a hue strip. Every move sets
+// `color` at once and says so through `picked`.
+Column {
+    id: picker
+
+    property color color: "#007AFF"
+    property int colorScheme: Appearance.colorScheme
+    signal picked(color value)
+
+    // The hue is kept apart: a grey or black colour has none of its own to give back.
+    property real hue: Math.max(0, color.hsvHue)
+    readonly property real saturation: color.hsvSaturation
+    readonly property real brightness: color.hsvValue
+
+    function pick(h, s, v) {
+        hue = Math.min(1, Math.max(0, h))
+        const value = Qt.hsva(hue, Math.min(1, Math.max(0, s)), Math.min(1, Math.max(0, v)), 1)
+        picker.picked(value)
+    }
+
+    objectName: "pomodoroColorPicker"
+    spacing: 10
+
+    Item {
+        objectName: "saturationArea"
+        width: picker.width
+        height: 120
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#FFFFFF" }
+                GradientStop { position: 1; color: Qt.hsva(picker.hue, 1, 1, 1) }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: "#000000" }
+            }
+            border.width: 1
+            border.color: KestovanColor.withOpacity(KestovanColor.primary(picker.colorScheme), 0.15)
+        }
+        Rectangle {
+            objectName: "saturationKnob"
+            x: picker.saturation * parent.width - width / 2
+            y: (1 - picker.brightness) * parent.height - height / 2
+            width: 14
+            height: 14
+            radius: 7
+            color: picker.color
+            border.width: 2
+            border.color: "#FFFFFF"
+        }
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            function follow(mouse) { picker.pick(picker.hue, mouse.x / width, 1 - mouse.y / height) }
+            onPressed: mouse => follow(mouse)
+            onPositionChanged: mouse => follow(mouse)
+        }
+    }
+
+    Item {
+        objectName: "hueStrip"
+        width: picker.width
+        height: 14
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0 / 6; color: "#FF0000" }
+                GradientStop { position: 1 / 6; color: "#FFFF00" }
+                GradientStop { position: 2 / 6; color: "#00FF00" }
+                GradientStop { position: 3 / 6; color: "#00FFFF" }
+                GradientStop { position: 4 / 6; color: "#0000FF" }
+                GradientStop { position: 5 / 6; color: "#FF00FF" }
+                GradientStop { position: 6 / 6; color: "#FF0000" }
+            }
+        }
+        Rectangle {
+            x: picker.hue * parent.width - width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            radius: 8
+            color: Qt.hsva(picker.hue, 1, 1, 1)
+            border.width: 2
+            border.color: "#FFFFFF"
+        }
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            function follow(mouse) {
+                // A grey has no hue to turn: give it full colour as the strip is used.
+                picker.pick(mouse.x / width, Math.max(picker.saturation, 0.6), Math.max(picker.brightness, 0.6))
+            }
+            onPressed: mouse => follow(mouse)
+            onPositionChanged: mouse => follow(mouse)
+        }
+    }
+}
