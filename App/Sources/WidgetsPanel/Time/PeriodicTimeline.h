@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock/Date.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -9,8 +10,6 @@
 #include <QTimer>
 
 #include <optional>
-
-class WidgetTime;
 
 // A view's redraw schedule, as the QML type `Timeline`: `date` is the instant of the latest
 // tick, and the view computes everything from it. Ticks fall on `anchor` + k × the period:

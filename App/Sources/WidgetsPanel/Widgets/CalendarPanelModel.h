@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock/Date.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
 
 #include <QDate>
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <QVariantList>
 
 class StoreCalendarProvider;
-class WidgetTime;
 
 // The calendar detail panel's state and everything it draws, as the QML type
 // `CalendarPanelModel`: the month shown and the selected day (the current month and today

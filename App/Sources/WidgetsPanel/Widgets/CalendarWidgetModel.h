@@ -1,11 +1,12 @@
 #pragma once
 
+#include "WidgetsPanel/Time/WidgetTime.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 
 class StoreCalendarProvider;
-class WidgetTime;
 
 // What the calendar card draws, as the QML type `CalendarWidgetModel`: its state
 // ("loading" while event access is undecided, "rows", "empty", "denied") and its rows, each

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Widgets/DayProgressSchedule.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-
-class WidgetTime;
 
 // The day-progress card at one redraw, as the QML type `DayProgressModel`: today's working
 // day from "widgetsPanel.dayProgress.startMinutes" and ".endMinutes", where `instant` lies in

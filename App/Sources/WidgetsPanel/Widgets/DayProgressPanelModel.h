@@ -1,11 +1,12 @@
 #pragma once
 
+#include "WidgetsPanel/Time/WidgetTime.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 
 class StoreCalendarProvider;
-class WidgetTime;
 
 // The day-progress detail at one redraw, as the QML type `DayProgressPanelModel`: the title
 // row (today's item count, the time to the next event), the sidebar (today, the working

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "WidgetsPanel/Time/WidgetTime.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-
-class WidgetTime;
 
 // The world clock card's clocks at a minute tick, as the QML type `WorldClockModel`, and the
 // edits of its context menus. Reads "widgetsPanel.worldClockZones" and the machine's zone
