@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+
 namespace {
 
 // A stream whose snapshots are recorded and whose restarts wait until the test fires them.
@@ -177,4 +180,53 @@ TEST_F(AdapterStreamTest, ARealAdapterIsReadAndRestartedWhenItEnds)
     EXPECT_TRUE(stream().snapshot().isEmpty());
     fireRestart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return published.size() == 2; }, 10000));
+}
+
+// The stream ends its adapter before it goes, at quit too: one that ends when asked and one
+// that ignores SIGTERM and its input's end are both gone (and reaped) once the stream is, and
+// Qt never has to kill a running process while deleting it.
+TEST(AdapterStreamEnd, TheAdapterIsGoneOnceTheStreamIs)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings.append(text);
+    });
+    struct Case {
+        const char* name;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"ends when asked", "while :; do sleep 0.05; done\n"},
+        {"ignores the request", "trap '' TERM\nwhile :; do sleep 0.05; done\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QTemporaryDir folder;
+        const QString script = folder.filePath("adapter.sh");
+        const QString pidFile = folder.filePath("pid");
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\n").arg(pidFile).toUtf8() + test.body);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        FixedClock clock{Date::fromQDateTime(QDateTime(QDate(2026, 3, 9), QTime(10, 0), QTimeZone::utc()))};
+        auto stream = std::make_unique<NowPlayingAdapterStream>(NowPlayingAdapter{script}, nullptr, clock);
+        stream->start();
+        QFile pid(pidFile);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pid.exists() && pid.size() > 0; }, 10000));
+        ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+        const pid_t adapter = pid.readAll().trimmed().toInt();
+        ASSERT_GT(adapter, 0);
+        ASSERT_EQ(::kill(adapter, 0), 0) << "the adapter runs";
+        stream->stop();
+        stream.reset();
+        // A process that is gone but not reaped would still answer.
+        EXPECT_EQ(::kill(adapter, 0), -1);
+        EXPECT_EQ(errno, ESRCH);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.filter("Destroyed while process").isEmpty()) << warnings.join('\n').toStdString();
 }

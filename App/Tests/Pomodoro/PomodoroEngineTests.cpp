@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <cmath>
+
 using Kind = ScriptedScheduler::Pending::Kind;
 
 TEST_F(PomodoroFixture, FreshDefaults)
@@ -309,11 +311,14 @@ TEST_F(PomodoroFixture, FormatAndShortDuration)
 {
     const QList<std::pair<double, QString>> formats = {
         { 1500, "25:00" }, { 65, "01:05" }, { 7200, "120:00" }, { -3, "00:00" }, { 59.5, "01:00" }, { 59.4, "00:59" },
+        // Out of any integer's range (a damaged stored length): bounded, never wrapped.
+        { 1e308, "16666666666666:40" }, { std::nan(""), "00:00" },
     };
     for (const auto& [seconds, text] : formats)
         EXPECT_EQ(PomodoroEngine::format(seconds), text) << seconds;
     const QList<std::pair<double, QString>> shorts = {
         { 1500, "25m" }, { 60, "1m" }, { 90, "1m 30s" }, { 29.6, "0m 30s" }, { 2700, "45m" }, { 0, "0m" },
+        { 1e308, "16666666666666m 40s" },
     };
     for (const auto& [seconds, text] : shorts)
         EXPECT_EQ(PomodoroEngine::shortDuration(seconds), text) << seconds;

@@ -193,6 +193,9 @@ TEST(WeatherUnit, TextsRoundHalvesAwayFromZero)
     EXPECT_EQ(WeatherUnits::wind(U::fahrenheit, 10, uk), "6 mph");
     EXPECT_EQ(WeatherUnits::wind(U::celsius, 14.5, us), "15 km/h");
     EXPECT_EQ(WeatherUnits::percent(57.5), "58%");
+    // A reading beyond any integer's range (a damaged stored one) is bounded, never wrapped.
+    EXPECT_EQ(WeatherUnits::temperature(U::celsius, 1e308, uk), "1000000000000000°");
+    EXPECT_EQ(WeatherUnits::percent(-1e308), "-1000000000000000%");
     EXPECT_EQ(WeatherUnits::temperature(U::system, 20, uk), "20°") << "the UK measures temperature in Celsius";
     EXPECT_EQ(WeatherUnits::wind(U::system, 10, uk), "10 km/h");
     EXPECT_EQ(WeatherUnits::temperature(U::system, 20, us), "68°");

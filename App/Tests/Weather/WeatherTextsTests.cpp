@@ -47,6 +47,7 @@ TEST(WeatherTiles, PressureIsWholeHectopascals)
     EXPECT_EQ(WeatherTexts::pressure(1013.25), "1013 hPa");
     EXPECT_EQ(WeatherTexts::pressure(1013.5), "1014 hPa");
     EXPECT_EQ(WeatherTexts::pressure(std::nullopt), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(WeatherTexts::pressure(1e308), "1000000000000000 hPa") << "bounded, never wrapped";
 }
 
 TEST(WeatherRangeBar, ColourBands)

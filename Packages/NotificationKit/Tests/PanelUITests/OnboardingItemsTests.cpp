@@ -371,6 +371,30 @@ TEST(OnboardingModel, AutomationChecksNeverOverwriteANewerAnswer)
     ASSERT_TRUE(Waiting::until([&] { return model.status(ID::automation) == Status::denied; }));
 }
 
+// A check that ends without an answer lets the next one start; a check and a request still
+// out when the model goes (the setup window closed) reach nothing when they end later.
+TEST(OnboardingModel, ADroppedCheckAllowsTheNextAndLateAnswersReachNothing)
+{
+    OnboardingSystemFixture system;
+    {
+        PermissionsOnboardingModel model(system.scheduler, system.preferences, system.hooks());
+        model.checkAllPermissions();
+        ASSERT_EQ(system.checks.size(), 1);
+        system.checks[0].reset();
+        ASSERT_TRUE(Waiting::until([&] { return !model.isCheckingAutomation(); }));
+        model.checkAllPermissions();
+        EXPECT_EQ(system.checks.size(), 2) << "a dropped check blocks the next";
+        model.performAction(ID::automation);
+        ASSERT_EQ(system.requests.size(), 1);
+    }
+    const qsizetype scheduled = system.scheduler.pending().size();
+    OnboardingSystemFixture::answer(system.checks[1], Automation::granted);
+    system.requests[0].reset();
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(system.scheduler.pending().size(), scheduled) << "a late answer scheduled a reactivation";
+    EXPECT_EQ(system.activations, 0);
+}
+
 TEST(OnboardingModel, SkipAndContinueRecordCompletionBeforeTheyTellTheWindow)
 {
     OnboardingSystemFixture system;

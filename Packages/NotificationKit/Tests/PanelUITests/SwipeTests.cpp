@@ -244,6 +244,21 @@ TEST(ScrollEventHub, OffersInRegistrationOrderAndStopsAtTheFirstConsumer)
     hub.removeMonitor(third);
 }
 
+// The application deletes the hub among its children at exit, possibly before a card's
+// controller goes; a later ask makes a new hub.
+TEST(ScrollEventHub, AControllerOutlivingTheHubLeavesItAlone)
+{
+    {
+        SwipeToDismissController controller;
+        delete &ScrollEventHub::shared();
+    }
+    SwipeToDismissController hovered;
+    hovered.setHovered(true);
+    EXPECT_TRUE(ScrollEventHub::shared().dispatch({step(Scroll::began, 10)}));
+    EXPECT_EQ(hovered.offsetX(), 10);
+    hovered.setHovered(false);
+}
+
 TEST(SwipeableCardHover, TrueWhileAnyCardIsHovered)
 {
     SwipeableCardHover& hover = SwipeableCardHover::shared();

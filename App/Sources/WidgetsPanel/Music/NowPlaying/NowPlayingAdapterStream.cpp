@@ -15,6 +15,27 @@ const QLoggingCategory& nowPlayingAdapterStreamLog()
     return Log::category(QStringLiteral("NowPlaying"));
 }
 
+// How long an adapter asked to end may take before it is killed: while the stream goes on, and
+// when the stream itself goes.
+constexpr int adapterEndGraceMilliseconds = 2000;
+constexpr int adapterEndWaitAtExitMilliseconds = 500;
+
+// Ends a process before the stream that owns it goes: asked first (its input closes and it is
+// sent SIGTERM), killed if it is still there after a short while, and reaped either way, so
+// nothing is left behind and Qt does not have to kill it while deleting it.
+void endAdapterProcessNow(QProcess& process)
+{
+    process.disconnect();
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.closeWriteChannel();
+    process.terminate();
+    if (process.waitForFinished(adapterEndWaitAtExitMilliseconds))
+        return;
+    process.kill();
+    process.waitForFinished(adapterEndGraceMilliseconds);
+}
+
 }
 
 NowPlayingAdapterStream::NowPlayingAdapterStream(NowPlayingAdapter adapter, PayloadHandler onPayload,
@@ -36,6 +57,10 @@ NowPlayingAdapterStream::~NowPlayingAdapterStream()
 {
     m_isStopped = true;
     teardown();
+    // The process just torn down and any earlier one still ending are children.
+    const QList<QProcess*> processes = findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QProcess* process : processes)
+        endAdapterProcessNow(*process);
 }
 
 QStringList NowPlayingAdapterStream::arguments()
@@ -93,8 +118,10 @@ void NowPlayingAdapterStream::teardown()
         process->disconnect(this);
         if (process->state() != QProcess::NotRunning) {
             connect(process, &QProcess::finished, process, &QObject::deleteLater);
-            // A process that ignores the request is killed with the stream at the latest.
-            QTimer::singleShot(2000, process, &QProcess::kill);
+            // Its input's end asks it to end, and so does SIGTERM; one that ignores both is
+            // killed after a while, or when the stream goes.
+            QTimer::singleShot(adapterEndGraceMilliseconds, process, &QProcess::kill);
+            process->closeWriteChannel();
             process->terminate();
         } else {
             process->deleteLater();

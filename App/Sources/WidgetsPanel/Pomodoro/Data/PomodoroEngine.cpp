@@ -29,10 +29,15 @@ QString customTimerTitle()
     return PomodoroEngine::tr("Custom Timer");
 }
 
-// Half away from zero, as the durations and texts round.
+// Half away from zero, as the durations and texts round. Bounded first (nothing, NaN
+// included, becomes more than about 31 million years): a double out of qint64's range
+// cannot be converted to it.
 qint64 roundedSeconds(double seconds)
 {
-    return qint64(std::round(seconds));
+    constexpr double bound = 1e15;
+    if (std::isnan(seconds))
+        return 0;
+    return qint64(std::round(std::clamp(seconds, -bound, bound)));
 }
 
 }

@@ -5,6 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A finite reading as a whole number, bounded first: llround has no answer for a value
+// beyond its integer's range.
+QString wholeReading(double value)
+{
+    constexpr double bound = 1e15;
+    return QString::number(std::llround(std::clamp(value, -bound, bound)));
+}
+
+}
+
 namespace WeatherTexts {
 
 QString feelsLikeCaption(const WeatherData& weather)
@@ -51,14 +63,14 @@ QString pressure(std::optional<double> hectopascals)
 {
     if (!hectopascals || !std::isfinite(*hectopascals))
         return QStringLiteral("\u2014");
-    return QString::number(std::llround(*hectopascals)) + QStringLiteral(" hPa");
+    return wholeReading(*hectopascals) + QStringLiteral(" hPa");
 }
 
 QString uvIndex(std::optional<double> index)
 {
     if (!index || !std::isfinite(*index))
         return QStringLiteral("\u2014");
-    return QString::number(std::llround(*index));
+    return wholeReading(*index);
 }
 
 QColor rangeColor(double celsius)

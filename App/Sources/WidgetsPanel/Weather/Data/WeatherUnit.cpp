@@ -1,15 +1,18 @@
 #include "WidgetsPanel/Weather/Data/WeatherUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Values that are not finite never come from the service; they read as a dash.
+// Values that are not finite never come from the service; they read as a dash. Others are
+// bounded before rounding: llround has no answer for a value beyond its integer's range.
 QString rounded(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("\u2014");
-    return QString::number(std::llround(value));
+    constexpr double bound = 1e15;
+    return QString::number(std::llround(std::clamp(value, -bound, bound)));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 
+#include "Concurrency/HandOff.h"
 #include "Connectors/Support/AppConnectors.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
@@ -256,17 +257,19 @@ void PermissionsOnboardingModel::startAutomationCheck()
         return;
     m_automationCheckInFlight = true;
     const int requestsAtStart = m_automationRequests;
-    std::weak_ptr<bool> alive = m_alive;
-    m_hooks.automationStatus().then(this, [this, alive, requestsAtStart](AutomationStatus answer) {
-        if (alive.expired())
-            return;
-        m_automationCheckInFlight = false;
-        // A request answered since this check began knows better.
-        if (requestsAtStart != m_automationRequests)
-            return;
-        if (const auto mapped = OnboardingItems::fromAutomation(answer))
-            setStatus(m_automationStatus, *mapped);
-    });
+    // The answer may come (or be dropped) after the model is gone: the hand-off ends with it.
+    handOff(
+        m_hooks.automationStatus(), this,
+        [this, requestsAtStart](AutomationStatus answer) {
+            m_automationCheckInFlight = false;
+            // A request answered since this check began knows better.
+            if (requestsAtStart != m_automationRequests)
+                return;
+            if (const auto mapped = OnboardingItems::fromAutomation(answer))
+                setStatus(m_automationStatus, *mapped);
+        },
+        // A check that ended without an answer lets the next one start.
+        [this] { m_automationCheckInFlight = false; });
 }
 
 void PermissionsOnboardingModel::select(const QString& itemID)
@@ -407,10 +410,7 @@ void PermissionsOnboardingModel::requestAutomation()
 {
     ++m_automationRequests;
     const int request = m_automationRequests;
-    std::weak_ptr<bool> alive = m_alive;
-    m_hooks.requestAutomation().then(this, [this, alive, request](AutomationStatus answer) {
-        if (alive.expired())
-            return;
+    handOff(m_hooks.requestAutomation(), this, [this, request](AutomationStatus answer) {
         // A later request's answer wins over this one.
         if (request == m_automationRequests) {
             if (const auto mapped = OnboardingItems::fromAutomation(answer))
@@ -422,10 +422,7 @@ void PermissionsOnboardingModel::requestAutomation()
 
 void PermissionsOnboardingModel::requestMicrophone()
 {
-    std::weak_ptr<bool> alive = m_alive;
-    Permissions::shared().request(PermissionKind::microphone).then(this, [this, alive](bool granted) {
-        if (alive.expired())
-            return;
+    handOff(Permissions::shared().request(PermissionKind::microphone), this, [this](bool granted) {
         const PermissionStatus now = PermissionProbes::shared().microphone();
         setStatus(m_microphoneStatus, OnboardingItems::fromPermission(now));
         if (now == PermissionStatus::denied && !granted)
@@ -436,10 +433,7 @@ void PermissionsOnboardingModel::requestMicrophone()
 
 void PermissionsOnboardingModel::requestSpeech()
 {
-    std::weak_ptr<bool> alive = m_alive;
-    Permissions::shared().request(PermissionKind::speechRecognition).then(this, [this, alive](bool) {
-        if (alive.expired())
-            return;
+    handOff(Permissions::shared().request(PermissionKind::speechRecognition), this, [this](bool) {
         const PermissionStatus now = PermissionProbes::shared().speechRecognition();
         setStatus(m_speechStatus, OnboardingItems::fromPermission(now));
         if (now == PermissionStatus::denied || now == PermissionStatus::restricted)

@@ -1,12 +1,34 @@
 #include "PanelUI/Components/Swipe/ScrollEventHub.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWheelEvent>
+
+namespace {
+
+// The application owns the hub and deletes it among its children, which may be before the
+// last card controller goes (one held by a QML engine that outlives them): the pointer tells
+// such a controller that the hub is gone.
+QPointer<ScrollEventHub>& sharedScrollEventHub()
+{
+    static QPointer<ScrollEventHub> hub;
+    return hub;
+}
+
+}
 
 ScrollEventHub& ScrollEventHub::shared()
 {
-    static ScrollEventHub* hub = new ScrollEventHub(QCoreApplication::instance());
+    QPointer<ScrollEventHub>& hub = sharedScrollEventHub();
+    if (!hub)
+        hub = new ScrollEventHub(QCoreApplication::instance());
     return *hub;
+}
+
+void ScrollEventHub::removeSharedMonitor(int token)
+{
+    if (ScrollEventHub* hub = sharedScrollEventHub())
+        hub->removeMonitor(token);
 }
 
 ScrollEventHub::ScrollEventHub(QObject* parent)

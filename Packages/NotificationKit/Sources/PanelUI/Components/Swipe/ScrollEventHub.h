@@ -20,6 +20,8 @@ public:
 
     // Installed on the application the first time it is asked for.
     static ScrollEventHub& shared();
+    // Removes a monitor from the shared hub, if the hub still exists (at exit it may not).
+    static void removeSharedMonitor(int token);
 
     int addMonitor(Monitor monitor);
     void removeMonitor(int token);

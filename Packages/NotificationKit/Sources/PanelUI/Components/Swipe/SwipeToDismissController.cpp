@@ -25,7 +25,7 @@ SwipeToDismissController::SwipeToDismissController(QObject* parent, bool trackpa
 SwipeToDismissController::~SwipeToDismissController()
 {
     if (m_monitorToken)
-        ScrollEventHub::shared().removeMonitor(m_monitorToken);
+        ScrollEventHub::removeSharedMonitor(m_monitorToken);
     SwipeableCardHover::shared().remove(m_hoverID);
 }
 
