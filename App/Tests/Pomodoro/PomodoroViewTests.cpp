@@ -276,6 +276,7 @@ TEST_F(PomodoroViewFixture, DraggingARowReordersAndACancelledDragLeavesTheListSc
     QQuickItem* face = item("settingsRow-builtin:quick")->childItems().value(0);
     ASSERT_TRUE(face);
     EXPECT_EQ(face->y(), 0) << "the row is back in its place";
+}
 
 TEST_F(PomodoroViewFixture, TheColourWellOpensAPickerDrawnInsideTheEditor)
 {

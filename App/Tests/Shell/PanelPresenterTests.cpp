@@ -324,6 +324,8 @@ Popup {
         EXPECT_EQ(popup->property("visible").toBool(), keepsEscape) << "keeps Escape: " << keepsEscape;
         EXPECT_EQ(popup->property("escapes").toInt(), keepsEscape ? 1 : 0) << "keeps Escape: " << keepsEscape;
         EXPECT_TRUE(panel->isVisible());
+    }
+}
 
 TEST_F(PresenterFixture, OnlyTheListColumnTakesThePointerWhileNoConversationIsOpen)
 {

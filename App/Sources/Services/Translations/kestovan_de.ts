@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>Erinnerungen öffnen</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Keine Kalender-App</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>Keine Erinnerungen-App</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>Beginnt in %1 Min.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>Morgen · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +833,10 @@
     <message>
         <source>Now</source>
         <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Keine Kalender-App</translation>
     </message>
 </context>
 <context>
@@ -1813,10 +1840,6 @@
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>Diese Berechtigungen sind für Kestovan notwendig. Was du überspringst, kannst du später in den Einstellungen nachholen.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>Berechtigung erforderlich</translation>
     </message>
@@ -2191,6 +2214,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>Abgemeldet. Verbinde dich erneut.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>Festplattenvollzugriff, Bedienungshilfen und Trackpad-Geste sind für Kestovan nötig. Was du überspringst, kannst du später in den Einstellungen nachholen.</translation>
     </message>
 </context>
 <context>
@@ -3364,18 +3391,6 @@
         <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>Notwendig</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>Gewährt</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>Noch nicht aktiviert</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>Wird bei Bedarf gefragt</translation>
     </message>
@@ -3729,8 +3744,12 @@
         <translation>Temperatur</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>Null KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4041,14 @@
     <message>
         <source>Pressure</source>
         <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>Die Sonne geht nicht unter</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>Die Sonne geht nicht auf</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4428,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>Lokales Wetter im Wetter-Widget. Nicht nötig, wenn du eine Stadt wählst.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>Verweigert · hier keine Einstellungsseite</translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>Abrir Recordatorios</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Sin app de calendario</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>Sin app de recordatorios</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>Empieza en %1 min</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>Mañana · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +833,10 @@
     <message>
         <source>Now</source>
         <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Sin app de calendario</translation>
     </message>
 </context>
 <context>
@@ -1813,10 +1840,6 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>Estos permisos son necesarios para Kestovan. Puedes completar los que omitas más tarde desde Ajustes.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>Permiso necesario</translation>
     </message>
@@ -2191,6 +2214,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>Sesión cerrada. Vuelve a conectar.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>El acceso total al disco, la accesibilidad y el gesto del trackpad son necesarios para Kestovan. Lo que omitas podrás terminarlo más tarde en Ajustes.</translation>
     </message>
 </context>
 <context>
@@ -3364,18 +3391,6 @@
         <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>Necesario</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>Concedido</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>Aún no activado</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>Se pide cuando hace falta</translation>
     </message>
@@ -3729,8 +3744,12 @@
         <translation>Temperatura</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>Cero KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4041,14 @@
     <message>
         <source>Pressure</source>
         <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>El sol no se pone</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>El sol no sale</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4428,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>Tiempo local en el widget Tiempo. No hace falta si eliges una ciudad.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>Denegado · no hay panel de ajustes aquí</translation>
     </message>
 </context>
 <context>

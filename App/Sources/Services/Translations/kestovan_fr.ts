@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>Ouvrir Rappels</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Aucune app Calendrier</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>Aucune app Rappels</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>Commence dans %1 min</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>Demain · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +833,10 @@
     <message>
         <source>Now</source>
         <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Aucune app Calendrier</translation>
     </message>
 </context>
 <context>
@@ -1813,10 +1840,6 @@
         <translation>Continuer</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>Ces autorisations sont nécessaires à Kestovan. Vous pourrez terminer celles que vous passez plus tard depuis les Réglages.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>Autorisation requise</translation>
     </message>
@@ -2191,6 +2214,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>Déconnecté. Reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>L&apos;accès complet au disque, l&apos;accessibilité et le geste du trackpad sont nécessaires à Kestovan. Vous pourrez terminer plus tard dans les Réglages ce que vous passez.</translation>
     </message>
 </context>
 <context>
@@ -3364,18 +3391,6 @@
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>Nécessaire</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>Accordé</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>Pas encore activé</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>Demandé si nécessaire</translation>
     </message>
@@ -3729,8 +3744,12 @@
         <translation>Température</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>Zéro Kio</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4041,14 @@
     <message>
         <source>Pressure</source>
         <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>Le soleil ne se couche pas</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>Le soleil ne se lève pas</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4428,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>Météo locale dans le widget Météo. Inutile si vous choisissez une ville.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>Refusé · aucun panneau de réglages ici</translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>Apri Promemoria</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Nessuna app Calendario</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>Nessuna app Promemoria</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>Inizia tra %1 min</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>Domani · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +833,10 @@
     <message>
         <source>Now</source>
         <translation>Ora</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Nessuna app Calendario</translation>
     </message>
 </context>
 <context>
@@ -1813,10 +1840,6 @@
         <translation>Continua</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>Questi permessi sono necessari per Kestovan. Puoi completare quelli saltati più tardi dalle Impostazioni.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>Permesso richiesto</translation>
     </message>
@@ -2191,6 +2214,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>Disconnesso. Ricollegati.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>L&apos;accesso completo al disco, l&apos;accessibilità e il gesto del trackpad sono necessari a Kestovan. Quello che salti potrai completarlo più tardi dalle Impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -3364,18 +3391,6 @@
         <translation>Ripristina predefiniti</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>Necessario</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>Concesso</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>Non ancora attivo</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>Richiesto quando serve</translation>
     </message>
@@ -3729,8 +3744,12 @@
         <translation>Temperatura</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>Zero KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4041,14 @@
     <message>
         <source>Pressure</source>
         <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>Il sole non tramonta</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>Il sole non sorge</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4428,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>Meteo locale nel widget Meteo. Non serve se scegli una città.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>Negato · nessun pannello delle impostazioni qui</translation>
     </message>
 </context>
 <context>

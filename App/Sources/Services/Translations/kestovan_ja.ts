@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>リマインダーを開く</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>カレンダーアプリがありません</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>リマインダーアプリがありません</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>%1分後に開始</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>明日 · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
     </message>
 </context>
 <context>
@@ -809,6 +832,10 @@
     <message>
         <source>Now</source>
         <translation>今</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>カレンダーアプリがありません</translation>
     </message>
 </context>
 <context>
@@ -1811,10 +1838,6 @@
         <translation>続ける</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>これらのアクセス権は Kestovan に必要です。スキップしたものは後から設定で完了できます。</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>アクセス権が必要です</translation>
     </message>
@@ -2189,6 +2212,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>サインアウトされました。再接続してください。</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>Kestovan にはフルディスクアクセス、アクセシビリティ、トラックパッドのジェスチャが必要です。スキップした項目は後で設定から完了できます。</translation>
     </message>
 </context>
 <context>
@@ -3356,18 +3383,6 @@
         <translation>デフォルトに戻す</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>必須</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>許可済み</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>まだ有効になっていません</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>必要なときに確認</translation>
     </message>
@@ -3720,8 +3735,12 @@
         <translation>温度</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>0 KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
     </message>
 </context>
 <context>
@@ -4013,6 +4032,14 @@
     <message>
         <source>Pressure</source>
         <translation>気圧</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>太陽は沈みません</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>太陽は昇りません</translation>
     </message>
 </context>
 <context>
@@ -4392,6 +4419,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>天気ウィジェットの地域の天気。都市を選ぶ場合は不要です。</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>拒否 · ここには設定パネルがありません</translation>
     </message>
 </context>
 <context>

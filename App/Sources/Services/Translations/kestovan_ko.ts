@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>미리 알림 열기</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>캘린더 앱 없음</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>미리 알림 앱 없음</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>%1분 후 시작</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>내일 · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -809,6 +832,10 @@
     <message>
         <source>Now</source>
         <translation>지금</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>캘린더 앱 없음</translation>
     </message>
 </context>
 <context>
@@ -1811,10 +1838,6 @@
         <translation>계속</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>이 권한들은 Kestovan에 필요합니다. 건너뛴 항목은 나중에 설정에서 마칠 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>권한 필요</translation>
     </message>
@@ -2189,6 +2212,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>로그아웃되었습니다. 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>Kestovan에는 전체 디스크 접근 권한, 손쉬운 사용, 트랙패드 제스처가 필요합니다. 건너뛴 항목은 나중에 설정에서 마칠 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3356,18 +3383,6 @@
         <translation>기본값으로 재설정</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>필수</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>허용됨</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>아직 켜지 않음</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>필요할 때 요청</translation>
     </message>
@@ -3720,8 +3735,12 @@
         <translation>온도</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>0KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
     </message>
 </context>
 <context>
@@ -4013,6 +4032,14 @@
     <message>
         <source>Pressure</source>
         <translation>기압</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>해가 지지 않음</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>해가 뜨지 않음</translation>
     </message>
 </context>
 <context>
@@ -4392,6 +4419,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>날씨 위젯의 지역 날씨입니다. 도시를 선택하면 필요하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>거부됨 · 여기에는 설정 패널 없음</translation>
     </message>
 </context>
 <context>

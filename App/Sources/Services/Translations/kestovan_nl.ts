@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>Open Herinneringen</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Geen agenda-app</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>Geen herinneringen-app</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>Begint over %1 min</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>Morgen · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +833,10 @@
     <message>
         <source>Now</source>
         <translation>Nu</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Geen agenda-app</translation>
     </message>
 </context>
 <context>
@@ -1813,10 +1840,6 @@
         <translation>Ga door</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>Deze machtigingen zijn nodig voor Kestovan. Wat je overslaat, kun je later afmaken via Instellingen.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>Machtiging vereist</translation>
     </message>
@@ -2191,6 +2214,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>Afgemeld. Maak opnieuw verbinding.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>Volledige schijftoegang, Toegankelijkheid en het trackpadgebaar zijn nodig voor Kestovan. Wat je overslaat, kun je later afmaken via Instellingen.</translation>
     </message>
 </context>
 <context>
@@ -3364,18 +3391,6 @@
         <translation>Herstel standaardwaarden</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>Noodzakelijk</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>Verleend</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>Nog niet ingeschakeld</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>Gevraagd wanneer nodig</translation>
     </message>
@@ -3729,8 +3744,12 @@
         <translation>Temperatuur</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>Nul KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4041,14 @@
     <message>
         <source>Pressure</source>
         <translation>Luchtdruk</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>De zon gaat niet onder</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>De zon komt niet op</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4428,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>Lokaal weer in de Weer-widget. Niet nodig als je een stad kiest.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>Geweigerd · hier geen instellingenpaneel</translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>Otwórz Przypomnienia</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Brak aplikacji kalendarza</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>Brak aplikacji przypomnień</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>Zaczyna się za %1 min</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>Jutro · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
     </message>
 </context>
 <context>
@@ -811,6 +834,10 @@
     <message>
         <source>Now</source>
         <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Brak aplikacji kalendarza</translation>
     </message>
 </context>
 <context>
@@ -1815,10 +1842,6 @@
         <translation>Dalej</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>Te uprawnienia są niezbędne dla Kestovan. Pominięte możesz dokończyć później w Ustawieniach.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>Wymagane uprawnienie</translation>
     </message>
@@ -2193,6 +2216,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>Wylogowano. Połącz ponownie.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>Pełny dostęp do dysku, Dostępność i gest gładzika są niezbędne dla Kestovan. To, co pominiesz, możesz dokończyć później w Ustawieniach.</translation>
     </message>
 </context>
 <context>
@@ -3372,18 +3399,6 @@
         <translation>Przywróć domyślne</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>Niezbędne</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>Przyznano</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>Jeszcze niewłączone</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>Pytanie w razie potrzeby</translation>
     </message>
@@ -3738,8 +3753,12 @@
         <translation>Temperatura</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>Zero KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -4031,6 +4050,14 @@
     <message>
         <source>Pressure</source>
         <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>Słońce nie zachodzi</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>Słońce nie wschodzi</translation>
     </message>
 </context>
 <context>
@@ -4410,6 +4437,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>Lokalna pogoda w widżecie Pogoda. Niepotrzebne, jeśli wybierzesz miasto.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>Odmówiono · brak tu panelu ustawień</translation>
     </message>
 </context>
 <context>

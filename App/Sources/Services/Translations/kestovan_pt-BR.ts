@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>Abrir Lembretes</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Nenhum app de calendário</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>Nenhum app de lembretes</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>Começa em %1 min</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>Amanhã · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +833,10 @@
     <message>
         <source>Now</source>
         <translation>Agora</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>Nenhum app de calendário</translation>
     </message>
 </context>
 <context>
@@ -1813,10 +1840,6 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>Essas permissões são necessárias para o Kestovan. Você pode concluir as que pular depois nos Ajustes.</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>Permissão necessária</translation>
     </message>
@@ -2191,6 +2214,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>Desconectado. Conecte novamente.</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>O Acesso Total ao Disco, a Acessibilidade e o Gesto do trackpad são necessários para o Kestovan. O que você pular poderá concluir depois nos Ajustes.</translation>
     </message>
 </context>
 <context>
@@ -3364,18 +3391,6 @@
         <translation>Restaurar padrões</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>Necessária</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>Concedida</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>Ainda não ativada</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>Solicitada quando necessário</translation>
     </message>
@@ -3729,8 +3744,12 @@
         <translation>Temperatura</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>Zero KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4041,14 @@
     <message>
         <source>Pressure</source>
         <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>O sol não se põe</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>O sol não nasce</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4428,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>Clima local no widget Clima. Não é necessário se você escolher uma cidade.</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>Negado · nenhum painel de ajustes aqui</translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,25 @@
         <source>Open Reminders</source>
         <translation>打开提醒事项</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>此桌面没有可授予此权限的设置面板。</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>没有日历应用</translation>
+    </message>
+    <message>
+        <source>No Reminders App</source>
+        <translation>没有提醒事项应用</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSamples</name>
+    <message>
+        <source>Starts in %1 min</source>
+        <translation>%1 分钟后开始</translation>
+    </message>
 </context>
 <context>
     <name>CalendarWidget</name>
@@ -614,6 +633,10 @@
     <message>
         <source>Tomorrow · %1</source>
         <translation>明天 · %1</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>此桌面没有可授予此权限的设置面板。</translation>
     </message>
 </context>
 <context>
@@ -809,6 +832,10 @@
     <message>
         <source>Now</source>
         <translation>现在</translation>
+    </message>
+    <message>
+        <source>No Calendar App</source>
+        <translation>没有日历应用</translation>
     </message>
 </context>
 <context>
@@ -1811,10 +1838,6 @@
         <translation>继续</translation>
     </message>
     <message>
-        <source>These permissions are necessary for Kestovan. You can finish any you skip later from Settings.</source>
-        <translation>这些权限是 Kestovan 所必需的。跳过的项目稍后可在设置中完成。</translation>
-    </message>
-    <message>
         <source>Permission Required</source>
         <translation>需要权限</translation>
     </message>
@@ -2189,6 +2212,10 @@
     <message>
         <source>Signed out. Connect again.</source>
         <translation>已退出登录。请重新连接。</translation>
+    </message>
+    <message>
+        <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
+        <translation>Kestovan 需要完全磁盘访问权限、辅助功能和触控板手势。跳过的项目可以稍后在设置中完成。</translation>
     </message>
 </context>
 <context>
@@ -3356,18 +3383,6 @@
         <translation>恢复默认设置</translation>
     </message>
     <message>
-        <source>Necessary</source>
-        <translation>必需</translation>
-    </message>
-    <message>
-        <source>Granted</source>
-        <translation>已授权</translation>
-    </message>
-    <message>
-        <source>Not enabled yet</source>
-        <translation>尚未启用</translation>
-    </message>
-    <message>
         <source>Asked when needed</source>
         <translation>需要时询问</translation>
     </message>
@@ -3720,8 +3735,12 @@
         <translation>温度</translation>
     </message>
     <message>
-        <source>macOS</source>
-        <translation>macOS</translation>
+        <source>Zero KiB</source>
+        <translation>0 KiB</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
     </message>
 </context>
 <context>
@@ -4013,6 +4032,14 @@
     <message>
         <source>Pressure</source>
         <translation>气压</translation>
+    </message>
+    <message>
+        <source>Sun does not set</source>
+        <translation>太阳不落</translation>
+    </message>
+    <message>
+        <source>Sun does not rise</source>
+        <translation>太阳不升</translation>
     </message>
 </context>
 <context>
@@ -4392,6 +4419,10 @@
     <message>
         <source>Local weather in the Weather widget. Not needed if you choose a city.</source>
         <translation>天气小组件中的当地天气。如果你选取了城市，则不需要。</translation>
+    </message>
+    <message>
+        <source>Denied · no settings panel here</source>
+        <translation>已拒绝 · 此处没有设置面板</translation>
     </message>
 </context>
 <context>
