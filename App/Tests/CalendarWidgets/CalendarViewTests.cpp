@@ -242,7 +242,7 @@ TEST_F(CalendarViewFixture, OpenCalendarStartsTheDesktopsCalendarAppOrSaysThereI
         return true;
     });
     provider->start();
-    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     EXPECT_EQ(text("openCalendar"), "Open Calendar");
     EXPECT_EQ(text("openReminders"), "Open Reminders");
     ASSERT_TRUE(click("openCalendar"));
@@ -253,7 +253,7 @@ TEST_F(CalendarViewFixture, OpenCalendarStartsTheDesktopsCalendarAppOrSaysThereI
     handler.reset();
     launched.clear();
     view.setSource({});
-    load("CalendarPanelView.qml", { { "content", "calendar" } });
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     EXPECT_EQ(text("openCalendar"), "No Calendar App");
     EXPECT_EQ(text("openReminders"), "No Reminders App");
     ASSERT_TRUE(click("openCalendar"));

@@ -194,7 +194,7 @@ TEST_F(SystemCardAndPanel, ANewReadingMovesTheRingsOfTheSameDelegates)
 
     root.write("proc/meminfo", "MemTotal: 16777216 kB\nMemAvailable: 12582912 kB\n");
     stats->sample();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(memory, "ringDetail")) == QString("4 GB"); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(memory, "ringDetail")) == QString("4 GiB"); }, 5000))
         << text(QuickItems::named(memory, "ringDetail")).toStdString();
     EXPECT_EQ(QuickItems::named(card, "systemRing1"), memory);
     EXPECT_EQ(QuickItems::named(memory, "ringArc"), arc);

@@ -203,9 +203,12 @@ TEST(OpenMeteo, AnswersOutOfPhysicalRangesKeepOnlyWhatCanBeReal)
     EXPECT_EQ(data.feelsLike, std::nullopt);
     EXPECT_EQ(data.windSpeedKmh, std::nullopt);
     EXPECT_EQ(data.pressureHpa, 1016.3);
-    ASSERT_EQ(data.hourly.size(), 2) << "the hour of 1e308 degrees and the hour without one are left out";
-    EXPECT_EQ(data.hourly[0].temperature, 16.0);
-    EXPECT_EQ(data.hourly[0].precipitationProbability, std::nullopt) << "130 % is no chance";
+    QStringList hours;
+    for (const WeatherHour& hour : data.hourly)
+        hours.append(hour.temperature ? QString::number(*hour.temperature) : QStringLiteral("none"));
+    ASSERT_EQ(hours.join(u' ').toStdString(), "none 16 15.5 none")
+        << "the hour of 1e308 degrees is left out; hours without a temperature (null, or past the end of the list) keep their place";
+    EXPECT_EQ(data.hourly[1].precipitationProbability, std::nullopt) << "130 % is no chance";
     ASSERT_EQ(data.daily.size(), 1) << "the day without a low and the day of 9e99 degrees are left out";
     EXPECT_EQ(data.daily[0].uvIndexMax, std::nullopt);
 }
