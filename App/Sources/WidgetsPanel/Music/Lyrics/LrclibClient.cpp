@@ -1,10 +1,10 @@
 #include "WidgetsPanel/Music/Lyrics/LrclibClient.h"
 
+#include "Connectors/Support/ServiceAddress.h"
 #include "Defaults/UserDefaults.h"
 #include "WidgetsPanel/Music/Lyrics/LRCParser.h"
 #include "WidgetsPanel/Web/ServiceRedirects.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -16,20 +16,6 @@
 namespace {
 
 const QString lyricsServiceAddress = QStringLiteral("https://lrclib.net/api/");
-
-bool isAcceptableLyricsService(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    if (url.host() == QLatin1String("localhost"))
-        return true;
-    const QHostAddress host(url.host());
-    return !host.isNull() && host.isLoopback();
-}
 
 // A string, absent for null or a missing key; false in `valid` for another type.
 std::optional<QString> optionalLyricsText(const QJsonObject& object, const char* key, bool& valid)
@@ -51,12 +37,8 @@ QByteArray LrclibLookup::userAgent()
 
 QUrl LrclibLookup::baseURL()
 {
-    QUrl url(lyricsServiceAddress);
-    if (const auto configured = UserDefaults::standard().stringValue(QStringLiteral("widgetsPanel.lyricsBaseURL"))) {
-        const QUrl candidate(*configured, QUrl::StrictMode);
-        if (isAcceptableLyricsService(candidate))
-            url = candidate;
-    }
+    QUrl url = ServiceAddress::configured(UserDefaults::standard(), QStringLiteral("widgetsPanel.lyricsBaseURL"),
+                                          lyricsServiceAddress);
     if (!url.path().endsWith(QLatin1Char('/')))
         url.setPath(url.path() + QLatin1Char('/'));
     return url;
