@@ -351,3 +351,19 @@ TEST(UserDefaults, AnUnreadableFileKeptAsideIsNamed)
     EXPECT_EQ(kept.readAll(), "{ not json");
     EXPECT_EQ(UserDefaults(home.root() + "/other.json").unreadableCopy(), QString());
 }
+
+TEST(UserDefaults, ALinkedFileStaysALinkAndItsTargetIsWritten)
+{
+    TemporaryHome home;
+    const QString target = home.writeFile("dotfiles/prefs.json", "{\"a\": 1}");
+    const QString link = home.root() + "/Preferences/prefs.json";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(link).absolutePath()));
+    ASSERT_TRUE(QFile::link(target, link));
+    {
+        UserDefaults defaults(link);
+        EXPECT_EQ(defaults.integerValue("a"), 1);
+        defaults.setValue("b", 2);
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(storedObject(target).value("b").toInt(), 2);
+}

@@ -1,3 +1,6 @@
+#include "PanelWindowDriver.h"
+#include "QmlWarnings.h"
+
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Preferences/PreferencesFileStatus.h"
 
@@ -94,4 +97,47 @@ TEST(PreferencesFileStatus, NamesTheKeptCopyOfAnUnreadableFileOnceAWindowShowedI
     QFile copy(kept);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "{\"panel.designMode\": \"panel\", broken");
+}
+
+TEST(PreferencesFileStatus, ThePanelsFooterSaysSoUntilSettingsAreSavedAgain)
+{
+    struct Case { PanelRootModel::Layout layout; const char* designMode; };
+    for (const Case c : { Case { PanelRootModel::Layout::docked, "panel" }, Case { PanelRootModel::Layout::floating, "floating" } }) {
+        SCOPED_TRACE(c.designMode);
+        QmlWarnings warnings;
+        PanelWindowDriver driver { c.layout, QString::fromLatin1(c.designMode) };
+        ASSERT_TRUE(driver.exposed) << driver.errors().toStdString();
+        EXPECT_EQ(driver.find("preferencesFileFooter"), nullptr);
+
+        // The preferences folder turns into a file: the next change cannot be written.
+        UserDefaults& defaults = driver.home.defaults();
+        defaults.flush();
+        const QString folder = QFileInfo(defaults.filePath()).absolutePath();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        driver.preferences.setShowsMenuBarIcon(false);
+        defaults.flush();
+        ASSERT_TRUE(driver.waitFor([&] { return driver.find("preferencesFileFooter") != nullptr; }));
+        driver.settle();
+        QQuickItem* footer = driver.find("preferencesFileFooter");
+        QQuickItem* line = PanelWindowDriver::within(footer, "saveProblemLine");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->property("text").toString(),
+                  QStringLiteral("Settings can't be saved: %1.").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+        const QRectF shown = footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height()));
+        EXPECT_GT(shown.height(), 20);
+        EXPECT_LE(shown.bottom(), driver.view.height()) << "inside the window";
+        QQuickItem* column = driver.find("listColumn");
+        const QRectF columnFrame = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        EXPECT_TRUE(columnFrame.contains(shown)) << "in the column, under its content";
+
+        // Writable again: the next change is saved and the footer goes.
+        ASSERT_TRUE(QFile::remove(folder));
+        driver.preferences.setShowsMenuBarIcon(true);
+        defaults.flush();
+        EXPECT_TRUE(driver.waitFor([&] { return driver.find("preferencesFileFooter") == nullptr; }));
+        EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join('\n').toStdString();
+    }
 }

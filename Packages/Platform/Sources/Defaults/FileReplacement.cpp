@@ -31,8 +31,13 @@ int writeFully(int descriptor, const QByteArray& bytes)
 
 }
 
-FileReplacement::Failure FileReplacement::replace(const QString& path, const QByteArray& bytes)
+FileReplacement::Failure FileReplacement::replace(const QString& givenPath, const QByteArray& bytes)
 {
+    // A link (preferences kept among the user's own files) stays a link: its target is replaced.
+    QFileInfo resolved(givenPath);
+    for (int hops = 0; hops < 40 && resolved.isSymLink(); ++hops)
+        resolved.setFile(resolved.symLinkTarget());
+    const QString path = resolved.isSymLink() ? givenPath : resolved.filePath();
     const QByteArray target = QFile::encodeName(path);
     // The folder may not exist yet at the first write.
     const QString folder = QFileInfo(path).absolutePath();
