@@ -41,10 +41,21 @@ Item {
         about: "AboutSettingsPage.qml"
     })
 
+    // Above every page: settings that can't be saved, and the copy kept of an unreadable file.
+    PreferencesFileNotices {
+        id: fileNotices
+        objectName: "preferencesFileNotices"
+        width: parent.width
+        z: 1
+        status: root.content.preferences.file
+        colorScheme: root.colorScheme
+    }
+
     SettingsScaffold {
         id: scaffold
         objectName: "scaffold"
         anchors.fill: parent
+        anchors.topMargin: fileNotices.height
         colorScheme: root.colorScheme
         pages: root.content.pages
         selection: root.content.navigation.page

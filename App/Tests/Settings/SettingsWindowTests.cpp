@@ -5,6 +5,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 using Companion = SettingsCompanionPanel;
 
@@ -253,4 +259,38 @@ TEST_F(SettingsWindow, RendersEveryPageInBothSchemes)
         host.reset();
     }
     Appearance::shared().followSystem();
+}
+
+TEST_F(SettingsWindow, SaysAboveEveryPageWhileSettingsCannotBeSavedAndWhy)
+{
+    open(SettingsPage::general);
+    EXPECT_FALSE(shows("saveProblemLine"));
+
+    // The preferences folder turns into a file: the next change cannot be written.
+    const QString folder = QFileInfo(home.defaults().filePath()).absolutePath();
+    home.defaults().flush();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ASSERT_TRUE(click("rowSwitch", find("menuBarRow")));
+    home.defaults().flush();
+    ASSERT_TRUE(Waiting::until([&] { return shows("saveProblemLine"); }));
+    const QString expected = QStringLiteral("Settings can't be saved: %1.").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    EXPECT_EQ(find("saveProblemLine")->property("text").toString(), expected);
+    EXPECT_FALSE(preferences.showsMenuBarIcon()) << "the change holds for the session";
+
+    navigation.setPage(SettingsPage::appearance);
+    ASSERT_TRUE(pageLoaded(SettingsPage::appearance));
+    EXPECT_TRUE(shows("saveProblemLine")) << "on every page";
+
+    // Writable again: the next change saves every value and the line goes.
+    ASSERT_TRUE(QFile::remove(folder));
+    navigation.setPage(SettingsPage::general);
+    ASSERT_TRUE(pageLoaded(SettingsPage::general));
+    ASSERT_TRUE(click("rowSwitch", find("menuBarRow")));
+    home.defaults().flush();
+    EXPECT_TRUE(Waiting::until([&] { return !shows("saveProblemLine"); }));
+    EXPECT_TRUE(QFileInfo::exists(home.defaults().filePath()));
 }

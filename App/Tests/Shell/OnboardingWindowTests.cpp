@@ -1,4 +1,5 @@
 #include "Activation/ApplicationActivation.h"
+#include "Defaults/UserDefaults.h"
 #include "Neighbours/AppActivation.h"
 #include "Onboarding/OnboardingWindow.h"
 #include "Onboarding/OnboardingWindowMetrics.h"
@@ -14,6 +15,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QTest>
 
@@ -55,7 +58,7 @@ struct OnboardingWindowFixture {
     PermissionsOnboardingWindow& make()
     {
         onboarding = std::make_unique<PermissionsOnboardingWindow>(PermissionsOnboardingWindow::Environment {
-            home.defaults(), preferences, scheduler, activation, policy, [this] { settings.show(std::nullopt); }, [this] { return tutorialWanted; },
+            home.defaults(), *preferencesInUse, scheduler, activation, policy, [this] { settings.show(std::nullopt); }, [this] { return tutorialWanted; },
             [this](std::function<void()> onFinish) {
                 journal.add("tutorial.show");
                 tutorialFinish = std::move(onFinish);
@@ -76,6 +79,8 @@ struct OnboardingWindowFixture {
 
     TemporaryHome home;
     PanelPreferences preferences { home.defaults() };
+    // What the window is made over (a test may hand it preferences over a store of its own).
+    PanelPreferences* preferencesInUse = &preferences;
     SwitchableGuide guide;
     ScriptedPermissionProbes probes;
     ScriptedScheduler scheduler;
@@ -230,4 +235,39 @@ TEST(OnboardingWindow, TheWidgetsSectionOpensOnTheCalendarItem)
     QQuickItem* title = QuickItems::named(onboarding.window().rootObject(), QStringLiteral("itemTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Calendar"));
+}
+
+TEST(OnboardingWindow, AStartThatFoundTheSettingsUnreadableNamesTheKeptCopyOnce)
+{
+    OnboardingWindowFixture fixture;
+    const QString path = fixture.home.writeFile("Damaged/prefs.json", "{\"panel.hasCompletedPermissionsOnboarding\": tr");
+    QString kept;
+    {
+        UserDefaults damaged(path);
+        PanelPreferences preferences(damaged);
+        kept = damaged.unreadableCopy();
+        ASSERT_FALSE(kept.isEmpty());
+        fixture.preferencesInUse = &preferences;
+        PermissionsOnboardingWindow& onboarding = fixture.make();
+        onboarding.showOnboarding();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+        QQuickItem* line = QuickItems::named(onboarding.window().rootObject(), "unreadableCopyLine", QuickItems::Among::shown);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->property("text").toString().contains(QDir::toNativeSeparators(kept))) << line->property("text").toString().toStdString();
+        EXPECT_FALSE(damaged.contains(PreferencesFileStatus::unshownUnreadableCopyKey)) << "shown: not told again at a later start";
+
+        // Closed by the user: gone, and the setup takes the room back.
+        QQuickItem* close = QuickItems::named(line, "noticeClose", QuickItems::Among::shown);
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(&onboarding.window(), Qt::LeftButton, {}, close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+        EXPECT_TRUE(Waiting::until([&] {
+            return !QuickItems::named(onboarding.window().rootObject(), "unreadableCopyLine", QuickItems::Among::shown);
+        }));
+        fixture.onboarding.reset();
+        fixture.preferencesInUse = &fixture.preferences;
+    }
+    UserDefaults again(path);
+    PanelPreferences preferences(again);
+    EXPECT_EQ(preferences.file()->unreadableCopyNotice(), QString());
+    EXPECT_TRUE(QFileInfo::exists(kept));
 }

@@ -4,11 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 TEST(UserDefaults, KeepsValueTypesAcrossInstances)
 {
@@ -174,4 +184,186 @@ TEST(UserDefaults, AStoreOpeningTheSameFileSeesTheChangesAnotherStillHolds)
     first.setValue("panel.height", 300);
     first.flush();
     EXPECT_EQ(UserDefaults(path).integerValue("panel.height"), 300) << "flush() writes at once";
+}
+
+namespace {
+
+// Counts the store's warnings, from whichever thread writes.
+class DefaultsWarnings {
+public:
+    DefaultsWarnings() { s_count = 0; m_previous = qInstallMessageHandler(&DefaultsWarnings::handle); }
+    ~DefaultsWarnings() { qInstallMessageHandler(m_previous); }
+    int count() const { return s_count.load(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString&)
+    {
+        if (type == QtWarningMsg && QByteArray(context.category ? context.category : "").endsWith("Defaults"))
+            ++s_count;
+    }
+    static inline std::atomic<int> s_count { 0 };
+    QtMessageHandler m_previous = nullptr;
+};
+
+QJsonObject storedObject(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// A way the preferences file stops being writable, and how it is mended.
+struct UnwritableCase {
+    const char* name;
+    PreferencesSaveProblem::Cause cause;
+    // What the disk answers while broken (simulated rows); 0 for rows that break the real file system.
+    FileReplacement::Failure simulated;
+    std::function<void(const QString& path)> breakIt = {};
+    std::function<void(const QString& path)> mendIt = {};
+    bool needsUnprivileged = false;
+};
+
+}
+
+TEST(UserDefaults, AnUnwritableFileKeepsEveryValueSaysWhyOnceAndGetsThemAllOnceWritable)
+{
+    using Cause = PreferencesSaveProblem::Cause;
+    const auto folderOf = [](const QString& path) { return QFileInfo(path).absolutePath(); };
+    const QList<UnwritableCase> cases = {
+        { "read-only file (simulated)", Cause::readOnlyFile, { EACCES, true } },
+        { "read-only folder (simulated)", Cause::permissionDenied, { EACCES } },
+        { "read-only disk", Cause::readOnlyDisk, { EROFS } },
+        { "full disk", Cause::diskFull, { ENOSPC } },
+        { "folder replaced by a file", Cause::other, {},
+          [&](const QString& path) { QDir(folderOf(path)).removeRecursively(); QFile file(folderOf(path)); ASSERT_TRUE(file.open(QIODevice::WriteOnly)); },
+          [&](const QString& path) { QFile::remove(folderOf(path)); } },
+        { "read-only file", Cause::readOnlyFile, {},
+          [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); },
+          [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); }, true },
+        { "read-only folder", Cause::permissionDenied, {},
+          [&](const QString& path) { QFile::setPermissions(folderOf(path), QFile::ReadOwner | QFile::ExeOwner); },
+          [&](const QString& path) { QFile::setPermissions(folderOf(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }, true },
+    };
+    for (const UnwritableCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.needsUnprivileged && ::geteuid() == 0)
+            continue; // the superuser writes through file modes
+        TemporaryHome home;
+        const QString path = home.root() + "/Preferences/prefs.json";
+        std::atomic<bool> broken = false;
+        const auto write = [&](const QString& target, const QByteArray& bytes) {
+            return broken && row.simulated ? row.simulated : FileReplacement::replace(target, bytes);
+        };
+        const auto setBroken = [&](bool isBroken) {
+            if (isBroken && row.breakIt)
+                row.breakIt(path);
+            if (!isBroken && row.mendIt)
+                row.mendIt(path);
+            broken = isBroken;
+        };
+        {
+            UserDefaults defaults(path, write);
+            defaults.setValue("kept", 1);
+            defaults.flush();
+            ASSERT_FALSE(defaults.saveProblem().isProblem());
+            QSignalSpy problems(&defaults, &UserDefaults::saveProblemChanged);
+            DefaultsWarnings warnings;
+
+            setBroken(true);
+            for (const char* key : { "a", "b", "c" }) {
+                defaults.setValue(key, QString(key));
+                defaults.flush();
+            }
+            EXPECT_EQ(defaults.saveProblem().cause, row.cause);
+            EXPECT_FALSE(defaults.saveProblem().systemMessage.isEmpty());
+            EXPECT_EQ(defaults.stringValue("c"), "c") << "reads see the session's values";
+            EXPECT_EQ(problems.count(), 1) << "one notice for the failure, not one per attempt";
+            EXPECT_EQ(warnings.count(), 1) << "one log line for the failure, not one per attempt";
+
+            // Writable again: the next change writes every value of the session and clears the problem.
+            setBroken(false);
+            defaults.setValue("d", QStringLiteral("d"));
+            defaults.flush();
+            EXPECT_FALSE(defaults.saveProblem().isProblem());
+            EXPECT_EQ(problems.count(), 2);
+            const QJsonObject written = storedObject(path);
+            for (const char* key : { "a", "b", "c", "d" })
+                EXPECT_EQ(written.value(key).toString(), QString(key)) << key;
+            EXPECT_EQ(written.value("kept").toInt(), 1);
+
+            // Broken again and mended before the end: the end (quit) writes without a new change.
+            setBroken(true);
+            defaults.setValue("e", QStringLiteral("e"));
+            defaults.flush();
+            EXPECT_TRUE(defaults.saveProblem().isProblem());
+            setBroken(false);
+        }
+        EXPECT_EQ(storedObject(path).value("e").toString(), "e");
+        EXPECT_EQ(QDir(folderOf(path)).entryList(QDir::Files), QStringList { "prefs.json" }) << "no temporary file left";
+    }
+}
+
+TEST(UserDefaults, AWriteCutShortLeavesThePreviousFileWhole)
+{
+    TemporaryHome home;
+    const QString path = home.root() + "/prefs.json";
+    UserDefaults defaults(path);
+    defaults.setValue("small", 1);
+    defaults.flush();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray previous = before.readAll();
+    before.close();
+
+    // The process may write no file past 4 KiB: the write stops halfway, as on a full disk.
+    rlimit original {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &original), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = original;
+    tight.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    defaults.setValue("large", QString(100000, u'x'));
+    defaults.flush();
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), previous);
+    EXPECT_EQ(QDir(home.root()).entryList({ "prefs.json*" }, QDir::Files), QStringList { "prefs.json" });
+    EXPECT_TRUE(defaults.saveProblem().isProblem());
+
+    defaults.setValue("small", 2);
+    defaults.flush();
+    EXPECT_FALSE(defaults.saveProblem().isProblem());
+    EXPECT_EQ(storedObject(path).value("large").toString().size(), 100000);
+}
+
+TEST(UserDefaults, AnUnreadableFileKeptAsideIsNamed)
+{
+    TemporaryHome home;
+    const QString path = home.writeFile("prefs.json", "{ not json");
+    UserDefaults defaults(path);
+    EXPECT_TRUE(defaults.unreadableCopy().startsWith(path + ".unreadable-"));
+    QFile kept(defaults.unreadableCopy());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "{ not json");
+    EXPECT_EQ(UserDefaults(home.root() + "/other.json").unreadableCopy(), QString());
+}
+
+TEST(UserDefaults, ALinkedFileStaysALinkAndItsTargetIsWritten)
+{
+    TemporaryHome home;
+    const QString target = home.writeFile("dotfiles/prefs.json", "{\"a\": 1}");
+    const QString link = home.root() + "/Preferences/prefs.json";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(link).absolutePath()));
+    ASSERT_TRUE(QFile::link(target, link));
+    {
+        UserDefaults defaults(link);
+        EXPECT_EQ(defaults.integerValue("a"), 1);
+        defaults.setValue("b", 2);
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(storedObject(target).value("b").toInt(), 2);
 }

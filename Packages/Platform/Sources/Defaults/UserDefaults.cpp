@@ -10,11 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMultiHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -49,7 +49,12 @@ OpenPreferenceFiles& openPreferenceFiles()
 }
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
-    : QObject(parent), m_filePath(filePath)
+    : UserDefaults(filePath, &FileReplacement::replace, parent)
+{
+}
+
+UserDefaults::UserDefaults(const QString& filePath, FileWrite write, QObject* parent)
+    : QObject(parent), m_filePath(filePath), m_write(std::move(write))
 {
     if (!m_filePath.isEmpty()) {
         OpenPreferenceFiles& open = openPreferenceFiles();
@@ -71,7 +76,10 @@ UserDefaults::~UserDefaults()
         QMutexLocker lock(&open.mutex);
         open.stores.remove(m_filePath, this);
     }
-    // Nothing changed is lost when the store ends, the standard one at quit included.
+    // Nothing changed is lost when the store ends, the standard one at quit included: after a
+    // failed write the file gets one more try even when nothing changed since.
+    if (saveProblem().isProblem() && !m_writeBlocked)
+        m_writer->schedule([this] { writeWaitingChanges(); });
     m_writer->flush();
 }
 
@@ -138,33 +146,50 @@ void UserDefaults::moveAside(const QString& reason)
     // the first one set aside; the next change then starts a fresh file.
     const QString aside = Paths::unusedAsidePath(m_filePath, QStringLiteral("unreadable"));
     if (QFile::rename(m_filePath, aside)) {
+        m_unreadableCopy = aside;
         qCWarning(userDefaultsLog()).noquote() << "could not read the preferences file (" + reason + "); kept it as"
                                            << QFileInfo(aside).fileName();
         return;
     }
     m_writeBlocked = true;
+    m_saveProblem = { PreferencesSaveProblem::Cause::unreadableFileKept, reason };
     qCCritical(userDefaultsLog()).noquote() << "could not read the preferences file (" + reason
             + ") nor move it aside; changes stay in memory so that it is not overwritten";
 }
 
-bool UserDefaults::save(const QVariantMap& values) const
+bool UserDefaults::save(const QVariantMap& values)
 {
     if (m_filePath.isEmpty())
         return true;
     if (m_writeBlocked)
         return false;
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(userDefaultsLog()) << "cannot write preferences file" << file.errorString();
-        return false;
+    const FileReplacement::Failure failure
+        = m_write(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
+    setSaveProblem(failure ? PreferencesSaveProblem::fromError(failure.error, failure.existingFileReadOnly)
+                           : PreferencesSaveProblem());
+    return !failure;
+}
+
+void UserDefaults::setSaveProblem(const PreferencesSaveProblem& problem)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_saveProblem == problem)
+            return;
+        m_saveProblem = problem;
     }
-    file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qCWarning(userDefaultsLog()) << "cannot save preferences file" << file.errorString();
-        return false;
-    }
-    return true;
+    if (problem.isProblem())
+        qCWarning(userDefaultsLog()).noquote() << "cannot save the preferences file (" + problem.systemMessage
+                + "); the changes stay in memory and every later change tries again";
+    else
+        qCInfo(userDefaultsLog()) << "the preferences file is saved again";
+    emit saveProblemChanged();
+}
+
+PreferencesSaveProblem UserDefaults::saveProblem() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_saveProblem;
 }
 
 bool UserDefaults::contains(const QString& key) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Defaults/FileReplacement.h"
+#include "Defaults/PreferencesSaveProblem.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
@@ -8,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,14 +24,22 @@ class StoreFileWriter;
 // changes. Reads and changes are immediate in memory; the file is written on a thread of its
 // own, once for the changes of a short window (a burst of changes is one write), and
 // everything waiting is written by flush(), when another store opens the same file and when
-// the store ends (at quit). Safe to use from any thread; the signal reaches receivers on
+// the store ends (at quit). Safe to use from any thread; the signals reach receivers on
 // their own threads.
+//
+// A file that cannot be written (read-only, a full disk) loses nothing of the session: the
+// values stay in memory, every later change (and the end) tries again with all of them, and
+// saveProblem() says why until a write succeeds.
 class UserDefaults final : public QObject {
     Q_OBJECT
 
 public:
+    // How the file is replaced (tests put a failing disk in between).
+    using FileWrite = std::function<FileReplacement::Failure(const QString& path, const QByteArray& bytes)>;
+
     // A store kept in `filePath`; an empty path keeps it in memory only (tests).
     explicit UserDefaults(const QString& filePath = {}, QObject* parent = nullptr);
+    UserDefaults(const QString& filePath, FileWrite write, QObject* parent = nullptr);
     // Writes what is still waiting.
     ~UserDefaults() override;
 
@@ -67,21 +79,33 @@ public:
     // Changes within this window of the first make one write.
     static constexpr std::chrono::milliseconds writeWindow { 250 };
 
+    // Why the last write failed; no problem once one succeeds.
+    PreferencesSaveProblem saveProblem() const;
+    // Where the file that could not be read at opening was kept aside (empty when none was).
+    QString unreadableCopy() const { return m_unreadableCopy; }
+
 signals:
     void changed(const QString& key);
+    // saveProblem() changed (emitted on the writing thread).
+    void saveProblemChanged();
 
 private:
     void load();
     // Sets an unreadable file aside instead of letting the next change overwrite it.
     void moveAside(const QString& reason);
-    bool save(const QVariantMap& values) const;
+    bool save(const QVariantMap& values);
+    // Logs and signals only when the state changes, not at every failing write.
+    void setSaveProblem(const PreferencesSaveProblem& problem);
     void writeWaitingChanges();
 
     QString m_filePath;
+    FileWrite m_write;
+    QString m_unreadableCopy;
     // Set when an unreadable file could not be moved aside: writing would destroy it.
     bool m_writeBlocked = false;
     mutable QMutex m_mutex;
     QVariantMap m_values;
+    PreferencesSaveProblem m_saveProblem;
     std::atomic<int> m_fileWrites { 0 };
     // Last: it is flushed and ended first, while everything a write reads still exists.
     std::unique_ptr<StoreFileWriter> m_writer;

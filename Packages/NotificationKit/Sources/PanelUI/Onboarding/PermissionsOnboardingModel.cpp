@@ -549,3 +549,8 @@ void PermissionsOnboardingModel::connectApp(const QString& connectorID)
             reactivateApp();
     });
 }
+
+PreferencesFileStatus* PermissionsOnboardingModel::preferencesFile() const
+{
+    return m_preferences.file();
+}

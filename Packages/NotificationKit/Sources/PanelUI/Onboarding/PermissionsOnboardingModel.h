@@ -2,6 +2,7 @@
 
 #include "NotificationActions/MessagesAppleScript.h"
 #include "PanelUI/Onboarding/OnboardingItems.h"
+#include "PanelUI/Preferences/PreferencesFileStatus.h"
 
 #include <QFuture>
 #include <QObject>
@@ -39,6 +40,7 @@ class PermissionsOnboardingModel : public QObject {
     Q_PROPERTY(bool recommendedComplete READ recommendedComplete NOTIFY changed)
     Q_PROPERTY(bool showingSettingsAlert READ showingSettingsAlert NOTIFY changed)
     Q_PROPERTY(QList<QObject*> connectors READ connectors NOTIFY changed)
+    Q_PROPERTY(PreferencesFileStatus* preferencesFile READ preferencesFile CONSTANT)
 
 public:
     using Status = OnboardingPermissionStatus;
@@ -64,6 +66,8 @@ public:
     QList<OnboardingPermissionItem> catalog() const;
     OnboardingItemID selectedItemID() const { return m_selectedItem; }
     OnboardingPermissionItem selectedCatalogItem() const;
+    // What the setup tells of the preferences file (a first start after an unreadable one).
+    PreferencesFileStatus* preferencesFile() const;
     Status status(OnboardingItemID id) const;
     Status appsStatus() const;
     int grantedCount() const;

@@ -24,8 +24,19 @@ Item {
         colorScheme: view.colorScheme
     }
 
+    // Above everything: a start that found the settings unreadable names the copy kept of them.
+    PreferencesFileNotices {
+        id: fileNotices
+        objectName: "preferencesFileNotices"
+        width: parent.width
+        z: 1
+        status: view.model.preferencesFile
+        colorScheme: view.colorScheme
+    }
+
     Row {
         anchors.fill: parent
+        anchors.topMargin: fileNotices.height
 
         OnboardingSidebar {
             width: 280

@@ -55,7 +55,7 @@ Item {
         y: 8
         height: root.height - 8
         // What the column really covers: the toolbar and the cards shown.
-        readonly property real usedHeight: Math.min(height, contentArea.y + contentArea.height + 12)
+        readonly property real usedHeight: Math.min(height, saveProblem.y + saveProblem.height + 12)
 
         Rectangle {
             width: parent.width
@@ -109,7 +109,7 @@ Item {
             x: 10
             anchors.top: outcome.bottom
             width: parent.width - 20
-            readonly property real room: column.height - y - 12
+            readonly property real room: column.height - y - 12 - saveProblem.height - saveProblem.anchors.topMargin
             height: root.model.columnContent === "list" ? Math.min(room, list.contentExtent)
                   : root.model.columnContent === "empty" ? 160 + 8 : Math.max(220, placeholder.implicitHeight) + 8
 
@@ -162,6 +162,26 @@ Item {
                     active: placeholder.visible
                     sourceComponent: root.model.columnContent === "empty" ? emptyComponent : promptComponent
                 }
+            }
+        }
+        // The panel's footer: settings that can't be saved, until they can again.
+        PreferencesFileNotices {
+            id: saveProblem
+            objectName: "preferencesFileFooter"
+            x: 10
+            anchors.top: contentArea.bottom
+            anchors.topMargin: visible ? 8 : 0
+            width: parent.width - 20
+            radius: 12
+            showsHairline: false
+            showsUnreadableCopy: false
+            status: root.model.preferences.file
+            colorScheme: root.colorScheme
+            BackdropIslandReporter {
+                anchors.fill: parent
+                space: root
+                registry: reportedIslands
+                key: "preferencesFile"
             }
         }
     }

@@ -97,11 +97,26 @@ Item {
             id: content
             anchors.top: top.bottom
             anchors.topMargin: 10
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 16
+            anchors.bottom: saveProblem.top
+            anchors.bottomMargin: saveProblem.visible ? 8 : 16
             width: parent.width
             sourceComponent: root.model.columnContent === "list" ? listComponent
                            : root.model.columnContent === "empty" ? emptyComponent : promptComponent
+        }
+
+        // The panel's footer: settings that can't be saved, until they can again.
+        PreferencesFileNotices {
+            id: saveProblem
+            objectName: "preferencesFileFooter"
+            x: 12
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: visible ? 16 : 0
+            width: parent.width - 24
+            radius: 12
+            showsHairline: false
+            showsUnreadableCopy: false
+            status: root.model.preferences.file
+            colorScheme: root.colorScheme
         }
     }
 

@@ -68,6 +68,7 @@ PanelPreferences::PanelPreferences(UserDefaults& defaults, QObject* parent)
     m_hasCompletedPermissionsOnboarding = readBoolean(defaults, hasCompletedPermissionsOnboardingKey, false);
     const auto reactions = defaults.stringListValue(slackQuickReactionsKey);
     m_slackQuickReactions = SlackReactionCatalog::sanitizedSlackNames(reactions.value_or(SlackReactionCatalog::defaultSlackNames()));
+    m_file = new PreferencesFileStatus(defaults, this);
 }
 
 PanelPreferences& PanelPreferences::shared()

@@ -2,6 +2,7 @@
 
 #include "Connectors/Slack/SlackReaction.h"
 #include "PanelUI/Preferences/NotificationDesignMode.h"
+#include "PanelUI/Preferences/PreferencesFileStatus.h"
 
 #include <QList>
 #include <QObject>
@@ -37,6 +38,7 @@ class PanelPreferences final : public QObject {
     Q_PROPERTY(bool useSampleData READ useSampleData WRITE setUseSampleData NOTIFY useSampleDataChanged)
     Q_PROPERTY(bool hasCompletedPermissionsOnboarding READ hasCompletedPermissionsOnboarding WRITE setHasCompletedPermissionsOnboarding NOTIFY hasCompletedPermissionsOnboardingChanged)
     Q_PROPERTY(QStringList slackQuickReactions READ slackQuickReactions WRITE setSlackQuickReactions NOTIFY slackQuickReactionsChanged)
+    Q_PROPERTY(PreferencesFileStatus* file READ file CONSTANT)
 
 public:
     static inline const QString designModeKey = QStringLiteral("panel.designMode");
@@ -75,7 +77,8 @@ public:
     static constexpr double minimumLiquidGlassDarkness = 0.0;
     static constexpr double maximumLiquidGlassDarkness = 0.35;
 
-    // Reads every key once; writes nothing but the one-time glass migration.
+    // Reads every key once; writes nothing but the one-time glass migration (and the name of an
+    // unreadable file the store kept aside at this start, until it is shown).
     explicit PanelPreferences(UserDefaults& defaults, QObject* parent = nullptr);
 
     // The process's instance over the standard store, made on first use and made again
@@ -137,6 +140,9 @@ public:
     void setSlackQuickReactions(const QStringList& names);
     QList<SlackReaction> resolvedSlackQuickReactions() const;
 
+    // Whether the store's file can be saved, and a kept unreadable copy to tell of.
+    PreferencesFileStatus* file() const { return m_file; }
+
     // One at-defaults test and one reset per settings page.
     Q_INVOKABLE bool isGeneralAtDefaults() const;
     Q_INVOKABLE void resetGeneralDefaults();
@@ -196,4 +202,5 @@ private:
     bool m_useSampleData = false;
     bool m_hasCompletedPermissionsOnboarding = false;
     QStringList m_slackQuickReactions;
+    PreferencesFileStatus* m_file = nullptr;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file's contents all at once: the bytes go to a temporary file beside it, are
+// synced, and that file is renamed over the old one, so a full disk or a crash leaves the
+// old file or the new one, never half of either.
+namespace FileReplacement {
+
+// What stopped a replacement: the system's error number of the step that failed (0: none).
+struct Failure {
+    int error = 0;
+    // The file exists and may not be written (its mode, or a read-only disk): it is left
+    // alone, as replacing it by a rename would ignore what its owner set.
+    bool existingFileReadOnly = false;
+    explicit operator bool() const { return error != 0; }
+};
+
+// Makes `path` hold `bytes`; an empty Failure when it does.
+Failure replace(const QString& path, const QByteArray& bytes);
+
+}
