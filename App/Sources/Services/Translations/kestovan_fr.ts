@@ -2749,6 +2749,37 @@
     </message>
 </context>
 <context>
+    <name>PreferencesFileStatus</name>
+    <message>
+        <source>the preferences file is read-only</source>
+        <translation>le fichier de préférences est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>autorisation refusée</translation>
+    </message>
+    <message>
+        <source>the preferences file can&apos;t be read and is left as it is</source>
+        <translation>le fichier de préférences est illisible et reste tel quel</translation>
+    </message>
+    <message>
+        <source>Your settings couldn&apos;t be read, so Kestovan started with its defaults. The unreadable file was kept as %1.</source>
+        <translation>Vos réglages n&apos;ont pas pu être lus : Kestovan a démarré avec ses valeurs par défaut. Le fichier illisible a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1.</source>
+        <translation>Impossible d&apos;enregistrer les réglages : %1.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Microphone access is required to record voice messages.</source>

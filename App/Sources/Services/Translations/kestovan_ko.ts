@@ -2746,6 +2746,37 @@
     </message>
 </context>
 <context>
+    <name>PreferencesFileStatus</name>
+    <message>
+        <source>the preferences file is read-only</source>
+        <translation>환경설정 파일이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the preferences file can&apos;t be read and is left as it is</source>
+        <translation>환경설정 파일을 읽을 수 없어 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Your settings couldn&apos;t be read, so Kestovan started with its defaults. The unreadable file was kept as %1.</source>
+        <translation>설정을 읽을 수 없어 Kestovan이 기본 설정으로 시작했습니다. 읽을 수 없는 파일은 %1(으)로 보관되었습니다.</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1.</source>
+        <translation>설정을 저장할 수 없습니다: %1.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Microphone access is required to record voice messages.</source>

@@ -2749,6 +2749,37 @@
     </message>
 </context>
 <context>
+    <name>PreferencesFileStatus</name>
+    <message>
+        <source>the preferences file is read-only</source>
+        <translation>het voorkeurenbestand is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the preferences file can&apos;t be read and is left as it is</source>
+        <translation>het voorkeurenbestand kan niet worden gelezen en blijft ongewijzigd</translation>
+    </message>
+    <message>
+        <source>Your settings couldn&apos;t be read, so Kestovan started with its defaults. The unreadable file was kept as %1.</source>
+        <translation>Je instellingen konden niet worden gelezen, dus Kestovan is gestart met de standaardinstellingen. Het onleesbare bestand is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1.</source>
+        <translation>Instellingen kunnen niet worden bewaard: %1.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Microphone access is required to record voice messages.</source>

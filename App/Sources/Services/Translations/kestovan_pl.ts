@@ -2752,6 +2752,37 @@
     </message>
 </context>
 <context>
+    <name>PreferencesFileStatus</name>
+    <message>
+        <source>the preferences file is read-only</source>
+        <translation>plik preferencji jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>the preferences file can&apos;t be read and is left as it is</source>
+        <translation>nie można odczytać pliku preferencji, więc pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>Your settings couldn&apos;t be read, so Kestovan started with its defaults. The unreadable file was kept as %1.</source>
+        <translation>Nie udało się odczytać ustawień, więc Kestovan uruchomił się z domyślnymi. Nieczytelny plik zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1.</source>
+        <translation>Nie można zapisać ustawień: %1.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Microphone access is required to record voice messages.</source>

@@ -2749,6 +2749,37 @@
     </message>
 </context>
 <context>
+    <name>PreferencesFileStatus</name>
+    <message>
+        <source>the preferences file is read-only</source>
+        <translation>o arquivo de preferências é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the preferences file can&apos;t be read and is left as it is</source>
+        <translation>o arquivo de preferências não pode ser lido e foi mantido como está</translation>
+    </message>
+    <message>
+        <source>Your settings couldn&apos;t be read, so Kestovan started with its defaults. The unreadable file was kept as %1.</source>
+        <translation>Não foi possível ler seus ajustes, então o Kestovan iniciou com os padrões. O arquivo ilegível foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Settings can&apos;t be saved: %1.</source>
+        <translation>Não é possível salvar os ajustes: %1.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Microphone access is required to record voice messages.</source>
