@@ -21,11 +21,12 @@ const QLoggingCategory& notesLog()
     return Log::category(QStringLiteral("Notes"));
 }
 
+// The body stays out: the views read it through their editors, and a note of megabytes would
+// be copied into every row.
 QVariantMap noteMap(const NoteItem& note)
 {
     return {{QStringLiteral("id"), NoteItem::idText(note.id)},
             {QStringLiteral("title"), note.title},
-            {QStringLiteral("body"), note.body},
             {QStringLiteral("displayTitle"), note.displayTitle()},
             {QStringLiteral("snippet"), note.snippet()},
             {QStringLiteral("updatedAt"), note.updatedAt.secondsSinceReferenceDate}};

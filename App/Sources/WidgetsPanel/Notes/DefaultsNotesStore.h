@@ -19,7 +19,7 @@ class UserDefaults;
 // and one pending edit that is saved once typing pauses. Main thread only.
 class DefaultsNotesStore final : public NotesStore {
     Q_OBJECT
-    // For the views: one map per note {id, title, body, displayTitle, snippet}.
+    // For the views: one map per note {id, title, displayTitle, snippet, updatedAt}.
     Q_PROPERTY(QVariantList notes READ noteMaps NOTIFY notesChanged)
     Q_PROPERTY(int count READ count NOTIFY notesChanged)
     // The selected note's id ("" for none) and its map (empty for none).

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Notes/NoteEditors.h"
 
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteItem.h"
 
 namespace {
 
@@ -76,15 +77,27 @@ void NoteCardEditor::setBody(const QString& body)
     // The other view's unsaved title goes in first, so the title read below is current.
     m_store->flushPendingEditUnlessFrom(*id, origin);
     const auto selected = m_store->selectedNote();
-    m_store->scheduleUpdate(*id, selected ? selected->title : QString(), body, origin);
+    m_store->scheduleUpdate(*id, selected ? selected->title : QString(), wholeBody(), origin);
+}
+
+QString NoteCardEditor::wholeBody() const
+{
+    return m_rest.isEmpty() ? m_body : m_body + m_rest;
 }
 
 void NoteCardEditor::showBody(const QString& body)
 {
-    m_syncedBody = body;
-    if (body == m_body)
+    const qsizetype shown = NoteText::head(body, shownLimit).size();
+    const QString start = shown == body.size() ? body : body.left(shown);
+    const bool wasShortened = isShortened();
+    m_rest = body.mid(shown);
+    m_syncedBody = start;
+    if (start == m_body) {
+        if (wasShortened != isShortened())
+            emit bodyChanged();
         return;
-    m_body = body;
+    }
+    m_body = start;
     emit bodyChanged();
 }
 
@@ -109,8 +122,12 @@ void NoteCardEditor::followSelectedNote()
     if (!m_store)
         return;
     const auto selected = m_store->selectedNote();
-    if (selected && m_noteId == selected->id && followStoredField(m_body, m_syncedBody, selected->body))
-        emit bodyChanged();
+    if (!selected || m_noteId != selected->id)
+        return;
+    if (m_body == m_syncedBody)
+        showBody(selected->body);
+    else if (selected->body.size() == m_body.size() + m_rest.size() && selected->body == wholeBody())
+        m_syncedBody = m_body; // what was typed here is saved: the new baseline
 }
 
 void NoteCardEditor::flushEditing()
@@ -120,7 +137,7 @@ void NoteCardEditor::flushEditing()
     const auto id = target();
     m_store->flushPendingSave();
     if (id)
-        m_store->updateNote(*id, std::nullopt, m_body);
+        m_store->updateNote(*id, std::nullopt, wholeBody());
 }
 
 void NoteCardEditor::addNote()

@@ -11,14 +11,20 @@ class DefaultsNotesStore;
 
 // What the notes card's editor holds: the note whose body it shows and the text typed. The
 // card's view binds its editor to `body` and calls the steps below; the card and the detail
-// panel edit the same store at the same time.
+// panel edit the same store at the same time. A long note's card holds only the note's start
+// (`shownLimit` code units at most) and keeps the rest aside: typing edits that start and the
+// saved body is the start followed by the rest, so the card never lays out megabytes.
 class NoteCardEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
     Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
     Q_PROPERTY(QString noteId READ noteIdText NOTIFY noteIdChanged)
+    // Whether the note goes on past what the card holds.
+    Q_PROPERTY(bool isShortened READ isShortened NOTIFY bodyChanged)
 
 public:
+    static constexpr qsizetype shownLimit = 8192;
+
     explicit NoteCardEditor(QObject* parent = nullptr);
 
     QObject* storeObject() const;
@@ -29,6 +35,9 @@ public:
     // The user typed: schedules the edit of the note shown (or the selected one).
     void setBody(const QString& body);
     QString noteIdText() const;
+    bool isShortened() const { return !m_rest.isEmpty(); }
+    // What the card's text stands for: the start shown followed by the rest kept aside.
+    QString wholeBody() const;
 
     // The card came on screen, or the selection changed: saves what is pending and shows the
     // selected note.
@@ -54,6 +63,8 @@ private:
     QString m_body;
     // What the editor held after the last fill from the store.
     QString m_syncedBody;
+    // The part of the note after what the card holds (empty for a note shown whole).
+    QString m_rest;
     std::optional<QUuid> m_noteId;
 };
 
