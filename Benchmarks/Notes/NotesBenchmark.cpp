@@ -4,7 +4,9 @@
 // "PanelOpening" makes the controller (window, store, root view) and slides the panel open
 // until the first frame after it settled; "Keystroke" types one character at the end of the
 // card's editor and waits for the frame that shows it; "SaveAfterTyping" is what the save
-// of that edit costs the GUI thread.
+// of that edit costs the GUI thread. "DetailOpening" opens the notes detail beside the open
+// panel until its editor holds the note and its window drew it; "DetailKeystroke" types into
+// that editor.
 
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
@@ -12,7 +14,9 @@
 #include "Panel/WindowFrameAnimator.h"
 #include "RunBenchmarks.h"
 #include "Screens/Screens.h"
+#include "WidgetsPanel/Chrome/DetailPanelModel.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Panel/DetailPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 #include "WidgetsPanel/Store/WidgetLayout.h"
@@ -24,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -135,14 +140,29 @@ QQuickItem* itemNamed(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-// The card's editor, once the card is made and shows it.
-QQuickItem* cardEditor(WidgetsPanelController& controller)
+// An editor of `window` named `name`, once it is made, shown and filled.
+QQuickItem* shownEditor(QQuickWindow& window, const QString& name)
 {
     QQuickItem* editor = nullptr;
     runUntil([&] {
-        editor = itemNamed(controller.panel().contentItem(), QStringLiteral("noteEditor"));
+        editor = itemNamed(window.contentItem(), name);
         return editor && editor->isVisible() && editor->property("length").toInt() > 0;
     });
+    return editor && editor->property("length").toInt() > 0 ? editor : nullptr;
+}
+
+QQuickItem* cardEditor(WidgetsPanelController& controller)
+{
+    return shownEditor(controller.panel(), QStringLiteral("noteEditor"));
+}
+
+// Opens the notes detail beside the open panel and returns its body editor once drawn.
+QQuickItem* openDetail(WidgetsPanelController& controller)
+{
+    controller.widgets().detailPanel()->toggle(QStringLiteral("note"));
+    QQuickWindow& window = controller.detailPanel().window();
+    QQuickItem* editor = shownEditor(window, QStringLiteral("noteBodyField"));
+    waitForFrame(window);
     return editor;
 }
 
@@ -164,10 +184,27 @@ void PanelOpening(benchmark::State& state)
 }
 BENCHMARK(PanelOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Types one character at the end of the card's editor.
+// Clicks into an editor's first line, as the user does before typing: its window takes the
+// keyboard and the editor the focus.
+void clickInto(QQuickWindow& window, QQuickItem& editor)
+{
+    if (!window.isActive()) {
+        window.requestActivate();
+        runUntil([&] { return window.isActive(); });
+    }
+    editor.setProperty("cursorPosition", 0); // scrolls the editor's start into view
+    QCoreApplication::processEvents();
+    const QPointF at = editor.mapToScene(QPointF(20, 5));
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+}
+
+// Types one character at the end of an editor's text.
 void typeAtEnd(QQuickWindow& window, QQuickItem& editor)
 {
-    editor.forceActiveFocus();
     editor.setProperty("cursorPosition", editor.property("length"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
@@ -186,6 +223,7 @@ void Keystroke(benchmark::State& state)
         return;
     }
     auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+    clickInto(controller->panel(), *editor);
     for (auto _ : state) {
         const int before = editor->property("length").toInt();
         typeAtEnd(controller->panel(), *editor);
@@ -212,6 +250,7 @@ void SaveAfterTyping(benchmark::State& state)
         return;
     }
     auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+    clickInto(controller->panel(), *editor);
     for (auto _ : state) {
         state.PauseTiming();
         typeAtEnd(controller->panel(), *editor);
@@ -222,6 +261,56 @@ void SaveAfterTyping(benchmark::State& state)
     }
 }
 BENCHMARK(SaveAfterTyping)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+
+void DetailOpening(benchmark::State& state)
+{
+    Surroundings s(state.range(0) == 1);
+    auto controller = s.make();
+    open(*controller, s);
+    for (auto _ : state) {
+        QQuickItem* editor = openDetail(*controller);
+        state.PauseTiming();
+        if (!editor) {
+            state.SkipWithError("the notes detail's editor is not shown");
+            break;
+        }
+        controller->widgets().detailPanel()->close();
+        runUntil([&] { return !controller->detailPanel().window().isVisible(); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DetailOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void DetailKeystroke(benchmark::State& state)
+{
+    Surroundings s(state.range(0) == 1);
+    auto controller = s.make();
+    open(*controller, s);
+    QQuickItem* editor = openDetail(*controller);
+    if (!editor) {
+        state.SkipWithError("the notes detail's editor is not shown");
+        return;
+    }
+    QQuickWindow& window = controller->detailPanel().window();
+    auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+    // The detail takes input once it is mostly revealed.
+    runUntil([&] { return editor->isEnabled(); });
+    clickInto(window, *editor);
+    for (auto _ : state) {
+        const int before = editor->property("length").toInt();
+        typeAtEnd(window, *editor);
+        waitForFrame(window);
+        state.PauseTiming();
+        if (editor->property("length").toInt() != before + 1) {
+            state.SkipWithError("the key did not land in the editor");
+            break;
+        }
+        notes.flushPendingSave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DetailKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }
 
