@@ -90,13 +90,9 @@ QString NoteCardEditor::wholeBody() const
 
 void NoteCardEditor::showBody(const QString& body)
 {
-    const bool wasShortened = isShortened();
     m_synced = NoteTextPart(body, 0, shownLimit);
-    if (m_synced.shown() == m_body) {
-        if (wasShortened != isShortened())
-            emit bodyChanged();
+    if (m_synced.shown() == m_body)
         return;
-    }
     m_body = m_synced.shown();
     emit bodyChanged();
 }

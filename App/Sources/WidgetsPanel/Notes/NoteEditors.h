@@ -22,8 +22,6 @@ class NoteCardEditor : public QObject {
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
     Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
     Q_PROPERTY(QString noteId READ noteIdText NOTIFY noteIdChanged)
-    // Whether the note goes on past what the card holds.
-    Q_PROPERTY(bool isShortened READ isShortened NOTIFY bodyChanged)
 
 public:
     static constexpr qsizetype shownLimit = 8192;
@@ -38,6 +36,7 @@ public:
     // The user typed: schedules the edit of the note shown (or the selected one).
     void setBody(const QString& body);
     QString noteIdText() const;
+    // Whether the note goes on past what the card holds.
     bool isShortened() const { return m_synced.hasAfter(); }
     // What the card's text stands for: the start shown followed by the rest kept aside.
     QString wholeBody() const;
