@@ -48,6 +48,7 @@ TEST(NotesPreview, RowAndCardHoldABoundedStartOfTheNote)
     const QString huge = QString(5 * 1024 * 1024, QLatin1Char('a'));
     const QString families = QLatin1Char('x') + repeated(family, 2000);
     const QString accents = QLatin1Char('x') + repeated(QStringLiteral("e\u0301"), 5000);
+    const QString markedLetter = QLatin1Char('e') + QString(limit + 10, QChar(0x0301)) + QStringLiteral("next");
     const std::vector<PreviewCase> cases {
         { "empty", {}, "No content", 0 },
         { "one line", "Milk and eggs", "Milk and eggs", 13 },
@@ -58,6 +59,9 @@ TEST(NotesPreview, RowAndCardHoldABoundedStartOfTheNote)
         { "joined emoji", families, QLatin1Char('x') + repeated(family, 119) + ellipsis, 1 + 8 * 1023 },
         // 8192 falls between a letter and its accent: the card stops before the letter.
         { "combining accents", accents, QLatin1Char('x') + repeated(QStringLiteral("e\u0301"), 119) + ellipsis, limit - 1 },
+        // One letter under more marks than the card holds: the card shows it whole rather than
+        // nothing; the row, which reads a shorter window, only says that text follows.
+        { "a first character past the limit", markedLetter, ellipsis, limit + 11 },
     };
 
     for (const PreviewCase& c : cases) {

@@ -58,7 +58,14 @@ QStringView head(QStringView text, qsizetype limit)
     if (finder.isAtBoundary())
         return window;
     const qsizetype before = finder.toPreviousBoundary();
-    return window.left(before > 0 ? before : 0);
+    if (before > 0)
+        return window.left(before);
+    // One character longer than the limit (a letter under thousands of marks): it is shown
+    // whole, so an editor of parts always moves on.
+    QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text.toString());
+    whole.setPosition(int(limit));
+    const qsizetype after = whole.toNextBoundary();
+    return after > 0 ? text.left(after) : text;
 }
 
 QString trimmed(const QString& text)
