@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +304,38 @@ TEST_F(NotesStoreTest, LegacyQuickNoteMigration)
     home.defaults().setValue(DefaultsNotesStore::legacyKey, "old text");
     EXPECT_EQ(make()->count(), 3);
     EXPECT_TRUE(home.defaults().contains(DefaultsNotesStore::legacyKey));
+}
+
+TEST_F(NotesStoreTest, ALongListIsEncodedOffTheGuiThreadAndNeverLandsOverALaterSave)
+{
+    auto store = make();
+    const QString longBody(DefaultsNotesStore::backgroundEncodingAbove + 1, QLatin1Char('x'));
+    const QUuid big = store->addNote("Big", longBody);
+    EXPECT_TRUE(store->isEncoding());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->isEncoding(); }, 10000));
+    ASSERT_EQ(storedNotes().size(), 1);
+    EXPECT_EQ(storedNotes().at(0)["body"].toString(), longBody);
+
+    // An edit still being encoded when the note is deleted (a small list, stored at once).
+    store->updateNote(big, std::nullopt, longBody + "y");
+    ASSERT_TRUE(store->isEncoding());
+    store->deleteNote(big);
+    EXPECT_TRUE(storedNotes().isEmpty());
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(storedNotes().isEmpty()) << "the older encode brought the deleted note back";
+
+    // The quit path and the store's end store an encode still on its way.
+    const QUuid again = store->addNote("Big", longBody);
+    ASSERT_TRUE(store->isEncoding());
+    store->finishSaving();
+    EXPECT_FALSE(store->isEncoding());
+    ASSERT_EQ(storedNotes().size(), 1);
+    EXPECT_EQ(storedNotes().at(0)["body"].toString(), longBody);
+    store->updateNote(again, std::nullopt, longBody + "z");
+    store.reset();
+    ASSERT_EQ(storedNotes().size(), 1);
+    EXPECT_EQ(storedNotes().at(0)["body"].toString(), longBody + "z");
 }
 
 TEST(NotesText, TitleHintsAndSnippets)

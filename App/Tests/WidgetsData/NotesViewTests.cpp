@@ -3,8 +3,10 @@
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteEditors.h"
 #include "WidgetsPanel/Store/WidgetStore.h"
 
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -70,6 +72,18 @@ protected:
         QTest::mouseClick(&window, Qt::LeftButton, {}, editor->mapToScene(QPointF(editor->width() - 4, end.center().y())).toPoint());
         editor->setProperty("cursorPosition", editor->property("length"));
     }
+    // Clicks into an editor's first line (a long text's end lies far below the view), then
+    // puts the cursor at the end, so typing goes after the text.
+    void clickIntoStartThenEnd(QQuickItem* editor)
+    {
+        editor->setProperty("cursorPosition", 0);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, editor->mapToScene(QPointF(10, 5)).toPoint());
+        editor->setProperty("cursorPosition", editor->property("length"));
+    }
+    void click(QQuickItem* target)
+    {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
     void typeKeys(const char* text)
     {
         for (const char* key = text; *key; ++key)
@@ -130,4 +144,58 @@ TEST_F(NotesViewsSideBySide, ThePanelsSavedBodyReachesTheCardThatTypedNothing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
     EXPECT_EQ(stored().body, "Milk and eggs");
     EXPECT_EQ(item("noteEditor")->property("text").toString(), "Milk and eggs");
+}
+
+TEST_F(NotesViewsSideBySide, AHugeNoteOpensInBothEditorsAndTypedKeysAreSavedInPlace)
+{
+    QString huge;
+    for (int line = 0; huge.size() < 5 * 1024 * 1024; ++line)
+        huge += QStringLiteral("line %1 of a long pasted log\n").arg(line);
+    note = store->addNote("Log", huge);
+    QQuickItem* cardEditor = item("noteEditor");
+    QQuickItem* body = item("noteBodyField");
+    ASSERT_TRUE(cardEditor && body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("length").toInt() > 0; }, 10000));
+
+    // Each editor holds a bounded start of the note, cut after a whole line.
+    const int cardShows = cardEditor->property("length").toInt();
+    ASSERT_GT(cardShows, 0);
+    EXPECT_LE(cardShows, NoteCardEditor::shownLimit);
+    EXPECT_EQ(cardEditor->property("text").toString(), huge.left(cardShows));
+    EXPECT_TRUE(cardEditor->property("text").toString().endsWith('\n'));
+    const int partShows = body->property("length").toInt();
+    EXPECT_LE(partShows, NotesPanelEditor::partLimit);
+    EXPECT_EQ(body->property("text").toString(), huge.left(partShows));
+    ASSERT_TRUE(item("notePartText"));
+    EXPECT_TRUE(item("notePartText")->property("text").toString().endsWith(QLocale().toString(huge.size())));
+
+    // A key typed at the end of the card's text lands there, and the rest of the note stays.
+    clickIntoStartThenEnd(cardEditor);
+    typeKeys("X");
+    EXPECT_EQ(cardEditor->property("length").toInt(), cardShows + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    const QString afterCard = huge.left(cardShows) + "X" + huge.mid(cardShows);
+    ASSERT_EQ(stored().body.size(), afterCard.size());
+    EXPECT_TRUE(stored().body == afterCard);
+    EXPECT_TRUE(body->property("text").toString().startsWith(huge.left(cardShows) + "X")) << "the detail follows";
+
+    // The detail's next part, typed into at its end: the key lands between the parts.
+    const int firstPart = body->property("length").toInt();
+    click(item("noteNextPart"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("text").toString() != afterCard.left(firstPart); }, 10000));
+    const QString second = body->property("text").toString();
+    EXPECT_TRUE(afterCard.mid(firstPart).startsWith(second));
+    EXPECT_TRUE(item("notePartText")->property("text").toString().startsWith(QLocale().toString(firstPart + 1)));
+    clickIntoStartThenEnd(body);
+    typeKeys("Y");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    const qsizetype secondEnd = firstPart + second.size();
+    const QString afterPanel = afterCard.left(secondEnd) + "Y" + afterCard.mid(secondEnd);
+    ASSERT_EQ(stored().body.size(), afterPanel.size());
+    EXPECT_TRUE(stored().body == afterPanel);
+
+    // Back to the first part, which shows the card's key.
+    click(item("notePreviousPart"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("text").toString() == afterPanel.left(firstPart); }, 10000));
+    EXPECT_TRUE(item("notePartText")->property("text").toString().startsWith(QStringLiteral("1")));
 }

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -21,11 +23,28 @@ const QLoggingCategory& notesLog()
     return Log::category(QStringLiteral("Notes"));
 }
 
+// The body stays out: the views read it through their editors, and a note of megabytes would
+// be copied into every row.
+QString encodedNotes(const QList<NoteItem>& notes)
+{
+    auto array = OrderedJson::array();
+    for (const NoteItem& note : notes)
+        array.append(note.json());
+    return QString::fromUtf8(array.toJson());
+}
+
+qsizetype textSize(const QList<NoteItem>& notes)
+{
+    qsizetype size = 0;
+    for (const NoteItem& note : notes)
+        size += note.title.size() + note.body.size();
+    return size;
+}
+
 QVariantMap noteMap(const NoteItem& note)
 {
     return {{QStringLiteral("id"), NoteItem::idText(note.id)},
             {QStringLiteral("title"), note.title},
-            {QStringLiteral("body"), note.body},
             {QStringLiteral("displayTitle"), note.displayTitle()},
             {QStringLiteral("snippet"), note.snippet()},
             {QStringLiteral("updatedAt"), note.updatedAt.secondsSinceReferenceDate}};
@@ -52,6 +71,34 @@ DefaultsNotesStore::DefaultsNotesStore(UserDefaults& defaults, const Clock& cloc
     m_autoSave.setSingleShot(true);
     m_autoSave.setInterval(saveDelay);
     connect(&m_autoSave, &QTimer::timeout, this, &DefaultsNotesStore::flushPendingSave);
+    connect(&m_encoding, &QFutureWatcher<QString>::finished, this, &DefaultsNotesStore::storeEncoded);
+}
+
+DefaultsNotesStore::~DefaultsNotesStore()
+{
+    finishSaving();
+}
+
+bool DefaultsNotesStore::isEncoding() const
+{
+    return !m_encodingSuperseded;
+}
+
+void DefaultsNotesStore::finishSaving()
+{
+    if (m_encodingSuperseded)
+        return;
+    m_encoding.waitForFinished();
+    storeEncoded();
+}
+
+void DefaultsNotesStore::storeEncoded()
+{
+    // The watcher reports only its latest future; a finish after a later synchronous save or
+    // after finishSaving() stored it finds it superseded.
+    if (std::exchange(m_encodingSuperseded, true))
+        return;
+    m_defaults.setValue(notesKey, m_encoding.result());
 }
 
 std::optional<NoteItem> DefaultsNotesStore::selectedNote() const
@@ -304,10 +351,15 @@ void DefaultsNotesStore::sortNewestFirst()
 
 void DefaultsNotesStore::persist()
 {
-    auto array = OrderedJson::array();
-    for (const NoteItem& note : m_notes)
-        array.append(note.json());
-    m_defaults.setValue(notesKey, QString::fromUtf8(array.toJson()));
+    if (textSize(m_notes) <= backgroundEncodingAbove) {
+        m_encodingSuperseded = true;
+        m_defaults.setValue(notesKey, encodedNotes(m_notes));
+        return;
+    }
+    // The list is shared with the encoder, not copied; the next change detaches it here. Only
+    // the latest encode is stored, so encodes may finish in any order.
+    m_encodingSuperseded = false;
+    m_encoding.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [notes = m_notes] { return encodedNotes(notes); }));
 }
 
 QString DefaultsNotesStore::addEmptyNote()

@@ -3,6 +3,8 @@
 #include "WidgetsPanel/Notes/NoteItem.h"
 #include "WidgetsPanel/Store/WidgetProviders.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QList>
 #include <QTimer>
 #include <QUuid>
@@ -16,10 +18,12 @@ class UserDefaults;
 
 // The notes widget's model: the notes, newest change first, in the user defaults
 // ("widgetsPanel.notes", compact JSON text), the selected note ("widgetsPanel.notes.selectedId")
-// and one pending edit that is saved once typing pauses. Main thread only.
+// and one pending edit that is saved once typing pauses. Main thread only. A list holding
+// more than `backgroundEncodingAbove` code units of text is encoded off the GUI thread and
+// stored when done; a later save supersedes one still being encoded.
 class DefaultsNotesStore final : public NotesStore {
     Q_OBJECT
-    // For the views: one map per note {id, title, body, displayTitle, snippet}.
+    // For the views: one map per note {id, title, displayTitle, snippet, updatedAt}.
     Q_PROPERTY(QVariantList notes READ noteMaps NOTIFY notesChanged)
     Q_PROPERTY(int count READ count NOTIFY notesChanged)
     // The selected note's id ("" for none) and its map (empty for none).
@@ -31,9 +35,12 @@ public:
     static inline const QString selectionKey = QStringLiteral("widgetsPanel.notes.selectedId");
     static inline const QString legacyKey = QStringLiteral("widgetsPanel.quickNote");
     static constexpr std::chrono::milliseconds defaultSaveDelay{800};
+    static constexpr qsizetype backgroundEncodingAbove = 256 * 1024;
 
     DefaultsNotesStore(UserDefaults& defaults, const Clock& clock,
                        std::chrono::milliseconds saveDelay = defaultSaveDelay, QObject* parent = nullptr);
+    // Stores a save still being encoded.
+    ~DefaultsNotesStore() override;
 
     const QList<NoteItem>& notes() const { return m_notes; }
     std::optional<QUuid> selectedNoteId() const { return m_selectedNoteId; }
@@ -48,8 +55,12 @@ public:
     // for another note, or from another view (`origin`), is saved first, so neither view's
     // typing replaces what the other has not saved yet.
     void scheduleUpdate(const QUuid& id, const QString& title, const QString& body, const QString& origin = {});
-    // Saves the pending edit now.
+    // Saves the pending edit now (a long list may still be encoded when this returns).
     void flushPendingSave() override;
+    // Waits for a save being encoded and stores it.
+    void finishSaving() override;
+    // Whether a save is being encoded off the GUI thread.
+    bool isEncoding() const;
     // Saves the pending edit now when it is not `origin`'s edit of note `id`.
     void flushPendingEditUnlessFrom(const QUuid& id, const QString& origin);
     // Applies a change now; an absent field stays. Saves only when something changed.
@@ -94,6 +105,7 @@ private:
     void setSelectedNoteId(const std::optional<QUuid>& id);
     void sortNewestFirst();
     void persist();
+    void storeEncoded();
     void migrateLegacyQuickNoteIfNeeded();
     void setAside(const QString& stored, const QString& why);
 
@@ -103,6 +115,9 @@ private:
     std::optional<QUuid> m_selectedNoteId;
     std::optional<PendingEdit> m_pendingEdit;
     QTimer m_autoSave;
+    // The save being encoded off the GUI thread, and whether a later save superseded it.
+    QFutureWatcher<QString> m_encoding;
+    bool m_encodingSuperseded = true;
     bool m_loaded = false;
 };
 

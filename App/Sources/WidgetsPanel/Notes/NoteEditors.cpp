@@ -1,6 +1,10 @@
 #include "WidgetsPanel/Notes/NoteEditors.h"
 
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteItem.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -76,15 +80,20 @@ void NoteCardEditor::setBody(const QString& body)
     // The other view's unsaved title goes in first, so the title read below is current.
     m_store->flushPendingEditUnlessFrom(*id, origin);
     const auto selected = m_store->selectedNote();
-    m_store->scheduleUpdate(*id, selected ? selected->title : QString(), body, origin);
+    m_store->scheduleUpdate(*id, selected ? selected->title : QString(), wholeBody(), origin);
+}
+
+QString NoteCardEditor::wholeBody() const
+{
+    return m_synced.joined(m_body);
 }
 
 void NoteCardEditor::showBody(const QString& body)
 {
-    m_syncedBody = body;
-    if (body == m_body)
+    m_synced = NoteTextPart(body, 0, shownLimit);
+    if (m_synced.shown() == m_body)
         return;
-    m_body = body;
+    m_body = m_synced.shown();
     emit bodyChanged();
 }
 
@@ -109,8 +118,12 @@ void NoteCardEditor::followSelectedNote()
     if (!m_store)
         return;
     const auto selected = m_store->selectedNote();
-    if (selected && m_noteId == selected->id && followStoredField(m_body, m_syncedBody, selected->body))
-        emit bodyChanged();
+    if (!selected || m_noteId != selected->id)
+        return;
+    if (m_body == m_synced.shown())
+        showBody(selected->body);
+    else if (m_synced.joinsTo(m_body, selected->body))
+        m_synced = m_synced.withShown(m_body); // what was typed here is saved: the new baseline
 }
 
 void NoteCardEditor::flushEditing()
@@ -120,7 +133,7 @@ void NoteCardEditor::flushEditing()
     const auto id = target();
     m_store->flushPendingSave();
     if (id)
-        m_store->updateNote(*id, std::nullopt, m_body);
+        m_store->updateNote(*id, std::nullopt, wholeBody());
 }
 
 void NoteCardEditor::addNote()
@@ -178,6 +191,8 @@ void NotesPanelEditor::setBody(const QString& body)
         return;
     m_body = body;
     emit bodyChanged();
+    if (isInParts())
+        emit partChanged(); // the shown part's end moves with the typing
     schedule();
 }
 
@@ -192,22 +207,63 @@ void NotesPanelEditor::schedule()
     m_store->flushPendingEditUnlessFrom(selected->id, origin);
     const auto current = m_store->selectedNote();
     const QString title = m_title != m_syncedTitle ? m_title : current->title;
-    const QString body = m_body != m_syncedBody ? m_body : current->body;
+    const QString body = m_body != m_synced.shown() ? wholeBody() : current->body;
     m_store->scheduleUpdate(selected->id, title, body, origin);
 }
 
 void NotesPanelEditor::fill(const QString& title, const QString& body)
 {
     m_syncedTitle = title;
-    m_syncedBody = body;
     if (title != m_title) {
         m_title = title;
         emit titleChanged();
     }
-    if (body != m_body) {
-        m_body = body;
+    m_previousStarts.clear();
+    showPart(body, 0);
+}
+
+void NotesPanelEditor::showPart(const QString& body, qsizetype start)
+{
+    m_synced = NoteTextPart(body, start, partLimit);
+    if (m_synced.start() == 0)
+        m_previousStarts.clear();
+    if (m_synced.shown() != m_body) {
+        m_body = m_synced.shown();
         emit bodyChanged();
     }
+    emit partChanged();
+}
+
+QString NotesPanelEditor::partText() const
+{
+    if (m_synced.isWhole())
+        return {};
+    const QLocale locale;
+    //: Where the shown part of a long note lies: first and last character, of how many.
+    return QCoreApplication::translate("Notes", "%1–%2 of %3")
+        .arg(locale.toString(m_synced.start() + 1), locale.toString(m_synced.start() + m_body.size()),
+             locale.toString(m_synced.total() - m_synced.shown().size() + m_body.size()));
+}
+
+void NotesPanelEditor::showPreviousPart()
+{
+    if (!m_store || m_previousStarts.isEmpty())
+        return;
+    flushEditing();
+    const auto selected = m_store->selectedNote();
+    showPart(selected ? selected->body : QString(), m_previousStarts.takeLast());
+}
+
+void NotesPanelEditor::showNextPart()
+{
+    if (!m_store || !m_synced.hasAfter())
+        return;
+    flushEditing();
+    const auto selected = m_store->selectedNote();
+    if (!selected)
+        return;
+    m_previousStarts.append(m_synced.start());
+    showPart(selected->body, m_synced.start() + m_body.size());
 }
 
 void NotesPanelEditor::syncEditingFromSelection()
@@ -231,8 +287,11 @@ void NotesPanelEditor::followSelectedNote()
         return;
     if (followStoredField(m_title, m_syncedTitle, selected->title))
         emit titleChanged();
-    if (followStoredField(m_body, m_syncedBody, selected->body))
-        emit bodyChanged();
+    // The body follows in the part shown: the same start, cut anew from the stored text.
+    if (m_body == m_synced.shown())
+        showPart(selected->body, m_synced.start());
+    else if (m_synced.joinsTo(m_body, selected->body))
+        m_synced = m_synced.withShown(m_body);
 }
 
 void NotesPanelEditor::flushEditing()
@@ -244,11 +303,11 @@ void NotesPanelEditor::flushEditing()
     if (!selected)
         return;
     const std::optional<QString> title = m_title != m_syncedTitle ? std::optional<QString>(m_title) : std::nullopt;
-    const std::optional<QString> body = m_body != m_syncedBody ? std::optional<QString>(m_body) : std::nullopt;
+    const std::optional<QString> body = m_body != m_synced.shown() ? std::optional<QString>(wholeBody()) : std::nullopt;
     m_store->updateNote(selected->id, title, body);
     // What is saved is now the fields' baseline.
     m_syncedTitle = m_title;
-    m_syncedBody = m_body;
+    m_synced = m_synced.withShown(m_body);
 }
 
 void NotesPanelEditor::addNote()

@@ -5,19 +5,67 @@
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
+namespace {
+
+// How much of a text's start is read to find `count` characters: room for long clusters
+// (flags, joined emoji, a few marks) on every one of them.
+qsizetype windowForCharacters(int count)
+{
+    return qsizetype(count) * 32 + 256;
+}
+
+// `start` cut after `count` characters with "…"; `start` whole when it has no more and
+// nothing follows it (`more` false). When more follows, the window's own end may fall inside
+// a character, so the cut is at most at the last boundary before it.
+QString cutAtCharacters(const QString& start, bool more, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, start);
+    int seen = 0;
+    qsizetype last = 0;
+    while (finder.toNextBoundary() != -1) {
+        const qsizetype at = finder.position();
+        if (more && at == start.size())
+            break;
+        last = at;
+        if (++seen == count)
+            return at < start.size() || more ? start.left(at) + QChar(0x2026) : start;
+    }
+    return more ? start.left(last) + QChar(0x2026) : start;
+}
+
+}
+
 namespace NoteText {
 
-QString truncated(const QString& text, int count)
+QString truncated(QStringView text, int count)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int seen = 0;
-    while (finder.toNextBoundary() != -1) {
-        if (++seen == count) {
-            const qsizetype end = finder.position();
-            return end < text.size() ? text.left(end) + QChar(0x2026) : text;
-        }
-    }
-    return text;
+    const qsizetype window = windowForCharacters(count);
+    return cutAtCharacters(text.left(window).toString(), text.size() > window, count);
+}
+
+QStringView head(QStringView text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    const QStringView window = text.left(limit);
+    const qsizetype lineEnd = window.lastIndexOf(QLatin1Char('\n'));
+    if (lineEnd >= limit / 2)
+        return window.left(lineEnd + 1);
+    // The boundary finder sees one code unit past the window, so a boundary at the window's
+    // end is a real one.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.left(limit + 1).toString());
+    finder.setPosition(int(limit));
+    if (finder.isAtBoundary())
+        return window;
+    const qsizetype before = finder.toPreviousBoundary();
+    if (before > 0)
+        return window.left(before);
+    // One character longer than the limit (a letter under thousands of marks): it is shown
+    // whole, so an editor of parts always moves on.
+    QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text.toString());
+    whole.setPosition(int(limit));
+    const qsizetype after = whole.toNextBoundary();
+    return after > 0 ? text.left(after) : text;
 }
 
 QString trimmed(const QString& text)
@@ -36,12 +84,15 @@ QString NoteItem::displayTitle() const
 
 QString NoteItem::snippet() const
 {
-    const QString text = NoteText::trimmed(body);
+    // QStringView::trimmed knows the same white space and line ends as QString::trimmed.
+    const QStringView text = QStringView(body).trimmed();
     if (text.isEmpty())
         return QCoreApplication::translate("Notes", "No content");
-    QString line = text;
+    constexpr int shown = 120;
+    const qsizetype window = windowForCharacters(shown);
+    QString line = text.left(window).toString();
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return NoteText::truncated(line, 120);
+    return cutAtCharacters(line, text.size() > window, shown);
 }
 
 QString NoteItem::idText(const QUuid& id)

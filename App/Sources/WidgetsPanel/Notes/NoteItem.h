@@ -5,6 +5,7 @@
 #include "Json/OrderedJson.h"
 
 #include <QString>
+#include <QStringView>
 #include <QUuid>
 
 // One note of the notes widget; the list is kept newest `updatedAt` first.
@@ -20,7 +21,7 @@ struct NoteItem {
     // The trimmed title, or "Untitled".
     QString displayTitle() const;
     // The sidebar's one-line preview: the trimmed body with line feeds as spaces, cut at 120
-    // characters with "…"; "No content" when nothing is left.
+    // characters with "…"; "No content" when nothing is left. Reads only the start of the body.
     QString snippet() const;
 
     // {"id","title","body","createdAt","updatedAt"}, dates as seconds since 2001.
@@ -33,8 +34,16 @@ struct NoteItem {
 namespace NoteText {
 
 // The first `count` user-perceived characters of `text` followed by "…", or `text` itself
-// when it has no more than `count`.
-QString truncated(const QString& text, int count);
+// when it has no more than `count`. Only a window of the text's start is read, so a note of
+// megabytes costs what a short one does; a start of pathological length (thousands of marks
+// on one character) is cut earlier, at the last whole character of that window.
+QString truncated(QStringView text, int count);
+// The start of `text` an editor shows when the whole would take long to lay out: `text`
+// itself up to `limit` code units; otherwise at most `limit` code units ending after a line
+// end when one falls in the window's second half, else at a character boundary. Never cuts
+// a character (a surrogate pair, a base and its marks) in two, nor returns nothing of a text
+// that has something: a first character longer than `limit` is returned whole.
+QStringView head(QStringView text, qsizetype limit);
 // Trimmed of white space and line ends at both ends.
 QString trimmed(const QString& text);
 

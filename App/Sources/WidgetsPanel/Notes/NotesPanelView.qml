@@ -23,6 +23,36 @@ Item {
 
     NotesPanelEditor { id: editorModel }
 
+    // An arrow to the part before or after the shown part of a long note.
+    component PartStep: Item {
+        id: step
+        property bool forward
+        readonly property bool available: forward ? editorModel.hasNextPart : editorModel.hasPreviousPart
+        objectName: forward ? "noteNextPart" : "notePreviousPart"
+        width: 20
+        height: 20
+        opacity: available ? 1 : 0.35
+        Accessible.role: Accessible.Button
+        Accessible.name: forward ? qsTr("Next Part") : qsTr("Previous Part")
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.08)
+        }
+        SymbolImage {
+            anchors.centerIn: parent
+            width: 9
+            height: 9
+            name: step.forward ? "chevron.right" : "chevron.left"
+            color: KestovanColor.metaLabel(panel.colorScheme)
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: step.available
+            onClicked: step.forward ? editorModel.showNextPart() : editorModel.showPreviousPart()
+        }
+    }
+
     function addNote() {
         editorModel.addNote()
         focusTitle.restart()
@@ -323,6 +353,7 @@ Item {
                 Item {
                     width: parent.width
                     height: parent.height - titleField.implicitHeight - parent.spacing
+                            - (partBar.visible ? partBar.height + parent.spacing : 0)
                     Flickable {
                         id: bodyFlick
                         anchors.fill: parent
@@ -357,6 +388,27 @@ Item {
                         font.pixelSize: 13
                         colorScheme: panel.colorScheme
                     }
+                }
+                // A long note is edited one part at a time: where the part lies, and arrows
+                // to the parts before and after it.
+                Row {
+                    id: partBar
+                    objectName: "notePartBar"
+                    visible: editorModel.isInParts
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: 20
+                    spacing: 8
+                    PartStep { forward: false }
+                    MetaText {
+                        id: partLabel
+                        objectName: "notePartText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: editorModel.partText
+                        font.pixelSize: 11
+                        font.weight: Font.Medium
+                        colorScheme: panel.colorScheme
+                    }
+                    PartStep { forward: true }
                 }
             }
         }

@@ -135,6 +135,9 @@ public:
     virtual void load() = 0;
     // Writes a pending edit now instead of after the 0.8 s autosave pause.
     virtual void flushPendingSave() = 0;
+    // Returns once every change is in the user defaults (a long list is encoded off the GUI
+    // thread and may still be on its way).
+    virtual void finishSaving() {}
 protected:
     using QObject::QObject;
 };

@@ -232,8 +232,10 @@ void WidgetStore::applicationWillTerminate()
     m_providers.screenTime->stop();
     m_providers.nowPlaying->stop();
     endKeepAwake();
-    // An edit still in its autosave pause would be lost with the process.
+    // An edit still in its autosave pause, or a save still being encoded, would be lost with
+    // the process.
     m_providers.notes->flushPendingSave();
+    m_providers.notes->finishSaving();
 }
 
 void WidgetStore::setPointerOverSidewaysScroller(bool over)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// A note's text as an editor holds it when the whole would take long to lay out: one part of
+// at most `limit` code units, cut after a line end or at a character boundary
+// (NoteText::head), and the text before and after it, kept aside. An edit of the part gives
+// the whole text back with `joined`.
+class NoteTextPart {
+public:
+    NoteTextPart() = default;
+    // The part of `text` from `start` (from the start when `start` lies past the end).
+    NoteTextPart(const QString& text, qsizetype start, qsizetype limit);
+
+    const QString& shown() const { return m_shown; }
+    qsizetype start() const { return m_before.size(); }
+    qsizetype end() const { return m_before.size() + m_shown.size(); }
+    qsizetype total() const { return m_before.size() + m_shown.size() + m_after.size(); }
+    bool isWhole() const { return m_before.isEmpty() && m_after.isEmpty(); }
+    bool hasBefore() const { return !m_before.isEmpty(); }
+    bool hasAfter() const { return !m_after.isEmpty(); }
+    // This part's surroundings with `shown` as the part: the baseline once an edit is saved.
+    NoteTextPart withShown(const QString& shown) const;
+    // The whole text with `shown` in the place of this part.
+    QString joined(const QString& shown) const;
+    // Whether `text` is this part's whole text with `shown` in its place (cheap when the
+    // lengths differ).
+    bool joinsTo(const QString& shown, const QString& text) const;
+
+private:
+    QString m_before;
+    QString m_shown;
+    QString m_after;
+};

@@ -1,0 +1,324 @@
+// The widgets panel offscreen on the software renderer with the notes card first and one
+// 5 MB note selected among three small ones. The huge note comes in two shapes: 0 = lines of
+// about 80 characters (pasted text), 1 = one single line (the worst case for text layout).
+// "PanelOpening" makes the controller (window, store, root view) and slides the panel open
+// until the first frame after it settled; "Keystroke" types one character at the end of the
+// card's editor and waits for the frame that shows it; "SaveAfterTyping" is what the save
+// of that edit costs the GUI thread. "DetailOpening" opens the notes detail beside the open
+// panel until its editor holds the note and its window drew it; "DetailKeystroke" types into
+// that editor.
+
+#include "Clock/Clock.h"
+#include "Defaults/UserDefaults.h"
+#include "EventMonitors/GlobalEventMonitor.h"
+#include "Panel/WindowFrameAnimator.h"
+#include "RunBenchmarks.h"
+#include "Screens/Screens.h"
+#include "WidgetsPanel/Chrome/DetailPanelModel.h"
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Panel/DetailPanelController.h"
+#include "WidgetsPanel/Panel/WidgetsPanelController.h"
+#include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
+#include "WidgetsPanel/Store/WidgetLayout.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr qsizetype hugeNoteCharacters = 5 * 1024 * 1024;
+
+QString hugeNoteText(bool singleLine)
+{
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog; pack my box with five dozen jugs");
+    QString text;
+    text.reserve(hugeNoteCharacters + line.size() + 1);
+    while (text.size() < hugeNoteCharacters) {
+        text += line;
+        text += singleLine ? QLatin1Char(' ') : QLatin1Char('\n');
+    }
+    text.truncate(hugeNoteCharacters);
+    return text;
+}
+
+QJsonObject storedNote(const QString& title, const QString& body, double updatedAt)
+{
+    return { { QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() },
+             { QStringLiteral("title"), title },
+             { QStringLiteral("body"), body },
+             { QStringLiteral("createdAt"), updatedAt },
+             { QStringLiteral("updatedAt"), updatedAt } };
+}
+
+struct Surroundings {
+    explicit Surroundings(bool singleLine)
+    {
+        // The huge note is the newest, so it is the one selected and shown on the card.
+        const QJsonArray notes { storedNote(QStringLiteral("Log"), hugeNoteText(singleLine), 800'000'000),
+                                 storedNote(QStringLiteral("Groceries"), QStringLiteral("Milk\nBread"), 700'000'000),
+                                 storedNote(QStringLiteral("Ideas"), QStringLiteral("A shorter way home"), 600'000'000),
+                                 storedNote({}, QStringLiteral("Call Anna"), 500'000'000) };
+        defaults.setValue(DefaultsNotesStore::notesKey,
+                          QString::fromUtf8(QJsonDocument(notes).toJson(QJsonDocument::Compact)));
+        defaults.setValue(WidgetLayout::key, QStringList { QStringLiteral("note"), QStringLiteral("weather"),
+                                                           QStringLiteral("batteries"), QStringLiteral("system") });
+    }
+
+    QTemporaryDir home;
+    UserDefaults defaults { home.filePath(QStringLiteral("defaults.json")) };
+    WidgetsPanelSettings settings { defaults };
+    ScriptedScreens screens { { ScriptedScreens::screen(QStringLiteral("laptop"), QRectF(0, 0, 1440, 900), 25) } };
+    ScriptedEventMonitor events;
+
+    std::unique_ptr<WidgetsPanelController> make()
+    {
+        UserDefaults& stored = defaults;
+        return std::make_unique<WidgetsPanelController>(WidgetsPanelEnvironment {
+            defaults, settings, screens, events, displayTickers(), [&stored] {
+                WidgetProviders providers = WidgetProviders::pending();
+                providers.notes = std::make_unique<DefaultsNotesStore>(stored, Clock::system());
+                return providers;
+            } });
+    }
+};
+
+// Runs the event loop until `done` or 60 s.
+template<typename Condition>
+void runUntil(Condition done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Runs the event loop until the window has drawn a frame after this call.
+void waitForFrame(QQuickWindow& window)
+{
+    bool drawn = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+    window.update();
+    runUntil([&] { return drawn; });
+    QObject::disconnect(connection);
+}
+
+void open(WidgetsPanelController& controller, Surroundings& s)
+{
+    controller.prepare(s.screens.mainScreen());
+    controller.settle(true, 0);
+    runUntil([&] { return !controller.animator().isAnimating() && controller.isWindowVisible(); });
+    waitForFrame(controller.panel());
+}
+
+void close(WidgetsPanelController& controller)
+{
+    controller.settle(false, 0);
+    runUntil([&] { return !controller.animator().isAnimating() && !controller.isWindowVisible(); });
+}
+
+QQuickItem* itemNamed(QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+// An editor of `window` named `name`, once it is made, shown and filled.
+QQuickItem* shownEditor(QQuickWindow& window, const QString& name)
+{
+    QQuickItem* editor = nullptr;
+    runUntil([&] {
+        editor = itemNamed(window.contentItem(), name);
+        return editor && editor->isVisible() && editor->property("length").toInt() > 0;
+    });
+    return editor && editor->property("length").toInt() > 0 ? editor : nullptr;
+}
+
+QQuickItem* cardEditor(WidgetsPanelController& controller)
+{
+    return shownEditor(controller.panel(), QStringLiteral("noteEditor"));
+}
+
+// Opens the notes detail beside the open panel and returns its body editor once drawn.
+QQuickItem* openDetail(WidgetsPanelController& controller)
+{
+    controller.widgets().detailPanel()->toggle(QStringLiteral("note"));
+    QQuickWindow& window = controller.detailPanel().window();
+    QQuickItem* editor = shownEditor(window, QStringLiteral("noteBodyField"));
+    waitForFrame(window);
+    return editor;
+}
+
+void PanelOpening(benchmark::State& state)
+{
+    Surroundings s(state.range(0) == 1);
+    for (auto _ : state) {
+        auto controller = s.make();
+        open(*controller, s);
+        state.PauseTiming();
+        if (!cardEditor(*controller)) {
+            state.SkipWithError("the notes card's editor is not shown");
+            break;
+        }
+        close(*controller);
+        controller.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PanelOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Clicks into an editor's first line, as the user does before typing: its window takes the
+// keyboard and the editor the focus.
+void clickInto(QQuickWindow& window, QQuickItem& editor)
+{
+    if (!window.isActive()) {
+        window.requestActivate();
+        runUntil([&] { return window.isActive(); });
+    }
+    editor.setProperty("cursorPosition", 0); // scrolls the editor's start into view
+    QCoreApplication::processEvents();
+    const QPointF at = editor.mapToScene(QPointF(20, 5));
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+}
+
+// Types one character at the end of an editor's text.
+void typeAtEnd(QQuickWindow& window, QQuickItem& editor)
+{
+    editor.setProperty("cursorPosition", editor.property("length"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+void Keystroke(benchmark::State& state)
+{
+    Surroundings s(state.range(0) == 1);
+    auto controller = s.make();
+    open(*controller, s);
+    QQuickItem* editor = cardEditor(*controller);
+    if (!editor) {
+        state.SkipWithError("the notes card's editor is not shown");
+        return;
+    }
+    auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+    clickInto(controller->panel(), *editor);
+    for (auto _ : state) {
+        const int before = editor->property("length").toInt();
+        typeAtEnd(controller->panel(), *editor);
+        waitForFrame(controller->panel());
+        state.PauseTiming();
+        if (editor->property("length").toInt() != before + 1) {
+            state.SkipWithError("the key did not land in the editor");
+            break;
+        }
+        notes.flushPendingSave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void SaveAfterTyping(benchmark::State& state)
+{
+    Surroundings s(state.range(0) == 1);
+    auto controller = s.make();
+    open(*controller, s);
+    QQuickItem* editor = cardEditor(*controller);
+    if (!editor) {
+        state.SkipWithError("the notes card's editor is not shown");
+        return;
+    }
+    auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+    clickInto(controller->panel(), *editor);
+    for (auto _ : state) {
+        state.PauseTiming();
+        typeAtEnd(controller->panel(), *editor);
+        waitForFrame(controller->panel());
+        state.ResumeTiming();
+        notes.flushPendingSave();
+        waitForFrame(controller->panel());
+    }
+}
+BENCHMARK(SaveAfterTyping)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+
+void DetailOpening(benchmark::State& state)
+{
+    Surroundings s(state.range(0) == 1);
+    auto controller = s.make();
+    open(*controller, s);
+    for (auto _ : state) {
+        QQuickItem* editor = openDetail(*controller);
+        state.PauseTiming();
+        if (!editor) {
+            state.SkipWithError("the notes detail's editor is not shown");
+            break;
+        }
+        controller->widgets().detailPanel()->close();
+        runUntil([&] { return !controller->detailPanel().window().isVisible(); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DetailOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void DetailKeystroke(benchmark::State& state)
+{
+    Surroundings s(state.range(0) == 1);
+    auto controller = s.make();
+    open(*controller, s);
+    QQuickItem* editor = openDetail(*controller);
+    if (!editor) {
+        state.SkipWithError("the notes detail's editor is not shown");
+        return;
+    }
+    QQuickWindow& window = controller->detailPanel().window();
+    auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+    // The detail takes input once it is mostly revealed.
+    runUntil([&] { return editor->isEnabled(); });
+    clickInto(window, *editor);
+    for (auto _ : state) {
+        const int before = editor->property("length").toInt();
+        typeAtEnd(window, *editor);
+        waitForFrame(window);
+        state.PauseTiming();
+        if (editor->property("length").toInt() != before + 1) {
+            state.SkipWithError("the key did not land in the editor");
+            break;
+        }
+        notes.flushPendingSave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DetailKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication app(argc, argv);
+    return runBenchmarks(argc, argv);
+}
