@@ -1530,6 +1530,11 @@
         <source>No content</source>
         <translation>Aucun contenu</translation>
     </message>
+    <message>
+        <source>%1–%2 of %3</source>
+        <extracomment>Where the shown part of a long note lies: first and last character, of how many.</extracomment>
+        <translation>%1–%2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanelView</name>
@@ -1568,6 +1573,14 @@
     <message>
         <source>Start writing…</source>
         <translation>Commencez à écrire…</translation>
+    </message>
+    <message>
+        <source>Next Part</source>
+        <translation>Partie suivante</translation>
+    </message>
+    <message>
+        <source>Previous Part</source>
+        <translation>Partie précédente</translation>
     </message>
 </context>
 <context>

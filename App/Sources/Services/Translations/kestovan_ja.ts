@@ -1528,6 +1528,11 @@
         <source>No content</source>
         <translation>内容なし</translation>
     </message>
+    <message>
+        <source>%1–%2 of %3</source>
+        <extracomment>Where the shown part of a long note lies: first and last character, of how many.</extracomment>
+        <translation>%3 中 %1–%2</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanelView</name>
@@ -1566,6 +1571,14 @@
     <message>
         <source>Start writing…</source>
         <translation>書き始めましょう…</translation>
+    </message>
+    <message>
+        <source>Next Part</source>
+        <translation>次の部分</translation>
+    </message>
+    <message>
+        <source>Previous Part</source>
+        <translation>前の部分</translation>
     </message>
 </context>
 <context>

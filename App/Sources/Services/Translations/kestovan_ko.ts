@@ -1528,6 +1528,11 @@
         <source>No content</source>
         <translation>내용 없음</translation>
     </message>
+    <message>
+        <source>%1–%2 of %3</source>
+        <extracomment>Where the shown part of a long note lies: first and last character, of how many.</extracomment>
+        <translation>%3 중 %1–%2</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanelView</name>
@@ -1566,6 +1571,14 @@
     <message>
         <source>Start writing…</source>
         <translation>작성 시작…</translation>
+    </message>
+    <message>
+        <source>Next Part</source>
+        <translation>다음 부분</translation>
+    </message>
+    <message>
+        <source>Previous Part</source>
+        <translation>이전 부분</translation>
     </message>
 </context>
 <context>

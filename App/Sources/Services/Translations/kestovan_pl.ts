@@ -1532,6 +1532,11 @@
         <source>No content</source>
         <translation>Brak treści</translation>
     </message>
+    <message>
+        <source>%1–%2 of %3</source>
+        <extracomment>Where the shown part of a long note lies: first and last character, of how many.</extracomment>
+        <translation>%1–%2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanelView</name>
@@ -1570,6 +1575,14 @@
     <message>
         <source>Start writing…</source>
         <translation>Zacznij pisać…</translation>
+    </message>
+    <message>
+        <source>Next Part</source>
+        <translation>Następna część</translation>
+    </message>
+    <message>
+        <source>Previous Part</source>
+        <translation>Poprzednia część</translation>
     </message>
 </context>
 <context>

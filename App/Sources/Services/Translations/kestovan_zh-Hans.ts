@@ -1528,6 +1528,11 @@
         <source>No content</source>
         <translation>无内容</translation>
     </message>
+    <message>
+        <source>%1–%2 of %3</source>
+        <extracomment>Where the shown part of a long note lies: first and last character, of how many.</extracomment>
+        <translation>第 %1–%2 个，共 %3 个</translation>
+    </message>
 </context>
 <context>
     <name>NotesPanelView</name>
@@ -1566,6 +1571,14 @@
     <message>
         <source>Start writing…</source>
         <translation>开始书写…</translation>
+    </message>
+    <message>
+        <source>Next Part</source>
+        <translation>下一部分</translation>
+    </message>
+    <message>
+        <source>Previous Part</source>
+        <translation>上一部分</translation>
     </message>
 </context>
 <context>
