@@ -825,7 +825,11 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
         icalproperty* endProperty = icalcomponent_get_first_property(series, ICAL_DTEND_PROPERTY);
         const QByteArray startValue = timeText(*newOverride->written);
         const EventBase base = eventBase(series, m_source, addresses);
-        const QList<int> own = text.propertyLines(component);
+        // Looked up once, not per line: an event of many thousand attendees took seconds.
+        const QList<int> ownLines = text.propertyLines(component);
+        const QSet<int> own(ownLines.begin(), ownLines.end());
+        const int firstStart = text.firstProperty(component, "DTSTART");
+        const int firstEnd = text.firstProperty(component, "DTEND");
         const QByteArray& lineEnd = text.lineEnd();
         QByteArray copy;
         for (int i = text.components()[component].beginLine; i <= text.components()[component].endLine; ++i) {
@@ -834,13 +838,13 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
                 const QByteArray name = IcsLine::name(line.text);
                 if (name == "RRULE" || name == "RDATE" || name == "EXDATE" || name == "EXRULE" || name == "RECURRENCE-ID")
                     continue;
-                if (name == "DTSTART" && i == text.firstProperty(component, "DTSTART")) {
+                if (name == "DTSTART" && i == firstStart) {
                     const QByteArray start = IcsLine::withValue(line.text, startValue);
                     copy += IcsLine::folded(start, lineEnd);
                     copy += IcsLine::folded(IcsLine::withName(start, "RECURRENCE-ID"), lineEnd);
                     continue;
                 }
-                if (name == "DTEND" && endProperty && i == text.firstProperty(component, "DTEND")) {
+                if (name == "DTEND" && endProperty && i == firstEnd) {
                     const QByteArray end = occurrenceEndText(series, startProperty, endProperty, *newOverride->written,
                                                              newOverride->start, base.length);
                     copy += IcsLine::folded(IcsLine::withValue(line.text, end), lineEnd);
