@@ -1,5 +1,10 @@
 #include "WidgetsPanel/Music/Lyrics/LRCParser.h"
 
+#include <QDirIterator>
+#include <QFile>
+
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +43,8 @@ TEST(LRCParserTest, TimeTagsBecomeSortedLines)
         {"[01:1e1]ten past\r\n[1:05]sixty-five", {{65, "sixty-five"}, {70, "ten past"}}},
         {"[00: 05]spaced\n[00:05 ]spaced", {}},
         {"[ar:Someone][00:02]after metadata", {{2, "after metadata"}}},
+        // Times before the start or beyond any length are no times.
+        {"[1:-250]back\n[-1:05]before\n[1e308:00]forever\n[00:1e309]past\n[+00:01]one", {{1, "one"}}},
     };
     for (const Case& c : cases)
         expectLines(LRCParser::syncedLines(QString::fromUtf8(c.text)), c.lines, c.text);
@@ -53,6 +60,7 @@ TEST(LRCParserTest, LyricSitesFormsAreReadAsTheirAuthorsMeantThem)
         {"offset behind", "[offset:-250]\n[00:05.00]Five", {{5.25, "Five"}}},
         {"offset before the start", "[offset:+800]\n[00:00.50]Early", {{0, "Early"}}},
         {"offset not a number", "[offset:soon]\n[00:05.00]Five", {{5, "Five"}}},
+        {"offset beyond any number", "[offset:-" + QString(400, u'9') + "]\n[00:05.00]Five", {{5, "Five"}}},
         {"byte-order mark", bom + "[00:01.00]First\n[00:02.00]Second", {{1, "First"}, {2, "Second"}}},
         {"byte-order mark and CRLF", bom + "[00:01.00]First\r\n[00:02.00]Second\r\n", {{1, "First"}, {2, "Second"}}},
         {"word times", "[00:05.00]<00:05.00>Hello <00:05.60>wide <00:06.10>world<00:06.80>",
@@ -104,4 +112,27 @@ TEST(LRCParserTest, KeysIgnoreSurroundingSpaceAndRoundTheLength)
     EXPECT_EQ(LyricsKey::of("Song", "A", "B", 179.49).duration, 179);
     EXPECT_NE(LyricsKey::of("Song", "A", "B", 180), LyricsKey::of("Song", "A", "C", 180));
     EXPECT_EQ(LyricsKey::of("Song", "", "", 1e300).duration, 0);
+}
+
+// Every text the lyrics fuzzer once found breaking the parser (LyricsFuzzRegressions/) reads
+// as lines numbered in order, sorted by times a track reaches.
+TEST(LRCParserTest, TextsThatOnceBrokeTheParserGiveTimesOfTheTrack)
+{
+    QDirIterator files(QStringLiteral(KESTOVAN_LYRICS_FUZZ_REGRESSIONS), QDir::Files);
+    int count = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<LyricsLine> lines = LRCParser::syncedLines(QString::fromUtf8(file.readAll()));
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            SCOPED_TRACE(file.fileName().toStdString() + " line " + std::to_string(index));
+            EXPECT_EQ(lines[index].id, index);
+            EXPECT_TRUE(std::isfinite(lines[index].timestamp) && lines[index].timestamp >= 0) << lines[index].timestamp;
+            if (index > 0) {
+                EXPECT_GE(lines[index].timestamp, lines[index - 1].timestamp);
+            }
+        }
+        ++count;
+    }
+    EXPECT_GT(count, 0) << "the regression inputs are next to this file";
 }

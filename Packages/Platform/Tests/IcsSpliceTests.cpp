@@ -91,3 +91,24 @@ TEST(IcsText, FindsComponentsAndSplicesOnlyTheirLines)
     EXPECT_FALSE(unclosed.isClosed(unclosed.componentsWithUid("VEVENT", QStringLiteral("x")).first()));
     EXPECT_EQ(unclosed.lineEnd(), "\n");
 }
+
+TEST(IcsText, TellsWhetherItsBeginAndEndLinesPairUp)
+{
+    // libical closes the innermost open component at any END, so only where each END names
+    // it do both read the same nesting.
+    const struct {
+        const char* text;
+        bool wellNested;
+    } cases[] = {
+        {"BEGIN:VCALENDAR\nBEGIN:VTODO\nBEGIN:VALARM\nEND:VALARM\nEND:VTODO\nEND:VCALENDAR\n", true},
+        {"begin:vcalendar\r\nEND:VCALENDAR \r\n", true},
+        {"", true},
+        {"BEGIN:VCALENDAR\nBEGIN:VTODO\nBDGIN:VALARM\nEND:VALARM\nEND:VTODO\nEND:VCALENDAR\n", false}, // stray END
+        {"BEGIN:VCALENDAR\nBEGIN:VTODO\nBEGIN:VALARM\nEND:VTODO\nEND:VCALENDAR\n", false},             // END of an outer one
+        {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:x\nEND:VCALENDAR\n", false},
+        {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nEND:VEVENT\n", false}, // never closed
+        {"END:VCALENDAR\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IcsText(c.text).isWellNested(), c.wellNested) << c.text;
+}

@@ -559,16 +559,42 @@ int userAttendeeLine(const IcsText& text, int component, const QSet<QString>& ad
     return -1;
 }
 
-// Whether the user has answered this component's invitation.
-bool hasAnswered(icalcomponent* component, const QSet<QString>& addresses)
+// The user's answer to this component's invitation, as libical reads it; none when the
+// user is no attendee.
+std::optional<ParticipantStatus> userAnswer(icalcomponent* component, const QSet<QString>& addresses)
 {
     for (icalproperty* attendee = icalcomponent_get_first_property(component, ICAL_ATTENDEE_PROPERTY); attendee;
          attendee = icalcomponent_get_next_property(component, ICAL_ATTENDEE_PROPERTY)) {
         const CalendarParticipant user = participant(attendee, addresses);
         if (user.isCurrentUser)
-            return user.status != ParticipantStatus::pending && user.status != ParticipantStatus::unknown;
+            return user.status;
     }
-    return false;
+    return std::nullopt;
+}
+
+// Whether the user has answered this component's invitation.
+bool hasAnswered(icalcomponent* component, const QSet<QString>& addresses)
+{
+    const auto answer = userAnswer(component, addresses);
+    return answer && *answer != ParticipantStatus::pending && *answer != ParticipantStatus::unknown;
+}
+
+// The components of `kind` with this UID, overrides too, in file order.
+QList<icalcomponent*> componentsWithUid(icalcomponent* root, icalcomponent_kind kind, const QString& uid)
+{
+    const QByteArray wanted = uid.toUtf8();
+    QList<icalcomponent*> found;
+    for (icalcomponent* component : components(root, kind)) {
+        const char* componentUid = icalcomponent_get_uid(component);
+        if (componentUid && wanted == componentUid)
+            found.append(component);
+    }
+    return found;
+}
+
+std::optional<Date> dueDateOf(const CalendarReminder& reminder)
+{
+    return reminder.dueDateComponents ? reminder.dueDateComponents->date() : std::nullopt;
 }
 
 // An occurrence's end, written in the form of the series' DTEND: the series' length in
@@ -729,19 +755,15 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
 {
     const QSet<QString>& addresses = userAddresses(configured);
     const IcsText text(m_text);
-    QList<icalcomponent*> parsed;
-    const QByteArray wanted = uid.toUtf8();
-    for (icalcomponent* component : components(m_root, ICAL_VEVENT_COMPONENT)) {
-        const char* componentUid = icalcomponent_get_uid(component);
-        if (componentUid && wanted == componentUid)
-            parsed.append(component);
-    }
+    const QList<icalcomponent*> parsed = componentsWithUid(m_root, ICAL_VEVENT_COMPONENT, uid);
     const QList<int> written = text.componentsWithUid("VEVENT", uid);
     if (parsed.isEmpty()) {
         error = QStringLiteral("The event is no longer in its calendar.");
         return false;
     }
-    if (written.size() != parsed.size()) {
+    // Where the file's BEGIN and END lines do not pair up, libical may place a line in
+    // another component than the text does, and a spliced line could land elsewhere.
+    if (written.size() != parsed.size() || !text.isWellNested()) {
         error = QStringLiteral("The calendar file could not be read well enough to change the event, so it was left unchanged.");
         return false;
     }
@@ -803,7 +825,11 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
         icalproperty* endProperty = icalcomponent_get_first_property(series, ICAL_DTEND_PROPERTY);
         const QByteArray startValue = timeText(*newOverride->written);
         const EventBase base = eventBase(series, m_source, addresses);
-        const QList<int> own = text.propertyLines(component);
+        // Looked up once, not per line: an event of many thousand attendees took seconds.
+        const QList<int> ownLines = text.propertyLines(component);
+        const QSet<int> own(ownLines.begin(), ownLines.end());
+        const int firstStart = text.firstProperty(component, "DTSTART");
+        const int firstEnd = text.firstProperty(component, "DTEND");
         const QByteArray& lineEnd = text.lineEnd();
         QByteArray copy;
         for (int i = text.components()[component].beginLine; i <= text.components()[component].endLine; ++i) {
@@ -812,13 +838,13 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
                 const QByteArray name = IcsLine::name(line.text);
                 if (name == "RRULE" || name == "RDATE" || name == "EXDATE" || name == "EXRULE" || name == "RECURRENCE-ID")
                     continue;
-                if (name == "DTSTART" && i == text.firstProperty(component, "DTSTART")) {
+                if (name == "DTSTART" && i == firstStart) {
                     const QByteArray start = IcsLine::withValue(line.text, startValue);
                     copy += IcsLine::folded(start, lineEnd);
                     copy += IcsLine::folded(IcsLine::withName(start, "RECURRENCE-ID"), lineEnd);
                     continue;
                 }
-                if (name == "DTEND" && endProperty && i == text.firstProperty(component, "DTEND")) {
+                if (name == "DTEND" && endProperty && i == firstEnd) {
                     const QByteArray end = occurrenceEndText(series, startProperty, endProperty, *newOverride->written,
                                                              newOverride->start, base.length);
                     copy += IcsLine::folded(IcsLine::withValue(line.text, end), lineEnd);
@@ -836,15 +862,31 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
         }
         splice.insert(text.end(component), copy);
     }
-    return readEdited(splice.result(), error);
+    // The answer as libical reads it back: in the answered component, or in the new override
+    // right after the series.
+    const qsizetype answeredIndex = newOverride ? target + 1 : target;
+    const auto shows = [&](const IcsCalendarFile& edited) {
+        const QList<icalcomponent*> same = componentsWithUid(edited.m_root, ICAL_VEVENT_COMPONENT, uid);
+        return answeredIndex < same.size() && userAnswer(same[answeredIndex], addresses) == status;
+    };
+    return readEdited(splice.result(), shows, QStringLiteral("The event has lines this program cannot read, so it was left unchanged."), error);
 }
 
-bool IcsCalendarFile::readEdited(const QByteArray& text, QString& error)
+bool IcsCalendarFile::readEdited(const QByteArray& text, const std::function<bool(const IcsCalendarFile&)>& shows,
+                                 const QString& unreadable, QString& error)
 {
-    if (read(text, m_fallbackTitle))
-        return true;
-    error = QStringLiteral("The changed calendar could not be read back, so the file was left unchanged.");
-    return false;
+    // libical may read a changed line otherwise than it was written (a parameter list it
+    // stops reading early, say); an edit that does not read back as made is not kept.
+    const auto edited = parse(text, m_fallbackTitle);
+    if (!edited) {
+        error = QStringLiteral("The changed calendar could not be read back, so the file was left unchanged.");
+        return false;
+    }
+    if (!shows(*edited)) {
+        error = unreadable;
+        return false;
+    }
+    return read(text, m_fallbackTitle);
 }
 
 bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, QString& error)
@@ -855,17 +897,11 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
         return false;
     }
     const IcsText text(m_text);
-    QList<icalcomponent*> parsed;
-    const QByteArray wanted = reminder.id.toUtf8();
-    for (icalcomponent* component : components(m_root, ICAL_VTODO_COMPONENT)) {
-        const char* componentUid = icalcomponent_get_uid(component);
-        if (componentUid && wanted == componentUid)
-            parsed.append(component);
-    }
+    const QList<icalcomponent*> parsed = componentsWithUid(m_root, ICAL_VTODO_COMPONENT, reminder.id);
     const QList<int> written = text.componentsWithUid("VTODO", reminder.id);
     const QList<icalcomponent*> storedAlarms = components(todo, ICAL_VALARM_COMPONENT);
     const int component = written.size() == parsed.size() ? written[parsed.indexOf(todo)] : -1;
-    if (component < 0 || !text.isClosed(component) || text.children(component, "VALARM").size() != storedAlarms.size()
+    if (component < 0 || !text.isWellNested() || text.children(component, "VALARM").size() != storedAlarms.size()
         || damageIn(todo) > 0) {
         error = QStringLiteral("The reminder has lines this program cannot read, so it was left unchanged.");
         return false;
@@ -953,13 +989,17 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
             kept.insert(alarm.storeIndex);
     }
     const QList<int> alarmComponents = text.children(component, "VALARM");
+    qsizetype alarmCount = 0;
     for (int i = 0; i < alarmComponents.size(); ++i) {
         if (!kept.contains(i))
             splice.removeComponent(alarmComponents[i]);
+        else
+            ++alarmCount;
     }
     for (const ReminderAlarm& alarm : reminder.alarms) {
         if (alarm.storeIndex >= 0 || !alarm.absoluteDate)
             continue;
+        ++alarmCount;
         icalcomponent* addedAlarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
         icalcomponent_add_property(addedAlarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
         icaltriggertype trigger{};
@@ -979,5 +1019,12 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
     }
     if (splice.isEmpty())
         return true;
-    return readEdited(splice.result(), error);
+    const auto shows = [&](const IcsCalendarFile& edited) {
+        icalcomponent* saved = firstMaster(edited.m_root, ICAL_VTODO_COMPONENT, reminder.id);
+        if (!saved)
+            return false;
+        const CalendarReminder after = reminderOf(saved, edited.m_source);
+        return after.isCompleted == reminder.isCompleted && dueDateOf(after) == dueDateOf(reminder) && after.alarms.size() == alarmCount;
+    };
+    return readEdited(splice.result(), shows, QStringLiteral("The reminder has lines this program cannot read, so it was left unchanged."), error);
 }

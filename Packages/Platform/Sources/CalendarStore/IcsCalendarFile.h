@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct icalcomponent_impl;
@@ -63,7 +64,10 @@ public:
 private:
     IcsCalendarFile() = default;
     bool read(const QByteArray& text, const QString& fallbackTitle);
-    bool readEdited(const QByteArray& text, QString& error);
+    // Takes the edited text when it reads back and `shows` finds the edit in it; else sets
+    // `error` (to `unreadable` when the edit does not show) and keeps the text as it was.
+    bool readEdited(const QByteArray& text, const std::function<bool(const IcsCalendarFile&)>& shows, const QString& unreadable,
+                    QString& error);
     const QSet<QString>& userAddresses(const QSet<QString>& configured) const;
 
     QByteArray m_text;

@@ -110,6 +110,8 @@ IcsText::IcsText(QByteArray text)
         }
         if (name == "END") {
             const QByteArray kind = IcsLine::value(text).trimmed().toUpper();
+            if (open.isEmpty() || m_components[open.last()].kind != kind)
+                m_wellNested = false;
             // An END that closes an outer component closes the ones left open inside it.
             for (qsizetype depth = open.size() - 1; depth >= 0; --depth) {
                 if (m_components[open[depth]].kind != kind)
@@ -123,6 +125,8 @@ IcsText::IcsText(QByteArray text)
         }
         m_componentOfLine[i] = open.isEmpty() ? -1 : open.last();
     }
+    if (!open.isEmpty())
+        m_wellNested = false;
 }
 
 qsizetype IcsText::begin(int component) const

@@ -36,6 +36,9 @@ public:
     qsizetype begin(int component) const;
     qsizetype end(int component) const;
     bool isClosed(int component) const;
+    // Whether every END closes the innermost open component and every component is closed:
+    // the nesting libical reads (an END there closes whatever is innermost) is then this one.
+    bool isWellNested() const { return m_wellNested; }
     // The lines of the component's own properties (not of its children), in order.
     QList<int> propertyLines(int component) const;
     // Its first own property line of that name, or -1.
@@ -53,6 +56,7 @@ private:
     QList<Line> m_lines;
     QList<Component> m_components;
     QList<int> m_componentOfLine; // the innermost component a line stands in (-1 outside)
+    bool m_wellNested = true;
 };
 
 // One unfolded content line ("NAME;PARAM=value:VALUE") taken apart and put together again.

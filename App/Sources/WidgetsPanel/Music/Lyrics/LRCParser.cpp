@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,7 +40,12 @@ std::optional<double> tagMoment(const QString& tag)
     const auto seconds = decimal(QString(pieces[1]).replace(QLatin1Char(','), QLatin1Char('.')));
     if (!minutes || !seconds)
         return std::nullopt;
-    return *minutes * 60 + *seconds;
+    // A time before the track's start or beyond any length ("[1:-250]", "[1e307:00]") is
+    // no time a line can be sung at, nor one to seek to.
+    const double moment = *minutes * 60 + *seconds;
+    if (*minutes < 0 || *seconds < 0 || !std::isfinite(moment))
+        return std::nullopt;
+    return moment;
 }
 
 // "[offset:+500]": milliseconds by which every line comes earlier (later when negative).
@@ -50,7 +56,11 @@ std::optional<double> offsetSeconds(const QString& tag)
     const QRegularExpressionMatch match = offset.match(tag);
     if (!match.hasMatch())
         return std::nullopt;
-    return match.captured(1).toDouble() / 1000;
+    // Hundreds of digits read as an infinite offset, which would move every line out of time.
+    const double milliseconds = match.captured(1).toDouble();
+    if (!std::isfinite(milliseconds))
+        return std::nullopt;
+    return milliseconds / 1000;
 }
 
 // Word times inside a line ("<00:05.60>"), which only time the words within it.
@@ -79,20 +89,23 @@ QList<LyricsLine> syncedLines(const QString& text)
     QList<LyricsLine> lines;
     double earlier = 0;
     for (const QString& raw : text.split(newlines)) {
-        QString rest = trimmedOfSpaces(withoutByteOrderMark(raw));
+        const QString line = trimmedOfSpaces(withoutByteOrderMark(raw));
+        // A view that moves past each tag: copying the rest of a line per tag took time
+        // growing with the square of a line of many tags.
+        QStringView rest(line);
         QList<double> moments;
         while (rest.startsWith(QLatin1Char('['))) {
             const qsizetype close = rest.indexOf(QLatin1Char(']'));
             if (close < 0)
                 break;
-            const QString tag = rest.mid(1, close - 1);
-            rest = rest.mid(close + 1);
+            const QString tag = rest.sliced(1, close - 1).toString();
+            rest = rest.sliced(close + 1);
             if (const auto moment = tagMoment(tag))
                 moments.append(*moment);
             else if (const auto offset = offsetSeconds(tag))
                 earlier = *offset;
         }
-        const QString words = trimmedOfSpaces(withoutWordTimes(rest));
+        const QString words = trimmedOfSpaces(withoutWordTimes(rest.toString()));
         for (const double moment : std::as_const(moments))
             lines.append({0, moment, words});
     }
