@@ -750,6 +750,28 @@ TEST(IcsCalendarStore, CompletingAndSnoozingATaskExportChangeOnlyThoseLines)
     EXPECT_EQ(reread[0].alarms[0].absoluteDate, utc(2026, 3, 21, 8));
 }
 
+TEST(IcsCalendarStore, SnoozingIntoAZoneTheFileLacksAddsItsDefinitionOnceUnderTheDueDatesName)
+{
+    const QByteArray task = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Kestovan tests//EN\nBEGIN:VTODO\nUID:plumber\n"
+                            "DTSTAMP:20260101T000000Z\nSUMMARY:Call the plumber\nDUE;VALUE=DATE:20260320\nEND:VTODO\nEND:VCALENDAR\n";
+    ExportFixture fixture(QStringLiteral("Tasks.ics"), task);
+    IcsCalendarStore store(fixture.folder);
+    const FixedClock clock(utc(2026, 3, 16, 12));
+    store.setClock(clock);
+    for (int hour : {9, 15}) {
+        CalendarReminder reminder = await(store.incompleteReminders()).first();
+        reminder.dueDateComponents = DueDateComponents{2026, 3, 21, hour, 0, QStringLiteral("America/New_York")};
+        ASSERT_TRUE(await(store.saveReminder(reminder)).succeeded);
+    }
+    const QByteArray written = fixture.read(QStringLiteral("Tasks.ics"));
+    EXPECT_EQ(written.count("BEGIN:VTIMEZONE"), 1) << "the second snooze finds the zone the first added";
+    EXPECT_TRUE(written.contains("\nTZID:America/New_York\n")) << written.constData();
+    EXPECT_TRUE(written.contains("DUE;TZID=America/New_York:20260321T150000\n"));
+    const auto reread = await(store.incompleteReminders());
+    ASSERT_EQ(reread.size(), 1);
+    EXPECT_EQ(reread[0].dueDateComponents, (DueDateComponents{2026, 3, 21, 15, 0, QStringLiteral("America/New_York")}));
+}
+
 namespace {
 
 // A weekly series the user accepted, one occurrence declined on its own, one moved.

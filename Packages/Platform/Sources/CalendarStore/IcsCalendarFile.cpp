@@ -964,10 +964,17 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
                     icaltimezone* builtin = icalcomponent_get_timezone(m_root, tzid.constData())
                         ? nullptr
                         : icaltimezone_get_builtin_timezone(tzid.constData());
-                    icalcomponent* definition = builtin ? icaltimezone_get_component(builtin) : nullptr;
+                    // libical names its built-in zones with a prefix of its own; the definition
+                    // carries the name the DUE line uses, so readers match the two (and the next
+                    // snooze finds it instead of adding another).
+                    icalcomponent* definition = builtin ? icalcomponent_new_clone(icaltimezone_get_component(builtin)) : nullptr;
+                    if (icalproperty* name = definition ? icalcomponent_get_first_property(definition, ICAL_TZID_PROPERTY) : nullptr)
+                        icalproperty_set_tzid(name, tzid.constData());
                     const int calendar = text.calendar();
                     if (definition && calendar >= 0 && !text.components()[calendar].children.isEmpty())
                         splice.insert(text.begin(text.components()[calendar].children.first()), componentText(definition, text.lineEnd()));
+                    if (definition)
+                        icalcomponent_free(definition);
                 }
             }
             const QByteArray line = propertyLine(property);
