@@ -404,6 +404,11 @@ Item {
     ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("snooze-in1Hour")); }));
     EXPECT_EQ(snippet.find(QStringLiteral("snooze-thisEvening")), nullptr) << "at 17:45 there is no \"This evening\"";
     EXPECT_TRUE(snippet.shows(QStringLiteral("snooze-custom")));
+    for (const char* name : {"snooze-in1Hour", "snooze-tomorrowMorning", "snooze-nextWeek"}) {
+        const QQuickItem* option = snippet.find(QLatin1String(name));
+        ASSERT_NE(option, nullptr) << name;
+        EXPECT_GE(option->width(), option->implicitWidth()) << name << ": its title and time side by side, not over each other";
+    }
 
     ASSERT_TRUE(snippet.click(QStringLiteral("snooze-custom")));
     ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("customSnoozePicker")); }));

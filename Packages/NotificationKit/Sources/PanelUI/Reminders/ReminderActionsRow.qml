@@ -176,17 +176,28 @@ Item {
     Component {
         id: optionList
         Column {
+            id: optionColumn
             objectName: "snoozeOptions"
-            width: 240
             padding: 6
             spacing: 2
             readonly property var options: row.reminder.snoozeOptions()
+            // As wide as the widest row needs (a long title beside a long time), 240 at least.
+            readonly property real rowWidth: {
+                let widest = 228
+                for (let i = 0; i < optionRows.count; ++i) {
+                    const option = optionRows.itemAt(i)
+                    if (option)
+                        widest = Math.max(widest, option.implicitWidth)
+                }
+                return Math.ceil(widest)
+            }
             Repeater {
+                id: optionRows
                 model: parent.options
                 SnoozeOptionButton {
                     required property var modelData
                     objectName: "snooze-" + modelData.option
-                    width: 228
+                    width: optionColumn.rowWidth
                     colorScheme: row.colorScheme
                     title: modelData.title
                     detail: modelData.detail
@@ -197,7 +208,7 @@ Item {
                 }
             }
             Item {
-                width: 228
+                width: optionColumn.rowWidth
                 height: 7
                 Rectangle {
                     y: 3
@@ -208,7 +219,7 @@ Item {
             }
             SnoozeOptionButton {
                 objectName: "snooze-custom"
-                width: 228
+                width: optionColumn.rowWidth
                 colorScheme: row.colorScheme
                 title: qsTr("Custom\u2026")
                 onClicked: row.openCustomPicker()
