@@ -92,6 +92,7 @@ auto handOff(const QFuture<T>& future, QObject* context, OnResult&& onResult, On
     auto* watcher = new QFutureWatcher<T>(context);
     auto deliver = [watcher, context, promise, onResult = std::forward<OnResult>(onResult),
                     onCanceled = std::forward<OnCanceled>(onCanceled)]() mutable {
+                         (void)context; // used only when the result is itself a future
                          watcher->deleteLater();
                          if (!HandOff::hasValue<T>(watcher->future())) {
                              std::invoke(onCanceled);
