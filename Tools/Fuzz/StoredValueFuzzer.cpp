@@ -243,5 +243,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     removeKeptAside();
+    // What the readers posted (deferred deletions, queued signals) runs as the program's
+    // event loop would run it, instead of piling up over the inputs.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
