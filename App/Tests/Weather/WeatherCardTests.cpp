@@ -71,10 +71,10 @@ TEST_F(WeatherCardTest, AProblemWithoutAReadingOffersItsWayOut)
     EXPECT_EQ(text("weatherProblemButton"), "Retry");
     EXPECT_EQ(item("weatherChooseCity"), nullptr) << "no Choose a City when the city was not found";
 
-    // Network failure: Retry and Choose a City; choosing opens the page with the city field.
+    // A broken answer: Retry and Choose a City; choosing opens the page with the city field.
     server.enqueue("/v1/search", StubHttpServer::Answer::cut());
     ASSERT_TRUE(click("weatherProblemButton"));
-    ASSERT_TRUE(Waiting::until([&] { return text("weatherProblemMessage") == "No internet connection."; }));
+    ASSERT_TRUE(Waiting::until([&] { return text("weatherProblemMessage") == QString::fromUtf8("Weather couldn\u2019t be loaded."); }));
     ASSERT_TRUE(click("weatherChooseCity"));
     EXPECT_EQ(detail(), "weather");
     EXPECT_TRUE(weather.cityEditingRequested());

@@ -97,7 +97,7 @@ TEST_F(WeatherPanelTest, ANewerFailureShowsAsABannerOverTheReading)
     ASSERT_TRUE(settled());
     server.enqueue("/v1/forecast", StubHttpServer::Answer::cut());
     weather.refresh();
-    ASSERT_TRUE(Waiting::until([&] { return text("weatherBannerMessage") == "No internet connection."; }));
+    ASSERT_TRUE(Waiting::until([&] { return text("weatherBannerMessage") == QString::fromUtf8("Weather couldn\u2019t be loaded."); }));
     EXPECT_NE(item("weatherPanelData"), nullptr);
     server.enqueue("/v1/forecast", StubHttpServer::Answer::silent());
     ASSERT_TRUE(click("weatherBannerRetry"));

@@ -188,7 +188,8 @@ TEST_F(WeatherProviderTest, EveryFailureBecomesOneOfTheProblems)
         {"forecast not JSON", forecast, Answer::json("<html>"), Problem::failed},
         {"forecast without daily", forecast, Answer::json(R"({"timezone":"UTC","current":{"temperature_2m":1,"weather_code":0}})"), Problem::failed},
         {"forecast over 1 MiB", forecast, Answer::json(QByteArray(1100000, ' ') + lisbon), Problem::failed},
-        {"connection cut mid-body", forecast, Answer::cut(), Problem::noNetwork},
+        {"forecast cut short", forecast, Answer::cut(), Problem::failed},
+        {"geocoding cut short", search, Answer::cut(), Problem::failed},
         {"geocoding without results", search, Answer::json("{}"), Problem::cityNotFound},
         {"geocoding with an empty list", search, Answer::json(R"({"results":[]})"), Problem::cityNotFound},
         {"geocoding with a bad place", search, Answer::json(R"({"results":[{}]})"), Problem::failed},
@@ -238,13 +239,15 @@ TEST_F(WeatherProviderTest, ARefusedConnectionFailsAndAStalledOneTimesOut)
 
 TEST_F(WeatherProviderTest, ANetworkFailureKeepsTheOldReadingAndTheNextOpeningRetries)
 {
-    auto& weather = make();
+    WeatherLimits limits;
+    limits.transferTimeoutMs = 1500;
+    auto& weather = make(limits);
     weather.start();
     ASSERT_TRUE(settled());
     const WeatherData good = *weather.weather();
     const QByteArray snapshot = *defaults.dataValue(ForecastWeatherProvider::snapshotKey);
     clock.advance(700);
-    server.enqueue(forecast, Answer::cut());
+    server.enqueue(forecast, Answer::silent());
     weather.refreshIfStale();
     ASSERT_TRUE(settled());
     EXPECT_EQ(weather.problem(), Problem::noNetwork);
@@ -368,6 +371,37 @@ TEST(WeatherProblem, FailuresMapToProblems)
         EXPECT_EQ(WeatherProblems::forFailure(failure), problem) << int(failure.kind) << ' ' << failure.code;
     EXPECT_EQ(WeatherProblems::message(Problem::locationDenied), QString::fromUtf8("Kestovan can\u2019t see your location."));
     EXPECT_EQ(WeatherProblems::message(Problem::failed), QString::fromUtf8("Weather couldn\u2019t be loaded."));
+}
+
+// An answer whose connection closes before its body is whole is a broken answer, not a
+// missing network; a connection that closes before any answer is the network's failure.
+TEST(WeatherHttp, AnAnswerCutShortIsBrokenAndAConnectionClosedBeforeAnyAnswerIsTheNetwork)
+{
+    StubHttpServer server;
+    ASSERT_NE(server.start(), 0);
+    const struct {
+        const char* what;
+        Answer answer;
+        WeatherFailure failure;
+    } cases[] = {
+        {"a body shorter than its length", Answer::cut(), {WeatherFailure::Kind::undecodable, 0}},
+        {"closed before the status line", Answer::dropped(), WeatherFailure::network(QNetworkReply::RemoteHostClosedError)},
+    };
+    for (const auto& c : cases) {
+        // The network layer sends a request again when the connection closes before any
+        // answer: every attempt meets the same answer.
+        server.setDefault("/forecast", c.answer);
+        WeatherHttp http(WeatherLimits{});
+        std::optional<WeatherHttp::Result> result;
+        http.get(server.url("/forecast"), [&](WeatherHttp::Result answer) { result = std::move(answer); });
+        ASSERT_TRUE(Waiting::until([&] { return result.has_value(); })) << c.what;
+        ASSERT_TRUE(std::holds_alternative<WeatherFailure>(*result)) << c.what;
+        EXPECT_EQ(std::get<WeatherFailure>(*result), c.failure) << c.what;
+        EXPECT_EQ(WeatherProblems::message(WeatherProblems::forFailure(std::get<WeatherFailure>(*result))),
+                  c.answer.kind == Answer::Kind::cutOff ? QString::fromUtf8("Weather couldn\u2019t be loaded.")
+                                                        : QString::fromUtf8("No internet connection."))
+            << c.what;
+    }
 }
 
 // A redirect is followed only to an address the service's own must be (HTTPS, or plain HTTP

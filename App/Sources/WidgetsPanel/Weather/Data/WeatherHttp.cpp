@@ -26,10 +26,11 @@ void WeatherHttp::get(const QUrl& url, std::function<void(Result)> done)
     ServiceRedirects::guard(reply);
     m_replies.append(reply);
 
-    // Why this reply was aborted by us, when it was.
+    // Why this reply was aborted by us, when it was, and whether its body had begun.
     struct Abort {
         bool timedOut = false;
         bool oversized = false;
+        bool bodyStarted = false;
     };
     auto abort = std::make_shared<Abort>();
     auto* overall = new QTimer(reply);
@@ -40,17 +41,19 @@ void WeatherHttp::get(const QUrl& url, std::function<void(Result)> done)
     });
     overall->start(m_limits.overallTimeoutMs);
     connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply, abort](qint64 received, qint64 total) {
+        abort->bodyStarted = abort->bodyStarted || received > 0;
         if (received > m_limits.maxBodyBytes || total > m_limits.maxBodyBytes) {
             abort->oversized = true;
             reply->abort();
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, abort, done = std::move(done)] {
-        finish(reply, abort->timedOut, abort->oversized, done);
+        finish(reply, abort->timedOut, abort->oversized, abort->bodyStarted, done);
     });
 }
 
-void WeatherHttp::finish(QNetworkReply* reply, bool timedOut, bool oversized, const std::function<void(Result)>& done)
+void WeatherHttp::finish(QNetworkReply* reply, bool timedOut, bool oversized, bool bodyStarted,
+                        const std::function<void(Result)>& done)
 {
     m_replies.removeAll(reply);
     reply->deleteLater();
@@ -62,7 +65,11 @@ void WeatherHttp::finish(QNetworkReply* reply, bool timedOut, bool oversized, co
     if (ServiceRedirects::wasRefused(reply))
         return done(WeatherFailure{WeatherFailure::Kind::badResponse, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
     const QNetworkReply::NetworkError error = reply->error();
-    // Transport failures (1...199) come first: a cut answer may carry a 200 status line.
+    // The service closed the connection in the middle of its body: the answer reached us cut
+    // short (a body shorter than its length). The network worked; the answer is broken.
+    if (error == QNetworkReply::RemoteHostClosedError && bodyStarted)
+        return done(WeatherFailure{WeatherFailure::Kind::undecodable, 0});
+    // Other transport failures (1...199) come first: a time-out may follow a 200 status line.
     if (error != QNetworkReply::NoError && int(error) < 200)
         return done(WeatherFailure::network(error));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -35,7 +35,9 @@ public:
     int running() const { return int(m_replies.size()); }
 
 private:
-    void finish(QNetworkReply* reply, bool timedOut, bool oversized, const std::function<void(Result)>& done);
+    // `bodyStarted`: some of the answer's body had come when the reply ended.
+    void finish(QNetworkReply* reply, bool timedOut, bool oversized, bool bodyStarted,
+                const std::function<void(Result)>& done);
 
     WeatherLimits m_limits;
     QNetworkAccessManager m_network;

@@ -31,8 +31,9 @@ namespace WeatherProblems {
 QString message(WeatherProblem problem);
 // "needsPermission", ...: how the views tell the problems apart.
 QString name(WeatherProblem problem);
-// Location refused → locationDenied; host not found, time-outs, connections closed or cut
-// and a network that is down → noNetwork; everything else that fails a fetch → failed.
+// Location refused → locationDenied; host not found, time-outs, connections closed before
+// an answer and a network that is down → noNetwork; everything else that fails a fetch
+// (an answer cut short among them) → failed.
 WeatherProblem forFailure(const WeatherFailure& failure);
 
 }
