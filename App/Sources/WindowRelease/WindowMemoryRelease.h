@@ -14,7 +14,8 @@ class QQuickView;
 //   a second  later, if still hidden: the view's root is told `windowReleased` (its
 //             Loaders of pages and scenes go inactive), the hidden scene is synchronised
 //             and drawn once at one pixel (the software renderer's backing store shrinks and
-//             the dropped items' drawings go), garbage again, the media probe tool ends and
+//             the dropped items' drawings go), garbage again and unused compiled views,
+//             Qt's cache of drawn icons and pixmaps is emptied, the media probe tool ends and
 //             the C heap hands its free pages back.
 // Showing the window again clears `windowReleased` before its first frame, so it draws what
 // it showed before. A view opts in to the root property by declaring

@@ -11,6 +11,7 @@
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -230,4 +231,29 @@ TEST(OnboardingWindow, TheWidgetsSectionOpensOnTheCalendarItem)
     QQuickItem* title = QuickItems::named(onboarding.window().rootObject(), QStringLiteral("itemTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Calendar"));
+}
+
+// Closed, the setup window gives back what drawing it held, and its release leaves the size
+// the user gave it, shown and remembered, as it was.
+TEST(OnboardingWindow, ClosedItReleasesAndKeepsItsRememberedSize)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    onboarding.window().resize(1000, 720);
+    ASSERT_TRUE(Waiting::until([&] { return fixture.home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey) == 1000.0; }));
+    auto* release = onboarding.window().findChild<WindowMemoryRelease*>();
+    ASSERT_NE(release, nullptr);
+
+    ASSERT_TRUE(fixture.click(QStringLiteral("skipButton")));
+    ASSERT_TRUE(Waiting::until([&] { return release->releases() == 1; }));
+    EXPECT_EQ(fixture.home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey), 1000.0);
+    EXPECT_EQ(fixture.home.defaults().doubleValue(OnboardingWindowMetrics::heightDefaultsKey), 720.0);
+    EXPECT_EQ(onboarding.window().size(), QSize(1000, 720));
+
+    onboarding.showOnboarding();
+    ASSERT_TRUE(Waiting::until([&] { return onboarding.window().isExposed(); }));
+    EXPECT_EQ(onboarding.window().grabWindow().size(), QSize(1000, 720) * onboarding.window().devicePixelRatio());
+    EXPECT_TRUE(fixture.click(QStringLiteral("skipButton"))) << "the view answers as before";
 }
