@@ -3,15 +3,20 @@
 // view, detail window) and slides the panel open until the last frame; "Reopening" slides
 // an existing panel closed and open again. "IdleAfterClosing" runs the event loop for a
 // minute after the panel closed and reports the CPU time used and the resident memory:
-// nothing should tick then.
+// nothing should tick then. "FirstFrameAfterRelease" closes the panel, waits until its
+// window let go of what it held (its release a second after the hide), then times the
+// opening until the first frame is drawn. The windows use the renderer the program picks for
+// this machine (Qt Quick's software renderer without a GPU).
 
 #include "Defaults/UserDefaults.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "Panel/WindowFrameAnimator.h"
 #include "RunBenchmarks.h"
 #include "Screens/Screens.h"
+#include "System/RenderingBackend.h"
 #include "WidgetsPanel/Panel/WidgetsPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +27,7 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -88,6 +94,43 @@ void Reopening(benchmark::State& state)
 }
 BENCHMARK(Reopening)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void FirstFrameAfterRelease(benchmark::State& state)
+{
+    Surroundings s;
+    auto controller = s.make();
+    open(*controller, s);
+    WidgetsPanelWindow& window = controller->panel();
+    std::atomic<bool> drawn = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        close(*controller);
+        const int releases = window.memoryRelease().releases();
+        QElapsedTimer waited;
+        waited.start();
+        while (window.memoryRelease().releases() == releases && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (window.memoryRelease().releases() == releases) {
+            state.SkipWithError("the closed panel was never released");
+            break;
+        }
+        drawn = false;
+        state.ResumeTiming();
+        controller->prepare(s.screens.mainScreen());
+        controller->settle(true, 0);
+        while (!drawn && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        state.PauseTiming();
+        if (!drawn) {
+            state.SkipWithError("no frame after the opening");
+            break;
+        }
+        runUntilSettled(*controller);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstFrameAfterRelease)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 double cpuSeconds()
 {
     rusage usage{};
@@ -131,5 +174,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Before any window, as the program does.
+    RenderingBackend::applyForThisMachine();
     return runBenchmarks(argc, argv);
 }

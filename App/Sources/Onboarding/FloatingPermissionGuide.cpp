@@ -7,6 +7,7 @@
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Scheduler/Scheduler.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 #include "WindowServer/WindowList.h"
 #include "Workspace/Workspace.h"
 
@@ -90,8 +91,10 @@ void FloatingPermissionGuide::close(bool notify)
     m_timer.stop();
     if (m_panel) {
         m_panel->hide();
+        QQmlEngine* engine = m_panel->engine();
         // Not from inside the view's own signal.
         m_panel.release()->deleteLater();
+        WindowMemoryRelease::afterWindowGone(engine);
     }
     m_model = nullptr;
     if (!m_isShowing)

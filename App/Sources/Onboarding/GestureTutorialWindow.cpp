@@ -5,6 +5,7 @@
 #include "Defaults/UserDefaults.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -110,7 +111,9 @@ void GestureTutorialWindow::windowWillClose()
         return;
     m_defaults.setValue(completedKey, true);
     // Later: this may run inside the view's own signal. The model goes with the window.
+    QQmlEngine* engine = m_window->engine();
     m_window.release()->deleteLater();
+    WindowMemoryRelease::afterWindowGone(engine);
     m_model = nullptr;
     m_policy.windowClosed(tutorialHolder);
     std::function<void()> onFinish = std::exchange(m_onFinish, {});

@@ -10,6 +10,7 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -83,6 +84,8 @@ void PermissionsOnboardingWindow::create()
     connect(m_model, &PermissionsOnboardingModel::continued, this, &PermissionsOnboardingWindow::continueToNext);
     window.setInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model) } });
     window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/PanelUI/PermissionsOnboardingView.qml")));
+    // Kept for the process's life: closed, it gives back what drawing it held.
+    new WindowMemoryRelease(window);
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -90,6 +93,9 @@ void PermissionsOnboardingWindow::create()
     }
 
     connect(&window, &ModalOnboardingWindow::resized, this, [this](QSize newSize) {
+        // The user's resizes; a closed window's release draws it once at one pixel.
+        if (!m_window || !m_window->isVisible())
+            return;
         OnboardingWindowMetrics::persistContentSize(QSizeF(newSize), m_environment.defaults);
     });
     connect(&window, &ModalOnboardingWindow::closeRequested, this, [this] {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Panel/WindowFrameAnimator.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QQuickView>
-#include <QTimer>
 
 class Screens;
 
@@ -24,12 +24,10 @@ public:
 
     // Shows the window in front and gives it the keyboard (the panel takes Escape and replies).
     void orderFront();
-    // Hides the window and gives back what drawing it held: the scene graph's caches, the
-    // QML garbage of the cards it showed, and the heap pages their memory freed.
+    // Hides the window; its release gives back what drawing it held: the scene graph's
+    // caches, the QML garbage of the cards it showed, and the heap pages their memory freed.
     void orderOut();
-    // How long after orderOut() the window lets go of what the hide made unused meanwhile (a
-    // conversation absorbs into its card after the panel is gone), unless shown again.
-    static constexpr int releaseDelayMs = 1000;
+    WindowMemoryRelease& memoryRelease() { return m_memory; }
     // Whether a popup (a context menu, the "More" list) is open over the view.
     bool hasOpenPopup() const;
     // Closes every open popup; false when none was open.
@@ -39,11 +37,7 @@ public:
     bool popupKeepsEscape() const;
 
 private:
-    void releaseWhileHidden();
-    // Synchronises the hidden scene and draws it once, one pixel large.
-    void drawOnceAtOnePixel();
-
     Screens& m_screens;
     QRectF m_frame;
-    QTimer m_release;
+    WindowMemoryRelease m_memory;
 };

@@ -14,6 +14,23 @@ Item {
     implicitWidth: 900
     implicitHeight: 660
 
+    // Set while the window is closed and released: the shown page goes, its scroll position
+    // is kept for the next opening.
+    property bool windowReleased: false
+    property bool pageReleased: false
+    property real keptContentY: 0
+    onWindowReleasedChanged: {
+        const scroller = root.detailScroller()
+        if (windowReleased) {
+            root.keptContentY = scroller ? scroller.contentY : 0
+            root.pageReleased = true
+        } else {
+            root.pageReleased = false
+            if (scroller)
+                scroller.contentY = root.keptContentY
+        }
+    }
+
     // The standard controls on the pages (switches, pickers, steppers, sliders) in the scheme's
     // colours rather than the light system palette.
     SetupPalette { id: kit; colorScheme: root.colorScheme }
@@ -75,6 +92,7 @@ Item {
                     id: pageLoader
                     objectName: "page_" + holder.pageId
                     width: holder.width
+                    active: !root.pageReleased
                 }
                 onPageIdChanged: pageLoader.setSource(root.pageFiles[pageId], { content: root.content, colorScheme: root.colorScheme })
                 // The open page follows a change of scheme at once.
@@ -88,13 +106,21 @@ Item {
         }
     }
 
-    // A newly chosen page starts at its top.
-    function scrollDetailToTop() {
+    // The scrolling detail area of the scaffold.
+    function detailScroller() {
         for (let i = 0; i < scaffold.children.length; ++i) {
             const area = scaffold.children[i]
             if (area.objectName === "detailArea" && area.children.length > 0)
-                area.children[0].contentY = 0
+                return area.children[0]
         }
+        return null
+    }
+
+    // A newly chosen page starts at its top.
+    function scrollDetailToTop() {
+        const scroller = root.detailScroller()
+        if (scroller)
+            scroller.contentY = 0
     }
 
     Connections {

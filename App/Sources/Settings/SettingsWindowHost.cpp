@@ -9,6 +9,7 @@
 #include "Settings/SettingsModule.h"
 #include "Settings/SettingsNavigation.h"
 #include "Settings/SettingsWindowPlacement.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>
@@ -109,6 +110,9 @@ void SettingsWindowHost::createWindow()
     m_window->resize(900, 660);
     m_window->setInitialProperties({ { QStringLiteral("content"), QVariant::fromValue(m_content.get()) } });
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/Settings/SettingsView.qml")));
+    // Closed, the window keeps its sidebar and lets go of the shown page; it comes back at
+    // the same page and scroll position.
+    m_memory = new WindowMemoryRelease(*m_window);
 
     // Centred on its screen until its companion places it.
     if (const std::optional<QRectF> visible = visibleFrame()) {

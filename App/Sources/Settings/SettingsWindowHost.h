@@ -14,6 +14,7 @@ class LanguageRelaunchPrompt;
 class QPropertyAnimation;
 class QQuickView;
 class SettingsContent;
+class WindowMemoryRelease;
 
 // The settings window: made on first use and kept while closed, shown at a page, with the
 // side panel that goes with the page shown beside it (asked of the shell through
@@ -36,6 +37,8 @@ public:
     // The window, once made.
     QQuickView* window() const { return m_window.get(); }
     SettingsContent* content() const { return m_content.get(); }
+    // What the window gives back while closed, once made.
+    WindowMemoryRelease* memoryRelease() const { return m_memory; }
     LanguageRelaunchPrompt& relaunchPrompt() const { return *m_relaunchPrompt; }
     // Where the window is heading (its frame once a move ends), in Qt's screen space.
     QRectF targetFrame() const;
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<LanguageRelaunchPrompt> m_relaunchPrompt;
     std::unique_ptr<SettingsContent> m_content;
     std::unique_ptr<QQuickView> m_window;
+    WindowMemoryRelease* m_memory = nullptr; // owned by m_window
     QPointer<QPropertyAnimation> m_move;
     std::optional<int> m_targetX;
     std::optional<SettingsCompanionPanel> m_placedFor;

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Appearance/Appearance.h"
 #include "Settings/SettingsWindowPlacement.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -293,4 +294,44 @@ TEST_F(SettingsWindow, SaysAboveEveryPageWhileSettingsCannotBeSavedAndWhy)
     home.defaults().flush();
     EXPECT_TRUE(Waiting::until([&] { return !shows("saveProblemLine"); }));
     EXPECT_TRUE(QFileInfo::exists(home.defaults().filePath()));
+}
+
+// Closed, the window lets go of the shown page and keeps its sidebar; reopened, it shows the
+// same page at the same scroll position, and the page works as before.
+TEST_F(SettingsWindow, ClosedItReleasesThePageAndReopensAtTheSamePageAndPlace)
+{
+    open(SettingsPage::notifications);
+    QQuickItem* reset = find("resetToDefaultsButton");
+    ASSERT_TRUE(reset);
+    bringIntoView(reset);
+    QQuickItem* title = find("pageTitle");
+    ASSERT_TRUE(title);
+    const double titleY = title->mapToScene(QPointF(0, 0)).y();
+    const double resetY = reset->mapToScene(QPointF(0, 0)).y();
+    ASSERT_LT(titleY, 0) << "scrolled down";
+
+    QCloseEvent close;
+    QCoreApplication::sendEvent(host->window(), &close);
+    host->window()->hide();
+    ASSERT_NE(host->memoryRelease(), nullptr);
+    ASSERT_TRUE(Waiting::until([&] { return host->memoryRelease()->releases() == 1; }));
+    QQuickItem* loader = findAny("page_notifications");
+    ASSERT_TRUE(loader);
+    EXPECT_FALSE(loader->property("active").toBool());
+    EXPECT_EQ(findAny("resetToDefaultsButton"), nullptr) << "the page's items are gone";
+    EXPECT_NE(findAny("pageRow_general"), nullptr) << "the sidebar stays";
+
+    open();
+    EXPECT_EQ(navigation.page(), SettingsPage::notifications);
+    Waiting::frameDrawn(*host->window());
+    EXPECT_EQ(title->mapToScene(QPointF(0, 0)).y(), titleY);
+    QQuickItem* again = find("resetToDefaultsButton");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->mapToScene(QPointF(0, 0)).y(), resetY);
+    EXPECT_EQ(host->window()->minimumSize(), QSize(840, 540));
+
+    // Another page after a release starts at its top, as always.
+    ASSERT_TRUE(click("pageRow_opening"));
+    ASSERT_TRUE(pageLoaded(SettingsPage::opening));
+    EXPECT_GE(title->mapToScene(QPointF(0, 0)).y(), 0);
 }

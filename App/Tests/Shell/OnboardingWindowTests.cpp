@@ -12,6 +12,7 @@
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -270,4 +271,29 @@ TEST(OnboardingWindow, AStartThatFoundTheSettingsUnreadableNamesTheKeptCopyOnce)
     PanelPreferences preferences(again);
     EXPECT_EQ(preferences.file()->unreadableCopyNotice(), QString());
     EXPECT_TRUE(QFileInfo::exists(kept));
+}
+
+// Closed, the setup window gives back what drawing it held, and its release leaves the size
+// the user gave it, shown and remembered, as it was.
+TEST(OnboardingWindow, ClosedItReleasesAndKeepsItsRememberedSize)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    onboarding.window().resize(1000, 720);
+    ASSERT_TRUE(Waiting::until([&] { return fixture.home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey) == 1000.0; }));
+    auto* release = onboarding.window().findChild<WindowMemoryRelease*>();
+    ASSERT_NE(release, nullptr);
+
+    ASSERT_TRUE(fixture.click(QStringLiteral("skipButton")));
+    ASSERT_TRUE(Waiting::until([&] { return release->releases() == 1; }));
+    EXPECT_EQ(fixture.home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey), 1000.0);
+    EXPECT_EQ(fixture.home.defaults().doubleValue(OnboardingWindowMetrics::heightDefaultsKey), 720.0);
+    EXPECT_EQ(onboarding.window().size(), QSize(1000, 720));
+
+    onboarding.showOnboarding();
+    ASSERT_TRUE(Waiting::until([&] { return onboarding.window().isExposed(); }));
+    EXPECT_EQ(onboarding.window().grabWindow().size(), QSize(1000, 720) * onboarding.window().devicePixelRatio());
+    EXPECT_TRUE(fixture.click(QStringLiteral("skipButton"))) << "the view answers as before";
 }

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Panel/DetailPanelController.h"
 #include "WidgetsPanelTestbed.h"
+#include "TestSupport/QuickItems.h"
+#include "TestSupport/Waiting.h"
 
 #include <QQuickItem>
 
@@ -270,4 +272,47 @@ TEST_F(WidgetsPanelViewTest, TheBackdropFollowsTheCardsWhenAWidgetIsAddedOrMoved
     ASSERT_TRUE(click(window(), "galleryRow-note"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return settled() && item(window(), "placeholder-note") != nullptr; }, 5000));
     EXPECT_TRUE(matches()) << "the backdrop still shows where the cards were before the slide";
+}
+
+// The panel and its detail window give back what only their open state needs: the gallery of
+// the other kinds exists while editing only, the detail's window lets go of its drawing once
+// closed, and so does the panel; reopened, the panel shows the same cards, scrolled where it was.
+TEST_F(WidgetsPanelViewTest, ClosedThePanelReleasesItsOpenStateAndReopensAsItWas)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries", "pomodoro", "system", "note", "calendar" }));
+    openPanel();
+    DetailPanelController& detail = controller().detailPanel();
+    ASSERT_TRUE(click(window(), "placeholder-system"));
+    advance(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&detail.window()));
+    ASSERT_TRUE(click(detail.window(), "closeDetail"));
+    advance(1);
+    ASSERT_FALSE(detail.window().isVisible());
+    ASSERT_TRUE(Waiting::until([&] { return detail.window().memoryRelease().releases() == 1; }));
+    EXPECT_FALSE(window().memoryRelease().isReleased()) << "the panel stays whole while open";
+
+    EXPECT_EQ(QuickItems::named(window().contentItem(), "widgetGallery"), nullptr) << "made only while editing";
+    ASSERT_TRUE(click(window(), "editWidgetsButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "widgetGallery") != nullptr; }));
+    store().layout()->setEditing(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QuickItems::named(window().contentItem(), "widgetGallery") == nullptr; }));
+
+    QQuickItem* scroller = item(window(), "widgetsScroll");
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroller->property("contentHeight").toDouble() > scroller->height() + 100; }))
+        << "six cards are taller than the panel";
+    const double scrolled = 100;
+    scroller->setProperty("contentY", scrolled);
+
+    controller().close();
+    advance(1);
+    ASSERT_FALSE(window().isVisible());
+    ASSERT_TRUE(Waiting::until([&] { return window().memoryRelease().releases() == 1; }));
+    EXPECT_NE(QuickItems::named(window().contentItem(), "placeholder-weather"), nullptr) << "the cards stay, for a fast opening";
+
+    openPanel();
+    EXPECT_FALSE(window().memoryRelease().isReleased());
+    EXPECT_EQ(scroller->property("contentY").toDouble(), scrolled);
+    ASSERT_TRUE(click(window(), "placeholder-note"));
+    EXPECT_EQ(store().detailPanel()->content(), DetailContent::note) << "the cards answer as before";
 }

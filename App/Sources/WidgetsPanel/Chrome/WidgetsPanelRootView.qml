@@ -13,6 +13,9 @@ Item {
     // Has close(): the panel's dismiss action.
     required property QtObject controller
     property int colorScheme: Appearance.colorScheme
+    // Set while the hidden window is released (WindowMemoryRelease): what only the open
+    // panel needs goes.
+    property bool windowReleased: false
     // Cards' frames, in the column's coordinates, for the backdrop.
     property var islands: []
 
@@ -147,15 +150,21 @@ Item {
                     }
                 }
 
-                WidgetGallery {
-                    visible: root.store.layout.isEditing
+                // Made while editing only: its rows of every other kind are held by nobody
+                // the rest of the time.
+                Loader {
+                    active: root.store.layout.isEditing && !root.windowReleased
+                    visible: active
                     width: column.width
-                    available: root.store.layout.available
-                    colorScheme: root.colorScheme
-                    onAdd: kind => root.store.add(kind)
                     onVisibleChanged: root.updateIslands()
                     onHeightChanged: root.updateIslands()
                     onYChanged: root.updateIslands()
+                    sourceComponent: WidgetGallery {
+                        width: column.width
+                        available: root.store.layout.available
+                        colorScheme: root.colorScheme
+                        onAdd: kind => root.store.add(kind)
+                    }
                 }
 
                 EditBar {

@@ -1,0 +1,114 @@
+#include "TestSupport/QuickItems.h"
+#include "TestSupport/Waiting.h"
+#include "WindowRelease/WindowMemoryRelease.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page that only the open window needs, in a Loader that follows the root's release flag
+// when the view declares one.
+QByteArray viewSource(bool declaresRelease)
+{
+    QByteArray source = "import QtQuick\n"
+                        "Item {\n"
+                        "    id: root\n"
+                        "    width: 240\n"
+                        "    height: 180\n"
+                        "    @FLAG@\n"
+                        "    Loader {\n"
+                        "        active: @ACTIVE@\n"
+                        "        sourceComponent: Rectangle { objectName: \"pageContent\"; width: 60; height: 40; color: \"tomato\" }\n"
+                        "    }\n"
+                        "}\n";
+    source.replace("@FLAG@", declaresRelease ? "property bool windowReleased: false" : "");
+    source.replace("@ACTIVE@", declaresRelease ? "!root.windowReleased" : "true");
+    return source;
+}
+
+class WindowMemoryReleaseTest : public ::testing::Test {
+protected:
+    WindowMemoryReleaseTest() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    // A view of `source`, shown and drawn, with its release.
+    void show(const QByteArray& source, const QString& name)
+    {
+        const QString path = QDir(folder.path()).filePath(name + QStringLiteral(".qml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(source);
+        file.close();
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(QUrl::fromLocalFile(path));
+        ASSERT_EQ(view.status(), QQuickView::Ready);
+        view.setGeometry(QRect(120, 80, 240, 180));
+        view.setMinimumSize(QSize(200, 150));
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    QQuickItem* page() const { return QuickItems::named(view.contentItem(), QStringLiteral("pageContent")); }
+
+    QTemporaryDir folder;
+    QQuickView view;
+    WindowMemoryRelease& release = *new WindowMemoryRelease(view);
+};
+
+}
+
+// Hidden, the window lets go of what its open state held a moment later: a view that declares
+// the release flag drops its pages, every view keeps its frame, size limits and content size,
+// and shown again it draws the same content whole before its first frame.
+TEST_F(WindowMemoryReleaseTest, AHiddenWindowReleasesAndShowsTheSameContentAgain)
+{
+    for (const bool declares : { true, false }) {
+        SCOPED_TRACE(declares ? "a view with the release flag" : "a view without it");
+        show(viewSource(declares), declares ? QStringLiteral("Declaring") : QStringLiteral("Plain"));
+        ASSERT_NE(page(), nullptr);
+        const int before = release.releases();
+        const QRect frame = view.geometry();
+        const QSizeF content = view.rootObject()->size();
+
+        view.hide();
+        EXPECT_FALSE(release.isReleased()) << "released at once, before a conversation or detail could absorb";
+        ASSERT_TRUE(Waiting::until([&] { return release.releases() == before + 1; })) << "the release never ran";
+        EXPECT_TRUE(release.isReleased());
+        EXPECT_EQ(page() == nullptr, declares) << "pages go only where the view asks for it";
+        EXPECT_EQ(view.rootObject()->property(WindowMemoryRelease::rootProperty).toBool(), declares);
+        EXPECT_FALSE(view.isVisible()) << "releasing shows nothing";
+        EXPECT_EQ(view.geometry(), frame);
+        EXPECT_EQ(view.minimumSize(), QSize(200, 150));
+        EXPECT_EQ(view.rootObject()->size(), content);
+
+        view.show();
+        EXPECT_NE(page(), nullptr) << "the page is back before the first frame";
+        EXPECT_FALSE(release.isReleased());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const QImage frameDrawn = view.grabWindow();
+        EXPECT_EQ(frameDrawn.size(), frame.size() * view.devicePixelRatio());
+        EXPECT_EQ(frameDrawn.pixelColor(QPoint(10, 10) * view.devicePixelRatio()), QColor("tomato"));
+        view.hide();
+        ASSERT_TRUE(Waiting::until([&] { return release.releases() == before + 2; }));
+        view.setSource({});
+    }
+}
+
+// Shown again before the delay, the window keeps everything: nothing is let go of while it shows.
+TEST_F(WindowMemoryReleaseTest, AWindowShownAgainWithinTheDelayReleasesNothing)
+{
+    show(viewSource(true), QStringLiteral("Declaring"));
+    view.hide();
+    Waiting::queuedWorkRun();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(WindowMemoryRelease::delayMs + 200));
+    EXPECT_EQ(release.releases(), 0);
+    EXPECT_NE(page(), nullptr);
+    EXPECT_FALSE(view.rootObject()->property(WindowMemoryRelease::rootProperty).toBool());
+}
