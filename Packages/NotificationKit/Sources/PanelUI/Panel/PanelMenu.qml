@@ -37,16 +37,18 @@ Controls.Menu {
     }
     onCurrentIndexChanged: if (currentIndex >= 0) entries.positionViewAtIndex(currentIndex, ListView.Contain)
 
-    // Inserted after the menu's own items once they exist.
+    // Inserted after the menu's own items once they exist. The menu owns them: without a
+    // parent they would belong to the JavaScript heap, and a garbage collection (a hidden
+    // panel runs one) would take them out of a menu that lives on.
     Component.onCompleted: {
         if (appMenuEntries.length === 0)
             return
         if (dividesAppMenu)
-            menu.addItem(separator.createObject(null))
+            menu.addItem(separator.createObject(menu))
         for (let i = 0; i < appMenuEntries.length; ++i) {
             const entry = appMenuEntries[i]
-            menu.addItem(entry.isDivider ? separator.createObject(null)
-                                         : entryItem.createObject(null, { text: entry.title, index: i }))
+            menu.addItem(entry.isDivider ? separator.createObject(menu)
+                                         : entryItem.createObject(menu, { text: entry.title, index: i }))
         }
     }
 
