@@ -20,7 +20,7 @@ Date icsUtc(int year, int month, int day)
 
 // An invitation with the exporters' own properties: every read names each property and
 // writes the attendees' addresses out.
-const QByteArray invitation = R"(BEGIN:VCALENDAR
+const QByteArray exportedInvitation = R"(BEGIN:VCALENDAR
 VERSION:2.0
 PRODID:-//Test//EN
 X-WR-CALNAME:Work
@@ -53,7 +53,7 @@ TEST(IcsCalendarFileMemory, ReadsKeepNoTextsOnTheirThread)
     // A thread of its own, so that no earlier read's texts are held on it.
     std::thread reader([&] {
         const auto read = [&] {
-            const auto file = IcsCalendarFile::parse(invitation, QStringLiteral("Fallback"));
+            const auto file = IcsCalendarFile::parse(exportedInvitation, QStringLiteral("Fallback"));
             QList<CalendarEvent> events;
             file->appendEvents(icsUtc(2026, 3, 17), icsUtc(2026, 3, 18), {}, events);
             found = int(events.size()) == 1 ? int(events[0].attendees.size()) : -1;
