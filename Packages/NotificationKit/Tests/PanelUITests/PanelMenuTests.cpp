@@ -1,54 +1,72 @@
 #include "QmlSnippetView.h"
-#include "TestSupport/Waiting.h"
 
-#include <QQmlEngine>
-#include <QQuickItem>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QQmlProperty>
 
 #include <gtest/gtest.h>
 
-// The app menu's entries belong to their menu: a garbage collection (every hidden window's
-// release runs one) leaves them, so the menu lists them at every opening, not only the first.
-TEST(PanelMenu, TheAppMenusEntriesOutliveAGarbageCollection)
+// The panel's context menus live as long as their panel's view, while a hidden panel collects
+// the JavaScript heap's garbage: the app menu's entries must survive every collection.
+TEST(PanelMenu, AppMenuEntriesSurviveGarbageCollection)
 {
-    QmlSnippetView snippet;
-    ASSERT_TRUE(snippet.load(R"(
+    QmlSnippetView view;
+    ASSERT_TRUE(view.load(R"(
+import QtQuick.Controls.Basic as Controls
 Item {
-    property alias menu: menu
+    property var picked: []
     PanelMenu {
-        id: menu
-        dividesAppMenu: false
+        objectName: "menu"
         appMenuEntries: [{ title: "Settings…", isDivider: false }, { title: "", isDivider: true },
                          { title: "Quit Kestovan", isDivider: false }]
+        onAppMenuEntryTriggered: index => parent.picked = parent.picked.concat([index])
+        Controls.MenuItem { text: "Copy" }
     }
-})")) << snippet.errors.toStdString();
-    QObject* menu = snippet.root()->property("menu").value<QObject*>();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->property("count").toInt(), 3);
-    // Opened and closed once, as a right click and a choice do.
-    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "open"));
-    ASSERT_TRUE(snippet.waitFor([&] { return menu->property("opened").toBool(); }));
-    QQuickItem* entries = menu->property("contentItem").value<QQuickItem*>();
-    ASSERT_NE(entries, nullptr);
-    ASSERT_TRUE(snippet.waitFor([&] { return entries->property("contentHeight").toDouble() > 60; }));
-    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "close"));
-    ASSERT_TRUE(snippet.waitFor([&] { return !menu->property("visible").toBool(); }));
+})")) << view.errors.toStdString();
+    QObject* menu = view.root()->findChild<QObject*>(QStringLiteral("menu"));
+    ASSERT_TRUE(menu);
+    const auto itemAt = [menu](int index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    };
+    const auto titles = [menu, &itemAt] {
+        QStringList texts;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = itemAt(i);
+            texts.append(item ? item->property("text").toString() : QStringLiteral("<gone>"));
+        }
+        return texts;
+    };
+    // The own entry, a divider, then the app menu's (its divider has no text).
+    const QStringList expected({ "Copy", "", "Settings…", "", "Quit Kestovan" });
+    ASSERT_EQ(titles(), expected);
+    // What keeps them: an entry without a parent belongs to the JavaScript heap, and nothing
+    // the collector follows holds the entries of a menu that is not open.
+    for (int i = 1; i < expected.size(); ++i) {
+        QQuickItem* entry = itemAt(i);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->parent(), menu) << "entry " << i << " is not the menu's own";
+    }
 
-    // What a hidden window's release does, twice.
-    snippet.view.hide();
-    for (int collection = 0; collection < 2; ++collection) {
-        snippet.view.releaseResources();
-        snippet.view.engine()->collectGarbage();
-        Waiting::queuedWorkRun();
-        snippet.view.engine()->trimComponentCache();
+    for (int round = 0; round < 3; ++round) {
+        QMetaObject::invokeMethod(menu, "open");
+        ASSERT_TRUE(view.waitFor([menu] { return menu->property("opened").toBool(); }));
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(view.waitFor([menu] { return !menu->property("visible").toBool(); }));
+        view.view.hide();
+        view.view.engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        view.view.engine()->trimComponentCache();
+        view.view.show();
+        view.settle();
     }
-    snippet.view.grabWindow();
-    snippet.view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&snippet.view));
-    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "open"));
-    ASSERT_TRUE(snippet.waitFor([&] { return menu->property("opened").toBool(); }));
-    ASSERT_EQ(menu->property("count").toInt(), 3) << "entries were collected";
-    QQuickItem* first = nullptr;
-    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0)));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->property("text").toString(), QStringLiteral("Settings…"));
+    EXPECT_EQ(titles(), expected) << "a collection took entries out of the menu";
+
+    QQuickItem* quit = itemAt(4);
+    ASSERT_TRUE(quit);
+    QMetaObject::invokeMethod(quit, "triggered");
+    EXPECT_EQ(view.root()->property("picked").toList(), QVariantList({ 2 }));
 }

@@ -32,6 +32,26 @@ std::optional<QString> optionalText(const char* text)
     return QString::fromUtf8(text);
 }
 
+// A text libical made for the caller, freed here. Its other form of these calls leaves each
+// text in a ring of the calling thread, 2,500 texts deep, kept for the thread's life: a pool
+// thread that reads the calendars holds hundreds of kilobytes of old names and values.
+std::optional<QString> ownedText(char* text)
+{
+    std::optional<QString> result = optionalText(text);
+    icalmemory_free_buffer(text);
+    return result;
+}
+
+std::optional<QString> propertyName(const icalproperty* property)
+{
+    return ownedText(icalproperty_get_property_name_r(property));
+}
+
+QString valueString(const icalproperty* property)
+{
+    return ownedText(icalproperty_get_value_as_string_r(property)).value_or(QString());
+}
+
 // A property's value as the user wrote it: TEXT values with their escapes ("\,", "\n") undone,
 // which the value's string form would keep.
 std::optional<QString> valueText(icalproperty* property)
@@ -43,7 +63,7 @@ std::optional<QString> valueText(icalproperty* property)
     case ICAL_TEXT_VALUE: return optionalText(icalvalue_get_text(value));
     case ICAL_URI_VALUE: return optionalText(icalvalue_get_uri(value));
     case ICAL_X_VALUE: return optionalText(icalvalue_get_x(value));
-    default: return optionalText(icalproperty_get_value_as_string(property));
+    default: return ownedText(icalproperty_get_value_as_string_r(property));
     }
 }
 
@@ -58,8 +78,7 @@ icalproperty* namedProperty(icalcomponent* component, const char* name)
 {
     for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); property;
          property = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
-        const char* propertyName = icalproperty_get_property_name(property);
-        if (propertyName && qstricmp(propertyName, name) == 0)
+        if (propertyName(property).value_or(QString()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return property;
     }
     return nullptr;
@@ -128,7 +147,7 @@ ParticipantStatus participantStatus(icalproperty* property)
 CalendarParticipant participant(icalproperty* property, const QSet<QString>& addresses)
 {
     CalendarParticipant result;
-    result.address = normalizedCalendarAddress(fromC(icalproperty_get_value_as_string(property)));
+    result.address = normalizedCalendarAddress(valueString(property));
     if (icalparameter* cn = icalproperty_get_first_parameter(property, ICAL_CN_PARAMETER))
         result.name = optionalText(icalparameter_get_cn(cn));
     result.isCurrentUser = !result.address.isEmpty() && addresses.contains(result.address);
@@ -156,8 +175,10 @@ QList<QUrl> conferenceURLs(icalcomponent* component)
     QList<QUrl> found;
     for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); property;
          property = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
-        const char* name = icalproperty_get_property_name(property);
-        if (!name || std::none_of(std::begin(names), std::end(names), [&](const char* known) { return qstricmp(name, known) == 0; }))
+        const QString name = propertyName(property).value_or(QString());
+        if (name.isEmpty() || std::none_of(std::begin(names), std::end(names), [&](const char* known) {
+                return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
+            }))
             continue;
         const QUrl url(valueText(property).value_or(QString()).trimmed());
         if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) && !found.contains(url))
@@ -515,11 +536,11 @@ QSet<QString> derivedOwnAddresses(icalcomponent* root, bool& hasInvitations)
         QSet<QString> present;
         for (icalproperty* attendee = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); attendee;
              attendee = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY))
-            present.insert(normalizedCalendarAddress(fromC(icalproperty_get_value_as_string(attendee))));
+            present.insert(normalizedCalendarAddress(valueString(attendee)));
         if (present.isEmpty())
             continue;
         if (icalproperty* organizer = icalcomponent_get_first_property(event, ICAL_ORGANIZER_PROPERTY))
-            present.insert(normalizedCalendarAddress(fromC(icalproperty_get_value_as_string(organizer))));
+            present.insert(normalizedCalendarAddress(valueString(organizer)));
         present.remove(QString());
         common = common ? common->intersect(present) : present;
     }
