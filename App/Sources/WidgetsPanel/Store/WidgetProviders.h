@@ -57,6 +57,11 @@ public:
     // read from the calendars as last loaded, so a view may ask at each redraw. Empty
     // without access.
     virtual QList<UpcomingEvent> eventsOn(Date, const SystemCalendar&) { return {}; }
+    // Whether this desktop has a settings panel the privacy links open, and opening them; a
+    // provider without a store has none.
+    Q_INVOKABLE virtual bool canOpenPrivacySettings() const { return false; }
+    Q_INVOKABLE virtual void openPrivacySettings() {}
+    Q_INVOKABLE virtual void openRemindersPrivacySettings() {}
 protected:
     using QObject::QObject;
 };

@@ -64,10 +64,9 @@ public:
     // Marks the reminder completing and, 0.9 s later, saves it completed and drops it; a
     // second call while it completes does nothing.
     Q_INVOKABLE void complete(const QString& reminderID);
-    Q_INVOKABLE void openPrivacySettings();
-    // Whether this desktop has a settings panel the calendar's privacy link opens.
-    Q_INVOKABLE bool canOpenPrivacySettings() const;
-    Q_INVOKABLE void openRemindersPrivacySettings();
+    void openPrivacySettings() override;
+    bool canOpenPrivacySettings() const override;
+    void openRemindersPrivacySettings() override;
     // Open Calendar and Open Reminders open the Calendar (Reminders) app's bundle where there
     // is one, else the desktop's default application for calendar files; whether there is
     // either (the links say so when not).
