@@ -146,6 +146,28 @@ TEST_F(NotesViewsSideBySide, ThePanelsSavedBodyReachesTheCardThatTypedNothing)
     EXPECT_EQ(item("noteEditor")->property("text").toString(), "Milk and eggs");
 }
 
+// The More button floats over the card's corner: a note longer than the card scrolls its last
+// line, and the line being typed, clear of it.
+TEST_F(NotesViewsSideBySide, TheCardsLastLineScrollsClearOfTheMoreButton)
+{
+    QQuickItem* cardEditor = item("noteEditor");
+    QQuickItem* more = item("noteMoreButton");
+    ASSERT_TRUE(cardEditor && more);
+    QStringList lines;
+    for (int line = 1; line <= 30; ++line)
+        lines.append(QStringLiteral("Line %1 of a list long enough to reach the card's corner").arg(line));
+    cardEditor->setProperty("text", lines.join(u'\n'));
+    clickIntoStartThenEnd(cardEditor);
+    typeKeys("!");
+    ASSERT_TRUE(cardEditor->property("text").toString().endsWith(QStringLiteral("corner!")));
+    QRectF end;
+    ASSERT_TRUE(QMetaObject::invokeMethod(cardEditor, "positionToRectangle", Q_RETURN_ARG(QRectF, end),
+                                          Q_ARG(int, cardEditor->property("length").toInt())));
+    const double lastLineBottom = cardEditor->mapToScene(end.bottomLeft()).y();
+    const double moreTop = more->mapToScene(QPointF(0, 0)).y();
+    EXPECT_LE(lastLineBottom, moreTop) << "the typed line lies under the More button";
+}
+
 TEST_F(NotesViewsSideBySide, AHugeNoteOpensInBothEditorsAndTypedKeysAreSavedInPlace)
 {
     QString huge;

@@ -68,15 +68,18 @@ WidgetCard {
                 id: flick
                 anchors.fill: parent
                 contentWidth: width
-                contentHeight: editor.contentHeight
+                contentHeight: editor.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 PlainTextEdit {
                     id: editor
                     objectName: "noteEditor"
                     width: flick.width
-                    height: Math.max(flick.height, contentHeight)
+                    height: Math.max(flick.height, implicitHeight)
                     wrapMode: TextEdit.Wrap
+                    // Room under the last line for the More button floating over the corner:
+                    // scrolled to the end, or typing at the bottom, no text stays under it.
+                    bottomPadding: more.height
                     font.pixelSize: 13
                     color: KestovanColor.primary(card.colorScheme)
                     selectByMouse: true
@@ -86,8 +89,8 @@ WidgetCard {
                     onCursorRectangleChanged: {
                         if (cursorRectangle.y < flick.contentY)
                             flick.contentY = cursorRectangle.y
-                        else if (cursorRectangle.y + cursorRectangle.height > flick.contentY + flick.height)
-                            flick.contentY = cursorRectangle.y + cursorRectangle.height - flick.height
+                        else if (cursorRectangle.y + cursorRectangle.height + bottomPadding > flick.contentY + flick.height)
+                            flick.contentY = cursorRectangle.y + cursorRectangle.height + bottomPadding - flick.height
                     }
                 }
             }
