@@ -130,6 +130,39 @@ ShapeShadow::ShapeShadow(QQuickItem* parent)
 {
 }
 
+QSGNode* ShapeShadow::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    const QQuickWindow* window = this->window();
+    if (window && !window->isVisible()) {
+        // As QQuickPaintedItem itself does at an empty size: the node and its pixmap go.
+        delete oldNode;
+        m_pixmapDropped = true;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
+}
+
+void ShapeShadow::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemSceneChange) {
+        disconnect(m_windowConnection);
+        if (value.window)
+            m_windowConnection = connect(value.window, &QWindow::visibleChanged, this, &ShapeShadow::windowVisibilityChanged);
+    }
+    ShapeFill::itemChange(change, value);
+}
+
+void ShapeShadow::windowVisibilityChanged(bool visible)
+{
+    if (!visible) {
+        // Nothing draws while hidden; the next synchronisation (a release's) drops the pixmap.
+        update();
+    } else if (m_pixmapDropped.exchange(false)) {
+        // Shown again: painted for the first frame.
+        update();
+    }
+}
+
 void ShapeShadow::setRadius(double radius)
 {
     if (radius == m_radius)
