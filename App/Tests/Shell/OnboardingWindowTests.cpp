@@ -285,9 +285,12 @@ TEST(OnboardingWindow, ClosedItReleasesAndKeepsItsRememberedSize)
     ASSERT_TRUE(Waiting::until([&] { return fixture.home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey) == 1000.0; }));
     auto* release = onboarding.window().findChild<WindowMemoryRelease*>();
     ASSERT_NE(release, nullptr);
+    const auto glow = [&] { return onboarding.window().rootObject()->findChild<QQuickItem*>(QStringLiteral("setupGlow")); };
+    ASSERT_NE(glow(), nullptr);
 
     ASSERT_TRUE(fixture.click(QStringLiteral("skipButton")));
     ASSERT_TRUE(Waiting::until([&] { return release->releases() == 1; }));
+    EXPECT_EQ(glow(), nullptr) << "the released window keeps the glow's image";
     EXPECT_EQ(fixture.home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey), 1000.0);
     EXPECT_EQ(fixture.home.defaults().doubleValue(OnboardingWindowMetrics::heightDefaultsKey), 720.0);
     EXPECT_EQ(onboarding.window().size(), QSize(1000, 720));
@@ -295,5 +298,6 @@ TEST(OnboardingWindow, ClosedItReleasesAndKeepsItsRememberedSize)
     onboarding.showOnboarding();
     ASSERT_TRUE(Waiting::until([&] { return onboarding.window().isExposed(); }));
     EXPECT_EQ(onboarding.window().grabWindow().size(), QSize(1000, 720) * onboarding.window().devicePixelRatio());
+    EXPECT_NE(glow(), nullptr) << "the glow is back once the window shows";
     EXPECT_TRUE(fixture.click(QStringLiteral("skipButton"))) << "the view answers as before";
 }

@@ -1,3 +1,4 @@
+#include "DesignSystem/Shapes/ShapeFill.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/Waiting.h"
 #include "WindowRelease/WindowMemoryRelease.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGNode>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +34,20 @@ QByteArray viewSource(bool declaresRelease)
     source.replace("@ACTIVE@", declaresRelease ? "!root.windowReleased" : "true");
     return source;
 }
+
+// A shadow that tells whether its last synchronisation left it a node, which holds its pixmap.
+class NodeKeepingShadow : public ShapeShadow {
+public:
+    bool holdsNode = false;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override
+    {
+        QSGNode* node = ShapeShadow::updatePaintNode(oldNode, data);
+        holdsNode = node != nullptr;
+        return node;
+    }
+};
 
 class WindowMemoryReleaseTest : public ::testing::Test {
 protected:
@@ -111,4 +127,32 @@ TEST_F(WindowMemoryReleaseTest, AWindowShownAgainWithinTheDelayReleasesNothing)
     EXPECT_EQ(release.releases(), 0);
     EXPECT_NE(page(), nullptr);
     EXPECT_FALSE(view.rootObject()->property(WindowMemoryRelease::rootProperty).toBool());
+}
+
+// A shadow's blurred pixmap goes with the release and is painted again for the first frame
+// after the window shows.
+TEST_F(WindowMemoryReleaseTest, AShadowDropsItsPixmapWhileReleasedAndDrawsAgainOnShow)
+{
+    show(viewSource(true), QStringLiteral("Shadowed"));
+    NodeKeepingShadow shadow;
+    shadow.setPosition({ 100, 60 });
+    shadow.setSize({ 120, 100 });
+    shadow.setMargin(10);
+    shadow.setRadius(4);
+    shadow.setColor(QColor(0, 0, 0, 220));
+    shadow.setParentItem(view.rootObject());
+    const QPoint centre = QPoint(160, 110) * view.devicePixelRatio();
+    const auto shadowDrawn = [&] { return view.grabWindow().pixelColor(centre).lightness() < 100; };
+    ASSERT_TRUE(Waiting::until(shadowDrawn)) << "the shadow was never drawn";
+    ASSERT_TRUE(shadow.holdsNode);
+
+    view.hide();
+    ASSERT_TRUE(Waiting::until([&] { return release.releases() == 1; })) << "the release never ran";
+    EXPECT_FALSE(shadow.holdsNode) << "the released window keeps the shadow's pixmap";
+
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(shadowDrawn()) << "the shadow is missing from the frames after the show";
+    EXPECT_TRUE(shadow.holdsNode);
+    shadow.setParentItem(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "DesignSystem/Shapes/ShapeFill.h"
 #include "TestSupport/TemporaryHome.h"
 
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -275,6 +278,41 @@ TEST(RecordedShape, APartialRepaintBlendsATranslucentShapeOnlyOnce)
     for (const QPoint outside : { QPoint(150, 100), QPoint(60, 40), QPoint(40, 60), QPoint(22, 70) })
         EXPECT_EQ(after.pixelColor(outside), before.pixelColor(outside))
             << outside.x() << "," << outside.y() << ": " << describe(after.pixelColor(outside));
+}
+
+
+// Shadows that look alike share one blur; each setting that changes the look paints its own.
+TEST(ShadowPainting, EverySettingThatChangesTheLookPaintsItsOwnBlur)
+{
+    const auto paint = [](const std::function<void(ShapeShadow&)>& change) {
+        ShapeShadow shadow;
+        shadow.setSize({ 80, 60 });
+        shadow.setMargin(12);
+        shadow.setCornerRadius(8);
+        shadow.setRadius(6);
+        shadow.setOffsetY(3);
+        shadow.setColor(QColor(0, 0, 0, 120));
+        change(shadow);
+        QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        shadow.paint(&painter);
+        return image;
+    };
+    const QImage base = paint([](ShapeShadow&) {});
+    ASSERT_NE(base.pixelColor(40, 35).alpha(), 0) << "the shadow was not painted";
+    EXPECT_EQ(paint([](ShapeShadow&) {}), base);
+    const std::vector<std::pair<const char*, std::function<void(ShapeShadow&)>>> changes {
+        { "colour", [](ShapeShadow& s) { s.setColor(QColor(200, 0, 0, 120)); } },
+        { "blur radius", [](ShapeShadow& s) { s.setRadius(2); } },
+        { "offset x", [](ShapeShadow& s) { s.setOffsetX(5); } },
+        { "offset y", [](ShapeShadow& s) { s.setOffsetY(-3); } },
+        { "size", [](ShapeShadow& s) { s.setSize({ 90, 60 }); } },
+        { "corner radius", [](ShapeShadow& s) { s.setCornerRadius(20); } },
+        { "shape scale", [](ShapeShadow& s) { s.setShapeScale(0.8); } },
+    };
+    for (const auto& [name, change] : changes)
+        EXPECT_NE(paint(change), base) << name << " painted the shared blur of another look";
 }
 
 }

@@ -3,12 +3,85 @@
 #include "DesignSystem/Shapes/Blur.h"
 #include "DesignSystem/Shapes/RecordedPaintNode.h"
 
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
 #include <cmath>
+#include <deque>
+
+namespace {
+
+// Blurred shadows by what they look like. Cards of one size share one blur, and a window
+// shown again after a release paints its shadows from here instead of blurring each anew:
+// the blur is what makes that first frame slow. Kept small, so it holds a few card-sized
+// images, never a window's worth; each shadow item still paints its own pixmap.
+class ShadowImageCache {
+public:
+    struct Key {
+        QPainterPath outline;
+        QSize pixels;
+        double scale = 1;
+        double radius = 0;
+        double offsetX = 0;
+        double offsetY = 0;
+        QRgb color = 0;
+        bool operator==(const Key& other) const
+        {
+            return pixels == other.pixels && scale == other.scale && radius == other.radius && offsetX == other.offsetX
+                && offsetY == other.offsetY && color == other.color && outline == other.outline;
+        }
+    };
+
+    static ShadowImageCache& shared()
+    {
+        static ShadowImageCache cache;
+        return cache;
+    }
+
+    QImage find(const Key& key)
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const Entry& entry : m_entries) {
+            if (entry.key == key)
+                return entry.image;
+        }
+        return {};
+    }
+
+    void insert(const Key& key, const QImage& image)
+    {
+        if (image.sizeInBytes() > maxImageBytes)
+            return;
+        QMutexLocker lock(&m_mutex);
+        m_entries.push_front({ key, image });
+        qsizetype total = 0;
+        for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+            total += entry->image.sizeInBytes();
+            if (total > maxTotalBytes) {
+                m_entries.erase(entry, m_entries.end());
+                break;
+            }
+        }
+    }
+
+private:
+    static constexpr qsizetype maxImageBytes = 1024 * 1024;
+    static constexpr qsizetype maxTotalBytes = 3 * 1024 * 1024;
+    struct Entry {
+        Key key;
+        QImage image;
+    };
+    QMutex m_mutex;
+    std::deque<Entry> m_entries;
+};
+
+}
 
 ShapeFill::ShapeFill(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -130,6 +203,39 @@ ShapeShadow::ShapeShadow(QQuickItem* parent)
 {
 }
 
+QSGNode* ShapeShadow::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    const QQuickWindow* window = this->window();
+    if (window && !window->isVisible()) {
+        // As QQuickPaintedItem itself does at an empty size: the node and its pixmap go.
+        delete oldNode;
+        m_pixmapDropped = true;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
+}
+
+void ShapeShadow::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemSceneChange) {
+        disconnect(m_windowConnection);
+        if (value.window)
+            m_windowConnection = connect(value.window, &QWindow::visibleChanged, this, &ShapeShadow::windowVisibilityChanged);
+    }
+    ShapeFill::itemChange(change, value);
+}
+
+void ShapeShadow::windowVisibilityChanged(bool visible)
+{
+    if (!visible) {
+        // Nothing draws while hidden; the next synchronisation (a release's) drops the pixmap.
+        update();
+    } else if (m_pixmapDropped.exchange(false)) {
+        // Shown again: painted for the first frame.
+        update();
+    }
+}
+
 void ShapeShadow::setRadius(double radius)
 {
     if (radius == m_radius)
@@ -173,15 +279,20 @@ void ShapeShadow::paint(QPainter* painter)
     const QSize pixels(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
     if (pixels.isEmpty() || color().alpha() == 0)
         return;
-    QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.scale(scale, scale);
-        maskPainter.translate(m_offsetX, m_offsetY);
-        maskPainter.fillPath(outline(), color());
+    const ShadowImageCache::Key key { outline(), pixels, scale, m_radius, m_offsetX, m_offsetY, color().rgba() };
+    QImage mask = ShadowImageCache::shared().find(key);
+    if (mask.isNull()) {
+        mask = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        {
+            QPainter maskPainter(&mask);
+            maskPainter.setRenderHint(QPainter::Antialiasing);
+            maskPainter.scale(scale, scale);
+            maskPainter.translate(m_offsetX, m_offsetY);
+            maskPainter.fillPath(key.outline, color());
+        }
+        Blur::gaussianLike(mask, m_radius * scale);
+        ShadowImageCache::shared().insert(key, mask);
     }
-    Blur::gaussianLike(mask, m_radius * scale);
     painter->drawImage(QRectF(0, 0, width(), height()), mask);
 }

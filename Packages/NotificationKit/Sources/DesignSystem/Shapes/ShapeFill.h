@@ -7,6 +7,8 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
+
 // Fills (and optionally strokes) a SurfaceShape over the item's bounds, antialiased, with
 // the non-zero winding rule. Without a shape it is a rounded rectangle of `cornerRadius`.
 // Its hit area is the outline: as a `containmentMask` it lets clicks outside the shape
@@ -93,13 +95,17 @@ public:
 protected:
     QRectF shapeRect() const override;
     // The blur is an image: a recording would keep it as a PNG to decode on every frame,
-    // so the few shadows keep their pixmap.
-    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override
-    {
-        return QQuickPaintedItem::updatePaintNode(oldNode, data);
-    }
+    // so the few shadows keep their pixmap while their window shows. A scene synchronised
+    // while its window is hidden (a release's draw) drops the pixmap; the show repaints it.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    void windowVisibilityChanged(bool visible);
+
+    QMetaObject::Connection m_windowConnection;
+    // Set where the scene graph synchronises, read on the GUI thread.
+    std::atomic<bool> m_pixmapDropped = false;
     double m_radius = 0;
     double m_offsetX = 0;
     double m_offsetY = 0;

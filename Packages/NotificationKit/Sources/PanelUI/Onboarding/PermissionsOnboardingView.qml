@@ -11,6 +11,8 @@ Item {
 
     required property PermissionsOnboardingModel model
     property int colorScheme: Appearance.colorScheme
+    // Set while the closed window gives back what drawing it held.
+    property bool windowReleased: false
     readonly property real textScale: model.textScale(width, height)
 
     implicitWidth: 980
@@ -61,24 +63,29 @@ Item {
         }
     }
 
-    // The glow: a soft light in the upper right, a white disc blurred out to nothing.
-    Canvas {
-        readonly property real glowAlpha: setupKit.pick(0.04, 0.03)
+    // The glow: a soft light in the upper right, a white disc blurred out to nothing. Its
+    // 640-pixel image goes while the closed window is released.
+    Loader {
         x: parent.width / 2 + 220 - 320
         y: parent.height / 2 - 260 - 320
         width: 640
         height: 640
-        enabled: false
-        onGlowAlphaChanged: requestPaint()
-        onPaint: {
-            const context = getContext("2d")
-            context.reset()
-            const gradient = context.createRadialGradient(320, 320, 0, 320, 320, 320)
-            gradient.addColorStop(0, Qt.rgba(1, 1, 1, glowAlpha))
-            gradient.addColorStop(0.45, Qt.rgba(1, 1, 1, glowAlpha * 0.8))
-            gradient.addColorStop(1, Qt.rgba(1, 1, 1, 0))
-            context.fillStyle = gradient
-            context.fillRect(0, 0, 640, 640)
+        active: !view.windowReleased
+        sourceComponent: Canvas {
+            objectName: "setupGlow"
+            readonly property real glowAlpha: setupKit.pick(0.04, 0.03)
+            enabled: false
+            onGlowAlphaChanged: requestPaint()
+            onPaint: {
+                const context = getContext("2d")
+                context.reset()
+                const gradient = context.createRadialGradient(320, 320, 0, 320, 320, 320)
+                gradient.addColorStop(0, Qt.rgba(1, 1, 1, glowAlpha))
+                gradient.addColorStop(0.45, Qt.rgba(1, 1, 1, glowAlpha * 0.8))
+                gradient.addColorStop(1, Qt.rgba(1, 1, 1, 0))
+                context.fillStyle = gradient
+                context.fillRect(0, 0, 640, 640)
+            }
         }
     }
 
