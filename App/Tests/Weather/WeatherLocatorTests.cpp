@@ -1,6 +1,8 @@
 #include "TestSupport/Waiting.h"
 #include "WidgetsPanel/Weather/Data/WeatherLocator.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,4 +136,19 @@ TEST_F(WeatherLocatorTest, ASlowGeocoderIsCutOffAtTheLimit)
     ASSERT_TRUE(Waiting::until([&] { return found.has_value(); }));
     EXPECT_EQ(*found, std::nullopt);
     EXPECT_EQ(geocoder->cancels, 1);
+}
+
+// A locator that goes while its place name is being looked up (its provider rebuilt) takes
+// the lookup's answer with it: nothing reaches the freed locator or its caller.
+TEST_F(WeatherLocatorTest, ALocatorDestroyedDuringALookupIsNeverAnswered)
+{
+    geocoder->places = {{QString("Lisbon"), std::nullopt}};
+    bool answered = false;
+    locator->placeName(fixAged(0), [&](std::optional<QString>) { answered = true; });
+    locator.reset();
+    geocoder = nullptr;
+    manager = nullptr;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
 }

@@ -135,7 +135,7 @@ std::optional<LocationFix> SystemLocationManager::lastLocation() const
 
 void SystemGeocoder::reverseGeocode(const LocationFix&, std::function<void(QList<Placemark>)> done)
 {
-    QTimer::singleShot(0, [done = std::move(done)] { done({}); });
+    QTimer::singleShot(0, &m_answers, [done = std::move(done)] { done({}); });
 }
 
 void ScriptedLocationManager::requestWhenInUseAuthorization()
@@ -165,14 +165,14 @@ void ScriptedGeocoder::reverseGeocode(const LocationFix&, std::function<void(QLi
         m_pending = std::move(done);
         return;
     }
-    QTimer::singleShot(0, [done = std::move(done), places = places] { done(places); });
+    QTimer::singleShot(0, &m_answers, [done = std::move(done), places = places] { done(places); });
 }
 
 void ScriptedGeocoder::cancel()
 {
     ++cancels;
     if (auto done = std::exchange(m_pending, nullptr))
-        QTimer::singleShot(0, [done = std::move(done)] { done({}); });
+        QTimer::singleShot(0, &m_answers, [done = std::move(done)] { done({}); });
 }
 
 void ScriptedGeocoder::finish()

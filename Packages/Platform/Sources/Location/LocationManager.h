@@ -64,6 +64,11 @@ public:
     virtual void reverseGeocode(const LocationFix& fix, std::function<void(QList<Placemark>)> done) = 0;
     // Ends the running lookup; its `done` gets no places.
     virtual void cancel() = 0;
+
+protected:
+    // The context of answers posted for later: a geocoder destroyed before they run drops
+    // them, so they never reach the owner that went with it.
+    QObject m_answers;
 };
 
 // The machine's location service through Qt Positioning: a default position source means
