@@ -23,8 +23,6 @@ const QLoggingCategory& notesLog()
     return Log::category(QStringLiteral("Notes"));
 }
 
-// The body stays out: the views read it through their editors, and a note of megabytes would
-// be copied into every row.
 QString encodedNotes(const QList<NoteItem>& notes)
 {
     auto array = OrderedJson::array();
@@ -41,6 +39,8 @@ qsizetype textSize(const QList<NoteItem>& notes)
     return size;
 }
 
+// The body stays out: the views read it through their editors, and a note of megabytes would
+// be copied into every row.
 QVariantMap noteMap(const NoteItem& note)
 {
     return {{QStringLiteral("id"), NoteItem::idText(note.id)},

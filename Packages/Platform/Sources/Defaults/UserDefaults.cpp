@@ -29,10 +29,6 @@ QVariant normalised(const QVariant& value)
     return value.isValid() ? QJsonValue::fromVariant(value).toVariant() : QVariant();
 }
 
-}
-
-namespace {
-
 // The stores alive in the process by file, so that a store opening a file first has the
 // changes another one still holds for it written.
 struct OpenPreferenceFiles {
