@@ -62,6 +62,7 @@ void WindowMemoryRelease::windowWillShow()
     if (m_released) {
         m_released = false;
         setRootReleased(false);
+        attachContent();
     }
 }
 
@@ -102,9 +103,17 @@ void WindowMemoryRelease::finishRelease()
     // scene graph nodes, and with them the pixmaps the software renderer painted them into,
     // until the scene graph synchronises again, which a hidden window never does. A grab
     // synchronises and draws once without showing anything; a GPU render loop is left as it
-    // is, and so is a window whose native window is gone (closed).
-    if (m_window.handle() && m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+    // is. A window closed from its frame has lost its native window but not its backing
+    // store: it gets one, unmapped, for the draw.
+    if (m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        const bool closed = !m_window.handle();
+        if (closed)
+            m_window.create();
+        detachContent();
         drawOnceAtOnePixel();
+        if (closed)
+            m_window.destroy();
+    }
     if (QQmlEngine* qml = m_window.engine()) {
         qml->collectGarbage();
         qml->trimComponentCache();
@@ -135,6 +144,29 @@ void WindowMemoryRelease::drawOnceAtOnePixel()
     m_window.setMinimumSize(minimum);
     m_window.setGeometry(kept);
     m_window.setResizeMode(mode);
+}
+
+void WindowMemoryRelease::detachContent()
+{
+    QQuickItem* root = m_window.rootObject();
+    if (!root || root->parentItem() != m_window.contentItem())
+        return;
+    const QList<QQuickItem*> siblings = m_window.contentItem()->childItems();
+    const qsizetype at = siblings.indexOf(root);
+    m_detachedBefore = at + 1 < siblings.size() ? siblings.at(at + 1) : nullptr;
+    m_detached = root;
+    root->setParentItem(nullptr);
+}
+
+void WindowMemoryRelease::attachContent()
+{
+    if (!m_detached)
+        return;
+    m_detached->setParentItem(m_window.contentItem());
+    if (m_detachedBefore && m_detachedBefore->parentItem() == m_window.contentItem())
+        m_detached->stackBefore(m_detachedBefore);
+    m_detached = nullptr;
+    m_detachedBefore = nullptr;
 }
 
 void WindowMemoryRelease::setRootReleased(bool released)

@@ -35,7 +35,9 @@ QByteArray viewSource(bool declaresRelease)
     return source;
 }
 
-// A shadow that tells whether its last synchronisation left it a node, which holds its pixmap.
+// A shadow that tells whether it holds a node, and with it its pixmap: a marker hung under
+// each node it makes notes the node's end, however it goes (the shadow's own update or the
+// window's clean-up of an item that left it).
 class NodeKeepingShadow : public ShapeShadow {
 public:
     bool holdsNode = false;
@@ -44,9 +46,18 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override
     {
         QSGNode* node = ShapeShadow::updatePaintNode(oldNode, data);
+        if (node && node != oldNode)
+            node->appendChildNode(new EndMarker(holdsNode));
         holdsNode = node != nullptr;
         return node;
     }
+
+private:
+    struct EndMarker : QSGNode {
+        explicit EndMarker(bool& held) : held(held) { }
+        ~EndMarker() override { held = false; }
+        bool& held;
+    };
 };
 
 class WindowMemoryReleaseTest : public ::testing::Test {
@@ -69,7 +80,7 @@ protected:
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
-    QQuickItem* page() const { return QuickItems::named(view.contentItem(), QStringLiteral("pageContent")); }
+    QQuickItem* page() const { return QuickItems::named(view.rootObject(), QStringLiteral("pageContent")); }
 
     QTemporaryDir folder;
     QQuickView view;
@@ -87,6 +98,8 @@ TEST_F(WindowMemoryReleaseTest, AHiddenWindowReleasesAndShowsTheSameContentAgain
         SCOPED_TRACE(declares ? "a view with the release flag" : "a view without it");
         show(viewSource(declares), declares ? QStringLiteral("Declaring") : QStringLiteral("Plain"));
         ASSERT_NE(page(), nullptr);
+        // Above the view's content, as Qt Quick's popup layer is.
+        QQuickItem overlay(view.contentItem());
         const int before = release.releases();
         const QRect frame = view.geometry();
         const QSizeF content = view.rootObject()->size();
@@ -98,12 +111,15 @@ TEST_F(WindowMemoryReleaseTest, AHiddenWindowReleasesAndShowsTheSameContentAgain
         EXPECT_EQ(page() == nullptr, declares) << "pages go only where the view asks for it";
         EXPECT_EQ(view.rootObject()->property(WindowMemoryRelease::rootProperty).toBool(), declares);
         EXPECT_FALSE(view.isVisible()) << "releasing shows nothing";
+        EXPECT_EQ(view.rootObject()->window(), nullptr) << "the content keeps its scene graph nodes while released";
         EXPECT_EQ(view.geometry(), frame);
         EXPECT_EQ(view.minimumSize(), QSize(200, 150));
         EXPECT_EQ(view.rootObject()->size(), content);
 
         view.show();
         EXPECT_NE(page(), nullptr) << "the page is back before the first frame";
+        EXPECT_EQ(view.contentItem()->childItems(), QList<QQuickItem*>({ view.rootObject(), &overlay }))
+            << "the content is back in the window, below what was above it";
         EXPECT_FALSE(release.isReleased());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         const QImage frameDrawn = view.grabWindow();
@@ -129,8 +145,9 @@ TEST_F(WindowMemoryReleaseTest, AWindowShownAgainWithinTheDelayReleasesNothing)
     EXPECT_FALSE(view.rootObject()->property(WindowMemoryRelease::rootProperty).toBool());
 }
 
-// A shadow's blurred pixmap goes with the release and is painted again for the first frame
-// after the window shows.
+// A shadow's blurred pixmap goes with the release, whether the window was hidden or closed
+// from its frame (which takes its native window but not what it drew), and is painted again
+// for the first frame after the window shows.
 TEST_F(WindowMemoryReleaseTest, AShadowDropsItsPixmapWhileReleasedAndDrawsAgainOnShow)
 {
     show(viewSource(true), QStringLiteral("Shadowed"));
@@ -146,13 +163,22 @@ TEST_F(WindowMemoryReleaseTest, AShadowDropsItsPixmapWhileReleasedAndDrawsAgainO
     ASSERT_TRUE(Waiting::until(shadowDrawn)) << "the shadow was never drawn";
     ASSERT_TRUE(shadow.holdsNode);
 
-    view.hide();
-    ASSERT_TRUE(Waiting::until([&] { return release.releases() == 1; })) << "the release never ran";
-    EXPECT_FALSE(shadow.holdsNode) << "the released window keeps the shadow's pixmap";
+    for (const bool closed : { false, true }) {
+        SCOPED_TRACE(closed ? "closed" : "hidden");
+        const int before = release.releases();
+        if (closed)
+            view.close();
+        else
+            view.hide();
+        ASSERT_TRUE(Waiting::until([&] { return release.releases() == before + 1; })) << "the release never ran";
+        EXPECT_FALSE(shadow.holdsNode) << "the released window keeps the shadow's pixmap";
+        EXPECT_EQ(view.handle() == nullptr, closed) << "a closed window stays without its native window";
+        EXPECT_EQ(view.geometry(), QRect(120, 80, 240, 180));
 
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    EXPECT_TRUE(shadowDrawn()) << "the shadow is missing from the frames after the show";
-    EXPECT_TRUE(shadow.holdsNode);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_TRUE(shadowDrawn()) << "the shadow is missing from the frames after the show";
+        EXPECT_TRUE(shadow.holdsNode);
+    }
     shadow.setParentItem(nullptr);
 }
