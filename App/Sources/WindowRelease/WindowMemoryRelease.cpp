@@ -61,8 +61,9 @@ void WindowMemoryRelease::windowWillShow()
     m_timer.stop();
     if (m_released) {
         m_released = false;
-        setRootReleased(false);
+        // Back in the window first: what the view makes again is made in a scene.
         attachContent();
+        setRootReleased(false);
     }
 }
 
