@@ -90,8 +90,8 @@ protected:
             for (QQuickItem* child : at->childItems())
                 visit(child);
         };
-        QTest::qWaitFor([&] { visit(view.contentItem()); return entry && entry->width() > 0; }, 5000);
-        return entry;
+        const bool shown = QTest::qWaitFor([&] { visit(view.contentItem()); return entry && entry->width() > 0; }, 5000);
+        return shown ? entry : nullptr;
     }
     void clickAt(QQuickItem* target)
     {
