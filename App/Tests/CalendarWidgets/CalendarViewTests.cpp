@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,14 @@ protected:
         const bool shown = QTest::qWaitFor([&] { visit(view.contentItem()); return entry && entry->width() > 0; }, 5000);
         return shown ? entry : nullptr;
     }
+    // Rows, columns and menus place what they made on the next frame: clicks aimed before it
+    // land where items stood before.
+    bool laidOut()
+    {
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+        view.update();
+        return QTest::qWaitFor([&] { return !frames.isEmpty(); }, 5000);
+    }
     void clickAt(QQuickItem* target)
     {
         QTest::mouseClick(&view, Qt::LeftButton, {}, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
@@ -153,22 +162,26 @@ TEST_F(CalendarViewFixture, AClocksMenuIsMadeWhenAskedForAndEditsTheClocks)
     const Case cases[] = {
         { 1, { "Remove Clock" }, "Europe/Berlin,Europe/London,Asia/Tokyo" },
         { 2, { "Add Clock" }, "Europe/Berlin,Europe/London,Asia/Tokyo,Pacific/Auckland" },
-        { 0, { "City", "Paris" }, "Europe/Paris,Europe/London,Asia/Tokyo,Pacific/Auckland" },
+        { 1, { "City", "Paris" }, "Europe/Berlin,Europe/Paris,Asia/Tokyo,Pacific/Auckland" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.join(" > ").toStdString());
         EXPECT_EQ(QuickItems::menusOwned(card), 0) << "no menu before the secondary click";
+        ASSERT_TRUE(laidOut());
         ASSERT_TRUE(click("clock-" + QString::number(c.clock), Qt::RightButton));
         for (const QString& title : c.path) {
             QQuickItem* entry = menuEntry(title);
             ASSERT_TRUE(entry) << title.toStdString();
             EXPECT_GT(QuickItems::menusOwned(card), 0);
+            ASSERT_TRUE(laidOut());
             clickAt(entry);
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return QuickItems::menusOwned(card) == 0; }, 5000)) << "the closed menu is let go";
         EXPECT_EQ(home.defaults().stringValue(WorldClockZones::key), c.zones);
     }
-    EXPECT_EQ(text("city"), "Paris");
+    const QList<QQuickItem*> cities = everyItem("city");
+    ASSERT_EQ(cities.size(), 4);
+    EXPECT_EQ(cities[1]->property("text").toString(), "Paris");
 }
 
 TEST_F(CalendarViewFixture, TheCardTogglesTheCalendarDetail)

@@ -89,14 +89,16 @@ WidgetCard {
     // to the clock's column: Remove Clock takes the column away while the menu is still closing.
     // The cities are read as it opens.
     function popupMenu(column, x, y) {
-        const menu = clockMenu.createObject(card, { clockIndex: column.index, cities: clocks.cityChoices(column.index) })
+        const menu = clockMenuComponent.createObject(card, { clockIndex: column.index, cities: clocks.cityChoices(column.index) })
         const at = column.mapToItem(card, x, y)
         menu.popup(at.x, at.y)
     }
+    // Its items read the menu through `clockMenu`: a menu item's own `menu` property would hide
+    // an id called `menu`.
     Component {
-        id: clockMenu
+        id: clockMenuComponent
         Controls.Menu {
-            id: menu
+            id: clockMenu
             objectName: "clockMenu"
             property int clockIndex: -1
             property var cities: []
@@ -104,14 +106,14 @@ WidgetCard {
             Controls.Menu {
                 title: qsTr("City")
                 Repeater {
-                    model: menu.cities
+                    model: clockMenu.cities
                     Controls.MenuItem {
                         required property var modelData
                         text: modelData.title
                         checkable: true
                         checked: modelData.checked
                         enabled: modelData.enabled
-                        onTriggered: clocks.replace(menu.clockIndex, modelData.zone)
+                        onTriggered: clocks.replace(clockMenu.clockIndex, modelData.zone)
                     }
                 }
             }
@@ -127,7 +129,7 @@ WidgetCard {
                 visible: clocks.canRemove
                 height: visible ? implicitHeight : 0
                 text: qsTr("Remove Clock")
-                onTriggered: clocks.remove(menu.clockIndex)
+                onTriggered: clocks.remove(clockMenu.clockIndex)
             }
         }
     }
