@@ -136,20 +136,24 @@ SettingsCard {
                             name: "ellipsis.circle"
                             color: KestovanColor.metaLabel(card.colorScheme)
                         }
-                        TapHandler { onTapped: moreMenu.popup() }
-                        Controls.Menu {
+                        TapHandler { onTapped: moreMenu.createObject(more).popup() }
+                        // Made when tapped and let go once closed, not held by every row.
+                        Component {
                             id: moreMenu
-                            Controls.MenuItem {
-                                objectName: "openSettings"
-                                text: qsTr("Open Notification Settings…")
-                                onTriggered: card.model.openSystemNotificationSettings(appEntry.modelData.bundleID)
-                            }
-                            Controls.MenuSeparator { }
-                            Controls.MenuItem {
-                                objectName: "removeApp"
-                                text: qsTr("Remove")
-                                palette.windowText: "#FF3B30"
-                                onTriggered: card.model.removeApp(appEntry.modelData.bundleID)
+                            Controls.Menu {
+                                onClosed: destroy()
+                                Controls.MenuItem {
+                                    objectName: "openSettings"
+                                    text: qsTr("Open Notification Settings…")
+                                    onTriggered: card.model.openSystemNotificationSettings(appEntry.modelData.bundleID)
+                                }
+                                Controls.MenuSeparator { }
+                                Controls.MenuItem {
+                                    objectName: "removeApp"
+                                    text: qsTr("Remove")
+                                    palette.windowText: "#FF3B30"
+                                    onTriggered: card.model.removeApp(appEntry.modelData.bundleID)
+                                }
                             }
                         }
                     }

@@ -44,79 +44,93 @@ Controls.Button {
         strokeColor: kit.faded(kit.border, 0.8)
         strokeWidth: 0.5
     }
-    onClicked: menu.opened ? menu.close() : menu.open()
-
-    Controls.Popup {
-        id: menu
-        objectName: "soundMenu"
-        y: button.height + 4
-        padding: 5
-        modal: false
-        closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutside
-        property var items: []
-        onAboutToShow: items = button.cardModel.menuItems(button.bundleID)
-        background: ShapeFill {
-            shape: RoundedRectShape { cornerRadius: 8 }
-            color: kit.isLight ? "#F6F6F7" : "#2A2A2D"
-            strokeColor: kit.faded(kit.border, 1)
-            strokeWidth: 0.5
+    // The menu while it is shown: made by the click that opens it and let go once closed, so
+    // a row's button holds no list of sounds while nobody looks.
+    property Controls.Popup shownMenu: null
+    onClicked: {
+        if (shownMenu && shownMenu.opened) {
+            shownMenu.close()
+            return
         }
-        contentItem: Column {
-            width: Math.max(180, implicitWidth)
-            Repeater {
-                model: menu.items
-                delegate: Item {
-                    id: entry
-                    required property var modelData
-                    readonly property bool isSeparator: modelData.kind === "separator"
-                    objectName: isSeparator ? "" : "menuItem_" + modelData.title
-                    width: Math.max(180, label.implicitWidth + 40)
-                    height: isSeparator ? 9 : 24
-                    Rectangle {
-                        visible: entry.isSeparator
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 6
-                        width: parent.width - 12
-                        height: 0.5
-                        color: kit.border
-                    }
-                    Rectangle {
-                        visible: !entry.isSeparator && hover.hovered && entry.modelData.enabled
-                        anchors.fill: parent
-                        radius: 4
-                        color: kit.faded(kit.accent, 0.2)
-                    }
-                    SymbolImage {
-                        visible: !entry.isSeparator && entry.modelData.checked
-                        x: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 11
-                        height: 11
-                        name: "checkmark"
-                        color: kit.textPrimary
-                    }
-                    Text {
-                        id: label
-                        visible: !entry.isSeparator
-                        x: 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: entry.modelData.title
-                        textFormat: Text.PlainText
-                        font.pixelSize: 13
-                        color: kit.faded(kit.textPrimary, entry.modelData.enabled ? 1 : 0.45)
-                    }
-                    HoverHandler { id: hover; enabled: !entry.isSeparator }
-                    TapHandler {
-                        enabled: !entry.isSeparator && entry.modelData.enabled
-                        onTapped: {
-                            menu.close()
-                            const kind = entry.modelData.kind
-                            if (kind === "appleDefault")
-                                button.cardModel.chooseAppleDefault(button.bundleID)
-                            else if (kind === "system")
-                                button.cardModel.chooseSystem(entry.modelData.title, button.bundleID)
-                            else if (kind === "chooseFile")
-                                button.cardModel.chooseFile(button.bundleID)
+        shownMenu = soundMenu.createObject(button)
+        shownMenu.open()
+    }
+
+    Component {
+        id: soundMenu
+        Controls.Popup {
+            id: menu
+            objectName: "soundMenu"
+            y: button.height + 4
+            padding: 5
+            modal: false
+            closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutside
+            property var items: []
+            onAboutToShow: items = button.cardModel.menuItems(button.bundleID)
+            onClosed: destroy()
+            background: ShapeFill {
+                shape: RoundedRectShape { cornerRadius: 8 }
+                color: kit.isLight ? "#F6F6F7" : "#2A2A2D"
+                strokeColor: kit.faded(kit.border, 1)
+                strokeWidth: 0.5
+            }
+            contentItem: Column {
+                width: Math.max(180, implicitWidth)
+                Repeater {
+                    model: menu.items
+                    delegate: Item {
+                        id: entry
+                        required property var modelData
+                        readonly property bool isSeparator: modelData.kind === "separator"
+                        objectName: isSeparator ? "" : "menuItem_" + modelData.title
+                        width: Math.max(180, label.implicitWidth + 40)
+                        height: isSeparator ? 9 : 24
+                        Rectangle {
+                            visible: entry.isSeparator
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 6
+                            width: parent.width - 12
+                            height: 0.5
+                            color: kit.border
+                        }
+                        Rectangle {
+                            visible: !entry.isSeparator && hover.hovered && entry.modelData.enabled
+                            anchors.fill: parent
+                            radius: 4
+                            color: kit.faded(kit.accent, 0.2)
+                        }
+                        SymbolImage {
+                            visible: !entry.isSeparator && entry.modelData.checked
+                            x: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 11
+                            height: 11
+                            name: "checkmark"
+                            color: kit.textPrimary
+                        }
+                        Text {
+                            id: label
+                            visible: !entry.isSeparator
+                            x: 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            color: kit.faded(kit.textPrimary, entry.modelData.enabled ? 1 : 0.45)
+                        }
+                        HoverHandler { id: hover; enabled: !entry.isSeparator }
+                        TapHandler {
+                            enabled: !entry.isSeparator && entry.modelData.enabled
+                            onTapped: {
+                                menu.close()
+                                const kind = entry.modelData.kind
+                                if (kind === "appleDefault")
+                                    button.cardModel.chooseAppleDefault(button.bundleID)
+                                else if (kind === "system")
+                                    button.cardModel.chooseSystem(entry.modelData.title, button.bundleID)
+                                else if (kind === "chooseFile")
+                                    button.cardModel.chooseFile(button.bundleID)
+                            }
                         }
                     }
                 }

@@ -205,6 +205,39 @@ TEST_F(SoundsCard, AFailedImportShowsItsMessageUntilTheNextChoice)
     EXPECT_EQ(table->allAppsSound(), NotificationSound::appleDefault());
 }
 
+// An app row's menus are made when opened and let go once closed, so a long list of apps holds
+// none; the sound menu still chooses a sound and the row's own menu still removes the app.
+TEST_F(SoundsCard, AnAppRowsMenusAreMadeWhenOpenedAndLetGoOnceClosed)
+{
+    const SoundApp mail {"com.example.mail", "Mail"};
+    ASSERT_TRUE(load(cardQml));
+    QQuickItem* card = find("card");
+    ASSERT_TRUE(card);
+    // What the card holds for itself (its picker sheet), before it has an app row.
+    const qsizetype ownMenus = QuickItems::menusOwned(card);
+    table->setSound(NotificationSound::system("Chime"), mail);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("appRow_com.example.mail"); }, 5000));
+    struct Case {
+        const char* opener;
+        const char* entry;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"appMenu_com.example.mail", "menuItem_Glass", [&] { return table->sounds().value(mail.bundleID) == NotificationSound::system("Glass"); }},
+        {"appMore_com.example.mail", "removeApp", [&] { return !table->contains(mail.bundleID) && !shows("appRow_com.example.mail"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        EXPECT_EQ(QuickItems::menusOwned(card), ownMenus) << "no menu before it is opened";
+        ASSERT_TRUE(click(c.opener));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(c.entry); }, 5000));
+        EXPECT_GT(QuickItems::menusOwned(card), ownMenus);
+        ASSERT_TRUE(click(c.entry));
+        EXPECT_TRUE(QTest::qWaitFor(c.done, 5000)) << "the entry did its job";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QuickItems::menusOwned(card) == ownMenus; }, 5000)) << "the closed menu is let go";
+    }
+}
+
 TEST_F(SoundsCard, TheDisabledCardDimsItsRows)
 {
     table->setSound(NotificationSound::system("Chime"), {"net.whatsapp.WhatsApp", "WhatsApp"});

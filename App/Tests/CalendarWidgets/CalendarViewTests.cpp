@@ -3,18 +3,21 @@
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Store/WidgetStore.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
+#include "WidgetsPanel/WorldClock/WorldClockZones.h"
 #include "Workspace/DesktopDefaultApplication.h"
 
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -69,14 +72,39 @@ protected:
         QQuickItem* found = item(name);
         return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
     }
-    bool click(const QString& name)
+    bool click(const QString& name, Qt::MouseButton button = Qt::LeftButton)
     {
         QQuickItem* target = nullptr;
         if (!QTest::qWaitFor([&] { return (target = item(name)) != nullptr; }, 5000))
             return false;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(&view, button, {}, centre.toPoint());
         return true;
+    }
+    // The shown menu entry titled `title` once it shows (menus show in the window's overlay).
+    QQuickItem* menuEntry(const QString& title)
+    {
+        QQuickItem* entry = nullptr;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (!entry && at->isVisible() && at->inherits("QQuickMenuItem") && at->property("text").toString() == title)
+                entry = at;
+            for (QQuickItem* child : at->childItems())
+                visit(child);
+        };
+        const bool shown = QTest::qWaitFor([&] { visit(view.contentItem()); return entry && entry->width() > 0; }, 5000);
+        return shown ? entry : nullptr;
+    }
+    // Rows, columns and menus place what they made on the next frame: clicks aimed before it
+    // land where items stood before.
+    bool laidOut()
+    {
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+        view.update();
+        return QTest::qWaitFor([&] { return !frames.isEmpty(); }, 5000);
+    }
+    void clickAt(QQuickItem* target)
+    {
+        QTest::mouseClick(&view, Qt::LeftButton, {}, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
 
     // Every visible item named `name`, in the order of the item tree.
@@ -117,6 +145,43 @@ TEST_F(CalendarViewFixture, TheCardListsEventsAndCompletesAReminder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("reminder-invoice") == nullptr; }, 10000));
     ASSERT_EQ(calendarStore->savedReminders.size(), 1);
     EXPECT_TRUE(calendarStore->savedReminders[0].isCompleted);
+}
+
+// A clock's menu is made by the secondary click and let go once closed, so the card holds none
+// while nobody asks; its entries edit the clocks, Remove Clock included, which takes the clicked
+// clock away while its menu closes.
+TEST_F(CalendarViewFixture, AClocksMenuIsMadeWhenAskedForAndEditsTheClocks)
+{
+    QQuickItem* card = load("WorldClock/WorldClockWidget.qml", { { "kind", "worldClock" } });
+    view.resize(352, 900); // the City submenu shows whole
+    struct Case {
+        int clock;
+        QStringList path;
+        QString zones;
+    };
+    const Case cases[] = {
+        { 1, { "Remove Clock" }, "Europe/Berlin,Europe/London,Asia/Tokyo" },
+        { 2, { "Add Clock" }, "Europe/Berlin,Europe/London,Asia/Tokyo,Pacific/Auckland" },
+        { 1, { "City", "Paris" }, "Europe/Berlin,Europe/Paris,Asia/Tokyo,Pacific/Auckland" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.join(" > ").toStdString());
+        EXPECT_EQ(QuickItems::menusOwned(card), 0) << "no menu before the secondary click";
+        ASSERT_TRUE(laidOut());
+        ASSERT_TRUE(click("clock-" + QString::number(c.clock), Qt::RightButton));
+        for (const QString& title : c.path) {
+            QQuickItem* entry = menuEntry(title);
+            ASSERT_TRUE(entry) << title.toStdString();
+            EXPECT_GT(QuickItems::menusOwned(card), 0);
+            ASSERT_TRUE(laidOut());
+            clickAt(entry);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QuickItems::menusOwned(card) == 0; }, 5000)) << "the closed menu is let go";
+        EXPECT_EQ(home.defaults().stringValue(WorldClockZones::key), c.zones);
+    }
+    const QList<QQuickItem*> cities = everyItem("city");
+    ASSERT_EQ(cities.size(), 4);
+    EXPECT_EQ(cities[1]->property("text").toString(), "Paris");
 }
 
 TEST_F(CalendarViewFixture, TheCardTogglesTheCalendarDetail)

@@ -316,3 +316,34 @@ TEST_F(WidgetsPanelViewTest, ClosedThePanelReleasesItsOpenStateAndReopensAsItWas
     ASSERT_TRUE(click(window(), "placeholder-note"));
     EXPECT_EQ(store().detailPanel()->content(), DetailContent::note) << "the cards answer as before";
 }
+
+// Over the real world clock card: outside edit mode a clock's own menu wins over the card's,
+// which still opens beside the clocks; while editing the card's menu takes every secondary
+// click, as the edit surface takes every click.
+TEST_F(WidgetsPanelFixture, AClocksOwnMenuWinsOverTheCardsOutsideEditMode)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "worldClock" }));
+    openPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "clock-1") != nullptr; }));
+    struct Case {
+        bool editing;
+        const char* target;
+        std::optional<QPointF> at;
+        const char* shownEntry;
+        const char* absentEntry;
+    };
+    const Case cases[] = {
+        { false, "clock-1", std::nullopt, "removeClock", "moveUp" },
+        { false, "worldClockCard", QPointF(8, 8), "moveUp", "removeClock" },
+        { true, "clock-1", std::nullopt, "moveUp", "removeClock" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + (c.editing ? " while editing" : ""));
+        store().layout()->setEditing(c.editing);
+        ASSERT_TRUE(click(window(), c.target, Qt::RightButton, c.at));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), c.shownEntry) != nullptr; }));
+        EXPECT_EQ(item(window(), c.absentEntry), nullptr);
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().hasOpenPopup(); }));
+    }
+}

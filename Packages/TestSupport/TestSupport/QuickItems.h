@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QQuickItem>
+#include <QSet>
 #include <QString>
+
+#include <functional>
 
 // Finding items of a Qt Quick scene by object name (for test programs that link Qt Quick).
 namespace QuickItems {
@@ -36,6 +40,25 @@ inline QList<QQuickItem*> allNamed(QQuickItem* item, const QString& name, Among 
     for (QQuickItem* child : item->childItems())
         found += allNamed(child, name, among);
     return found;
+}
+
+// How many menus and popovers (submenus included) `item` and the items below it own; tooltips
+// aside. A popup is no item: it hangs off the object tree of the item that made it, while its
+// shown content lives in the window's overlay.
+inline qsizetype menusOwned(QQuickItem* item)
+{
+    QSet<QObject*> menus;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+        for (QObject* child : at->findChildren<QObject*>()) {
+            if (child->inherits("QQuickPopup") && !child->inherits("QQuickToolTip"))
+                menus.insert(child);
+        }
+        for (QQuickItem* child : at->childItems())
+            visit(child);
+    };
+    if (item)
+        visit(item);
+    return menus.size();
 }
 
 }

@@ -44,6 +44,12 @@ Item {
     scale: isEditing ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
+    MouseArea {
+        anchors.fill: card
+        enabled: !editable.isEditing
+        acceptedButtons: Qt.RightButton
+        onClicked: mouse => editable.popupMenu(mouse.x, mouse.y)
+    }
     Loader {
         id: card
         width: parent.width
@@ -179,14 +185,19 @@ Item {
         }
     }
 
-    // The context menu, on a secondary click, in and out of edit mode.
+    // The context menu, on a secondary click, in and out of edit mode. While editing, this
+    // area over the card takes every secondary click; otherwise the one under the card (above
+    // it in the file) takes those the widget leaves, so a part of the widget with a menu of its
+    // own (a clock, a device) opens that one.
     MouseArea {
         anchors.fill: card
+        enabled: editable.isEditing
         acceptedButtons: Qt.RightButton
-        onClicked: mouse => {
-            const menu = contextMenu.createObject(editable)
-            menu.popup(mouse.x, mouse.y)
-        }
+        onClicked: mouse => editable.popupMenu(mouse.x, mouse.y)
+    }
+    function popupMenu(x, y) {
+        const menu = contextMenu.createObject(editable)
+        menu.popup(x, y)
     }
     Component {
         id: contextMenu

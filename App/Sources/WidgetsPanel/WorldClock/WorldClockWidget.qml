@@ -78,46 +78,58 @@ WidgetCard {
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.RightButton
-                    onClicked: mouse => menu.popupAt(column, mouse.x, mouse.y)
+                    onClicked: mouse => card.popupMenu(column, mouse.x, mouse.y)
                 }
-                function openMenu() { menu.popupAt(column, width / 2, height / 2) }
-                Controls.Menu {
-                    id: menu
-                    objectName: "clockMenu"
-                    property var cities: []
-                    function popupAt(item, x, y) {
-                        cities = clocks.cityChoices(column.index)
-                        popup(item, x, y)
-                    }
-                    Controls.Menu {
-                        title: qsTr("City")
-                        Repeater {
-                            model: menu.cities
-                            Controls.MenuItem {
-                                required property var modelData
-                                text: modelData.title
-                                checkable: true
-                                checked: modelData.checked
-                                enabled: modelData.enabled
-                                onTriggered: clocks.replace(column.index, modelData.zone)
-                            }
-                        }
-                    }
+                function openMenu() { card.popupMenu(column, width / 2, height / 2) }
+            }
+        }
+    }
+
+    // A clock's menu is made when it opens and let go once closed. It belongs to the card, not
+    // to the clock's column: Remove Clock takes the column away while the menu is still closing.
+    // The cities are read as it opens.
+    function popupMenu(column, x, y) {
+        const menu = clockMenuComponent.createObject(card, { clockIndex: column.index, cities: clocks.cityChoices(column.index) })
+        const at = column.mapToItem(card, x, y)
+        menu.popup(at.x, at.y)
+    }
+    // Its items read the menu through `clockMenu`: a menu item's own `menu` property would hide
+    // an id called `menu`.
+    Component {
+        id: clockMenuComponent
+        Controls.Menu {
+            id: clockMenu
+            objectName: "clockMenu"
+            property int clockIndex: -1
+            property var cities: []
+            onClosed: destroy()
+            Controls.Menu {
+                title: qsTr("City")
+                Repeater {
+                    model: clockMenu.cities
                     Controls.MenuItem {
-                        objectName: "addClock"
-                        visible: clocks.canAdd
-                        height: visible ? implicitHeight : 0
-                        text: qsTr("Add Clock")
-                        onTriggered: clocks.add()
-                    }
-                    Controls.MenuItem {
-                        objectName: "removeClock"
-                        visible: clocks.canRemove
-                        height: visible ? implicitHeight : 0
-                        text: qsTr("Remove Clock")
-                        onTriggered: clocks.remove(column.index)
+                        required property var modelData
+                        text: modelData.title
+                        checkable: true
+                        checked: modelData.checked
+                        enabled: modelData.enabled
+                        onTriggered: clocks.replace(clockMenu.clockIndex, modelData.zone)
                     }
                 }
+            }
+            Controls.MenuItem {
+                objectName: "addClock"
+                visible: clocks.canAdd
+                height: visible ? implicitHeight : 0
+                text: qsTr("Add Clock")
+                onTriggered: clocks.add()
+            }
+            Controls.MenuItem {
+                objectName: "removeClock"
+                visible: clocks.canRemove
+                height: visible ? implicitHeight : 0
+                text: qsTr("Remove Clock")
+                onTriggered: clocks.remove(clockMenu.clockIndex)
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "PanelUI/Reminders/RemindersServiceCardModel.h"
 #include "PanelUI/Reminders/SnoozeDatePicker.h"
 #include "RemindersKit/RemindersService.h"
+#include "TestSupport/QuickItems.h"
 #include "TestSupport/Waiting.h"
 
 #include <QJsonDocument>
@@ -400,8 +401,10 @@ Item {
 })"), QSize(420, 460), { { QStringLiteral("cardItem"), ItemValues::item(overdueBill()) }, { QStringLiteral("cardMoment"), moment } }))
         << snippet.errors.toStdString();
     ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("snoozeButton")); }));
+    EXPECT_EQ(QuickItems::menusOwned(snippet.root()), 0) << "the popover is made as it opens";
     ASSERT_TRUE(snippet.click(QStringLiteral("snoozeButton")));
     ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("snooze-in1Hour")); }));
+    EXPECT_EQ(QuickItems::menusOwned(snippet.root()), 1);
     EXPECT_EQ(snippet.find(QStringLiteral("snooze-thisEvening")), nullptr) << "at 17:45 there is no \"This evening\"";
     EXPECT_TRUE(snippet.shows(QStringLiteral("snooze-custom")));
     for (const char* name : {"snooze-in1Hour", "snooze-tomorrowMorning", "snooze-nextWeek"}) {
@@ -418,6 +421,7 @@ Item {
 
     ASSERT_TRUE(snippet.click(QStringLiteral("snooze-in1Hour")));
     ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("reminderSnoozed")); }));
+    EXPECT_TRUE(Waiting::until([&] { return QuickItems::menusOwned(snippet.root()) == 0; })) << "the closed popover is let go";
     EXPECT_EQ(textOf(QStringLiteral("reminderSnoozedTitle")).replace(u'\u202F', u' '), QStringLiteral("Snoozed until 6:45 PM"));
     ASSERT_EQ(remindersStore->savedReminders.size(), 1);
     ASSERT_TRUE(remindersStore->savedReminders.first().dueDateComponents.has_value());

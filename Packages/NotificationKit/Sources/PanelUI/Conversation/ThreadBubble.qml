@@ -77,6 +77,7 @@ Column {
             }
 
             LocalFileImage {
+                id: picture
                 objectName: "threadImage"
                 visible: !!entry.bubble.imageURL
                 url: entry.bubble.imageURL ? entry.bubble.imageURL : ""
@@ -93,9 +94,12 @@ Column {
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: mouse => mouse.button === Qt.RightButton ? imageMenu.popup() : entry.viewImage(parent.url)
+                    onClicked: mouse => mouse.button === Qt.RightButton ? imageMenu.createObject(picture).popup() : entry.viewImage(parent.url)
                 }
-                ImageFileMenu { id: imageMenu; url: parent.url }
+                Component {
+                    id: imageMenu
+                    ImageFileMenu { url: picture.url; onClosed: destroy() }
+                }
             }
             VoiceMessageBubble {
                 objectName: "threadVoice"
@@ -149,7 +153,7 @@ Column {
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.RightButton
-                    onClicked: copyMenu.popup()
+                    onClicked: copyMenu.createObject(row).popup()
                 }
                 // The tab that joins the reactions to the bubble, in the bubble's own tint.
                 Rectangle {
@@ -174,13 +178,18 @@ Column {
             y: column.height - 5
         }
 
-        PanelMenu {
+        // A bubble's menus are made on the secondary click and let go once closed: a long
+        // thread would otherwise hold one of each for every bubble.
+        Component {
             id: copyMenu
-            Controls.MenuItem {
-                objectName: "copyItem"
-                text: qsTr("Copy")
-                enabled: entry.bubble.canCopy
-                onTriggered: entry.copyText(entry.bubble.text)
+            PanelMenu {
+                onClosed: destroy()
+                Controls.MenuItem {
+                    objectName: "copyItem"
+                    text: qsTr("Copy")
+                    enabled: entry.bubble.canCopy
+                    onTriggered: entry.copyText(entry.bubble.text)
+                }
             }
         }
     }

@@ -25,8 +25,10 @@ public:
     static FileOpener& shared();
     static FileOpener* create(QQmlEngine*, QJSEngine*);
 
-    // The desktop's handlers: QDesktopServices, and the file manager's D-Bus interface.
-    FileOpener(UrlHandler open = {}, Reveal reveal = {}, QObject* parent = nullptr);
+    // The desktop's handlers: QDesktopServices, and the file manager's D-Bus interface. Not
+    // default-constructible on purpose: QML would then make an opener of its own per engine
+    // instead of asking `create` for the shared one.
+    FileOpener(UrlHandler open, Reveal reveal = {}, QObject* parent = nullptr);
 
     // Whether the file's content is a picture or a video.
     static bool isMedia(const QString& path);

@@ -86,7 +86,11 @@ Item {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onClicked: mouse => mouse.button === Qt.RightButton ? menu.popup() : attachment.play(facts.playingVideo())
+        onClicked: mouse => mouse.button === Qt.RightButton ? menu.createObject(attachment).popup() : attachment.play(facts.playingVideo())
     }
-    VideoFileMenu { id: menu; url: attachment.url }
+    // Made on the secondary click and let go once closed, like every bubble's menu.
+    Component {
+        id: menu
+        VideoFileMenu { url: attachment.url; onClosed: destroy() }
+    }
 }

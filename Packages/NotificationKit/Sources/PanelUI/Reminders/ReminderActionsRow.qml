@@ -63,29 +63,43 @@ Item {
                     row.showsSnoozeOptions = true
                 }
 
-                Controls.Popup {
-                    id: popover
-                    objectName: "snoozePopover"
-                    x: 0
-                    y: snoozeButton.height + 6
-                    margins: 6
-                    padding: 0
-                    visible: row.showsSnoozeOptions
-                    // Takes the keys while open. In the custom picker Escape means Back, so
-                    // the popover lets it through to the picker instead of closing on it.
-                    focus: true
-                    closePolicy: row.showsCustomPicker ? Controls.Popup.CloseOnPressOutsideParent
-                                                       : Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
-                    onClosed: row.showsSnoozeOptions = false
-                    background: Rectangle {
-                        radius: 10
-                        color: KestovanColor.windowBackground(row.colorScheme)
-                        border.width: 1
-                        border.color: KestovanColor.withOpacity(KestovanColor.primary(row.colorScheme), 0.15)
-                    }
-                    contentItem: Loader {
+                // Made as it opens and let go once closed: the card holds no list while nobody
+                // looks, and the quick times are read as they stand when it opens. It stays
+                // until it has closed, so what loses the keys as it closes (the time field
+                // commits) still finds the picker.
+                Loader {
+                    id: popoverHolder
+                    property bool isOpen: false
+                    active: row.showsSnoozeOptions || isOpen
+                    sourceComponent: Controls.Popup {
+                        id: popover
+                        objectName: "snoozePopover"
+                        parent: snoozeButton
+                        x: 0
+                        y: snoozeButton.height + 6
+                        margins: 6
+                        padding: 0
+                        visible: row.showsSnoozeOptions
+                        // Takes the keys while open. In the custom picker Escape means Back, so
+                        // the popover lets it through to the picker instead of closing on it.
                         focus: true
-                        sourceComponent: row.showsCustomPicker ? customPicker : optionList
+                        closePolicy: row.showsCustomPicker ? Controls.Popup.CloseOnPressOutsideParent
+                                                           : Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
+                        onOpened: popoverHolder.isOpen = true
+                        onClosed: {
+                            row.showsSnoozeOptions = false
+                            popoverHolder.isOpen = false
+                        }
+                        background: Rectangle {
+                            radius: 10
+                            color: KestovanColor.windowBackground(row.colorScheme)
+                            border.width: 1
+                            border.color: KestovanColor.withOpacity(KestovanColor.primary(row.colorScheme), 0.15)
+                        }
+                        contentItem: Loader {
+                            focus: true
+                            sourceComponent: row.showsCustomPicker ? customPicker : optionList
+                        }
                     }
                 }
             }

@@ -7,23 +7,29 @@
 #include "PanelUI/Conversation/ConversationViewModel.h"
 #include "PanelUI/Gallery/ConversationScenes.h"
 #include "PanelUI/Media/AudioPlayerService.h"
+#include "PanelUI/Media/FileOpener.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "ScriptedAudioBackend.h"
 #include "TestSupport/ForeignText.h"
+#include "TestSupport/QuickItems.h"
 #include "TestSupport/ShownText.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -187,6 +193,71 @@ TEST_F(ConversationViewClicks, VideoOpensThePlayer)
     EXPECT_EQ(frames->frame().size(), QSize(320, 180));
     click(QStringLiteral("videoBack"));
     EXPECT_TRUE(conversation->playingVideo().isEmpty());
+}
+
+// Each bubble's context menu is made by the secondary click and let go once closed, so a long
+// thread holds none; the menu still does its job.
+TEST_F(ConversationViewClicks, BubbleMenusAreMadeOnTheSecondaryClickAndLetGoOnceClosed)
+{
+    thread.prepend(ConversationMessage(QStringLiteral("words"), QStringLiteral("Copy me"), false, Date(), false, std::nullopt,
+                                       std::nullopt, std::nullopt, std::nullopt));
+    conversation->reloadThreadMessages();
+    // The thread is laid out again on the next frame; clicks go where it then stands.
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "textBubble") != nullptr; }));
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    ASSERT_TRUE(Waiting::until([&] { return !frames.isEmpty(); }));
+    QList<QUrl> opened;
+    FileOpener::shared().setHandlers([&](const QUrl& url) { opened.append(url); return true; }, [](const QString&) { return true; });
+    const auto restoreOpener = qScopeGuard([] { FileOpener::shared().setHandlers({}, {}); });
+    QGuiApplication::clipboard()->clear();
+
+    const auto bubbleOf = [](QQuickItem* item) {
+        while (item && !QByteArray(item->metaObject()->className()).startsWith("ThreadBubble"))
+            item = item->parentItem();
+        return item;
+    };
+    // The shown menu entry titled `title`, if any (menus show in the window's overlay).
+    const auto entry = [&](const QString& title) -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!found && item->isVisible() && item->inherits("QQuickMenuItem") && item->property("text").toString() == title)
+                found = item;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(window.contentItem());
+        return found;
+    };
+
+    struct Case {
+        const char* target;
+        const char* title;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        { "textBubble", "Copy", [&] { return QGuiApplication::clipboard()->text() == QStringLiteral("Copy me"); } },
+        { "threadImage", "Open Image", [&] { return opened == QList<QUrl> { thread[1].imageAttachmentURL().value() }; } },
+        { "threadVideo", "Open Video", [&] { return opened.size() == 2 && opened[1] == thread[3].videoAttachmentURL().value(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        QQuickItem* target = nullptr;
+        ASSERT_TRUE(Waiting::until([&] { target = findItem(root(), c.target); return target && target->width() > 0; }));
+        QQuickItem* bubble = bubbleOf(target);
+        ASSERT_TRUE(bubble);
+        EXPECT_EQ(QuickItems::menusOwned(bubble), 0) << "no menu before the secondary click";
+
+        click(QString::fromLatin1(c.target), Qt::RightButton);
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(Waiting::until([&] { item = entry(c.title); return item && item->width() > 0; }));
+        EXPECT_GT(QuickItems::menusOwned(bubble), 0);
+        EXPECT_TRUE(item->isEnabled());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        EXPECT_TRUE(Waiting::until(c.done)) << "the entry did its job";
+        EXPECT_TRUE(Waiting::until([&] { return QuickItems::menusOwned(bubble) == 0; })) << "the closed menu is let go";
+        EXPECT_EQ(entry(c.title), nullptr);
+    }
 }
 
 // The header's buttons: close asks to close, the trash asks to dismiss this item.
