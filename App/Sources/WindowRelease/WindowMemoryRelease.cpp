@@ -61,8 +61,6 @@ void WindowMemoryRelease::windowWillShow()
     m_timer.stop();
     if (m_released) {
         m_released = false;
-        // Back in the window first: what the view makes again is made in a scene.
-        attachContent();
         setRootReleased(false);
     }
 }
@@ -110,7 +108,6 @@ void WindowMemoryRelease::finishRelease()
         const bool closed = !m_window.handle();
         if (closed)
             m_window.create();
-        detachContent();
         drawOnceAtOnePixel();
         if (closed)
             m_window.destroy();
@@ -145,29 +142,6 @@ void WindowMemoryRelease::drawOnceAtOnePixel()
     m_window.setMinimumSize(minimum);
     m_window.setGeometry(kept);
     m_window.setResizeMode(mode);
-}
-
-void WindowMemoryRelease::detachContent()
-{
-    QQuickItem* root = m_window.rootObject();
-    if (!root || root->parentItem() != m_window.contentItem())
-        return;
-    const QList<QQuickItem*> siblings = m_window.contentItem()->childItems();
-    const qsizetype at = siblings.indexOf(root);
-    m_detachedBefore = at + 1 < siblings.size() ? siblings.at(at + 1) : nullptr;
-    m_detached = root;
-    root->setParentItem(nullptr);
-}
-
-void WindowMemoryRelease::attachContent()
-{
-    if (!m_detached)
-        return;
-    m_detached->setParentItem(m_window.contentItem());
-    if (m_detachedBefore && m_detachedBefore->parentItem() == m_window.contentItem())
-        m_detached->stackBefore(m_detachedBefore);
-    m_detached = nullptr;
-    m_detachedBefore = nullptr;
 }
 
 void WindowMemoryRelease::setRootReleased(bool released)

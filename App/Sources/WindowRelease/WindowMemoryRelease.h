@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 class QEvent;
 class QQmlEngine;
-class QQuickItem;
 class QQuickView;
 
 // One way every window of the program gives back what only its open state needed, once it
@@ -56,15 +54,9 @@ private:
     // Synchronises the hidden scene and draws it once, one pixel large.
     void drawOnceAtOnePixel();
     void setRootReleased(bool released);
-    // The view's content leaves the window while it is released, and with it every scene
-    // graph node and the pixmaps they were painted into; it comes back before the next frame.
-    void detachContent();
-    void attachContent();
 
     QQuickView& m_window;
     QTimer m_timer;
-    QPointer<QQuickItem> m_detached;
-    QPointer<QQuickItem> m_detachedBefore;
     bool m_released = false;
     int m_releases = 0;
 };

@@ -180,8 +180,7 @@ protected:
     {
         return QuickItems::named(host->window()->contentItem(), name, QuickItems::Among::shown);
     }
-    // From the view's root: a released window keeps its items out of the window.
-    QQuickItem* findAny(const QString& name) const { return QuickItems::named(host->window()->rootObject(), name); }
+    QQuickItem* findAny(const QString& name) const { return QuickItems::named(host->window()->contentItem(), name); }
     bool shows(const QString& name) const { return find(name) != nullptr; }
     // Scrolls the item into the detail area's view, then clicks its centre.
     bool click(const QString& name, QQuickItem* within = nullptr)

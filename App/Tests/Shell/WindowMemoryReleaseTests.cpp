@@ -80,7 +80,7 @@ protected:
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
-    QQuickItem* page() const { return QuickItems::named(view.rootObject(), QStringLiteral("pageContent")); }
+    QQuickItem* page() const { return QuickItems::named(view.contentItem(), QStringLiteral("pageContent")); }
 
     QTemporaryDir folder;
     QQuickView view;
@@ -98,8 +98,6 @@ TEST_F(WindowMemoryReleaseTest, AHiddenWindowReleasesAndShowsTheSameContentAgain
         SCOPED_TRACE(declares ? "a view with the release flag" : "a view without it");
         show(viewSource(declares), declares ? QStringLiteral("Declaring") : QStringLiteral("Plain"));
         ASSERT_NE(page(), nullptr);
-        // Above the view's content, as Qt Quick's popup layer is.
-        QQuickItem overlay(view.contentItem());
         const int before = release.releases();
         const QRect frame = view.geometry();
         const QSizeF content = view.rootObject()->size();
@@ -111,15 +109,12 @@ TEST_F(WindowMemoryReleaseTest, AHiddenWindowReleasesAndShowsTheSameContentAgain
         EXPECT_EQ(page() == nullptr, declares) << "pages go only where the view asks for it";
         EXPECT_EQ(view.rootObject()->property(WindowMemoryRelease::rootProperty).toBool(), declares);
         EXPECT_FALSE(view.isVisible()) << "releasing shows nothing";
-        EXPECT_EQ(view.rootObject()->window(), nullptr) << "the content keeps its scene graph nodes while released";
         EXPECT_EQ(view.geometry(), frame);
         EXPECT_EQ(view.minimumSize(), QSize(200, 150));
         EXPECT_EQ(view.rootObject()->size(), content);
 
         view.show();
         EXPECT_NE(page(), nullptr) << "the page is back before the first frame";
-        EXPECT_EQ(view.contentItem()->childItems(), QList<QQuickItem*>({ view.rootObject(), &overlay }))
-            << "the content is back in the window, below what was above it";
         EXPECT_FALSE(release.isReleased());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         const QImage frameDrawn = view.grabWindow();

@@ -308,7 +308,7 @@ TEST_F(WidgetsPanelViewTest, ClosedThePanelReleasesItsOpenStateAndReopensAsItWas
     advance(1);
     ASSERT_FALSE(window().isVisible());
     ASSERT_TRUE(Waiting::until([&] { return window().memoryRelease().releases() == 1; }));
-    EXPECT_NE(QuickItems::named(window().rootObject(), "placeholder-weather"), nullptr) << "the cards stay, for a fast opening";
+    EXPECT_NE(QuickItems::named(window().contentItem(), "placeholder-weather"), nullptr) << "the cards stay, for a fast opening";
 
     openPanel();
     EXPECT_FALSE(window().memoryRelease().isReleased());
