@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,27 +39,28 @@ QByteArray viewSource(bool declaresRelease)
 
 // A shadow that tells whether it holds a node, and with it its pixmap: a marker hung under
 // each node it makes notes the node's end, however it goes (the shadow's own update or the
-// window's clean-up of an item that left it).
+// window's clean-up). The flag outlives the shadow: a node can end after it, with the window.
 class NodeKeepingShadow : public ShapeShadow {
 public:
-    bool holdsNode = false;
+    bool holdsNode() const { return *m_holdsNode; }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override
     {
         QSGNode* node = ShapeShadow::updatePaintNode(oldNode, data);
         if (node && node != oldNode)
-            node->appendChildNode(new EndMarker(holdsNode));
-        holdsNode = node != nullptr;
+            node->appendChildNode(new EndMarker(m_holdsNode));
+        *m_holdsNode = node != nullptr;
         return node;
     }
 
 private:
     struct EndMarker : QSGNode {
-        explicit EndMarker(bool& held) : held(held) { }
-        ~EndMarker() override { held = false; }
-        bool& held;
+        explicit EndMarker(std::shared_ptr<bool> held) : held(std::move(held)) { }
+        ~EndMarker() override { *held = false; }
+        std::shared_ptr<bool> held;
     };
+    std::shared_ptr<bool> m_holdsNode = std::make_shared<bool>(false);
 };
 
 class WindowMemoryReleaseTest : public ::testing::Test {
@@ -156,7 +159,7 @@ TEST_F(WindowMemoryReleaseTest, AShadowDropsItsPixmapWhileReleasedAndDrawsAgainO
     const QPoint centre = QPoint(160, 110) * view.devicePixelRatio();
     const auto shadowDrawn = [&] { return view.grabWindow().pixelColor(centre).lightness() < 100; };
     ASSERT_TRUE(Waiting::until(shadowDrawn)) << "the shadow was never drawn";
-    ASSERT_TRUE(shadow.holdsNode);
+    ASSERT_TRUE(shadow.holdsNode());
 
     for (const bool closed : { false, true }) {
         SCOPED_TRACE(closed ? "closed" : "hidden");
@@ -166,14 +169,14 @@ TEST_F(WindowMemoryReleaseTest, AShadowDropsItsPixmapWhileReleasedAndDrawsAgainO
         else
             view.hide();
         ASSERT_TRUE(Waiting::until([&] { return release.releases() == before + 1; })) << "the release never ran";
-        EXPECT_FALSE(shadow.holdsNode) << "the released window keeps the shadow's pixmap";
+        EXPECT_FALSE(shadow.holdsNode()) << "the released window keeps the shadow's pixmap";
         EXPECT_EQ(view.handle() == nullptr, closed) << "a closed window stays without its native window";
         EXPECT_EQ(view.geometry(), QRect(120, 80, 240, 180));
 
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         EXPECT_TRUE(shadowDrawn()) << "the shadow is missing from the frames after the show";
-        EXPECT_TRUE(shadow.holdsNode);
+        EXPECT_TRUE(shadow.holdsNode());
     }
     shadow.setParentItem(nullptr);
 }
