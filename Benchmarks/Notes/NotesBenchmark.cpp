@@ -212,6 +212,24 @@ void typeAtEnd(QQuickWindow& window, QQuickItem& editor)
     QCoreApplication::sendEvent(&window, &release);
 }
 
+// Times one key at the end of an editor until its frame is drawn, once per iteration; the save
+// it schedules runs outside the timing.
+void timeKeystrokes(benchmark::State& state, QQuickWindow& window, QQuickItem& editor, DefaultsNotesStore& notes)
+{
+    for (auto _ : state) {
+        const int before = editor.property("length").toInt();
+        typeAtEnd(window, editor);
+        waitForFrame(window);
+        state.PauseTiming();
+        if (editor.property("length").toInt() != before + 1) {
+            state.SkipWithError("the key did not land in the editor");
+            break;
+        }
+        notes.flushPendingSave();
+        state.ResumeTiming();
+    }
+}
+
 void Keystroke(benchmark::State& state)
 {
     Surroundings s(state.range(0) == 1);
@@ -224,18 +242,7 @@ void Keystroke(benchmark::State& state)
     }
     auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
     clickInto(controller->panel(), *editor);
-    for (auto _ : state) {
-        const int before = editor->property("length").toInt();
-        typeAtEnd(controller->panel(), *editor);
-        waitForFrame(controller->panel());
-        state.PauseTiming();
-        if (editor->property("length").toInt() != before + 1) {
-            state.SkipWithError("the key did not land in the editor");
-            break;
-        }
-        notes.flushPendingSave();
-        state.ResumeTiming();
-    }
+    timeKeystrokes(state, controller->panel(), *editor, notes);
 }
 BENCHMARK(Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -297,18 +304,7 @@ void DetailKeystroke(benchmark::State& state)
     // The detail takes input once it is mostly revealed.
     runUntil([&] { return editor->isEnabled(); });
     clickInto(window, *editor);
-    for (auto _ : state) {
-        const int before = editor->property("length").toInt();
-        typeAtEnd(window, *editor);
-        waitForFrame(window);
-        state.PauseTiming();
-        if (editor->property("length").toInt() != before + 1) {
-            state.SkipWithError("the key did not land in the editor");
-            break;
-        }
-        notes.flushPendingSave();
-        state.ResumeTiming();
-    }
+    timeKeystrokes(state, window, *editor, notes);
 }
 BENCHMARK(DetailKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
