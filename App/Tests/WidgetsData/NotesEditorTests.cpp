@@ -3,6 +3,8 @@
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Notes/NoteEditors.h"
 
+#include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -153,4 +155,92 @@ TEST_F(NotesTwoViews, CardFlushSavesAtOnce)
     card.flushEditing();
     EXPECT_FALSE(store.hasPendingEdit());
     EXPECT_EQ(note(b).body, "closing soon");
+}
+
+// Both editors typed into within one pause, in either order, with or without a save between:
+// each keystroke lands in the one current text, so neither editor's older copy replaces the
+// other's words, and both show every word where it was typed.
+TEST_F(NotesTwoViews, TypingInBothEditorsKeepsEveryKeystrokeWhereItWasTyped)
+{
+    enum class First { card, panel };
+    struct Case {
+        const char* name;
+        First first;
+        bool savedBetween;
+    };
+    const Case cases[] = {
+        { "card, then the panel at once", First::card, false },
+        { "panel, then the card at once", First::panel, false },
+        { "card, saved, then the panel", First::card, true },
+        { "panel, saved, then the card", First::panel, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.updateNote(b, std::nullopt, "beta body");
+        NoteBodyEditor& one = c.first == First::card ? static_cast<NoteBodyEditor&>(card) : panel;
+        NoteBodyEditor& two = c.first == First::card ? static_cast<NoteBodyEditor&>(panel) : card;
+        one.setBody(one.body() + " one");
+        if (c.savedBetween) {
+            waitForSave();
+        }
+        EXPECT_EQ(two.body(), "beta body one") << "the other editor shows the words at once";
+        two.setBody("Two " + two.body());
+        one.setBody(one.body() + " three");
+        EXPECT_EQ(store.currentBody(b), "Two beta body one three");
+        waitForSave();
+        EXPECT_EQ(note(b).body, "Two beta body one three");
+        EXPECT_EQ(card.body(), note(b).body);
+        EXPECT_EQ(panel.body(), note(b).body);
+    }
+}
+
+// What the other editor types reaches a view as a splice in its own positions, so the view
+// changes only that stretch of its text.
+TEST_F(NotesTwoViews, TheOtherEditorsTypingArrivesAsASpliceOfTheShownText)
+{
+    QSignalSpy cardSplices(&card, &NoteBodyEditor::bodySpliced);
+    QSignalSpy panelSplices(&panel, &NoteBodyEditor::bodySpliced);
+    panel.setBody("beta, body");
+    ASSERT_EQ(cardSplices.count(), 1);
+    EXPECT_EQ(cardSplices.at(0), QVariantList({ 4, 0, "," }));
+    EXPECT_TRUE(panelSplices.isEmpty()) << "a view is not told of its own typing";
+    card.setBody("beta, new body");
+    ASSERT_EQ(panelSplices.count(), 1);
+    EXPECT_EQ(panelSplices.at(0), QVariantList({ 6, 0, "new " }));
+}
+
+// A long note: the card shows its start, the detail one part further on. Typing in either
+// moves or changes the other's part without losing the text kept aside.
+TEST_F(NotesTwoViews, ALongNotesPartsFollowTheOtherEditorsTyping)
+{
+    QString longBody;
+    for (int line = 0; longBody.size() < 3 * NotesPanelEditor::partLimit; ++line)
+        longBody += QStringLiteral("line %1\n").arg(line);
+    store.updateNote(b, std::nullopt, longBody);
+    panel.showNextPart();
+    const qsizetype cardEnd = card.body().size(); // the card holds the note's start
+    const qsizetype partStart = longBody.indexOf(panel.body()); // every line differs
+    ASSERT_TRUE(card.isShortened());
+    ASSERT_GT(partStart, cardEnd);
+    const QString part = panel.body();
+    QSignalSpy panelSplices(&panel, &NoteBodyEditor::bodySpliced);
+
+    // The card types at the note's start: the panel's part moves on, its text unchanged.
+    card.setBody("NEW " + card.body());
+    EXPECT_TRUE(panelSplices.isEmpty());
+    EXPECT_EQ(panel.body(), part);
+    EXPECT_TRUE(panel.partText().startsWith(QLocale().toString(partStart + 4 + 1)));
+
+    // The panel types in its part, then the card at its end, within one pause.
+    panel.setBody("[" + panel.body());
+    card.setBody(card.body() + "]");
+    QString expected = longBody;
+    expected.insert(partStart, "[");
+    expected.insert(cardEnd, "]");
+    expected.prepend("NEW ");
+    waitForSave();
+    ASSERT_EQ(note(b).body.size(), expected.size());
+    EXPECT_TRUE(note(b).body == expected);
+    EXPECT_TRUE(panel.wholeBody() == expected);
+    EXPECT_TRUE(card.wholeBody() == expected);
 }

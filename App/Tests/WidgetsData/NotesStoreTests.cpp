@@ -242,30 +242,46 @@ TEST_F(NotesStoreTest, SelectingAddingAndDeletingFlushFirst)
     EXPECT_EQ(storedNotes().size(), 0);
 }
 
-TEST_F(NotesStoreTest, AnEditOfAnotherNoteOrViewIsSavedBeforeTheNextIsScheduled)
+TEST_F(NotesStoreTest, ViewsEditOneCurrentTextAndAnotherNotesEditIsSavedFirst)
 {
     threeNotes();
     auto store = make(10s);
-    // The panel types a title; the card's edit of the same note then saves the panel's first.
-    store->scheduleUpdate(uuid(A), "New title", "first", "panel");
-    store->scheduleUpdate(uuid(A), "New title", "first and more", "card");
+    QSignalSpy edits(store.get(), &DefaultsNotesStore::bodyEdited);
+    const QObject card;
+    const QObject panel;
+
+    // Two views type into note A within one pause: each edit lands in the current text, which
+    // the store keeps until the save.
+    store->editTitle(uuid(A), "New title");
+    ASSERT_TRUE(store->editBody(uuid(A), { 5, 0, " card" }, &card));
+    ASSERT_TRUE(store->editBody(uuid(A), { 0, 0, "panel " }, &panel));
+    EXPECT_EQ(store->currentBody(uuid(A)), "panel first card");
+    EXPECT_EQ(store->currentTitle(uuid(A)), "New title");
+    EXPECT_EQ(store->notes().first().body, "first") << "saved only after the pause";
+    ASSERT_EQ(edits.count(), 2);
+    EXPECT_EQ(edits.at(1).at(2).value<const QObject*>(), &panel) << "the other views hear who typed";
+
+    // A splice past the end of the current text changes nothing and is not told.
+    EXPECT_FALSE(store->editBody(uuid(A), { 17, 0, "x" }, &card));
+    EXPECT_FALSE(store->editBody(uuid(A), { 10, 7, "" }, &card));
+    EXPECT_EQ(edits.count(), 2);
+    EXPECT_EQ(store->currentBody(uuid(A)), "panel first card");
+
+    // A change made directly comes after the typing still waiting.
+    store->updateNote(uuid(A), std::nullopt, std::nullopt);
+    EXPECT_EQ(store->notes().first().body, "panel first card");
     EXPECT_EQ(store->notes().first().title, "New title");
-    EXPECT_EQ(store->notes().first().body, "first");
-    store->flushPendingSave();
-    EXPECT_EQ(store->notes().first().body, "first and more");
+    EXPECT_FALSE(store->hasPendingEdit());
 
-    // The same view's edits of one note replace each other without a save.
-    store->scheduleUpdate(uuid(A), "New title", "one", "card");
-    store->scheduleUpdate(uuid(A), "New title", "two", "card");
-    EXPECT_EQ(store->notes().first().body, "first and more");
-    store->flushPendingSave();
-
+    // Another note's edit saves the first note's before it begins.
     clock.advance(1);
-    store->scheduleUpdate(uuid(B), "b", "for B", "card");
-    store->scheduleUpdate(uuid(C), "c", "for C", "card");
+    store->scheduleUpdate(uuid(B), "b", "for B");
+    clock.advance(1);
+    store->scheduleUpdate(uuid(C), "c", "for C");
+    EXPECT_EQ(order(*store).first(), B);
     clock.advance(1);
     store->flushPendingSave();
-    EXPECT_EQ(order(*store).mid(0, 2), QStringList({C, B}));
+    EXPECT_EQ(order(*store).mid(0, 2), QStringList({ C, B }));
 }
 
 TEST_F(NotesStoreTest, LegacyQuickNoteMigration)

@@ -146,6 +146,78 @@ TEST_F(NotesViewsSideBySide, ThePanelsSavedBodyReachesTheCardThatTypedNothing)
     EXPECT_EQ(item("noteEditor")->property("text").toString(), "Milk and eggs");
 }
 
+// Words typed in the card and in the detail within one pause, in either order, at once or
+// right after a save: every key is kept where it was typed, and a save arriving while the
+// user types leaves the cursor where it was.
+TEST_F(NotesViewsSideBySide, KeysTypedInBothEditorsAreAllKeptInOrderAndPlace)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        bool savedBetween;
+    };
+    const Case cases[] = {
+        { "card, then the detail at once", "noteEditor", "noteBodyField", false },
+        { "detail, then the card at once", "noteBodyField", "noteEditor", false },
+        { "card, then the detail right after the save", "noteEditor", "noteBodyField", true },
+        { "detail, then the card right after the save", "noteBodyField", "noteEditor", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->updateNote(note, std::nullopt, "Milk");
+        QQuickItem* first = item(c.first);
+        QQuickItem* second = item(c.second);
+        ASSERT_TRUE(first && second);
+        ASSERT_EQ(second->property("text").toString(), "Milk");
+
+        clickIntoEnd(first);
+        typeKeys(" one");
+        if (c.savedBetween) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        }
+        clickIntoEnd(second);
+        QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+        typeKeys(" two");
+        // The save comes while the second editor has the keyboard; typing goes on after it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        typeKeys(" three");
+        EXPECT_EQ(second->property("cursorPosition").toInt(), second->property("length").toInt());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        EXPECT_EQ(stored().body, "Milk one two three");
+        EXPECT_EQ(first->property("text").toString(), "Milk one two three");
+        EXPECT_EQ(second->property("text").toString(), "Milk one two three");
+    }
+}
+
+// Text typed in one editor reaches the other in place: the other's cursor stays after the
+// words it typed, so its next keys follow them.
+TEST_F(NotesViewsSideBySide, TheOtherEditorsCursorStaysWithItsWords)
+{
+    QQuickItem* cardEditor = item("noteEditor");
+    QQuickItem* body = item("noteBodyField");
+    ASSERT_TRUE(cardEditor && body);
+    clickIntoEnd(cardEditor);
+    typeKeys(" and tea");
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(&window, Qt::Key_Left);
+    ASSERT_EQ(cardEditor->property("cursorPosition").toInt(), 8); // before " tea"
+    clickIntoEnd(body);
+    QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+    typeKeys("Eggs, ");
+    EXPECT_EQ(body->property("cursorPosition").toInt(), 6);
+    EXPECT_EQ(cardEditor->property("cursorPosition").toInt(), 14) << "moved on by the words typed before it";
+
+    // Back to the card by keyboard focus alone: its keys go where its cursor was.
+    cardEditor->forceActiveFocus();
+    typeKeys(" green");
+    EXPECT_EQ(cardEditor->property("text").toString(), "Eggs, Milk and green tea");
+    EXPECT_EQ(body->property("text").toString(), "Eggs, Milk and green tea");
+    EXPECT_EQ(body->property("cursorPosition").toInt(), 6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_EQ(stored().body, "Eggs, Milk and green tea");
+}
+
 // The More button floats over the card's corner: a note longer than the card scrolls its last
 // line, and the line being typed, clear of it.
 TEST_F(NotesViewsSideBySide, TheCardsLastLineScrollsClearOfTheMoreButton)
@@ -166,6 +238,23 @@ TEST_F(NotesViewsSideBySide, TheCardsLastLineScrollsClearOfTheMoreButton)
     const double lastLineBottom = cardEditor->mapToScene(end.bottomLeft()).y();
     const double moreTop = more->mapToScene(QPointF(0, 0)).y();
     EXPECT_LE(lastLineBottom, moreTop) << "the typed line lies under the More button";
+}
+
+// Shown from its start, a long note's lowest visible line ends above the More button too.
+TEST_F(NotesViewsSideBySide, ALongNotesShownLinesEndAboveTheMoreButton)
+{
+    QStringList lines;
+    for (int line = 1; line <= 30; ++line)
+        lines.append(QStringLiteral("Line %1").arg(line));
+    store->updateNote(note, std::nullopt, lines.join(u'\n'));
+    QQuickItem* area = item("noteEditorArea");
+    QQuickItem* more = item("noteMoreButton");
+    ASSERT_TRUE(area && more);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("noteEditor")->property("lineCount").toInt() == 30; }, 10000));
+    const double textBottom = area->mapToScene(QPointF(0, area->height())).y();
+    const double moreTop = more->mapToScene(QPointF(0, 0)).y();
+    EXPECT_LE(textBottom, moreTop) << "the visible text runs under the More button";
+    EXPECT_GT(area->height(), 3 * 16) << "room for a few lines stays";
 }
 
 TEST_F(NotesViewsSideBySide, AHugeNoteOpensInBothEditorsAndTypedKeysAreSavedInPlace)

@@ -244,46 +244,98 @@ QUuid DefaultsNotesStore::addNote(const QString& title, const QString& body)
     return note.id;
 }
 
-void DefaultsNotesStore::scheduleUpdate(const QUuid& id, const QString& title, const QString& body,
-                                        const QString& origin)
+const NoteItem* DefaultsNotesStore::find(const QUuid& id) const
 {
-    flushPendingEditUnlessFrom(id, origin);
-    m_pendingEdit = PendingEdit{id, title, body, origin};
-    m_autoSave.start(); // restarts a running pause
+    const auto found = std::find_if(m_notes.begin(), m_notes.end(), [&](const NoteItem& note) { return note.id == id; });
+    return found == m_notes.end() ? nullptr : &*found;
 }
 
-void DefaultsNotesStore::flushPendingEditUnlessFrom(const QUuid& id, const QString& origin)
+QString DefaultsNotesStore::currentBody(const QUuid& id) const
 {
-    if (m_pendingEdit && (m_pendingEdit->id != id || m_pendingEdit->origin != origin))
+    if (m_pendingEdit && m_pendingEdit->id == id && m_pendingEdit->body)
+        return *m_pendingEdit->body;
+    const NoteItem* note = find(id);
+    return note ? note->body : QString();
+}
+
+QString DefaultsNotesStore::currentTitle(const QUuid& id) const
+{
+    if (m_pendingEdit && m_pendingEdit->id == id && m_pendingEdit->title)
+        return *m_pendingEdit->title;
+    const NoteItem* note = find(id);
+    return note ? note->title : QString();
+}
+
+DefaultsNotesStore::PendingEdit& DefaultsNotesStore::pendingEditOf(const QUuid& id)
+{
+    if (m_pendingEdit && m_pendingEdit->id != id)
         flushPendingSave();
+    if (!m_pendingEdit)
+        m_pendingEdit = PendingEdit{ id, std::nullopt, std::nullopt };
+    m_autoSave.start(); // restarts a running pause
+    return *m_pendingEdit;
+}
+
+bool DefaultsNotesStore::editBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)
+{
+    if (!find(id))
+        return false;
+    QString body = currentBody(id);
+    if (!splice.fits(body.size())) {
+        qCWarning(notesLog) << "An edit past the end of the note's text was not applied";
+        return false;
+    }
+    splice.applyTo(body);
+    pendingEditOf(id).body = std::move(body);
+    emit bodyEdited(id, splice, origin);
+    return true;
+}
+
+void DefaultsNotesStore::editTitle(const QUuid& id, const QString& title)
+{
+    if (find(id))
+        pendingEditOf(id).title = title;
+}
+
+void DefaultsNotesStore::scheduleUpdate(const QUuid& id, const QString& title, const QString& body)
+{
+    editTitle(id, title);
+    if (const auto splice = NoteTextSplice::between(currentBody(id), body))
+        editBody(id, *splice);
 }
 
 void DefaultsNotesStore::flushPendingSave()
 {
     m_autoSave.stop();
-    if (!m_pendingEdit)
-        return;
-    const PendingEdit edit = *std::exchange(m_pendingEdit, std::nullopt);
-    updateNote(edit.id, edit.title, edit.body);
+    if (m_pendingEdit)
+        applyEdit(*std::exchange(m_pendingEdit, std::nullopt));
 }
 
 void DefaultsNotesStore::updateNote(const QUuid& id, const std::optional<QString>& title,
                                     const std::optional<QString>& body)
 {
-    const auto found = std::find_if(m_notes.begin(), m_notes.end(), [&](const NoteItem& note) { return note.id == id; });
+    // Typing still waiting goes in first: this change comes after it.
+    if (m_pendingEdit && m_pendingEdit->id == id)
+        flushPendingSave();
+    applyEdit({ id, title, body });
+}
+
+void DefaultsNotesStore::applyEdit(const PendingEdit& edit)
+{
+    const auto found = std::find_if(m_notes.begin(), m_notes.end(), [&](const NoteItem& note) { return note.id == edit.id; });
     if (found == m_notes.end())
         return;
     NoteItem note = *found;
     bool changed = false;
-    if (title) {
-        const QString trimmed = NoteText::trimmed(*title);
+    if (edit.title) {
+        const QString trimmed = NoteText::trimmed(*edit.title);
         if (trimmed != note.title) {
             note.title = trimmed;
             changed = true;
         }
     }
-    if (body && *body != note.body) {
-        note.body = *body;
+    if (edit.body && *edit.body != note.body) {
+        note.body = *edit.body;
         changed = true;
     }
     if (!changed)
@@ -292,7 +344,7 @@ void DefaultsNotesStore::updateNote(const QUuid& id, const std::optional<QString
     *found = note;
     sortNewestFirst();
     emit notesChanged();
-    if (m_selectedNoteId == id)
+    if (m_selectedNoteId == edit.id)
         emit selectedNoteChanged();
     persist();
 }
@@ -365,13 +417,6 @@ void DefaultsNotesStore::persist()
 QString DefaultsNotesStore::addEmptyNote()
 {
     return NoteItem::idText(addNote({}, {}));
-}
-
-void DefaultsNotesStore::scheduleEdit(const QString& id, const QString& title, const QString& body,
-                                      const QString& origin)
-{
-    if (const auto parsed = NoteIds::parse(id))
-        scheduleUpdate(*parsed, title, body, origin);
 }
 
 void DefaultsNotesStore::updateBody(const QString& id, const QString& body)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WidgetsPanel/Notes/NoteItem.h"
+#include "WidgetsPanel/Notes/NoteTextSplice.h"
 #include "WidgetsPanel/Store/WidgetProviders.h"
 
 #include <QFuture>
@@ -18,7 +19,7 @@ class UserDefaults;
 
 // The notes widget's model: the notes, newest change first, in the user defaults
 // ("widgetsPanel.notes", compact JSON text), the selected note ("widgetsPanel.notes.selectedId")
-// and one pending edit that is saved once typing pauses. Main thread only. A list holding
+// and one pending edit, the views' typing into one note, saved once typing pauses. Main thread only. A list holding
 // more than `backgroundEncodingAbove` code units of text is encoded off the GUI thread and
 // stored when done; a later save supersedes one still being encoded.
 class DefaultsNotesStore final : public NotesStore {
@@ -51,19 +52,27 @@ public:
     void load() override;
     // Inserts a new note first, selects it and saves; flushes a pending edit first.
     QUuid addNote(const QString& title, const QString& body);
-    // Keeps the edit and saves it once nothing new came for the save delay. An edit pending
-    // for another note, or from another view (`origin`), is saved first, so neither view's
-    // typing replaces what the other has not saved yet.
-    void scheduleUpdate(const QUuid& id, const QString& title, const QString& body, const QString& origin = {});
+    // A view's typing: applies `splice` to the note's current body (its pending edit's, else
+    // the stored one) at once, tells the other views through bodyEdited, and saves once nothing
+    // new came for the save delay. Both views edit the one current text, so neither's typing
+    // replaces the other's. A pending edit of another note is saved first. Returns false, and
+    // changes nothing, when the splice does not fit the current body.
+    bool editBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin = nullptr);
+    // The same for the title field, which holds the whole title.
+    void editTitle(const QUuid& id, const QString& title);
+    // Sets both fields as an edit (told to the views like typing) and saves after the pause.
+    void scheduleUpdate(const QUuid& id, const QString& title, const QString& body);
+    // A note's text as the views show it: its pending edit's, else the stored one.
+    QString currentBody(const QUuid& id) const;
+    QString currentTitle(const QUuid& id) const;
     // Saves the pending edit now (a long list may still be encoded when this returns).
     void flushPendingSave() override;
     // Waits for a save being encoded and stores it.
     void finishSaving() override;
     // Whether a save is being encoded off the GUI thread.
     bool isEncoding() const;
-    // Saves the pending edit now when it is not `origin`'s edit of note `id`.
-    void flushPendingEditUnlessFrom(const QUuid& id, const QString& origin);
-    // Applies a change now; an absent field stays. Saves only when something changed.
+    // Applies a change now, after the note's pending edit; an absent field stays. Saves only
+    // when something changed.
     void updateNote(const QUuid& id, const std::optional<QString>& title, const std::optional<QString>& body);
     // Flushes, then selects a listed note or nothing; an unknown id changes nothing.
     void select(const std::optional<QUuid>& id);
@@ -76,7 +85,6 @@ public:
 
     // The views' calls, by id text.
     Q_INVOKABLE QString addEmptyNote();
-    Q_INVOKABLE void scheduleEdit(const QString& id, const QString& title, const QString& body, const QString& origin);
     Q_INVOKABLE void updateBody(const QString& id, const QString& body);
     Q_INVOKABLE void updateTitleAndBody(const QString& id, const QString& title, const QString& body);
     Q_INVOKABLE void selectNote(const QString& id);
@@ -92,15 +100,20 @@ signals:
     void selectedNoteIdChanged();
     // The selected note's content or identity changed (an update, a selection, a deletion).
     void selectedNoteChanged();
+    // A view's edit of a note's current body (before it is saved); `origin` is the view.
+    void bodyEdited(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
 
 private:
     struct PendingEdit {
         QUuid id;
-        QString title;
-        QString body;
-        QString origin;
+        std::optional<QString> title;
+        std::optional<QString> body;
     };
 
+    const NoteItem* find(const QUuid& id) const;
+    // The pending edit of note `id`, begun after saving another note's; the save pause restarts.
+    PendingEdit& pendingEditOf(const QUuid& id);
+    void applyEdit(const PendingEdit& edit);
     void setNotes(QList<NoteItem> notes);
     void setSelectedNoteId(const std::optional<QUuid>& id);
     void sortNewestFirst();

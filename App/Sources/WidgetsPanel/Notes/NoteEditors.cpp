@@ -6,34 +6,16 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace {
-
-// Brings a field up to a value saved elsewhere when the field holds nothing unsaved of its
-// own (it still shows what was last synced) or already matches; either way the stored value
-// becomes its new baseline. Returns whether the field changed.
-bool followStoredField(QString& field, QString& synced, const QString& stored)
-{
-    if (field != stored && field != synced)
-        return false;
-    synced = stored;
-    if (field == stored)
-        return false;
-    field = stored;
-    return true;
-}
-
-}
-
 // MARK: card
 
 NoteCardEditor::NoteCardEditor(QObject* parent)
-    : QObject(parent)
+    : NoteBodyEditor(shownLimit, parent)
 {
 }
 
 QObject* NoteCardEditor::storeObject() const
 {
-    return m_store.data();
+    return notesStore();
 }
 
 void NoteCardEditor::setStoreObject(QObject* store)
@@ -43,14 +25,14 @@ void NoteCardEditor::setStoreObject(QObject* store)
 
 void NoteCardEditor::setStore(DefaultsNotesStore* store)
 {
-    if (store == m_store)
+    if (store == notesStore())
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NoteCardEditor::syncFromStore);
-        connect(m_store, &DefaultsNotesStore::selectedNoteChanged, this, &NoteCardEditor::followSelectedNote);
+    if (notesStore())
+        disconnect(notesStore(), nullptr, this, nullptr);
+    watchEdits(store);
+    if (store) {
+        connect(store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NoteCardEditor::syncFromStore);
+        connect(store, &DefaultsNotesStore::selectedNoteChanged, this, &NoteCardEditor::followSelectedNote);
         syncFromStore();
     }
     emit storeChanged();
@@ -61,99 +43,58 @@ QString NoteCardEditor::noteIdText() const
     return m_noteId ? NoteItem::idText(*m_noteId) : QString();
 }
 
-std::optional<QUuid> NoteCardEditor::target() const
+std::optional<QUuid> NoteCardEditor::editedNote() const
 {
     if (m_noteId)
         return m_noteId;
-    return m_store ? m_store->selectedNoteId() : std::nullopt;
-}
-
-void NoteCardEditor::setBody(const QString& body)
-{
-    if (body == m_body)
-        return;
-    m_body = body;
-    emit bodyChanged();
-    const auto id = target();
-    if (!m_store || !id)
-        return;
-    // The other view's unsaved title goes in first, so the title read below is current.
-    m_store->flushPendingEditUnlessFrom(*id, origin);
-    const auto selected = m_store->selectedNote();
-    m_store->scheduleUpdate(*id, selected ? selected->title : QString(), wholeBody(), origin);
-}
-
-QString NoteCardEditor::wholeBody() const
-{
-    return m_synced.joined(m_body);
-}
-
-void NoteCardEditor::showBody(const QString& body)
-{
-    m_synced = NoteTextPart(body, 0, shownLimit);
-    if (m_synced.shown() == m_body)
-        return;
-    m_body = m_synced.shown();
-    emit bodyChanged();
+    return notesStore() ? notesStore()->selectedNoteId() : std::nullopt;
 }
 
 void NoteCardEditor::syncFromStore()
 {
-    if (!m_store)
+    DefaultsNotesStore* store = notesStore();
+    if (!store)
         return;
-    m_store->flushPendingSave();
-    const auto id = m_store->selectedNoteId();
+    store->flushPendingSave();
+    const auto id = store->selectedNoteId();
     if (id != m_noteId) {
         m_noteId = id;
         emit noteIdChanged();
     }
-    const auto selected = m_store->selectedNote();
-    showBody(selected ? selected->body : QString());
+    showPart(id ? store->currentBody(*id) : QString(), 0);
 }
 
 void NoteCardEditor::followSelectedNote()
 {
-    // Edits saved by the detail panel show here once the store holds them; text typed here
-    // since the last sync (saved or still waiting) is left alone.
-    if (!m_store)
-        return;
-    const auto selected = m_store->selectedNote();
-    if (!selected || m_noteId != selected->id)
-        return;
-    if (m_body == m_synced.shown())
-        showBody(selected->body);
-    else if (m_synced.joinsTo(m_body, selected->body))
-        m_synced = m_synced.withShown(m_body); // what was typed here is saved: the new baseline
+    const auto selected = notesStore() ? notesStore()->selectedNoteId() : std::nullopt;
+    if (selected && selected == m_noteId)
+        followCurrentBody();
 }
 
 void NoteCardEditor::flushEditing()
 {
-    if (!m_store)
-        return;
-    const auto id = target();
-    m_store->flushPendingSave();
-    if (id)
-        m_store->updateNote(*id, std::nullopt, wholeBody());
+    if (notesStore())
+        notesStore()->flushPendingSave();
 }
 
 void NoteCardEditor::addNote()
 {
-    if (!m_store)
+    if (!notesStore())
         return;
-    m_store->addNote({}, {});
+    notesStore()->addNote({}, {});
     syncFromStore();
 }
 
 // MARK: panel
 
 NotesPanelEditor::NotesPanelEditor(QObject* parent)
-    : QObject(parent)
+    : NoteBodyEditor(partLimit, parent)
 {
 }
 
 QObject* NotesPanelEditor::storeObject() const
 {
-    return m_store.data();
+    return notesStore();
 }
 
 void NotesPanelEditor::setStoreObject(QObject* store)
@@ -163,14 +104,14 @@ void NotesPanelEditor::setStoreObject(QObject* store)
 
 void NotesPanelEditor::setStore(DefaultsNotesStore* store)
 {
-    if (store == m_store)
+    if (store == notesStore())
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NotesPanelEditor::syncEditingFromSelection);
-        connect(m_store, &DefaultsNotesStore::selectedNoteChanged, this, &NotesPanelEditor::followSelectedNote);
+    if (notesStore())
+        disconnect(notesStore(), nullptr, this, nullptr);
+    watchEdits(store);
+    if (store) {
+        connect(store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NotesPanelEditor::syncEditingFromSelection);
+        connect(store, &DefaultsNotesStore::selectedNoteChanged, this, &NotesPanelEditor::followSelectedNote);
         syncEditingFromSelection();
     }
     emit storeChanged();
@@ -182,33 +123,8 @@ void NotesPanelEditor::setTitle(const QString& title)
         return;
     m_title = title;
     emit titleChanged();
-    schedule();
-}
-
-void NotesPanelEditor::setBody(const QString& body)
-{
-    if (body == m_body)
-        return;
-    m_body = body;
-    emit bodyChanged();
-    if (isInParts())
-        emit partChanged(); // the shown part's end moves with the typing
-    schedule();
-}
-
-void NotesPanelEditor::schedule()
-{
-    if (!m_store)
-        return;
-    const auto selected = m_store->selectedNote();
-    if (!selected)
-        return;
-    // Only the fields typed here carry this panel's text; the others are the store's own.
-    m_store->flushPendingEditUnlessFrom(selected->id, origin);
-    const auto current = m_store->selectedNote();
-    const QString title = m_title != m_syncedTitle ? m_title : current->title;
-    const QString body = m_body != m_synced.shown() ? wholeBody() : current->body;
-    m_store->scheduleUpdate(selected->id, title, body, origin);
+    if (notesStore() && m_syncedId)
+        notesStore()->editTitle(*m_syncedId, title);
 }
 
 void NotesPanelEditor::fill(const QString& title, const QString& body)
@@ -222,117 +138,92 @@ void NotesPanelEditor::fill(const QString& title, const QString& body)
     showPart(body, 0);
 }
 
-void NotesPanelEditor::showPart(const QString& body, qsizetype start)
-{
-    m_synced = NoteTextPart(body, start, partLimit);
-    if (m_synced.start() == 0)
-        m_previousStarts.clear();
-    if (m_synced.shown() != m_body) {
-        m_body = m_synced.shown();
-        emit bodyChanged();
-    }
-    emit partChanged();
-}
-
 QString NotesPanelEditor::partText() const
 {
-    if (m_synced.isWhole())
+    if (text().isWhole())
         return {};
     const QLocale locale;
     //: Where the shown part of a long note lies: first and last character, of how many.
     return QCoreApplication::translate("Notes", "%1–%2 of %3")
-        .arg(locale.toString(m_synced.start() + 1), locale.toString(m_synced.start() + m_body.size()),
-             locale.toString(m_synced.total() - m_synced.shown().size() + m_body.size()));
+        .arg(locale.toString(text().start() + 1), locale.toString(text().end()), locale.toString(text().total()));
 }
 
 void NotesPanelEditor::showPreviousPart()
 {
-    if (!m_store || m_previousStarts.isEmpty())
+    if (!notesStore() || !m_syncedId || m_previousStarts.isEmpty())
         return;
     flushEditing();
-    const auto selected = m_store->selectedNote();
-    showPart(selected ? selected->body : QString(), m_previousStarts.takeLast());
+    showPart(notesStore()->currentBody(*m_syncedId), m_previousStarts.takeLast());
+    if (text().start() == 0)
+        m_previousStarts.clear();
 }
 
 void NotesPanelEditor::showNextPart()
 {
-    if (!m_store || !m_synced.hasAfter())
+    if (!notesStore() || !m_syncedId || !text().hasAfter())
         return;
     flushEditing();
-    const auto selected = m_store->selectedNote();
-    if (!selected)
-        return;
-    m_previousStarts.append(m_synced.start());
-    showPart(selected->body, m_synced.start() + m_body.size());
+    m_previousStarts.append(text().start());
+    showPart(notesStore()->currentBody(*m_syncedId), text().end());
 }
 
 void NotesPanelEditor::syncEditingFromSelection()
 {
-    if (!m_store)
+    DefaultsNotesStore* store = notesStore();
+    if (!store)
         return;
-    m_store->flushPendingSave();
-    const auto selected = m_store->selectedNote();
-    m_syncedId = selected ? std::optional<QUuid>(selected->id) : std::nullopt;
-    fill(selected ? selected->title : QString(), selected ? selected->body : QString());
+    store->flushPendingSave();
+    m_syncedId = store->selectedNoteId();
+    fill(m_syncedId ? store->currentTitle(*m_syncedId) : QString(), m_syncedId ? store->currentBody(*m_syncedId) : QString());
 }
 
 void NotesPanelEditor::followSelectedNote()
 {
-    // A change saved elsewhere (the card's typing) shows in a field that holds nothing
-    // unsaved of its own; a field that matches the store is in step with it again.
-    if (!m_store)
+    DefaultsNotesStore* store = notesStore();
+    if (!store || !m_syncedId || store->selectedNoteId() != m_syncedId)
         return;
-    const auto selected = m_store->selectedNote();
-    if (!selected || selected->id != m_syncedId)
-        return;
-    if (followStoredField(m_title, m_syncedTitle, selected->title))
+    // A title saved elsewhere shows in a field that holds nothing typed since its last fill;
+    // a field whose typing is saved (trimmed: its spaces stay while the user types on) is in
+    // step with the store again.
+    const QString current = store->currentTitle(*m_syncedId);
+    if (m_title == current || NoteText::trimmed(m_title) == current) {
+        m_syncedTitle = m_title;
+    } else if (m_title == m_syncedTitle) {
+        m_title = m_syncedTitle = current;
         emit titleChanged();
-    // The body follows in the part shown: the same start, cut anew from the stored text.
-    if (m_body == m_synced.shown())
-        showPart(selected->body, m_synced.start());
-    else if (m_synced.joinsTo(m_body, selected->body))
-        m_synced = m_synced.withShown(m_body);
+    }
+    followCurrentBody();
 }
 
 void NotesPanelEditor::flushEditing()
 {
-    if (!m_store)
-        return;
-    const auto selected = m_store->selectedNote();
-    m_store->flushPendingSave();
-    if (!selected)
-        return;
-    const std::optional<QString> title = m_title != m_syncedTitle ? std::optional<QString>(m_title) : std::nullopt;
-    const std::optional<QString> body = m_body != m_synced.shown() ? std::optional<QString>(wholeBody()) : std::nullopt;
-    m_store->updateNote(selected->id, title, body);
-    // What is saved is now the fields' baseline.
-    m_syncedTitle = m_title;
-    m_synced = m_synced.withShown(m_body);
+    if (notesStore())
+        notesStore()->flushPendingSave();
 }
 
 void NotesPanelEditor::addNote()
 {
-    if (!m_store)
+    if (!notesStore())
         return;
     flushEditing();
-    m_store->addNote({}, {});
+    notesStore()->addNote({}, {});
     syncEditingFromSelection();
 }
 
 void NotesPanelEditor::selectNote(const QString& id)
 {
-    if (!m_store)
+    if (!notesStore())
         return;
     flushEditing();
-    m_store->select(NoteIds::parse(id));
+    notesStore()->select(NoteIds::parse(id));
     syncEditingFromSelection();
 }
 
 void NotesPanelEditor::deleteNote(const QString& id)
 {
-    if (!m_store)
+    if (!notesStore())
         return;
     flushEditing();
-    m_store->deleteNote(NoteIds::parse(id).value_or(QUuid()));
+    notesStore()->deleteNote(NoteIds::parse(id).value_or(QUuid()));
     syncEditingFromSelection();
 }

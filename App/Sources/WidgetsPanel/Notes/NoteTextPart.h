@@ -1,11 +1,15 @@
 #pragma once
 
+#include "WidgetsPanel/Notes/NoteTextSplice.h"
+
 #include <QString>
+
+#include <optional>
 
 // A note's text as an editor holds it when the whole would take long to lay out: one part of
 // at most `limit` code units, cut after a line end or at a character boundary
 // (NoteText::head), and the text before and after it, kept aside. An edit of the part gives
-// the whole text back with `joined`.
+// the whole text back with `joined`; an edit made elsewhere in the whole follows with `apply`.
 class NoteTextPart {
 public:
     NoteTextPart() = default;
@@ -26,6 +30,11 @@ public:
     // Whether `text` is this part's whole text with `shown` in its place (cheap when the
     // lengths differ).
     bool joinsTo(const QString& shown, const QString& text) const;
+    // Applies `splice`, given in the whole text's positions (it must fit the whole). What falls
+    // before or after the part changes the text kept aside; what touches the part changes it,
+    // and is returned in the part's own positions for the editor showing it. A splice that
+    // reaches from the part into the text around it takes that text into the part.
+    std::optional<NoteTextSplice> apply(const NoteTextSplice& splice);
 
 private:
     QString m_before;

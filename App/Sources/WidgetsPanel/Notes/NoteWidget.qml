@@ -63,7 +63,9 @@ WidgetCard {
             objectName: "noteEditorArea"
             visible: card.notes !== null && card.notes.count > 0
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            // The text ends above the More button, which sits over the card's corner: no
+            // line, shown or scrolled to, runs under it.
+            height: parent.height - header.height - parent.spacing - more.reach
             Flickable {
                 id: flick
                 anchors.fill: parent
@@ -71,26 +73,22 @@ WidgetCard {
                 contentHeight: editor.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                PlainTextEdit {
+                NoteBodyTextEdit {
                     id: editor
                     objectName: "noteEditor"
+                    bodyEditor: editorModel
                     width: flick.width
                     height: Math.max(flick.height, implicitHeight)
                     wrapMode: TextEdit.Wrap
-                    // Room under the last line for the More button floating over the corner:
-                    // scrolled to the end, or typing at the bottom, no text stays under it.
-                    bottomPadding: more.height
                     font.pixelSize: 13
                     color: KestovanColor.primary(card.colorScheme)
                     selectByMouse: true
                     Accessible.name: qsTr("Note")
-                    text: editorModel.body
-                    onTextChanged: if (text !== editorModel.body) editorModel.body = text
                     onCursorRectangleChanged: {
                         if (cursorRectangle.y < flick.contentY)
                             flick.contentY = cursorRectangle.y
-                        else if (cursorRectangle.y + cursorRectangle.height + bottomPadding > flick.contentY + flick.height)
-                            flick.contentY = cursorRectangle.y + cursorRectangle.height + bottomPadding - flick.height
+                        else if (cursorRectangle.y + cursorRectangle.height > flick.contentY + flick.height)
+                            flick.contentY = cursorRectangle.y + cursorRectangle.height - flick.height
                     }
                 }
             }
@@ -133,6 +131,8 @@ WidgetCard {
         anchors.bottom: parent.bottom
         anchors.rightMargin: 12 - 16
         anchors.bottomMargin: 10 - 16
+        // How far it reaches up into the card's content, with a little air above it.
+        readonly property real reach: height + anchors.bottomMargin + 2
         width: moreRow.implicitWidth + 16
         height: moreRow.implicitHeight + 10
         Accessible.role: Accessible.Button

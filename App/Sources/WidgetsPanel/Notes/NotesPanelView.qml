@@ -361,9 +361,10 @@ Item {
                         contentHeight: bodyField.contentHeight
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        PlainTextEdit {
+                        NoteBodyTextEdit {
                             id: bodyField
                             objectName: "noteBodyField"
+                            bodyEditor: editorModel
                             width: bodyFlick.width
                             height: Math.max(bodyFlick.height, contentHeight)
                             wrapMode: TextEdit.Wrap
@@ -371,8 +372,6 @@ Item {
                             color: KestovanColor.primary(panel.colorScheme)
                             selectByMouse: true
                             Accessible.name: qsTr("Note")
-                            text: editorModel.body
-                            onTextChanged: if (text !== editorModel.body) editorModel.body = text
                             onCursorRectangleChanged: {
                                 if (cursorRectangle.y < bodyFlick.contentY)
                                     bodyFlick.contentY = cursorRectangle.y

@@ -1,0 +1,75 @@
+#include "WidgetsPanel/Notes/NoteBodyEditor.h"
+
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+
+#include <QScopedValueRollback>
+
+NoteBodyEditor::NoteBodyEditor(qsizetype limit, QObject* parent)
+    : QObject(parent)
+    , m_limit(limit)
+{
+}
+
+void NoteBodyEditor::watchEdits(DefaultsNotesStore* store)
+{
+    if (m_store)
+        disconnect(m_store, &DefaultsNotesStore::bodyEdited, this, &NoteBodyEditor::followEdit);
+    m_store = store;
+    if (m_store)
+        connect(m_store, &DefaultsNotesStore::bodyEdited, this, &NoteBodyEditor::followEdit);
+}
+
+void NoteBodyEditor::setBody(const QString& body)
+{
+    if (m_followingEdit || body == m_text.shown())
+        return;
+    const auto splice = NoteTextSplice::between(m_text.shown(), body, m_text.start());
+    m_text = m_text.withShown(body);
+    emit bodyChanged();
+    if (!m_text.isWhole())
+        partMoved(); // the shown part's end moves with the typing
+    const auto id = editedNote();
+    if (!m_store || !id || !splice)
+        return;
+    // Edits always apply to the store's current text, which this field mirrors; should the
+    // two ever part, the field takes the store's text rather than losing it.
+    if (!m_store->editBody(*id, *splice, this))
+        followCurrentBody();
+}
+
+void NoteBodyEditor::followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)
+{
+    if (origin == this || editedNote() != id)
+        return;
+    if (!splice.fits(m_text.total())) {
+        followCurrentBody();
+        return;
+    }
+    if (const auto shown = m_text.apply(splice)) {
+        {
+            const QScopedValueRollback following(m_followingEdit, true);
+            emit bodySpliced(int(shown->position), int(shown->removed), shown->inserted);
+        }
+        emit bodyChanged();
+    }
+    if (!m_text.isWhole())
+        partMoved();
+}
+
+void NoteBodyEditor::showPart(const QString& body, qsizetype start)
+{
+    const NoteTextPart part(body, start, m_limit);
+    const bool changed = part.shown() != m_text.shown();
+    m_text = part;
+    if (changed)
+        emit bodyChanged();
+    partMoved();
+}
+
+void NoteBodyEditor::followCurrentBody()
+{
+    const auto id = editedNote();
+    const QString current = m_store && id ? m_store->currentBody(*id) : QString();
+    if (!m_text.joinsTo(m_text.shown(), current))
+        showPart(current, m_text.start());
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteTextPart.h"
+#include "WidgetsPanel/Notes/NoteTextSplice.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// What the card's and the detail's note editors share: a body field over one part of the
+// note's current text (at most `limit` code units, so a long note is never laid out whole).
+// Each keystroke goes to the store at once as a splice of the current text, and what another
+// view types arrives the same way: `bodySpliced` first, for the view to apply it where the
+// text is shown (its cursor and selection stay where the user left them), then bodyChanged.
+// Neither editor ever saves its copy of the whole over the other's typing.
+class NoteBodyEditor : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
+
+public:
+    QString body() const { return m_text.shown(); }
+    // The user typed: the change goes into the edited note's current text.
+    void setBody(const QString& body);
+    // What the body field stands for: the shown part between the text kept aside.
+    QString wholeBody() const { return m_text.joined(m_text.shown()); }
+
+signals:
+    void bodyChanged();
+    // Text another view typed, in the shown part's positions; bodyChanged follows.
+    void bodySpliced(int position, int removed, const QString& inserted);
+
+protected:
+    NoteBodyEditor(qsizetype limit, QObject* parent);
+
+    DefaultsNotesStore* notesStore() const { return m_store.data(); }
+    // Follows `store`'s edits from now on (and no other store's).
+    void watchEdits(DefaultsNotesStore* store);
+    // The note the field edits, if any.
+    virtual std::optional<QUuid> editedNote() const = 0;
+    // The shown part moved or changed length.
+    virtual void partMoved() {}
+
+    const NoteTextPart& text() const { return m_text; }
+    // Shows the part of `body` from `start` (emits bodyChanged when the shown text changes).
+    void showPart(const QString& body, qsizetype start);
+    // Shows the note's current text again when it changed other than by typing (a selection,
+    // a save from elsewhere), keeping the part's start.
+    void followCurrentBody();
+
+private:
+    void followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
+
+    QPointer<DefaultsNotesStore> m_store;
+    qsizetype m_limit;
+    NoteTextPart m_text;
+    // Set while a view applies a splice: the field's passing states are not typing.
+    bool m_followingEdit = false;
+};
