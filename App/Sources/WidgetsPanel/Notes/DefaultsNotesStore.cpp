@@ -280,13 +280,15 @@ bool DefaultsNotesStore::editBody(const QUuid& id, const NoteTextSplice& splice,
 {
     if (!find(id))
         return false;
-    QString body = currentBody(id);
-    if (!splice.fits(body.size())) {
+    if (!splice.fits(currentBody(id).size())) {
         qCWarning(notesLog) << "An edit past the end of the note's text was not applied";
         return false;
     }
-    splice.applyTo(body);
-    pendingEditOf(id).body = std::move(body);
+    PendingEdit& edit = pendingEditOf(id);
+    if (!edit.body)
+        edit.body = find(id)->body;
+    // In place: a long note is copied once, at its first keystroke, not at every one.
+    splice.applyTo(*edit.body);
     emit bodyEdited(id, splice, origin);
     return true;
 }
