@@ -10,13 +10,31 @@ NoteBodyEditor::NoteBodyEditor(qsizetype limit, QObject* parent)
 {
 }
 
-void NoteBodyEditor::watchEdits(DefaultsNotesStore* store)
+void NoteBodyEditor::setStoreObject(QObject* store)
+{
+    setStore(qobject_cast<DefaultsNotesStore*>(store));
+}
+
+void NoteBodyEditor::setStore(DefaultsNotesStore* store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &DefaultsNotesStore::bodyEdited, this, &NoteBodyEditor::followEdit);
+        connect(m_store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NoteBodyEditor::syncFromSelection);
+        connect(m_store, &DefaultsNotesStore::selectedNoteChanged, this, &NoteBodyEditor::followSelectedNote);
+        syncFromSelection();
+    }
+    emit storeChanged();
+}
+
+void NoteBodyEditor::flushEditing()
 {
     if (m_store)
-        disconnect(m_store, &DefaultsNotesStore::bodyEdited, this, &NoteBodyEditor::followEdit);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &DefaultsNotesStore::bodyEdited, this, &NoteBodyEditor::followEdit);
+        m_store->flushPendingSave();
 }
 
 void NoteBodyEditor::setBody(const QString& body)

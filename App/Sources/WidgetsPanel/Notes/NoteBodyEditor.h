@@ -19,16 +19,25 @@
 // Neither editor ever saves its copy of the whole over the other's typing.
 class NoteBodyEditor : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
     Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
 
 public:
+    QObject* storeObject() const { return m_store.data(); }
+    void setStoreObject(QObject* store);
+    // Edits `store`'s notes from now on: fills the fields from its selection and follows it.
+    void setStore(DefaultsNotesStore* store);
+
     QString body() const { return m_text.shown(); }
     // The user typed: the change goes into the edited note's current text.
     void setBody(const QString& body);
+    // Leaving the fields (the view goes, a button takes over): saves the typing now.
+    Q_INVOKABLE void flushEditing();
     // What the body field stands for: the shown part between the text kept aside.
     QString wholeBody() const { return m_text.joined(m_text.shown()); }
 
 signals:
+    void storeChanged();
     void bodyChanged();
     // Text another view typed, in the shown part's positions; bodyChanged follows.
     void bodySpliced(int position, int removed, const QString& inserted);
@@ -37,8 +46,10 @@ protected:
     NoteBodyEditor(qsizetype limit, QObject* parent);
 
     DefaultsNotesStore* notesStore() const { return m_store.data(); }
-    // Follows `store`'s edits from now on (and no other store's).
-    void watchEdits(DefaultsNotesStore* store);
+    // The store's selection changed, or the store came: saves what is pending, fills the fields.
+    virtual void syncFromSelection() = 0;
+    // The selected note changed other than by typing (a save, a change from elsewhere).
+    virtual void followSelectedNote() = 0;
     // The note the field edits, if any.
     virtual std::optional<QUuid> editedNote() const = 0;
     // The shown part moved or changed length.

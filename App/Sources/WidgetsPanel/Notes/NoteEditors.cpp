@@ -13,31 +13,6 @@ NoteCardEditor::NoteCardEditor(QObject* parent)
 {
 }
 
-QObject* NoteCardEditor::storeObject() const
-{
-    return notesStore();
-}
-
-void NoteCardEditor::setStoreObject(QObject* store)
-{
-    setStore(qobject_cast<DefaultsNotesStore*>(store));
-}
-
-void NoteCardEditor::setStore(DefaultsNotesStore* store)
-{
-    if (store == notesStore())
-        return;
-    if (notesStore())
-        disconnect(notesStore(), nullptr, this, nullptr);
-    watchEdits(store);
-    if (store) {
-        connect(store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NoteCardEditor::syncFromStore);
-        connect(store, &DefaultsNotesStore::selectedNoteChanged, this, &NoteCardEditor::followSelectedNote);
-        syncFromStore();
-    }
-    emit storeChanged();
-}
-
 QString NoteCardEditor::noteIdText() const
 {
     return m_noteId ? NoteItem::idText(*m_noteId) : QString();
@@ -50,7 +25,7 @@ std::optional<QUuid> NoteCardEditor::editedNote() const
     return notesStore() ? notesStore()->selectedNoteId() : std::nullopt;
 }
 
-void NoteCardEditor::syncFromStore()
+void NoteCardEditor::syncFromSelection()
 {
     DefaultsNotesStore* store = notesStore();
     if (!store)
@@ -71,18 +46,12 @@ void NoteCardEditor::followSelectedNote()
         followCurrentBody();
 }
 
-void NoteCardEditor::flushEditing()
-{
-    if (notesStore())
-        notesStore()->flushPendingSave();
-}
-
 void NoteCardEditor::addNote()
 {
     if (!notesStore())
         return;
     notesStore()->addNote({}, {});
-    syncFromStore();
+    syncFromSelection();
 }
 
 // MARK: panel
@@ -90,31 +59,6 @@ void NoteCardEditor::addNote()
 NotesPanelEditor::NotesPanelEditor(QObject* parent)
     : NoteBodyEditor(partLimit, parent)
 {
-}
-
-QObject* NotesPanelEditor::storeObject() const
-{
-    return notesStore();
-}
-
-void NotesPanelEditor::setStoreObject(QObject* store)
-{
-    setStore(qobject_cast<DefaultsNotesStore*>(store));
-}
-
-void NotesPanelEditor::setStore(DefaultsNotesStore* store)
-{
-    if (store == notesStore())
-        return;
-    if (notesStore())
-        disconnect(notesStore(), nullptr, this, nullptr);
-    watchEdits(store);
-    if (store) {
-        connect(store, &DefaultsNotesStore::selectedNoteIdChanged, this, &NotesPanelEditor::syncEditingFromSelection);
-        connect(store, &DefaultsNotesStore::selectedNoteChanged, this, &NotesPanelEditor::followSelectedNote);
-        syncEditingFromSelection();
-    }
-    emit storeChanged();
 }
 
 void NotesPanelEditor::setTitle(const QString& title)
@@ -167,7 +111,7 @@ void NotesPanelEditor::showNextPart()
     showPart(notesStore()->currentBody(*m_syncedId), text().end());
 }
 
-void NotesPanelEditor::syncEditingFromSelection()
+void NotesPanelEditor::syncFromSelection()
 {
     DefaultsNotesStore* store = notesStore();
     if (!store)
@@ -195,19 +139,13 @@ void NotesPanelEditor::followSelectedNote()
     followCurrentBody();
 }
 
-void NotesPanelEditor::flushEditing()
-{
-    if (notesStore())
-        notesStore()->flushPendingSave();
-}
-
 void NotesPanelEditor::addNote()
 {
     if (!notesStore())
         return;
     flushEditing();
     notesStore()->addNote({}, {});
-    syncEditingFromSelection();
+    syncFromSelection();
 }
 
 void NotesPanelEditor::selectNote(const QString& id)
@@ -216,7 +154,7 @@ void NotesPanelEditor::selectNote(const QString& id)
         return;
     flushEditing();
     notesStore()->select(NoteIds::parse(id));
-    syncEditingFromSelection();
+    syncFromSelection();
 }
 
 void NotesPanelEditor::deleteNote(const QString& id)
@@ -225,5 +163,5 @@ void NotesPanelEditor::deleteNote(const QString& id)
         return;
     flushEditing();
     notesStore()->deleteNote(NoteIds::parse(id).value_or(QUuid()));
-    syncEditingFromSelection();
+    syncFromSelection();
 }

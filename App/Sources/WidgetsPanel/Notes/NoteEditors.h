@@ -9,8 +9,6 @@
 
 #include <optional>
 
-class DefaultsNotesStore;
-
 // What the notes card's editor holds: the note whose body it shows and the text typed. The
 // card's view binds its editor to `body` and calls the steps below; the card and the detail
 // panel edit the same note's current text at the same time. A long note's card holds only
@@ -18,7 +16,6 @@ class DefaultsNotesStore;
 // never lays out megabytes.
 class NoteCardEditor : public NoteBodyEditor {
     Q_OBJECT
-    Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
     Q_PROPERTY(QString noteId READ noteIdText NOTIFY noteIdChanged)
 
 public:
@@ -26,31 +23,22 @@ public:
 
     explicit NoteCardEditor(QObject* parent = nullptr);
 
-    QObject* storeObject() const;
-    void setStoreObject(QObject* store);
-    void setStore(DefaultsNotesStore* store);
-
     QString noteIdText() const;
     // Whether the note goes on past what the card holds.
     bool isShortened() const { return text().hasAfter(); }
 
-    // The card came on screen, or the selection changed: saves what is pending and shows the
-    // selected note.
-    Q_INVOKABLE void syncFromStore();
-    // Leaving the text (the card disappears, the pill is clicked): saves the typing now.
-    Q_INVOKABLE void flushEditing();
     // "Add a Note": a new empty note, shown at once.
     Q_INVOKABLE void addNote();
 
 signals:
-    void storeChanged();
     void noteIdChanged();
 
 protected:
     std::optional<QUuid> editedNote() const override;
+    void syncFromSelection() override;
+    void followSelectedNote() override;
 
 private:
-    void followSelectedNote();
 
     std::optional<QUuid> m_noteId;
 };
@@ -62,7 +50,6 @@ private:
 // units at most, the rest kept aside), moved through with the previous and next steps.
 class NotesPanelEditor : public NoteBodyEditor {
     Q_OBJECT
-    Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     // Whether the body is shown in parts, whether there is one before or after the shown one,
     // and where the shown part lies ("1–16,384 of 5,242,880", empty for a whole body).
@@ -76,18 +63,10 @@ public:
 
     explicit NotesPanelEditor(QObject* parent = nullptr);
 
-    QObject* storeObject() const;
-    void setStoreObject(QObject* store);
-    void setStore(DefaultsNotesStore* store);
-
     QString title() const { return m_title; }
     // The user typed into the title field: the edit of the selected note's title.
     void setTitle(const QString& title);
 
-    // Shown, or the selection changed: saves what is pending and fills both fields.
-    Q_INVOKABLE void syncEditingFromSelection();
-    // Leaving the fields: saves the typing now.
-    Q_INVOKABLE void flushEditing();
     // The add button: saves, adds an empty note first, selects it and empties the fields.
     Q_INVOKABLE void addNote();
     // A row's click: saves, selects the note and fills the fields from it.
@@ -104,17 +83,17 @@ public:
     QString partText() const;
 
 signals:
-    void storeChanged();
     void titleChanged();
     void partChanged();
 
 protected:
     std::optional<QUuid> editedNote() const override { return m_syncedId; }
     void partMoved() override { emit partChanged(); }
+    void syncFromSelection() override;
+    void followSelectedNote() override;
 
 private:
     void fill(const QString& title, const QString& body);
-    void followSelectedNote();
 
     QString m_title;
     // What the title field held after its last fill from the store, or the store's title
