@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QSessionManager>
 
 namespace {
 
@@ -111,6 +112,8 @@ bool AppDelegate::applicationDidFinishLaunching()
         m_banners->start();
     startEventAlerts();
     decideOnboarding();
+    // The session manager asks for a save before the session ends; the program may live on.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::saveEverything);
     return true;
 }
 
@@ -253,4 +256,13 @@ void AppDelegate::applicationWillTerminate()
     if (m_banners)
         m_banners->stopCatchingSystemBanners();
     m_neighbours.widgets.applicationWillTerminate();
+    saveEverything();
+}
+
+void AppDelegate::saveEverything()
+{
+    m_neighbours.widgets.saveEverything();
+    m_services.feed.flushStores();
+    // Last: the steps above write into the preferences.
+    m_neighbours.flushPreferences();
 }

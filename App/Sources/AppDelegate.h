@@ -42,6 +42,8 @@ public:
         std::function<AppUpdater&()> updater;
         // Makes the connector registry exist.
         std::function<void()> touchConnectors;
+        // Returns once the preferences file holds every change made so far.
+        std::function<void()> flushPreferences;
         SettingsWindowController& settings;
         OnboardingWindowController& onboarding;
         GestureTutorial& tutorial;
@@ -62,8 +64,14 @@ public:
 
     // The launch sequence; false when it stopped early (the program is moving itself).
     bool applicationDidFinishLaunching();
-    // The quit sequence: system banners back, the widget store told.
+    // The quit sequence: system banners back, the widget store told, everything saved.
     void applicationWillTerminate();
+    // Everything still waiting to be written goes to disk now: the widgets' (the note being
+    // typed, screen time), the conversation stores', then the preferences all of them write
+    // into. Stops nothing: it also answers the session manager's request to save (from the
+    // launch on); safe to run again, and while the process ends through exit() with no event
+    // loop left.
+    void saveEverything();
 
     NotificationCenterCoordinator* centerCoordinator() const { return m_centerCoordinator.get(); }
     StatusItemController* statusItem() const { return m_statusItem.get(); }

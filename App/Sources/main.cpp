@@ -40,6 +40,8 @@
 #include "Services/FeedbackService.h"
 #include "Services/LaunchAtLogin.h"
 #include "Services/MoveToApplications.h"
+#include "Session/SaveAtExit.h"
+#include "Session/TerminationSignals.h"
 #include "Settings/SettingsNavigation.h"
 #include "Settings/SettingsWindowHost.h"
 #include "Settings/WidgetsPanelPermissionAccess.h"
@@ -113,6 +115,10 @@ int main(int argc, char** argv)
     const QUrl url = SingleInstance::urlArgument(QApplication::arguments());
     if (!url.isEmpty() && SingleInstance::forwardURL(url))
         return 0;
+    // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
+    // saving everything; one more during the quit ends the process at once.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, &QApplication::quit);
     SingleInstance instance;
     // Queued: a request that arrives before the event loop runs still ends it once it does.
     QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
@@ -197,6 +203,7 @@ int main(int argc, char** argv)
         [] { return MoveToApplications::offerIfNeeded(MoveToApplications::defaultEnvironment()); },
         []() -> AppUpdater& { return AppUpdater::shared(); },
         [] {},
+        [] { UserDefaults::standard().flush(); },
         settings, onboarding, tutorial, widgets, eventAlerts, sounds, replacement, HotKeyCenter::shared(),
         [](std::function<void()> onOpen, std::function<void()> onClose) {
             return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose),
@@ -226,5 +233,9 @@ int main(int argc, char** argv)
                         << " (design mode " << PanelPreferences::shared().designModeName()
                         << "). Open the panel with Control-Alt-N, the status item or the handle at the right screen edge;"
                            " the widgets panel with Control-Alt-G or the handle at the left edge.\n";
+    // A display that goes away ends the process through exit() from inside the event loop (Qt's
+    // X11 plugin), past the quit: the same save runs then. Made last, so that the statics it
+    // writes through (UserDefaults::standard() above all) are older and still there.
+    SaveAtExit saveAtExit([&delegate] { delegate.saveEverything(); });
     return QApplication::exec();
 }

@@ -28,8 +28,12 @@ public:
     virtual void settle(bool open, double velocity) = 0;
     // Wires the panel's own triggers and starts them.
     virtual void start() = 0;
-    // The widget store's quit: screen-time tracking, now-playing and keep-awake end.
+    // The widget store's quit: screen-time tracking, now-playing and keep-awake end, and what
+    // they hold is saved.
     virtual void applicationWillTerminate() = 0;
+    // Writes what the widgets still hold unsaved (a note being typed, screen time) into the
+    // preferences and files now; stops nothing. Safe to call again, and while the process ends.
+    virtual void saveEverything() = 0;
 
     std::function<void(bool)> onVisibilityChange;
     std::function<void(bool)> onSwipeVisibilityChange;

@@ -15,13 +15,17 @@
 #include "System/StatusItemController.h"
 
 #include "Panel/SlidingPanelPresenter.h"
+#include "Paths/Paths.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Workspace/Workspace.h"
 #include "TestSupport/FrameWaiting.h"
+#include "TestSupport/Waiting.h"
 
 #include <QAction>
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
 
 namespace {
 
@@ -56,6 +60,10 @@ protected:
                     return updater;
                 },
                 [this] { journal.add("connectors"); },
+                [this] {
+                    journal.add("preferences.flush");
+                    home.defaults().flush();
+                },
                 settings, onboarding, onboarding, widgetsPanel ? *widgetsPanel : widgets, alerts, sounds, replacement, hotKeys,
                 [this](std::function<void()> onOpen, std::function<void()> onClose) {
                     journal.add("swipe.make");
@@ -334,14 +342,54 @@ TEST_F(LaunchFixture, EventAlertsBecomeBannersWithSoundAndRefreshOnSettingChange
     EXPECT_TRUE(journal.entries.contains("banners.eventAlert event-alert-1 with sound"));
 }
 
-TEST_F(LaunchFixture, QuitGivesTheSystemItsBannersBackAndTellsTheWidgetStore)
+TEST_F(LaunchFixture, QuitGivesTheSystemItsBannersBackTellsTheWidgetStoreAndSavesEverything)
 {
     preferences.setHasCompletedPermissionsOnboarding(true);
     auto delegate = make();
     ASSERT_TRUE(delegate->applicationDidFinishLaunching());
     journal.entries.clear();
     delegate->applicationWillTerminate();
-    EXPECT_EQ(journal.entries, QStringList({ "banners.giveBack", "widgets.terminate" }));
+    EXPECT_EQ(journal.entries, QStringList({ "banners.giveBack", "widgets.terminate", "widgets.save", "preferences.flush" }));
+}
+
+// The save of a session manager's request and of an end through exit(): what the widgets hold
+// goes into the preferences before they are written, the conversations the feed remembers
+// reach their file (a write that otherwise waits seconds), nothing stops, and it may come again.
+TEST_F(LaunchFixture, SavingEverythingWritesTheWidgetsBeforeThePreferencesAndTheConversationsAndStopsNothing)
+{
+    NotificationItemFields chat;
+    chat.id = QStringLiteral("chat-before-the-end");
+    chat.appBundleID = QStringLiteral("com.apple.MobileSMS");
+    chat.appName = QStringLiteral("Messages");
+    chat.title = QStringLiteral("Anna Berg");
+    chat.body = QStringLiteral("Running late");
+    chat.senderHandle = QStringLiteral("+15551234567");
+    chat.timestamp = Date{ 900 };
+    reader->rows = { NotificationItem(chat) };
+    reader->live = { chat.id };
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    ASSERT_TRUE(Waiting::until([&] { return feed->count() == 1; }));
+    journal.entries.clear();
+
+    delegate->saveEverything();
+    QFile recent(Paths::join(Paths::applicationSupport(), QStringLiteral("RecentConversations.json")));
+    ASSERT_TRUE(recent.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(recent.readAll().contains("chat-before-the-end"));
+    delegate->saveEverything();
+    EXPECT_EQ(journal.entries, QStringList({ "widgets.save", "preferences.flush", "widgets.save", "preferences.flush" }));
+}
+
+TEST_F(LaunchFixture, TheSessionManagersRequestToSaveSavesEverythingAndTheProgramGoesOn)
+{
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    auto delegate = make();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    journal.entries.clear();
+    // What Qt's platform session manager calls when the desktop's session manager asks.
+    QGuiApplicationPrivate::instance()->commitData();
+    EXPECT_EQ(journal.entries, QStringList({ "widgets.save", "preferences.flush" }));
 }
 
 TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPages)

@@ -123,6 +123,22 @@ TEST_F(ScreenTimeTrackerTest, CheckpointsCreditMinuteSlicesAndWriteTheRunningTot
     EXPECT_EQ(tracker->sessionStart(), at("2026-03-09 10:10:00").toQDateTime());
 }
 
+// What a save before the program ends asks: the time so far is in the file when the call
+// returns (read directly, not through file(), which waits for the writer itself), and the
+// tracking goes on.
+TEST_F(ScreenTimeTrackerTest, SavingNowWritesTheTimeSoFarAndTrackingGoesOn)
+{
+    auto tracker = make();
+    tracker->start();
+    advanceTo("2026-03-09 10:00:42");
+    tracker->saveNow();
+    const auto saved = ScreenTimeDayFile::read(directory(), "2026-03-09");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(secondsOf(*saved, "com.apple.Safari"), 42);
+    EXPECT_TRUE(tracker->isRunning());
+    EXPECT_EQ(tracker->sessionBundleID(), "com.apple.Safari");
+}
+
 TEST_F(ScreenTimeTrackerTest, MidnightCreditsTheOldDayAndReopensAtMidnight)
 {
     advanceTo("2026-03-09 23:59:10");

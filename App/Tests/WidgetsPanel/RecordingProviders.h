@@ -60,6 +60,7 @@ public:
     explicit ScreenTime(ProviderJournal& j) : j(j) {}
     void start() override { j.add("screenTime.start"); }
     void stop() override { j.add("screenTime.stop"); }
+    void saveNow() override { j.add("screenTime.saveNow"); }
     ProviderJournal& j;
 };
 
@@ -98,6 +99,7 @@ public:
     explicit Notes(ProviderJournal& j) : j(j) {}
     void load() override { j.add("notes.load"); }
     void flushPendingSave() override { j.add("notes.flushPendingSave"); }
+    void finishSaving() override { j.add("notes.finishSaving"); }
     ProviderJournal& j;
 };
 

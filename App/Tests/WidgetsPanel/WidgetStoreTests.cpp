@@ -145,12 +145,25 @@ TEST_F(WidgetStoreTest, AddingStartsOnlyWhileVisibleAndRestartsWhatRemovalStoppe
 
 TEST_F(WidgetStoreTest, QuitEndsTrackingPlaybackKeepAwakeAndWritesPendingNotes)
 {
+    const QStringList saves{ "notes.flushPendingSave", "notes.finishSaving", "screenTime.saveNow" };
     auto store = make(QStringList{ "note" });
     journal.keepAwake = true;
     journal.take();
     store->applicationWillTerminate();
-    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop", "quickToggles.endKeepAwake", "notes.flushPendingSave" }));
+    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop", "quickToggles.endKeepAwake" }) + saves);
     journal.keepAwake = false;
     store->applicationWillTerminate();
-    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop", "notes.flushPendingSave" }));
+    EXPECT_EQ(journal.take(), QStringList({ "screenTime.stop", "nowPlaying.stop" }) + saves);
+}
+
+// A save before the program ends otherwise (the session manager asks, the display goes):
+// the note being typed and a long list still being encoded, then the screen time; nothing stops.
+TEST_F(WidgetStoreTest, SavingEverythingWritesTheNoteAndScreenTimeAndStopsNothing)
+{
+    auto store = make(QStringList{ "note", "screenTime" });
+    journal.take();
+    store->saveEverything();
+    store->saveEverything();
+    EXPECT_EQ(journal.take(), QStringList({ "notes.flushPendingSave", "notes.finishSaving", "screenTime.saveNow",
+                                            "notes.flushPendingSave", "notes.finishSaving", "screenTime.saveNow" }));
 }

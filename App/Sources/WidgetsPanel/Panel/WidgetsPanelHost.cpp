@@ -177,3 +177,8 @@ void WidgetsPanelHost::applicationWillTerminate()
 {
     m_controller.widgets().applicationWillTerminate();
 }
+
+void WidgetsPanelHost::saveEverything()
+{
+    m_controller.widgets().saveEverything();
+}

@@ -36,6 +36,7 @@ public:
     void settle(bool open, double velocity) override { m_controller.settle(open, velocity); }
     void start() override;
     void applicationWillTerminate() override;
+    void saveEverything() override;
 
     // The hot key's and the status item's rule, and the handle's and hover's.
     void toggle();

@@ -89,6 +89,8 @@ public:
     // Tracks the frontmost application (a no-op while tracking); stop() saves today's file.
     virtual void start() = 0;
     virtual void stop() = 0;
+    // Returns once today's file holds the time counted so far; tracking goes on.
+    virtual void saveNow() {}
 protected:
     using QObject::QObject;
 };

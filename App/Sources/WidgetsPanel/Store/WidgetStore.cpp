@@ -232,10 +232,16 @@ void WidgetStore::applicationWillTerminate()
     m_providers.screenTime->stop();
     m_providers.nowPlaying->stop();
     endKeepAwake();
+    saveEverything();
+}
+
+void WidgetStore::saveEverything()
+{
     // An edit still in its autosave pause, or a save still being encoded, would be lost with
     // the process.
     m_providers.notes->flushPendingSave();
     m_providers.notes->finishSaving();
+    m_providers.screenTime->saveNow();
 }
 
 void WidgetStore::setPointerOverSidewaysScroller(bool over)

@@ -76,8 +76,11 @@ public:
     void remove(WidgetKind kind);
     // The pomodoro detail's "use calendar events".
     Q_INVOKABLE void startCalendar();
-    // Once, on quit.
+    // Once, on quit: ends what runs, then saves everything.
     void applicationWillTerminate();
+    // The note being typed (and a long list still being encoded) into the preferences, the
+    // screen time counted so far into its file; stops nothing, and may run again.
+    void saveEverything();
     // A sideways scroller in a card (the Music card's players) while the pointer rests on it:
     // a sideways trackpad swipe then scrolls it instead of closing the panel.
     Q_INVOKABLE void setPointerOverSidewaysScroller(bool over);

@@ -64,6 +64,7 @@ public:
     }
     void start() override { journal.add("widgets.start"); }
     void applicationWillTerminate() override { journal.add("widgets.terminate"); }
+    void saveEverything() override { journal.add("widgets.save"); }
 
     Journal& journal;
     bool enabled = true;

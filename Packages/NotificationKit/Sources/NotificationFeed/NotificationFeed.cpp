@@ -88,6 +88,12 @@ NotificationFeed::~NotificationFeed()
         waiter->finish();
 }
 
+void NotificationFeed::flushStores()
+{
+    m_environment.recentConversations->flush();
+    m_environment.conversationLog->flush();
+}
+
 QList<NotificationItem> NotificationFeed::visibleItems() const
 {
     if (!m_selectedAppBundleID)

@@ -95,6 +95,10 @@ public:
     // sample cards cannot act on real notifications.
     bool isInNotificationCenter(const NotificationItem& item) const;
 
+    // Returns once the files of the conversation stores hold what they keep (their writes
+    // otherwise wait a few seconds); safe to call again, and while the process ends.
+    void flushStores();
+
 signals:
     void itemsChanged();
     void visibleItemsChanged();

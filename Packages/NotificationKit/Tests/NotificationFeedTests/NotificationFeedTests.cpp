@@ -78,6 +78,18 @@ TEST_F(FeedTest, StartLoadsTheNewestRowsWithRememberedConversationsAndWaitingAle
     EXPECT_FALSE(feed->isInNotificationCenter(plainItem(QStringLiteral("old-chat"), 0)));
 }
 
+// What the quit and an end through exit() rely on: the stores' writes otherwise wait seconds.
+TEST_F(FeedTest, FlushingTheStoresWritesTheConversationsSeenSoFarAtOnce)
+{
+    auto feed = startedFeed({ messagesItem(QStringLiteral("chat-1"), 20, anna) });
+    feed->flushStores();
+    for (const QString& path : { recentPath(), logPath() }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_TRUE(file.readAll().contains("chat-1")) << path.toStdString();
+    }
+}
+
 TEST_F(FeedTest, APollAppendsNewRowsOnceAndKeepsTheCopiesAlreadyListed)
 {
     auto feed = startedFeed({ makeItem({ .id = QStringLiteral("x"), .time = 10, .title = QStringLiteral("first copy") }) });

@@ -14,13 +14,15 @@ struct NamedCategory {
 
 const QLoggingCategory& Log::category(const QString& area)
 {
-    static QMutex mutex;
-    static std::map<QString, NamedCategory> categories;
+    // Never destroyed: what runs while the process ends (static destructors, exit handlers)
+    // still logs, whichever static came first.
+    static QBasicMutex mutex;
+    static auto* const categories = new std::map<QString, NamedCategory>();
     QMutexLocker lock(&mutex);
-    auto it = categories.find(area);
-    if (it == categories.end()) {
+    auto it = categories->find(area);
+    if (it == categories->end()) {
         NamedCategory entry { "com.kestovan.app." + area.toUtf8(), nullptr };
-        it = categories.emplace(area, std::move(entry)).first;
+        it = categories->emplace(area, std::move(entry)).first;
         it->second.category = std::make_unique<QLoggingCategory>(it->second.name.constData(), QtInfoMsg);
     }
     return *it->second.category;

@@ -134,6 +134,13 @@ void ScreenTimeTracker::stop()
     notify();
 }
 
+void ScreenTimeTracker::saveNow()
+{
+    if (m_isRunning)
+        checkpoint();
+    m_writer->flush();
+}
+
 void ScreenTimeTracker::loadDay(const QString& key)
 {
     const auto stored = ScreenTimeDayFile::read(m_env.directory, key);

@@ -53,6 +53,7 @@ public:
 
     void start() override;
     void stop() override;
+    void saveNow() override;
 
     bool isRunning() const { return m_isRunning; }
     bool isSuspended() const { return m_isSuspended; }

@@ -1,0 +1,300 @@
+// The built program itself, over a sample home on an X server of the test's own, ended the
+// ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown) and the X server going
+// away. Words typed into the notes card just before, still in the notes' autosave pause, are
+// in the stored preferences afterwards, and a signal ends the program as its quit does.
+
+#include "Defaults/UserDefaults.h"
+#include "FixtureBuilder/SampleHome.h"
+#include "Paths/Paths.h"
+#include "TestSupport/PrivateXServer.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <functional>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// Generous: the program starts on a loaded 2-core machine; a passing run takes a few seconds.
+constexpr int programEndLimitMs = 60000;
+
+enum class Ending { terminateSignal, hangUpSignal, displayGone };
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+XcbReply<Reply> xcbReply(Reply* reply)
+{
+    return XcbReply<Reply>(reply, &std::free);
+}
+
+// The test's own client of the program's display: which windows show, and what the clipboard
+// holds as its owner answers (the program, once text is copied in it: after every key pressed
+// before the copy).
+class DisplayClient {
+public:
+    explicit DisplayClient(const QString& display)
+        : m_connection(xcb_connect(display.toLocal8Bit().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = screen->root;
+        m_clipboard = atom("CLIPBOARD");
+        m_text = atom("UTF8_STRING");
+        m_property = atom("KESTOVAN_TEST_CLIPBOARD");
+        // Never shown: the clipboard's text is delivered to it.
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, 0, nullptr);
+        xcb_flush(m_connection);
+    }
+    ~DisplayClient() { xcb_disconnect(m_connection); }
+    DisplayClient(const DisplayClient&) = delete;
+    DisplayClient& operator=(const DisplayClient&) = delete;
+
+    bool isConnected() const { return xcb_connection_has_error(m_connection) == 0 && m_property != XCB_ATOM_NONE; }
+
+    // The frame of the mapped top-level window titled `title` while it lies on the screen (a
+    // panel slides out of sight before it hides); empty otherwise.
+    QRect shownWindow(const QByteArray& title)
+    {
+        auto tree = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+        if (!tree)
+            return {};
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const xcb_window_t window = children[i];
+            auto attributes = xcbReply(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+                continue;
+            auto name = xcbReply(xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+            if (!name || QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())), xcb_get_property_value_length(name.get())) != title)
+                continue;
+            auto geometry = xcbReply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+            if (geometry && geometry->x >= 0 && geometry->y >= 0)
+                return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+        }
+        return {};
+    }
+
+    // The clipboard's text as its owner gives it now; empty while there is none or no answer
+    // came within a moment.
+    QString clipboardText()
+    {
+        xcb_convert_selection(m_connection, m_window, m_clipboard, m_text, m_property, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+        QString text;
+        // No answer leaves the text empty.
+        (void)QTest::qWaitFor([&] {
+            while (auto event = xcbReply(xcb_poll_for_event(m_connection))) {
+                if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                    continue;
+                const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
+                if (notify->property == XCB_ATOM_NONE)
+                    return true;
+                auto value = xcbReply(xcb_get_property_reply(
+                    m_connection, xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr));
+                if (value)
+                    text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(value.get())), xcb_get_property_value_length(value.get()));
+                return true;
+            }
+            return false;
+        }, 2000);
+        return text;
+    }
+
+private:
+    xcb_atom_t atom(const QByteArray& name)
+    {
+        auto reply = xcbReply(xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(name.size()), name.constData()), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+    xcb_atom_t m_clipboard = XCB_ATOM_NONE;
+    xcb_atom_t m_text = XCB_ATOM_NONE;
+    xcb_atom_t m_property = XCB_ATOM_NONE;
+};
+
+bool waitUntil(const std::function<bool()>& condition, int limitMs = programEndLimitMs)
+{
+    return QTest::qWaitFor(condition, limitMs);
+}
+
+class ProgramEndTest : public ::testing::TestWithParam<Ending> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_home = SampleHome::write(m_folder.filePath(QStringLiteral("home")), Date::fromQDateTime(QDateTime::currentDateTimeUtc())).root;
+        {
+            // The notes card alone below the date, where the test clicks.
+            UserDefaults defaults(preferencesFile());
+            defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), QStringList{ QStringLiteral("note") });
+        }
+        m_server = std::make_unique<PrivateXServer>(QStringLiteral("1440x900x24"), programEndLimitMs);
+        ASSERT_FALSE(m_server->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
+        m_client = std::make_unique<DisplayClient>(m_server->display());
+        ASSERT_TRUE(m_client->isConnected());
+    }
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(programEndLimitMs);
+        }
+    }
+
+    QString preferencesFile() const
+    {
+        return Paths::join(m_home, QStringLiteral("Users/me/Library/Preferences/com.kestovan.app.json"));
+    }
+
+    // Starts the program on the test's display and waits until it runs.
+    bool start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KESTOVAN_ROOT"), m_home);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_server->display());
+        // No session bus and no caches of the machine's user are reached.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        m_program.setProcessEnvironment(environment);
+        m_program.start(QStringLiteral(KESTOVAN_PROGRAM), {});
+        return waitUntil([&] {
+            m_output += m_program.readAllStandardOutput();
+            return m_output.contains("kestovan: running over") || m_program.state() == QProcess::NotRunning;
+        }) && m_program.state() == QProcess::Running;
+    }
+
+    bool xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_server->display());
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        return tool.waitForFinished(programEndLimitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+    // Opens the widgets panel and puts the text cursor at the end of the note in its card. The
+    // note reaches the clipboard once copied there: then the click reached the editor.
+    bool placeCursorAtTheNoteEnd()
+    {
+        QRect panel;
+        if (!xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") })
+            || !waitUntil([&] { return !(panel = m_client->shownWindow("Kestovan Widgets")).isEmpty(); }))
+            return false;
+        // The card may still be on its way in: click again until the copy comes.
+        const QPoint inTheNote = panel.topLeft() + QPoint(150, 180);
+        const bool copied = waitUntil([&] {
+            return xdotool({ QStringLiteral("mousemove"), QString::number(inTheNote.x()), QString::number(inTheNote.y()),
+                             QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c") })
+                && !m_client->clipboardText().isEmpty();
+        });
+        return copied && xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+End") });
+    }
+
+    // Types `text` at the cursor and returns once the program has every key: the note copied
+    // after them holds it.
+    bool typeIntoTheNote(const QString& text)
+    {
+        // Two runs: `type` takes every argument after it as text.
+        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text })
+            && xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c") })
+            && waitUntil([&] { return m_client->clipboardText().contains(text); });
+    }
+
+    void end(Ending ending)
+    {
+        switch (ending) {
+        case Ending::terminateSignal:
+            ::kill(pid_t(m_program.processId()), SIGTERM);
+            break;
+        case Ending::hangUpSignal:
+            ::kill(pid_t(m_program.processId()), SIGHUP);
+            break;
+        case Ending::displayGone:
+            m_client.reset();
+            m_server.reset();
+            break;
+        }
+    }
+
+    QString storedNotes() const
+    {
+        QFile file(preferencesFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("widgetsPanel.notes")).toString();
+    }
+
+    QTemporaryDir m_folder;
+    QString m_home;
+    std::unique_ptr<PrivateXServer> m_server;
+    std::unique_ptr<DisplayClient> m_client;
+    QProcess m_program;
+    QByteArray m_output;
+};
+
+std::string endingName(const testing::TestParamInfo<Ending>& info)
+{
+    switch (info.param) {
+    case Ending::terminateSignal: return "SIGTERM";
+    case Ending::hangUpSignal: return "SIGHUP";
+    case Ending::displayGone: return "XServerGone";
+    }
+    return "unknown";
+}
+
+}
+
+TEST_P(ProgramEndTest, WordsTypedJustBeforeTheEndAreStoredAndASignalQuitsAsQuitDoes)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    ASSERT_TRUE(placeCursorAtTheNoteEnd()) << "the notes card never took the click";
+    const QString words = QStringLiteral(" typed before the end %1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    ASSERT_FALSE(storedNotes().contains(words));
+    ASSERT_TRUE(typeIntoTheNote(words)) << "the program never had every key";
+
+    QElapsedTimer ending;
+    ending.start();
+    end(GetParam());
+    ASSERT_TRUE(m_program.waitForFinished(programEndLimitMs));
+    std::cout << "the program ended " << ending.elapsed() << " ms after the end began\n";
+    const QByteArray errors = m_program.readAllStandardError();
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+    if (GetParam() == Ending::displayGone) {
+        EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("X11 connection broke")) << errors.toStdString();
+    } else {
+        EXPECT_EQ(m_program.exitCode(), 0) << "a signal quits as Quit does\n" << errors.toStdString();
+    }
+    EXPECT_TRUE(storedNotes().contains(words)) << storedNotes().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
+                         testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::displayGone), endingName);

@@ -1,0 +1,107 @@
+#include "Session/TerminationSignals.h"
+
+#include "Logging/Log.h"
+
+#include <QSocketNotifier>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QLoggingCategory& terminationSignalsLog()
+{
+    return Log::category(QStringLiteral("Session"));
+}
+
+// What the handler touches: lock-free atomics, the only shared state a handler may use.
+std::atomic<int> terminationPipeWriteEnd { -1 };
+std::atomic<bool> terminationRequested { false };
+std::atomic<bool> terminationSignalsOwned { false };
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+// Async-signal-safe calls only.
+void onTerminationSignal(int number)
+{
+    if (terminationRequested.exchange(true)) {
+        // Asked before: the signal ends the process as if no one handled it. It stays blocked
+        // until this handler returns, then the default action runs.
+        ::signal(number, SIG_DFL);
+        ::raise(number);
+        return;
+    }
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    // A full pipe already holds a request; nothing else can fail usefully here.
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipeWriteEnd.load(), &byte, 1);
+    errno = savedErrno;
+}
+
+}
+
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+{
+    if (terminationSignalsOwned.exchange(true)) {
+        qCWarning(terminationSignalsLog) << "termination signals already have a handler in this process";
+        return;
+    }
+    if (::pipe2(m_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        qCWarning(terminationSignalsLog) << "no pipe for termination signals:" << std::strerror(errno);
+        terminationSignalsOwned.store(false);
+        return;
+    }
+    terminationPipeWriteEnd.store(m_pipe[1]);
+    terminationRequested.store(false);
+    m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
+
+    struct sigaction action {};
+    action.sa_handler = &onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    // Whatever call a thread is in goes on instead of failing with EINTR.
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < handledSignals.size(); ++i) {
+        struct sigaction& previous = m_previous[i];
+        if (::sigaction(handledSignals[i], &action, &previous) != 0)
+            continue;
+        if (previous.sa_handler == SIG_IGN) {
+            ::sigaction(handledSignals[i], &previous, nullptr);
+            continue;
+        }
+        m_taken[i] = true;
+    }
+    m_installed = true;
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    if (!m_installed)
+        return;
+    for (size_t i = 0; i < handledSignals.size(); ++i)
+        if (m_taken[i])
+            ::sigaction(handledSignals[i], &m_previous[i], nullptr);
+    terminationPipeWriteEnd.store(-1);
+    m_notifier.reset();
+    ::close(m_pipe[0]);
+    ::close(m_pipe[1]);
+    terminationSignalsOwned.store(false);
+}
+
+void TerminationSignals::readPipe()
+{
+    int first = 0;
+    unsigned char bytes[16];
+    ssize_t count = 0;
+    while ((count = ::read(m_pipe[0], bytes, sizeof bytes)) > 0)
+        if (first == 0)
+            first = bytes[0];
+    if (first == 0 || m_reported)
+        return;
+    m_reported = true;
+    const char* name = ::sigabbrev_np(first);
+    qCInfo(terminationSignalsLog).noquote() << "SIG" + QString::fromLatin1(name ? name : "?") << "arrived: quitting";
+    emit quitRequested(first);
+}
