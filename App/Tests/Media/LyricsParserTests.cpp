@@ -37,7 +37,14 @@ TEST(LRCParserTest, TimeTagsBecomeSortedLines)
         {"[00:10.00][00:20.00]Chorus", {{10, "Chorus"}, {20, "Chorus"}}},
         {"  [00:01.00]  Hi  ", {{1, "Hi"}}},
         {"[00:05.00]", {{5, ""}}},
-        {"[ar:Someone]\n[01:02:03]x\n[:12]y\n[00:xx]z\n[00:01", {}},
+        {"[ar:Someone]\n[:12]y\n[00:xx]z\n[00:01", {}},
+        // Hundredths after a third colon, as some editors write them: mm:ss:xx reads mm:ss.xx.
+        {"[00:02:50]Two and a half\n[01:02:03]x\n[00:03:5]y\n[00:04:250]z",
+         {{2.5, "Two and a half"}, {3.5, "y"}, {4.25, "z"}, {62.03, "x"}}},
+        {"[00:02:50][00:01.00]Both", {{1, "Both"}, {2.5, "Both"}}},
+        {"[00:02::50]a\n[00:02:50:10]b\n[00:02.5:10]c\n[00:02:5x]d\n[00:02:-5]e\n[00:-2:50]f\n[00:1e1:50]g\n"
+         "[00:02: 50]h\n[00:02:+5]i\n[-1:02:50]j\n[00:02,5:10]k",
+         {}},
         {"[00:01.00]Hi [00:02.00]there", {{1, "Hi [00:02.00]there"}}},
         {"[00:09]c\n[00:03]a\n[00:05]b1\n[00:05]b2", {{3, "a"}, {5, "b1"}, {5, "b2"}, {9, "c"}}},
         {"[01:1e1]ten past\r\n[1:05]sixty-five", {{65, "sixty-five"}, {70, "ten past"}}},

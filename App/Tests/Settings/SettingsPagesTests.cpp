@@ -520,9 +520,11 @@ TEST_F(SettingsPage_, AConnectorCardFollowsItsAccountsSignInAndError)
     host.reset();
 }
 
+// KESTOVAN_VERSION and KESTOVAN_BUILD_NUMBER come from the build (the project's declared
+// version), as the program's own do.
 TEST_F(SettingsPage_, AboutNamesTheProgramsVersionAndBuild)
 {
     open(SettingsPage::about);
-    static const QRegularExpression line(QStringLiteral("^Version \\d+(\\.\\d+)+ \\(Build \\S+\\)$"));
-    EXPECT_TRUE(line.match(content().versionLine()).hasMatch()) << content().versionLine().toStdString();
+    const QString expected = QStringLiteral("Version " KESTOVAN_VERSION " (Build " KESTOVAN_BUILD_NUMBER ")");
+    ASSERT_TRUE(Waiting::until([&] { return textOf("versionPill") == expected; })) << textOf("versionPill").toStdString();
 }

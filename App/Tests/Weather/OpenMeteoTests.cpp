@@ -125,15 +125,17 @@ TEST(OpenMeteo, MappingSkipsIncompleteEntriesAndFillsDefaults)
     EXPECT_EQ(data.hourly[0], (WeatherHour{lisbonAt(june1, QTime(0, 0)), 17.0, 1, 0.0, true}));
     EXPECT_EQ(data.hourly[1], (WeatherHour{lisbonAt(june1, QTime(1, 0)), std::nullopt, 2, std::nullopt, false}))
         << "temperature null: kept without one";
-    EXPECT_EQ(data.hourly[2], (WeatherHour{lisbonAt(june1, QTime(2, 0)), 16.0, 0, 30.0, false})) << "code null: 0; is_day 2: night";
-    EXPECT_EQ(data.hourly[3], (WeatherHour{lisbonAt(june1, QTime(3, 0)), 15.5, 0, std::nullopt, true})) << "is_day null: day";
-    EXPECT_EQ(data.hourly[4], (WeatherHour{lisbonAt(june1, QTime(4, 0)), std::nullopt, 0, std::nullopt, true}));
+    EXPECT_EQ(data.hourly[2], (WeatherHour{lisbonAt(june1, QTime(2, 0)), 16.0, std::nullopt, 30.0, false}))
+        << "code null: no condition, not the clear sky of code 0; is_day 2: night";
+    EXPECT_EQ(data.hourly[3], (WeatherHour{lisbonAt(june1, QTime(3, 0)), 15.5, std::nullopt, std::nullopt, true}))
+        << "is_day null: day; past the codes' end: no condition";
+    EXPECT_EQ(data.hourly[4], (WeatherHour{lisbonAt(june1, QTime(4, 0)), std::nullopt, std::nullopt, std::nullopt, true}));
 
     // Day 2 has no minimum.
     ASSERT_EQ(data.daily.size(), 2);
     EXPECT_EQ(data.daily[0], (WeatherDay{lisbonAt(june1, QTime(0, 0)), 3, 24, 15, 10.0, 7.2,
                                          lisbonAt(june1, QTime(6, 12)), std::nullopt}));
-    EXPECT_EQ(data.daily[1].code, WeatherConditions::noCode) << "no code: unknown, not clear";
+    EXPECT_EQ(data.daily[1].code, std::nullopt) << "code null: no condition, not clear";
     EXPECT_EQ(data.daily[1].sunrise, std::nullopt) << "a bare time is no date";
     EXPECT_EQ(data.daily[1].sunset, std::nullopt) << "beyond the sunset array";
     EXPECT_EQ(data.daily[1].uvIndexMax, std::nullopt);
@@ -153,6 +155,13 @@ TEST(OpenMeteo, IsDayAndHourlyVariants)
     EXPECT_TRUE(OpenMeteo::weather(*withoutHours, "", {}).hourly.isEmpty());
     object = changed(minimalForecast(), "current.weather_code", QJsonValue(2.0));
     EXPECT_EQ(OpenMeteo::weather(*OpenMeteo::Forecast::decode(body(object)), "", {}).code, 2);
+    // A null current code is a reading without a condition, not a broken answer.
+    object = changed(minimalForecast(), "current.weather_code", QJsonValue(QJsonValue::Null));
+    const auto withoutCode = OpenMeteo::Forecast::decode(body(object));
+    ASSERT_TRUE(withoutCode.ok()) << withoutCode.error().description.toStdString();
+    const WeatherData uncoded = OpenMeteo::weather(*withoutCode, "", {});
+    EXPECT_EQ(uncoded.code, std::nullopt);
+    EXPECT_EQ(uncoded.temperature, 21.4);
 }
 
 TEST(OpenMeteo, UndecodableAnswers)

@@ -47,6 +47,35 @@ TEST_F(WeatherCardTest, AReadingShowsThePlaceTheNextHoursAndTogglesThePage)
     ASSERT_TRUE(Waiting::until([&] { return text("weatherTemperature") == "27°"; }));
 }
 
+// The service sends a null code for a reading it has no condition for: a dash shows where
+// the condition would, as for a missing temperature, and never the clear sky of code 0.
+TEST_F(WeatherCardTest, AReadingWithoutAWeatherCodeShowsADashForItsCondition)
+{
+    enqueueForecastWithNullCodes();
+    make().start();
+    load();
+    ASSERT_TRUE(Waiting::until([&] { return item("weatherReading") != nullptr; }));
+    const auto symbolOf = [&](const QString& hour) {
+        QQuickItem* symbol = QuickItems::named(item(hour), "weatherHourSymbol");
+        return symbol ? symbol->property("name").toString() : QStringLiteral("<missing>");
+    };
+    const QString dash = QString::fromUtf8("\u2014");
+    EXPECT_EQ(item("weatherSymbol")->property("name").toString(), "minus");
+    EXPECT_TRUE(item("weatherSymbol")->property("isKnown").toBool()) << "a drawn dash, not an empty place";
+    EXPECT_EQ(text("weatherCondition"), dash);
+    EXPECT_EQ(text("weatherTemperature"), "80°") << "the rest of the reading shows";
+    EXPECT_EQ(symbolOf("weatherHour-1"), "minus") << "15:00 has no code";
+    EXPECT_NE(QuickItems::named(item("weatherHour-1"), "weatherHourTemperature")->property("text").toString(), dash);
+    EXPECT_EQ(symbolOf("weatherHour-0"), "cloud.sun.fill");
+    EXPECT_EQ(symbolOf("weatherHour-2"), "cloud.sun.fill");
+
+    // The next reading has every code: the conditions come back.
+    provider->refresh();
+    ASSERT_TRUE(Waiting::until([&] { return symbolOf("weatherHour-1") == "cloud.sun.fill"; }));
+    EXPECT_EQ(text("weatherCondition"), "Partly Cloudy");
+    EXPECT_EQ(item("weatherSymbol")->property("name").toString(), "cloud.sun.fill");
+}
+
 TEST_F(WeatherCardTest, AChosenCityHasNoLocationSymbolAndLoadingDimsTheReading)
 {
     home.defaults().setValue(ForecastWeatherProvider::cityKey, "Porto");

@@ -25,6 +25,16 @@ TEST(WeatherCondition, WmoCodesFoldIntoNineConditions)
     };
     for (const auto& [code, condition] : cases)
         EXPECT_EQ(WeatherConditions::fromWmoCode(code), condition) << code;
+    EXPECT_EQ(WeatherConditions::fromWmoCode(std::nullopt), std::nullopt) << "no code is no condition, not code 0";
+}
+
+TEST(WeatherCondition, NoConditionReadsAsADash)
+{
+    EXPECT_EQ(WeatherConditions::displayName(std::nullopt), QString::fromUtf8("\u2014"));
+    for (bool night : {false, true})
+        EXPECT_EQ(WeatherConditions::symbolName(std::nullopt, night), "minus");
+    for (Phase phase : {Phase::night, Phase::dawn, Phase::day, Phase::dusk})
+        EXPECT_EQ(WeatherConditions::skyImageName(std::nullopt, phase), WeatherConditions::skyImageName(Condition::unknown, phase));
 }
 
 TEST(WeatherCondition, UnknownLooksExactlyLikeCloudy)

@@ -94,6 +94,21 @@ TEST(WeatherData, SnapshotRoundTripsAndLeavesOutMissingValues)
     const Decoded<WeatherData> decoded = WeatherData::decode(json);
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(*decoded, data);
+
+    // Readings without a weather code stay without one, never code 0 (a clear sky).
+    WeatherData uncoded = data;
+    uncoded.code = std::nullopt;
+    uncoded.hourly[1].code = std::nullopt;
+    uncoded.daily[0].code = std::nullopt;
+    const QJsonObject uncodedObject = QJsonDocument::fromJson(uncoded.encoded()).object();
+    EXPECT_FALSE(uncodedObject.contains("code"));
+    EXPECT_FALSE(uncodedObject.value("hourly").toArray().at(1).toObject().contains("code"));
+    EXPECT_TRUE(uncodedObject.value("hourly").toArray().at(0).toObject().contains("code"));
+    EXPECT_FALSE(uncodedObject.value("daily").toArray().at(0).toObject().contains("code"));
+    const Decoded<WeatherData> uncodedAgain = WeatherData::decode(uncoded.encoded());
+    ASSERT_TRUE(uncodedAgain.ok());
+    EXPECT_EQ(*uncodedAgain, uncoded);
+    EXPECT_EQ(uncodedAgain->hourly[1].symbolName(), "minus");
 }
 
 TEST(WeatherData, SnapshotNeedsEveryRequiredKey)

@@ -49,6 +49,37 @@ TEST_F(WeatherPanelTest, AReadingShowsHoursDaysAndTiles)
     EXPECT_NE(item("weatherSky-WeatherSkyClearDay"), nullptr) << "partly cloudy at 14:20";
 }
 
+// Null weather codes show as a dash on the page too: now's, an hour's and a day's.
+TEST_F(WeatherPanelTest, ReadingsWithoutAWeatherCodeShowADashAndRefreshBringsThemBack)
+{
+    enqueueForecastWithNullCodes();
+    make().start();
+    load();
+    ASSERT_TRUE(Waiting::until([&] { return item("weatherPanelData") != nullptr && !provider->isLoading(); }));
+    const auto symbolIn = [&](const QString& row, const char* symbol) {
+        QQuickItem* found = QuickItems::named(item(row), symbol);
+        return found ? found->property("name").toString() : QStringLiteral("<missing in %1>").arg(row);
+    };
+    const QString dash = QString::fromUtf8("\u2014");
+    EXPECT_EQ(item("weatherPanelSymbol")->property("name").toString(), "minus");
+    EXPECT_EQ(item("weatherPanelConditionSymbol")->property("name").toString(), "minus");
+    EXPECT_EQ(text("weatherPanelCondition"), dash);
+    EXPECT_EQ(text("weatherPanelTemperature"), "80°");
+    EXPECT_NE(item("weatherSky-WeatherSkyCloudy"), nullptr) << "no condition: the sky of an unknown one";
+    EXPECT_EQ(symbolIn("weatherPanelHour-1", "weatherHourSymbol"), "minus");
+    EXPECT_NE(QuickItems::named(item("weatherPanelHour-1"), "weatherHourTemperature")->property("text").toString(), dash);
+    EXPECT_EQ(symbolIn("weatherPanelHour-2", "weatherHourSymbol"), "cloud.sun.fill");
+    EXPECT_EQ(symbolIn("weatherDay-0", "weatherDaySymbol"), "cloud.sun.fill");
+    EXPECT_EQ(symbolIn("weatherDay-1", "weatherDaySymbol"), "minus") << "tomorrow has no code";
+    EXPECT_EQ(symbolIn("weatherDay-2", "weatherDaySymbol"), "sun.max.fill");
+
+    ASSERT_TRUE(click("weatherRefresh"));
+    ASSERT_TRUE(Waiting::until([&] { return text("weatherPanelCondition") == "Partly Cloudy"; }));
+    EXPECT_EQ(symbolIn("weatherPanelHour-1", "weatherHourSymbol"), "cloud.sun.fill");
+    EXPECT_EQ(symbolIn("weatherDay-1", "weatherDaySymbol"), "cloud.sun.fill");
+    EXPECT_NE(item("weatherSky-WeatherSkyClearDay"), nullptr);
+}
+
 TEST_F(WeatherPanelTest, TypingACityFetchesItAndTheUnitPickerConvertsEverything)
 {
     auto& weather = make();

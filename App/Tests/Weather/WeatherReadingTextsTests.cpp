@@ -26,14 +26,16 @@ struct PanelOf {
 };
 
 // One day of 24 hours from `day` (yyyy-MM-dd) with the daylight flags `isDay` (24 digits)
-// and the daily values given; hour temperatures 10 + hour, `nullHour` without one.
-QByteArray answer(const char* zone, const char* day, const char* isDay, const QJsonObject& daily, int nullHour = -1)
+// and the daily values given; hour temperatures 10 + hour, `nullHour` without one; code 1,
+// `nullCodeHour` without one.
+QByteArray answer(const char* zone, const char* day, const char* isDay, const QJsonObject& daily, int nullHour = -1,
+                  int nullCodeHour = -1)
 {
     QJsonArray times, temperatures, codes, flags;
     for (int hour = 0; hour < 24; ++hour) {
         times.append(QString("%1T%2:00").arg(day).arg(hour, 2, 10, QChar('0')));
         temperatures.append(hour == nullHour ? QJsonValue() : QJsonValue(10 + hour));
-        codes.append(1);
+        codes.append(hour == nullCodeHour ? QJsonValue() : QJsonValue(1));
         flags.append(isDay[hour] == '1' ? 1 : 0);
     }
     QJsonObject days = daily;
@@ -133,8 +135,8 @@ TEST(WeatherReadingTexts, SunTimesOfPolarAndOldAnswers)
     }
 }
 
-// A day whose code is null shows the unknown symbol, not the clear sky; an hour whose
-// temperature is null keeps its place and shows a dash.
+// A day or an hour whose code is null shows a dash for its condition, not the clear sky of
+// code 0; an hour whose temperature is null keeps its place and shows a dash.
 TEST(WeatherReadingTexts, NullCodesAndTemperaturesAreMarked)
 {
     const char* lisbon = "Europe/Lisbon";
@@ -142,10 +144,10 @@ TEST(WeatherReadingTexts, NullCodesAndTemperaturesAreMarked)
                             {"weather_code", QJsonArray{QJsonValue(), 0}},
                             {"temperature_2m_max", QJsonArray{24, 25}},
                             {"temperature_2m_min", QJsonArray{15, 16}}};
-    const PanelOf shown = panel(answer(lisbon, "2024-06-01", "000000111111111111111000", daily, 12), lisbon,
+    const PanelOf shown = panel(answer(lisbon, "2024-06-01", "000000111111111111111000", daily, 12, 11), lisbon,
                                 local(lisbon, "2024-06-01T10:20"));
     ASSERT_EQ(shown.days.size(), 2);
-    EXPECT_EQ(shown.days[0].toMap().value("symbol").toString(), "cloud.fill") << "null code: unknown";
+    EXPECT_EQ(shown.days[0].toMap().value("symbol").toString(), "minus") << "null code: no condition";
     EXPECT_EQ(shown.days[1].toMap().value("symbol").toString(), "sun.max.fill") << "code 0: clear";
 
     // From 10:20 the hour under way is 10:00: 10, 11, then 12 without a temperature, then 13.
@@ -154,6 +156,10 @@ TEST(WeatherReadingTexts, NullCodesAndTemperaturesAreMarked)
     for (int i = 0; i < 4; ++i)
         temperatures.append(shown.hours[i].toMap().value("temperature").toString());
     EXPECT_EQ(temperatures, QStringList({"68°", "70°", "\u2014", "73°"}));
+    QStringList symbols;
+    for (int i = 0; i < 4; ++i)
+        symbols.append(shown.hours[i].toMap().value("symbol").toString());
+    EXPECT_EQ(symbols, QStringList({"cloud.sun.fill", "minus", "cloud.sun.fill", "cloud.sun.fill"})) << "11:00 has no code";
     EXPECT_EQ(shown.hours.size(), 14) << "10:00 to 23:00, the dashed hour included";
     EXPECT_EQ(shown.hours[2].toMap().value("label").toString(), "12\u202fPM");
 }

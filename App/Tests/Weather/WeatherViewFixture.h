@@ -10,6 +10,9 @@
 #include "WidgetsPanel/Store/WidgetStore.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -87,6 +90,28 @@ protected:
             QTest::keyClick(&view, c.toLatin1());
     }
     bool settled() { return Waiting::until([&] { return !provider->isLoading(); }); }
+    // Answers the next forecast request with the afternoon's recording less three weather
+    // codes, null as the service sends them when it has none: now's, 15:00's and tomorrow's.
+    void enqueueForecastWithNullCodes()
+    {
+        QJsonObject answer =
+            QJsonDocument::fromJson(WeatherRecordings::forecastNow(QStringLiteral("lisbon"), WeatherRecordings::afternoon())).object();
+        const auto withNull = [&answer](const QString& part, const QString& key, std::optional<int> index) {
+            QJsonObject object = answer.value(part).toObject();
+            if (index) {
+                QJsonArray values = object.value(key).toArray();
+                values[*index] = QJsonValue::Null;
+                object.insert(key, values);
+            } else {
+                object.insert(key, QJsonValue::Null);
+            }
+            answer.insert(part, object);
+        };
+        withNull(QStringLiteral("current"), QStringLiteral("weather_code"), std::nullopt);
+        withNull(QStringLiteral("hourly"), QStringLiteral("weather_code"), 15);
+        withNull(QStringLiteral("daily"), QStringLiteral("weather_code"), 1);
+        server.enqueue(QStringLiteral("/v1/forecast"), StubHttpServer::Answer::json(QJsonDocument(answer).toJson()));
+    }
     QString detail() { return store->detailPanel()->property("content").toString(); }
 
     StubHttpServer server;

@@ -233,13 +233,13 @@ Item {
                     x: 4
                     width: parent.width - 8
                     spacing: 14
-                    SymbolImage { anchors.verticalCenter: parent.verticalCenter; width: 60; height: 50; name: page.reading.symbol; color: "white" }
+                    SymbolImage { objectName: "weatherPanelConditionSymbol"; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 50; name: page.reading.symbol; color: "white" }
                     Column {
                         id: heroTexts
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         Text { objectName: "weatherPanelTemperature"; text: page.reading.temperature || ""; font.pixelSize: 44; font.weight: Font.Bold; color: "white" }
-                        Text { text: page.reading.condition || ""; font.pixelSize: 14; font.weight: Font.Medium; color: Qt.rgba(1, 1, 1, 0.75) }
+                        Text { objectName: "weatherPanelCondition"; text: page.reading.condition || ""; font.pixelSize: 14; font.weight: Font.Medium; color: Qt.rgba(1, 1, 1, 0.75) }
                         Text { objectName: "weatherHighLow"; visible: text !== ""; text: page.reading.highLow || ""; font.pixelSize: 12; font.weight: Font.DemiBold; color: Qt.rgba(1, 1, 1, 0.6) }
                     }
                     Item { width: Math.max(8, parent.width - 60 - heroTexts.width - heroMetrics.width - 3 * parent.spacing); height: 1 }
@@ -276,12 +276,13 @@ Item {
                         delegate: Column {
                             required property var modelData
                             required property int index
+                            objectName: "weatherPanelHour-" + index
                             width: 44
                             spacing: 6
                             Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; font.pixelSize: 11; font.weight: Font.DemiBold; color: index === 0 ? "white" : Qt.rgba(1, 1, 1, 0.7) }
-                            SymbolImage { anchors.horizontalCenter: parent.horizontalCenter; width: 20; height: 22; name: modelData.symbol; color: "white" }
+                            SymbolImage { objectName: "weatherHourSymbol"; anchors.horizontalCenter: parent.horizontalCenter; width: 20; height: 22; name: modelData.symbol; color: "white" }
                             Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.chance; font.pixelSize: 9; font.weight: Font.DemiBold; color: model.rainColor }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.temperature; font.pixelSize: 13; font.weight: Font.Bold; color: "white" }
+                            Text { objectName: "weatherHourTemperature"; anchors.horizontalCenter: parent.horizontalCenter; text: modelData.temperature; font.pixelSize: 13; font.weight: Font.Bold; color: "white" }
                         }
                     }
                 }
@@ -314,7 +315,7 @@ Item {
                                 Column {
                                     width: 30
                                     anchors.verticalCenter: parent.verticalCenter
-                                    SymbolImage { anchors.horizontalCenter: parent.horizontalCenter; width: 18; height: 15; name: modelData.symbol; color: "white" }
+                                    SymbolImage { objectName: "weatherDaySymbol"; anchors.horizontalCenter: parent.horizontalCenter; width: 18; height: 15; name: modelData.symbol; color: "white" }
                                     Text { anchors.horizontalCenter: parent.horizontalCenter; visible: modelData.chance !== ""; text: modelData.chance; font.pixelSize: 9; font.weight: Font.DemiBold; color: model.rainColor }
                                 }
                                 Text { width: 34; horizontalAlignment: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter; text: modelData.low; font.pixelSize: 13; font.weight: Font.DemiBold; color: Qt.rgba(1, 1, 1, 0.6) }

@@ -197,6 +197,7 @@ WidgetCard {
                             textColor: card.secondaryColor
                         }
                         SymbolImage {
+                            objectName: "weatherHourSymbol"
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 15
                             height: 15
@@ -205,6 +206,7 @@ WidgetCard {
                             opacity: readingView.redacted ? readingView.pulse : 1
                         }
                         RedactableText {
+                            objectName: "weatherHourTemperature"
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.temperature
                             redacted: readingView.redacted

@@ -21,10 +21,7 @@ std::shared_future<bool> startReduceMotionReading()
 {
     std::lock_guard lock(reduceMotionMutex);
     if (!reduceMotionReading.valid()) {
-        reduceMotionReading = std::async(std::launch::async, [] {
-            const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-            return ReduceMotion::wanted(ReduceMotion::read(ToolRunner::system(), QDir(config).filePath(QStringLiteral("kdeglobals"))));
-        }).share();
+        reduceMotionReading = std::async(std::launch::async, &ReduceMotion::readSession).share();
     }
     return reduceMotionReading;
 }
@@ -80,6 +77,12 @@ ReduceMotion::Desktop ReduceMotion::read(ToolRunner& tools, const QString& kdegl
     if (result.started && result.exitCode == 0 && (answer == "true" || answer == "false"))
         desktop.gnomeAnimations = answer == "true";
     return desktop;
+}
+
+bool ReduceMotion::readSession()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return wanted(read(ToolRunner::system(), QDir(config).filePath(QStringLiteral("kdeglobals"))));
 }
 
 void ReduceMotion::prefetch()

@@ -25,6 +25,11 @@ public:
     // GNOME's switch through gsettings, KDE's factor from the file at `kdeglobalsPath`.
     static Desktop read(ToolRunner& tools, const QString& kdeglobalsPath);
 
+    // This session's setting, read now (blocking): GNOME's through gsettings, which asks the
+    // settings store the session's environment selects, and KDE's from kdeglobals in the
+    // user's configuration folder.
+    static bool readSession();
+
     // Starts reading this session's setting in the background (once).
     static void prefetch();
     // This session's setting, read once; what `override` says when set.

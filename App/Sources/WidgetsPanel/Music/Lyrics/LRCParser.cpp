@@ -31,9 +31,25 @@ std::optional<double> decimal(const QString& text)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
+// "ss:xx", hundredths after a colon as some editors write them ("[00:02:50]"), as "ss.xx";
+// nothing else has a third piece.
+std::optional<QString> colonHundredths(const QString& seconds, const QString& hundredths)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if (!digits.match(seconds).hasMatch() || !digits.match(hundredths).hasMatch())
+        return std::nullopt;
+    return seconds + QLatin1Char('.') + hundredths;
+}
+
 std::optional<double> tagMoment(const QString& tag)
 {
-    const QStringList pieces = tag.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList pieces = tag.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (pieces.size() == 3 && tag.count(QLatin1Char(':')) == 2) {
+        const auto seconds = colonHundredths(pieces[1], pieces[2]);
+        if (!seconds)
+            return std::nullopt;
+        pieces = {pieces[0], *seconds};
+    }
     if (pieces.size() != 2)
         return std::nullopt;
     const auto minutes = decimal(pieces[0]);

@@ -161,11 +161,10 @@ Decoded<OpenMeteo::Forecast::Current> readCurrent(const QJsonValue& value)
     current.temperature = reader.number(QStringLiteral("temperature_2m"));
     current.relativeHumidity = optionalNumber(reader, arrays, QStringLiteral("relative_humidity_2m"));
     current.apparentTemperature = optionalNumber(reader, arrays, QStringLiteral("apparent_temperature"));
-    const QJsonValue code = reader.required(QStringLiteral("weather_code"));
-    if (!reader.failed()) {
-        if (const auto integer = ArrayReader::integer(code))
-            current.weatherCode = *integer;
-        else
+    // A null code is a reading without a condition, like a null hour's or day's.
+    if (const auto code = reader.optional(QStringLiteral("weather_code"))) {
+        current.weatherCode = ArrayReader::integer(*code);
+        if (!current.weatherCode)
             arrays.mismatch(QStringLiteral("weather_code"));
     }
     current.windSpeed = optionalNumber(reader, arrays, QStringLiteral("wind_speed_10m"));
@@ -417,12 +416,12 @@ WeatherData weather(const Forecast& forecast, const QString& locationName, Date 
     data.fetchedAt = fetchedAt;
     if (const auto& hourly = forecast.hourly) {
         for (size_t i = 0; i < hourly->time.size(); ++i) {
-            // An hour without a temperature stays in its place; the views mark it.
+            // An hour without a temperature or a code stays in its place; the views mark it.
             const std::optional<Date> date = times.read(hourly->time[i]);
             if (!date)
                 continue;
             const std::optional<int> isDay = element(hourly->isDay, i);
-            data.hourly.append({*date, element(hourly->temperature, i), element(hourly->weatherCode, i).value_or(0),
+            data.hourly.append({*date, element(hourly->temperature, i), element(hourly->weatherCode, i),
                                 element(hourly->precipitationProbability, i), !isDay || *isDay == 1});
         }
     }
@@ -455,7 +454,7 @@ WeatherData weather(const Forecast& forecast, const QString& locationName, Date 
         if (!date || !high || !low)
             continue;
         const auto [sunrise, sunset] = sunTimes(*date, sunTime(daily.sunrise, i), sunTime(daily.sunset, i));
-        data.daily.append({*date, element(daily.weatherCode, i).value_or(WeatherConditions::noCode), *high, *low,
+        data.daily.append({*date, element(daily.weatherCode, i), *high, *low,
                            element(daily.precipitationProbabilityMax, i), element(daily.uvIndexMax, i), sunrise, sunset});
     }
     const Forecast::Current& current = forecast.current;

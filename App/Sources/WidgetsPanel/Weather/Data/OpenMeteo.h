@@ -45,7 +45,7 @@ struct Forecast {
         double temperature = 0;
         std::optional<double> relativeHumidity;
         std::optional<double> apparentTemperature;
-        int weatherCode = 0;
+        std::optional<int> weatherCode; // none when null: the service knows no condition
         std::optional<double> windSpeed;
         std::optional<double> windDirection;
         std::optional<double> surfacePressure;

@@ -31,17 +31,21 @@ constexpr auto wmoConditions = wmoTable();
 
 namespace WeatherConditions {
 
-WeatherCondition fromWmoCode(int code)
+std::optional<WeatherCondition> fromWmoCode(std::optional<int> code)
 {
-    if (code < 0 || code > 99)
+    if (!code)
+        return std::nullopt;
+    if (*code < 0 || *code > 99)
         return WeatherCondition::unknown;
-    return wmoConditions[size_t(code)];
+    return wmoConditions[size_t(*code)];
 }
 
-QString displayName(WeatherCondition condition)
+QString displayName(std::optional<WeatherCondition> condition)
 {
+    if (!condition)
+        return QStringLiteral("\u2014");
     const char* text = "Cloudy";
-    switch (condition) {
+    switch (*condition) {
     case WeatherCondition::clear: text = QT_TRANSLATE_NOOP("Weather", "Clear"); break;
     case WeatherCondition::partlyCloudy: text = QT_TRANSLATE_NOOP("Weather", "Partly Cloudy"); break;
     case WeatherCondition::cloudy:
@@ -55,9 +59,11 @@ QString displayName(WeatherCondition condition)
     return QCoreApplication::translate("Weather", text);
 }
 
-QString symbolName(WeatherCondition condition, bool isNight)
+QString symbolName(std::optional<WeatherCondition> condition, bool isNight)
 {
-    switch (condition) {
+    if (!condition)
+        return QStringLiteral("minus");
+    switch (*condition) {
     case WeatherCondition::clear:
         return isNight ? QStringLiteral("moon.stars.fill") : QStringLiteral("sun.max.fill");
     case WeatherCondition::partlyCloudy:
@@ -79,9 +85,9 @@ QString symbolName(WeatherCondition condition, bool isNight)
     return QStringLiteral("cloud.fill");
 }
 
-QString skyImageName(WeatherCondition condition, WeatherDayPhase phase)
+QString skyImageName(std::optional<WeatherCondition> condition, WeatherDayPhase phase)
 {
-    switch (condition) {
+    switch (condition.value_or(WeatherCondition::unknown)) {
     case WeatherCondition::clear:
     case WeatherCondition::partlyCloudy:
         switch (phase) {

@@ -13,19 +13,19 @@ enum class WeatherCondition { clear, partlyCloudy, cloudy, fog, drizzle, rain, s
 // Night, dawn, day or dusk at the forecast's place.
 enum class WeatherDayPhase { night, dawn, day, dusk };
 
+// A reading the service gave no code for has no condition (std::nullopt): not `unknown`, which
+// a code outside the table is, and never the clear sky of code 0. Its name and symbol are a
+// dash, as a missing number's text is.
 namespace WeatherConditions {
 
-// The code of a day the service gave none for: outside the table, so it reads `unknown`.
-inline constexpr int noCode = -1;
-
-// Codes outside 0...99 and codes the table leaves open are `unknown`.
-WeatherCondition fromWmoCode(int code);
-// The localised name ("Partly Cloudy"; `unknown` reads "Cloudy").
-QString displayName(WeatherCondition condition);
-// The symbol drawn for the condition, in its night form where there is one.
-QString symbolName(WeatherCondition condition, bool isNight);
-// The sky picture behind the detail page ("WeatherSkyClearDay", ...).
-QString skyImageName(WeatherCondition condition, WeatherDayPhase phase);
+// Codes outside 0...99 and codes the table leaves open are `unknown`; no code, no condition.
+std::optional<WeatherCondition> fromWmoCode(std::optional<int> code);
+// The localised name ("Partly Cloudy"; `unknown` reads "Cloudy"; none "\u2014").
+QString displayName(std::optional<WeatherCondition> condition);
+// The symbol drawn for the condition, in its night form where there is one ("minus" for none).
+QString symbolName(std::optional<WeatherCondition> condition, bool isNight);
+// The sky picture behind the detail page ("WeatherSkyClearDay", ...); none has unknown's.
+QString skyImageName(std::optional<WeatherCondition> condition, WeatherDayPhase phase);
 
 }
 

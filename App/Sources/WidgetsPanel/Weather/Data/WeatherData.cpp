@@ -83,7 +83,8 @@ std::optional<bool> WeatherData::sunStaysUp(const WeatherDay& day) const
 
 namespace {
 
-void putOptional(QJsonObject& object, const char* key, const std::optional<double>& value)
+template <typename Number>
+void putOptional(QJsonObject& object, const char* key, const std::optional<Number>& value)
 {
     if (value)
         object.insert(QLatin1String(key), *value);
@@ -93,9 +94,9 @@ QJsonObject hourObject(const WeatherHour& hour)
 {
     QJsonObject object{
         {"date", hour.date.secondsSinceReferenceDate},
-        {"code", hour.code},
         {"isDay", hour.isDay},
     };
+    putOptional(object, "code", hour.code);
     putOptional(object, "temperature", hour.temperature);
     putOptional(object, "precipitationProbability", hour.precipitationProbability);
     return object;
@@ -105,10 +106,10 @@ QJsonObject dayObject(const WeatherDay& day)
 {
     QJsonObject object{
         {"date", day.date.secondsSinceReferenceDate},
-        {"code", day.code},
         {"high", day.high},
         {"low", day.low},
     };
+    putOptional(object, "code", day.code);
     putOptional(object, "precipitationProbability", day.precipitationProbability);
     putOptional(object, "uvIndexMax", day.uvIndexMax);
     if (day.sunrise)
@@ -118,7 +119,7 @@ QJsonObject dayObject(const WeatherDay& day)
     return object;
 }
 
-// Numbers that must be present; a JSON integer is required for codes.
+// A number that may be absent (missing or null); present, it must be a number.
 std::optional<double> optionalNumber(JsonObjectReader& reader, const QString& key)
 {
     const std::optional<QJsonValue> value = reader.optional(key);
@@ -131,16 +132,17 @@ std::optional<double> optionalNumber(JsonObjectReader& reader, const QString& ke
     return value->toDouble();
 }
 
-int integer(JsonObjectReader& reader, const QString& key)
+// A weather code: absent when the reading had none.
+std::optional<int> optionalInteger(JsonObjectReader& reader, const QString& key)
 {
-    const double number = reader.number(key);
-    if (reader.failed())
-        return 0;
-    if (number != std::trunc(number) || std::abs(number) > 2147483647.0) {
+    const std::optional<double> number = optionalNumber(reader, key);
+    if (!number)
+        return std::nullopt;
+    if (*number != std::trunc(*number) || std::abs(*number) > 2147483647.0) {
         reader.fail(DecodingError::typeMismatch(key + QStringLiteral(" is not an integer")));
-        return 0;
+        return std::nullopt;
     }
-    return int(number);
+    return int(*number);
 }
 
 template <typename T>
@@ -163,7 +165,7 @@ Decoded<WeatherHour> readHour(const QJsonValue& value)
     WeatherHour hour;
     hour.date = {reader.number(QStringLiteral("date"))};
     hour.temperature = optionalNumber(reader, QStringLiteral("temperature"));
-    hour.code = integer(reader, QStringLiteral("code"));
+    hour.code = optionalInteger(reader, QStringLiteral("code"));
     hour.precipitationProbability = optionalNumber(reader, QStringLiteral("precipitationProbability"));
     hour.isDay = reader.boolean(QStringLiteral("isDay"));
     if (reader.failed())
@@ -176,7 +178,7 @@ Decoded<WeatherDay> readDay(const QJsonValue& value)
     JsonObjectReader reader(value, QStringLiteral("day"));
     WeatherDay day;
     day.date = {reader.number(QStringLiteral("date"))};
-    day.code = integer(reader, QStringLiteral("code"));
+    day.code = optionalInteger(reader, QStringLiteral("code"));
     day.high = reader.number(QStringLiteral("high"));
     day.low = reader.number(QStringLiteral("low"));
     day.precipitationProbability = optionalNumber(reader, QStringLiteral("precipitationProbability"));
@@ -247,8 +249,8 @@ QByteArray WeatherData::encoded() const
         {"timeZoneIdentifier", timeZoneIdentifier},
         {"fetchedAt", fetchedAt.secondsSinceReferenceDate},
         {"temperature", temperature},
-        {"code", code},
     };
+    putOptional(object, "code", code);
     putOptional(object, "feelsLike", feelsLike);
     putOptional(object, "humidity", humidity);
     putOptional(object, "windSpeedKmh", windSpeedKmh);
@@ -284,7 +286,7 @@ Decoded<WeatherData> WeatherData::decode(const QByteArray& json)
     data.windSpeedKmh = optionalNumber(reader, QStringLiteral("windSpeedKmh"));
     data.windDirection = optionalNumber(reader, QStringLiteral("windDirection"));
     data.pressureHpa = optionalNumber(reader, QStringLiteral("pressureHpa"));
-    data.code = integer(reader, QStringLiteral("code"));
+    data.code = optionalInteger(reader, QStringLiteral("code"));
     data.hourly = list<WeatherHour>(reader, QStringLiteral("hourly"), readHour);
     data.daily = list<WeatherDay>(reader, QStringLiteral("daily"), readDay);
     if (reader.failed())

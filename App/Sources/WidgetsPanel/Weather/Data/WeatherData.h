@@ -15,7 +15,7 @@
 struct WeatherHour {
     Date date;
     std::optional<double> temperature; // °C; none when the service gave none
-    int code = 0;                      // WMO; 0 when the service gave none
+    std::optional<int> code;           // WMO; none when the service gave none
     std::optional<double> precipitationProbability;
     bool isDay = true;
 
@@ -28,7 +28,7 @@ struct WeatherHour {
 // One day of the forecast; `date` is the local midnight that starts it.
 struct WeatherDay {
     Date date;
-    int code = 0; // WMO; WeatherConditions::noCode when the service gave none
+    std::optional<int> code; // WMO; none when the service gave none
     double high = 0;
     double low = 0;
     std::optional<double> precipitationProbability;
@@ -53,7 +53,7 @@ struct WeatherData {
     std::optional<double> windSpeedKmh;
     std::optional<double> windDirection;
     std::optional<double> pressureHpa;
-    int code = 0;
+    std::optional<int> code; // WMO; none when the service gave none
     QList<WeatherHour> hourly;
     QList<WeatherDay> daily;
 
