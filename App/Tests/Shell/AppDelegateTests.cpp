@@ -19,10 +19,12 @@
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Workspace/Workspace.h"
 #include "TestSupport/FrameWaiting.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/Waiting.h"
 
 #include <QAction>
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -122,7 +124,7 @@ protected:
     // none when either is not there.
     static QQuickItem* openCardMenu(SlidingPanelPresenter& panel, const QString& itemID, const QString& title)
     {
-        QQuickWindow& window = panel.window();
+        auto& window = panel.window();
         QQuickItem* card = nullptr;
         if (!Waiting::until([&] { return (card = findItem(window.contentItem(), "itemID", itemID, "notificationCard")) != nullptr; }))
             return nullptr;
@@ -463,6 +465,60 @@ TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalen
                                 EventAlertID::calendarApplication() }));
         EXPECT_FALSE(coordinator.isVisible());
         EXPECT_TRUE(actionService.calls().isEmpty());
+        finishAnimations();
+    }
+}
+
+// Starting the program and showing its panel prints no warning, in either layout. The list
+// column's menu is made with the panel and keeps the app menu's entries through a garbage
+// collection: a secondary click on the column shows them, and they work.
+TEST_F(LaunchFixture, ThePanelStartsSilentlyAndItsColumnMenuKeepsTheAppMenu)
+{
+    const NotificationItemFields message = chatMessage();
+    reader->live = { message.id };
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    // The offscreen platform lacks the signal the tray icon connects to on a real desktop.
+    const auto warned = [] {
+        QStringList lines = QmlWarnings::lines();
+        lines.removeIf([](const QString& line) { return line.contains(QLatin1String("QPlatformNativeInterface::systemTrayWindowChanged")); });
+        return lines.join(u'\n').toStdString();
+    };
+
+    for (const QString mode : { "panel", "floating" }) {
+        SCOPED_TRACE(mode.toStdString());
+        QmlWarnings warnings;
+        preferences.setDesignModeName(mode);
+        reader->rows = { NotificationItem(message) };
+        makeFeed();
+        auto delegate = make();
+        ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        ASSERT_TRUE(Waiting::until([&] { return feed->visibleItems().size() == 1; }));
+        NotificationCenterCoordinator& coordinator = *delegate->centerCoordinator();
+        coordinator.show();
+        finishAnimations();
+        SlidingPanelPresenter& panel = coordinator.active();
+        auto& window = panel.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* card = nullptr;
+        ASSERT_TRUE(Waiting::until([&] { return (card = findItem(window.contentItem(), "itemID", message.id, "notificationCard")) != nullptr; }));
+        EXPECT_EQ(warned(), "");
+
+        window.engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Beside the card, in the column's side padding.
+        QQuickItem* column = findItem(window.contentItem(), "objectName", QStringLiteral("listColumn"));
+        ASSERT_NE(column, nullptr);
+        const QPointF besideCard(column->mapRectToScene(column->boundingRect()).left() + 4, restingFrame(card).center().y());
+        QTest::mouseClick(&window, Qt::RightButton, {}, besideCard.toPoint());
+        QQuickItem* settingsEntry = nullptr;
+        ASSERT_TRUE(Waiting::until([&] { return (settingsEntry = menuEntry(panel, "Settings…")) != nullptr; }))
+            << "the column's menu shows the app menu";
+        EXPECT_NE(menuEntry(panel, "Quit Kestovan"), nullptr);
+        journal.entries.clear();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, restingFrame(settingsEntry).center().toPoint());
+        EXPECT_EQ(journal.entries, QStringList({ "settings.show" }));
+        EXPECT_EQ(warned(), "");
         finishAnimations();
     }
 }

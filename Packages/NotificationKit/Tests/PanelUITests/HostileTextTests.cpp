@@ -4,7 +4,7 @@
 #include "ItemCatalogue.h"
 #include "PanelLayoutCases.h"
 #include "PanelWindowDriver.h"
-#include "QmlWarnings.h"
+#include "TestSupport/QmlWarnings.h"
 
 #include "TestSupport/ForeignText.h"
 #include "TestSupport/ShownText.h"

@@ -7,7 +7,7 @@
 
 #include "PanelLayoutCases.h"
 #include "PanelWindowDriver.h"
-#include "QmlWarnings.h"
+#include "TestSupport/QmlWarnings.h"
 
 #include "PanelUI/Gallery/PanelViewScenes.h"
 

@@ -4,7 +4,7 @@
 
 #include "PanelLayoutCases.h"
 #include "PanelWindowDriver.h"
-#include "QmlWarnings.h"
+#include "TestSupport/QmlWarnings.h"
 
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"

@@ -1,4 +1,5 @@
 #include "QmlSnippetView.h"
+#include "TestSupport/QmlWarnings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,9 +8,11 @@
 #include <gtest/gtest.h>
 
 // The panel's context menus live as long as their panel's view, while a hidden panel collects
-// the JavaScript heap's garbage: the app menu's entries must survive every collection.
+// the JavaScript heap's garbage: the app menu's entries must survive every collection. Making
+// them prints nothing.
 TEST(PanelMenu, AppMenuEntriesSurviveGarbageCollection)
 {
+    QmlWarnings warnings;
     QmlSnippetView view;
     ASSERT_TRUE(view.load(R"(
 import QtQuick.Controls.Basic as Controls
@@ -42,12 +45,19 @@ Item {
     // The own entry, a divider, then the app menu's (its divider has no text).
     const QStringList expected({ "Copy", "", "Settings…", "", "Quit Kestovan" });
     ASSERT_EQ(titles(), expected);
+    EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(u'\n').toStdString();
     // What keeps them: an entry without a parent belongs to the JavaScript heap, and nothing
     // the collector follows holds the entries of a menu that is not open.
+    const auto ownedByMenu = [menu](const QObject* entry) {
+        for (const QObject* owner = entry->parent(); owner; owner = owner->parent())
+            if (owner == menu)
+                return true;
+        return false;
+    };
     for (int i = 1; i < expected.size(); ++i) {
         QQuickItem* entry = itemAt(i);
         ASSERT_TRUE(entry);
-        EXPECT_EQ(entry->parent(), menu) << "entry " << i << " is not the menu's own";
+        EXPECT_TRUE(ownedByMenu(entry)) << "entry " << i << " is not the menu's own";
     }
 
     for (int round = 0; round < 3; ++round) {

@@ -3,7 +3,7 @@
 
 #include "PanelLayoutCases.h"
 #include "PanelWindowDriver.h"
-#include "QmlWarnings.h"
+#include "TestSupport/QmlWarnings.h"
 
 #include "DesignSystem/Text/Typography.h"
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"

@@ -1,5 +1,5 @@
 #include "PanelWindowDriver.h"
-#include "QmlWarnings.h"
+#include "TestSupport/QmlWarnings.h"
 
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Preferences/PreferencesFileStatus.h"

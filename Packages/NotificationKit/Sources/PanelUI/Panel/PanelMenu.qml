@@ -37,18 +37,20 @@ Controls.Menu {
     }
     onCurrentIndexChanged: if (currentIndex >= 0) entries.positionViewAtIndex(currentIndex, ListView.Contain)
 
-    // Inserted after the menu's own items once they exist. Owned by the menu: without an
-    // owner, a garbage collection while the menu is closed (a hidden panel's release runs
-    // one) would take them, and the menu would open empty.
+    // Inserted after the menu's own items once they exist. Made in the menu's list, which
+    // takes them as its entries and owns them: without an owner, a garbage collection while
+    // the menu is closed (a hidden panel's release runs one) would take them, and the menu
+    // would open empty; with the menu itself (not an item) as their parent, each would be
+    // made outside the scene, which Qt reports.
     Component.onCompleted: {
         if (appMenuEntries.length === 0)
             return
         if (dividesAppMenu)
-            menu.addItem(separator.createObject(menu))
+            menu.addItem(separator.createObject(entries))
         for (let i = 0; i < appMenuEntries.length; ++i) {
             const entry = appMenuEntries[i]
-            menu.addItem(entry.isDivider ? separator.createObject(menu)
-                                         : entryItem.createObject(menu, { text: entry.title, index: i }))
+            menu.addItem(entry.isDivider ? separator.createObject(entries)
+                                         : entryItem.createObject(entries, { text: entry.title, index: i }))
         }
     }
 

@@ -203,14 +203,19 @@ Item {
                         width: stack.width
                         height: made.item ? made.item.implicitHeight : measured
                         // Remembered once the change is done: `made` reads `measured`, so setting
-                        // it while the card is being made would re-enter that binding.
-                        onHeightChanged: if (made.item) Qt.callLater(entry.remember)
-                        function remember() {
-                            // The group may have gone in the meantime.
-                            if (!group || !made || !made.item)
-                                return
-                            measured = height
-                            group.listModel.setCardHeight(key, height)
+                        // it while the card is being made would re-enter that binding. The entry's
+                        // own timer, not a call queued past it: an entry let go of in the
+                        // meantime (its group gone, closed or off screen) runs nothing.
+                        onHeightChanged: if (made.item) rememberLater.restart()
+                        Timer {
+                            id: rememberLater
+                            interval: 0
+                            onTriggered: {
+                                if (!made.item)
+                                    return
+                                entry.measured = entry.height
+                                group.listModel.setCardHeight(entry.key, entry.height)
+                            }
                         }
 
                         Loader {

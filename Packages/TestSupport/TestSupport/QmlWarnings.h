@@ -4,9 +4,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Collects the QML engine's warnings (binding loops, type errors) while it lives, and Qt's
+// Collects the QML engine's warnings (binding loops, type errors) while it lives, Qt's
 // warnings about signal connections (a connect or disconnect given no object), which the
-// views' handlers print when an item is misused under them.
+// views' handlers print when an item is misused under them, and the component's own (an item
+// made with no place in the scene).
 class QmlWarnings {
 public:
     QmlWarnings()
@@ -31,7 +32,8 @@ private:
     {
         if (type == QtWarningMsg
             && (text.startsWith(QStringLiteral("qrc:/")) || text.startsWith(QStringLiteral("file:/"))
-                || text.startsWith(QStringLiteral("QObject::connect")) || text.startsWith(QStringLiteral("QObject::disconnect"))))
+                || text.startsWith(QStringLiteral("QObject::connect")) || text.startsWith(QStringLiteral("QObject::disconnect"))
+                || text.startsWith(QStringLiteral("QQmlComponent:"))))
             lines().append(text);
         if (previous())
             previous()(type, context, text);
