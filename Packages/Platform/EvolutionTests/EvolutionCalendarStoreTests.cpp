@@ -298,6 +298,9 @@ TEST(EvolutionCalendarStore, FollowsAnotherProgramsEditsThroughItsViews)
             found.append(event.title.value_or(QString()));
         return found;
     };
+    // The first call starts keeping the calendars read, and that read is told once it is in
+    // (any change at all may have been told before the spy was there).
+    store->loadedEvents(from, to);
     EXPECT_TRUE(waitFor([&] { return !changes.isEmpty(); })) << "the first read is told";
 
     OtherProgram::create(calendar, "BEGIN:VEVENT\nUID:dentist\nSUMMARY:Dentist\nDTSTART:20260401T080000Z\nDTEND:20260401T090000Z\nEND:VEVENT\n");
