@@ -12,13 +12,20 @@
 #include <QDBusConnection>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -216,6 +223,116 @@ END:STANDARD
 END:VTIMEZONE
 )";
 
+// Holds back every call of one D-Bus method that this process sends on its session
+// connection (the one libecal's registry and clients use): to whoever waits for the answer,
+// the service never answers. release() sends the calls on after all, with their serials,
+// so the answers reach the calls still waiting.
+class UnansweredCalls {
+public:
+    UnansweredCalls(const char* interface, const char* member)
+        : m_held(std::make_shared<Held>())
+        , m_connection(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
+    {
+        m_held->interface = interface;
+        m_held->member = member;
+        // GDBus runs filters on its own thread, and may run one once it is removed: the
+        // filter's share of the list goes only when GDBus lets go of it.
+        m_filter = g_dbus_connection_add_filter(m_connection, &UnansweredCalls::filter, new std::shared_ptr<Held>(m_held),
+                                                [](gpointer data) { delete static_cast<std::shared_ptr<Held>*>(data); });
+    }
+    ~UnansweredCalls()
+    {
+        release();
+        g_object_unref(m_connection);
+    }
+    UnansweredCalls(const UnansweredCalls&) = delete;
+    UnansweredCalls& operator=(const UnansweredCalls&) = delete;
+
+    int count() const
+    {
+        QMutexLocker lock(&m_held->mutex);
+        return m_held->count;
+    }
+
+    void release()
+    {
+        QList<GDBusMessage*> messages;
+        {
+            QMutexLocker lock(&m_held->mutex);
+            m_held->releasing = true;
+            messages.swap(m_held->messages);
+        }
+        if (m_filter) {
+            g_dbus_connection_remove_filter(m_connection, m_filter);
+            m_filter = 0;
+        }
+        for (GDBusMessage* message : messages) {
+            GErrorHolder error;
+            GDBusMessage* copy = g_dbus_message_copy(message, &error.error);
+            EXPECT_TRUE(copy && g_dbus_connection_send_message(m_connection, copy, G_DBUS_SEND_MESSAGE_FLAGS_PRESERVE_SERIAL, nullptr, &error.error))
+                << error.text();
+            g_clear_object(&copy);
+            g_object_unref(message);
+        }
+    }
+
+private:
+    struct Held {
+        QByteArray interface;
+        QByteArray member;
+        mutable QMutex mutex;
+        QList<GDBusMessage*> messages;
+        int count = 0;
+        bool releasing = false;
+    };
+
+    static GDBusMessage* filter(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer data)
+    {
+        Held& held = **static_cast<std::shared_ptr<Held>*>(data);
+        if (incoming || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL
+            || held.interface != g_dbus_message_get_interface(message) || held.member != g_dbus_message_get_member(message)) {
+            return message;
+        }
+        QMutexLocker lock(&held.mutex);
+        if (held.releasing)
+            return message;
+        held.messages.append(message);
+        ++held.count;
+        return nullptr;
+    }
+
+    std::shared_ptr<Held> m_held;
+    GDBusConnection* m_connection;
+    guint m_filter = 0;
+};
+
+// The ids of this process's threads named as the calendar store's thread names itself.
+// Threads that thread starts (libecal's, libedataserver's) take its name too.
+QSet<int> calendarStoreThreads()
+{
+    QSet<int> ids;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "calendar-store")
+            ids.insert(task.toInt());
+    }
+    return ids;
+}
+
+// The thread a store started: of the calendar store's threads not there before, the first
+// started (thread ids grow), since it starts the others. 0 when there is none.
+int storeThreadStartedSince(const QSet<int>& before)
+{
+    const QSet<int> started = calendarStoreThreads() - before;
+    return started.isEmpty() ? 0 : *std::min_element(started.cbegin(), started.cend());
+}
+
+bool threadRuns(int id)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(id));
+}
+
 std::unique_ptr<EvolutionCalendarStore> grantedStore()
 {
     auto store = std::make_unique<EvolutionCalendarStore>();
@@ -298,6 +415,9 @@ TEST(EvolutionCalendarStore, FollowsAnotherProgramsEditsThroughItsViews)
             found.append(event.title.value_or(QString()));
         return found;
     };
+    // The first call starts keeping the calendars read, and that read is told once it is in
+    // (any change at all may have been told before the spy was there).
+    store->loadedEvents(from, to);
     EXPECT_TRUE(waitFor([&] { return !changes.isEmpty(); })) << "the first read is told";
 
     OtherProgram::create(calendar, "BEGIN:VEVENT\nUID:dentist\nSUMMARY:Dentist\nDTSTART:20260401T080000Z\nDTEND:20260401T090000Z\nEND:VEVENT\n");
@@ -419,6 +539,71 @@ TEST(EvolutionCalendarStore, SnoozesAndCompletesATodoThroughTheClient)
     CalendarReminder gone = completed;
     gone.id = QStringLiteral("no-such-task");
     EXPECT_FALSE(await(store->saveReminder(gone)).succeeded);
+}
+
+// Quitting waits for no call to the calendar store: whichever call the store's thread is in
+// goes unanswered, the store goes within the bound. A call that can be cancelled is, and the
+// thread ends with it; one that cannot is left to the thread, which ends once it does.
+TEST(EvolutionCalendarStore, GoesWithinTheBoundWhileACallGoesUnanswered)
+{
+    SKIP_WITHOUT_SERVER();
+    constexpr qint64 quitBoundMs = 2000;
+    const struct {
+        const char* name;
+        const char* interface;
+        const char* member;
+        bool cancellable; // the write; the other two take no cancellable
+    } cases[] = {
+        // First: the registry is asked only while no registry object lives in the process.
+        {"the registry's first answer", "org.freedesktop.DBus.ObjectManager", "GetManagedObjects", false},
+        {"a calendar view's start", "org.gnome.evolution.dataserver.CalendarView", "Start", false},
+        {"a to-do's write", "org.gnome.evolution.dataserver.Calendar", "ModifyObjects", true},
+    };
+    for (const auto& call : cases) {
+        SCOPED_TRACE(call.name);
+        TemporaryHome home;
+        const QSet<int> threadsBefore = calendarStoreThreads();
+        std::optional<OtherProgram> other;
+        std::unique_ptr<EvolutionCalendarStore> store;
+        std::optional<UnansweredCalls> unanswered;
+        QFuture<CalendarStoreResult> saving;
+        if (call.cancellable) {
+            other.emplace();
+            ECalClient* tasks = other->newCalendar(unique("Unanswered"), true, "#5856d6");
+            ASSERT_TRUE(tasks);
+            OtherProgram::create(tasks, "BEGIN:VTODO\nUID:water-plants\nSUMMARY:Water the plants\nEND:VTODO\n");
+            store = grantedStore();
+            std::optional<CalendarReminder> plants;
+            for (const CalendarReminder& reminder : await(store->incompleteReminders())) {
+                if (reminder.id == QStringLiteral("water-plants"))
+                    plants = reminder;
+            }
+            ASSERT_TRUE(plants);
+            plants->isCompleted = true;
+            unanswered.emplace(call.interface, call.member);
+            saving = store->saveReminder(*plants);
+        } else {
+            unanswered.emplace(call.interface, call.member);
+            store = std::make_unique<EvolutionCalendarStore>();
+        }
+        ASSERT_TRUE(waitFor([&] { return unanswered->count() > 0; })) << "the store is waiting for the answer";
+        const int storeThread = storeThreadStartedSince(threadsBefore);
+        ASSERT_NE(storeThread, 0);
+
+        QElapsedTimer quitting;
+        quitting.start();
+        store.reset();
+        EXPECT_LT(quitting.elapsed(), quitBoundMs);
+        if (call.cancellable) {
+            ASSERT_TRUE(saving.isFinished()) << "the write was cancelled";
+            EXPECT_FALSE(saving.resultCount() > 0 && saving.result().succeeded);
+        } else {
+            EXPECT_TRUE(threadRuns(storeThread)) << "left inside the call";
+        }
+
+        unanswered->release();
+        EXPECT_TRUE(waitFor([&] { return !threadRuns(storeThread); })) << "the thread ends with the call it was in";
+    }
 }
 
 TEST(DesktopCalendarChoice, TheDesktopStoreRunsOnlyWhereItsRegistryAnswers)

@@ -9,6 +9,7 @@
 
 #include <libical/ical.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QPromise>
@@ -16,7 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <semaphore>
 #include <thread>
+
+#include <pthread.h>
 
 namespace {
 
@@ -116,9 +120,22 @@ QFuture<T> readyFuture(T value)
     return QtFuture::makeReadyFuture(std::move(value));
 }
 
+// A future that ends without a value: the connection stopped before it could answer.
+template <typename T>
+QFuture<T> unansweredFuture()
+{
+    QPromise<T> promise;
+    promise.start();
+    promise.finish();
+    return promise.future();
 }
 
-struct EvolutionCalendarConnection::Private {
+}
+
+// Everything the connection's thread touches. The thread holds it too, so a thread that is
+// still inside a call nobody answers when its connection goes keeps what it works on, and
+// frees it when it ends.
+struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Private> {
     struct Source {
         ESource* source = nullptr;
         ECalClient* client = nullptr;
@@ -136,10 +153,20 @@ struct EvolutionCalendarConnection::Private {
         std::shared_ptr<IcsCalendarFile> parsed; // the thread's own reading; null when stale
     };
 
+    GMainContext* context = g_main_context_new();
+    // Cancelled when the connection stops: every call to the store that can be cancelled
+    // takes it, so a call waiting on a store that does not answer returns at once; the
+    // thread runs its context until then.
+    GCancellable* stopping = g_cancellable_new();
+    // The thread says here that it has ended.
+    std::binary_semaphore ended{0};
+    // While the thread is inside a call that takes no cancellable: stopping does not wait
+    // for it then, since the call ends only when D-Bus gives up on it.
+    std::atomic<bool> inUncancellableCall{false};
+
+    // Whom `changed()` is told to; null once the connection stopped.
+    QMutex ownerMutex;
     EvolutionCalendarConnection* q = nullptr;
-    GMainContext* context = nullptr;
-    GMainLoop* loop = nullptr;
-    std::thread thread;
 
     // Read by any thread.
     std::atomic<int> state{int(State::connecting)};
@@ -154,6 +181,27 @@ struct EvolutionCalendarConnection::Private {
     QList<std::function<void()>> waitingForLoad;
     GSource* changeTimer = nullptr;
     GSource* loadLimit = nullptr;
+    std::vector<gulong> registryHandlers;
+    std::atomic<bool> resyncQueued{false};
+
+    ~Private()
+    {
+        g_object_unref(stopping);
+        g_main_context_unref(context);
+    }
+
+    bool isStopping() const { return g_cancellable_is_cancelled(stopping); }
+
+    template <typename Call>
+    auto uncancellable(Call call)
+    {
+        inUncancellableCall = true;
+        struct Done {
+            std::atomic<bool>& flag;
+            ~Done() { flag = false; }
+        } done{inUncancellableCall};
+        return call();
+    }
 
     // --- running work on the connection's thread ---
 
@@ -185,13 +233,18 @@ struct EvolutionCalendarConnection::Private {
         });
     }
 
+    // Work asked once the connection stopped is not done: its future ends without a value.
     template <typename T>
     QFuture<T> ask(std::function<T()> work)
     {
+        if (isStopping())
+            return unansweredFuture<T>();
         auto promise = std::make_shared<QPromise<T>>();
         promise->start();
         QFuture<T> future = promise->future();
-        postWhenLoaded([promise, work = std::move(work)] {
+        postWhenLoaded([this, promise, work = std::move(work)] {
+            if (isStopping())
+                return;
             promise->addResult(work());
             promise->finish();
         });
@@ -200,9 +253,13 @@ struct EvolutionCalendarConnection::Private {
 
     void run()
     {
+        pthread_setname_np(pthread_self(), "calendar-store");
         g_main_context_push_thread_default(context);
         connectRegistry();
-        g_main_loop_run(loop);
+        // Not a GMainLoop: libedataserver runs this context too (a registry it gives up on
+        // drains it), and a quit it ran before the loop started would be lost.
+        while (!isStopping())
+            g_main_context_iteration(context, TRUE);
         teardown();
         g_main_context_pop_thread_default(context);
     }
@@ -229,7 +286,7 @@ struct EvolutionCalendarConnection::Private {
 
     void scheduleChange()
     {
-        if (changeTimer)
+        if (changeTimer || isStopping())
             return;
         changeTimer = g_timeout_source_new(changeDelayMs);
         g_source_set_callback(
@@ -238,7 +295,12 @@ struct EvolutionCalendarConnection::Private {
                 auto* self = static_cast<Private*>(data);
                 g_source_unref(self->changeTimer);
                 self->changeTimer = nullptr;
-                QMetaObject::invokeMethod(self->q, [q = self->q] { emit q->changed(); }, Qt::QueuedConnection);
+                // Posted under the lock the connection clears `q` with before it goes: the
+                // event is either queued before its receiver starts going (and then dropped
+                // with it) or not sent at all.
+                QMutexLocker lock(&self->ownerMutex);
+                if (self->q)
+                    QMetaObject::invokeMethod(self->q, [q = self->q] { emit q->changed(); }, Qt::QueuedConnection);
                 return G_SOURCE_REMOVE;
             },
             this, nullptr);
@@ -249,16 +311,29 @@ struct EvolutionCalendarConnection::Private {
 
     void connectRegistry()
     {
+        // libedataserver waits for the registry's first answer whatever the cancellable says.
         GErrorText error;
-        registry = e_source_registry_new_sync(nullptr, &error.error);
+        registry = uncancellable([&] { return e_source_registry_new_sync(stopping, &error.error); });
+        if (isStopping()) {
+            g_clear_object(&registry);
+            return;
+        }
         if (!registry) {
             qCWarning(evolutionLog).noquote() << "the desktop's calendar registry does not answer:" << error.text();
             setState(State::denied);
             finishLoading();
             return;
         }
+        // The registry is one per process, and tells in the thread that made it first (a
+        // calendar application in the same process, say): its news is handed to this thread.
         for (const char* name : {"source-added", "source-removed", "source-changed", "source-enabled", "source-disabled"}) {
-            g_signal_connect_swapped(registry, name, G_CALLBACK(+[](Private* self) { self->resync(); }), this);
+            registryHandlers.push_back(g_signal_connect_data(
+                registry, name, G_CALLBACK(+[](ESourceRegistry*, ESource*, gpointer data) {
+                    if (const auto self = static_cast<std::weak_ptr<Private>*>(data)->lock())
+                        self->queueResync();
+                }),
+                new std::weak_ptr<Private>(weak_from_this()),
+                [](gpointer data, GClosure*) { delete static_cast<std::weak_ptr<Private>*>(data); }, GConnectFlags(0)));
         }
         resync();
         loadLimit = g_timeout_source_new_seconds(initialLoadLimitSeconds);
@@ -268,7 +343,7 @@ struct EvolutionCalendarConnection::Private {
                 auto* self = static_cast<Private*>(data);
                 g_source_unref(self->loadLimit);
                 self->loadLimit = nullptr;
-                if (!self->loaded)
+                if (!self->loaded && !self->isStopping())
                     qCWarning(evolutionLog) << "some calendars were not read within" << initialLoadLimitSeconds << "s";
                 self->finishLoading();
                 return G_SOURCE_REMOVE;
@@ -276,6 +351,18 @@ struct EvolutionCalendarConnection::Private {
             this, nullptr);
         g_source_attach(loadLimit, context);
         checkLoaded();
+    }
+
+    // From any thread; one resync for a burst of news.
+    void queueResync()
+    {
+        if (resyncQueued.exchange(true))
+            return;
+        post([this] {
+            resyncQueued = false;
+            if (!isStopping())
+                resync();
+        });
     }
 
     // Opens the enabled calendars and task lists not open yet, closes those no longer
@@ -376,7 +463,7 @@ struct EvolutionCalendarConnection::Private {
                 GErrorText error;
                 EClient* client = e_cal_client_connect_finish(result, &error.error);
                 // Closed meanwhile (cancelled, or finished just before): the entry is gone.
-                if (!opening->self->isOpen(opening->entry)) {
+                if (opening->self->isStopping() || !opening->self->isOpen(opening->entry)) {
                     if (client)
                         g_object_unref(client);
                     return;
@@ -418,13 +505,14 @@ struct EvolutionCalendarConnection::Private {
         }
         entry->client = client;
         char* address = nullptr;
-        if (e_client_get_backend_property_sync(E_CLIENT(client), E_CAL_BACKEND_PROPERTY_CAL_EMAIL_ADDRESS, &address, nullptr, nullptr))
+        if (e_client_get_backend_property_sync(E_CLIENT(client), E_CAL_BACKEND_PROPERTY_CAL_EMAIL_ADDRESS, &address, stopping, nullptr))
             entry->accountAddress = normalizedAddress(fromGChar(address));
         g_free(address);
 
         GErrorText viewError;
-        if (!e_cal_client_get_view_sync(client, "#t", &entry->view, nullptr, &viewError.error)) {
-            qCWarning(evolutionLog).noquote() << "a calendar's view could not be made:" << viewError.text();
+        if (!e_cal_client_get_view_sync(client, "#t", &entry->view, stopping, &viewError.error)) {
+            if (!isStopping())
+                qCWarning(evolutionLog).noquote() << "a calendar's view could not be made:" << viewError.text();
             entry->complete = true;
             checkLoaded();
             return;
@@ -446,9 +534,10 @@ struct EvolutionCalendarConnection::Private {
                              self->scheduleChange();
                          }), entry);
         GErrorText startError;
-        e_cal_client_view_start(entry->view, &startError.error);
+        uncancellable([&] { e_cal_client_view_start(entry->view, &startError.error); });
         if (startError.error) {
-            qCWarning(evolutionLog).noquote() << "a calendar's view did not start:" << startError.text();
+            if (!isStopping())
+                qCWarning(evolutionLog).noquote() << "a calendar's view did not start:" << startError.text();
             entry->complete = true;
             checkLoaded();
         }
@@ -460,9 +549,10 @@ struct EvolutionCalendarConnection::Private {
             g_cancellable_cancel(entry->connecting);
             g_clear_object(&entry->connecting);
         }
+        // A view's last reference ends it at the factory without waiting for an answer
+        // (stopping it first would wait, and for nothing).
         if (entry->view) {
             g_signal_handlers_disconnect_by_data(entry->view, entry);
-            e_cal_client_view_stop(entry->view, nullptr);
             g_clear_object(&entry->view);
         }
         g_clear_object(&entry->client);
@@ -488,7 +578,7 @@ struct EvolutionCalendarConnection::Private {
             const bool anyOpen = std::any_of(sources.cbegin(), sources.cend(), [](const Source* entry) { return entry->client; });
             const bool allFailed = !sources.isEmpty()
                 && std::all_of(sources.cbegin(), sources.cend(), [](const Source* entry) { return entry->failed; });
-            if (allFailed && !anyOpen)
+            if (allFailed && !anyOpen && !isStopping())
                 qCWarning(evolutionLog) << "no calendar factory could be reached";
             setState(allFailed && !anyOpen ? State::denied : State::granted);
         }
@@ -544,7 +634,7 @@ struct EvolutionCalendarConnection::Private {
                 continue;
             ICalTimezone* zone = nullptr;
             QByteArray definition;
-            if (e_cal_client_get_timezone_sync(entry.client, tzid.constData(), &zone, nullptr, nullptr) && zone) {
+            if (e_cal_client_get_timezone_sync(entry.client, tzid.constData(), &zone, stopping, nullptr) && zone) {
                 if (ICalComponent* component = i_cal_timezone_get_component(zone)) {
                     definition = textOf(component);
                     g_object_unref(component);
@@ -636,7 +726,7 @@ struct EvolutionCalendarConnection::Private {
         } found{start.unixSeconds(), {}};
         const time_t at = time_t(std::floor(start.unixSeconds()));
         e_cal_client_generate_instances_for_object_sync(
-            entry.client, master, at - 1, at + 1, nullptr,
+            entry.client, master, at - 1, at + 1, stopping,
             [](ICalComponent* instance, ICalTime* instanceStart, ICalTime* instanceEnd, gpointer data, GCancellable*, GError**) -> gboolean {
                 auto* found = static_cast<Found*>(data);
                 ICalTimezone* zone = i_cal_time_get_timezone(instanceStart);
@@ -674,7 +764,7 @@ struct EvolutionCalendarConnection::Private {
         for (ICalComponent* zone = i_cal_component_get_first_component(root, I_CAL_VTIMEZONE_COMPONENT); zone;) {
             ICalTimezone* timezone = i_cal_timezone_new();
             if (i_cal_timezone_set_component(timezone, zone))
-                e_cal_client_add_timezone_sync(entry.client, timezone, nullptr, nullptr);
+                e_cal_client_add_timezone_sync(entry.client, timezone, stopping, nullptr);
             g_object_unref(timezone);
             g_object_unref(zone);
             zone = i_cal_component_get_next_component(root, I_CAL_VTIMEZONE_COMPONENT);
@@ -686,8 +776,9 @@ struct EvolutionCalendarConnection::Private {
             const bool occurrence = e_cal_util_component_has_property(item, I_CAL_RECURRENCEID_PROPERTY);
             GErrorText error;
             if (!e_cal_client_modify_object_sync(entry.client, item, occurrence ? E_CAL_OBJ_MOD_THIS : E_CAL_OBJ_MOD_ALL,
-                                                 E_CAL_OPERATION_FLAG_NONE, nullptr, &error.error)) {
-                qCWarning(evolutionLog).noquote() << "a calendar item could not be saved:" << error.text();
+                                                 E_CAL_OPERATION_FLAG_NONE, stopping, &error.error)) {
+                if (!isStopping())
+                    qCWarning(evolutionLog).noquote() << "a calendar item could not be saved:" << error.text();
                 result = CalendarStoreResult::failure(error.text());
             }
             g_object_unref(item);
@@ -703,7 +794,7 @@ struct EvolutionCalendarConnection::Private {
     void readBack(Source& entry, const QString& uid)
     {
         GSList* components = nullptr;
-        if (!e_cal_client_get_objects_for_uid_sync(entry.client, uid.toUtf8().constData(), &components, nullptr, nullptr))
+        if (!e_cal_client_get_objects_for_uid_sync(entry.client, uid.toUtf8().constData(), &components, stopping, nullptr))
             return;
         entry.components.removeIf([&](const auto& item) { return uidOfKey(item.key()) == uid; });
         for (GSList* link = components; link; link = link->next) {
@@ -775,10 +866,13 @@ struct EvolutionCalendarConnection::Private {
             }
         }
         if (registry) {
-            g_signal_handlers_disconnect_by_data(registry, this);
+            for (const gulong handler : registryHandlers)
+                g_signal_handler_disconnect(registry, handler);
+            registryHandlers.clear();
             g_clear_object(&registry);
         }
-        // Idle work queued before the loop ended (their promises end cancelled).
+        // What was queued before the loop ended: asked work is dropped (its future ends
+        // without a value), libecal's cancelled calls let go of what they hold.
         while (g_main_context_iteration(context, FALSE)) {
         }
     }
@@ -797,20 +891,48 @@ std::shared_ptr<EvolutionCalendarConnection> EvolutionCalendarConnection::shared
 }
 
 EvolutionCalendarConnection::EvolutionCalendarConnection()
-    : d(std::make_unique<Private>())
+    : d(std::make_shared<Private>())
 {
     d->q = this;
-    d->context = g_main_context_new();
-    d->loop = g_main_loop_new(d->context, FALSE);
-    d->thread = std::thread([this] { d->run(); });
+    m_thread = std::thread([d = d] {
+        d->run();
+        d->ended.release();
+    });
+    // The process's services keep their stores for good: the connection ends with the
+    // application's event loop, not only with its last store.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &EvolutionCalendarConnection::stop);
 }
 
 EvolutionCalendarConnection::~EvolutionCalendarConnection()
 {
-    d->post([loop = d->loop] { g_main_loop_quit(loop); });
-    d->thread.join();
-    g_main_loop_unref(d->loop);
-    g_main_context_unref(d->context);
+    stop();
+}
+
+void EvolutionCalendarConnection::stop()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        QMutexLocker lock(&d->ownerMutex);
+        d->q = nullptr;
+    }
+    g_cancellable_cancel(d->stopping);
+    g_main_context_wakeup(d->context);
+    const auto limit = d->inUncancellableCall ? std::chrono::milliseconds(0) : stopLimit;
+    if (d->ended.try_acquire_for(limit)) {
+        m_thread.join();
+    } else {
+        // Inside a call that cannot be cancelled: it ends with the call, on what it holds.
+        qCInfo(evolutionLog) << "the calendar store's thread is inside a call that has not ended; it is left to end by itself";
+        m_thread.detach();
+    }
+    // Nothing waits for a state a stopped connection no longer reaches.
+    QList<std::shared_ptr<QPromise<State>>> waiting;
+    {
+        QMutexLocker lock(&d->settledMutex);
+        waiting.swap(d->waitingForState);
+    }
 }
 
 EvolutionCalendarConnection::State EvolutionCalendarConnection::state() const
@@ -824,6 +946,8 @@ QFuture<EvolutionCalendarConnection::State> EvolutionCalendarConnection::settled
     const State now = state();
     if (now != State::connecting)
         return readyFuture(now);
+    if (d->isStopping())
+        return unansweredFuture<State>();
     auto promise = std::make_shared<QPromise<State>>();
     promise->start();
     d->waitingForState.append(promise);

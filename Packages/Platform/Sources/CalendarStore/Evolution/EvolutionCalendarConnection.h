@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QSet>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 class IcsCalendarFile;
 
@@ -21,10 +23,16 @@ class IcsCalendarFile;
 // expanded in the event's own zone), from the views' contents: a query asks the store
 // nothing. Writes go through the client (`e_cal_client_modify_object`) and are read back.
 //
-// Shared by every calendar store the process makes; gone with the last of them.
+// Shared by every calendar store the process makes; gone with the last of them, and stopped
+// when the application quits. Stopping cancels the calls in progress and waits at most
+// `stopLimit` for the thread to end. A thread inside a call that takes no cancellable (the
+// registry's first answer, a view's start at a factory that does not answer) is not waited
+// for: it ends when the call does, on state it holds a share of, and tells no one.
 class EvolutionCalendarConnection final : public QObject {
     Q_OBJECT
 public:
+    static constexpr std::chrono::milliseconds stopLimit{500};
+
     // connecting: the registry or the first calendars are still being reached; granted: the
     // registry answered and a calendar factory serves the calendars; denied: neither.
     enum class State { connecting, granted, denied };
@@ -62,7 +70,9 @@ signals:
 
 private:
     EvolutionCalendarConnection();
+    void stop();
 
     struct Private;
-    std::unique_ptr<Private> d;
+    std::shared_ptr<Private> d;
+    std::thread m_thread;
 };
