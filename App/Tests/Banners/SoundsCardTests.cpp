@@ -4,6 +4,7 @@
 #include "Settings/SoundAppPickerModel.h"
 #include "Sounds/InstalledApps.h"
 #include "SoundsFixture.h"
+#include "TestSupport/PlacedClicks.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/Waiting.h"
 
@@ -34,6 +35,12 @@ protected:
         table->setRecentApps([] { return QList<SoundApp> {{"net.whatsapp.WhatsApp", "WhatsApp"}, {"com.kestovan.app", "Kestovan"}}; });
         NotificationSounds::setShared(table.get());
         InstalledApps::setShared(&installed);
+        // A file chooser the test did not mean to open (a click that missed its menu entry) is
+        // cancelled and fails the test; a test that opens one gives its own answers.
+        NotificationSoundsCardModel::setFileChooser([](const QString& prompt) -> std::optional<QString> {
+            ADD_FAILURE() << "a file chooser opened that the test gave no answer: " << prompt.toStdString();
+            return std::nullopt;
+        });
     }
     ~SoundsCard() override
     {
@@ -61,12 +68,7 @@ protected:
     bool shows(const QString& name) { return find(name) != nullptr; }
     bool click(const QString& name)
     {
-        if (!QTest::qWaitFor([&] { return shows(name); }, 5000))
-            return false;
-        QQuickItem* item = find(name);
-        QTest::mouseClick(&view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        QTest::qWait(20);
-        return true;
+        return Waiting::until([&] { return shows(name); }) && PlacedClicks::click(find(name));
     }
 
     SoundsFixture f;

@@ -12,6 +12,7 @@
 #include "Screens/Screens.h"
 #include "Services/AppLanguageService.h"
 #include "Services/LaunchAtLogin.h"
+#include "Settings/NotificationSoundsCardModel.h"
 #include "Settings/SettingsContent.h"
 #include "Settings/SettingsNavigation.h"
 #include "Settings/SettingsWindowHost.h"
@@ -116,6 +117,9 @@ protected:
         NotificationSounds::setShared(&sounds);
         PermissionProbes::setShared(&probes);
         Workspace::shared().clearOpenedURLs();
+        // The Notifications page's sound menus offer "Choose File…": answered (cancelled), as the
+        // picture's chooser is.
+        NotificationSoundsCardModel::setFileChooser([](const QString&) -> std::optional<QString> { return std::nullopt; });
     }
     ~SettingsWindowFixture() override
     {
@@ -127,6 +131,7 @@ protected:
         UserProfilePicture::setShared(nullptr);
         NotificationSounds::setShared(nullptr);
         PermissionProbes::setShared(nullptr);
+        NotificationSoundsCardModel::setFileChooser({});
     }
 
     static ScriptedCalendarStore* undecidedCalendarStore()

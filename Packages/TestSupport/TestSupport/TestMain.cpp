@@ -1,3 +1,5 @@
+#include "TestSupport/RealDialogs.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,5 +14,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // A widgets application, so that tests can also build menus and the tray icon.
     QApplication app(argc, argv);
+    // A test that reaches a real dialog fails at once instead of waiting for a person.
+    RealDialogs::stopEveryOne();
     return RUN_ALL_TESTS();
 }
