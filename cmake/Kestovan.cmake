@@ -59,16 +59,21 @@ function(kestovan_add_library)
 endfunction()
 
 # kestovan_add_tests(MODULE <label> [NAME <target>] DIRECTORY <dir> [SUBLABELS <labels...>]
-#                    LIBS <deps...>)
+#                    [TIMEOUT <seconds>] LIBS <deps...>)
 # One GoogleTest executable per module folder (named <label>Tests unless NAME says);
 # every test carries the module's name as its CTest label, so `ctest -L <Module>` runs one
 # module. Locally each test runs in a process of its own. With KESTOVAN_TESTS_PER_PROGRAM
 # (CI's build) the whole program is one CTest test: loading a program costs about 0.2 s
 # before its first test, which made the suite nearly three times slower on two cores. It
 # then carries SUBLABELS too, the labels a TEST_INCLUDE_FILES script gives some of its tests
-# when they run one by one.
+# when they run one by one. A program that hangs fails after TIMEOUT seconds (300 unless
+# given: a few times what the slower programs take on a loaded machine) instead of CTest's
+# 25 minutes.
 function(kestovan_add_tests)
-  cmake_parse_arguments(ARG "" "MODULE;NAME;DIRECTORY" "LIBS;SUBLABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MODULE;NAME;DIRECTORY;TIMEOUT" "LIBS;SUBLABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIRECTORY}/*.cpp" "${ARG_DIRECTORY}/*.h")
   set(target ${ARG_NAME})
   if(NOT target)
@@ -81,11 +86,13 @@ function(kestovan_add_tests)
   set(environment "QT_QPA_PLATFORM=offscreen;KESTOVAN_ROOT=")
   if(KESTOVAN_TESTS_PER_PROGRAM)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES LABELS "${ARG_MODULE};${ARG_SUBLABELS}" ENVIRONMENT "${environment}")
+    set_tests_properties(${target} PROPERTIES LABELS "${ARG_MODULE};${ARG_SUBLABELS}" ENVIRONMENT "${environment}"
+                                              TIMEOUT ${ARG_TIMEOUT})
   else()
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS ${ARG_MODULE}
-                 ENVIRONMENT "${environment}")
+                 ENVIRONMENT "${environment}"
+                 TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()
