@@ -11,6 +11,7 @@
 #include "PanelUI/Components/Swipe/SwipeableCardHover.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Screens/Screens.h"
+#include "System/FinishTyping.h"
 #include "System/GlobalHotKey.h"
 #include "System/MainQueue.h"
 #include "System/StatusItemController.h"
@@ -253,6 +254,7 @@ void AppDelegate::toggleWidgetsPanel()
 
 void AppDelegate::applicationWillTerminate()
 {
+    finishTypingInEveryWindow();
     if (m_banners)
         m_banners->stopCatchingSystemBanners();
     m_neighbours.widgets.applicationWillTerminate();

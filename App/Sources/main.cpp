@@ -41,6 +41,7 @@
 #include "Services/LaunchAtLogin.h"
 #include "Services/MoveToApplications.h"
 #include "Session/SaveAtExit.h"
+#include "System/FinishTyping.h"
 #include "Session/TerminationSignals.h"
 #include "Settings/SettingsNavigation.h"
 #include "Settings/SettingsWindowHost.h"
@@ -236,6 +237,9 @@ int main(int argc, char** argv)
     // A display that goes away ends the process through exit() from inside the event loop (Qt's
     // X11 plugin), past the quit: the same save runs then. Made last, so that the statics it
     // writes through (UserDefaults::standard() above all) are older and still there.
-    SaveAtExit saveAtExit([&delegate] { delegate.saveEverything(); });
+    SaveAtExit saveAtExit([&delegate] {
+        finishTypingInEveryWindow();
+        delegate.saveEverything();
+    });
     return QApplication::exec();
 }

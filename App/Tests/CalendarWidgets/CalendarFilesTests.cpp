@@ -113,3 +113,19 @@ TEST(CalendarProviderOverFiles, RepeatsCompletionAndOutsideEdits)
     EXPECT_EQ(titles(provider.events()), (QStringList{ "Standup", "Lunch with Jonas", "Standup" }));
     EXPECT_TRUE(provider.reminders().isEmpty());
 }
+
+TEST(CalendarProviderOverFiles, ATapJustBeforeTheEndIsInTheFileWithoutTheEventLoop)
+{
+    Files files;
+    StoreCalendarProvider provider(std::make_unique<IcsCalendarStore>(IcsCalendarStore::defaultFolder()), files.time);
+    provider.start();
+    provider.startReminders();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !provider.reminders().isEmpty(); }, 20000));
+    provider.complete("pay-invoice");
+    provider.saveCompletionsNow();
+    QFile written(files.errands);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("STATUS:COMPLETED")) << text.toStdString();
+    EXPECT_TRUE(text.contains("X-KEEP-ME:unknown to us")) << text.toStdString();
+}

@@ -1,6 +1,7 @@
 #include "CalendarFixture.h"
 #include "WidgetsPanel/Pomodoro/Data/FocusTargetCalendar.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -305,6 +306,46 @@ TEST(CalendarProviderCompletion, AFetchStartedBeforeTheSaveNeverBringsTheReminde
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(F::ids(provider.reminders()), QStringList{ "call" });
+}
+
+TEST(CalendarProviderCompletion, SavingNowWritesATapStillInItsPauseOnceAndItLeaves)
+{
+    F f;
+    f.reminders = { F::reminder("pay", F::due(5, 15)), F::reminder("call", F::due(5, 15, 16)) };
+    StoreCalendarProvider& provider = f.started();
+    provider.complete("pay");
+    // The program ends before the pause does: no turn of the event loop.
+    provider.saveCompletionsNow();
+    ASSERT_EQ(f.store->savedReminders.size(), 1);
+    EXPECT_TRUE(f.store->savedReminders[0].isCompleted);
+    EXPECT_EQ(f.store->savedReminders[0].id, "pay");
+    // Should the program go on, the reminder leaves and its pause's end writes nothing again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.reminders().size() == 1; }, 10000));
+    QTest::qWait(StoreCalendarProvider::completionDelayMs + 200);
+    EXPECT_EQ(f.store->savedReminders.size(), 1);
+    EXPECT_EQ(F::ids(provider.reminders()), QStringList{ "call" });
+    EXPECT_TRUE(provider.completingReminderIDs().isEmpty());
+}
+
+TEST(CalendarProviderCompletion, SavingNowWaitsForAStoreThatDoesNotAnswerOnlyUntilItsLimit)
+{
+    F f;
+    f.reminders = { F::reminder("pay", F::due(5, 15)), F::reminder("call", F::due(5, 15, 16)) };
+    StoreCalendarProvider& provider = f.started();
+    f.store->holdsReminderSaves = true;
+    provider.complete("pay");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.store->savedReminders.size() == 1; }, 10000)); // being written
+    provider.complete("call");
+    QElapsedTimer waited;
+    waited.start();
+    provider.saveCompletionsNow();
+    EXPECT_EQ(f.store->savedReminders.size(), 2);
+    EXPECT_GE(waited.elapsed(), StoreCalendarProvider::finalSaveLimitMs - 50);
+    EXPECT_LT(waited.elapsed(), 10 * StoreCalendarProvider::finalSaveLimitMs);
+    // Answered later, both leave as after their pause.
+    f.store->releaseReminderSaves();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.reminders().isEmpty(); }, 10000));
+    EXPECT_TRUE(provider.completingReminderIDs().isEmpty());
 }
 
 TEST(CalendarProviderMonth, ColoursPerDayInsideTheMonth)

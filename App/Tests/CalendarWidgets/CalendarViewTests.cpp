@@ -1,6 +1,7 @@
 #include "CalendarFixture.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
+#include "System/FinishTyping.h"
 #include "WidgetsPanel/Store/WidgetStore.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/WorldClock/WorldClockZones.h"
@@ -512,6 +513,19 @@ TEST_F(CalendarViewFixture, TheDayProgressPanelsPickersWriteTheWorkingHours)
     ASSERT_TRUE(click("workEndLater"));
     EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.endMinutes"), 1100);
     ASSERT_TRUE(click("closeDetail"));
+}
+
+TEST_F(CalendarViewFixture, ATimeTypedWithoutReturnIsTakenWhenTheProgramEnds)
+{
+    provider->start();
+    load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    ASSERT_TRUE(click("workStartInput"));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    typeText("8:15");
+    EXPECT_NE(home.defaults().integerValue("widgetsPanel.dayProgress.startMinutes"), 495) << "not taken while typed";
+    finishTypingInEveryWindow();
+    EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.startMinutes"), 495);
+    EXPECT_EQ(text("workStartInput"), "8:15 AM");
 }
 
 TEST_F(CalendarViewFixture, TheDayProgressPanelWithoutCalendarAccess)

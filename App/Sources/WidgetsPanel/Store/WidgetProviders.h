@@ -49,6 +49,8 @@ public:
     virtual void startReminders() = 0;
     // Re-reads the next events (and the reminders once started).
     virtual void refresh() = 0;
+    // Writes at once what the user changed and would otherwise be written a moment later.
+    virtual void saveCompletionsNow() {}
     // Whether the event access is granted, denied or restricted (no longer undecided).
     virtual bool isEventAccessDecided() const = 0;
     // The event access as the views see it (the pending provider never decides it).

@@ -237,10 +237,11 @@ void WidgetStore::applicationWillTerminate()
 
 void WidgetStore::saveEverything()
 {
-    // An edit still in its autosave pause, or a save still being encoded, would be lost with
-    // the process.
+    // An edit still in its autosave pause, a save still being encoded, or a reminder ticked
+    // but not yet written would be lost with the process.
     m_providers.notes->flushPendingSave();
     m_providers.notes->finishSaving();
+    m_providers.calendar->saveCompletionsNow();
     m_providers.screenTime->saveNow();
 }
 

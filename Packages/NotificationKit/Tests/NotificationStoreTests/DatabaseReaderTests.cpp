@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -369,6 +370,35 @@ TEST_F(ReaderTest, AWatchingReaderAnswersOnlyOnceTheDatabaseChanged)
         EXPECT_TRUE(replaced.isCanceled()) << "one watch at a time";
         EXPECT_FALSE(newer.isFinished());
     }
+}
+
+TEST_F(ReaderTest, ANoticeWhoseChangeIsNotSeenYetBringsLooksAtTheIntervalForAMoment)
+{
+    add(1, now - 50);
+    NotificationDatabaseReader reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = path() }, clock);
+    ASSERT_EQ(rowids(reader.fetchNew().result()), QStringList { "1" });
+    ASSERT_TRUE(reader.fetchLiveIDsAmong({}, 1).result());
+    const QFuture<void> change = reader.nextChange(std::chrono::milliseconds(5));
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(150));
+    ASSERT_EQ(reader.looksForChange(), 2);
+
+    // A notice whose change cannot be seen (as a log's frames written before the shared index
+    // that commits them): looks go on at the interval, not only at the rare fallback.
+    QFile other(Paths::join(groupFolder(), QStringLiteral("other")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    ASSERT_TRUE(Waiting::until([&] { return reader.looksForChange() >= 6; }));
+    EXPECT_FALSE(change.isFinished());
+
+    // A moment later they stop again: nothing looks while nothing happens.
+    QThread::msleep(int(NotificationDatabaseReader::settleAfterNotice.count()) + 1000);
+    const int settled = reader.looksForChange();
+    QThread::msleep(500);
+    EXPECT_EQ(reader.looksForChange(), settled);
+
+    add(2, now - 40);
+    ASSERT_TRUE(Waiting::until([&] { return change.isFinished(); }));
+    EXPECT_FALSE(change.isCanceled());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -269,6 +270,14 @@ void ScriptedCalendarStore::releaseReminderFetch(int index)
     worker.join();
 }
 
+void ScriptedCalendarStore::releaseReminderSaves()
+{
+    for (const auto& promise : std::exchange(m_heldSaves, {})) {
+        promise->addResult(CalendarStoreResult::ok());
+        promise->finish();
+    }
+}
+
 QFuture<CalendarStoreResult> ScriptedCalendarStore::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event)
 {
     invitationWrites.append({status, event.id});
@@ -297,6 +306,12 @@ QFuture<CalendarStoreResult> ScriptedCalendarStore::saveReminder(const CalendarR
     savedReminders.append(reminder);
     if (!saveError.isEmpty())
         return QtFuture::makeReadyFuture(CalendarStoreResult::failure(saveError));
+    if (holdsReminderSaves) {
+        auto promise = std::make_shared<QPromise<CalendarStoreResult>>();
+        promise->start();
+        m_heldSaves.append(promise);
+        return promise->future();
+    }
     for (CalendarReminder& stored : reminders) {
         if (stored.id == reminder.id) {
             stored = reminder;

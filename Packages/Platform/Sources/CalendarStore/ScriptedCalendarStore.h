@@ -73,6 +73,11 @@ public:
     // store's queue would.
     void releaseReminderFetch(int index);
 
+    // While true, reminder saves are kept (and counted in savedReminders) but do not finish
+    // until releaseReminderSaves() finishes them all, as a store that does not answer.
+    bool holdsReminderSaves = false;
+    void releaseReminderSaves();
+
     // What was asked and written, in order.
     int accessRequests = 0;
     QList<std::pair<Date, Date>> queriedSpans;
@@ -93,4 +98,5 @@ private:
         QList<CalendarReminder> reminders;
     };
     QList<HeldFetch> m_heldFetches;
+    QList<std::shared_ptr<QPromise<CalendarStoreResult>>> m_heldSaves;
 };

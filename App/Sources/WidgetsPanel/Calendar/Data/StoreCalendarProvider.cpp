@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 
 #include "Concurrency/HandOff.h"
+#include "Concurrency/WaitAtMost.h"
 #include "Logging/Log.h"
 #include "Workspace/DesktopDefaultApplication.h"
 #include "Workspace/Workspace.h"
@@ -11,6 +12,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -298,35 +300,62 @@ void StoreCalendarProvider::complete(const QString& reminderID)
     if (m_completing.contains(reminderID))
         return;
     m_completing.insert(reminderID);
+    m_inPause.insert(reminderID);
     emit completingReminderIDsChanged();
-    QTimer::singleShot(completionDelayMs, this, [this, reminderID] { finishCompletion(reminderID); });
+    QTimer::singleShot(completionDelayMs, this, [this, reminderID] {
+        if (m_inPause.remove(reminderID)) // else saved already by saveCompletionsNow()
+            saveOnceRead(reminderID, m_store->calendarItem(reminderID));
+    });
 }
 
-void StoreCalendarProvider::finishCompletion(const QString& reminderID)
+void StoreCalendarProvider::saveOnceRead(const QString& reminderID, const QFuture<std::optional<CalendarItem>>& item)
 {
-    handOff(m_store->calendarItem(reminderID), this, [this, reminderID](const std::optional<CalendarItem>& item) {
-        const auto* stored = item ? std::get_if<CalendarReminder>(&*item) : nullptr;
-        if (!stored) {
-            // Gone from the store, or not a reminder: nothing to save, but it leaves.
+    handOff(item, this, [this, reminderID](const std::optional<CalendarItem>& read) {
+        saveCompleted(reminderID, read);
+    });
+}
+
+void StoreCalendarProvider::saveCompleted(const QString& reminderID, const std::optional<CalendarItem>& item)
+{
+    const auto* stored = item ? std::get_if<CalendarReminder>(&*item) : nullptr;
+    if (!stored) {
+        // Gone from the store, or not a reminder: nothing to save, but it leaves.
+        drop(reminderID);
+        return;
+    }
+    CalendarReminder completed = *stored;
+    completed.isCompleted = true;
+    // A fetch already under way may still see it incomplete: its list is not applied.
+    // The store runs later fetches after the write.
+    ++m_reminderGeneration;
+    const QFuture<CalendarStoreResult> write = m_store->saveReminder(completed);
+    m_writes.removeIf([](const QFuture<CalendarStoreResult>& done) { return done.isFinished(); });
+    m_writes.append(write);
+    handOff(write, this, [this, reminderID](const CalendarStoreResult& result) {
+        if (result.succeeded) {
             drop(reminderID);
             return;
         }
-        CalendarReminder completed = *stored;
-        completed.isCompleted = true;
-        // A fetch already under way may still see it incomplete: its list is not applied.
-        // The store runs later fetches after the write.
-        ++m_reminderGeneration;
-        handOff(m_store->saveReminder(completed), this, [this, reminderID](const CalendarStoreResult& result) {
-            if (result.succeeded) {
-                drop(reminderID);
-                return;
-            }
-            // Still incomplete in the store: it stays listed, ready to be tapped again.
-            qCWarning(logCategory()) << "a reminder could not be saved as completed:" << result.error;
-            m_completing.remove(reminderID);
-            emit completingReminderIDsChanged();
-        });
+        // Still incomplete in the store: it stays listed, ready to be tapped again.
+        qCWarning(logCategory()) << "a reminder could not be saved as completed:" << result.error;
+        m_completing.remove(reminderID);
+        emit completingReminderIDsChanged();
     });
+}
+
+void StoreCalendarProvider::saveCompletionsNow()
+{
+    const QDeadlineTimer deadline(finalSaveLimitMs);
+    for (const QString& reminderID : std::exchange(m_inPause, {})) {
+        const QFuture<std::optional<CalendarItem>> item = m_store->calendarItem(reminderID);
+        if (waitAtMost(item, deadline) && !item.isCanceled() && item.resultCount() > 0)
+            saveCompleted(reminderID, item.result());
+        else // unanswered in time: it goes on as after its pause, should the program go on
+            saveOnceRead(reminderID, item);
+    }
+    for (const QFuture<CalendarStoreResult>& write : std::as_const(m_writes))
+        if (!waitAtMost(write, deadline))
+            return;
 }
 
 void StoreCalendarProvider::drop(const QString& reminderID)

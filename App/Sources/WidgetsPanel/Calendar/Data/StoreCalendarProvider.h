@@ -31,6 +31,8 @@ class StoreCalendarProvider final : public CalendarProvider {
 public:
     // How long a tapped reminder shows as completing before it is saved.
     static constexpr int completionDelayMs = 900;
+    // How long saveCompletionsNow() waits for the store at most.
+    static constexpr int finalSaveLimitMs = 1000;
     // The card's events end this long after the start of today (fixed seconds).
     static constexpr double windowSeconds = 172800;
     static constexpr int eventLimit = 4;
@@ -64,6 +66,10 @@ public:
     // Marks the reminder completing and, 0.9 s later, saves it completed and drops it; a
     // second call while it completes does nothing.
     Q_INVOKABLE void complete(const QString& reminderID);
+    // Saves at once the reminders still in their completing pause and waits, without the
+    // event loop and at most finalSaveLimitMs, for every completion being written: the
+    // program is ending. Each reminder leaves the list as its write is handed back.
+    void saveCompletionsNow() override;
     void openPrivacySettings() override;
     bool canOpenPrivacySettings() const override;
     void openRemindersPrivacySettings() override;
@@ -99,7 +105,8 @@ private:
     void observeChanges();
     void refreshReminders();
     void reloadEvents();
-    void finishCompletion(const QString& reminderID);
+    void saveOnceRead(const QString& reminderID, const QFuture<std::optional<CalendarItem>>& item);
+    void saveCompleted(const QString& reminderID, const std::optional<CalendarItem>& item);
     void drop(const QString& reminderID);
     // The store's occurrences as the widgets show them; events without a start, an end or
     // a calendar are left out.
@@ -112,6 +119,9 @@ private:
     CalendarAccess m_reminderAccess = CalendarAccess::unknown;
     QList<DueReminder> m_reminders;
     QSet<QString> m_completing;
+    // Tapped reminders whose pause has not ended yet, and the completions being written.
+    QSet<QString> m_inPause;
+    QList<QFuture<CalendarStoreResult>> m_writes;
     bool m_remindersStarted = false;
     qint64 m_revision = 0;
     bool m_observing = false;

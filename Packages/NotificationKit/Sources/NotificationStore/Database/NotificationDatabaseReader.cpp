@@ -113,6 +113,8 @@ void NotificationDatabaseReader::lookForChange()
                 return;
             }
             std::chrono::milliseconds wait = fallbackLookInterval;
+            if (std::chrono::steady_clock::now() - m_lastNotice < settleAfterNotice)
+                wait = m_changeInterval;
             if (const auto leaves = m_session->secondsUntilARowLeaves())
                 wait = std::min(wait, std::chrono::milliseconds(qint64(std::ceil(*leaves * 1000)) + 1));
             m_changeTimer->start(std::max(wait, m_changeInterval));
@@ -164,6 +166,7 @@ void NotificationDatabaseReader::filesChanged()
 {
     if (!m_change || !m_awaitingFiles)
         return;
+    m_lastNotice = std::chrono::steady_clock::now();
     // One look for a burst of changes, never sooner than the interval asked for.
     const auto untilEarliest = std::chrono::ceil<std::chrono::milliseconds>(m_earliestLook - std::chrono::steady_clock::now());
     const auto delay = std::max(std::chrono::milliseconds(0), untilEarliest);

@@ -41,7 +41,8 @@ public:
     // a look that finds nothing, the next one waits for a change of the database's files (a
     // watch of the file, its journal or write-ahead log and its folder), for the moment a row
     // leaves the window, or for `fallbackLookInterval`, whichever comes first, and never comes
-    // sooner than one interval after this call; while only a look can tell (see
+    // sooner than one interval after this call; for `settleAfterNotice` after each notice of
+    // the files it looks every interval again; while only a look can tell (see
     // NotificationDatabaseSession::watchablePath) it looks every interval. A newer call
     // replaces the waiting one, which is cancelled, as is a future the caller cancels.
     QFuture<void> nextChange(std::chrono::milliseconds interval);
@@ -50,6 +51,11 @@ public:
 
     // The rare look while the files are watched, for a change whose notice was lost.
     static constexpr std::chrono::milliseconds fallbackLookInterval { 30'000 };
+    // How long looks go on at the interval after a notice of the files: a notice can come
+    // before its change can be seen. A write-ahead log's frames are written (a notice) before
+    // the index in shared memory that commits them is updated (no notice), so on a busy
+    // machine the look a notice brings can still find the database unchanged.
+    static constexpr std::chrono::milliseconds settleAfterNotice { 2'000 };
 
 private:
     template <typename Work>
@@ -72,6 +78,7 @@ private:
     std::chrono::milliseconds m_changeInterval { 0 };
     std::chrono::steady_clock::time_point m_earliestLook;
     bool m_awaitingFiles = false; // the change timer only stands in for a lost notice
+    std::chrono::steady_clock::time_point m_lastNotice;
     QFileSystemWatcher* m_files = nullptr;
     std::optional<QString> m_watchedPath;
     std::atomic<int> m_looks { 0 };
