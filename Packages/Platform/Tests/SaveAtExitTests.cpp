@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -22,6 +25,18 @@ struct EarlierStatic {
 EarlierStatic& earlierStatic()
 {
     static EarlierStatic value;
+    return value;
+}
+
+// A static first used after the save is armed, as a view's table made while the program runs.
+struct LaterStatic {
+    bool alive = true;
+    ~LaterStatic() { alive = false; }
+};
+
+LaterStatic& laterStatic()
+{
+    static LaterStatic value;
     return value;
 }
 
@@ -80,4 +95,47 @@ TEST_F(SaveAtExitTest, AnExitOnAnotherThreadSavesNothing)
             std::thread([] { std::exit(3); }).join();
         },
         testing::ExitedWithCode(3), testing::AllOf(testing::HasSubstr("armed"), testing::Not(testing::HasSubstr("saved"))));
+}
+
+// The platform plugin says the display went away just before it ends the program: the save
+// runs then, while every static is there, statics first used after arming included.
+TEST_F(SaveAtExitTest, TheDisplaysLossSavesAsItIsAnnouncedWhileLaterStaticsStillExist)
+{
+    EXPECT_EXIT(
+        {
+            int runs = 0;
+            SaveAtExit save([&] { std::fprintf(stderr, "save %d with the later static %s\n", ++runs, laterStatic().alive ? "there" : "gone"); });
+            (void)laterStatic();
+            qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1),
+        testing::AllOf(testing::HasSubstr("save 1 with the later static there"), testing::Not(testing::HasSubstr("save 2")),
+                       testing::HasSubstr("The X11 connection broke")));
+}
+
+// Only those last words save; the Wayland plugin ends with _exit(), which runs no exit handler.
+TEST_F(SaveAtExitTest, OnlyAnAnnouncedLossSavesBeforeAnEndWithoutExitHandlers)
+{
+    const struct {
+        const char* message;
+        bool saves;
+    } cases[] = {
+        { "The Wayland connection broke. Did the Wayland compositor die?", true },
+        { "The X11 connection broke (error 2). Did the X11 server die?", true },
+        { "QXcbConnection: XCB error: 3 (BadWindow), sequence: 1", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EXIT(
+            {
+                SaveAtExit save([] { std::fputs("saved\n", stderr); });
+                qWarning("%s", c.message);
+                std::fputs("announced\n", stderr);
+                _exit(3);
+            },
+            testing::ExitedWithCode(3),
+            c.saves ? testing::Matcher<const std::string&>(testing::HasSubstr("saved"))
+                    : testing::Matcher<const std::string&>(testing::AllOf(testing::HasSubstr("announced"), testing::Not(testing::HasSubstr("saved")))));
+    }
 }

@@ -8,6 +8,13 @@
 namespace {
 
 std::atomic<SaveAtExit*> armedSaveAtExit { nullptr };
+std::atomic<QtMessageHandler> handlerBefore { nullptr };
+
+// Qt's platform plugins' last words before they end the program over a lost display.
+bool announcesDisplayLoss(const QString& message)
+{
+    return message.startsWith(u"The X11 connection broke") || message.startsWith(u"The Wayland connection broke");
+}
 
 }
 
@@ -21,6 +28,10 @@ SaveAtExit::SaveAtExit(std::function<void()> save)
         return;
     }
     armedSaveAtExit.store(this);
+    // Installed once for the process and never taken out: it only looks for the one message
+    // and hands every message on.
+    if (!handlerBefore.load())
+        handlerBefore.store(qInstallMessageHandler(&SaveAtExit::noteMessage));
 }
 
 SaveAtExit::~SaveAtExit()
@@ -31,8 +42,16 @@ SaveAtExit::~SaveAtExit()
 
 void SaveAtExit::runArmed()
 {
-    SaveAtExit* armed = armedSaveAtExit.exchange(nullptr);
-    if (!armed || armed->m_thread != std::this_thread::get_id())
+    // Claimed before saving, so a message logged while saving or the exit after it runs none.
+    SaveAtExit* armed = armedSaveAtExit.load();
+    if (!armed || armed->m_thread != std::this_thread::get_id() || !armedSaveAtExit.compare_exchange_strong(armed, nullptr))
         return;
     armed->m_save();
+}
+
+void SaveAtExit::noteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && announcesDisplayLoss(message))
+        runArmed();
+    handlerBefore.load()(type, context, message);
 }
