@@ -41,7 +41,6 @@
 #include "Services/LaunchAtLogin.h"
 #include "Services/MoveToApplications.h"
 #include "Session/SaveAtExit.h"
-#include "System/FinishTyping.h"
 #include "Session/TerminationSignals.h"
 #include "Settings/SettingsNavigation.h"
 #include "Settings/SettingsWindowHost.h"
@@ -49,6 +48,7 @@
 #include "System/AppUpdater.h"
 #include "System/CalendarEventAlerts.h"
 #include "System/ConnectorsAtLaunch.h"
+#include "System/FinishTyping.h"
 #include "System/MainQueue.h"
 #include "System/RenderingBackend.h"
 #include "Sounds/NotificationSounds.h"
@@ -234,9 +234,10 @@ int main(int argc, char** argv)
                         << " (design mode " << PanelPreferences::shared().designModeName()
                         << "). Open the panel with Control-Alt-N, the status item or the handle at the right screen edge;"
                            " the widgets panel with Control-Alt-G or the handle at the left edge.\n";
-    // A display that goes away ends the process through exit() from inside the event loop (Qt's
-    // X11 plugin), past the quit: the same save runs then. Made last, so that the statics it
-    // writes through (UserDefaults::standard() above all) are older and still there.
+    // A display that goes away ends the process from inside the event loop (Qt's X11 plugin),
+    // past the quit: the same save runs as the plugin announces it. Made last, so that for any
+    // other exit() the statics it writes through (UserDefaults::standard() above all) are older
+    // and still there.
     SaveAtExit saveAtExit([&delegate] {
         finishTypingInEveryWindow();
         delegate.saveEverything();
