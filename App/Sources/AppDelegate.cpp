@@ -254,10 +254,15 @@ void AppDelegate::toggleWidgetsPanel()
 
 void AppDelegate::applicationWillTerminate()
 {
-    finishTypingInEveryWindow();
     if (m_banners)
         m_banners->stopCatchingSystemBanners();
     m_neighbours.widgets.applicationWillTerminate();
+    saveBeforeTheEnd();
+}
+
+void AppDelegate::saveBeforeTheEnd()
+{
+    finishTypingInEveryWindow();
     saveEverything();
 }
 

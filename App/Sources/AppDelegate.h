@@ -72,6 +72,9 @@ public:
     // launch on); safe to run again, and while the process ends through exit() with no event
     // loop left.
     void saveEverything();
+    // The program's last save: a field that takes its text when left takes it, then
+    // saveEverything(). The quit runs it, and so does an end past the quit (a lost display).
+    void saveBeforeTheEnd();
 
     NotificationCenterCoordinator* centerCoordinator() const { return m_centerCoordinator.get(); }
     StatusItemController* statusItem() const { return m_statusItem.get(); }

@@ -48,7 +48,6 @@
 #include "System/AppUpdater.h"
 #include "System/CalendarEventAlerts.h"
 #include "System/ConnectorsAtLaunch.h"
-#include "System/FinishTyping.h"
 #include "System/MainQueue.h"
 #include "System/RenderingBackend.h"
 #include "Sounds/NotificationSounds.h"
@@ -238,9 +237,6 @@ int main(int argc, char** argv)
     // past the quit: the same save runs as the plugin announces it. Made last, so that for any
     // other exit() the statics it writes through (UserDefaults::standard() above all) are older
     // and still there.
-    SaveAtExit saveAtExit([&delegate] {
-        finishTypingInEveryWindow();
-        delegate.saveEverything();
-    });
+    SaveAtExit saveAtExit([&delegate] { delegate.saveBeforeTheEnd(); });
     return QApplication::exec();
 }

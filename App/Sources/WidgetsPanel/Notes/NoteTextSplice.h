@@ -20,8 +20,6 @@ struct NoteTextSplice {
     static std::optional<NoteTextSplice> between(QStringView before, QStringView after, qsizetype offset = 0);
 
     qsizetype end() const { return position + removed; }
-    // How much longer the text gets.
-    qsizetype growth() const { return inserted.size() - removed; }
     // Whether it applies to a text of `size` code units.
     bool fits(qsizetype size) const { return position >= 0 && removed >= 0 && end() <= size; }
     // The same splice `by` code units earlier.
