@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     if (!url.isEmpty() && SingleInstance::forwardURL(url))
         return 0;
     // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
-    // saving everything; one more during the quit ends the process at once.
+    // saving everything; the rest of the same ending is absorbed, a signal 2 s later ends it at once.
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, &QApplication::quit);
     SingleInstance instance;

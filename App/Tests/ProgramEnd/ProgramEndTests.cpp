@@ -1,7 +1,8 @@
 // The built program itself, over a sample home on an X server of the test's own, ended the
-// ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown) and the X server going
-// away. Words typed into the notes card just before, still in the notes' autosave pause, are
-// in the stored preferences afterwards, and a signal ends the program as its quit does.
+// ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown), both at once (what
+// logout really sends), a signal repeated during the quit, and the X server going away. Words
+// typed or pasted into the notes card just before, still in the notes' autosave pause, are in
+// the stored preferences afterwards, and signals end the program as its quit does.
 
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleHome.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -24,17 +26,34 @@
 #include <xcb/xcb.h>
 
 #include <csignal>
-#include <functional>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <ostream>
+#include <thread>
+#include <vector>
 
 namespace {
 
 // Generous: the program starts on a loaded 2-core machine; a passing run takes a few seconds.
 constexpr int programEndLimitMs = 60000;
 
-enum class Ending { terminateSignal, hangUpSignal, displayGone };
+// How the program is ended, after what was put into the note.
+struct Ending {
+    const char* name;
+    // Sent in this order, `gapMs` apart; none: the X server goes away.
+    std::vector<int> signalsSent;
+    int gapMs = 0;
+    // A 300,000-character paste instead of a few typed words: the end's save has more to write.
+    bool paste = false;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
 
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -228,28 +247,55 @@ protected:
             && waitUntil([&] { return m_client->clipboardText().contains(text); });
     }
 
-    void end(Ending ending)
+    // Pastes `text` at the cursor from a clipboard xclip holds, and returns once the program
+    // has it: its last line, selected and copied, comes back.
+    bool pasteIntoTheNote(const QString& text, const QString& lastLine)
     {
-        switch (ending) {
-        case Ending::terminateSignal:
-            ::kill(pid_t(m_program.processId()), SIGTERM);
-            break;
-        case Ending::hangUpSignal:
-            ::kill(pid_t(m_program.processId()), SIGHUP);
-            break;
-        case Ending::displayGone:
+        QProcess clip;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_server->display());
+        clip.setProcessEnvironment(environment);
+        // xclip forks a child that owns the clipboard until another client takes it.
+        clip.start(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i") });
+        if (!clip.waitForStarted(programEndLimitMs))
+            return false;
+        clip.write(text.toUtf8());
+        clip.closeWriteChannel();
+        if (!clip.waitForFinished(programEndLimitMs) || clip.exitCode() != 0)
+            return false;
+        return xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+v") })
+            && waitUntil([&] {
+                   return xdotool({ QStringLiteral("key"), QStringLiteral("shift+Home"), QStringLiteral("ctrl+c") })
+                       && m_client->clipboardText() == lastLine;
+               })
+            && xdotool({ QStringLiteral("key"), QStringLiteral("End") });
+    }
+
+    void end(const Ending& ending)
+    {
+        if (ending.signalsSent.empty()) {
             m_client.reset();
             m_server.reset();
-            break;
+            return;
+        }
+        for (size_t i = 0; i < ending.signalsSent.size(); ++i) {
+            if (i > 0 && ending.gapMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(ending.gapMs));
+            ::kill(pid_t(m_program.processId()), ending.signalsSent[i]);
         }
     }
 
+    // The stored notes' titles and bodies, one after another.
     QString storedNotes() const
     {
         QFile file(preferencesFile());
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("widgetsPanel.notes")).toString();
+        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("widgetsPanel.notes")).toString();
+        QString text;
+        for (const QJsonValue note : QJsonDocument::fromJson(notes.toUtf8()).array())
+            text += note[QStringLiteral("title")].toString() + QLatin1Char('\n') + note[QStringLiteral("body")].toString() + QLatin1Char('\n');
+        return text;
     }
 
     QTemporaryDir m_folder;
@@ -262,39 +308,52 @@ protected:
 
 std::string endingName(const testing::TestParamInfo<Ending>& info)
 {
-    switch (info.param) {
-    case Ending::terminateSignal: return "SIGTERM";
-    case Ending::hangUpSignal: return "SIGHUP";
-    case Ending::displayGone: return "XServerGone";
-    }
-    return "unknown";
+    return info.param.name;
 }
 
 }
 
-TEST_P(ProgramEndTest, WordsTypedJustBeforeTheEndAreStoredAndASignalQuitsAsQuitDoes)
+TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQuitAsQuitDoes)
 {
+    const Ending& ending = GetParam();
     ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
     ASSERT_TRUE(placeCursorAtTheNoteEnd()) << "the notes card never took the click";
-    const QString words = QStringLiteral(" typed before the end %1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    ASSERT_FALSE(storedNotes().contains(words));
-    ASSERT_TRUE(typeIntoTheNote(words)) << "the program never had every key";
+    const QString marker = QStringLiteral("put in before the end %1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    ASSERT_FALSE(storedNotes().contains(marker));
+    QString words = QLatin1Char(' ') + marker;
+    if (ending.paste) {
+        QString filler;
+        while (filler.size() < 300000)
+            filler += QStringLiteral("A long pasted line of the notes card, ") + QString::number(filler.size()) + QLatin1Char('\n');
+        words = QLatin1Char('\n') + filler + marker;
+        ASSERT_TRUE(pasteIntoTheNote(words, marker)) << "the program never had the paste";
+    } else {
+        ASSERT_TRUE(typeIntoTheNote(words)) << "the program never had every key";
+    }
 
-    QElapsedTimer ending;
-    ending.start();
-    end(GetParam());
+    QElapsedTimer ended;
+    ended.start();
+    end(ending);
     ASSERT_TRUE(m_program.waitForFinished(programEndLimitMs));
-    std::cout << "the program ended " << ending.elapsed() << " ms after the end began\n";
+    std::cout << "the program ended " << ended.elapsed() << " ms after the end began\n";
     const QByteArray errors = m_program.readAllStandardError();
-    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
-    if (GetParam() == Ending::displayGone) {
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by a signal itself";
+    if (ending.signalsSent.empty()) {
         EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
         EXPECT_TRUE(errors.contains("X11 connection broke")) << errors.toStdString();
     } else {
-        EXPECT_EQ(m_program.exitCode(), 0) << "a signal quits as Quit does\n" << errors.toStdString();
+        EXPECT_EQ(m_program.exitCode(), 0) << "signals quit as Quit does\n" << errors.toStdString();
     }
-    EXPECT_TRUE(storedNotes().contains(words)) << storedNotes().toStdString();
+    const QString stored = storedNotes();
+    EXPECT_TRUE(stored.contains(words)) << stored.size() << " characters stored, ending " << stored.right(80).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
-                         testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::displayGone), endingName);
+                         testing::Values(Ending { "SIGTERM", { SIGTERM } }, Ending { "SIGHUP", { SIGHUP } },
+                                         Ending { "XServerGone", {} },
+                                         // What logout sends: systemd stops the session's scope with SIGTERM and SIGHUP.
+                                         Ending { "LogoutsSIGTERMAndSIGHUP", { SIGTERM, SIGHUP } },
+                                         Ending { "SIGHUPTwice", { SIGHUP, SIGHUP } },
+                                         Ending { "PasteThenSIGTERMTwice", { SIGTERM, SIGTERM }, 50, true },
+                                         Ending { "PasteThenSIGHUPAndSIGTERM", { SIGHUP, SIGTERM }, 50, true }),
+                         endingName);

@@ -1,5 +1,5 @@
 // The signals that end a program, as the program sees them: a request to quit on the event
-// loop, and a second one during the quit that ends the process. Every case that ends a
+// loop, the rest of the same ending absorbed, and a later one that ends the process. Every case that ends a
 // process, or could end this one when the code is wrong, runs in a child (a death test).
 
 #include "Session/TerminationSignals.h"
@@ -14,6 +14,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,7 +38,7 @@ protected:
             ::sigaction(TerminationSignals::handledSignals[i], &m_found[i], nullptr);
     }
 
-    static std::string name(int number) { return std::string("SIG") + ::sigabbrev_np(number); }
+    static std::string name(int number) { return TerminationSignals::name(number).toStdString(); }
 
 private:
     std::array<struct sigaction, TerminationSignals::handledSignals.size()> m_found {};
@@ -61,29 +64,58 @@ TEST_F(TerminationSignalsTest, EachSignalArrivesAsOneQuitRequestThroughTheEventL
     }
 }
 
-TEST_F(TerminationSignalsTest, ASecondSignalDuringTheQuitEndsTheProcessByThatSignal)
+TEST_F(TerminationSignalsTest, TheSignalsOfOneEndingNeverCutTheQuitShort)
 {
+    // Logout stops a session with SIGTERM and SIGHUP at once; a closing terminal sends SIGHUP
+    // twice; a script repeats its kill. Each burst is one request, by the first signal.
     struct Case {
-        int first;
-        int second;
-        bool loopRanBetween; // the first one's request reached the program before the second came
+        std::vector<int> burst;
+        bool loopRanBetween; // the first one's request reached the program before the rest came
     };
-    for (const Case& c : { Case { SIGTERM, SIGTERM, true }, Case { SIGHUP, SIGTERM, true },
-                           Case { SIGTERM, SIGINT, true }, Case { SIGTERM, SIGTERM, false } }) {
-        SCOPED_TRACE(name(c.first) + " then " + name(c.second) + (c.loopRanBetween ? "" : " at once"));
+    for (const Case& c : { Case { { SIGTERM, SIGHUP }, false }, Case { { SIGHUP, SIGHUP }, false },
+                           Case { { SIGTERM, SIGTERM }, false }, Case { { SIGHUP, SIGTERM }, true },
+                           Case { { SIGTERM, SIGINT }, true }, Case { { SIGINT, SIGTERM, SIGHUP, SIGHUP }, true } }) {
+        std::string trace;
+        for (int number : c.burst)
+            trace += TerminationSignals::name(number).toStdString() + " ";
+        SCOPED_TRACE(trace + (c.loopRanBetween ? "with the loop between" : "at once"));
         EXPECT_EXIT(
             {
                 TerminationSignals handlers;
-                bool requested = false;
-                QObject::connect(&handlers, &TerminationSignals::quitRequested, [&] { requested = true; });
-                ::raise(c.first);
-                if (c.loopRanBetween && !Waiting::until([&] { return requested; }))
+                QSignalSpy requests(&handlers, &TerminationSignals::quitRequested);
+                ::raise(c.burst.front());
+                if (c.loopRanBetween && !Waiting::until([&] { return requests.count() == 1; }))
                     std::exit(2);
-                // The quit is under way (a long save, a window that will not close): one more.
-                ::raise(c.second);
+                for (size_t i = 1; i < c.burst.size(); ++i)
+                    ::raise(c.burst[i]);
+                // The quit goes on (the save): the program sees one request, by the first signal.
+                if (!Waiting::until([&] { return requests.count() == 1; }))
+                    std::exit(3);
+                std::exit(requests.count() == 1 && requests.at(0).at(0).toInt() == c.burst.front() ? 0 : 4);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
+TEST_F(TerminationSignalsTest, ASignalPastThePatienceEndsTheProcessByThatSignal)
+{
+    // A person whose quit hangs: one more signal, once the save had its time, ends it.
+    constexpr std::chrono::milliseconds patience { 100 };
+    for (auto [first, second] : { std::pair { SIGTERM, SIGTERM }, std::pair { SIGHUP, SIGINT } }) {
+        SCOPED_TRACE(TerminationSignals::name(first).toStdString() + " then " + TerminationSignals::name(second).toStdString());
+        EXPECT_EXIT(
+            {
+                TerminationSignals handlers(patience);
+                QSignalSpy requests(&handlers, &TerminationSignals::quitRequested);
+                ::raise(first);
+                if (!Waiting::until([&] { return requests.count() == 1; }))
+                    std::exit(2);
+                // Not a wait for an event: the patience has to have passed, however busy the machine.
+                std::this_thread::sleep_for(patience * 2);
+                ::raise(second);
                 std::exit(0);
             },
-            testing::KilledBySignal(c.second), "");
+            testing::KilledBySignal(second), "");
     }
 }
 
@@ -100,7 +132,7 @@ TEST_F(TerminationSignalsTest, ASignalIgnoredWhenTheProgramStartedStaysIgnored)
                 std::exit(2);
             struct sigaction now {};
             ::sigaction(SIGHUP, nullptr, &now);
-            // The pipe holds the signals in order: SIGTERM came first, so SIGHUP never arrived.
+            // SIGHUP was raised first but never arrived: the request is SIGTERM's.
             std::exit(requests.at(0).at(0).toInt() == SIGTERM && now.sa_handler == SIG_IGN ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -17,23 +20,42 @@ const QLoggingCategory& terminationSignalsLog()
     return Log::category(QStringLiteral("Session"));
 }
 
+constexpr std::int64_t noSignalYet = std::numeric_limits<std::int64_t>::min();
+
 // What the handler touches: lock-free atomics, the only shared state a handler may use.
 std::atomic<int> terminationPipeWriteEnd { -1 };
-std::atomic<bool> terminationRequested { false };
+// When the first signal came, in nanoseconds of the monotonic clock.
+std::atomic<std::int64_t> firstTerminationSignalAt { noSignalYet };
+std::atomic<std::int64_t> terminationPatienceNs { 0 };
 std::atomic<bool> terminationSignalsOwned { false };
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free
+              && std::atomic<std::int64_t>::is_always_lock_free);
+
+// clock_gettime is async-signal-safe.
+std::int64_t monotonicNowNs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 // Async-signal-safe calls only.
 void onTerminationSignal(int number)
 {
-    if (terminationRequested.exchange(true)) {
-        // Asked before: the signal ends the process as if no one handled it. It stays blocked
-        // until this handler returns, then the default action runs.
-        ::signal(number, SIG_DFL);
-        ::raise(number);
+    const int savedErrno = errno;
+    const std::int64_t now = monotonicNowNs();
+    std::int64_t first = noSignalYet;
+    if (!firstTerminationSignalAt.compare_exchange_strong(first, now)) {
+        // The quit is under way. Within the patience this is the rest of one ending (logout's
+        // pair, a repeated kill): the save goes on. Later, the signal ends the process as if no
+        // one handled it: it stays blocked until this handler returns, then the default action runs.
+        if (now - first >= terminationPatienceNs.load()) {
+            ::signal(number, SIG_DFL);
+            ::raise(number);
+        }
+        errno = savedErrno;
         return;
     }
-    const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     // A full pipe already holds a request; nothing else can fail usefully here.
     [[maybe_unused]] const ssize_t written = ::write(terminationPipeWriteEnd.load(), &byte, 1);
@@ -42,7 +64,7 @@ void onTerminationSignal(int number)
 
 }
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+TerminationSignals::TerminationSignals(std::chrono::milliseconds patience, QObject* parent) : QObject(parent)
 {
     if (terminationSignalsOwned.exchange(true)) {
         qCWarning(terminationSignalsLog) << "termination signals already have a handler in this process";
@@ -54,7 +76,8 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         return;
     }
     terminationPipeWriteEnd.store(m_pipe[1]);
-    terminationRequested.store(false);
+    terminationPatienceNs.store(std::chrono::nanoseconds(patience).count());
+    firstTerminationSignalAt.store(noSignalYet);
     m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
 
@@ -101,7 +124,16 @@ void TerminationSignals::readPipe()
     if (first == 0 || m_reported)
         return;
     m_reported = true;
-    const char* name = ::sigabbrev_np(first);
-    qCInfo(terminationSignalsLog).noquote() << "SIG" + QString::fromLatin1(name ? name : "?") << "arrived: quitting";
+    qCInfo(terminationSignalsLog).noquote() << name(first) << "arrived: quitting";
     emit quitRequested(first);
+}
+
+QString TerminationSignals::name(int signalNumber)
+{
+    switch (signalNumber) {
+    case SIGTERM: return QStringLiteral("SIGTERM");
+    case SIGHUP: return QStringLiteral("SIGHUP");
+    case SIGINT: return QStringLiteral("SIGINT");
+    default: return QStringLiteral("signal %1").arg(signalNumber);
+    }
 }
