@@ -1,6 +1,7 @@
 // The built program itself, over a sample home on an X server of the test's own, ended the
 // ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown) and the X server going
-// away. Words typed into the notes card just before, still in the notes' autosave pause, are
+// away, also while Qt Quick draws with OpenGL on a thread of its own (which may be the first
+// to meet the broken connection, and Xlib then ends the process on it). Words typed into the notes card just before, still in the notes' autosave pause, are
 // in the stored preferences afterwards, and a signal ends the program as its quit does.
 
 #include "Defaults/UserDefaults.h"
@@ -34,7 +35,7 @@ namespace {
 // Generous: the program starts on a loaded 2-core machine; a passing run takes a few seconds.
 constexpr int programEndLimitMs = 60000;
 
-enum class Ending { terminateSignal, hangUpSignal, displayGone };
+enum class Ending { terminateSignal, hangUpSignal, displayGone, displayGoneUnderThreadedGL };
 
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -149,9 +150,14 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_home = SampleHome::write(m_folder.filePath(QStringLiteral("home")), Date::fromQDateTime(QDateTime::currentDateTimeUtc())).root;
         {
-            // The notes card alone below the date, where the test clicks.
+            // The notes card first below the date, where the test clicks. Under OpenGL the
+            // weather card follows: its placeholder shimmers while no forecast comes (there is
+            // no weather server here), so the render thread draws all the time.
             UserDefaults defaults(preferencesFile());
-            defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), QStringList{ QStringLiteral("note") });
+            QStringList layout{ QStringLiteral("note") };
+            if (GetParam() == Ending::displayGoneUnderThreadedGL)
+                layout << QStringLiteral("weather");
+            defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), layout);
         }
         m_server = std::make_unique<PrivateXServer>(QStringLiteral("1440x900x24"), programEndLimitMs);
         ASSERT_FALSE(m_server->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
@@ -182,12 +188,26 @@ protected:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
         environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (GetParam() == Ending::displayGoneUnderThreadedGL) {
+            // As on a desktop with a GPU: OpenGL (here Mesa's software one) in the threaded
+            // render loop, which the scene graph names on its output.
+            environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+            environment.insert(QStringLiteral("QSG_RENDER_LOOP"), QStringLiteral("threaded"));
+            environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
+        }
         m_program.setProcessEnvironment(environment);
         m_program.start(QStringLiteral(KESTOVAN_PROGRAM), {});
         return waitUntil([&] {
             m_output += m_program.readAllStandardOutput();
             return m_output.contains("kestovan: running over") || m_program.state() == QProcess::NotRunning;
         }) && m_program.state() == QProcess::Running;
+    }
+
+    // Whether the scene graph draws with OpenGL on its own thread, as its output says.
+    bool rendersWithThreadedGL()
+    {
+        m_errors += m_program.readAllStandardError();
+        return m_errors.contains("Using QRhi with backend OpenGL") && m_errors.contains("threaded render loop");
     }
 
     bool xdotool(const QStringList& arguments)
@@ -238,6 +258,7 @@ protected:
             ::kill(pid_t(m_program.processId()), SIGHUP);
             break;
         case Ending::displayGone:
+        case Ending::displayGoneUnderThreadedGL:
             m_client.reset();
             m_server.reset();
             break;
@@ -258,6 +279,7 @@ protected:
     std::unique_ptr<DisplayClient> m_client;
     QProcess m_program;
     QByteArray m_output;
+    QByteArray m_errors;
 };
 
 std::string endingName(const testing::TestParamInfo<Ending>& info)
@@ -266,6 +288,7 @@ std::string endingName(const testing::TestParamInfo<Ending>& info)
     case Ending::terminateSignal: return "SIGTERM";
     case Ending::hangUpSignal: return "SIGHUP";
     case Ending::displayGone: return "XServerGone";
+    case Ending::displayGoneUnderThreadedGL: return "XServerGoneUnderThreadedGL";
     }
     return "unknown";
 }
@@ -274,7 +297,10 @@ std::string endingName(const testing::TestParamInfo<Ending>& info)
 
 TEST_P(ProgramEndTest, WordsTypedJustBeforeTheEndAreStoredAndASignalQuitsAsQuitDoes)
 {
-    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const bool started = start();
+    if (GetParam() == Ending::displayGoneUnderThreadedGL && !rendersWithThreadedGL())
+        GTEST_SKIP() << "no OpenGL for Qt Quick's threaded render loop on this machine's X server:\n" << m_errors.toStdString();
+    ASSERT_TRUE(started) << m_output.toStdString() << m_errors.toStdString() << m_program.readAllStandardError().toStdString();
     ASSERT_TRUE(placeCursorAtTheNoteEnd()) << "the notes card never took the click";
     const QString words = QStringLiteral(" typed before the end %1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     ASSERT_FALSE(storedNotes().contains(words));
@@ -285,9 +311,9 @@ TEST_P(ProgramEndTest, WordsTypedJustBeforeTheEndAreStoredAndASignalQuitsAsQuitD
     end(GetParam());
     ASSERT_TRUE(m_program.waitForFinished(programEndLimitMs));
     std::cout << "the program ended " << ending.elapsed() << " ms after the end began\n";
-    const QByteArray errors = m_program.readAllStandardError();
+    const QByteArray errors = m_errors + m_program.readAllStandardError();
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
-    if (GetParam() == Ending::displayGone) {
+    if (GetParam() == Ending::displayGone || GetParam() == Ending::displayGoneUnderThreadedGL) {
         EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
         EXPECT_TRUE(errors.contains("X11 connection broke")) << errors.toStdString();
     } else {
@@ -297,4 +323,6 @@ TEST_P(ProgramEndTest, WordsTypedJustBeforeTheEndAreStoredAndASignalQuitsAsQuitD
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
-                         testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::displayGone), endingName);
+                         testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::displayGone,
+                                         Ending::displayGoneUnderThreadedGL),
+                         endingName);

@@ -32,8 +32,13 @@ class QObject;
 // owning thread, once saved, keeps still while that thread ends the process. A save the owning
 // thread runs for its own end (the quit, its own announcement) is waited for the same way, and
 // the process is then left to end there. An owning thread that cannot take the request in time
-// (blocked, for one, on the very render thread that waits) saves nothing: the process ends
-// within the limit, unsaved, rather than hang or save on a thread that does not own the data.
+// saves nothing: the process ends within the limit, unsaved, rather than hang or save on a
+// thread that does not own the data. That is the usual case when the render thread meets the
+// broken connection while a window animates: it meets it inside a frame, and the GUI thread
+// soon blocks in the render loop waiting for that frame to finish, so the request is taken
+// only when the GUI thread was idle. Saving those ends too would need the render thread to
+// live on past Xlib's I/O error (an I/O error exit handler that returns) and leave the end to
+// the GUI thread.
 //
 // Once the object is gone (main returning) nothing runs. One object at a time; the newest one
 // counts.
