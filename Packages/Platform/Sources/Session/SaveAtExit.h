@@ -36,9 +36,9 @@ class QObject;
 // thread that does not own the data. That is the usual case when the render thread meets the
 // broken connection while a window animates: it meets it inside a frame, and the GUI thread
 // soon blocks in the render loop waiting for that frame to finish, so the request is taken
-// only when the GUI thread was idle. Saving those ends too would need the render thread to
-// live on past Xlib's I/O error (an I/O error exit handler that returns) and leave the end to
-// the GUI thread.
+// only when the GUI thread was idle. Letting the render thread live on past Xlib's I/O error
+// instead (an I/O error exit handler that returns) does not free the GUI thread either: its
+// next Xlib call then waits forever for the display's lock.
 //
 // Once the object is gone (main returning) nothing runs. One object at a time; the newest one
 // counts.
