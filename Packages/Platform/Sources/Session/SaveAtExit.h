@@ -37,8 +37,9 @@ class QObject;
 // broken connection while a window animates: it meets it inside a frame, and the GUI thread
 // soon blocks in the render loop waiting for that frame to finish, so the request is taken
 // only when the GUI thread was idle. Letting the render thread live on past Xlib's I/O error
-// instead (an I/O error exit handler that returns) does not free the GUI thread either: its
-// next Xlib call then waits forever for the display's lock.
+// instead (an I/O error exit handler that returns) frees the GUI thread only at times: its
+// next Xlib call may wait forever for the display's lock, and where it gets through and
+// saves, the render thread drawing on over the broken display crashes the exit.
 //
 // Once the object is gone (main returning) nothing runs. One object at a time; the newest one
 // counts.
