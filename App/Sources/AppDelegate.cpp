@@ -257,7 +257,10 @@ void AppDelegate::applicationWillTerminate()
     if (m_banners)
         m_banners->stopCatchingSystemBanners();
     m_neighbours.widgets.applicationWillTerminate();
-    saveBeforeTheEnd();
+    if (m_lastSave)
+        m_lastSave();
+    else
+        saveBeforeTheEnd();
 }
 
 void AppDelegate::saveBeforeTheEnd()

@@ -75,6 +75,9 @@ public:
     // The program's last save: a field that takes its text when left takes it, then
     // saveEverything(). The quit runs it, and so does an end past the quit (a lost display).
     void saveBeforeTheEnd();
+    // The quit's last save runs through `save` once set (main gives the one that also covers
+    // an end past the quit, so that the two never both run); saveBeforeTheEnd() until then.
+    void setLastSave(std::function<void()> save) { m_lastSave = std::move(save); }
 
     NotificationCenterCoordinator* centerCoordinator() const { return m_centerCoordinator.get(); }
     StatusItemController* statusItem() const { return m_statusItem.get(); }
@@ -103,4 +106,5 @@ private:
     std::unique_ptr<EdgeHandleController> m_edgeHandles;
     std::unique_ptr<EdgeHandleController> m_widgetsEdgeHandles;
     std::unique_ptr<BannerControl> m_banners;
+    std::function<void()> m_lastSave;
 };

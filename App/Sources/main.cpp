@@ -238,5 +238,7 @@ int main(int argc, char** argv)
     // other exit() the statics it writes through (UserDefaults::standard() above all) are older
     // and still there.
     SaveAtExit saveAtExit([&delegate] { delegate.saveBeforeTheEnd(); });
+    // The quit's save is the same one: a display lost while it runs starts no second one.
+    delegate.setLastSave([&saveAtExit] { saveAtExit.saveNow(); });
     return QApplication::exec();
 }

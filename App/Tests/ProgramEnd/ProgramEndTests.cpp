@@ -1,6 +1,7 @@
 // The built program itself, over a sample home on an X server of the test's own, ended the
 // ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown), both at once (what
-// logout really sends), a signal repeated during the quit, and the X server going away. Words
+// logout really sends), a signal repeated during the quit, and the X server going away, also
+// while Qt Quick draws with OpenGL, as on a desktop with a GPU. Words
 // typed or pasted into the notes card just before, still in the notes' autosave pause, are in
 // the stored preferences afterwards, and signals end the program as its quit does.
 
@@ -48,6 +49,8 @@ struct Ending {
     int gapMs = 0;
     // A 300,000-character paste instead of a few typed words: the end's save has more to write.
     bool paste = false;
+    // Qt Quick draws with OpenGL (here Mesa's software one), as on a desktop with a GPU.
+    bool openGL = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -168,9 +171,14 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_home = SampleHome::write(m_folder.filePath(QStringLiteral("home")), Date::fromQDateTime(QDateTime::currentDateTimeUtc())).root;
         {
-            // The notes card alone below the date, where the test clicks.
+            // The notes card first below the date, where the test clicks. Under OpenGL the
+            // weather card follows: its placeholder shimmers while no forecast comes (there is
+            // no weather server here), so a frame is drawn all the time.
             UserDefaults defaults(preferencesFile());
-            defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), QStringList{ QStringLiteral("note") });
+            QStringList layout{ QStringLiteral("note") };
+            if (GetParam().openGL)
+                layout << QStringLiteral("weather");
+            defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), layout);
         }
         m_server = std::make_unique<PrivateXServer>(QStringLiteral("1440x900x24"), programEndLimitMs);
         ASSERT_FALSE(m_server->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
@@ -201,12 +209,25 @@ protected:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
         environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.remove(QStringLiteral("QSG_RENDER_LOOP"));
+        if (GetParam().openGL) {
+            // The scene graph names its backend and render loop on its output.
+            environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+            environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
+        }
         m_program.setProcessEnvironment(environment);
         m_program.start(QStringLiteral(KESTOVAN_PROGRAM), {});
         return waitUntil([&] {
             m_output += m_program.readAllStandardOutput();
             return m_output.contains("kestovan: running over") || m_program.state() == QProcess::NotRunning;
         }) && m_program.state() == QProcess::Running;
+    }
+
+    // Whether the scene graph draws with OpenGL, as its output says.
+    bool rendersWithOpenGL()
+    {
+        m_errors += m_program.readAllStandardError();
+        return m_errors.contains("Using QRhi with backend OpenGL");
     }
 
     bool xdotool(const QStringList& arguments)
@@ -304,6 +325,7 @@ protected:
     std::unique_ptr<DisplayClient> m_client;
     QProcess m_program;
     QByteArray m_output;
+    QByteArray m_errors;
 };
 
 std::string endingName(const testing::TestParamInfo<Ending>& info)
@@ -316,7 +338,15 @@ std::string endingName(const testing::TestParamInfo<Ending>& info)
 TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQuitAsQuitDoes)
 {
     const Ending& ending = GetParam();
-    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const bool started = start();
+    if (ending.openGL && !rendersWithOpenGL())
+        GTEST_SKIP() << "no OpenGL for Qt Quick on this machine's X server:\n" << m_errors.toStdString();
+    ASSERT_TRUE(started) << m_output.toStdString() << m_errors.toStdString() << m_program.readAllStandardError().toStdString();
+    if (ending.openGL) {
+        // Only the GUI thread talks to the X server, so the end of the display comes there,
+        // where the save can run, and not on a render thread in the middle of a frame.
+        EXPECT_TRUE(m_errors.contains("basic render loop")) << m_errors.toStdString();
+    }
     ASSERT_TRUE(placeCursorAtTheNoteEnd()) << "the notes card never took the click";
     const QString marker = QStringLiteral("put in before the end %1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     ASSERT_FALSE(storedNotes().contains(marker));
@@ -336,7 +366,7 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     end(ending);
     ASSERT_TRUE(m_program.waitForFinished(programEndLimitMs));
     std::cout << "the program ended " << ended.elapsed() << " ms after the end began\n";
-    const QByteArray errors = m_program.readAllStandardError();
+    const QByteArray errors = m_errors + m_program.readAllStandardError();
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by a signal itself";
     if (ending.signalsSent.empty()) {
         EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
@@ -351,6 +381,7 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                          testing::Values(Ending { "SIGTERM", { SIGTERM } }, Ending { "SIGHUP", { SIGHUP } },
                                          Ending { "XServerGone", {} },
+                                         Ending { "XServerGoneUnderOpenGL", {}, 0, false, true },
                                          // What logout sends: systemd stops the session's scope with SIGTERM and SIGHUP.
                                          Ending { "LogoutsSIGTERMAndSIGHUP", { SIGTERM, SIGHUP } },
                                          Ending { "SIGHUPTwice", { SIGHUP, SIGHUP } },

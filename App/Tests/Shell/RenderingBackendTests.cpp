@@ -20,3 +20,20 @@ TEST(RenderingBackend, ARendererNamedInTheEnvironmentIsTheUsersAndWins)
     if (!saved.isEmpty())
         qputenv("QSG_RHI_BACKEND", saved);
 }
+
+TEST(RenderingBackend, OnX11AGpuDrawsOnTheGuiThreadUnlessTheUserChoseARenderLoop)
+{
+    struct Case {
+        RenderingBackend::Machine machine;
+        bool onTheGuiThread;
+    };
+    // hasRenderNode, rendererChosenByUser, onX11, renderLoopChosenByUser
+    for (const Case& c : { Case { { true, false, true, false }, true }, Case { { false, true, true, false }, true },
+                           Case { { true, false, true, true }, false }, Case { { true, false, false, false }, false },
+                           // The software renderer has no render thread to move.
+                           Case { { false, false, true, false }, false } }) {
+        SCOPED_TRACE(testing::Message() << c.machine.hasRenderNode << c.machine.rendererChosenByUser << c.machine.onX11
+                                        << c.machine.renderLoopChosenByUser);
+        EXPECT_EQ(RenderingBackend::drawsOnTheGuiThread(c.machine), c.onTheGuiThread);
+    }
+}

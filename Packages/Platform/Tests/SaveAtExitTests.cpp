@@ -6,14 +6,30 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QtGlobal>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// For a thread that ends the process while the owning thread can take its request: never
+// reached on a loaded machine. And for one that cannot be taken: the end comes after it.
+constexpr std::chrono::milliseconds generousLimit = 60s;
+constexpr std::chrono::milliseconds shortLimit = 200ms;
+
+// The words Qt's X11 plugin logs before Xlib's exit(): on whichever thread met the broken
+// connection (its I/O error handler), or on the GUI thread (its event processing).
+constexpr const char* lossOnAnyThread = "The X11 connection broke: I/O error (code 1)";
+constexpr const char* lossOnTheGuiThread = "The X11 connection broke (error 1). Did the X11 server die?";
 
 // A static made before the save is armed, as UserDefaults::standard() is in the program: it
 // must still be there when the save runs.
@@ -85,16 +101,59 @@ TEST_F(SaveAtExitTest, OnlyTheNewestArmedObjectSavesAndNothingOnceItIsGone)
         testing::ExitedWithCode(3), testing::AllOf(testing::HasSubstr("disarmed"), testing::Not(testing::HasSubstr("saved"))));
 }
 
-// Another thread's exit() runs while the thread that owns what the save touches goes on.
-TEST_F(SaveAtExitTest, AnExitOnAnotherThreadSavesNothing)
+// The end comes on another thread (the render thread of Qt Quick's threaded loop over GLX
+// talks to the X server too), announced or by a bare exit(), while the owning thread runs its
+// event loop: the owning thread saves, once, before that thread's exit() takes anything away.
+TEST_F(SaveAtExitTest, AnEndOnAnotherThreadSavesOnceOnTheOwningThreadBeforeTheExit)
 {
-    EXPECT_EXIT(
-        {
-            SaveAtExit save([] { std::fputs("saved\n", stderr); });
-            std::fputs("armed\n", stderr);
-            std::thread([] { std::exit(3); }).join();
-        },
-        testing::ExitedWithCode(3), testing::AllOf(testing::HasSubstr("armed"), testing::Not(testing::HasSubstr("saved"))));
+    const struct {
+        const char* announcement;
+        int code;
+    } cases[] = { { lossOnAnyThread, 1 }, { nullptr, 3 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.announcement ? c.announcement : "a bare exit");
+        EXPECT_EXIT(
+            {
+                EarlierStatic& earlier = earlierStatic();
+                const std::thread::id owner = std::this_thread::get_id();
+                int runs = 0;
+                SaveAtExit save(
+                    [&] {
+                        std::fprintf(stderr, "save %d on the %s thread with the static %s\n", ++runs,
+                                     std::this_thread::get_id() == owner ? "owning" : "other", earlier.alive ? "there" : "gone");
+                    },
+                    generousLimit);
+                std::thread([&c] {
+                    if (c.announcement)
+                        qWarning("%s", c.announcement);
+                    std::exit(c.code);
+                }).detach();
+                QEventLoop().exec();
+            },
+            testing::ExitedWithCode(c.code),
+            testing::AllOf(testing::HasSubstr("save 1 on the owning thread with the static there"), testing::Not(testing::HasSubstr("save 2"))));
+    }
+}
+
+// An owning thread that cannot take the request (here it waits for the very thread that ends,
+// as the GUI thread waits for the render thread while a frame syncs) saves nothing, and
+// nothing saves on the other thread: the process ends once the limit passed, instead of never.
+TEST_F(SaveAtExitTest, AnEndOnAnotherThreadWhileTheOwningThreadIsBlockedEndsUnsaved)
+{
+    for (const char* announcement : { lossOnAnyThread, static_cast<const char*>(nullptr) }) {
+        SCOPED_TRACE(announcement ? announcement : "a bare exit");
+        EXPECT_EXIT(
+            {
+                SaveAtExit save([] { std::fputs("saved\n", stderr); }, shortLimit);
+                std::fputs("armed\n", stderr);
+                std::thread([announcement] {
+                    if (announcement)
+                        qWarning("%s", announcement);
+                    std::exit(3);
+                }).join();
+            },
+            testing::ExitedWithCode(3), testing::AllOf(testing::HasSubstr("armed"), testing::Not(testing::HasSubstr("saved"))));
+    }
 }
 
 // The platform plugin says the display went away just before it ends the program: the save
@@ -138,4 +197,78 @@ TEST_F(SaveAtExitTest, OnlyAnAnnouncedLossSavesBeforeAnEndWithoutExitHandlers)
             c.saves ? testing::Matcher<const std::string&>(testing::HasSubstr("saved"))
                     : testing::Matcher<const std::string&>(testing::AllOf(testing::HasSubstr("announced"), testing::Not(testing::HasSubstr("saved")))));
     }
+}
+
+namespace {
+
+std::atomic<bool> lossAnnounced { false };
+QtMessageHandler handlerUnderTheTest = nullptr;
+
+// Laid over the save's own handler: tells the test that the announcement is on its way in.
+void noteTheAnnouncement(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(u"The X11 connection broke"))
+        lossAnnounced = true;
+    handlerUnderTheTest(type, context, message);
+}
+
+bool waitForTheAnnouncement()
+{
+    const QDeadlineTimer limit(generousLimit);
+    while (!lossAnnounced && !limit.hasExpired())
+        std::this_thread::yield();
+    return lossAnnounced;
+}
+
+}
+
+// The quit's save and the end's are one: a display lost while the quit saves (the plugin's
+// word on the owning thread, from inside the save) or after it starts no second save.
+TEST_F(SaveAtExitTest, ADisplayLostDuringOrAfterTheQuitsSaveStartsNoSecondOne)
+{
+    for (const bool duringTheSave : { true, false }) {
+        SCOPED_TRACE(duringTheSave ? "during" : "after");
+        EXPECT_EXIT(
+            {
+                int runs = 0;
+                SaveAtExit save([&] {
+                    std::fprintf(stderr, "save %d started\n", ++runs);
+                    if (duringTheSave) {
+                        qWarning("%s", lossOnTheGuiThread);
+                        std::exit(1);
+                    }
+                });
+                save.saveNow();
+                qWarning("%s", lossOnTheGuiThread);
+                std::exit(1);
+            },
+            testing::ExitedWithCode(1), testing::AllOf(testing::HasSubstr("save 1 started"), testing::Not(testing::HasSubstr("save 2"))));
+    }
+}
+
+// Announced on another thread while the quit's save runs: that thread waits for the save in
+// progress instead of ending the process under it, starts no second one, and leaves the end
+// to the owning thread, whose own end follows its save.
+TEST_F(SaveAtExitTest, ADisplayLostOnAnotherThreadDuringTheQuitsSaveWaitsForIt)
+{
+    EXPECT_EXIT(
+        {
+            int runs = 0;
+            SaveAtExit save(
+                [&] {
+                    std::fprintf(stderr, "save %d started\n", ++runs);
+                    std::thread([] {
+                        qWarning("%s", lossOnAnyThread);
+                        std::exit(1);
+                    }).detach();
+                    if (waitForTheAnnouncement())
+                        std::fprintf(stderr, "save %d finished after the announcement\n", runs);
+                },
+                generousLimit);
+            handlerUnderTheTest = qInstallMessageHandler(&noteTheAnnouncement);
+            save.saveNow();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        testing::AllOf(testing::HasSubstr("save 1 finished after the announcement"), testing::Not(testing::HasSubstr("save 2"))));
 }
