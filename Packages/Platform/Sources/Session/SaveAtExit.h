@@ -33,12 +33,13 @@ class QObject;
 // thread runs for its own end (the quit, its own announcement) is waited for the same way, and
 // the process is then left to end there. An owning thread that cannot take the request in time
 // saves nothing: the process ends within the limit, unsaved, rather than hang or save on a
-// thread that does not own the data. That is the usual case when the render thread meets the
-// broken connection while a window animates: it meets it inside a frame, and the GUI thread
-// soon blocks in the render loop waiting for that frame to finish, so the request is taken
-// only when the GUI thread was idle. Letting the render thread live on past Xlib's I/O error
-// instead (an I/O error exit handler that returns) frees the GUI thread only at times: its
-// next Xlib call may wait forever for the display's lock, and where it gets through and
+// thread that does not own the data. A render thread meets the broken connection inside a
+// frame, and the GUI thread soon blocks in the render loop waiting for that frame, so the
+// request is mostly not taken: the program therefore draws on the GUI thread on X11
+// (RenderingBackend), and this hand-over is for the rest (a render loop the user chose, a
+// library's exit() on a thread of its own). Letting the render thread live on past Xlib's I/O
+// error instead (an I/O error exit handler that returns) frees the GUI thread only at times:
+// its next Xlib call may wait forever for the display's lock, and where it gets through and
 // saves, the render thread drawing on over the broken display crashes the exit.
 //
 // Once the object is gone (main returning) nothing runs. One object at a time; the newest one
