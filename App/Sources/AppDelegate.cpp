@@ -258,6 +258,7 @@ void AppDelegate::applicationWillTerminate()
         m_banners->stopCatchingSystemBanners();
     m_neighbours.widgets.applicationWillTerminate();
     saveBeforeTheEnd();
+    m_neighbours.finishCalendarStores();
 }
 
 void AppDelegate::saveBeforeTheEnd()
