@@ -54,9 +54,8 @@ public:
 // Generous: the program and the store's services start on a loaded 2-core machine.
 constexpr int slowLimitMs = 60000;
 
-// The task list's colour, which the card draws the reminder's circle in: nothing else on the
-// screen has it.
-constexpr QRgb listColor = 0xffff00ff;
+// The task list's colour (magenta), which the card draws the reminder's circle in: nothing
+// else on the screen has it.
 const char* const listColorName = "#ff00ff";
 
 bool waitUntil(const std::function<bool()>& condition, int limitMs = slowLimitMs)
@@ -306,8 +305,8 @@ protected:
         return QImage::fromData(grab.readAllStandardOutput(), "PNG");
     }
 
-    // Where the reminder's circle is drawn in the widgets panel, once the panel has come to
-    // rest with it: the middle of what the list's colour covers.
+    // Where the reminder's circle is drawn in the widgets panel: the middle of what the
+    // list's colour covers, once it covers a whole circle.
     std::optional<QPoint> reminderCircle()
     {
         const QRect panel = shownWindow(m_display->display(), "Kestovan Widgets");
