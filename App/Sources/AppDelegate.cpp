@@ -267,6 +267,8 @@ void AppDelegate::saveBeforeTheEnd()
 {
     finishTypingInEveryWindow();
     saveEverything();
+    // After the save: its last calendar writes go through the desktop's calendar store.
+    m_neighbours.finishCalendarStores();
 }
 
 void AppDelegate::saveEverything()

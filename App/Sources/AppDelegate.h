@@ -44,6 +44,9 @@ public:
         std::function<void()> touchConnectors;
         // Returns once the preferences file holds every change made so far.
         std::function<void()> flushPreferences;
+        // Ends the calendar stores' connection to the desktop's calendar service once the
+        // writes handed to it have reached it (within a bound).
+        std::function<void()> finishCalendarStores;
         SettingsWindowController& settings;
         OnboardingWindowController& onboarding;
         GestureTutorial& tutorial;
@@ -64,7 +67,8 @@ public:
 
     // The launch sequence; false when it stopped early (the program is moving itself).
     bool applicationDidFinishLaunching();
-    // The quit sequence: system banners back, the widget store told, everything saved.
+    // The quit sequence: system banners back, the widget store told, everything saved, and
+    // only then the calendar stores' connection finished (the save's last writes go through it).
     void applicationWillTerminate();
     // Everything still waiting to be written goes to disk now: the widgets' (the note being
     // typed, screen time), the conversation stores', then the preferences all of them write
@@ -73,7 +77,8 @@ public:
     // loop left.
     void saveEverything();
     // The program's last save: a field that takes its text when left takes it, then
-    // saveEverything(). The quit runs it, and so does an end past the quit (a lost display).
+    // saveEverything(), then the calendar stores finish. The quit runs it, and so does an end
+    // past the quit (a lost display).
     void saveBeforeTheEnd();
     // The quit's last save runs through `save` once set (main gives the one that also covers
     // an end past the quit, so that the two never both run); saveBeforeTheEnd() until then.

@@ -204,6 +204,7 @@ int main(int argc, char** argv)
         []() -> AppUpdater& { return AppUpdater::shared(); },
         [] {},
         [] { UserDefaults::standard().flush(); },
+        [] { DesktopCalendarChoice::finishDesktopStore(); },
         settings, onboarding, tutorial, widgets, eventAlerts, sounds, replacement, HotKeyCenter::shared(),
         [](std::function<void()> onOpen, std::function<void()> onClose) {
             return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose),

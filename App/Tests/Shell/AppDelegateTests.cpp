@@ -66,6 +66,7 @@ protected:
                     journal.add("preferences.flush");
                     home.defaults().flush();
                 },
+                [this] { journal.add("calendars.finish"); },
                 settings, onboarding, onboarding, widgetsPanel ? *widgetsPanel : widgets, alerts, sounds, replacement, hotKeys,
                 [this](std::function<void()> onOpen, std::function<void()> onClose) {
                     journal.add("swipe.make");
@@ -344,14 +345,16 @@ TEST_F(LaunchFixture, EventAlertsBecomeBannersWithSoundAndRefreshOnSettingChange
     EXPECT_TRUE(journal.entries.contains("banners.eventAlert event-alert-1 with sound"));
 }
 
-TEST_F(LaunchFixture, QuitGivesTheSystemItsBannersBackTellsTheWidgetStoreAndSavesEverything)
+// The calendar stores' connection ends last: the save hands it the widgets' last writes.
+TEST_F(LaunchFixture, QuitGivesTheSystemItsBannersBackTellsTheWidgetStoreSavesEverythingThenFinishesTheCalendars)
 {
     preferences.setHasCompletedPermissionsOnboarding(true);
     auto delegate = make();
     ASSERT_TRUE(delegate->applicationDidFinishLaunching());
     journal.entries.clear();
     delegate->applicationWillTerminate();
-    EXPECT_EQ(journal.entries, QStringList({ "banners.giveBack", "widgets.terminate", "widgets.save", "preferences.flush" }));
+    EXPECT_EQ(journal.entries,
+              QStringList({ "banners.giveBack", "widgets.terminate", "widgets.save", "preferences.flush", "calendars.finish" }));
 }
 
 // The save of a session manager's request and of an end through exit(): what the widgets hold

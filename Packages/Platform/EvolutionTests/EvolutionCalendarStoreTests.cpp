@@ -4,6 +4,7 @@
 #include "PrivateEvolutionDataServer.h"
 
 #include "CalendarStore/DesktopCalendarChoice.h"
+#include "CalendarStore/Evolution/EvolutionCalendarConnection.h"
 #include "CalendarStore/Evolution/EvolutionCalendarStore.h"
 #include "Workspace/DesktopDefaultApplication.h"
 #include "TestSupport/TemporaryHome.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -604,6 +606,39 @@ TEST(EvolutionCalendarStore, GoesWithinTheBoundWhileACallGoesUnanswered)
         unanswered->release();
         EXPECT_TRUE(waitFor([&] { return !threadRuns(storeThread); })) << "the thread ends with the call it was in";
     }
+}
+
+// The program's end waits for the writes under way, but at most its bound: one the calendar
+// factory never answers is given up, and the connection stops. Asked afterwards, the store
+// answers nothing.
+TEST(EvolutionCalendarStore, TheProgramsEndGivesUpAWriteTheStoreDoesNotAnswer)
+{
+    SKIP_WITHOUT_SERVER();
+    TemporaryHome home;
+    OtherProgram other;
+    ECalClient* tasks = other.newCalendar(unique("Finishing"), true, "#34c759");
+    ASSERT_TRUE(tasks);
+    OtherProgram::create(tasks, "BEGIN:VTODO\nUID:post-the-letter\nSUMMARY:Post the letter\nEND:VTODO\n");
+    auto store = grantedStore();
+    std::optional<CalendarReminder> letter;
+    for (const CalendarReminder& reminder : await(store->incompleteReminders())) {
+        if (reminder.id == QStringLiteral("post-the-letter"))
+            letter = reminder;
+    }
+    ASSERT_TRUE(letter);
+    letter->isCompleted = true;
+    UnansweredCalls unanswered("org.gnome.evolution.dataserver.Calendar", "ModifyObjects");
+    const QFuture<CalendarStoreResult> saving = store->saveReminder(*letter);
+    ASSERT_TRUE(waitFor([&] { return unanswered.count() > 0; })) << "the write waits for the factory";
+
+    QElapsedTimer finishing;
+    finishing.start();
+    EvolutionCalendarConnection::finishShared();
+    std::cout << "finished " << finishing.elapsed() << " ms after the end began, a write unanswered\n";
+    ASSERT_TRUE(saving.isFinished()) << "nothing is left waiting";
+    EXPECT_FALSE(saving.resultCount() > 0 && saving.result().succeeded);
+    const QFuture<QList<CalendarReminder>> afterwards = store->incompleteReminders();
+    EXPECT_TRUE(afterwards.isFinished() && afterwards.resultCount() == 0) << "a stopped connection answers nothing";
 }
 
 TEST(DesktopCalendarChoice, TheDesktopStoreRunsOnlyWhereItsRegistryAnswers)

@@ -8,6 +8,7 @@
 #include <QDBusReply>
 
 #if KESTOVAN_HAS_EVOLUTION
+#include "CalendarStore/Evolution/EvolutionCalendarConnection.h"
 #include "CalendarStore/Evolution/EvolutionCalendarStore.h"
 #endif
 
@@ -52,6 +53,13 @@ bool useDesktopStoreIfItAnswers(bool overSampleHome)
     qCInfo(calendarChoiceLog) << "calendars: the calendar folder (built without Evolution Data Server)";
 #endif
     return false;
+}
+
+void finishDesktopStore()
+{
+#if KESTOVAN_HAS_EVOLUTION
+    EvolutionCalendarConnection::finishShared();
+#endif
 }
 
 }

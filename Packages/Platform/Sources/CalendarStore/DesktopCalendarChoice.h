@@ -14,4 +14,8 @@ bool registryAnswers(const QDBusConnection& bus);
 // which keeps its calendar folder; logs which store runs. Whether it did.
 bool useDesktopStoreIfItAnswers(bool overSampleHome);
 
+// The program's last step, after its last save: the desktop store's writes under way reach
+// it (within a bound), then its connection stops. Nothing where the desktop store never ran.
+void finishDesktopStore();
+
 }

@@ -353,7 +353,9 @@ void StoreCalendarProvider::saveCompletionsNow()
         else // unanswered in time: it goes on as after its pause, should the program go on
             saveOnceRead(reminderID, item);
     }
-    for (const QFuture<CalendarStoreResult>& write : std::as_const(m_writes))
+    // A write that misses this deadline is not waited for again: the quit saves twice (the
+    // widget store's end, then the program's), and the bound holds for both together.
+    for (const QFuture<CalendarStoreResult>& write : std::exchange(m_writes, {}))
         if (!waitAtMost(write, deadline))
             return;
 }

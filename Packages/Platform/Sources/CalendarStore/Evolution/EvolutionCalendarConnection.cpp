@@ -5,11 +5,13 @@
 #include "CalendarStore/Evolution/EvolutionCalendarConnection.h"
 
 #include "CalendarStore/IcsCalendarFile.h"
+#include "Concurrency/WaitAtMost.h"
 #include "Logging/Log.h"
 
 #include <libical/ical.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <QPromise>
@@ -173,6 +175,10 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
     QMutex settledMutex;
     QList<std::shared_ptr<QPromise<State>>> waitingForState;
 
+    // The writes asked and not known to have ended: finishShared() waits for them.
+    QMutex writesMutex;
+    QList<QFuture<CalendarStoreResult>> writes;
+
     // The connection's thread only.
     ESourceRegistry* registry = nullptr;
     QHash<QString, Source*> sources; // by source uid and kind
@@ -248,6 +254,17 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
             promise->addResult(work());
             promise->finish();
         });
+        return future;
+    }
+
+    // A write, kept until it ends so that the program's end can wait for it.
+    QFuture<CalendarStoreResult> askWrite(std::function<CalendarStoreResult()> work)
+    {
+        QFuture<CalendarStoreResult> future = ask<CalendarStoreResult>(std::move(work));
+        QMutexLocker lock(&writesMutex);
+        writes.removeIf([](const QFuture<CalendarStoreResult>& write) { return write.isFinished(); });
+        if (!future.isFinished())
+            writes.append(future);
         return future;
     }
 
@@ -878,16 +895,66 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
     }
 };
 
+namespace {
+
+// The connection shared() hands out, while anyone holds it.
+struct SharedConnection {
+    QMutex mutex;
+    std::weak_ptr<EvolutionCalendarConnection> current;
+};
+
+SharedConnection& sharedConnection()
+{
+    static SharedConnection shared;
+    return shared;
+}
+
+std::shared_ptr<EvolutionCalendarConnection> currentConnection()
+{
+    SharedConnection& shared = sharedConnection();
+    QMutexLocker lock(&shared.mutex);
+    return shared.current.lock();
+}
+
+}
+
 std::shared_ptr<EvolutionCalendarConnection> EvolutionCalendarConnection::shared()
 {
-    static QMutex mutex;
-    static std::weak_ptr<EvolutionCalendarConnection> current;
-    QMutexLocker lock(&mutex);
-    if (auto existing = current.lock())
+    SharedConnection& shared = sharedConnection();
+    QMutexLocker lock(&shared.mutex);
+    if (auto existing = shared.current.lock())
         return existing;
     std::shared_ptr<EvolutionCalendarConnection> made(new EvolutionCalendarConnection);
-    current = made;
+    shared.current = made;
+    // A program that ends without finishShared() (one that never ran its loop) still stops
+    // the thread before its statics go.
+    if (QCoreApplication::instance()) {
+        qAddPostRoutine([] {
+            if (const auto connection = currentConnection())
+                connection->stop();
+        });
+    }
     return made;
+}
+
+void EvolutionCalendarConnection::finishShared()
+{
+    const auto connection = currentConnection();
+    if (!connection)
+        return;
+    QList<QFuture<CalendarStoreResult>> writes;
+    {
+        QMutexLocker lock(&connection->d->writesMutex);
+        writes.swap(connection->d->writes);
+    }
+    const QDeadlineTimer deadline(writesLimit.count());
+    for (const QFuture<CalendarStoreResult>& write : std::as_const(writes)) {
+        if (!waitAtMost(write, deadline)) {
+            qCInfo(evolutionLog) << "a write to the calendar store was not answered within" << writesLimit.count() << "ms; it is cancelled";
+            break;
+        }
+    }
+    connection->stop();
 }
 
 EvolutionCalendarConnection::EvolutionCalendarConnection()
@@ -898,10 +965,6 @@ EvolutionCalendarConnection::EvolutionCalendarConnection()
         d->run();
         d->ended.release();
     });
-    // The process's services keep their stores for good: the connection ends with the
-    // application's event loop, not only with its last store.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, this, &EvolutionCalendarConnection::stop);
 }
 
 EvolutionCalendarConnection::~EvolutionCalendarConnection()
@@ -995,14 +1058,12 @@ QFuture<QList<CalendarReminder>> EvolutionCalendarConnection::incompleteReminder
 QFuture<CalendarStoreResult> EvolutionCalendarConnection::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event,
                                                                               const QSet<QString>& extraAddresses)
 {
-    return d->ask<CalendarStoreResult>([d = d.get(), status, event, extraAddresses] {
-        return d->setInvitationStatus(status, event, extraAddresses);
-    });
+    return d->askWrite([d = d.get(), status, event, extraAddresses] { return d->setInvitationStatus(status, event, extraAddresses); });
 }
 
 QFuture<CalendarStoreResult> EvolutionCalendarConnection::saveReminder(const CalendarReminder& reminder, Date now)
 {
-    return d->ask<CalendarStoreResult>([d = d.get(), reminder, now] { return d->saveReminder(reminder, now); });
+    return d->askWrite([d = d.get(), reminder, now] { return d->saveReminder(reminder, now); });
 }
 
 QFuture<QList<EvolutionCalendarConnection::Calendar>> EvolutionCalendarConnection::snapshot(const QSet<QString>& extraAddresses)

@@ -23,21 +23,30 @@ class IcsCalendarFile;
 // expanded in the event's own zone), from the views' contents: a query asks the store
 // nothing. Writes go through the client (`e_cal_client_modify_object`) and are read back.
 //
-// Shared by every calendar store the process makes; gone with the last of them, and stopped
-// when the application quits. Stopping cancels the calls in progress and waits at most
-// `stopLimit` for the thread to end. A thread inside a call that takes no cancellable (the
-// registry's first answer, a view's start at a factory that does not answer) is not waited
-// for: it ends when the call does, on state it holds a share of, and tells no one.
+// Shared by every calendar store the process makes; gone with the last of them. The process's
+// services keep their stores for good, so the program's end stops it explicitly, after its
+// last save (finishShared()), and the application object's end at the latest. Stopping
+// cancels the calls in progress and waits at most `stopLimit` for the thread to end. A
+// thread inside a call that takes no cancellable (the registry's first answer, a view's
+// start at a factory that does not answer) is not waited for: it ends when the call does,
+// on state it holds a share of, and tells no one.
 class EvolutionCalendarConnection final : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds stopLimit{500};
+    // How long finishShared() lets the writes under way go on before it stops them.
+    static constexpr std::chrono::milliseconds writesLimit{300};
 
     // connecting: the registry or the first calendars are still being reached; granted: the
     // registry answered and a calendar factory serves the calendars; denied: neither.
     enum class State { connecting, granted, denied };
 
     static std::shared_ptr<EvolutionCalendarConnection> shared();
+    // The program's end, once its last save has handed its writes over: the writes under
+    // way (a completion, an invitation's answer) reach the store or `writesLimit` passes,
+    // then the shared connection, if there is one, stops. Stores asked afterwards answer
+    // nothing. GUI thread; without the event loop.
+    static void finishShared();
     ~EvolutionCalendarConnection() override;
 
     State state() const;

@@ -1,0 +1,424 @@
+// The built program over the desktop's calendar store: a private Evolution Data Server (its
+// registry and calendar factory on a private session bus, in a private home) and an X server
+// of the test's own. A reminder ticked in the calendar card a moment before the program is
+// ended, still in its completing pause, is completed in the store afterwards; and a calendar
+// factory that does not answer does not hold the end.
+
+// libecal's GLib headers name struct members "signals", which Qt defines as a macro: first.
+#include <libecal/libecal.h>
+
+#include "PrivateEvolutionDataServer.h"
+
+#include "Defaults/UserDefaults.h"
+#include "TestSupport/PrivateXServer.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+PrivateEvolutionDataServer* server = nullptr;
+
+// Started before the first test and ended after the last.
+class EvolutionEnvironment final : public testing::Environment {
+public:
+    void SetUp() override { server = new PrivateEvolutionDataServer; }
+    void TearDown() override
+    {
+        delete server;
+        server = nullptr;
+    }
+};
+[[maybe_unused]] testing::Environment* const evolutionEnvironment = testing::AddGlobalTestEnvironment(new EvolutionEnvironment);
+
+// Generous: the program and the store's services start on a loaded 2-core machine.
+constexpr int slowLimitMs = 60000;
+
+// The task list's colour (magenta), which the card draws the reminder's circle in: nothing
+// else on the screen has it.
+const char* const listColorName = "#ff00ff";
+
+bool waitUntil(const std::function<bool()>& condition, int limitMs = slowLimitMs)
+{
+    // GLib's default context carries this thread's libecal calls' answers.
+    return QTest::qWaitFor([&] {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        return condition();
+    }, limitMs);
+}
+
+struct GErrorHolder {
+    GError* error = nullptr;
+    ~GErrorHolder()
+    {
+        if (error)
+            g_error_free(error);
+    }
+    std::string text() const { return error ? error->message : "no error"; }
+};
+
+// A task list of the store, made and read as another program (a calendar app) does.
+class TaskList {
+public:
+    explicit TaskList(const QString& name)
+    {
+        GErrorHolder error;
+        m_registry = e_source_registry_new_sync(nullptr, &error.error);
+        if (!m_registry) {
+            ADD_FAILURE() << error.text();
+            return;
+        }
+        ESource* scratch = e_source_new(nullptr, nullptr, &error.error);
+        e_source_set_parent(scratch, "local-stub");
+        e_source_set_display_name(scratch, name.toUtf8().constData());
+        auto* extension = e_source_get_extension(scratch, E_SOURCE_EXTENSION_TASK_LIST);
+        e_source_backend_set_backend_name(E_SOURCE_BACKEND(extension), "local");
+        e_source_selectable_set_color(E_SOURCE_SELECTABLE(extension), listColorName);
+        const bool committed = e_source_registry_commit_source_sync(m_registry, scratch, nullptr, &error.error);
+        EXPECT_TRUE(committed) << error.text();
+        m_sourceUID = e_source_get_uid(scratch);
+        g_object_unref(scratch);
+        ESource* source = nullptr;
+        if (!waitUntil([&] { return (source = e_source_registry_ref_source(m_registry, m_sourceUID.constData())) != nullptr; })) {
+            ADD_FAILURE() << "the registry never listed the task list";
+            return;
+        }
+        // The factory learns of a new source from the registry a moment after this process.
+        EClient* client = nullptr;
+        waitUntil([&] {
+            g_clear_error(&error.error);
+            client = e_cal_client_connect_sync(source, E_CAL_CLIENT_SOURCE_TYPE_TASKS, guint32(-1), nullptr, &error.error);
+            return client != nullptr;
+        });
+        g_object_unref(source);
+        EXPECT_TRUE(client) << error.text();
+        m_client = client ? E_CAL_CLIENT(client) : nullptr;
+    }
+    // The list goes with the test: the next test's card shows its own reminder alone.
+    ~TaskList()
+    {
+        g_clear_object(&m_client);
+        if (!m_registry)
+            return;
+        if (ESource* source = e_source_registry_ref_source(m_registry, m_sourceUID.constData())) {
+            e_source_remove_sync(source, nullptr, nullptr);
+            g_object_unref(source);
+        }
+        g_clear_object(&m_registry);
+    }
+    TaskList(const TaskList&) = delete;
+    TaskList& operator=(const TaskList&) = delete;
+
+    bool isOpen() const { return m_client; }
+
+    void add(const QByteArray& todo)
+    {
+        ICalComponent* component = i_cal_component_new_from_string(todo.constData());
+        ASSERT_TRUE(component);
+        GErrorHolder error;
+        EXPECT_TRUE(e_cal_client_create_object_sync(m_client, component, E_CAL_OPERATION_FLAG_NONE, nullptr, nullptr, &error.error))
+            << error.text();
+        g_object_unref(component);
+    }
+
+    // The item as the store keeps it, folded lines joined.
+    QString read(const char* uid) const
+    {
+        ICalComponent* component = nullptr;
+        GErrorHolder error;
+        if (!e_cal_client_get_object_sync(m_client, uid, nullptr, &component, nullptr, &error.error))
+            return QString::fromStdString("(not found: " + error.text() + ")");
+        char* text = i_cal_component_as_ical_string(component);
+        QString result = QString::fromUtf8(text).remove(QStringLiteral("\r")).remove(QStringLiteral("\n "));
+        g_free(text);
+        g_object_unref(component);
+        return result;
+    }
+
+private:
+    ESourceRegistry* m_registry = nullptr;
+    QByteArray m_sourceUID;
+    ECalClient* m_client = nullptr;
+};
+
+// The processes of the store's calendar factory (and of the backends it runs apart), stopped
+// (SIGSTOP) while the object lives: every call to a calendar goes unanswered until then.
+class StoppedCalendarFactory {
+public:
+    StoppedCalendarFactory()
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(server->address(), QStringLiteral("factory-finder"));
+        for (const QString& name : bus.interface()->registeredServiceNames().value()) {
+            if (!name.startsWith(QStringLiteral("org.gnome.evolution.dataserver.")) || !name.contains(QStringLiteral("Calendar")))
+                continue;
+            const uint pid = bus.interface()->servicePid(name).value();
+            if (pid != 0 && !m_stopped.contains(pid) && ::kill(pid_t(pid), SIGSTOP) == 0)
+                m_stopped.append(pid);
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("factory-finder"));
+    }
+    ~StoppedCalendarFactory()
+    {
+        for (uint pid : std::as_const(m_stopped))
+            ::kill(pid_t(pid), SIGCONT);
+    }
+    StoppedCalendarFactory(const StoppedCalendarFactory&) = delete;
+    StoppedCalendarFactory& operator=(const StoppedCalendarFactory&) = delete;
+
+    bool stoppedAny() const { return !m_stopped.isEmpty(); }
+
+private:
+    QList<uint> m_stopped;
+};
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+XcbReply<Reply> xcbReply(Reply* reply)
+{
+    return XcbReply<Reply>(reply, &std::free);
+}
+
+// The frame of the mapped top-level window titled `title` while it lies on the screen (a
+// panel slides out of sight before it hides); empty otherwise.
+QRect shownWindow(const QString& display, const QByteArray& title)
+{
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const auto disconnect = qScopeGuard([&] { xcb_disconnect(connection); });
+    if (xcb_connection_has_error(connection))
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    auto tree = xcbReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        auto attributes = xcbReply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        auto name = xcbReply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+        if (!name || QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())), xcb_get_property_value_length(name.get())) != title)
+            continue;
+        auto geometry = xcbReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr));
+        if (geometry && geometry->x >= 0 && geometry->y >= 0)
+            return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+    }
+    return {};
+}
+
+bool isListColor(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) > 200;
+}
+
+enum class Ending { terminateSignal, hangUpSignal };
+
+class DesktopCalendarEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server->unavailable().isEmpty())
+            GTEST_SKIP() << "no private Evolution Data Server: " << server->unavailable().toStdString();
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+            GTEST_SKIP() << "the test needs xdotool and ImageMagick's import (scripts/install-deps installs them)";
+        static int lists = 0;
+        m_list = std::make_unique<TaskList>(QStringLiteral("Errands %1").arg(++lists));
+        ASSERT_TRUE(m_list->isOpen());
+        // Due today: the calendar card lists it.
+        m_list->add("BEGIN:VTODO\nUID:" + QByteArray(uid) + "\nSUMMARY:Water the plants\nDUE;VALUE=DATE:"
+                    + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\nEND:VTODO\n");
+        ASSERT_FALSE(m_list->read(uid).contains(QStringLiteral("STATUS:COMPLETED")));
+        {
+            // The calendar card alone; the first launch's setup window stays closed.
+            UserDefaults defaults(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                  + QStringLiteral("/Kestovan/defaults.json"));
+            defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), QStringList{ QStringLiteral("calendar") });
+            defaults.setValue(QStringLiteral("panel.hasCompletedPermissionsOnboarding"), true);
+        }
+        m_display = std::make_unique<PrivateXServer>(QStringLiteral("1440x900x24"), slowLimitMs);
+        ASSERT_FALSE(m_display->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
+    }
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(slowLimitMs);
+        }
+    }
+
+    // Starts the program over the private home and session bus, on the test's display.
+    bool start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("KESTOVAN_ROOT"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display->display());
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        m_program.setProcessEnvironment(environment);
+        m_program.start(QStringLiteral(KESTOVAN_PROGRAM), {});
+        return waitUntil([&] {
+            m_output += m_program.readAllStandardOutput();
+            return m_output.contains("kestovan: running over") || m_program.state() == QProcess::NotRunning;
+        }) && m_program.state() == QProcess::Running;
+    }
+
+    bool xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display->display());
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        return tool.waitForFinished(slowLimitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+    QImage screen()
+    {
+        QProcess grab;
+        grab.start(QStringLiteral("import"), { QStringLiteral("-display"), m_display->display(), QStringLiteral("-window"),
+                                               QStringLiteral("root"), QStringLiteral("png:-") });
+        if (!grab.waitForFinished(slowLimitMs))
+            return {};
+        return QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    }
+
+    // Where the reminder's circle is drawn in the widgets panel: the middle of what the
+    // list's colour covers, once it covers a whole circle.
+    std::optional<QPoint> reminderCircle()
+    {
+        const QRect panel = shownWindow(m_display->display(), "Kestovan Widgets");
+        const QImage shot = screen();
+        if (panel.isEmpty() || shot.isNull())
+            return std::nullopt;
+        QRect covered;
+        const QRect area = panel.intersected(shot.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (isListColor(shot.pixel(x, y)))
+                    covered |= QRect(x, y, 1, 1);
+        // A whole circle (16 points), not the edge of one sliding in.
+        if (covered.width() < 10 || covered.height() < 10)
+            return std::nullopt;
+        return covered.center();
+    }
+
+    // Opens the widgets panel and waits until the card shows the reminder, at rest.
+    std::optional<QPoint> showTheReminder()
+    {
+        if (!xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") }))
+            return std::nullopt;
+        std::optional<QPoint> previous;
+        std::optional<QPoint> settled;
+        waitUntil([&] {
+            const auto now = reminderCircle();
+            if (now && now == previous)
+                settled = now;
+            previous = now;
+            return settled.has_value();
+        });
+        return settled;
+    }
+
+    bool tick(QPoint circle)
+    {
+        return xdotool({ QStringLiteral("mousemove"), QString::number(circle.x()), QString::number(circle.y()),
+                         QStringLiteral("click"), QStringLiteral("1") });
+    }
+
+    void end(Ending ending)
+    {
+        ::kill(pid_t(m_program.processId()), ending == Ending::terminateSignal ? SIGTERM : SIGHUP);
+    }
+
+    // How long the program took to end after `ending`, once it has.
+    std::optional<qint64> endAndTime(Ending ending)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        end(ending);
+        if (!m_program.waitForFinished(slowLimitMs))
+            return std::nullopt;
+        return clock.elapsed();
+    }
+
+    static constexpr const char* uid = "water-the-plants";
+    std::unique_ptr<TaskList> m_list;
+    std::unique_ptr<PrivateXServer> m_display;
+    QProcess m_program;
+    QByteArray m_output;
+};
+
+class DesktopCalendarEndings : public DesktopCalendarEnd, public testing::WithParamInterface<Ending> {};
+
+std::string endingName(const testing::TestParamInfo<Ending>& info)
+{
+    return info.param == Ending::terminateSignal ? "SIGTERM" : "SIGHUP";
+}
+
+}
+
+// The tick's write goes out as the program ends, through the store's connection, which
+// stops only after it: the store has the reminder completed.
+TEST_P(DesktopCalendarEndings, AReminderTickedJustBeforeTheEndIsCompletedInTheStore)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const auto circle = showTheReminder();
+    ASSERT_TRUE(circle) << "the calendar card never showed the reminder";
+
+    ASSERT_TRUE(tick(*circle));
+    // Still in its completing pause (0.9 s) when the end comes.
+    QTest::qWait(100);
+    const auto took = endAndTime(GetParam());
+    ASSERT_TRUE(took) << "the program did not end";
+    std::cout << "the program ended " << *took << " ms after the end began\n";
+    const QByteArray errors = m_program.readAllStandardError();
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+    EXPECT_EQ(m_program.exitCode(), 0) << errors.toStdString();
+
+    const QString stored = m_list->read(uid);
+    EXPECT_TRUE(stored.contains(QStringLiteral("STATUS:COMPLETED"))) << stored.toStdString() << "\n" << errors.toStdString();
+}
+
+// The calendar factory stops answering just before the tick: the write waits within the end's
+// bound, then the connection gives it up, and the program ends all the same.
+TEST_F(DesktopCalendarEnd, AStoreThatDoesNotAnswerDoesNotHoldTheEnd)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const auto circle = showTheReminder();
+    ASSERT_TRUE(circle) << "the calendar card never showed the reminder";
+    StoppedCalendarFactory stopped;
+    ASSERT_TRUE(stopped.stoppedAny()) << "no calendar factory on the bus";
+
+    ASSERT_TRUE(tick(*circle));
+    QTest::qWait(100);
+    const auto took = endAndTime(Ending::terminateSignal);
+    ASSERT_TRUE(took) << "the program did not end";
+    std::cout << "with the calendar factory stopped, the program ended " << *took << " ms after the end began\n";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, DesktopCalendarEndings, testing::Values(Ending::terminateSignal, Ending::hangUpSignal), endingName);
