@@ -244,3 +244,133 @@ TEST_F(NotesTwoViews, ALongNotesPartsFollowTheOtherEditorsTyping)
     EXPECT_TRUE(panel.wholeBody() == expected);
     EXPECT_TRUE(card.wholeBody() == expected);
 }
+
+namespace {
+
+// Keys as a body field sends them: each one a new body.
+void typeAtEnd(NoteBodyEditor& editor, const QString& keys)
+{
+    for (const QChar key : keys)
+        editor.setBody(editor.body() + key);
+}
+
+}
+
+// Words typed in each editor, in either order: each undo, asked in either editor, takes back
+// one editor's words, the latest first, and redo gives back exactly what undo took. Every
+// editor and the saved note show the same text at each step.
+TEST_F(NotesTwoViews, UndoTakesBackOneEditorsWordsAtATimeAndRedoGivesThemBack)
+{
+    enum class Editor { card, panel };
+    struct Case {
+        const char* name;
+        Editor first;
+        Editor undoing;
+    };
+    const Case cases[] = {
+        { "panel, then the card; undone in the panel", Editor::panel, Editor::panel },
+        { "panel, then the card; undone in the card", Editor::panel, Editor::card },
+        { "card, then the panel; undone in the card", Editor::card, Editor::card },
+        { "card, then the panel; undone in the panel", Editor::card, Editor::panel },
+    };
+    const auto editor = [&](Editor which) -> NoteBodyEditor& {
+        return which == Editor::card ? static_cast<NoteBodyEditor&>(card) : panel;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.updateNote(b, std::nullopt, "beta body");
+        NoteBodyEditor& first = editor(c.first);
+        NoteBodyEditor& second = editor(c.first == Editor::card ? Editor::panel : Editor::card);
+        NoteBodyEditor& undoing = editor(c.undoing);
+        const auto expectEverywhere = [&](const QString& text) {
+            EXPECT_EQ(store.currentBody(b), text);
+            EXPECT_EQ(card.body(), text);
+            EXPECT_EQ(panel.body(), text);
+        };
+        typeAtEnd(first, " alpha");
+        typeAtEnd(second, " bravo");
+
+        undoing.undo();
+        expectEverywhere("beta body alpha");
+        waitForSave();
+        EXPECT_EQ(note(b).body, "beta body alpha");
+        undoing.undo();
+        expectEverywhere("beta body");
+        undoing.undo();
+        expectEverywhere("beta body");
+
+        undoing.redo();
+        expectEverywhere("beta body alpha");
+        undoing.redo();
+        expectEverywhere("beta body alpha bravo");
+        undoing.redo();
+        expectEverywhere("beta body alpha bravo");
+        waitForSave();
+        EXPECT_EQ(note(b).body, "beta body alpha bravo");
+    }
+}
+
+// A step is one editor's run of keys, typed one after another or deleted one after another;
+// a key typed elsewhere starts another. An edit after an undo leaves nothing to redo, and a
+// body set from elsewhere leaves nothing to undo.
+TEST_F(NotesTwoViews, UndoStepsAreRunsOfKeys)
+{
+    QSignalSpy cursor(&card, &NoteBodyEditor::cursorPlaced);
+    typeAtEnd(card, " abc");
+    card.setBody(card.body().chopped(1));
+    card.setBody(card.body().chopped(1));
+    card.setBody("X" + card.body());
+    ASSERT_EQ(card.body(), "Xbeta body a");
+
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body a");
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body abc");
+    ASSERT_EQ(cursor.count(), 2);
+    EXPECT_EQ(cursor.at(1).at(0).toInt(), 13) << "the cursor goes after the deleted keys given back";
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body");
+    EXPECT_EQ(cursor.at(2).at(0).toInt(), 9);
+    card.redo();
+    EXPECT_EQ(card.body(), "beta body abc");
+
+    card.setBody(card.body() + "!");
+    card.redo();
+    EXPECT_EQ(card.body(), "beta body abc!") << "nothing is left to redo";
+    EXPECT_EQ(panel.body(), card.body());
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body abc");
+
+    store.updateNote(b, std::nullopt, "set elsewhere");
+    card.undo();
+    panel.undo();
+    EXPECT_EQ(store.currentBody(b), "set elsewhere");
+    EXPECT_EQ(card.body(), "set elsewhere");
+}
+
+// A long note: undo in the detail takes back the card's key, outside the detail's part, and
+// leaves the part as it is.
+TEST_F(NotesTwoViews, UndoReachesEditsOutsideTheShownPart)
+{
+    QString longBody;
+    for (int line = 0; longBody.size() < 3 * NotesPanelEditor::partLimit; ++line)
+        longBody += QStringLiteral("line %1\n").arg(line);
+    store.updateNote(b, std::nullopt, longBody);
+    panel.showNextPart();
+    const QString part = panel.body();
+    const qsizetype cardEnd = card.body().size();
+    QSignalSpy panelCursor(&panel, &NoteBodyEditor::cursorPlaced);
+
+    card.setBody(card.body() + "]");
+    panel.undo();
+    EXPECT_TRUE(store.currentBody(b) == longBody);
+    EXPECT_TRUE(card.wholeBody() == longBody);
+    EXPECT_EQ(panel.body(), part);
+    EXPECT_TRUE(panelCursor.isEmpty()) << "the change lies outside the detail's part";
+    panel.redo();
+    QString expected = longBody;
+    expected.insert(cardEnd, "]");
+    EXPECT_TRUE(store.currentBody(b) == expected);
+    EXPECT_TRUE(panel.wholeBody() == expected);
+    EXPECT_TRUE(card.wholeBody() == expected);
+}

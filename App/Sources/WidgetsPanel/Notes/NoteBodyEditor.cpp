@@ -37,6 +37,30 @@ void NoteBodyEditor::flushEditing()
         m_store->flushPendingSave();
 }
 
+void NoteBodyEditor::undo()
+{
+    stepHistory(true);
+}
+
+void NoteBodyEditor::redo()
+{
+    stepHistory(false);
+}
+
+void NoteBodyEditor::stepHistory(bool back)
+{
+    const auto id = editedNote();
+    if (!m_store || !id)
+        return;
+    // The store tells every editor, this one too, before it returns.
+    const auto applied = back ? m_store->undoBody(*id) : m_store->redoBody(*id);
+    if (!applied)
+        return;
+    const qsizetype cursor = applied->position + applied->inserted.size() - m_text.start();
+    if (cursor >= 0 && cursor <= m_text.shown().size())
+        emit cursorPlaced(int(cursor));
+}
+
 void NoteBodyEditor::setBody(const QString& body)
 {
     if (m_followingEdit || body == m_text.shown())

@@ -33,6 +33,11 @@ public:
     void setBody(const QString& body);
     // Leaving the fields (the view goes, a button takes over): saves the typing now.
     Q_INVOKABLE void flushEditing();
+    // Undo and redo in the body field: step through the note's one history, which every
+    // editor of the note shares (the field's own would mix the other editor's words into this
+    // one's steps). Every editor follows the step; this one's cursor goes to its end.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
     // What the body field stands for: the shown part between the text kept aside.
     QString wholeBody() const { return m_text.joined(m_text.shown()); }
 
@@ -41,6 +46,8 @@ signals:
     void bodyChanged();
     // Text another view typed, in the shown part's positions; bodyChanged follows.
     void bodySpliced(int position, int removed, const QString& inserted);
+    // Where the field's cursor goes after an undo or a redo asked here, in the shown part.
+    void cursorPlaced(int position);
 
 protected:
     NoteBodyEditor(qsizetype limit, QObject* parent);
@@ -63,6 +70,7 @@ protected:
     void followCurrentBody();
 
 private:
+    void stepHistory(bool back);
     void followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
 
     QPointer<DefaultsNotesStore> m_store;
