@@ -311,12 +311,16 @@ TEST_F(NotesTwoViews, UndoTakesBackOneEditorsWordsAtATimeAndRedoGivesThemBack)
 }
 
 // A step is one editor's run of keys, typed one after another or deleted one after another;
-// a key typed elsewhere starts another. An edit after an undo leaves nothing to redo, and a
-// body set from elsewhere leaves nothing to undo.
+// a paste or a key typed elsewhere starts another. An edit after an undo leaves nothing to
+// redo, and a body set from elsewhere leaves nothing to undo.
 TEST_F(NotesTwoViews, UndoStepsAreRunsOfKeys)
 {
-    QSignalSpy cursor(&card, &NoteBodyEditor::cursorPlaced);
     typeAtEnd(card, " abc");
+    card.setBody(card.body() + " pasted");
+    card.undo();
+    ASSERT_EQ(card.body(), "beta body abc");
+
+    QSignalSpy cursor(&card, &NoteBodyEditor::cursorPlaced);
     card.setBody(card.body().chopped(1));
     card.setBody(card.body().chopped(1));
     card.setBody("X" + card.body());

@@ -5,8 +5,12 @@ bool NoteEditHistory::continuesRun(const NoteTextSplice& splice, const QObject* 
     if (m_runEnded || m_done.isEmpty() || m_done.last().origin != origin)
         return false;
     const Step& last = m_done.last();
-    if (splice.removed == 0) // a key typed right after the run's text
-        return !last.inserted.isEmpty() && splice.position == last.position + last.inserted.size();
+    if (splice.removed == 0) {
+        // One key's character right after the run's text; a paste is a step of its own.
+        const bool oneCharacter = splice.inserted.size() == 1
+            || (splice.inserted.size() == 2 && splice.inserted.front().isHighSurrogate());
+        return oneCharacter && !last.inserted.isEmpty() && splice.position == last.position + last.inserted.size();
+    }
     if (!splice.inserted.isEmpty() || !last.inserted.isEmpty())
         return false;
     // Deleting on backwards (backspace) or forwards (delete) from the run's place.

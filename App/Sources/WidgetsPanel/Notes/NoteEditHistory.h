@@ -12,8 +12,8 @@ class QObject;
 // The undo history of one note's text, one for every editor showing it, as two views of one
 // document share theirs: undoing takes back the latest step whichever editor made it, and
 // redoing gives back exactly what undoing took. A step is one editor's run of typing (keys
-// typed one after another, or deleted one after another) or one other edit; another editor's
-// edit, a key typed elsewhere or an undo ends the run.
+// typed one after another, or deleted one after another) or one other edit (a paste); another
+// editor's edit, a key typed elsewhere or an undo ends the run.
 class NoteEditHistory {
 public:
     // Steps kept to take back; the oldest go first.
