@@ -4,10 +4,14 @@
 #include "WidgetsPanel/Notes/NoteEditors.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace std::chrono_literals;
 
@@ -377,4 +381,60 @@ TEST_F(NotesTwoViews, UndoReachesEditsOutsideTheShownPart)
     EXPECT_TRUE(store.currentBody(b) == expected);
     EXPECT_TRUE(panel.wholeBody() == expected);
     EXPECT_TRUE(card.wholeBody() == expected);
+}
+
+// Keys typed and deleted, moves and pastes, at random in both editors; then every step
+// undone, from either editor at random: the note's first text is back, in both editors and
+// the store; then every step redone: the last text is back.
+TEST_F(NotesTwoViews, UndoingEveryStepGivesTheFirstTextAndRedoingEveryStepTheLast)
+{
+    QRandomGenerator random(1812);
+    const QString first = card.body();
+    qsizetype cursors[2] = { 0, 0 };
+    NoteBodyEditor* editors[2] = { &card, &panel };
+    const QString keys[] = { "a", "b", " ", "\n", "😀", "é" };
+    int which = 0;
+    for (int edit = 0; edit < 400; ++edit) {
+        if (random.bounded(4) == 0) // mostly runs of keys in one editor
+            which = 1 - which;
+        NoteBodyEditor& editor = *editors[which];
+        QString text = editor.body();
+        qsizetype& cursor = cursors[which];
+        cursor = std::min(cursor, text.size());
+        if (cursor > 0 && cursor < text.size() && text[cursor].isLowSurrogate())
+            --cursor;
+        const int action = random.bounded(10);
+        if (action < 4) {
+            const QString key = keys[random.bounded(int(std::size(keys)))];
+            text.insert(cursor, key);
+            cursor += key.size();
+        } else if (action < 7 && cursor > 0) {
+            const qsizetype size = text[cursor - 1].isLowSurrogate() ? 2 : 1;
+            text.remove(cursor - size, size);
+            cursor -= size;
+        } else if (action < 8 && cursor < text.size()) {
+            text.remove(cursor, text[cursor].isHighSurrogate() ? 2 : 1);
+        } else if (action < 9) {
+            cursor = random.bounded(int(text.size()) + 1);
+        } else {
+            text.insert(cursor, "pasted 🇵🇹");
+        }
+        editor.setBody(text);
+        ASSERT_EQ(card.body(), panel.body());
+    }
+    const QString last = card.body();
+    ASSERT_NE(last, first);
+
+    for (int step = 0; step < 400; ++step) {
+        editors[random.bounded(2)]->undo();
+        ASSERT_EQ(card.body(), panel.body());
+        ASSERT_EQ(store.currentBody(b), card.body());
+    }
+    EXPECT_EQ(card.body(), first);
+    for (int step = 0; step < 400; ++step)
+        editors[random.bounded(2)]->redo();
+    EXPECT_EQ(card.body(), last);
+    EXPECT_EQ(panel.body(), last);
+    waitForSave();
+    EXPECT_EQ(note(b).body, last);
 }
