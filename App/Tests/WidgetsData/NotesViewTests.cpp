@@ -361,3 +361,29 @@ TEST_F(NotesViewsSideBySide, AHugeNoteOpensInBothEditorsAndTypedKeysAreSavedInPl
     ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("text").toString() == afterPanel.left(firstPart); }, 10000));
     EXPECT_TRUE(item("notePartText")->property("text").toString().startsWith(QStringLiteral("1")));
 }
+
+// A mark typed at the very start of a long note's part, right after the letter kept before the
+// part: the detail takes that letter in, so the letter and its mark show as one character and
+// the part's edge stays between characters.
+TEST_F(NotesViewsSideBySide, AMarkTypedAtAPartsStartJoinsTheLetterBeforeIt)
+{
+    const QString longLine(2 * NotesPanelEditor::partLimit + 10, u'x');
+    note = store->addNote("Line", longLine);
+    QQuickItem* body = item("noteBodyField");
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("length").toInt() > 0; }, 10000));
+    const int firstPart = body->property("length").toInt();
+    click(item("noteNextPart"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("notePartText")->property("text").toString().startsWith(QLocale().toString(firstPart + 1)); }, 10000));
+
+    body->forceActiveFocus();
+    body->setProperty("cursorPosition", 0);
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QStringLiteral("\u0301"), Qt::NoModifier);
+    EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("x\u0301x"))) << "the letter joins its mark";
+    EXPECT_EQ(body->property("cursorPosition").toInt(), 2) << "the cursor stays after the typed mark";
+    EXPECT_TRUE(item("notePartText")->property("text").toString().startsWith(QLocale().toString(firstPart))) << "the part starts a letter earlier";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    QString expected = longLine;
+    expected.insert(firstPart, QStringLiteral("\u0301"));
+    EXPECT_TRUE(stored().body == expected);
+}

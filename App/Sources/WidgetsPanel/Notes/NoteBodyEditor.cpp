@@ -75,8 +75,19 @@ void NoteBodyEditor::setBody(const QString& body)
         return;
     // Edits always apply to the store's current text, which this field mirrors; should the
     // two ever part, the field takes the store's text rather than losing it.
-    if (!m_store->editBody(*id, *splice, this))
+    if (!m_store->editBody(*id, *splice, this)) {
         followCurrentBody();
+        return;
+    }
+    // A key that left a character across the part's edge: the field takes the whole of it.
+    if (const auto grown = m_text.settle()) {
+        {
+            const QScopedValueRollback following(m_followingEdit, true);
+            emit bodySpliced(int(grown->position), int(grown->removed), grown->inserted);
+        }
+        emit bodyChanged();
+        partMoved();
+    }
 }
 
 void NoteBodyEditor::followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)

@@ -152,7 +152,16 @@ std::pair<qsizetype, qsizetype> NoteTextPart::settleEdges()
 std::optional<NoteTextSplice> NoteTextPart::apply(const NoteTextSplice& splice)
 {
     const qsizetype shownBefore = m_shown.size();
-    const auto local = applyToPieces(splice);
+    return settledAfter(shownBefore, applyToPieces(splice));
+}
+
+std::optional<NoteTextSplice> NoteTextPart::settle()
+{
+    return settledAfter(m_shown.size(), std::nullopt);
+}
+
+std::optional<NoteTextSplice> NoteTextPart::settledAfter(qsizetype shownBefore, const std::optional<NoteTextSplice>& local)
+{
     const auto [front, back] = settleEdges();
     if (front == 0 && back == 0)
         return local;

@@ -42,6 +42,10 @@ public:
     // does one that leaves a character across an edge (a mark typed after the part's last
     // letter, half a flag deleted beside it).
     std::optional<NoteTextSplice> apply(const NoteTextSplice& splice);
+    // After the part's own edit (`withShown`): takes in a character the edit left across an
+    // edge (a mark typed at the part's start, after the letter kept before it) and returns
+    // the splice that made of the shown text, for the editor showing it.
+    std::optional<NoteTextSplice> settle();
 
 private:
     // `apply` before the edges are moved out of the characters they may have come to cut.
@@ -49,6 +53,9 @@ private:
     // Moves each edge that lies inside a character out to its start or end, taking the
     // character into the part; returns how far the start moved back and the end on.
     std::pair<qsizetype, qsizetype> settleEdges();
+    // Settles the edges after `local`, the splice that turned a shown text of `shownBefore`
+    // code units into the current one, and returns both as one splice.
+    std::optional<NoteTextSplice> settledAfter(qsizetype shownBefore, const std::optional<NoteTextSplice>& local);
     // The whole text from `from` to `to`, read from the pieces.
     QString slice(qsizetype from, qsizetype to) const;
 
