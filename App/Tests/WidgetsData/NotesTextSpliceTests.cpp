@@ -162,9 +162,9 @@ TEST(NotesTextSplice, APartsEdgesStayBetweenCharacters)
 
 // Random edits of texts full of characters made of several code points (emoji, flags, joined
 // emoji, letters with marks), each sent as an editor sends it (the splice between the text
-// before and after) to a part of the text: the whole always follows, the part's editor gets
-// the splice that makes its text, and neither a splice nor a part's edge falls inside a
-// character.
+// before and after) to a part of the text, or typed into the part itself: the whole always
+// follows, the part's editor gets the splice that makes its text, and neither a splice nor a
+// part's edge falls inside a character.
 TEST(NotesTextSplice, RandomEditsNeverCutACharacter)
 {
     const char* const pieces[] = { "a", "b", " ", "\n", "😀", "😁", "🙀",
@@ -192,8 +192,9 @@ TEST(NotesTextSplice, RandomEditsNeverCutACharacter)
             // A text field edits between code points: a key, a deletion, a paste over a selection.
             const qsizetype from = codePointAt(whole, random.bounded(int(whole.size()) + 1));
             const qsizetype to = codePointAt(whole, from + random.bounded(int(std::min<qsizetype>(8, whole.size() - from)) + 1));
+            const QString typed = randomText(random.bounded(3));
             QString edited = whole;
-            edited.replace(from, to - from, randomText(random.bounded(3)));
+            edited.replace(from, to - from, typed);
             const auto splice = NoteTextSplice::between(whole, edited);
             if (!splice)
                 continue;
@@ -202,8 +203,14 @@ TEST(NotesTextSplice, RandomEditsNeverCutACharacter)
                 || !isCodePointBoundary(edited, splice->position + splice->inserted.size()))
                 ++cutSplices;
             QString shown = part.shown();
-            if (const auto local = part.apply(*splice))
+            if (from >= part.start() && to <= part.end() && random.bounded(2) == 0) {
+                shown.replace(from - part.start(), to - from, typed);
+                part = part.withShown(shown);
+                if (const auto grown = part.settle())
+                    grown->applyTo(shown);
+            } else if (const auto local = part.apply(*splice)) {
                 local->applyTo(shown);
+            }
             if (shown != part.shown())
                 ++wrongLocals;
             if (part.joined(part.shown()) != edited)
