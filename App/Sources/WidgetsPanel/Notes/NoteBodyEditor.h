@@ -16,7 +16,8 @@
 // Each keystroke goes to the store at once as a splice of the current text, and what another
 // view types arrives the same way: `bodySpliced` first, for the view to apply it where the
 // text is shown (its cursor and selection stay where the user left them), then bodyChanged.
-// Neither editor ever saves its copy of the whole over the other's typing.
+// Neither editor ever saves its copy of the whole over the other's typing, and both step
+// through one undo history of the note.
 class NoteBodyEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
@@ -44,7 +45,8 @@ public:
 signals:
     void storeChanged();
     void bodyChanged();
-    // Text another view typed, in the shown part's positions; bodyChanged follows.
+    // A change the field did not type (another view's text, an undo or a redo, a character
+    // taken in at the part's edge), in the shown part's positions; bodyChanged follows.
     void bodySpliced(int position, int removed, const QString& inserted);
     // Where the field's cursor goes after an undo or a redo asked here, in the shown part.
     void cursorPlaced(int position);
