@@ -4,10 +4,14 @@
 #include "WidgetsPanel/Notes/NoteEditors.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace std::chrono_literals;
 
@@ -243,4 +247,194 @@ TEST_F(NotesTwoViews, ALongNotesPartsFollowTheOtherEditorsTyping)
     EXPECT_TRUE(note(b).body == expected);
     EXPECT_TRUE(panel.wholeBody() == expected);
     EXPECT_TRUE(card.wholeBody() == expected);
+}
+
+namespace {
+
+// Keys as a body field sends them: each one a new body.
+void typeAtEnd(NoteBodyEditor& editor, const QString& keys)
+{
+    for (const QChar key : keys)
+        editor.setBody(editor.body() + key);
+}
+
+}
+
+// Words typed in each editor, in either order: each undo, asked in either editor, takes back
+// one editor's words, the latest first, and redo gives back exactly what undo took. Every
+// editor and the saved note show the same text at each step.
+TEST_F(NotesTwoViews, UndoTakesBackOneEditorsWordsAtATimeAndRedoGivesThemBack)
+{
+    enum class Editor { card, panel };
+    struct Case {
+        const char* name;
+        Editor first;
+        Editor undoing;
+    };
+    const Case cases[] = {
+        { "panel, then the card; undone in the panel", Editor::panel, Editor::panel },
+        { "panel, then the card; undone in the card", Editor::panel, Editor::card },
+        { "card, then the panel; undone in the card", Editor::card, Editor::card },
+        { "card, then the panel; undone in the panel", Editor::card, Editor::panel },
+    };
+    const auto editor = [&](Editor which) -> NoteBodyEditor& {
+        return which == Editor::card ? static_cast<NoteBodyEditor&>(card) : panel;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.updateNote(b, std::nullopt, "beta body");
+        NoteBodyEditor& first = editor(c.first);
+        NoteBodyEditor& second = editor(c.first == Editor::card ? Editor::panel : Editor::card);
+        NoteBodyEditor& undoing = editor(c.undoing);
+        const auto expectEverywhere = [&](const QString& text) {
+            EXPECT_EQ(store.currentBody(b), text);
+            EXPECT_EQ(card.body(), text);
+            EXPECT_EQ(panel.body(), text);
+        };
+        typeAtEnd(first, " alpha");
+        typeAtEnd(second, " bravo");
+
+        undoing.undo();
+        expectEverywhere("beta body alpha");
+        waitForSave();
+        EXPECT_EQ(note(b).body, "beta body alpha");
+        undoing.undo();
+        expectEverywhere("beta body");
+        undoing.undo();
+        expectEverywhere("beta body");
+
+        undoing.redo();
+        expectEverywhere("beta body alpha");
+        undoing.redo();
+        expectEverywhere("beta body alpha bravo");
+        undoing.redo();
+        expectEverywhere("beta body alpha bravo");
+        waitForSave();
+        EXPECT_EQ(note(b).body, "beta body alpha bravo");
+    }
+}
+
+// A step is one editor's run of keys, typed one after another or deleted one after another;
+// a paste or a key typed elsewhere starts another. An edit after an undo leaves nothing to
+// redo, and a body set from elsewhere leaves nothing to undo.
+TEST_F(NotesTwoViews, UndoStepsAreRunsOfKeys)
+{
+    typeAtEnd(card, " abc");
+    card.setBody(card.body() + " pasted");
+    card.undo();
+    ASSERT_EQ(card.body(), "beta body abc");
+
+    QSignalSpy cursor(&card, &NoteBodyEditor::cursorPlaced);
+    card.setBody(card.body().chopped(1));
+    card.setBody(card.body().chopped(1));
+    card.setBody("X" + card.body());
+    ASSERT_EQ(card.body(), "Xbeta body a");
+
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body a");
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body abc");
+    ASSERT_EQ(cursor.count(), 2);
+    EXPECT_EQ(cursor.at(1).at(0).toInt(), 13) << "the cursor goes after the deleted keys given back";
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body");
+    EXPECT_EQ(cursor.at(2).at(0).toInt(), 9);
+    card.redo();
+    EXPECT_EQ(card.body(), "beta body abc");
+
+    card.setBody(card.body() + "!");
+    card.redo();
+    EXPECT_EQ(card.body(), "beta body abc!") << "nothing is left to redo";
+    EXPECT_EQ(panel.body(), card.body());
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body abc");
+
+    store.updateNote(b, std::nullopt, "set elsewhere");
+    card.undo();
+    panel.undo();
+    EXPECT_EQ(store.currentBody(b), "set elsewhere");
+    EXPECT_EQ(card.body(), "set elsewhere");
+}
+
+// A long note: undo in the detail takes back the card's key, outside the detail's part, and
+// leaves the part as it is.
+TEST_F(NotesTwoViews, UndoReachesEditsOutsideTheShownPart)
+{
+    QString longBody;
+    for (int line = 0; longBody.size() < 3 * NotesPanelEditor::partLimit; ++line)
+        longBody += QStringLiteral("line %1\n").arg(line);
+    store.updateNote(b, std::nullopt, longBody);
+    panel.showNextPart();
+    const QString part = panel.body();
+    const qsizetype cardEnd = card.body().size();
+    QSignalSpy panelCursor(&panel, &NoteBodyEditor::cursorPlaced);
+
+    card.setBody(card.body() + "]");
+    panel.undo();
+    EXPECT_TRUE(store.currentBody(b) == longBody);
+    EXPECT_TRUE(card.wholeBody() == longBody);
+    EXPECT_EQ(panel.body(), part);
+    EXPECT_TRUE(panelCursor.isEmpty()) << "the change lies outside the detail's part";
+    panel.redo();
+    QString expected = longBody;
+    expected.insert(cardEnd, "]");
+    EXPECT_TRUE(store.currentBody(b) == expected);
+    EXPECT_TRUE(panel.wholeBody() == expected);
+    EXPECT_TRUE(card.wholeBody() == expected);
+}
+
+// Keys typed and deleted, moves and pastes, at random in both editors; then every step
+// undone, from either editor at random: the note's first text is back, in both editors and
+// the store; then every step redone: the last text is back.
+TEST_F(NotesTwoViews, UndoingEveryStepGivesTheFirstTextAndRedoingEveryStepTheLast)
+{
+    QRandomGenerator random(1812);
+    const QString first = card.body();
+    qsizetype cursors[2] = { 0, 0 };
+    NoteBodyEditor* editors[2] = { &card, &panel };
+    const QString keys[] = { "a", "b", " ", "\n", "😀", "é" };
+    int which = 0;
+    for (int edit = 0; edit < 400; ++edit) {
+        if (random.bounded(4) == 0) // mostly runs of keys in one editor
+            which = 1 - which;
+        NoteBodyEditor& editor = *editors[which];
+        QString text = editor.body();
+        qsizetype& cursor = cursors[which];
+        cursor = std::min(cursor, text.size());
+        if (cursor > 0 && cursor < text.size() && text[cursor].isLowSurrogate())
+            --cursor;
+        const int action = random.bounded(10);
+        if (action < 4) {
+            const QString key = keys[random.bounded(int(std::size(keys)))];
+            text.insert(cursor, key);
+            cursor += key.size();
+        } else if (action < 7 && cursor > 0) {
+            const qsizetype size = text[cursor - 1].isLowSurrogate() ? 2 : 1;
+            text.remove(cursor - size, size);
+            cursor -= size;
+        } else if (action < 8 && cursor < text.size()) {
+            text.remove(cursor, text[cursor].isHighSurrogate() ? 2 : 1);
+        } else if (action < 9) {
+            cursor = random.bounded(int(text.size()) + 1);
+        } else {
+            text.insert(cursor, "pasted 🇵🇹");
+        }
+        editor.setBody(text);
+        ASSERT_EQ(card.body(), panel.body());
+    }
+    const QString last = card.body();
+    ASSERT_NE(last, first);
+
+    for (int step = 0; step < 400; ++step) {
+        editors[random.bounded(2)]->undo();
+        ASSERT_EQ(card.body(), panel.body());
+        ASSERT_EQ(store.currentBody(b), card.body());
+    }
+    EXPECT_EQ(card.body(), first);
+    for (int step = 0; step < 400; ++step)
+        editors[random.bounded(2)]->redo();
+    EXPECT_EQ(card.body(), last);
+    EXPECT_EQ(panel.body(), last);
+    waitForSave();
+    EXPECT_EQ(note(b).body, last);
 }

@@ -1,9 +1,40 @@
 #include "WidgetsPanel/Notes/NoteTextPart.h"
 #include "WidgetsPanel/Notes/NoteTextSplice.h"
 
+#include <QRandomGenerator>
+#include <QTextBoundaryFinder>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <ostream>
+
+// Failures show splices readably.
+void PrintTo(const NoteTextSplice& splice, std::ostream* out)
+{
+    *out << "{" << splice.position << ", " << splice.removed << ", \"" << splice.inserted.toStdString() << "\"}";
+}
+
+namespace {
+
+bool isCharacterBoundary(const QString& text, qsizetype position)
+{
+    if (text.isEmpty())
+        return position == 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(int(position));
+    return finder.isAtBoundary();
+}
+
+bool isCodePointBoundary(QStringView text, qsizetype position)
+{
+    return position <= 0 || position >= text.size() || !text[position].isLowSurrogate()
+        || !text[position - 1].isHighSurrogate();
+}
+
+}
 
 TEST(NotesTextSplice, BetweenFindsTheOneChangedStretch)
 {
@@ -23,6 +54,11 @@ TEST(NotesTextSplice, BetweenFindsTheOneChangedStretch)
         { "aa", "aaa", 0, NoteTextSplice{ 2, 0, "a" } },
         { "aaa", "a", 0, NoteTextSplice{ 1, 2, "" } },
         { "", "new", 0, NoteTextSplice{ 0, 0, "new" } },
+        // Emoji sharing their first half, or their second: the splice takes whole pairs.
+        { "a😀b", "a😁b", 0, NoteTextSplice{ 1, 2, "😁" } },
+        { "a😀b", "a😀😁b", 0, NoteTextSplice{ 3, 0, "😁" } },
+        { "a😀b", "a🙀b", 0, NoteTextSplice{ 1, 2, "🙀" } },
+        { "😀", "", 0, NoteTextSplice{ 0, 2, "" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
@@ -78,4 +114,115 @@ TEST(NotesTextSplice, APartFollowsSplicesBeforeInAndAfterIt)
             local->applyTo(shown);
         EXPECT_EQ(shown, part.shown()) << "the returned splice turns the old part into the new one";
     }
+}
+
+// Edits beside a part's edge that would leave a character across it (half in the part, half
+// kept aside): the part takes the whole character in, and the returned splice says so.
+TEST(NotesTextSplice, APartsEdgesStayBetweenCharacters)
+{
+    struct Case {
+        const char* name;
+        const char* whole;
+        qsizetype start;
+        qsizetype limit;
+        const char* edited;
+        const char* shown;
+        qsizetype shownStart;
+    };
+    const Case cases[] = {
+        { "an emoji changed across the part's start", "A😀B", 3, 1, "A😁C", "😁C", 1 },
+        { "a mark typed after the letter before the part", "abexyz", 3, 3, "abe\u0301xyz",
+          "e\u0301xyz", 2 },
+        { "a mark typed at the part's end stays in it", "abcd", 0, 2, "ab\u0301cd", "ab\u0301", 0 },
+        { "a letter deleted after the part leaves its mark to the part's last letter", "xyeq\u0301z", 0, 3,
+          "xye\u0301z", "xye\u0301", 0 },
+        { "a letter deleted between two halves of a flag, one kept aside", "a🇵x🇹b", 4, 3, "a🇵🇹b",
+          "🇵🇹b", 1 },
+        { "a letter deleted inside a joined emoji", "a👩\u200Dx💻", 4, 3, "a👩\u200D💻",
+          "👩\u200D💻", 1 },
+        { "an emoji changed just before the part leaves it alone", "a😀bc", 3, 2, "a😁bc", "bc", 3 },
+        { "a part asked to start inside an emoji", "ab😀cd", 3, 4, "ab😀cd", "😀cd", 2 },
+        { "a part asked to start inside a flag", "a🇵🇹b", 3, 5, "a🇵🇹b", "🇵🇹b", 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoteTextPart part(QString(c.whole), c.start, c.limit);
+        const QString shownBefore = part.shown();
+        const auto splice = NoteTextSplice::between(QString(c.whole), QString(c.edited));
+        const auto local = splice ? part.apply(*splice) : std::nullopt;
+        EXPECT_EQ(part.joined(part.shown()), QString(c.edited));
+        EXPECT_EQ(part.shown(), QString(c.shown));
+        EXPECT_EQ(part.start(), c.shownStart);
+        QString shown = shownBefore;
+        if (local)
+            local->applyTo(shown);
+        EXPECT_EQ(shown, part.shown()) << "the returned splice turns the old part into the new one";
+    }
+}
+
+// Random edits of texts full of characters made of several code points (emoji, flags, joined
+// emoji, letters with marks), each sent as an editor sends it (the splice between the text
+// before and after) to a part of the text, or typed into the part itself: the whole always
+// follows, the part's editor gets the splice that makes its text, and neither a splice nor a
+// part's edge falls inside a character.
+TEST(NotesTextSplice, RandomEditsNeverCutACharacter)
+{
+    const char* const pieces[] = { "a", "b", " ", "\n", "😀", "😁", "🙀",
+                               "🇵🇹", "🇺🇸", "🇺", "e\u0301", "\u0301",
+                               "👩\u200D💻", "\u200D", "ñ" };
+    QRandomGenerator random(20261218); // fixed: a failure can be replayed
+    const auto randomText = [&](int count) {
+        QString text;
+        for (int piece = 0; piece < count; ++piece)
+            text += QString(pieces[random.bounded(int(std::size(pieces)))]);
+        return text;
+    };
+    const auto codePointAt = [](const QString& text, qsizetype position) {
+        return isCodePointBoundary(text, position) ? position : position - 1;
+    };
+    int edits = 0;
+    int wrongWholes = 0;
+    int wrongLocals = 0;
+    int cutSplices = 0;
+    int cutEdges = 0;
+    for (int round = 0; round < 2000; ++round) {
+        QString whole = randomText(8 + random.bounded(48)); // up to a hundred code units or so
+        NoteTextPart part(whole, random.bounded(int(whole.size())), 6 + random.bounded(10));
+        for (int step = 0; step < 20; ++step) {
+            // A text field edits between code points: a key, a deletion, a paste over a selection.
+            const qsizetype from = codePointAt(whole, random.bounded(int(whole.size()) + 1));
+            const qsizetype to = codePointAt(whole, from + random.bounded(int(std::min<qsizetype>(8, whole.size() - from)) + 1));
+            const QString typed = randomText(random.bounded(3));
+            QString edited = whole;
+            edited.replace(from, to - from, typed);
+            const auto splice = NoteTextSplice::between(whole, edited);
+            if (!splice)
+                continue;
+            ++edits;
+            if (!isCodePointBoundary(whole, splice->position) || !isCodePointBoundary(whole, splice->end())
+                || !isCodePointBoundary(edited, splice->position + splice->inserted.size()))
+                ++cutSplices;
+            QString shown = part.shown();
+            if (from >= part.start() && to <= part.end() && random.bounded(2) == 0) {
+                shown.replace(from - part.start(), to - from, typed);
+                part = part.withShown(shown);
+                if (const auto grown = part.settle())
+                    grown->applyTo(shown);
+            } else if (const auto local = part.apply(*splice)) {
+                local->applyTo(shown);
+            }
+            if (shown != part.shown())
+                ++wrongLocals;
+            if (part.joined(part.shown()) != edited)
+                ++wrongWholes;
+            if (!isCharacterBoundary(edited, part.start()) || !isCharacterBoundary(edited, part.end()))
+                ++cutEdges;
+            whole = edited;
+        }
+    }
+    ASSERT_GT(edits, 30000);
+    EXPECT_EQ(wrongWholes, 0) << "of " << edits << " edits";
+    EXPECT_EQ(wrongLocals, 0) << "of " << edits << " edits";
+    EXPECT_EQ(cutSplices, 0) << "of " << edits << " edits";
+    EXPECT_EQ(cutEdges, 0) << "of " << edits << " edits";
 }

@@ -218,6 +218,57 @@ TEST_F(NotesViewsSideBySide, TheOtherEditorsCursorStaysWithItsWords)
     EXPECT_EQ(stored().body, "Eggs, Milk and green tea");
 }
 
+// Ctrl+Z and Ctrl+Shift+Z pressed in either view after words typed in both, in either order:
+// each undo takes back one view's words, the latest first, on screen and in the saved note;
+// redo gives back exactly those, and the keys typed next go where the cursor was left.
+TEST_F(NotesViewsSideBySide, UndoKeysTakeBackOneViewsWordsAtATime)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        const char* undoing;
+    };
+    const Case cases[] = {
+        { "detail, then the card; undone in the detail", "noteBodyField", "noteEditor", "noteBodyField" },
+        { "card, then the detail; undone in the card", "noteEditor", "noteBodyField", "noteEditor" },
+        { "detail, then the card; undone in the card", "noteBodyField", "noteEditor", "noteEditor" },
+        { "card, then the detail; undone in the detail", "noteEditor", "noteBodyField", "noteBodyField" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->updateNote(note, std::nullopt, "Milk");
+        QQuickItem* cardEditor = item("noteEditor");
+        QQuickItem* body = item("noteBodyField");
+        QQuickItem* undoing = item(c.undoing);
+        ASSERT_TRUE(cardEditor && body && undoing);
+        const auto expectShownAndSaved = [&](const QString& text) {
+            EXPECT_EQ(cardEditor->property("text").toString(), text);
+            EXPECT_EQ(body->property("text").toString(), text);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+            EXPECT_EQ(stored().body, text);
+        };
+
+        clickIntoEnd(item(c.first));
+        typeKeys(" alpha");
+        clickIntoEnd(item(c.second));
+        typeKeys(" bravo");
+        clickIntoEnd(undoing);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        expectShownAndSaved("Milk alpha");
+        EXPECT_EQ(undoing->property("cursorPosition").toInt(), 10);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        expectShownAndSaved("Milk");
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        expectShownAndSaved("Milk alpha");
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        expectShownAndSaved("Milk alpha bravo");
+        typeKeys("!");
+        expectShownAndSaved("Milk alpha bravo!");
+    }
+}
+
 // The More button floats over the card's corner: a note longer than the card scrolls its last
 // line, and the line being typed, clear of it.
 TEST_F(NotesViewsSideBySide, TheCardsLastLineScrollsClearOfTheMoreButton)
@@ -309,4 +360,30 @@ TEST_F(NotesViewsSideBySide, AHugeNoteOpensInBothEditorsAndTypedKeysAreSavedInPl
     click(item("notePreviousPart"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("text").toString() == afterPanel.left(firstPart); }, 10000));
     EXPECT_TRUE(item("notePartText")->property("text").toString().startsWith(QStringLiteral("1")));
+}
+
+// A mark typed at the very start of a long note's part, right after the letter kept before the
+// part: the detail takes that letter in, so the letter and its mark show as one character and
+// the part's edge stays between characters.
+TEST_F(NotesViewsSideBySide, AMarkTypedAtAPartsStartJoinsTheLetterBeforeIt)
+{
+    const QString longLine(2 * NotesPanelEditor::partLimit + 10, u'x');
+    note = store->addNote("Line", longLine);
+    QQuickItem* body = item("noteBodyField");
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("length").toInt() > 0; }, 10000));
+    const int firstPart = body->property("length").toInt();
+    click(item("noteNextPart"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("notePartText")->property("text").toString().startsWith(QLocale().toString(firstPart + 1)); }, 10000));
+
+    body->forceActiveFocus();
+    body->setProperty("cursorPosition", 0);
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QStringLiteral("\u0301"), Qt::NoModifier);
+    EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("x\u0301x"))) << "the letter joins its mark";
+    EXPECT_EQ(body->property("cursorPosition").toInt(), 2) << "the cursor stays after the typed mark";
+    EXPECT_TRUE(item("notePartText")->property("text").toString().startsWith(QLocale().toString(firstPart))) << "the part starts a letter earlier";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    QString expected = longLine;
+    expected.insert(firstPart, QStringLiteral("\u0301"));
+    EXPECT_TRUE(stored().body == expected);
 }

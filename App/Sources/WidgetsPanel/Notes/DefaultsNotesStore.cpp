@@ -280,17 +280,57 @@ bool DefaultsNotesStore::editBody(const QUuid& id, const NoteTextSplice& splice,
 {
     if (!find(id))
         return false;
-    if (!splice.fits(currentBody(id).size())) {
-        qCWarning(notesLog) << "An edit past the end of the note's text was not applied";
-        return false;
+    QString removed;
+    {
+        // Let go before the splice: a body still shared here would be copied whole by it.
+        const QString current = currentBody(id);
+        if (!splice.fits(current.size())) {
+            qCWarning(notesLog) << "An edit past the end of the note's text was not applied";
+            return false;
+        }
+        removed = current.sliced(splice.position, splice.removed);
     }
+    m_histories[id].record(splice, removed, origin);
+    spliceBody(id, splice, origin);
+    return true;
+}
+
+void DefaultsNotesStore::spliceBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)
+{
     PendingEdit& edit = pendingEditOf(id);
     if (!edit.body)
         edit.body = find(id)->body;
     // In place: a long note is copied once, at its first keystroke, not at every one.
     splice.applyTo(*edit.body);
     emit bodyEdited(id, splice, origin);
-    return true;
+}
+
+std::optional<NoteTextSplice> DefaultsNotesStore::undoBody(const QUuid& id)
+{
+    return stepHistory(id, true);
+}
+
+std::optional<NoteTextSplice> DefaultsNotesStore::redoBody(const QUuid& id)
+{
+    return stepHistory(id, false);
+}
+
+std::optional<NoteTextSplice> DefaultsNotesStore::stepHistory(const QUuid& id, bool back)
+{
+    const auto history = m_histories.find(id);
+    if (history == m_histories.end() || !find(id))
+        return std::nullopt;
+    const auto splice = back ? history->undo() : history->redo();
+    if (!splice)
+        return std::nullopt;
+    // Every change of the body goes through the history or ends it, so a step always fits.
+    if (!splice->fits(currentBody(id).size())) {
+        qCWarning(notesLog) << "A note's undo history no longer fitted its text and was dropped";
+        m_histories.erase(history);
+        return std::nullopt;
+    }
+    spliceBody(id, *splice, nullptr);
+    return splice;
 }
 
 void DefaultsNotesStore::editTitle(const QUuid& id, const QString& title)
@@ -319,6 +359,9 @@ void DefaultsNotesStore::updateNote(const QUuid& id, const std::optional<QString
     // Typing still waiting goes in first: this change comes after it.
     if (m_pendingEdit && m_pendingEdit->id == id)
         flushPendingSave();
+    // The steps recorded were made to another text.
+    if (body && *body != currentBody(id))
+        m_histories.remove(id);
     applyEdit({ id, title, body });
 }
 
@@ -368,6 +411,7 @@ void DefaultsNotesStore::deleteNote(const QUuid& id)
 {
     flushPendingSave();
     const auto removed = m_notes.removeIf([&](const NoteItem& note) { return note.id == id; });
+    m_histories.remove(id);
     if (removed > 0)
         emit notesChanged();
     if (m_selectedNoteId == id)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "WidgetsPanel/Notes/NoteEditHistory.h"
 #include "WidgetsPanel/Notes/NoteItem.h"
 #include "WidgetsPanel/Notes/NoteTextSplice.h"
 #include "WidgetsPanel/Store/WidgetProviders.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QTimer>
 #include <QUuid>
@@ -58,6 +60,13 @@ public:
     // replaces the other's. A pending edit of another note is saved first. Returns false, and
     // changes nothing, when the splice does not fit the current body.
     bool editBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin = nullptr);
+    // Undo and redo in either editor: takes back the latest step of the note's editing (or
+    // makes the latest undone one again), whichever view made it, since the views show one
+    // text with one history (NoteEditHistory). The step is applied as an edit every view
+    // follows, origin none, and saved like typing. Returns the splice applied, nothing when
+    // there is no step.
+    std::optional<NoteTextSplice> undoBody(const QUuid& id);
+    std::optional<NoteTextSplice> redoBody(const QUuid& id);
     // The same for the title field, which holds the whole title.
     void editTitle(const QUuid& id, const QString& title);
     // Sets both fields as an edit (told to the views like typing) and saves after the pause.
@@ -72,7 +81,7 @@ public:
     // Whether a save is being encoded off the GUI thread.
     bool isEncoding() const;
     // Applies a change now, after the note's pending edit; an absent field stays. Saves only
-    // when something changed.
+    // when something changed. A body changed this way cannot be undone, nor what came before.
     void updateNote(const QUuid& id, const std::optional<QString>& title, const std::optional<QString>& body);
     // Flushes, then selects a listed note or nothing; an unknown id changes nothing.
     void select(const std::optional<QUuid>& id);
@@ -113,6 +122,9 @@ private:
     const NoteItem* find(const QUuid& id) const;
     // The pending edit of note `id`, begun after saving another note's; the save pause restarts.
     PendingEdit& pendingEditOf(const QUuid& id);
+    // Applies a splice that fits to the note's current body and tells the views.
+    void spliceBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
+    std::optional<NoteTextSplice> stepHistory(const QUuid& id, bool back);
     void applyEdit(const PendingEdit& edit);
     void setNotes(QList<NoteItem> notes);
     void setSelectedNoteId(const std::optional<QUuid>& id);
@@ -127,6 +139,8 @@ private:
     QList<NoteItem> m_notes;
     std::optional<QUuid> m_selectedNoteId;
     std::optional<PendingEdit> m_pendingEdit;
+    // Each note's edits of its body since the program started, for undo and redo.
+    QHash<QUuid, NoteEditHistory> m_histories;
     QTimer m_autoSave;
     // The save being encoded off the GUI thread, and whether a later save superseded it.
     QFutureWatcher<QString> m_encoding;

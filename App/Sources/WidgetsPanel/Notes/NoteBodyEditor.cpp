@@ -37,6 +37,30 @@ void NoteBodyEditor::flushEditing()
         m_store->flushPendingSave();
 }
 
+void NoteBodyEditor::undo()
+{
+    stepHistory(true);
+}
+
+void NoteBodyEditor::redo()
+{
+    stepHistory(false);
+}
+
+void NoteBodyEditor::stepHistory(bool back)
+{
+    const auto id = editedNote();
+    if (!m_store || !id)
+        return;
+    // The store tells every editor, this one too, before it returns.
+    const auto applied = back ? m_store->undoBody(*id) : m_store->redoBody(*id);
+    if (!applied)
+        return;
+    const qsizetype cursor = applied->position + applied->inserted.size() - m_text.start();
+    if (cursor >= 0 && cursor <= m_text.shown().size())
+        emit cursorPlaced(int(cursor));
+}
+
 void NoteBodyEditor::setBody(const QString& body)
 {
     if (m_followingEdit || body == m_text.shown())
@@ -51,8 +75,19 @@ void NoteBodyEditor::setBody(const QString& body)
         return;
     // Edits always apply to the store's current text, which this field mirrors; should the
     // two ever part, the field takes the store's text rather than losing it.
-    if (!m_store->editBody(*id, *splice, this))
+    if (!m_store->editBody(*id, *splice, this)) {
         followCurrentBody();
+        return;
+    }
+    // A key that left a character across the part's edge: the field takes the whole of it.
+    if (const auto grown = m_text.settle()) {
+        {
+            const QScopedValueRollback following(m_followingEdit, true);
+            emit bodySpliced(int(grown->position), int(grown->removed), grown->inserted);
+        }
+        emit bodyChanged();
+        partMoved();
+    }
 }
 
 void NoteBodyEditor::followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)

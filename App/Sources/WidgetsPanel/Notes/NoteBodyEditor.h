@@ -16,7 +16,8 @@
 // Each keystroke goes to the store at once as a splice of the current text, and what another
 // view types arrives the same way: `bodySpliced` first, for the view to apply it where the
 // text is shown (its cursor and selection stay where the user left them), then bodyChanged.
-// Neither editor ever saves its copy of the whole over the other's typing.
+// Neither editor ever saves its copy of the whole over the other's typing, and both step
+// through one undo history of the note.
 class NoteBodyEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
@@ -33,14 +34,22 @@ public:
     void setBody(const QString& body);
     // Leaving the fields (the view goes, a button takes over): saves the typing now.
     Q_INVOKABLE void flushEditing();
+    // Undo and redo in the body field: step through the note's one history, which every
+    // editor of the note shares (the field's own would mix the other editor's words into this
+    // one's steps). Every editor follows the step; this one's cursor goes to its end.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
     // What the body field stands for: the shown part between the text kept aside.
     QString wholeBody() const { return m_text.joined(m_text.shown()); }
 
 signals:
     void storeChanged();
     void bodyChanged();
-    // Text another view typed, in the shown part's positions; bodyChanged follows.
+    // A change the field did not type (another view's text, an undo or a redo, a character
+    // taken in at the part's edge), in the shown part's positions; bodyChanged follows.
     void bodySpliced(int position, int removed, const QString& inserted);
+    // Where the field's cursor goes after an undo or a redo asked here, in the shown part.
+    void cursorPlaced(int position);
 
 protected:
     NoteBodyEditor(qsizetype limit, QObject* parent);
@@ -63,6 +72,7 @@ protected:
     void followCurrentBody();
 
 private:
+    void stepHistory(bool back);
     void followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
 
     QPointer<DefaultsNotesStore> m_store;

@@ -12,6 +12,20 @@ PlainTextEdit {
     text: bodyEditor ? bodyEditor.body : ""
     onTextChanged: if (bodyEditor && text !== bodyEditor.body) bodyEditor.body = text
 
+    // Undo and redo go to the note's one history, shared with the other view; the field's own
+    // would take back the other view's words with this one's.
+    Keys.onPressed: (event) => {
+        if (!bodyEditor)
+            return
+        if (event.matches(StandardKey.Undo)) {
+            bodyEditor.undo()
+            event.accepted = true
+        } else if (event.matches(StandardKey.Redo)) {
+            bodyEditor.redo()
+            event.accepted = true
+        }
+    }
+
     Connections {
         target: field.bodyEditor
         function onBodySpliced(position, removed, inserted) {
@@ -19,6 +33,9 @@ PlainTextEdit {
                 field.remove(position, position + removed)
             if (inserted.length > 0)
                 field.insert(position, inserted)
+        }
+        function onCursorPlaced(position) {
+            field.cursorPosition = position
         }
     }
 }

@@ -16,7 +16,8 @@ struct NoteTextSplice {
     friend bool operator==(const NoteTextSplice&, const NoteTextSplice&) = default;
 
     // The one splice that turns `before` into `after` (their common start and end kept),
-    // placed `offset` code units further on; nothing when the two are equal.
+    // placed `offset` code units further on; nothing when the two are equal. Its ends never
+    // fall inside a surrogate pair.
     static std::optional<NoteTextSplice> between(QStringView before, QStringView after, qsizetype offset = 0);
 
     qsizetype end() const { return position + removed; }
