@@ -7,6 +7,7 @@
 // libecal's GLib headers name struct members "signals", which Qt defines as a macro: first.
 #include <libecal/libecal.h>
 
+#include "GErrorHolder.h"
 #include "PrivateEvolutionDataServer.h"
 
 #include "Defaults/UserDefaults.h"
@@ -39,17 +40,7 @@ namespace {
 
 PrivateEvolutionDataServer* server = nullptr;
 
-// Started before the first test and ended after the last.
-class EvolutionEnvironment final : public testing::Environment {
-public:
-    void SetUp() override { server = new PrivateEvolutionDataServer; }
-    void TearDown() override
-    {
-        delete server;
-        server = nullptr;
-    }
-};
-[[maybe_unused]] testing::Environment* const evolutionEnvironment = testing::AddGlobalTestEnvironment(new EvolutionEnvironment);
+[[maybe_unused]] testing::Environment* const evolutionEnvironment = testing::AddGlobalTestEnvironment(new EvolutionServerForTheRun(server));
 
 // Generous: the program and the store's services start on a loaded 2-core machine.
 constexpr int slowLimitMs = 60000;
@@ -67,16 +58,6 @@ bool waitUntil(const std::function<bool()>& condition, int limitMs = slowLimitMs
         return condition();
     }, limitMs);
 }
-
-struct GErrorHolder {
-    GError* error = nullptr;
-    ~GErrorHolder()
-    {
-        if (error)
-            g_error_free(error);
-    }
-    std::string text() const { return error ? error->message : "no error"; }
-};
 
 // A task list of the store, made and read as another program (a calendar app) does.
 class TaskList {
@@ -285,15 +266,7 @@ protected:
         }) && m_program.state() == QProcess::Running;
     }
 
-    bool xdotool(const QStringList& arguments)
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display->display());
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        return tool.waitForFinished(slowLimitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
+    bool xdotool(const QStringList& arguments) { return m_display->xdotool(arguments, slowLimitMs); }
 
     QImage screen()
     {

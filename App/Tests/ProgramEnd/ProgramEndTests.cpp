@@ -230,15 +230,7 @@ protected:
         return m_errors.contains("Using QRhi with backend OpenGL");
     }
 
-    bool xdotool(const QStringList& arguments)
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_server->display());
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        return tool.waitForFinished(programEndLimitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
+    bool xdotool(const QStringList& arguments) { return m_server->xdotool(arguments, programEndLimitMs); }
 
     // Opens the widgets panel and puts the text cursor at the end of the note in its card. The
     // note reaches the clipboard once copied there: then the click reached the editor.

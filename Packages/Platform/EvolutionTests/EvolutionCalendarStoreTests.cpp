@@ -1,6 +1,7 @@
 // libecal's GLib headers name struct members "signals", which Qt defines as a macro: first.
 #include <libecal/libecal.h>
 
+#include "GErrorHolder.h"
 #include "PrivateEvolutionDataServer.h"
 
 #include "CalendarStore/DesktopCalendarChoice.h"
@@ -33,17 +34,7 @@ namespace {
 
 PrivateEvolutionDataServer* server = nullptr;
 
-// Started before the first test and ended after the last, while the application still runs.
-class EvolutionEnvironment final : public testing::Environment {
-public:
-    void SetUp() override { server = new PrivateEvolutionDataServer; }
-    void TearDown() override
-    {
-        delete server;
-        server = nullptr;
-    }
-};
-[[maybe_unused]] testing::Environment* const evolutionEnvironment = testing::AddGlobalTestEnvironment(new EvolutionEnvironment);
+[[maybe_unused]] testing::Environment* const evolutionEnvironment = testing::AddGlobalTestEnvironment(new EvolutionServerForTheRun(server));
 
 constexpr int slowMilliseconds = 30000; // the first start of the registry and the factory
 
@@ -77,16 +68,6 @@ QString utcText(const std::optional<Date>& date)
 {
     return date ? QDateTime::fromSecsSinceEpoch(qint64(date->unixSeconds()), Qt::UTC).toString(Qt::ISODate) : QStringLiteral("none");
 }
-
-struct GErrorHolder {
-    GError* error = nullptr;
-    ~GErrorHolder()
-    {
-        if (error)
-            g_error_free(error);
-    }
-    std::string text() const { return error ? error->message : "no error"; }
-};
 
 // What another program (a calendar app) does to the store: made through libecal directly.
 class OtherProgram {

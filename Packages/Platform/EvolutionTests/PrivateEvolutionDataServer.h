@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 // Evolution Data Server of the test's own: a private session bus (dbus-daemon) in a private
 // home and XDG folders, on which the bus starts Debian's registry and calendar factory when
 // first asked. The process's session bus is set to it, so make it before anything in the
@@ -31,3 +33,20 @@ private:
 // Keeps the process running when its session bus ends (GLib would end it then): call once the
 // bus address is set.
 void keepRunningWhenTheBusEnds();
+
+// One server for a whole test program, registered with testing::AddGlobalTestEnvironment:
+// started before the first test, while the application runs, and ended after the last;
+// `server` points at it meanwhile.
+class EvolutionServerForTheRun final : public testing::Environment {
+public:
+    explicit EvolutionServerForTheRun(PrivateEvolutionDataServer*& server) : m_server(server) {}
+    void SetUp() override { m_server = new PrivateEvolutionDataServer; }
+    void TearDown() override
+    {
+        delete m_server;
+        m_server = nullptr;
+    }
+
+private:
+    PrivateEvolutionDataServer*& m_server;
+};

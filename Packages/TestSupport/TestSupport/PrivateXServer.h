@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,18 @@ public:
 
     // ":N", or empty when there is no server.
     QString display() const { return m_display; }
+
+    // Runs xdotool with `arguments` on this display (keys, clicks, pointer moves, as a user
+    // gives them); whether it ran to its end within `limitMs` and succeeded.
+    bool xdotool(const QStringList& arguments, int limitMs) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        return tool.waitForFinished(limitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
 
 private:
     QProcess m_server;
