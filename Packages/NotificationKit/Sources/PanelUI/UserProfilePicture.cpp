@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQmlEngine>
 #include <QSaveFile>
 
@@ -16,6 +18,9 @@
 
 namespace {
 
+// Guards the replacement and every picture's image against the image loading thread, which
+// reads them (sharedImage()) while the GUI thread sets a picture.
+QMutex userProfilePictureMutex;
 UserProfilePicture* userProfilePictureReplacement = nullptr;
 
 const QLoggingCategory& userProfilePictureLog()
@@ -56,10 +61,17 @@ UserProfilePicture::UserProfilePicture(const QString& filePath, QObject* parent)
 {
 }
 
-UserProfilePicture& UserProfilePicture::shared()
+UserProfilePicture::~UserProfilePicture()
 {
-    if (userProfilePictureReplacement)
-        return *userProfilePictureReplacement;
+    // A picture that goes while still shared leaves the default in its place.
+    const QMutexLocker lock(&userProfilePictureMutex);
+    if (userProfilePictureReplacement == this)
+        userProfilePictureReplacement = nullptr;
+}
+
+UserProfilePicture& UserProfilePicture::defaultShared()
+{
+    // Never destroyed: the image loading thread may reach it at any time.
     static UserProfilePicture* picture = [] {
         auto* created = new UserProfilePicture(defaultFilePath());
         QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
@@ -68,9 +80,22 @@ UserProfilePicture& UserProfilePicture::shared()
     return *picture;
 }
 
+UserProfilePicture& UserProfilePicture::shared()
+{
+    {
+        const QMutexLocker lock(&userProfilePictureMutex);
+        if (userProfilePictureReplacement)
+            return *userProfilePictureReplacement;
+    }
+    return defaultShared();
+}
+
 void UserProfilePicture::setShared(UserProfilePicture* picture)
 {
-    userProfilePictureReplacement = picture;
+    {
+        const QMutexLocker lock(&userProfilePictureMutex);
+        userProfilePictureReplacement = picture;
+    }
     if (picture)
         QQmlEngine::setObjectOwnership(picture, QQmlEngine::CppOwnership);
 }
@@ -138,16 +163,27 @@ std::optional<QImage> UserProfilePicture::squared(const QImage& image, int side)
     return square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+std::optional<QImage> UserProfilePicture::sharedImage()
+{
+    const UserProfilePicture& fallback = defaultShared();
+    // Under the lock, a replacement cannot go while its image is copied.
+    const QMutexLocker lock(&userProfilePictureMutex);
+    return (userProfilePictureReplacement ? userProfilePictureReplacement : &fallback)->m_image;
+}
+
 void UserProfilePicture::publish(std::optional<QImage> image)
 {
-    m_image = std::move(image);
+    {
+        const QMutexLocker lock(&userProfilePictureMutex);
+        m_image = std::move(image);
+    }
     ++m_revision;
     emit imageChanged();
 }
 
 QImage UserProfilePictureImageProvider::requestImage(const QString&, QSize* size, const QSize& requestedSize)
 {
-    const auto& image = UserProfilePicture::shared().image();
+    const auto image = UserProfilePicture::sharedImage();
     if (!image)
         return {};
     QImage result = requestedSize.isValid() && !requestedSize.isEmpty()

@@ -15,7 +15,8 @@ class QQmlEngine;
 // The user's own picture, shown as a round avatar beside the messages they sent. Setting a
 // picture keeps its centred square, scaled to 256 x 256, as an RGBA PNG written whole
 // (a reader sees the old file or the new one); the file is read once, at creation.
-// Used from the GUI thread.
+// Used from the GUI thread, but for sharedImage(), which Qt Quick's image loading thread
+// calls through the image provider.
 class UserProfilePicture : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,10 +31,13 @@ public:
     static constexpr const char* imageProviderName = "kestovan-profile";
 
     explicit UserProfilePicture(const QString& filePath, QObject* parent = nullptr);
+    ~UserProfilePicture() override;
 
     static UserProfilePicture& shared();
     // Replaces the shared picture (tests, the gallery); nullptr restores the default.
     static void setShared(UserProfilePicture* picture);
+    // The shared picture's image as it is now; any thread.
+    static std::optional<QImage> sharedImage();
     static UserProfilePicture* create(QQmlEngine*, QJSEngine*);
     // <Application Support>/Kestovan/ProfilePicture.png
     static QString defaultFilePath();
@@ -58,6 +62,7 @@ signals:
     void imageChanged();
 
 private:
+    static UserProfilePicture& defaultShared();
     void publish(std::optional<QImage> image);
 
     QString m_filePath;

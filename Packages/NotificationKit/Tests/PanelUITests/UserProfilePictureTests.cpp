@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 namespace {
 
 // A picture of three vertical bands: red on the left, green in the middle square, blue on
@@ -110,4 +114,41 @@ TEST_F(ProfilePicture, RemoveDeletesTheFileAndIsHarmlessTwice)
     EXPECT_FALSE(picture.hasImage());
     picture.remove();
     EXPECT_EQ(changed.count(), 1) << "removing nothing notifies nobody";
+}
+
+TEST_F(ProfilePicture, TheImageProviderReadsWhileThePictureChangesAndIsReplaced)
+{
+    // Qt Quick loads a Canvas's image on a thread of its own: the provider reads the shared
+    // picture there while the GUI thread sets new ones and a test's picture comes and goes.
+    QImage red(8, 8, QImage::Format_RGBA8888);
+    red.fill(Qt::red);
+    QImage blue = red;
+    blue.fill(Qt::blue);
+    std::atomic<bool> done { false };
+    std::atomic<int> reads { 0 };
+    std::atomic<int> wrongColours { 0 };
+    UserProfilePictureImageProvider provider;
+    std::thread loader([&] {
+        while (!done.load()) {
+            const QImage image = provider.requestImage(QString(), nullptr, QSize());
+            if (!image.isNull() && image.pixelColor(0, 0) != QColor(Qt::red) && image.pixelColor(0, 0) != QColor(Qt::blue))
+                ++wrongColours;
+            ++reads;
+        }
+    });
+    for (int round = 0; round < 40 || reads.load() < 200; ++round) {
+        auto picture = std::make_unique<UserProfilePicture>(path());
+        UserProfilePicture::setShared(picture.get());
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(picture->setImage(i % 2 ? red : blue));
+            picture->remove();
+        }
+        ASSERT_TRUE(picture->setImage(red));
+        // Gone while still shared: the default takes its place.
+        picture.reset();
+    }
+    done = true;
+    loader.join();
+    EXPECT_EQ(wrongColours.load(), 0);
+    UserProfilePicture::setShared(nullptr);
 }
