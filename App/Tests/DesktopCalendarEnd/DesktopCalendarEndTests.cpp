@@ -11,6 +11,7 @@
 #include "PrivateEvolutionDataServer.h"
 
 #include "Defaults/UserDefaults.h"
+#include "TestSupport/KeyGrabs.h"
 #include "TestSupport/PrivateXServer.h"
 
 #include <QDBusConnection>
@@ -301,7 +302,8 @@ protected:
     // Opens the widgets panel and waits until the card shows the reminder, at rest.
     std::optional<QPoint> showTheReminder()
     {
-        if (!xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") }))
+        if (!waitUntil([&] { return controlAltKeyIsGrabbed(m_display->display(), 'g'); })
+            || !xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") }))
             return std::nullopt;
         std::optional<QPoint> previous;
         std::optional<QPoint> settled;

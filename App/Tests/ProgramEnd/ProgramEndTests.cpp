@@ -8,6 +8,7 @@
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleHome.h"
 #include "Paths/Paths.h"
+#include "TestSupport/KeyGrabs.h"
 #include "TestSupport/PrivateXServer.h"
 
 #include <QDateTime>
@@ -237,9 +238,15 @@ protected:
     bool placeCursorAtTheNoteEnd()
     {
         QRect panel;
-        if (!xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") })
-            || !waitUntil([&] { return !(panel = m_client->shownWindow("Kestovan Widgets")).isEmpty(); }))
+        if (!waitUntil([&] { return controlAltKeyIsGrabbed(m_server->display(), 'g'); })) {
+            ADD_FAILURE() << "the program never held its hot key";
             return false;
+        }
+        if (!xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") })
+            || !waitUntil([&] { return !(panel = m_client->shownWindow("Kestovan Widgets")).isEmpty(); })) {
+            ADD_FAILURE() << "the widgets panel never showed";
+            return false;
+        }
         // The card may still be on its way in: click again until the copy comes.
         const QPoint inTheNote = panel.topLeft() + QPoint(150, 180);
         const bool copied = waitUntil([&] {
