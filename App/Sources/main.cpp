@@ -15,6 +15,7 @@
 #include "Edge/WidgetsPanelTrackpadSwipe.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "HotKeys/HotKeyCenter.h"
+#include "Input/DeliveredInput.h"
 #include "Links/DesktopLinkOpener.h"
 #include "Neighbours/AppActivation.h"
 #include "Neighbours/PendingNeighbours.h"
@@ -117,11 +118,16 @@ int main(int argc, char** argv)
         return 0;
     // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
     // saving everything; the rest of the same ending is absorbed, a signal 2 s later ends it at once.
+    // An end asked from outside first takes in what was typed before it.
+    const auto quitAfterTheInputBefore = [] {
+        DeliveredInput::takeIn();
+        QApplication::quit();
+    };
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, &QApplication::quit);
+    QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, quitAfterTheInputBefore);
     SingleInstance instance;
     // Queued: a request that arrives before the event loop runs still ends it once it does.
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app, quitAfterTheInputBefore, Qt::QueuedConnection);
 
     // Over a sample home the Notification Center and Messages are simulated ones that follow
     // the home's databases; elsewhere on Linux there are none.

@@ -1,6 +1,7 @@
 // The built program itself, over a sample home on an X server of the test's own, ended the
 // ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown), both at once (what
-// logout really sends), a signal repeated during the quit, and the X server going away, also
+// logout really sends), a signal repeated during the quit, logout while the program has not yet
+// read the keys typed just before, and the X server going away, also
 // while Qt Quick draws with OpenGL, as on a desktop with a GPU. Words
 // typed or pasted into the notes card just before, still in the notes' autosave pause, are in
 // the stored preferences afterwards, and signals end the program as its quit does.
@@ -52,6 +53,9 @@ struct Ending {
     bool paste = false;
     // Qt Quick draws with OpenGL (here Mesa's software one), as on a desktop with a GPU.
     bool openGL = false;
+    // The words are typed while the program is busy (stopped), and the signals come before it
+    // has read them: they wait in its display connection behind the signals.
+    bool typedWhileBusy = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -356,6 +360,9 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
             filler += QStringLiteral("A long pasted line of the notes card, ") + QString::number(filler.size()) + QLatin1Char('\n');
         words = QLatin1Char('\n') + filler + marker;
         ASSERT_TRUE(pasteIntoTheNote(words, marker)) << "the program never had the paste";
+    } else if (ending.typedWhileBusy) {
+        ::kill(pid_t(m_program.processId()), SIGSTOP);
+        ASSERT_TRUE(xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), words }));
     } else {
         ASSERT_TRUE(typeIntoTheNote(words)) << "the program never had every key";
     }
@@ -363,6 +370,8 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     QElapsedTimer ended;
     ended.start();
     end(ending);
+    if (ending.typedWhileBusy)
+        ::kill(pid_t(m_program.processId()), SIGCONT);
     ASSERT_TRUE(m_program.waitForFinished(programEndLimitMs));
     std::cout << "the program ended " << ended.elapsed() << " ms after the end began\n";
     const QByteArray errors = m_errors + m_program.readAllStandardError();
@@ -385,5 +394,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                                          Ending { "LogoutsSIGTERMAndSIGHUP", { SIGTERM, SIGHUP } },
                                          Ending { "SIGHUPTwice", { SIGHUP, SIGHUP } },
                                          Ending { "PasteThenSIGTERMTwice", { SIGTERM, SIGTERM }, 50, true },
-                                         Ending { "PasteThenSIGHUPAndSIGTERM", { SIGHUP, SIGTERM }, 50, true }),
+                                         Ending { "PasteThenSIGHUPAndSIGTERM", { SIGHUP, SIGTERM }, 50, true },
+                                         Ending { "TypedWhileBusyThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true }),
                          endingName);

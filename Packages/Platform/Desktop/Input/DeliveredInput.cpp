@@ -1,0 +1,100 @@
+#include "Input/DeliveredInput.h"
+
+#include "Logging/Log.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QLoggingCategory& deliveredInputLog()
+{
+    return Log::category(QStringLiteral("Session"));
+}
+
+// Ends `loop` once the server's answer to the barrier, a PropertyNotify of `window`, passes.
+class BarrierFilter final : public QAbstractNativeEventFilter {
+public:
+    BarrierFilter(xcb_window_t window, QEventLoop& loop) : m_window(window), m_loop(loop) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY
+            || reinterpret_cast<const xcb_property_notify_event_t*>(event)->window != m_window)
+            return false;
+        m_arrived = true;
+        m_loop.quit();
+        return true;
+    }
+
+    bool arrived() const { return m_arrived; }
+
+private:
+    xcb_window_t m_window;
+    QEventLoop& m_loop;
+    bool m_arrived = false;
+};
+
+xcb_connection_t* x11Connection()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+}
+
+namespace DeliveredInput {
+
+bool takeIn(std::chrono::milliseconds limit)
+{
+    if (!qGuiApp)
+        return false;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || xcb_connection_has_error(connection)) {
+        QCoreApplication::processEvents();
+        return false;
+    }
+
+    // An input-only window no one sees, which hears of its own property changes.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    const uint32_t values[] = { 1, XCB_EVENT_MASK_PROPERTY_CHANGE };
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    QEventLoop loop;
+    BarrierFilter filter(window, loop);
+    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    const char mark = 1;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1, &mark);
+    xcb_flush(connection);
+
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(limit);
+    loop.exec();
+    QCoreApplication::instance()->removeNativeEventFilter(&filter);
+    xcb_destroy_window(connection, window);
+    xcb_flush(connection);
+    // The window system's events of the last pass (keys among them) are delivered now.
+    QCoreApplication::processEvents();
+    if (!filter.arrived())
+        qCInfo(deliveredInputLog) << "the display did not answer within" << limit.count() << "ms; quitting with the input taken in so far";
+    return filter.arrived();
+}
+
+}

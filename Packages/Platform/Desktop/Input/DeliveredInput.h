@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+
+// Input the window system has already sent the program, taken in before an end that does not
+// come from the user's own input (a termination signal, another copy asking this one to quit).
+// A signal is read on the event loop, and when it arrives while the GUI thread is busy, the
+// keys typed or the paste pressed just before can still wait in the display connection behind
+// it; quitting at once would drop them, and the save would store the note without them.
+//
+// On X11 the program asks the server for an event of its own (a property change on a window
+// it makes for this) and runs its event loop until that event arrives: the server sends events
+// in order, so everything it sent before has been handled by then. Waits at most `limit`.
+// Elsewhere only the events already queued are handled. GUI thread; does nothing without a
+// GUI application.
+namespace DeliveredInput {
+
+inline constexpr std::chrono::milliseconds defaultLimit { 500 };
+
+// Whether the barrier event came within `limit` (false also where there is no X11 display).
+bool takeIn(std::chrono::milliseconds limit = defaultLimit);
+
+}
