@@ -1,8 +1,8 @@
 // The built program over the desktop's calendar store: a private Evolution Data Server (its
 // registry and calendar factory on a private session bus, in a private home) and an X server
 // of the test's own. A reminder ticked in the calendar card a moment before the program is
-// ended, still in its completing pause, is completed in the store afterwards; and a calendar
-// factory that does not answer does not hold the end.
+// ended (by a signal or by its Quit item), still in its completing pause, is completed in the
+// store afterwards; and a calendar factory that does not answer does not hold the end.
 
 // libecal's GLib headers name struct members "signals", which Qt defines as a macro: first.
 #include <libecal/libecal.h>
@@ -216,7 +216,8 @@ bool isListColor(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) > 200;
 }
 
-enum class Ending { terminateSignal, hangUpSignal };
+// quitItem: "Quit Kestovan", the last item of the notification panel's context menu.
+enum class Ending { terminateSignal, hangUpSignal, quitItem };
 
 class DesktopCalendarEnd : public testing::Test {
 protected:
@@ -325,7 +326,20 @@ protected:
 
     void end(Ending ending)
     {
-        ::kill(pid_t(m_program.processId()), ending == Ending::terminateSignal ? SIGTERM : SIGHUP);
+        if (ending != Ending::quitItem) {
+            ::kill(pid_t(m_program.processId()), ending == Ending::terminateSignal ? SIGTERM : SIGHUP);
+            return;
+        }
+        // One run of xdotool, so the item is chosen within the reminder's pause: the panel
+        // slides in at the right edge (here saying it needs Full Disk Access), the menu opens
+        // in it, and Down stops at the last item.
+        QStringList steps { QStringLiteral("key"), QStringLiteral("ctrl+alt+n"), QStringLiteral("sleep"), QStringLiteral("0.4"),
+                            QStringLiteral("mousemove"), QStringLiteral("1100"), QStringLiteral("265"), QStringLiteral("click"),
+                            QStringLiteral("3"), QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("key") };
+        for (int i = 0; i < 10; ++i)
+            steps << QStringLiteral("Down");
+        steps << QStringLiteral("Return");
+        EXPECT_TRUE(xdotool(steps));
     }
 
     // How long the program took to end after `ending`, once it has.
@@ -350,7 +364,12 @@ class DesktopCalendarEndings : public DesktopCalendarEnd, public testing::WithPa
 
 std::string endingName(const testing::TestParamInfo<Ending>& info)
 {
-    return info.param == Ending::terminateSignal ? "SIGTERM" : "SIGHUP";
+    switch (info.param) {
+    case Ending::terminateSignal: return "SIGTERM";
+    case Ending::hangUpSignal: return "SIGHUP";
+    case Ending::quitItem: return "QuitKestovan";
+    }
+    return {};
 }
 
 }
@@ -362,6 +381,9 @@ TEST_P(DesktopCalendarEndings, AReminderTickedJustBeforeTheEndIsCompletedInTheSt
     ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
     const auto circle = showTheReminder();
     ASSERT_TRUE(circle) << "the calendar card never showed the reminder";
+    if (GetParam() == Ending::quitItem) {
+        ASSERT_TRUE(waitUntil([&] { return controlAltKeyIsGrabbed(m_display->display(), 'n'); }));
+    }
 
     ASSERT_TRUE(tick(*circle));
     // Still in its completing pause (0.9 s) when the end comes.
@@ -396,4 +418,4 @@ TEST_F(DesktopCalendarEnd, AStoreThatDoesNotAnswerDoesNotHoldTheEnd)
     EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, DesktopCalendarEndings, testing::Values(Ending::terminateSignal, Ending::hangUpSignal), endingName);
+INSTANTIATE_TEST_SUITE_P(Endings, DesktopCalendarEndings, testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::quitItem), endingName);
