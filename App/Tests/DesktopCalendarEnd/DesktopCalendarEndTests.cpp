@@ -9,10 +9,12 @@
 
 #include "GErrorHolder.h"
 #include "PrivateEvolutionDataServer.h"
+#include "StoredCalendarItem.h"
 
 #include "Defaults/UserDefaults.h"
 #include "TestSupport/KeyGrabs.h"
 #include "TestSupport/PrivateXServer.h"
+#include "TestSupport/RunningProgram.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -125,18 +127,7 @@ public:
     }
 
     // The item as the store keeps it, folded lines joined.
-    QString read(const char* uid) const
-    {
-        ICalComponent* component = nullptr;
-        GErrorHolder error;
-        if (!e_cal_client_get_object_sync(m_client, uid, nullptr, &component, nullptr, &error.error))
-            return QString::fromStdString("(not found: " + error.text() + ")");
-        char* text = i_cal_component_as_ical_string(component);
-        QString result = QString::fromUtf8(text).remove(QStringLiteral("\r")).remove(QStringLiteral("\n "));
-        g_free(text);
-        g_object_unref(component);
-        return result;
-    }
+    QString read(const char* uid) const { return storedCalendarItem(m_client, uid); }
 
 private:
     ESourceRegistry* m_registry = nullptr;
@@ -261,11 +252,7 @@ protected:
         environment.insert(QStringLiteral("DISPLAY"), m_display->display());
         environment.remove(QStringLiteral("QT_LOGGING_RULES"));
         m_program.setProcessEnvironment(environment);
-        m_program.start(QStringLiteral(KESTOVAN_PROGRAM), {});
-        return waitUntil([&] {
-            m_output += m_program.readAllStandardOutput();
-            return m_output.contains("kestovan: running over") || m_program.state() == QProcess::NotRunning;
-        }) && m_program.state() == QProcess::Running;
+        return startUntilRunning(m_program, QStringLiteral(KESTOVAN_PROGRAM), m_output, slowLimitMs);
     }
 
     bool xdotool(const QStringList& arguments) { return m_display->xdotool(arguments, slowLimitMs); }

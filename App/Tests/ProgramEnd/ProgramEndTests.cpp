@@ -11,6 +11,7 @@
 #include "Paths/Paths.h"
 #include "TestSupport/KeyGrabs.h"
 #include "TestSupport/PrivateXServer.h"
+#include "TestSupport/RunningProgram.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -221,11 +222,7 @@ protected:
             environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
         }
         m_program.setProcessEnvironment(environment);
-        m_program.start(QStringLiteral(KESTOVAN_PROGRAM), {});
-        return waitUntil([&] {
-            m_output += m_program.readAllStandardOutput();
-            return m_output.contains("kestovan: running over") || m_program.state() == QProcess::NotRunning;
-        }) && m_program.state() == QProcess::Running;
+        return startUntilRunning(m_program, QStringLiteral(KESTOVAN_PROGRAM), m_output, programEndLimitMs);
     }
 
     // Whether the scene graph draws with OpenGL, as its output says.
@@ -350,7 +347,8 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
         // where the save can run, and not on a render thread in the middle of a frame.
         EXPECT_TRUE(m_errors.contains("basic render loop")) << m_errors.toStdString();
     }
-    ASSERT_TRUE(placeCursorAtTheNoteEnd()) << "the notes card never took the click";
+    ASSERT_TRUE(placeCursorAtTheNoteEnd()) << "the notes card never took the click\n" << m_errors.toStdString()
+                                           << m_program.readAllStandardError().toStdString();
     const QString marker = QStringLiteral("put in before the end %1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     ASSERT_FALSE(storedNotes().contains(marker));
     QString words = QLatin1Char(' ') + marker;

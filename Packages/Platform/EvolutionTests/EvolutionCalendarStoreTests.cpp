@@ -3,6 +3,7 @@
 
 #include "GErrorHolder.h"
 #include "PrivateEvolutionDataServer.h"
+#include "StoredCalendarItem.h"
 
 #include "CalendarStore/DesktopCalendarChoice.h"
 #include "CalendarStore/Evolution/EvolutionCalendarConnection.h"
@@ -163,18 +164,7 @@ public:
     }
 
     // The item (or one occurrence's own item) as the store keeps it, folded lines joined.
-    static QString read(ECalClient* client, const char* uid, const char* rid = nullptr)
-    {
-        ICalComponent* component = nullptr;
-        GErrorHolder error;
-        if (!e_cal_client_get_object_sync(client, uid, rid, &component, nullptr, &error.error))
-            return QString::fromStdString("(not found: " + error.text() + ")");
-        char* text = i_cal_component_as_ical_string(component);
-        QString result = QString::fromUtf8(text).remove(QStringLiteral("\r")).remove(QStringLiteral("\n "));
-        g_free(text);
-        g_object_unref(component);
-        return result;
-    }
+    static QString read(ECalClient* client, const char* uid, const char* rid = nullptr) { return storedCalendarItem(client, uid, rid); }
 
     ESourceRegistry* registry = nullptr;
     QList<ECalClient*> clients;
