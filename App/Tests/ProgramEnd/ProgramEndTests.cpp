@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,6 +123,18 @@ public:
                 return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
         }
         return {};
+    }
+
+    // The screen's pixels in `area` as the X server has them now; null when it gave none.
+    QImage grab(const QRect& area)
+    {
+        auto image = xcbReply(xcb_get_image_reply(m_connection,
+                                                  xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()),
+                                                                uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                                  nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4)
+            return {};
+        return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), QImage::Format_RGB32).copy();
     }
 
     // The clipboard's text as its owner gives it now; empty while there is none or no answer
@@ -246,6 +259,21 @@ protected:
         if (!xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") })
             || !waitUntil([&] { return !(panel = m_client->shownWindow("Kestovan Widgets")).isEmpty(); })) {
             ADD_FAILURE() << "the widgets panel never showed";
+            return false;
+        }
+        // The cards at the top come to rest first: while they settle, the "Edit Widgets"
+        // button under them passes where the test clicks (and a click there would start
+        // editing, where the note takes no click).
+        const QRect top(panel.topLeft(), QSize(panel.width(), 260));
+        QImage before;
+        if (!waitUntil([&] {
+                QTest::qWait(100);
+                const QImage now = m_client->grab(top);
+                const bool still = !now.isNull() && now == before;
+                before = now;
+                return still;
+            })) {
+            ADD_FAILURE() << "the widgets panel never came to rest";
             return false;
         }
         // The card may still be on its way in: click again until the copy comes.
