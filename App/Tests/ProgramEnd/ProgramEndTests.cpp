@@ -1,10 +1,10 @@
 // The built program itself, over a sample home on an X server of the test's own, ended the
 // ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown), both at once (what
 // logout really sends), a signal repeated during the quit, logout while the program has not yet
-// read the keys typed just before, and the X server going away, also
-// while Qt Quick draws with OpenGL, as on a desktop with a GPU. Words
-// typed or pasted into the notes card just before, still in the notes' autosave pause, are in
-// the stored preferences afterwards, and signals end the program as its quit does.
+// read the keys typed just before, and the X server going away, also while Qt Quick draws
+// with OpenGL, as on a desktop with a GPU. Words typed or pasted into the notes card just
+// before, still in the notes' autosave pause, are in the stored preferences afterwards, and
+// signals end the program as its quit does.
 
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleHome.h"

@@ -1,6 +1,7 @@
 #include "HotKeys/X11HotKeyCenter.h"
 
 #include "Logging/Log.h"
+#include "X11/X11Connection.h"
 
 #include <QGuiApplication>
 
@@ -27,12 +28,8 @@ constexpr quint8 badAccess = 10;
 
 X11HotKeyCenter::X11HotKeyCenter(QObject* parent) : HotKeyCenter(parent)
 {
-    // Only the xcb platform talks to an X server (the offscreen one may answer the X11
-    // interface without a connection).
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection()) {
-        m_connection = x11->connection();
+    if (xcb_connection_t* connection = applicationX11Connection()) {
+        m_connection = connection;
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
         QCoreApplication::instance()->installNativeEventFilter(this);
     }

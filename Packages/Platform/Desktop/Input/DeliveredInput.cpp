@@ -1,6 +1,7 @@
 #include "Input/DeliveredInput.h"
 
 #include "Logging/Log.h"
+#include "X11/X11Connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -10,9 +11,6 @@
 #include <QTimer>
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -47,26 +45,18 @@ private:
     bool m_arrived = false;
 };
 
-xcb_connection_t* x11Connection()
-{
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 }
 
 namespace DeliveredInput {
 
-bool takeIn(std::chrono::milliseconds limit)
+void takeIn(std::chrono::milliseconds limit)
 {
     if (!qGuiApp)
-        return false;
-    xcb_connection_t* connection = x11Connection();
+        return;
+    xcb_connection_t* connection = applicationX11Connection();
     if (!connection || xcb_connection_has_error(connection)) {
         QCoreApplication::processEvents();
-        return false;
+        return;
     }
 
     // An input-only window no one sees, which hears of its own property changes.
@@ -94,7 +84,6 @@ bool takeIn(std::chrono::milliseconds limit)
     QCoreApplication::processEvents();
     if (!filter.arrived())
         qCInfo(deliveredInputLog) << "the display did not answer within" << limit.count() << "ms; quitting with the input taken in so far";
-    return filter.arrived();
 }
 
 }

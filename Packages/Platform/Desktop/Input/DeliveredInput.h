@@ -17,7 +17,6 @@ namespace DeliveredInput {
 
 inline constexpr std::chrono::milliseconds defaultLimit { 500 };
 
-// Whether the barrier event came within `limit` (false also where there is no X11 display).
-bool takeIn(std::chrono::milliseconds limit = defaultLimit);
+void takeIn(std::chrono::milliseconds limit = defaultLimit);
 
 }
