@@ -31,14 +31,27 @@ QString orUnknown(const QString& text)
     return text.isEmpty() ? QStringLiteral("?") : text;
 }
 
-// The DMI product name; without one (a virtual machine, a container) the processor's name.
-QString machineModel(const MachineCounters::Machine& machine)
+QString firmwareText(const char* key)
 {
-    QFile file(QStringLiteral("/sys/class/dmi/id/product_name"));
-    if (file.open(QIODevice::ReadOnly))
-        if (const QString name = QString::fromUtf8(file.readAll()).trimmed(); !name.isEmpty())
-            return name;
-    return orUnknown(machine.chip == machine.modelIdentifier ? QString() : machine.chip);
+    QFile file(QStringLiteral("/sys/class/dmi/id/") + QLatin1String(key));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).simplified();
+}
+
+// "LENOVO 20XW0055GE, 11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz, 8 processors": the maker
+// and product only where the firmware names them (not in a container), the processor always.
+QString machineText(const MachineCounters::Machine& machine)
+{
+    QStringList parts;
+    const QString vendor = firmwareText("sys_vendor");
+    if (const QString product = firmwareText("product_name"); !product.isEmpty())
+        parts.append(vendor.isEmpty() || product.startsWith(vendor, Qt::CaseInsensitive) ? product : vendor + u' ' + product);
+    if (machine.chip != machine.modelIdentifier && !machine.chip.isEmpty())
+        parts.append(machine.chip);
+    if (machine.cores > 0)
+        parts.append(machine.cores == 1 ? QStringLiteral("1 processor") : QStringLiteral("%1 processors").arg(machine.cores));
+    return orUnknown(parts.join(QStringLiteral(", ")));
 }
 
 // The running system's own name (os-release), else Qt's product name and version.
@@ -112,18 +125,20 @@ QString buildNumber()
     return QStringLiteral(KESTOVAN_BUILD_NUMBER);
 }
 
-QList<QPair<QString, QString>> systemDetails()
+QList<SystemDetail> systemDetails()
 {
     const QString version = orUnknown(programVersion());
     const QString build = orUnknown(buildNumber());
     const MachineCounters::Machine machine = MachineCounters().machine();
-    return { { QStringLiteral("Kestovan"), QStringLiteral("%1 (%2)").arg(version, build) },
-             { QStringLiteral("macOS"), systemName(machine) },
-             { QStringLiteral("Mac"), machineModel(machine) } };
+    const QString kernel = machine.osBuild.isEmpty() ? QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion() : machine.osBuild;
+    return { { QStringLiteral("kestovan"), QStringLiteral("Kestovan %1 (%2)").arg(version, build) },
+             { QStringLiteral("system"), systemName(machine) },
+             { QStringLiteral("kernel"), orUnknown(kernel.trimmed()) },
+             { QStringLiteral("machine"), machineText(machine) } };
 }
 
 QMap<QString, QString> fields(Kind kind, const QString& message, const QString& replyEmail, bool includeDetails,
-                              const QList<QPair<QString, QString>>& details)
+                              const QList<SystemDetail>& details)
 {
     QMap<QString, QString> map;
     map.insert(QStringLiteral("_subject"), QStringLiteral("Kestovan ") + title(kind));
@@ -132,8 +147,8 @@ QMap<QString, QString> fields(Kind kind, const QString& message, const QString& 
     if (const QString email = trimmed(replyEmail); !email.isEmpty())
         map.insert(QStringLiteral("email"), email);
     if (includeDetails)
-        for (const auto& [label, value] : details)
-            map.insert(label.toLower(), value);
+        for (const SystemDetail& detail : details)
+            map.insert(detail.field, detail.text);
     return map;
 }
 
@@ -162,7 +177,7 @@ std::optional<QUrl> draftURL(const QMap<QString, QString>& fields, const QString
 std::optional<SendError> send(Kind kind, const QString& message, const QString& replyEmail, bool includeDetails,
                               const std::function<bool(const QUrl&)>& open)
 {
-    const QMap<QString, QString> map = fields(kind, message, replyEmail, includeDetails, includeDetails ? systemDetails() : QList<QPair<QString, QString>>());
+    const QMap<QString, QString> map = fields(kind, message, replyEmail, includeDetails, includeDetails ? systemDetails() : QList<SystemDetail>());
     const std::optional<QUrl> url = draftURL(map, supportAddress());
     if (!url)
         return SendError { SendError::Case::rejected, QCoreApplication::translate("Kestovan", "Kestovan couldn’t prepare the mail draft.") };

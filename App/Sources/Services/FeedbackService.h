@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -41,14 +40,25 @@ std::optional<QUrl> communityLink();
 QString programVersion();
 QString buildNumber();
 
-// ("Kestovan", "<version> (<build>)"), ("macOS", "<the running system's name>"), ("Mac",
-// "<model>"), with "?" for what cannot be read.
-QList<QPair<QString, QString>> systemDetails();
+// One fact about the running program and machine: `field` names it in the mail draft, `text`
+// is how it reads there and in the settings page's caption.
+struct SystemDetail {
+    QString field;
+    QString text;
+    friend bool operator==(const SystemDetail&, const SystemDetail&) = default;
+};
+
+// What this machine really is, in this order: "kestovan" ("Kestovan <version> (<build>)"),
+// "system" (the distribution as it names itself, "Debian GNU/Linux 12 (bookworm)"),
+// "kernel" ("Linux 6.1.0-18-amd64") and "machine" (the maker and product when the firmware
+// names them, then the processor and the number of logical processors), with "?" for what
+// cannot be read.
+QList<SystemDetail> systemDetails();
 
 // The draft's fields: "_subject", "type", "message", and "email" and the system details
-// (labels lower-cased) when given.
+// (by their field names) when given.
 QMap<QString, QString> fields(Kind kind, const QString& message, const QString& replyEmail, bool includeDetails,
-                              const QList<QPair<QString, QString>>& details);
+                              const QList<SystemDetail>& details);
 
 // "mailto:<address>?subject=…&body=…": the body lists every field but "_…" and "message"
 // as "key: value" in key order, a blank line, then the message. Every character that is

@@ -96,8 +96,8 @@ QString FeedbackPageModel::placeholder() const
 QString FeedbackPageModel::detailsCaption() const
 {
     QStringList pairs;
-    for (const auto& [label, value] : FeedbackService::systemDetails())
-        pairs.append(label + u' ' + value);
+    for (const FeedbackService::SystemDetail& detail : FeedbackService::systemDetails())
+        pairs.append(detail.text);
     return QCoreApplication::translate("Settings", "Helps us reproduce bugs: %1. Nothing else about you or your notifications is sent.")
         .arg(pairs.join(QStringLiteral(" · ")));
 }

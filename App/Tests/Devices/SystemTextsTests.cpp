@@ -32,15 +32,16 @@ TEST_F(SystemTextsTest, NumberFormats)
         const char* memory;
         const char* file;
     } sizes[] = {
-        // Counts in 1024s are named as binary multiples, counts in 1000s as decimal ones.
-        { 0, "Zero KiB", "Zero KB" },
+        // Both count in one unit system (KB, MB, GB), memory in 1024s and files in 1000s;
+        // zero is a number like any other.
+        { 0, "0 KB", "0 KB" },
         { 1, "1 byte", "1 byte" },
         { 999, "999 bytes", "999 bytes" },
         { 1000, "1,000 bytes", "1 KB" },
-        { 1536, "2 KiB", "2 KB" },
-        { 5 * 1024 * 1024 + 300 * 1024, "5.3 MiB", "5.6 MB" },
-        { qint64(16) << 30, "16 GiB", "17.18 GB" },
-        { 500'107'862'016, "465.76 GiB", "500.11 GB" },
+        { 1536, "2 KB", "2 KB" },
+        { 5 * 1024 * 1024 + 300 * 1024, "5.3 MB", "5.6 MB" },
+        { qint64(16) << 30, "16 GB", "17.18 GB" },
+        { 500'107'862'016, "465.76 GB", "500.11 GB" },
     };
     for (const auto& row : sizes) {
         EXPECT_EQ(SystemTexts::memoryBytes(row.bytes), row.memory) << row.bytes;
@@ -49,6 +50,7 @@ TEST_F(SystemTextsTest, NumberFormats)
     EXPECT_EQ(SystemTexts::percent(0.374), "37%");
     EXPECT_EQ(SystemTexts::percent(std::nullopt), dash);
     EXPECT_EQ(SystemTexts::rate(1234.9), "1 KB/s");
+    EXPECT_EQ(SystemTexts::rate(0), "0 KB/s");
     EXPECT_EQ(SystemTexts::rate(999.9), "999 bytes/s");
     EXPECT_EQ(SystemTexts::rate(std::nullopt), dash);
     EXPECT_EQ(SystemTexts::loadText(1.256), "Load 1.26");
@@ -65,13 +67,13 @@ TEST_F(SystemTextsTest, RingsAndTheirAlarmColour)
     EXPECT_EQ(rings[0].detail, dash);
     EXPECT_FALSE(rings[0].value);
     EXPECT_FALSE(rings[1].value); // no total yet: an empty ring, the used amount still shown
-    EXPECT_EQ(rings[1].detail, "Zero KiB");
-    EXPECT_EQ(rings[2].detail, "Zero KB free");
+    EXPECT_EQ(rings[1].detail, "0 KB");
+    EXPECT_EQ(rings[2].detail, "0 KB free");
 
     stats = { 0.9, 3 * (qint64(1) << 30), 4 * (qint64(1) << 30), 100'000'000'000, 500'000'000'000 };
     rings = SystemTexts::rings(stats);
     EXPECT_EQ(rings[0].detail, "90%");
-    EXPECT_EQ(rings[1].detail, "3 GiB");
+    EXPECT_EQ(rings[1].detail, "3 GB");
     EXPECT_DOUBLE_EQ(rings[1].value.value_or(0), 0.75);
     EXPECT_DOUBLE_EQ(rings[2].value.value_or(0), 0.8);
     EXPECT_EQ(rings[2].detail, "100 GB free");
@@ -95,7 +97,7 @@ TEST_F(SystemTextsTest, TilesBeforeTheFirstReadings)
     EXPECT_FALSE(gpu.progress);
     EXPECT_FALSE(tile(tiles, "Memory").progress);
     EXPECT_FALSE(tile(tiles, "Swap").progress);
-    EXPECT_EQ(tile(tiles, "Swap").value, "Zero KiB");
+    EXPECT_EQ(tile(tiles, "Swap").value, "0 KB");
     EXPECT_EQ(tile(tiles, "Swap").detail, "Memory pressure");
     EXPECT_FALSE(tile(tiles, "Storage").progress);
     EXPECT_EQ(tile(tiles, "Disk Activity").value, dash);
@@ -139,10 +141,10 @@ TEST_F(SystemTextsTest, TilesWithReadings)
     EXPECT_EQ(tile(tiles, "CPU").footnote, "Load 2.50");
     EXPECT_EQ(tile(tiles, "Graphics").detail, "In use");
     EXPECT_EQ(tile(tiles, "Graphics").barColor, SystemTexts::Tint::red);
-    EXPECT_EQ(tile(tiles, "Memory").detail, "of 16 GiB");
+    EXPECT_EQ(tile(tiles, "Memory").detail, "of 16 GB");
     EXPECT_EQ(tile(tiles, "Swap").tint, SystemTexts::Tint::orange);
     EXPECT_EQ(tile(tiles, "Swap").detail, "Memory pressure high");
-    EXPECT_EQ(tile(tiles, "Swap").footnote, "64 MiB compressed");
+    EXPECT_EQ(tile(tiles, "Swap").footnote, "64 MB compressed");
     EXPECT_DOUBLE_EQ(tile(tiles, "Swap").progress.value_or(0), 0.5);
     EXPECT_EQ(tile(tiles, "Storage").value, "200 GB free");
     EXPECT_EQ(tile(tiles, "Storage").detail, "of 1 TB");
@@ -208,7 +210,7 @@ TEST_F(SystemTextsTest, MachineStrip)
     ASSERT_EQ(cells.size(), 6);
     EXPECT_EQ(cells[0].value, dash);
     EXPECT_EQ(cells[1].value, dash);
-    EXPECT_EQ(cells[2].value, "16 GiB"); // filled before the machine is known
+    EXPECT_EQ(cells[2].value, "16 GB"); // filled before the machine is known
     EXPECT_EQ(cells[4].value, "Normal");
     EXPECT_FALSE(cells[4].tint);
     EXPECT_EQ(cells[5].value, dash);

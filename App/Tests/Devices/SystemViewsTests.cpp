@@ -93,7 +93,7 @@ TEST_F(SystemCardAndPanel, TheCardShowsTheRingsAndTogglesTheDetail)
     ASSERT_TRUE(card);
     EXPECT_EQ(card->objectName(), "systemWidget");
     EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing0"), "ringDetail")), QString(QChar(0x2013)));
-    EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing1"), "ringDetail")), "12 GiB");
+    EXPECT_EQ(text(QuickItems::named(QuickItems::named(card, "systemRing1"), "ringDetail")), "12 GB");
 
     // The next reading shows without any help from the view.
     root.write("proc/stat", "cpu 150 0 150 900 0 0 0 0\n");
@@ -136,7 +136,7 @@ TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)
     }
     ASSERT_EQ(values.size(), 6);
     EXPECT_EQ(values[0], "Mac");
-    EXPECT_EQ(values[2], "16 GiB");
+    EXPECT_EQ(values[2], "16 GB");
 
     // Seven tiles (no battery here); no per-core section and no apps before a second reading.
     QQuickItem* grid = QuickItems::named(panel, "metricGrid");
@@ -194,7 +194,7 @@ TEST_F(SystemCardAndPanel, ANewReadingMovesTheRingsOfTheSameDelegates)
 
     root.write("proc/meminfo", "MemTotal: 16777216 kB\nMemAvailable: 12582912 kB\n");
     stats->sample();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(memory, "ringDetail")) == QString("4 GiB"); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QuickItems::named(memory, "ringDetail")) == QString("4 GB"); }, 5000))
         << text(QuickItems::named(memory, "ringDetail")).toStdString();
     EXPECT_EQ(QuickItems::named(card, "systemRing1"), memory);
     EXPECT_EQ(QuickItems::named(memory, "ringArc"), arc);

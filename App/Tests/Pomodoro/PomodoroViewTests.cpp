@@ -133,6 +133,24 @@ TEST_F(PomodoroViewFixture, ThePanelsPagesAndCompletionCard)
     EXPECT_NE(item("focusSummary"), nullptr);
 }
 
+TEST_F(PomodoroViewFixture, ASkippedSessionReadsFinishedBesideItsCompletionCard)
+{
+    // Ten seconds into a work session, two finished today: Skip ends it as if its time ran out,
+    // so it counts, and the status under the title no longer offers to start.
+    storeCount(2, at(8, 0));
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    engine().start();
+    advance(10);
+    ASSERT_TRUE(engine().isRunning());
+    ASSERT_TRUE(click("panelSkip"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("completionCard") != nullptr; }, 5000));
+    EXPECT_EQ(engine().sessionsToday(), 3);
+    EXPECT_EQ(engine().completionHeadline(), "Work complete!");
+    EXPECT_EQ(text("pomodoroStatusText"), "Finished");
+    ASSERT_TRUE(click("panelDismiss"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pomodoroStatusText") == "Ready for a break"; }, 5000));
+}
+
 TEST_F(PomodoroViewFixture, DraggingThePanelRingSetsTheLength)
 {
     ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));

@@ -82,9 +82,10 @@ TEST(Feedback, SendHandsTheDraftToTheMailHandlerAndReportsWhenNothingOpenedIt)
     ASSERT_EQ(handler.drafts.size(), 1);
     EXPECT_EQ(handler.drafts[0].path(), FeedbackService::supportAddress());
     const QString body = decoded(handler.drafts[0]).second;
-    EXPECT_TRUE(body.contains(QStringLiteral("kestovan: "))) << body.toStdString();
-    EXPECT_TRUE(body.contains(QStringLiteral("\nmac: ")));
-    EXPECT_TRUE(body.contains(QStringLiteral("\nmacos: ")));
+    EXPECT_TRUE(body.contains(QStringLiteral("kestovan: Kestovan "))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("\nsystem: ")));
+    EXPECT_TRUE(body.contains(QStringLiteral("\nkernel: ")));
+    EXPECT_TRUE(body.contains(QStringLiteral("\nmachine: ")));
 
     const std::optional<FeedbackService::SendError> error =
         FeedbackService::send(FeedbackService::Kind::bug, QStringLiteral("Broken"), QString(), false, [](const QUrl&) { return false; });
@@ -92,23 +93,33 @@ TEST(Feedback, SendHandsTheDraftToTheMailHandlerAndReportsWhenNothingOpenedIt)
     EXPECT_FALSE(error->description().isEmpty());
 }
 
-TEST(Feedback, SystemDetailsAreLabelledInOrderAndNeverEmpty)
+TEST(Feedback, SystemDetailsSayWhatThisMachineIsInOrderAndAreNeverEmpty)
 {
     const auto list = FeedbackService::systemDetails();
-    ASSERT_EQ(list.size(), 3);
-    EXPECT_EQ(list[0].first, QStringLiteral("Kestovan"));
-    EXPECT_EQ(list[1].first, QStringLiteral("macOS"));
-    EXPECT_EQ(list[2].first, QStringLiteral("Mac"));
-    for (const auto& [label, value] : list)
-        EXPECT_FALSE(value.isEmpty()) << label.toStdString();
-    EXPECT_TRUE(list[0].second.endsWith(u')'));
+    ASSERT_EQ(list.size(), 4);
+    EXPECT_EQ(list[0].field, QStringLiteral("kestovan"));
+    EXPECT_EQ(list[1].field, QStringLiteral("system"));
+    EXPECT_EQ(list[2].field, QStringLiteral("kernel"));
+    EXPECT_EQ(list[3].field, QStringLiteral("machine"));
+    for (const auto& detail : list) {
+        EXPECT_FALSE(detail.text.isEmpty()) << detail.field.toStdString();
+        EXPECT_NE(detail.text, "?") << detail.field.toStdString();
+        // Not a Mac, and not called one.
+        EXPECT_FALSE(detail.text.contains(QStringLiteral("macOS"))) << detail.text.toStdString();
+        EXPECT_FALSE(detail.text.startsWith(QStringLiteral("Mac"))) << detail.text.toStdString();
+    }
     // The program's version is the project's; the system is named as it names itself.
     EXPECT_FALSE(FeedbackService::programVersion().isEmpty());
-    EXPECT_EQ(list[0].second, FeedbackService::programVersion() + " (" + FeedbackService::buildNumber() + ")");
-    if (const QString osName = MachineCounters().machine().osVersion; !osName.isEmpty()) {
-        EXPECT_EQ(list[1].second, osName);
+    EXPECT_EQ(list[0].text, "Kestovan " + FeedbackService::programVersion() + " (" + FeedbackService::buildNumber() + ")");
+    const MachineCounters::Machine machine = MachineCounters().machine();
+    if (!machine.osVersion.isEmpty()) {
+        EXPECT_EQ(list[1].text, machine.osVersion);
     }
-    EXPECT_NE(list[1].second, "?");
+    if (!machine.osBuild.isEmpty()) {
+        EXPECT_EQ(list[2].text, machine.osBuild);
+    }
+    EXPECT_TRUE(list[3].text.endsWith(QStringLiteral(" processors")) || list[3].text.endsWith(QStringLiteral(" processor")))
+        << list[3].text.toStdString();
 }
 
 }

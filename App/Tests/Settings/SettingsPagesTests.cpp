@@ -4,6 +4,7 @@
 #include "Onboarding/SampleSystemStandIns.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "Scheduler/Scheduler.h"
+#include "Services/FeedbackService.h"
 #include "Settings/FeedbackPageModel.h"
 
 #include <QFile>
@@ -472,7 +473,8 @@ TEST(FeedbackPage, KindsPlaceholdersAndClearingTheOutcome)
     form.send();
     form.setMessage("");
     EXPECT_FALSE(form.resultText().isEmpty());
-    EXPECT_TRUE(form.detailsCaption().contains(" · macOS "));
+    EXPECT_TRUE(form.detailsCaption().contains(" · " + FeedbackService::systemDetails().at(1).text + " · "));
+    EXPECT_FALSE(form.detailsCaption().contains("macOS"));
     FeedbackPageModel::setOpener({});
 }
 

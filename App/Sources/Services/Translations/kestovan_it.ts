@@ -2533,6 +2533,10 @@
         <source>%1m %2s</source>
         <translation>%1 min %2 s</translation>
     </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminato</translation>
+    </message>
 </context>
 <context>
     <name>PomodoroFocusTargetList</name>
@@ -3617,10 +3621,6 @@
 <context>
     <name>System</name>
     <message>
-        <source>Zero KB</source>
-        <translation>Zero KB</translation>
-    </message>
-    <message>
         <source>%1 byte</source>
         <translation>%1 byte</translation>
     </message>
@@ -3786,10 +3786,6 @@
     <message>
         <source>Temperature</source>
         <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Zero KiB</source>
-        <translation>Zero KiB</translation>
     </message>
     <message>
         <source>System</source>

@@ -2530,6 +2530,10 @@
         <source>%1m %2s</source>
         <translation>%1分%2秒</translation>
     </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>PomodoroFocusTargetList</name>
@@ -3609,10 +3613,6 @@
 <context>
     <name>System</name>
     <message>
-        <source>Zero KB</source>
-        <translation>0 KB</translation>
-    </message>
-    <message>
         <source>%1 byte</source>
         <translation>%1 バイト</translation>
     </message>
@@ -3777,10 +3777,6 @@
     <message>
         <source>Temperature</source>
         <translation>温度</translation>
-    </message>
-    <message>
-        <source>Zero KiB</source>
-        <translation>0 KiB</translation>
     </message>
     <message>
         <source>System</source>

@@ -2530,6 +2530,10 @@
         <source>%1m %2s</source>
         <translation>%1분 %2초</translation>
     </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
 </context>
 <context>
     <name>PomodoroFocusTargetList</name>
@@ -3609,10 +3613,6 @@
 <context>
     <name>System</name>
     <message>
-        <source>Zero KB</source>
-        <translation>0KB</translation>
-    </message>
-    <message>
         <source>%1 byte</source>
         <translation>%1바이트</translation>
     </message>
@@ -3777,10 +3777,6 @@
     <message>
         <source>Temperature</source>
         <translation>온도</translation>
-    </message>
-    <message>
-        <source>Zero KiB</source>
-        <translation>0KiB</translation>
     </message>
     <message>
         <source>System</source>

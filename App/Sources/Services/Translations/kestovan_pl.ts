@@ -2536,6 +2536,10 @@
         <source>%1m %2s</source>
         <translation>%1 min %2 s</translation>
     </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zakończono</translation>
+    </message>
 </context>
 <context>
     <name>PomodoroFocusTargetList</name>
@@ -3625,10 +3629,6 @@
 <context>
     <name>System</name>
     <message>
-        <source>Zero KB</source>
-        <translation>Zero KB</translation>
-    </message>
-    <message>
         <source>%1 byte</source>
         <translation>%1 bajt</translation>
     </message>
@@ -3795,10 +3795,6 @@
     <message>
         <source>Temperature</source>
         <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Zero KiB</source>
-        <translation>Zero KiB</translation>
     </message>
     <message>
         <source>System</source>

@@ -11,17 +11,15 @@ namespace SystemTexts {
 namespace {
 
 // 1 to 3 significant places the way byte counts read: whole kilobytes, one place for
-// megabytes, two from gigabytes on, trailing zeros dropped. Counts in 1024s carry the
-// binary unit names (KiB, MiB, GiB…), counts in 1000s the decimal ones (KB, MB, GB…).
+// megabytes, two from gigabytes on, trailing zeros dropped. Both styles name their units
+// KB, MB, GB… (the memory style counts them in 1024s), so memory, disk and rates read in one
+// unit system side by side; a zero count reads "0 KB".
 QString byteCount(qint64 bytes, double base)
 {
     const QLocale locale;
-    const bool binary = base == 1024;
-    static const char* const decimalUnits[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
-    static const char* const binaryUnits[] = { "KiB", "MiB", "GiB", "TiB", "PiB", "EiB" };
-    const char* const* units = binary ? binaryUnits : decimalUnits;
+    static const char* const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
     if (bytes == 0)
-        return binary ? QCoreApplication::translate("System", "Zero KiB") : QCoreApplication::translate("System", "Zero KB");
+        return locale.toString(0) + QLatin1Char(' ') + QLatin1String(units[0]);
     const double magnitude = std::abs(double(bytes));
     if (magnitude < base)
         return magnitude == 1 ? QCoreApplication::translate("System", "%1 byte").arg(locale.toString(bytes)) : QCoreApplication::translate("System", "%1 bytes").arg(locale.toString(bytes));

@@ -231,6 +231,9 @@ QString PomodoroEngine::statusText() const
         return isBreakSession() ? tr("On a break") : tr("Running");
     if (isPaused())
         return tr("Paused");
+    // Beside the completion card "Ready to focus" would contradict it: the timer has ended.
+    if (m_isAwaitingNext)
+        return tr("Finished");
     return isBreakSession() ? tr("Ready for a break") : tr("Ready to focus");
 }
 
