@@ -9,9 +9,11 @@
 
 namespace {
 
-const QList<QPair<QString, QString>> details = { { QStringLiteral("Kestovan"), QStringLiteral("1.4 (20)") },
-                                                 { QStringLiteral("macOS"), QStringLiteral("15.1.0") },
-                                                 { QStringLiteral("Mac"), QStringLiteral("Mac15,3") } };
+const QList<FeedbackService::SystemDetail> details = {
+    { QStringLiteral("kestovan"), QStringLiteral("Kestovan 1.4 (20)") },
+    { QStringLiteral("system"), QStringLiteral("Debian GNU/Linux 12 (bookworm)") },
+    { QStringLiteral("kernel"), QStringLiteral("Linux 6.1.0-18-amd64") },
+    { QStringLiteral("machine"), QStringLiteral("AMD EPYC, 16 processors") } };
 
 // The subject and body a mail application reads from the draft's address.
 QPair<QString, QString> decoded(const QUrl& url)
@@ -31,7 +33,8 @@ TEST(Feedback, BodyListsTheFieldsByKeyThenABlankLineAndTheTrimmedMessage)
     EXPECT_EQ(url->path(), QStringLiteral("support@kestovan.com"));
     const auto [subject, body] = decoded(*url);
     EXPECT_EQ(subject, QStringLiteral("Kestovan Bug Report"));
-    EXPECT_EQ(body, QStringLiteral("email: ana@example.com\nkestovan: 1.4 (20)\nmac: Mac15,3\nmacos: 15.1.0\ntype: Bug Report\n\n"
+    EXPECT_EQ(body, QStringLiteral("email: ana@example.com\nkernel: Linux 6.1.0-18-amd64\nkestovan: Kestovan 1.4 (20)\n"
+                                   "machine: AMD EPYC, 16 processors\nsystem: Debian GNU/Linux 12 (bookworm)\ntype: Bug Report\n\n"
                                    "It crashed.\nTwice."));
 }
 
@@ -84,7 +87,7 @@ TEST(Feedback, SendHandsTheDraftToTheMailHandlerAndReportsWhenNothingOpenedIt)
     const QString body = decoded(handler.drafts[0]).second;
     EXPECT_TRUE(body.contains(QStringLiteral("kestovan: Kestovan "))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("\nsystem: ")));
-    EXPECT_TRUE(body.contains(QStringLiteral("\nkernel: ")));
+    EXPECT_TRUE(body.startsWith(QStringLiteral("kernel: "))); // fields in key order
     EXPECT_TRUE(body.contains(QStringLiteral("\nmachine: ")));
 
     const std::optional<FeedbackService::SendError> error =
