@@ -12,28 +12,20 @@
 #include "StoredCalendarItem.h"
 
 #include "Defaults/UserDefaults.h"
-#include "TestSupport/KeyGrabs.h"
-#include "TestSupport/PrivateXServer.h"
-#include "TestSupport/RunningProgram.h"
+#include "TestSupport/ProgramUnderX.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QProcess>
-#include <QRect>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
 #include <csignal>
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -45,17 +37,16 @@ PrivateEvolutionDataServer* server = nullptr;
 
 [[maybe_unused]] testing::Environment* const evolutionEnvironment = testing::AddGlobalTestEnvironment(new EvolutionServerForTheRun(server));
 
-// Generous: the program and the store's services start on a loaded 2-core machine.
-constexpr int slowLimitMs = 60000;
+const QByteArray widgetsPanel = "Kestovan Widgets";
 
 // The task list's colour (magenta), which the card draws the reminder's circle in: nothing
 // else on the screen has it.
 const char* const listColorName = "#ff00ff";
 
-bool waitUntil(const std::function<bool()>& condition, int limitMs = slowLimitMs)
+bool waitUntil(const std::function<bool()>& condition, int limitMs = UnderX::slowLimitMs)
 {
     // GLib's default context carries this thread's libecal calls' answers.
-    return QTest::qWaitFor([&] {
+    return UnderX::until([&] {
         while (g_main_context_iteration(nullptr, FALSE)) {
         }
         return condition();
@@ -165,43 +156,6 @@ private:
     QList<uint> m_stopped;
 };
 
-template <typename Reply>
-using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-XcbReply<Reply> xcbReply(Reply* reply)
-{
-    return XcbReply<Reply>(reply, &std::free);
-}
-
-// The frame of the mapped top-level window titled `title` while it lies on the screen (a
-// panel slides out of sight before it hides); empty otherwise.
-QRect shownWindow(const QString& display, const QByteArray& title)
-{
-    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    const auto disconnect = qScopeGuard([&] { xcb_disconnect(connection); });
-    if (xcb_connection_has_error(connection))
-        return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    auto tree = xcbReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
-    if (!tree)
-        return {};
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        auto attributes = xcbReply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
-        auto name = xcbReply(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
-        if (!name || QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())), xcb_get_property_value_length(name.get())) != title)
-            continue;
-        auto geometry = xcbReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr));
-        if (geometry && geometry->x >= 0 && geometry->y >= 0)
-            return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
-    }
-    return {};
-}
-
 bool isListColor(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) > 200;
@@ -216,8 +170,8 @@ protected:
     {
         if (!server->unavailable().isEmpty())
             GTEST_SKIP() << "no private Evolution Data Server: " << server->unavailable().toStdString();
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
-            GTEST_SKIP() << "the test needs xdotool and ImageMagick's import (scripts/install-deps installs them)";
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "the test needs xdotool (scripts/install-deps installs it)";
         static int lists = 0;
         m_list = std::make_unique<TaskList>(QStringLiteral("Errands %1").arg(++lists));
         ASSERT_TRUE(m_list->isOpen());
@@ -232,14 +186,16 @@ protected:
             defaults.setValue(QStringLiteral("widgetsPanel.widgetLayout"), QStringList{ QStringLiteral("calendar") });
             defaults.setValue(QStringLiteral("panel.hasCompletedPermissionsOnboarding"), true);
         }
-        m_display = std::make_unique<PrivateXServer>(QStringLiteral("1440x900x24"), slowLimitMs);
+        m_display = std::make_unique<PrivateXServer>(QStringLiteral("1440x900x24"), UnderX::slowLimitMs);
         ASSERT_FALSE(m_display->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
+        m_client = std::make_unique<UnderX::DisplayClient>(m_display->display());
+        ASSERT_TRUE(m_client->isConnected());
     }
     void TearDown() override
     {
         if (m_program.state() != QProcess::NotRunning) {
             m_program.kill();
-            m_program.waitForFinished(slowLimitMs);
+            m_program.waitForFinished(UnderX::slowLimitMs);
         }
     }
 
@@ -252,63 +208,34 @@ protected:
         environment.insert(QStringLiteral("DISPLAY"), m_display->display());
         environment.remove(QStringLiteral("QT_LOGGING_RULES"));
         m_program.setProcessEnvironment(environment);
-        return startUntilRunning(m_program, QStringLiteral(KESTOVAN_PROGRAM), m_output, slowLimitMs);
-    }
-
-    bool xdotool(const QStringList& arguments) { return m_display->xdotool(arguments, slowLimitMs); }
-
-    QImage screen()
-    {
-        QProcess grab;
-        grab.start(QStringLiteral("import"), { QStringLiteral("-display"), m_display->display(), QStringLiteral("-window"),
-                                               QStringLiteral("root"), QStringLiteral("png:-") });
-        if (!grab.waitForFinished(slowLimitMs))
-            return {};
-        return QImage::fromData(grab.readAllStandardOutput(), "PNG");
+        return startUntilRunning(m_program, QStringLiteral(KESTOVAN_PROGRAM), m_output, UnderX::slowLimitMs);
     }
 
     // Where the reminder's circle is drawn in the widgets panel: the middle of what the
     // list's colour covers, once it covers a whole circle.
     std::optional<QPoint> reminderCircle()
     {
-        const QRect panel = shownWindow(m_display->display(), "Kestovan Widgets");
-        const QImage shot = screen();
-        if (panel.isEmpty() || shot.isNull())
+        const QRect panel = m_client->shownWindow(widgetsPanel);
+        const QImage shot = panel.isEmpty() ? QImage() : m_client->grab(panel);
+        if (shot.isNull())
             return std::nullopt;
         QRect covered;
-        const QRect area = panel.intersected(shot.rect());
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
                 if (isListColor(shot.pixel(x, y)))
                     covered |= QRect(x, y, 1, 1);
         // A whole circle (16 points), not the edge of one sliding in.
         if (covered.width() < 10 || covered.height() < 10)
             return std::nullopt;
-        return covered.center();
+        return panel.topLeft() + covered.center();
     }
 
     // Opens the widgets panel and waits until the card shows the reminder, at rest.
     std::optional<QPoint> showTheReminder()
     {
-        if (!waitUntil([&] { return controlAltKeyIsGrabbed(m_display->display(), 'g'); })
-            || !xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+alt+g") }))
+        if (!UnderX::pressHotKey(*m_display, 'g'))
             return std::nullopt;
-        std::optional<QPoint> previous;
-        std::optional<QPoint> settled;
-        waitUntil([&] {
-            const auto now = reminderCircle();
-            if (now && now == previous)
-                settled = now;
-            previous = now;
-            return settled.has_value();
-        });
-        return settled;
-    }
-
-    bool tick(QPoint circle)
-    {
-        return xdotool({ QStringLiteral("mousemove"), QString::number(circle.x()), QString::number(circle.y()),
-                         QStringLiteral("click"), QStringLiteral("1") });
+        return UnderX::settled<QPoint>([&] { return reminderCircle(); });
     }
 
     void end(Ending ending)
@@ -326,7 +253,7 @@ protected:
         for (int i = 0; i < 10; ++i)
             steps << QStringLiteral("Down");
         steps << QStringLiteral("Return");
-        EXPECT_TRUE(xdotool(steps));
+        EXPECT_TRUE(m_display->xdotool(steps, UnderX::slowLimitMs));
     }
 
     // How long the program took to end after `ending`, once it has.
@@ -335,7 +262,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         end(ending);
-        if (!m_program.waitForFinished(slowLimitMs))
+        if (!m_program.waitForFinished(UnderX::slowLimitMs))
             return std::nullopt;
         return clock.elapsed();
     }
@@ -343,6 +270,7 @@ protected:
     static constexpr const char* uid = "water-the-plants";
     std::unique_ptr<TaskList> m_list;
     std::unique_ptr<PrivateXServer> m_display;
+    std::unique_ptr<UnderX::DisplayClient> m_client;
     QProcess m_program;
     QByteArray m_output;
 };
@@ -372,7 +300,7 @@ TEST_P(DesktopCalendarEndings, AReminderTickedJustBeforeTheEndIsCompletedInTheSt
         ASSERT_TRUE(waitUntil([&] { return controlAltKeyIsGrabbed(m_display->display(), 'n'); }));
     }
 
-    ASSERT_TRUE(tick(*circle));
+    ASSERT_TRUE(UnderX::clickAt(*m_display, *circle));
     // Still in its completing pause (0.9 s) when the end comes.
     QTest::qWait(100);
     const auto took = endAndTime(GetParam());
@@ -396,7 +324,7 @@ TEST_F(DesktopCalendarEnd, AStoreThatDoesNotAnswerDoesNotHoldTheEnd)
     StoppedCalendarFactory stopped;
     ASSERT_TRUE(stopped.stoppedAny()) << "no calendar factory on the bus";
 
-    ASSERT_TRUE(tick(*circle));
+    ASSERT_TRUE(UnderX::clickAt(*m_display, *circle));
     QTest::qWait(100);
     const auto took = endAndTime(Ending::terminateSignal);
     ASSERT_TRUE(took) << "the program did not end";
