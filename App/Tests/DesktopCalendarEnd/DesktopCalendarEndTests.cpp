@@ -11,6 +11,7 @@
 #include "PrivateEvolutionDataServer.h"
 #include "StoredCalendarItem.h"
 
+#include "CalendarStore/Evolution/EvolutionCalendarConnection.h"
 #include "Defaults/UserDefaults.h"
 #include "TestSupport/ProgramUnderX.h"
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <iostream>
@@ -329,6 +331,11 @@ TEST_F(DesktopCalendarEnd, AStoreThatDoesNotAnswerDoesNotHoldTheEnd)
     const auto took = endAndTime(Ending::terminateSignal);
     ASSERT_TRUE(took) << "the program did not end";
     std::cout << "with the calendar factory stopped, the program ended " << *took << " ms after the end began\n";
+    // The end gives the store's writes their bound and stops its connection; the rest of the
+    // end takes a moment. With a margin for a loaded machine, well under the 25 s a D-Bus call
+    // waits for its answer: an end that waits for the write fails.
+    const auto bound = EvolutionCalendarConnection::writesLimit + EvolutionCalendarConnection::stopLimit;
+    EXPECT_LT(std::chrono::milliseconds(*took), bound + std::chrono::seconds(15)) << "the store's bound is " << bound.count() << " ms";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
 }

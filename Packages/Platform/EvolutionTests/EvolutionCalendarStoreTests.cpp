@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -605,7 +606,12 @@ TEST(EvolutionCalendarStore, TheProgramsEndGivesUpAWriteTheStoreDoesNotAnswer)
     QElapsedTimer finishing;
     finishing.start();
     EvolutionCalendarConnection::finishShared();
-    std::cout << "finished " << finishing.elapsed() << " ms after the end began, a write unanswered\n";
+    const std::chrono::milliseconds took(finishing.elapsed());
+    std::cout << "finished " << took.count() << " ms after the end began, a write unanswered\n";
+    // The writes' time and the thread's stop, with a margin for a loaded machine: well under
+    // the 25 s a D-Bus call waits for its answer, so an end that waits for the write fails.
+    const auto bound = EvolutionCalendarConnection::writesLimit + EvolutionCalendarConnection::stopLimit;
+    EXPECT_LT(took, bound + std::chrono::seconds(10)) << "the bound is " << bound.count() << " ms";
     ASSERT_TRUE(saving.isFinished()) << "nothing is left waiting";
     EXPECT_FALSE(saving.resultCount() > 0 && saving.result().succeeded);
     const QFuture<QList<CalendarReminder>> afterwards = store->incompleteReminders();
