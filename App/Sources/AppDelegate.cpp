@@ -114,7 +114,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     startEventAlerts();
     decideOnboarding();
     // The session manager asks for a save before the session ends; the program may live on.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::saveEverything);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::saveForTheSession);
     return true;
 }
 
@@ -269,6 +269,12 @@ void AppDelegate::saveBeforeTheEnd()
     saveEverything();
     // After the save: its last calendar writes go through the desktop's calendar store.
     m_neighbours.finishCalendarStores();
+}
+
+void AppDelegate::saveForTheSession()
+{
+    m_neighbours.takeInDeliveredInput();
+    saveEverything();
 }
 
 void AppDelegate::saveEverything()

@@ -47,6 +47,9 @@ public:
         // Ends the calendar stores' connection to the desktop's calendar service once the
         // writes handed to it have reached it (within a bound).
         std::function<void()> finishCalendarStores;
+        // Handles the input the display has already sent (keys typed just before), ahead of
+        // a save asked from outside.
+        std::function<void()> takeInDeliveredInput;
         SettingsWindowController& settings;
         OnboardingWindowController& onboarding;
         GestureTutorial& tutorial;
@@ -76,6 +79,9 @@ public:
     // launch on); safe to run again, and while the process ends through exit() with no event
     // loop left.
     void saveEverything();
+    // The session manager's request to save: the input already sent is taken in first, so
+    // what was typed just before is part of the save.
+    void saveForTheSession();
     // The program's last save: a field that takes its text when left takes it, then
     // saveEverything(), then the calendar stores finish. The quit runs it, and so does an end
     // past the quit (a lost display).

@@ -4,6 +4,7 @@
 
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AppDelegate.h"
+#include "CalendarStore/CalendarChangeUnderWay.h"
 #include "CalendarStore/CalendarStore.h"
 #include "CalendarStore/DesktopCalendarChoice.h"
 #include "Workspace/DesktopDefaultApplication.h"
@@ -41,6 +42,7 @@
 #include "Services/FeedbackService.h"
 #include "Services/LaunchAtLogin.h"
 #include "Services/MoveToApplications.h"
+#include "Session/ProgramEnd.h"
 #include "Session/SaveAtExit.h"
 #include "Session/TerminationSignals.h"
 #include "Settings/SettingsNavigation.h"
@@ -102,6 +104,33 @@ int main(int argc, char** argv)
     QThreadPool::globalInstance()->setExpiryTimeout(restingPoolThreadExpiryMs);
     // Before any window: without a GPU, Qt Quick's own software renderer.
     RenderingBackend::applyForThisMachine();
+    // Started with a kestovan:// URL while Kestovan runs: hand it over and end.
+    const QUrl url = SingleInstance::urlArgument(QApplication::arguments());
+    if (!url.isEmpty() && SingleInstance::forwardURL(url))
+        return 0;
+    // The end is bounded as a whole from its first moment; past the bound, what needs no GUI
+    // thread is saved, the preferences written, and the process ends.
+    ProgramEnd::watch([] { UserDefaults::standard().flush(); });
+    // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
+    // saving everything; the rest of the same ending is absorbed, a signal 2 s later ends it at once.
+    // An end asked from outside first takes in what was typed before it.
+    const auto quitAfterTheInputBefore = [] {
+        ProgramEnd::begin();
+        DeliveredInput::takeIn(std::chrono::ceil<std::chrono::milliseconds>(
+            ProgramEnd::stepsDeadline(DeliveredInput::defaultLimit).remainingTimeAsDuration()));
+        QApplication::quit();
+    };
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, quitAfterTheInputBefore);
+    SingleInstance instance;
+    // Queued: a request that arrives before the event loop runs still ends it once it does.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app, quitAfterTheInputBefore, Qt::QueuedConnection);
+    // Any other quit (the Quit item) begins the end as it starts.
+    QObject::connect(&app, &QApplication::aboutToQuit, &app, [] { ProgramEnd::begin(); });
+    // Before anything stored is read: a running copy writes its last changes as it quits, and
+    // this one reads them only once it has ended.
+    instance.start();
+
     // The interface language, before any window exists.
     AppLanguageService::apply(AppLanguages::fromRawValue(UserDefaults::standard().value(AppLanguageService::appLanguageKey).toString())
                                   .value_or(AppLanguage::system),
@@ -111,23 +140,6 @@ int main(int argc, char** argv)
     DesktopLinkOpener::install();
     // Applications' icons from their desktop entries look in the desktop's icon theme first.
     DesktopEntryIcons::setThemes({ QIcon::themeName(), QIcon::fallbackThemeName() });
-
-    // Started with a kestovan:// URL while Kestovan runs: hand it over and end.
-    const QUrl url = SingleInstance::urlArgument(QApplication::arguments());
-    if (!url.isEmpty() && SingleInstance::forwardURL(url))
-        return 0;
-    // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
-    // saving everything; the rest of the same ending is absorbed, a signal 2 s later ends it at once.
-    // An end asked from outside first takes in what was typed before it.
-    const auto quitAfterTheInputBefore = [] {
-        DeliveredInput::takeIn();
-        QApplication::quit();
-    };
-    TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, quitAfterTheInputBefore);
-    SingleInstance instance;
-    // Queued: a request that arrives before the event loop runs still ends it once it does.
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, quitAfterTheInputBefore, Qt::QueuedConnection);
 
     // Over a sample home the Notification Center and Messages are simulated ones that follow
     // the home's databases; elsewhere on Linux there are none.
@@ -210,7 +222,13 @@ int main(int argc, char** argv)
         []() -> AppUpdater& { return AppUpdater::shared(); },
         [] {},
         [] { UserDefaults::standard().flush(); },
-        [] { DesktopCalendarChoice::finishDesktopStore(); },
+        [] {
+            // Answers, completions and snoozes still looking up their item hand their writes
+            // over first.
+            CalendarChangeUnderWay::handOverAll(ProgramEnd::stepsDeadline(CalendarChangeUnderWay::handOverLimit));
+            DesktopCalendarChoice::finishDesktopStore();
+        },
+        [] { DeliveredInput::takeIn(); },
         settings, onboarding, tutorial, widgets, eventAlerts, sounds, replacement, HotKeyCenter::shared(),
         [](std::function<void()> onOpen, std::function<void()> onClose) {
             return std::make_unique<TrackpadEdgeSwipe>(std::move(onOpen), std::move(onClose),
@@ -245,7 +263,12 @@ int main(int argc, char** argv)
     // other exit() the statics it writes through (UserDefaults::standard() above all) are older
     // and still there.
     SaveAtExit saveAtExit([&delegate] { delegate.saveBeforeTheEnd(); });
-    // The quit's save is the same one: a display lost while it runs starts no second one.
-    delegate.setLastSave([&saveAtExit] { saveAtExit.saveNow(); });
+    // The quit's save is the same one: a display lost while it runs starts no second one. Once
+    // it is done the process ends there: no teardown follows on this thread while another
+    // one's exit() runs its own, and the signal handlers stay to the last.
+    delegate.setLastSave([&saveAtExit] {
+        saveAtExit.saveNow();
+        ProgramEnd::finish();
+    });
     return QApplication::exec();
 }

@@ -93,8 +93,13 @@ bool SingleInstance::tryLock()
 
 bool SingleInstance::start()
 {
-    if (m_server.isListening())
-        return true;
+    if (!m_started)
+        m_started = takeOver();
+    return *m_started;
+}
+
+bool SingleInstance::takeOver()
+{
     const QDeadlineTimer deadline(m_handOverLimit);
     QElapsedTimer sinceAsked;
     bool asked = false;

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 // One running Kestovan per user and home root. Each instance listens on a local socket of
 // the user and of the root the program runs over (KESTOVAN_ROOT), so a sample or test run
@@ -46,9 +47,10 @@ public:
     static QString defaultServerName();
 
     // Asks a running instance to quit and waits (at most the hand-off limit) until it has let
-    // the lock go, then listens. Blocks the calling thread meanwhile: it runs once, before the
-    // program opens anything. False (and a log line) when the socket could not be taken; the
-    // program still runs, only alone no longer guaranteed.
+    // the lock go, then listens. Blocks the calling thread meanwhile: it runs before the
+    // program reads anything stored, since the running instance writes its last changes as it
+    // quits. False (and a log line) when the socket could not be taken; the program still runs,
+    // only alone no longer guaranteed. Only the first call tries; later ones say how it went.
     bool start();
     bool isListening() const { return m_server.isListening(); }
     QString serverName() const { return m_serverName; }
@@ -72,9 +74,11 @@ private:
     void handleLine(const QByteArray& line);
 
     bool tryLock();
+    bool takeOver();
 
     QString m_serverName;
     std::chrono::milliseconds m_handOverLimit;
     int m_lockDescriptor = -1;
+    std::optional<bool> m_started;
     QLocalServer m_server;
 };

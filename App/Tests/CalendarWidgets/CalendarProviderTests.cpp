@@ -327,6 +327,29 @@ TEST(CalendarProviderCompletion, SavingNowWritesATapStillInItsPauseOnceAndItLeav
     EXPECT_TRUE(provider.completingReminderIDs().isEmpty());
 }
 
+// The pause has ended and the read for the write is under way (a busy store answers it late):
+// an end then still writes the completion.
+TEST(CalendarProviderCompletion, SavingNowWritesAReminderWhoseReadForItsWriteIsUnderWay)
+{
+    F f;
+    f.reminders = { F::reminder("pay", F::due(5, 15)), F::reminder("call", F::due(5, 15, 16)) };
+    StoreCalendarProvider& provider = f.started();
+    f.store->holdsReads = true;
+    provider.complete("pay");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.store->itemLookups.contains("pay"); }, 10000));
+    // Answered, but the loop does not turn again before the end.
+    f.store->releaseReads();
+    provider.saveCompletionsNow();
+    ASSERT_EQ(f.store->savedReminders.size(), 1);
+    EXPECT_TRUE(f.store->savedReminders[0].isCompleted);
+    EXPECT_EQ(f.store->savedReminders[0].id, "pay");
+    // Should the program go on, the read's answer writes nothing again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.reminders().size() == 1; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.store->savedReminders.size(), 1);
+    EXPECT_TRUE(provider.completingReminderIDs().isEmpty());
+}
+
 TEST(CalendarProviderCompletion, SavingNowWaitsForAStoreThatDoesNotAnswerOnlyUntilItsLimit)
 {
     F f;

@@ -67,6 +67,7 @@ protected:
                     home.defaults().flush();
                 },
                 [this] { journal.add("calendars.finish"); },
+                [this] { journal.add("input.takeIn"); },
                 settings, onboarding, onboarding, widgetsPanel ? *widgetsPanel : widgets, alerts, sounds, replacement, hotKeys,
                 [this](std::function<void()> onOpen, std::function<void()> onClose) {
                     journal.add("swipe.make");
@@ -394,7 +395,8 @@ TEST_F(LaunchFixture, TheSessionManagersRequestToSaveSavesEverythingAndTheProgra
     journal.entries.clear();
     // What Qt's platform session manager calls when the desktop's session manager asks.
     QGuiApplicationPrivate::instance()->commitData();
-    EXPECT_EQ(journal.entries, QStringList({ "widgets.save", "preferences.flush" }));
+    // The keys the display sent before the request are in the note being saved.
+    EXPECT_EQ(journal.entries, QStringList({ "input.takeIn", "widgets.save", "preferences.flush" }));
 }
 
 TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPages)

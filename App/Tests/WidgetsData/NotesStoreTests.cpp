@@ -1,6 +1,7 @@
 #include "Clock/PlausibleDate.h"
 #include "Clock/Clock.h"
 #include "Paths/Paths.h"
+#include "Session/OffThreadSave.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 
@@ -15,6 +16,8 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -372,4 +375,46 @@ TEST(NotesText, TitleHintsAndSnippets)
     EXPECT_EQ(note.snippet(), "one two");
     note.body = QString(120, 'q');
     EXPECT_EQ(note.snippet(), QString(120, 'q'));
+}
+
+// For an end the GUI thread does not reach (a display that does not answer): what the defaults
+// do not hold yet is written from another thread, as the store would have written it.
+TEST_F(NotesStoreTest, WhatIsNotStoredYetIsWrittenFromAnotherThreadAsTheStoreWouldHave)
+{
+    const auto saveWithoutTheGuiThread = [] { std::thread([] { OffThreadSave::runAll(); }).join(); };
+    threeNotes();
+    auto store = make(60s);
+
+    // Nothing unwritten: nothing is written.
+    QSignalSpy writes(&home.defaults(), &UserDefaults::changed);
+    saveWithoutTheGuiThread();
+    EXPECT_TRUE(writes.isEmpty());
+
+    // Typing and a title still in the save pause: B with both, newest first.
+    ASSERT_TRUE(store->editBody(uuid(B), NoteTextSplice{ 6, 0, " more" }));
+    ASSERT_TRUE(store->editBody(uuid(B), NoteTextSplice{ 0, 1, "S" }));
+    store->editTitle(uuid(B), "  Bee ");
+    clock.advance(5);
+    saveWithoutTheGuiThread();
+    ASSERT_TRUE(store->hasPendingEdit());
+    QJsonArray stored = storedNotes();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored.at(0)["id"].toString(), B);
+    EXPECT_EQ(stored.at(0)["body"].toString(), "Second more");
+    EXPECT_EQ(stored.at(0)["title"].toString(), "Bee");
+    EXPECT_EQ(stored.at(1)["id"].toString(), A);
+
+    // The same once the pause ends on the GUI thread.
+    store->flushPendingSave();
+    const QString savedHere = home.defaults().stringValue(DefaultsNotesStore::notesKey).value_or("");
+    EXPECT_EQ(QJsonDocument::fromJson(savedHere.toUtf8()).array().at(0)["body"].toString(), "Second more");
+
+    // A long list still being encoded off the GUI thread, its result not yet taken in.
+    const QString longBody(DefaultsNotesStore::backgroundEncodingAbove + 1, QLatin1Char('x'));
+    store->addNote("Big", longBody);
+    ASSERT_TRUE(store->isEncoding());
+    saveWithoutTheGuiThread();
+    stored = storedNotes();
+    ASSERT_EQ(stored.size(), 4);
+    EXPECT_EQ(stored.at(0)["body"].toString(), longBody);
 }

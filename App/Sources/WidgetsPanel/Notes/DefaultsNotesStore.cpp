@@ -23,14 +23,6 @@ const QLoggingCategory& notesLog()
     return Log::category(QStringLiteral("Notes"));
 }
 
-QString encodedNotes(const QList<NoteItem>& notes)
-{
-    auto array = OrderedJson::array();
-    for (const NoteItem& note : notes)
-        array.append(note.json());
-    return QString::fromUtf8(array.toJson());
-}
-
 qsizetype textSize(const QList<NoteItem>& notes)
 {
     qsizetype size = 0;
@@ -66,6 +58,7 @@ DefaultsNotesStore::DefaultsNotesStore(UserDefaults& defaults, const Clock& cloc
                                        QObject* parent)
     : m_defaults(defaults)
     , m_clock(clock)
+    , m_offThreadSave([this] { m_unwritten.writeTo(m_defaults, notesKey); })
 {
     setParent(parent);
     m_autoSave.setSingleShot(true);
@@ -99,6 +92,7 @@ void DefaultsNotesStore::storeEncoded()
     if (std::exchange(m_encodingSuperseded, true))
         return;
     m_defaults.setValue(notesKey, m_encoding.result());
+    m_unwritten.encodedStored();
 }
 
 std::optional<NoteItem> DefaultsNotesStore::selectedNote() const
@@ -298,8 +292,10 @@ bool DefaultsNotesStore::editBody(const QUuid& id, const NoteTextSplice& splice,
 void DefaultsNotesStore::spliceBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)
 {
     PendingEdit& edit = pendingEditOf(id);
+    const QString& stored = find(id)->body;
     if (!edit.body)
-        edit.body = find(id)->body;
+        edit.body = stored;
+    m_unwritten.bodySpliced(m_notes, id, stored, splice, m_clock.now());
     // In place: a long note is copied once, at its first keystroke, not at every one.
     splice.applyTo(*edit.body);
     emit bodyEdited(id, splice, origin);
@@ -335,8 +331,10 @@ std::optional<NoteTextSplice> DefaultsNotesStore::stepHistory(const QUuid& id, b
 
 void DefaultsNotesStore::editTitle(const QUuid& id, const QString& title)
 {
-    if (find(id))
-        pendingEditOf(id).title = title;
+    if (!find(id))
+        return;
+    pendingEditOf(id).title = title;
+    m_unwritten.titleEdited(m_notes, id, title, m_clock.now());
 }
 
 void DefaultsNotesStore::scheduleUpdate(const QUuid& id, const QString& title, const QString& body)
@@ -351,6 +349,7 @@ void DefaultsNotesStore::flushPendingSave()
     m_autoSave.stop();
     if (m_pendingEdit)
         applyEdit(*std::exchange(m_pendingEdit, std::nullopt));
+    m_unwritten.editEnded();
 }
 
 void DefaultsNotesStore::updateNote(const QUuid& id, const std::optional<QString>& title,
@@ -451,13 +450,15 @@ void DefaultsNotesStore::persist()
 {
     if (textSize(m_notes) <= backgroundEncodingAbove) {
         m_encodingSuperseded = true;
-        m_defaults.setValue(notesKey, encodedNotes(m_notes));
+        m_defaults.setValue(notesKey, encodedNoteList(m_notes));
+        m_unwritten.listHandedOver(m_notes, true);
         return;
     }
     // The list is shared with the encoder, not copied; the next change detaches it here. Only
     // the latest encode is stored, so encodes may finish in any order.
     m_encodingSuperseded = false;
-    m_encoding.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [notes = m_notes] { return encodedNotes(notes); }));
+    m_unwritten.listHandedOver(m_notes, false);
+    m_encoding.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [notes = m_notes] { return encodedNoteList(notes); }));
 }
 
 QString DefaultsNotesStore::addEmptyNote()

@@ -3,6 +3,8 @@
 #include "WidgetsPanel/Notes/NoteEditHistory.h"
 #include "WidgetsPanel/Notes/NoteItem.h"
 #include "WidgetsPanel/Notes/NoteTextSplice.h"
+#include "WidgetsPanel/Notes/UnwrittenNotes.h"
+#include "Session/OffThreadSave.h"
 #include "WidgetsPanel/Store/WidgetProviders.h"
 
 #include <QFuture>
@@ -23,7 +25,8 @@ class UserDefaults;
 // ("widgetsPanel.notes", compact JSON text), the selected note ("widgetsPanel.notes.selectedId")
 // and one pending edit, the views' typing into one note, saved once typing pauses. Main thread only. A list holding
 // more than `backgroundEncodingAbove` code units of text is encoded off the GUI thread and
-// stored when done; a later save supersedes one still being encoded.
+// stored when done; a later save supersedes one still being encoded. What is not stored yet is
+// also kept for a save on another thread (UnwrittenNotes), for an end the GUI thread misses.
 class DefaultsNotesStore final : public NotesStore {
     Q_OBJECT
     // For the views: one map per note {id, title, displayTitle, snippet, updatedAt}.
@@ -146,6 +149,10 @@ private:
     QFutureWatcher<QString> m_encoding;
     bool m_encodingSuperseded = true;
     bool m_loaded = false;
+    // What the defaults do not hold yet, for an end without the GUI thread; written there
+    // through the registration.
+    UnwrittenNotes m_unwritten;
+    OffThreadSave m_offThreadSave;
 };
 
 namespace NoteIds {

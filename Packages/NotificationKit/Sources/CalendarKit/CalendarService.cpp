@@ -3,6 +3,7 @@
 #include "CalendarKit/CalendarRSVPStatus.h"
 #include "CalendarKit/EventAlertID.h"
 #include "CalendarKit/MeetingLinkDetector.h"
+#include "CalendarStore/CalendarChangeUnderWay.h"
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
@@ -172,12 +173,15 @@ QCoro::Task<CalendarService::Answer> CalendarService::respond(CalendarRSVPStatus
         co_return Answer{std::nullopt, CalendarError::rsvpUnsupported};
     if (m_access != Access::granted)
         co_return Answer{std::nullopt, CalendarError::notAuthorized};
+    // From the click until the store has the write: an end meanwhile lets the lookup finish.
+    CalendarChangeUnderWay underWay;
     const std::optional<CalendarEvent> found = co_await event(item);
     // Only an invitation is answered: a match the user owns or was never invited to must
     // not be written to.
     if (!found || !isInvitation(*found))
         co_return Answer{std::nullopt, CalendarError::notFound};
     QFuture<CalendarStoreResult> write = m_store->setInvitationStatus(CalendarRSVP::participantStatus(status), *found);
+    underWay.handedOver();
     const CalendarStoreResult written = co_await write;
     if (!written.succeeded) {
         if (!written.error.isEmpty())

@@ -1,5 +1,6 @@
 #include "RemindersKit/RemindersService.h"
 
+#include "CalendarStore/CalendarChangeUnderWay.h"
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
@@ -114,11 +115,14 @@ QCoro::Task<RemindersService::Result> RemindersService::save(NotificationItem it
 {
     if (m_access != Access::granted)
         co_return Result{std::nullopt, ReminderError::notAuthorized, {}};
+    // From the click until the store has the write: an end meanwhile lets the lookup finish.
+    CalendarChangeUnderWay underWay;
     std::optional<CalendarReminder> found = co_await reminder(item);
     if (!found)
         co_return Result{std::nullopt, ReminderError::notFound, {}};
     change(*found);
     QFuture<CalendarStoreResult> write = m_store->saveReminder(*found);
+    underWay.handedOver();
     const CalendarStoreResult written = co_await write;
     if (!written.succeeded)
         co_return Result{std::nullopt, ReminderError::saveFailed, written.error};

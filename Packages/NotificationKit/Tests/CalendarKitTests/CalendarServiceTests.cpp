@@ -3,6 +3,7 @@
 #include "CalendarKit/CalendarRSVPStatus.h"
 #include "CalendarKit/CalendarService.h"
 #include "CalendarKit/EventAlertID.h"
+#include "CalendarStore/CalendarChangeUnderWay.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QSignalSpy>
@@ -161,4 +162,25 @@ TEST(CalendarRSVP, MapsNotificationActionsToAnswers)
     EXPECT_EQ(CalendarRSVP::fromRawValue("tentative"), CalendarRSVPStatus::tentative);
     EXPECT_FALSE(CalendarRSVP::fromRawValue("Tentative"));
     EXPECT_EQ(int(CalendarRSVP::participantStatus(CalendarRSVPStatus::tentative)), 4);
+}
+
+// Answered from the panel while the store is slow to find the event: the program's end lets the
+// lookup finish and hand the answer's write over.
+TEST_F(ServiceFixture, AnEndLetsAnAnswerStillLookingUpItsEventWrite)
+{
+    const NotificationItem review = calendarItem("com.apple.iCal-8-1.0", "Design review", "Tomorrow at 3:30 PM");
+    store->holdsReads = true;
+    auto answering = service->respond(CalendarRSVPStatus::accepted, review);
+    ASSERT_GT(store->heldReads(), 0);
+    EXPECT_EQ(CalendarChangeUnderWay::count(), 1);
+    EXPECT_FALSE(CalendarChangeUnderWay::handOverAll(QDeadlineTimer(50)));
+    EXPECT_TRUE(store->invitationWrites.isEmpty());
+
+    store->holdsReads = false;
+    store->releaseReads();
+    EXPECT_TRUE(CalendarChangeUnderWay::handOverAll(QDeadlineTimer(60000)));
+    ASSERT_EQ(store->invitationWrites.size(), 1);
+    EXPECT_EQ(store->invitationWrites.first(), std::pair(ParticipantStatus::accepted, QString("review")));
+    EXPECT_EQ(CalendarChangeUnderWay::count(), 0);
+    EXPECT_FALSE(CalendarFixture::wait(std::move(answering)).error);
 }

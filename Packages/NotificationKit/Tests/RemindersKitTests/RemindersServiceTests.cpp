@@ -1,3 +1,4 @@
+#include "CalendarStore/CalendarChangeUnderWay.h"
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Clock/Clock.h"
 #include "RemindersKit/RemindersService.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -130,4 +132,36 @@ TEST_F(RemindersFixture, WithoutAccessNothingIsReadOrWritten)
     EXPECT_EQ(store->accessRequests, 0) << "a refusal is not asked again";
     EXPECT_EQ(RemindersService::accessFrom(CalendarAuthorization::writeOnly), RemindersService::Access::denied);
     EXPECT_EQ(wait(service->setCompleted(true, reminderItem("r-5", "Unknown"))).error, RemindersService::ReminderError::notAuthorized);
+}
+
+// Completed and snoozed from their cards while the store is slow to find the reminder: the
+// program's end lets each lookup finish and hand its write over, within its deadline.
+TEST_F(RemindersFixture, AnEndLetsACompletionAndASnoozeStillLookingUpTheirReminderWrite)
+{
+    const NotificationItem plumber = reminderItem("com.apple.reminders-3-1.0", "Call the plumber",
+                                                  "x-apple-reminderkit://REMCDReminder/6f1c2e9a-3b4d-4c5e-8f70-112233445566");
+    const NotificationItem bill = reminderItem("com.apple.reminders-4-1.0", "Pay the electricity bill");
+    store->holdsReminderFetches = true;
+    auto completing = service->setCompleted(true, plumber);
+    auto snoozing = service->snooze(bill, now.addingSeconds(3600));
+    ASSERT_EQ(store->heldReminderFetches(), 2);
+    EXPECT_EQ(CalendarChangeUnderWay::count(), 2);
+
+    // A store that does not answer holds the end only until the deadline.
+    EXPECT_FALSE(CalendarChangeUnderWay::handOverAll(QDeadlineTimer(50)));
+    EXPECT_TRUE(store->savedReminders.isEmpty());
+
+    store->releaseReminderFetch(0);
+    store->releaseReminderFetch(1);
+    EXPECT_TRUE(CalendarChangeUnderWay::handOverAll(QDeadlineTimer(60000)));
+    ASSERT_EQ(store->savedReminders.size(), 2);
+    EXPECT_EQ(CalendarChangeUnderWay::count(), 0);
+    const auto saved = [&](const QString& id) {
+        return *std::find_if(store->savedReminders.begin(), store->savedReminders.end(),
+                             [&](const CalendarReminder& reminder) { return reminder.id == id; });
+    };
+    EXPECT_TRUE(saved("6F1C2E9A-3B4D-4C5E-8F70-112233445566").isCompleted);
+    EXPECT_EQ(saved("bill").dueDateComponents->hour, 10);
+    EXPECT_FALSE(wait(std::move(completing)).error);
+    EXPECT_FALSE(wait(std::move(snoozing)).error);
 }

@@ -188,27 +188,48 @@ QFuture<CalendarStoreResult> ScriptedCalendarStore::requestFullAccess(CalendarEn
     return QtFuture::makeReadyFuture(CalendarStoreResult{state == CalendarAuthorization::fullAccess, {}});
 }
 
+template <typename T>
+QFuture<T> ScriptedCalendarStore::answer(T value)
+{
+    if (!holdsReads)
+        return QtFuture::makeReadyFuture(std::move(value));
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    m_heldReads.append([promise, value = std::move(value)] {
+        promise->addResult(value);
+        promise->finish();
+    });
+    return promise->future();
+}
+
+void ScriptedCalendarStore::releaseReads()
+{
+    for (const auto& finish : std::exchange(m_heldReads, {}))
+        finish();
+}
+
 QFuture<std::optional<CalendarItem>> ScriptedCalendarStore::calendarItem(const QString& id)
 {
+    itemLookups.append(id);
     if (eventsAuthorization == CalendarAuthorization::fullAccess) {
         for (const ScriptedEvent& scripted : std::as_const(scriptedEvents)) {
             if (scripted.event.id == id)
-                return QtFuture::makeReadyFuture(std::optional<CalendarItem>(scripted.event));
+                return answer(std::optional<CalendarItem>(scripted.event));
         }
     }
     if (remindersAuthorization == CalendarAuthorization::fullAccess) {
         for (const CalendarReminder& reminder : std::as_const(reminders)) {
             if (reminder.id == id)
-                return QtFuture::makeReadyFuture(std::optional<CalendarItem>(reminder));
+                return answer(std::optional<CalendarItem>(reminder));
         }
     }
-    return QtFuture::makeReadyFuture(std::optional<CalendarItem>());
+    return answer(std::optional<CalendarItem>());
 }
 
 QFuture<QList<CalendarEvent>> ScriptedCalendarStore::events(Date start, Date end)
 {
     queriedSpans.append({start, end});
-    return QtFuture::makeReadyFuture(occurrences(start, end));
+    return answer(occurrences(start, end));
 }
 
 QList<CalendarEvent> ScriptedCalendarStore::loadedEvents(Date start, Date end)

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QPromise>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // A calendar store whose whole state a test sets, from code or from a JSON fixture.
@@ -73,6 +75,13 @@ public:
     // store's queue would.
     void releaseReminderFetch(int index);
 
+    // While true, item lookups and event queries wait, with the answer as it was when each
+    // began, until releaseReads() finishes them (in the order they began, on the calling
+    // thread), as a store whose queue is busy.
+    bool holdsReads = false;
+    int heldReads() const { return int(m_heldReads.size()); }
+    void releaseReads();
+
     // While true, reminder saves are kept (and counted in savedReminders) but do not finish
     // until releaseReminderSaves() finishes them all, as a store that does not answer.
     bool holdsReminderSaves = false;
@@ -83,6 +92,7 @@ public:
     QList<std::pair<Date, Date>> queriedSpans;
     QList<std::pair<Date, Date>> loadedSpans;
     int reminderFetches = 0;
+    QStringList itemLookups; // ids
     QList<std::pair<ParticipantStatus, QString>> invitationWrites; // status, event id
     QList<CalendarReminder> savedReminders;
 
@@ -90,6 +100,8 @@ public:
     void notifyChanged() { emit changed(); }
 
 private:
+    template <typename T>
+    QFuture<T> answer(T value);
     CalendarAuthorization& authorization(CalendarEntity entity);
     QList<CalendarEvent> occurrences(Date start, Date end) const;
 
@@ -98,5 +110,6 @@ private:
         QList<CalendarReminder> reminders;
     };
     QList<HeldFetch> m_heldFetches;
+    QList<std::function<void()>> m_heldReads;
     QList<std::shared_ptr<QPromise<CalendarStoreResult>>> m_heldSaves;
 };

@@ -1,6 +1,7 @@
 #include "Session/TerminationSignals.h"
 
 #include "Logging/Log.h"
+#include "Session/ProgramEnd.h"
 
 #include <QSocketNotifier>
 
@@ -39,6 +40,8 @@ std::int64_t monotonicNowNs()
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+static_assert(ProgramEnd::bound < TerminationSignals::defaultPatience, "a signal repeated during the end must be absorbed");
+
 // Async-signal-safe calls only.
 void onTerminationSignal(int number)
 {
@@ -56,6 +59,8 @@ void onTerminationSignal(int number)
         errno = savedErrno;
         return;
     }
+    // The end's bound counts from the same moment as the patience.
+    ProgramEnd::beginAt(now);
     const unsigned char byte = static_cast<unsigned char>(number);
     // A full pipe already holds a request; nothing else can fail usefully here.
     [[maybe_unused]] const ssize_t written = ::write(terminationPipeWriteEnd.load(), &byte, 1);

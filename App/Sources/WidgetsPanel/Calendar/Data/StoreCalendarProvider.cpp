@@ -3,6 +3,7 @@
 #include "Concurrency/HandOff.h"
 #include "Concurrency/WaitAtMost.h"
 #include "Logging/Log.h"
+#include "Session/ProgramEnd.h"
 #include "Workspace/DesktopDefaultApplication.h"
 #include "Workspace/Workspace.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
@@ -310,8 +311,11 @@ void StoreCalendarProvider::complete(const QString& reminderID)
 
 void StoreCalendarProvider::saveOnceRead(const QString& reminderID, const QFuture<std::optional<CalendarItem>>& item)
 {
+    // Tracked until its write is asked: an end before the read comes back asks it then.
+    m_reads.insert(reminderID, item);
     handOff(item, this, [this, reminderID](const std::optional<CalendarItem>& read) {
-        saveCompleted(reminderID, read);
+        if (m_reads.remove(reminderID)) // else saved already by saveCompletionsNow()
+            saveCompleted(reminderID, read);
     });
 }
 
@@ -345,13 +349,19 @@ void StoreCalendarProvider::saveCompleted(const QString& reminderID, const std::
 
 void StoreCalendarProvider::saveCompletionsNow()
 {
-    const QDeadlineTimer deadline(finalSaveLimitMs);
-    for (const QString& reminderID : std::exchange(m_inPause, {})) {
-        const QFuture<std::optional<CalendarItem>> item = m_store->calendarItem(reminderID);
-        if (waitAtMost(item, deadline) && !item.isCanceled() && item.resultCount() > 0)
-            saveCompleted(reminderID, item.result());
-        else // unanswered in time: it goes on as after its pause, should the program go on
-            saveOnceRead(reminderID, item);
+    const QDeadlineTimer deadline = ProgramEnd::stepsDeadline(std::chrono::milliseconds(finalSaveLimitMs));
+    for (const QString& reminderID : std::exchange(m_inPause, {}))
+        saveOnceRead(reminderID, m_store->calendarItem(reminderID));
+    // Every read under way, those whose pause ended just before included, is waited for and
+    // its write asked here. One unanswered in time goes on as after its pause, should the
+    // program go on.
+    for (const auto& [reminderID, item] : QHash(m_reads).asKeyValueRange()) {
+        if (!waitAtMost(item, deadline))
+            break;
+        m_reads.remove(reminderID);
+        if (item.isCanceled() || item.resultCount() == 0)
+            continue; // the store stopped: nothing to write with
+        saveCompleted(reminderID, item.result());
     }
     // A write that misses this deadline is not waited for again: the quit saves twice (the
     // widget store's end, then the program's), and the bound holds for both together.

@@ -4,6 +4,7 @@
 #include "WidgetsPanel/Calendar/Data/CalendarItems.h"
 #include "WidgetsPanel/Store/WidgetProviders.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -66,9 +67,9 @@ public:
     // Marks the reminder completing and, 0.9 s later, saves it completed and drops it; a
     // second call while it completes does nothing.
     Q_INVOKABLE void complete(const QString& reminderID);
-    // Saves at once the reminders still in their completing pause and waits, without the
-    // event loop and at most finalSaveLimitMs, for every completion being written: the
-    // program is ending. Each reminder leaves the list as its write is handed back.
+    // Saves at once the reminders still in their completing pause or being read for their
+    // write, and waits, without the event loop and at most finalSaveLimitMs (less when the
+    // program's end leaves less), for every completion being written: the program is ending. Each reminder leaves the list as its write is handed back.
     void saveCompletionsNow() override;
     void openPrivacySettings() override;
     bool canOpenPrivacySettings() const override;
@@ -119,8 +120,10 @@ private:
     CalendarAccess m_reminderAccess = CalendarAccess::unknown;
     QList<DueReminder> m_reminders;
     QSet<QString> m_completing;
-    // Tapped reminders whose pause has not ended yet, and the completions being written.
+    // Tapped reminders whose pause has not ended yet, those being read for their write, and
+    // the completions being written.
     QSet<QString> m_inPause;
+    QHash<QString, QFuture<std::optional<CalendarItem>>> m_reads;
     QList<QFuture<CalendarStoreResult>> m_writes;
     bool m_remindersStarted = false;
     qint64 m_revision = 0;

@@ -7,6 +7,7 @@
 #include "CalendarStore/IcsCalendarFile.h"
 #include "Concurrency/WaitAtMost.h"
 #include "Logging/Log.h"
+#include "Session/ProgramEnd.h"
 
 #include <libical/ical.h>
 
@@ -947,7 +948,7 @@ void EvolutionCalendarConnection::finishShared()
         QMutexLocker lock(&connection->d->writesMutex);
         writes.swap(connection->d->writes);
     }
-    const QDeadlineTimer deadline(writesLimit.count());
+    const QDeadlineTimer deadline = ProgramEnd::stepsDeadline(writesLimit);
     for (const QFuture<CalendarStoreResult>& write : std::as_const(writes)) {
         if (!waitAtMost(write, deadline)) {
             qCInfo(evolutionLog) << "a write to the calendar store was not answered within" << writesLimit.count() << "ms; it is cancelled";
@@ -982,7 +983,10 @@ void EvolutionCalendarConnection::stop()
     }
     g_cancellable_cancel(d->stopping);
     g_main_context_wakeup(d->context);
-    const auto limit = d->inUncancellableCall ? std::chrono::milliseconds(0) : stopLimit;
+    // Within what the program's end leaves, when it is ending.
+    const auto limit = d->inUncancellableCall
+        ? std::chrono::milliseconds(0)
+        : std::chrono::ceil<std::chrono::milliseconds>(ProgramEnd::stepsDeadline(stopLimit).remainingTimeAsDuration());
     if (d->ended.try_acquire_for(limit)) {
         m_thread.join();
     } else {

@@ -1,0 +1,133 @@
+// The program's end as one bounded whole: a GUI thread that never gets to its save (a display
+// that does not answer) still has what needs no GUI thread saved within the bound and the process
+// ended with status 0; an end whose save is done runs no teardown after it; a signal at any
+// moment of the end is absorbed. Each case ends a child process (a death test).
+
+#include "Session/OffThreadSave.h"
+#include "Session/ProgramEnd.h"
+#include "Session/TerminationSignals.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Catches a hang only: a passing child ends within the bound.
+constexpr qint64 hangLimitMs = 60000;
+
+class ProgramEndBoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// A static made before the end, as the program's are: its destructor is the teardown.
+struct TornDown {
+    ~TornDown() { std::fprintf(stderr, "static teardown\n"); }
+};
+
+[[noreturn]] void stuckForever()
+{
+    for (;;)
+        std::this_thread::sleep_for(1s);
+}
+
+}
+
+TEST_F(ProgramEndBoundTest, AGuiThreadThatNeverSavesHasTheOffThreadSavesRunAndTheProcessEndedWithinTheBound)
+{
+    QElapsedTimer ended;
+    ended.start();
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved\n"); });
+            OffThreadSave layout([] { std::fprintf(stderr, "layout saved\n"); });
+            ProgramEnd::begin();
+            stuckForever();
+        },
+        testing::ExitedWithCode(0), testing::ContainsRegex("note saved\n(.|\n)*layout saved\n(.|\n)*last write"));
+    // Not before the bound: the GUI thread had all of it.
+    EXPECT_GE(ended.elapsed(), ProgramEnd::bound.count());
+    EXPECT_LT(ended.elapsed(), hangLimitMs);
+}
+
+TEST_F(ProgramEndBoundTest, AnEndWhoseSaveIsDoneEndsThereWithoutTeardownOrTheSavesWithoutTheGuiThread)
+{
+    EXPECT_EXIT(
+        {
+            static TornDown earlier;
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved\n"); });
+            ProgramEnd::begin();
+            std::fprintf(stderr, "the GUI thread saved\n");
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0),
+        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("static teardown")),
+                       testing::Not(testing::HasSubstr("note saved")), testing::Not(testing::HasSubstr("last write"))));
+}
+
+TEST_F(ProgramEndBoundTest, TheStepsOfAnEndTakeTheirBoundsFromItsBeginning)
+{
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch({});
+            // Before the end (a save the session manager asks for): a step's own limit.
+            if (ProgramEnd::stepsDeadline(60s).remainingTime() < 50000)
+                std::exit(2);
+            ProgramEnd::begin();
+            std::this_thread::sleep_for(300ms);
+            // A step that would allow itself more gets what is left of the end's bound.
+            const qint64 left = ProgramEnd::stepsDeadline(60s).remainingTime();
+            if (left > (ProgramEnd::bound - ProgramEnd::reserve - 300ms).count())
+                std::exit(3);
+            // A shorter own limit stays.
+            if (ProgramEnd::stepsDeadline(10ms).remainingTime() > 10)
+                std::exit(4);
+            // Begun once: a later beginning moves nothing.
+            ProgramEnd::begin();
+            if (ProgramEnd::stepsDeadline(60s).remainingTime() > left)
+                std::exit(5);
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ProgramEndBoundTest, ASignalBeginsTheEndAndSignalsUntilTheProcessIsGoneAreAbsorbed)
+{
+    // SIGTERM every 5 ms while the GUI thread, stuck, never reads the first: the end still
+    // comes from the bound, by the first signal, with status 0.
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved\n"); });
+            TerminationSignals handlers;
+            for (;;) {
+                ::raise(SIGTERM);
+                std::this_thread::sleep_for(5ms);
+            }
+        },
+        testing::ExitedWithCode(0), testing::ContainsRegex("note saved\n(.|\n)*last write"));
+}
+
+TEST(OffThreadSave, RunsTheSavesOfTheObjectsThatLiveInTheOrderTheyCame)
+{
+    QStringList ran;
+    OffThreadSave first([&] { ran.append("first"); });
+    {
+        OffThreadSave gone([&] { ran.append("gone"); });
+    }
+    OffThreadSave second([&] { ran.append("second"); });
+    std::thread([] { OffThreadSave::runAll(); }).join();
+    EXPECT_EQ(ran, QStringList({ "first", "second" }));
+}
