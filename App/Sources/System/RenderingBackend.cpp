@@ -36,17 +36,26 @@ Machine thisMachine()
     return machine;
 }
 
-bool applyForThisMachine()
+bool applyFor(const Machine& machine)
 {
-    const Machine machine = thisMachine();
-    // Qt has no call for it: the scene graph reads the variable when it makes its render
-    // loop, with the first window.
-    if (drawsOnTheGuiThread(machine))
+    if (drawsOnTheGuiThread(machine)) {
+        // Qt has no call for it: the scene graph reads the variable once, when it makes the
+        // process's render loop with its first window. A window made and dropped here makes it
+        // now; then the variable goes, so the programs this one starts (a calendar, a link's
+        // handler, its own relaunch) draw as they would have.
         qputenv("QSG_RENDER_LOOP", "basic");
+        { QQuickWindow makesTheRenderLoop; }
+        qunsetenv("QSG_RENDER_LOOP");
+    }
     if (!usesSoftwareRenderer(machine))
         return false;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return true;
+}
+
+bool applyForThisMachine()
+{
+    return applyFor(thisMachine());
 }
 
 }

@@ -34,8 +34,12 @@ bool drawsOnTheGuiThread(const Machine& machine);
 // application object exists.
 Machine thisMachine();
 
-// Chooses the software renderer or the GUI thread's render loop when they apply; call
-// before the first window exists. Returns whether it chose the software renderer.
+// Chooses the software renderer or the GUI thread's render loop when they apply to
+// `machine`, leaving the environment the programs this one starts inherit as it was (a
+// render loop the user chose stays theirs, and theirs to hand on); call before the first
+// window exists. Returns whether it chose the software renderer.
+bool applyFor(const Machine& machine);
+// The same for this machine.
 bool applyForThisMachine();
 
 }
