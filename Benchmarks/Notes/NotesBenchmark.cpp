@@ -6,16 +6,21 @@
 // card's editor and waits for the frame that shows it; "SaveAfterTyping" is what the save
 // of that edit costs the GUI thread. "DetailOpening" opens the notes detail beside the open
 // panel until its editor holds the note and its window drew it; "DetailKeystroke" types into
-// that editor.
+// that editor. "LargePastes" selects all of a note's text and pastes 300,000 characters over
+// it, 100 times (or once, for what the note's text itself costs), each paste saved, and
+// reports the resident memory after them ("rssMB") and what they added to it ("grownMB"):
+// beyond the one paste's figure, what the note's undo history keeps.
 
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "Panel/WindowFrameAnimator.h"
+#include "ResidentMemory.h"
 #include "RunBenchmarks.h"
 #include "Screens/Screens.h"
 #include "WidgetsPanel/Chrome/DetailPanelModel.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteEditors.h"
 #include "WidgetsPanel/Panel/DetailPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
@@ -36,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -307,6 +313,50 @@ void DetailKeystroke(benchmark::State& state)
     timeKeystrokes(state, window, *editor, notes);
 }
 BENCHMARK(DetailKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Memory the allocator holds free goes back to the system first, so the figure is what is
+// still in use.
+double residentAfterTrim()
+{
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
+void LargePastes(benchmark::State& state)
+{
+    const auto pastes = int(state.range(0));
+    constexpr qsizetype pasted = 300'000;
+    for (auto _ : state) {
+        QTemporaryDir home;
+        UserDefaults defaults { home.filePath(QStringLiteral("defaults.json")) };
+        DefaultsNotesStore notes(defaults, Clock::system());
+        notes.load();
+        notes.addNote(QStringLiteral("Pasted"), QString());
+        NoteCardEditor editor;
+        editor.setStore(&notes);
+        const double before = residentAfterTrim();
+        for (int paste = 0; paste < pastes; ++paste) {
+            // Each paste a text of its own, as the field hands over what the clipboard gave.
+            const QString line = QStringLiteral("Paste %1: the quick brown fox jumps over the lazy dog\n").arg(paste);
+            QString text;
+            text.reserve(pasted + line.size());
+            while (text.size() < pasted)
+                text += line;
+            text.truncate(pasted);
+            editor.setBody(text);
+            notes.flushPendingSave();
+            notes.finishSaving();
+        }
+        const double after = residentAfterTrim();
+        if (editor.body().size() != pasted) {
+            state.SkipWithError("the pastes did not reach the note");
+            break;
+        }
+        state.counters["rssMB"] = after;
+        state.counters["grownMB"] = after - before;
+    }
+}
+BENCHMARK(LargePastes)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

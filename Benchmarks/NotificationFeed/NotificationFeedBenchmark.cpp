@@ -18,6 +18,7 @@
 #include "NotificationFeed/Testing/ScriptedFeedReader.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "Paths/Paths.h"
+#include "ResidentMemory.h"
 #include "RunBenchmarks.h"
 
 #include <QCoreApplication>
@@ -97,18 +98,6 @@ struct FeedHome {
         return latest;
     }
 };
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 QByteArray recordData(int i)
 {

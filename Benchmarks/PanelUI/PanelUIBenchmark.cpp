@@ -10,6 +10,7 @@
 
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
+#include "ResidentMemory.h"
 #include "RunBenchmarks.h"
 
 #include <QElapsedTimer>
@@ -91,18 +92,6 @@ struct ListWindow {
     }
 };
 
-double residentMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
 void BM_ExpandGroup(benchmark::State& state)
 {
     QList<NotificationItem> items;
@@ -130,13 +119,13 @@ void BM_ExpandGroup(benchmark::State& state)
     double grown = 0;
     qsizetype made = 0;
     for (auto _ : state) {
-        const double before = residentMB();
+        const double before = residentMegabytes();
         list.list.toggleExpanded(QStringLiteral("com.example.big"));
         QCoreApplication::processEvents();
         list.window.grabWindow();
         state.PauseTiming();
         made = cards();
-        grown = residentMB() - before;
+        grown = residentMegabytes() - before;
         list.list.toggleExpanded(QStringLiteral("com.example.big"));
         QElapsedTimer closing;
         closing.start();

@@ -11,6 +11,7 @@
 #include "Defaults/UserDefaults.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "Panel/WindowFrameAnimator.h"
+#include "ResidentMemory.h"
 #include "RunBenchmarks.h"
 #include "Screens/Screens.h"
 #include "System/RenderingBackend.h"
@@ -136,17 +137,6 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
 }
 
 void IdleAfterClosing(benchmark::State& state)
