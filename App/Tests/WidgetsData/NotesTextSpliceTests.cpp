@@ -1,3 +1,4 @@
+#include "WidgetsPanel/Notes/NoteEditors.h"
 #include "WidgetsPanel/Notes/NoteTextPart.h"
 #include "WidgetsPanel/Notes/NoteTextSplice.h"
 
@@ -26,6 +27,15 @@ bool isCharacterBoundary(const QString& text, qsizetype position)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     finder.setPosition(int(position));
     return finder.isAtBoundary();
+}
+
+int characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
 }
 
 bool isCodePointBoundary(QStringView text, qsizetype position)
@@ -160,21 +170,93 @@ TEST(NotesTextSplice, APartsEdgesStayBetweenCharacters)
     }
 }
 
+namespace {
+
+// Characters of several code units, a few of them in a row, and what an older version may have
+// stored (a lone half of a surrogate pair), for the cases of a part's edges.
+struct WideCharacter {
+    const char* name;
+    QString text;
+};
+const WideCharacter wideCharacters[] = {
+    { "a flag", QStringLiteral("🇵🇹") },
+    { "three flags in a row", QStringLiteral("🇵🇹🇺🇸🇯🇵") },
+    { "a skin-tone emoji", QStringLiteral("👋🏽") },
+    { "a joined family", QStringLiteral("👩\u200D👩\u200D👧\u200D👦") },
+    { "a joined emoji with a skin tone", QStringLiteral("👩🏽\u200D💻") },
+    { "a letter with two marks", QStringLiteral("e\u0301\u0323") },
+    { "a lone high surrogate", QString(QChar(0xD83D)) },
+    { "a lone high surrogate before an emoji", QString(QChar(0xD83D)) + QStringLiteral("😀") },
+    { "a lone low surrogate", QString(QChar(0xDE00)) },
+};
+
+}
+
+// A wide character placed across an editor's limit, at every code unit of it, in a note of two
+// parts or more: the first part ends between characters (before or after a wide one), the next part starts
+// right where it ended, so the character shows whole in one part only; and both edges stay
+// between characters after a key typed at the first part's end and a mark typed at the next
+// part's start.
+TEST(NotesTextSplice, PartsMeetBetweenCharactersAtEitherEditorsLimit)
+{
+    for (const qsizetype limit : { NoteCardEditor::shownLimit, NotesPanelEditor::partLimit }) {
+        for (const WideCharacter& wide : wideCharacters) {
+            for (qsizetype into = 0; into <= wide.text.size(); ++into) {
+                SCOPED_TRACE(std::string(wide.name) + ", limit " + std::to_string(limit) + ", "
+                             + std::to_string(into) + " code units before the limit");
+                const qsizetype at = limit - into;
+                const QString text = QString(at, u'x') + wide.text + QString(2 * limit, u'y');
+                const NoteTextPart first(text, 0, limit);
+                ASSERT_LE(first.end(), limit + wide.text.size());
+                EXPECT_TRUE(isCharacterBoundary(text, first.end())) << "the first part ends at " << first.end();
+                if (characterCount(wide.text) == 1) {
+                    EXPECT_TRUE(first.end() <= at || first.end() >= at + wide.text.size())
+                        << "the character is cut at " << first.end() - at;
+                }
+                const NoteTextPart next(text, first.end(), limit);
+                EXPECT_EQ(next.start(), first.end()) << "the parts overlap or leave a gap";
+                EXPECT_TRUE(isCharacterBoundary(text, next.end()));
+                EXPECT_TRUE(first.shown() + next.shown() == text.left(next.end()));
+
+                // A key at the first part's end, as its editor types it.
+                NoteTextPart typed = first.withShown(first.shown() + u'z');
+                typed.settle();
+                QString expected = text;
+                expected.insert(first.end(), u'z');
+                EXPECT_TRUE(typed.joined(typed.shown()) == expected);
+                EXPECT_TRUE(isCharacterBoundary(expected, typed.start()) && isCharacterBoundary(expected, typed.end()));
+
+                // A mark at the next part's start joins the character before it, kept aside.
+                NoteTextPart marked = next.withShown(QStringLiteral("\u0301") + next.shown());
+                marked.settle();
+                expected = text;
+                expected.insert(next.start(), QStringLiteral("\u0301"));
+                EXPECT_TRUE(marked.joined(marked.shown()) == expected);
+                EXPECT_TRUE(isCharacterBoundary(expected, marked.start()) && isCharacterBoundary(expected, marked.end()));
+                if (::testing::Test::HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
 // Random edits of texts full of characters made of several code points (emoji, flags, joined
-// emoji, letters with marks), each sent as an editor sends it (the splice between the text
-// before and after) to a part of the text, or typed into the part itself: the whole always
-// follows, the part's editor gets the splice that makes its text, and neither a splice nor a
-// part's edge falls inside a character.
+// emoji, letters with marks, a lone half of a surrogate pair), each sent as an editor sends it
+// (the splice between the text before and after) to a part of the text, or typed into the part
+// itself: the whole always follows, the part's editor gets the splice that makes its text, and
+// neither a splice nor a part's edge falls inside a character, nor does the edge of a part just
+// made (at the start, and again now and then from where the part stands, as an editor shows
+// the part after it or the same part anew).
 TEST(NotesTextSplice, RandomEditsNeverCutACharacter)
 {
-    const char* const pieces[] = { "a", "b", " ", "\n", "😀", "😁", "🙀",
+    const QString pieces[] = { "a", "b", " ", "\n", "😀", "😁", "🙀",
                                "🇵🇹", "🇺🇸", "🇺", "e\u0301", "\u0301",
-                               "👩\u200D💻", "\u200D", "ñ" };
+                               "👩\u200D💻", "\u200D", "ñ", QString(QChar(0xD83D)) };
     QRandomGenerator random(20261218); // fixed: a failure can be replayed
     const auto randomText = [&](int count) {
         QString text;
         for (int piece = 0; piece < count; ++piece)
-            text += QString(pieces[random.bounded(int(std::size(pieces)))]);
+            text += pieces[random.bounded(int(std::size(pieces)))];
         return text;
     };
     const auto codePointAt = [](const QString& text, qsizetype position) {
@@ -185,10 +267,23 @@ TEST(NotesTextSplice, RandomEditsNeverCutACharacter)
     int wrongLocals = 0;
     int cutSplices = 0;
     int cutEdges = 0;
+    int parts = 0;
+    int cutParts = 0;
+    const auto made = [&](const QString& whole, qsizetype start, qsizetype limit) {
+        NoteTextPart part(whole, start, limit);
+        ++parts;
+        if (!isCharacterBoundary(whole, part.start()) || !isCharacterBoundary(whole, part.end())
+            || part.joined(part.shown()) != whole)
+            ++cutParts;
+        return part;
+    };
     for (int round = 0; round < 2000; ++round) {
         QString whole = randomText(8 + random.bounded(48)); // up to a hundred code units or so
-        NoteTextPart part(whole, random.bounded(int(whole.size())), 6 + random.bounded(10));
+        const qsizetype limit = 6 + random.bounded(10);
+        NoteTextPart part = made(whole, random.bounded(int(whole.size())), limit);
         for (int step = 0; step < 20; ++step) {
+            if (random.bounded(5) == 0)
+                part = made(whole, part.hasAfter() && random.bounded(2) == 0 ? part.end() : part.start(), limit);
             // A text field edits between code points: a key, a deletion, a paste over a selection.
             const qsizetype from = codePointAt(whole, random.bounded(int(whole.size()) + 1));
             const qsizetype to = codePointAt(whole, from + random.bounded(int(std::min<qsizetype>(8, whole.size() - from)) + 1));
@@ -225,4 +320,5 @@ TEST(NotesTextSplice, RandomEditsNeverCutACharacter)
     EXPECT_EQ(wrongLocals, 0) << "of " << edits << " edits";
     EXPECT_EQ(cutSplices, 0) << "of " << edits << " edits";
     EXPECT_EQ(cutEdges, 0) << "of " << edits << " edits";
+    EXPECT_EQ(cutParts, 0) << "of " << parts << " parts just made";
 }

@@ -43,31 +43,6 @@ QString truncated(QStringView text, int count)
     return cutAtCharacters(text.left(window).toString(), text.size() > window, count);
 }
 
-QStringView head(QStringView text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    const QStringView window = text.left(limit);
-    const qsizetype lineEnd = window.lastIndexOf(QLatin1Char('\n'));
-    if (lineEnd >= limit / 2)
-        return window.left(lineEnd + 1);
-    // The boundary finder sees one code unit past the window, so a boundary at the window's
-    // end is a real one.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.left(limit + 1).toString());
-    finder.setPosition(int(limit));
-    if (finder.isAtBoundary())
-        return window;
-    const qsizetype before = finder.toPreviousBoundary();
-    if (before > 0)
-        return window.left(before);
-    // One character longer than the limit (a letter under thousands of marks): it is shown
-    // whole, so an editor of parts always moves on.
-    QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text.toString());
-    whole.setPosition(int(limit));
-    const qsizetype after = whole.toNextBoundary();
-    return after > 0 ? text.left(after) : text;
-}
-
 QString trimmed(const QString& text)
 {
     // QString::trimmed knows every Unicode white space and line end, U+0085 and U+2028 too.

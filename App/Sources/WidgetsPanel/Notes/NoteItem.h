@@ -38,12 +38,6 @@ namespace NoteText {
 // megabytes costs what a short one does; a start of pathological length (thousands of marks
 // on one character) is cut earlier, at the last whole character of that window.
 QString truncated(QStringView text, int count);
-// The start of `text` an editor shows when the whole would take long to lay out: `text`
-// itself up to `limit` code units; otherwise at most `limit` code units ending after a line
-// end when one falls in the window's second half, else at a character boundary. Never cuts
-// a character (a surrogate pair, a base and its marks) in two, nor returns nothing of a text
-// that has something: a first character longer than `limit` is returned whole.
-QStringView head(QStringView text, qsizetype limit);
 // Trimmed of white space and line ends at both ends.
 QString trimmed(const QString& text);
 

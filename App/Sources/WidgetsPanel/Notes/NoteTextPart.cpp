@@ -1,11 +1,10 @@
 #include "WidgetsPanel/Notes/NoteTextPart.h"
 
-#include "WidgetsPanel/Notes/NoteItem.h"
-
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,10 +24,11 @@ bool startsWithRegionalIndicator(QStringView text)
 }
 
 // Where the user-perceived character holding `position` in a text of `size` code units starts
-// (or ends, `towardsEnd`): `position` itself when it lies between two. Only a window around it
-// is read, through `slice(from, to)`, so a note of megabytes costs what a short one does.
+// (or ends, `towardsEnd`): `position` itself when it lies between two; nothing when the
+// character reaches past the window read. Only a window around it is read, through
+// `slice(from, to)`, so a note of megabytes costs what a short one does.
 template <typename Slice>
-qsizetype characterEdge(qsizetype size, qsizetype position, bool towardsEnd, const Slice& slice)
+std::optional<qsizetype> knownCharacterEdge(qsizetype size, qsizetype position, bool towardsEnd, const Slice& slice)
 {
     if (position <= 0 || position >= size)
         return position;
@@ -58,10 +58,52 @@ qsizetype characterEdge(qsizetype size, qsizetype position, bool towardsEnd, con
     const bool known = towardsEnd ? (from + found < to || to == size) : (found > 0 || from == 0);
     if (found >= 0 && known)
         return from + found;
-    const QStringView around = QStringView(window).sliced(position - from - 1, 2);
+    return std::nullopt;
+}
+
+// The same, or for a character longer than the window (a letter under thousands of marks), the
+// code point edge nearest `position`: no editor could show such a character whole anyway.
+template <typename Slice>
+qsizetype characterEdge(qsizetype size, qsizetype position, bool towardsEnd, const Slice& slice)
+{
+    if (const auto known = knownCharacterEdge(size, position, towardsEnd, slice))
+        return *known;
+    const QString around = slice(position - 1, position + 1);
     if (around[0].isHighSurrogate() && around[1].isLowSurrogate())
         return towardsEnd ? position + 1 : position - 1;
     return position;
+}
+
+// Where a part of `text` from `start` (between two characters) ends: the text's end when the
+// rest holds no more than `limit` code units; otherwise after a line end in the second half of
+// those `limit`, else at the last character edge before them, read around the cut so that what
+// follows it (the second half of a flag, a mark, a joined emoji) counts. A first character
+// longer than the limit (a letter under thousands of marks) is taken whole, so an editor of
+// parts always moves on.
+qsizetype partEnd(const QString& text, qsizetype start, qsizetype limit)
+{
+    if (text.size() - start <= limit)
+        return text.size();
+    const qsizetype lineEnd = QStringView(text).sliced(start, limit).lastIndexOf(QLatin1Char('\n'));
+    if (lineEnd >= limit / 2)
+        return start + lineEnd + 1;
+    const qsizetype cut = start + limit;
+    const auto before = knownCharacterEdge(text.size(), cut, false,
+                                           [&](qsizetype from, qsizetype to) { return text.sliced(from, to - from); });
+    if (before && *before > start)
+        return *before;
+    // The character at the cut began at the part's start, or is too long to tell from around
+    // the cut: the whole rest is read from the start, which is a character's.
+    QTextBoundaryFinder rest(QTextBoundaryFinder::Grapheme, text.constData() + start, text.size() - start);
+    rest.setPosition(limit);
+    if (rest.isAtBoundary())
+        return cut;
+    const qsizetype previous = rest.toPreviousBoundary();
+    if (previous > 0)
+        return start + previous;
+    rest.setPosition(limit);
+    const qsizetype next = rest.toNextBoundary();
+    return next > 0 ? start + next : text.size();
 }
 
 }
@@ -73,15 +115,14 @@ NoteTextPart::NoteTextPart(const QString& text, qsizetype start, qsizetype limit
     // A start kept from an earlier text (the previous part's) may now fall inside a character.
     start = characterEdge(text.size(), start, false,
                           [&](qsizetype from, qsizetype to) { return text.sliced(from, to - from); });
-    const QStringView rest = QStringView(text).sliced(start);
-    const qsizetype shown = NoteText::head(rest, limit).size();
-    if (start == 0 && shown == text.size()) {
+    const qsizetype end = partEnd(text, start, std::max<qsizetype>(1, limit));
+    if (start == 0 && end == text.size()) {
         m_shown = text; // shared, no copy
         return;
     }
     m_before = text.left(start);
-    m_shown = rest.left(shown).toString();
-    m_after = rest.sliced(shown).toString();
+    m_shown = text.sliced(start, end - start);
+    m_after = text.sliced(end);
 }
 
 NoteTextPart NoteTextPart::withShown(const QString& shown) const

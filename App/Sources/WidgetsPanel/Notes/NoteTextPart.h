@@ -8,17 +8,18 @@
 #include <utility>
 
 // A note's text as an editor holds it when the whole would take long to lay out: one part of
-// at most `limit` code units, cut after a line end or at a character boundary
-// (NoteText::head), and the text before and after it, kept aside. An edit of the part gives
+// at most `limit` code units, cut after a line end or between two characters, and the text
+// before and after it, kept aside. An edit of the part gives
 // the whole text back with `joined`; an edit made elsewhere in the whole follows with `apply`.
-// The part's edges lie between user-perceived characters (never inside a surrogate pair, nor
-// inside a flag or a letter and its marks unless one is longer than any editor shows whole),
-// so the editor never shows half a character and typing at an edge cannot split one for good.
+// Both of the part's edges lie between user-perceived characters from the moment it is made
+// (never inside a surrogate pair, nor inside a flag, a joined emoji or a letter and its marks
+// unless one is longer than any editor shows whole), so the editor never shows half a
+// character, two parts never share one, and typing at an edge cannot split one for good.
 class NoteTextPart {
 public:
     NoteTextPart() = default;
     // The part of `text` from the character holding `start` (from the start when `start` lies
-    // past the end).
+    // past the end): at most `limit` code units, unless its first character alone is longer.
     NoteTextPart(const QString& text, qsizetype start, qsizetype limit);
 
     const QString& shown() const { return m_shown; }
