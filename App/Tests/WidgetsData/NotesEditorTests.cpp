@@ -438,3 +438,36 @@ TEST_F(NotesTwoViews, UndoingEveryStepGivesTheFirstTextAndRedoingEveryStepTheLas
     waitForSave();
     EXPECT_EQ(note(b).body, last);
 }
+
+// A flag, a skin-tone emoji and a joined emoji across either editor's limit, at every code
+// unit of it: the card shows it whole or not at all, and the detail shows it whole in one of
+// its parts, the next part starting where the first ends.
+TEST_F(NotesTwoViews, ACharacterAcrossAnEditorsLimitShowsWholeInOnePartOnly)
+{
+    const QString characters[] = { QStringLiteral("🇵🇹"), QStringLiteral("👋🏽"),
+                                   QStringLiteral("👩\u200D👩\u200D👧\u200D👦") };
+    for (const QString& character : characters) {
+        for (const qsizetype limit : { NoteCardEditor::shownLimit, NotesPanelEditor::partLimit }) {
+            for (qsizetype into = 1; into < character.size(); ++into) {
+                SCOPED_TRACE(character.toStdString() + " " + std::to_string(into) + " code units before "
+                             + std::to_string(limit));
+                const qsizetype at = limit - into;
+                const QString body = QString(at, u'x') + character + QString(2 * NotesPanelEditor::partLimit, u'y');
+                store.updateNote(b, std::nullopt, body);
+                panel.selectNote(NoteItem::idText(b)); // the detail shows the first part again
+                const auto showsWholeOrNot = [&](const QString& shown, qsizetype start) {
+                    return shown.size() + start <= at || start >= at + character.size()
+                        || (start <= at && shown.size() + start >= at + character.size());
+                };
+                EXPECT_TRUE(card.body() == body.left(card.body().size()));
+                EXPECT_TRUE(showsWholeOrNot(card.body(), 0)) << "the card shows " << card.body().size();
+                const QString first = panel.body();
+                panel.showNextPart();
+                const QString next = panel.body();
+                EXPECT_TRUE(first + next == body.left(first.size() + next.size())) << "the parts overlap";
+                EXPECT_TRUE(showsWholeOrNot(first, 0) && showsWholeOrNot(next, first.size()))
+                    << "the first part ends at " << first.size();
+            }
+        }
+    }
+}

@@ -6,6 +6,9 @@
 #include "WidgetsPanel/Notes/NoteEditors.h"
 #include "WidgetsPanel/Store/WidgetStore.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -386,4 +389,93 @@ TEST_F(NotesViewsSideBySide, AMarkTypedAtAPartsStartJoinsTheLetterBeforeIt)
     QString expected = longLine;
     expected.insert(firstPart, QStringLiteral("\u0301"));
     EXPECT_TRUE(stored().body == expected);
+}
+
+namespace {
+
+// One thing the user does in a note's editor, for a table of undo cases.
+struct EditorAction {
+    enum Kind { type, paste, selectBack, cut, backspace, pause } kind;
+    const char* text = "";
+    int count = 0;
+};
+
+}
+
+// Keys, pastes, cuts and deletions as the user makes them in either editor, and then Ctrl+Z
+// until nothing is left to take back: each undo takes back one step as an editor makes them
+// (a paste, a cut and a deleted selection each one of their own, whatever their length; a
+// run of typing ends at a switch to deleting and at a pause), and redo gives every step back.
+TEST_F(NotesViewsSideBySide, UndoStepsAreThoseAnEditorMakes)
+{
+    using A = EditorAction;
+    struct Case {
+        const char* name;
+        std::vector<EditorAction> actions;
+        QStringList undone; // the text after each Ctrl+Z, down to the first one
+    };
+    const std::vector<Case> cases {
+        { "type, paste, type", { { A::type, " one" }, { A::paste, " PASTED" }, { A::type, " two" } },
+          { "Milk one PASTED", "Milk one", "Milk" } },
+        { "type, then a one-character paste", { { A::type, " abc" }, { A::paste, "Q" } }, { "Milk abc", "Milk" } },
+        { "a one-character paste inside a run of typing", { { A::type, " ab" }, { A::paste, "Q" }, { A::type, "cd" } },
+          { "Milk abQ", "Milk ab", "Milk" } },
+        { "cut, then Backspace", { { A::type, " and tea" }, { A::selectBack, "", 4 }, { A::cut }, { A::backspace, "", 1 } },
+          { "Milk and", "Milk and tea", "Milk" } },
+        { "a deleted selection, then Backspace",
+          { { A::type, " and tea" }, { A::selectBack, "", 4 }, { A::backspace, "", 1 }, { A::backspace, "", 1 } },
+          { "Milk and", "Milk and tea", "Milk" } },
+        { "a pause inside a run", { { A::type, " one" }, { A::pause }, { A::type, " two" } }, { "Milk one", "Milk" } },
+        { "typing, then deleting", { { A::type, " abc" }, { A::backspace, "", 2 } }, { "Milk abc", "Milk" } },
+    };
+    for (const char* editorName : { "noteEditor", "noteBodyField" }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(editorName) + ": " + c.name);
+            store->updateNote(note, std::nullopt, "Milk"); // a text set from elsewhere: no history
+            QQuickItem* editor = item(editorName);
+            QQuickItem* other = item(editorName == std::string("noteEditor") ? "noteBodyField" : "noteEditor");
+            ASSERT_TRUE(editor && other);
+            ASSERT_EQ(editor->property("text").toString(), "Milk");
+            clickIntoEnd(editor);
+            for (const EditorAction& action : c.actions) {
+                switch (action.kind) {
+                case A::type:
+                    typeKeys(action.text);
+                    break;
+                case A::paste:
+                    QGuiApplication::clipboard()->setText(QString::fromUtf8(action.text));
+                    QTest::keySequence(&window, QKeySequence::Paste);
+                    break;
+                case A::selectBack:
+                    for (int key = 0; key < action.count; ++key)
+                        QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+                    break;
+                case A::cut:
+                    QTest::keySequence(&window, QKeySequence::Cut);
+                    break;
+                case A::backspace:
+                    for (int key = 0; key < action.count; ++key)
+                        QTest::keyClick(&window, Qt::Key_Backspace);
+                    break;
+                case A::pause:
+                    clock.advance(NoteEditHistory::runPause + 0.5);
+                    break;
+                }
+            }
+            const QString last = editor->property("text").toString();
+            for (const QString& text : c.undone) {
+                QTest::keySequence(&window, QKeySequence::Undo);
+                EXPECT_EQ(editor->property("text").toString(), text);
+                EXPECT_EQ(other->property("text").toString(), text);
+            }
+            QTest::keySequence(&window, QKeySequence::Undo);
+            EXPECT_EQ(editor->property("text").toString(), "Milk") << "nothing is left to take back";
+            for (qsizetype step = 0; step < c.undone.size(); ++step)
+                QTest::keySequence(&window, QKeySequence::Redo);
+            EXPECT_EQ(editor->property("text").toString(), last);
+            EXPECT_EQ(other->property("text").toString(), last);
+            store->flushPendingSave();
+            EXPECT_EQ(stored().body, last);
+        }
+    }
 }

@@ -270,7 +270,8 @@ DefaultsNotesStore::PendingEdit& DefaultsNotesStore::pendingEditOf(const QUuid& 
     return *m_pendingEdit;
 }
 
-bool DefaultsNotesStore::editBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)
+bool DefaultsNotesStore::editBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin,
+                                  NoteEditHistory::Made made)
 {
     if (!find(id))
         return false;
@@ -284,7 +285,7 @@ bool DefaultsNotesStore::editBody(const QUuid& id, const NoteTextSplice& splice,
         }
         removed = current.sliced(splice.position, splice.removed);
     }
-    m_histories[id].record(splice, removed, origin);
+    m_histories.record(id, { splice, removed, origin, made }, m_clock.now());
     spliceBody(id, splice, origin);
     return true;
 }
@@ -313,16 +314,15 @@ std::optional<NoteTextSplice> DefaultsNotesStore::redoBody(const QUuid& id)
 
 std::optional<NoteTextSplice> DefaultsNotesStore::stepHistory(const QUuid& id, bool back)
 {
-    const auto history = m_histories.find(id);
-    if (history == m_histories.end() || !find(id))
+    if (!find(id))
         return std::nullopt;
-    const auto splice = back ? history->undo() : history->redo();
+    const auto splice = back ? m_histories.undo(id) : m_histories.redo(id);
     if (!splice)
         return std::nullopt;
     // Every change of the body goes through the history or ends it, so a step always fits.
     if (!splice->fits(currentBody(id).size())) {
         qCWarning(notesLog) << "A note's undo history no longer fitted its text and was dropped";
-        m_histories.erase(history);
+        m_histories.remove(id);
         return std::nullopt;
     }
     spliceBody(id, *splice, nullptr);

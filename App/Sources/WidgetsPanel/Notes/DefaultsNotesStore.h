@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WidgetsPanel/Notes/NoteEditHistories.h"
 #include "WidgetsPanel/Notes/NoteEditHistory.h"
 #include "WidgetsPanel/Notes/NoteItem.h"
 #include "WidgetsPanel/Notes/NoteTextSplice.h"
@@ -60,9 +61,11 @@ public:
     // A view's typing: applies `splice` to the note's current body (its pending edit's, else
     // the stored one) at once, tells the other views through bodyEdited, and saves once nothing
     // new came for the save delay. Both views edit the one current text, so neither's typing
-    // replaces the other's. A pending edit of another note is saved first. Returns false, and
+    // replaces the other's. A pending edit of another note is saved first. `made` says how
+    // the undo history takes it (a key joins the run of keys before it). Returns false, and
     // changes nothing, when the splice does not fit the current body.
-    bool editBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin = nullptr);
+    bool editBody(const QUuid& id, const NoteTextSplice& splice, const QObject* origin = nullptr,
+                  NoteEditHistory::Made made = NoteEditHistory::Made::byKeys);
     // Undo and redo in either editor: takes back the latest step of the note's editing (or
     // makes the latest undone one again), whichever view made it, since the views show one
     // text with one history (NoteEditHistory). The step is applied as an edit every view
@@ -143,7 +146,7 @@ private:
     std::optional<QUuid> m_selectedNoteId;
     std::optional<PendingEdit> m_pendingEdit;
     // Each note's edits of its body since the program started, for undo and redo.
-    QHash<QUuid, NoteEditHistory> m_histories;
+    NoteEditHistories m_histories;
     QTimer m_autoSave;
     // The save being encoded off the GUI thread, and whether a later save superseded it.
     QFutureWatcher<QString> m_encoding;

@@ -75,7 +75,8 @@ void NoteBodyEditor::setBody(const QString& body)
         return;
     // Edits always apply to the store's current text, which this field mirrors; should the
     // two ever part, the field takes the store's text rather than losing it.
-    if (!m_store->editBody(*id, *splice, this)) {
+    const auto made = m_separateStep ? NoteEditHistory::Made::alone : NoteEditHistory::Made::byKeys;
+    if (!m_store->editBody(*id, *splice, this, made)) {
         followCurrentBody();
         return;
     }

@@ -39,6 +39,11 @@ public:
     // one's steps). Every editor follows the step; this one's cursor goes to its end.
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
+    // Around a paste, a cut or the deletion of a selection in the body field: what the field
+    // changes between the two calls is a step of its own in the history, whatever its length,
+    // which no key typed before or after it joins.
+    Q_INVOKABLE void beginSeparateStep() { m_separateStep = true; }
+    Q_INVOKABLE void endSeparateStep() { m_separateStep = false; }
     // What the body field stands for: the shown part between the text kept aside.
     QString wholeBody() const { return m_text.joined(m_text.shown()); }
 
@@ -80,4 +85,6 @@ private:
     NoteTextPart m_text;
     // Set while a view applies a splice: the field's passing states are not typing.
     bool m_followingEdit = false;
+    // Set between beginSeparateStep and endSeparateStep.
+    bool m_separateStep = false;
 };

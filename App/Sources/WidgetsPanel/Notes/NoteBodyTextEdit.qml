@@ -13,16 +13,33 @@ PlainTextEdit {
     onTextChanged: if (bodyEditor && text !== bodyEditor.body) bodyEditor.body = text
 
     // Undo and redo go to the note's one history, shared with the other view; the field's own
-    // would take back the other view's words with this one's.
+    // would take back the other view's words with this one's. A paste, a cut and a deleted
+    // selection are made here, marked as steps of their own: by its text alone, a pasted
+    // letter looks like a typed one.
     Keys.onPressed: (event) => {
         if (!bodyEditor)
             return
         if (event.matches(StandardKey.Undo)) {
             bodyEditor.undo()
-            event.accepted = true
         } else if (event.matches(StandardKey.Redo)) {
             bodyEditor.redo()
-            event.accepted = true
+        } else if (event.matches(StandardKey.Paste)) {
+            separateStep(() => field.paste())
+        } else if (event.matches(StandardKey.Cut)) {
+            separateStep(() => field.cut())
+        } else if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && field.selectionStart !== field.selectionEnd) {
+            separateStep(() => field.remove(field.selectionStart, field.selectionEnd))
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+    function separateStep(edit) {
+        bodyEditor.beginSeparateStep()
+        try {
+            edit()
+        } finally {
+            bodyEditor.endSeparateStep()
         }
     }
 

@@ -1,12 +1,18 @@
 #include "WidgetsPanel/Notes/NoteEditHistory.h"
 
-bool NoteEditHistory::continuesRun(const NoteTextSplice& splice, const QObject* origin) const
+bool NoteEditHistory::continuesRun(const Edit& edit, Date now) const
 {
-    if (m_runEnded || m_done.isEmpty() || m_done.last().origin != origin)
+    if (m_runEnded || m_done.isEmpty())
         return false;
     const Step& last = m_done.last();
+    if (edit.made == Made::alone || last.made == Made::alone || last.origin != edit.origin)
+        return false;
+    const double pause = now.secondsSince(m_lastEdit);
+    if (pause < 0 || pause > runPause)
+        return false;
+    const NoteTextSplice& splice = edit.splice;
     if (splice.removed == 0) {
-        // One key's character right after the run's text; a paste is a step of its own.
+        // One key's character right after the run's text.
         const bool oneCharacter = splice.inserted.size() == 1
             || (splice.inserted.size() == 2 && splice.inserted.front().isHighSurrogate());
         return oneCharacter && !last.inserted.isEmpty() && splice.position == last.position + last.inserted.size();
@@ -17,25 +23,32 @@ bool NoteEditHistory::continuesRun(const NoteTextSplice& splice, const QObject* 
     return splice.end() == last.position || splice.position == last.position;
 }
 
-void NoteEditHistory::record(const NoteTextSplice& splice, const QString& removed, const QObject* origin)
+quint64 NoteEditHistory::record(const Edit& edit, Date now, quint64 serial)
 {
+    for (const Step& step : std::as_const(m_undone))
+        m_textSize -= sizeOf(step);
     m_undone.clear();
-    if (continuesRun(splice, origin)) {
+    const bool continues = continuesRun(edit, now);
+    m_lastEdit = now;
+    const NoteTextSplice& splice = edit.splice;
+    m_textSize += splice.inserted.size() + edit.removed.size();
+    if (continues) {
         Step& last = m_done.last();
         if (splice.removed == 0) {
             last.inserted += splice.inserted;
         } else if (splice.end() == last.position) {
             last.position = splice.position;
-            last.removed.prepend(removed);
+            last.removed.prepend(edit.removed);
         } else {
-            last.removed += removed;
+            last.removed += edit.removed;
         }
-        return;
+        return last.serial;
     }
     m_runEnded = false;
-    m_done.append({ splice.position, removed, splice.inserted, origin });
+    m_done.append({ splice.position, edit.removed, splice.inserted, edit.origin, edit.made, serial });
     if (m_done.size() > stepLimit)
-        m_done.removeFirst();
+        dropFirst(m_done);
+    return serial;
 }
 
 std::optional<NoteTextSplice> NoteEditHistory::undo()
@@ -56,4 +69,38 @@ std::optional<NoteTextSplice> NoteEditHistory::redo()
     const Step step = m_undone.takeLast();
     m_done.append(step);
     return NoteTextSplice{ step.position, step.removed.size(), step.inserted };
+}
+
+const QList<NoteEditHistory::Step>* NoteEditHistory::oldestList(quint64 keep) const
+{
+    // Undo takes the done steps from the last, redo the undone ones from the last: the first
+    // of each is the one the others do not depend on.
+    const QList<Step>* oldest = nullptr;
+    for (const QList<Step>* steps : { &m_done, &m_undone }) {
+        if (!steps->isEmpty() && steps->first().serial != keep
+            && (!oldest || steps->first().serial < oldest->first().serial))
+            oldest = steps;
+    }
+    return oldest;
+}
+
+std::optional<quint64> NoteEditHistory::oldestSerial(quint64 keep) const
+{
+    const QList<Step>* steps = oldestList(keep);
+    return steps ? std::optional<quint64>(steps->first().serial) : std::nullopt;
+}
+
+void NoteEditHistory::dropOldest(quint64 keep)
+{
+    const QList<Step>* steps = oldestList(keep);
+    if (steps == &m_done)
+        dropFirst(m_done);
+    else if (steps == &m_undone)
+        dropFirst(m_undone);
+}
+
+void NoteEditHistory::dropFirst(QList<Step>& steps)
+{
+    m_textSize -= sizeOf(steps.first());
+    steps.removeFirst();
 }
