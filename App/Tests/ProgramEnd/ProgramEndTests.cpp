@@ -2,9 +2,11 @@
 // ways a session ends a program: SIGTERM and SIGHUP (logout, shutdown), both at once (what
 // logout really sends), a signal repeated during the quit, logout while the program has not yet
 // read the keys typed just before, and the X server going away, also while Qt Quick draws
-// with OpenGL, as on a desktop with a GPU. Words typed or pasted into the notes card just
-// before, still in the notes' autosave pause, are in the stored preferences afterwards, and
-// signals end the program as its quit does.
+// with OpenGL, as on a desktop with a GPU, a display that stops answering before the signal,
+// and signals sent over and over until the program is gone. Words typed or pasted into the notes
+// card just before, still in the notes' autosave pause, are in the stored preferences afterwards,
+// and signals end the program as its quit does. A second start over the same home shows and
+// keeps what the copy before it had.
 
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleHome.h"
@@ -40,6 +42,12 @@ namespace {
 
 const QByteArray widgetsPanel = "Kestovan Widgets";
 
+// Whether `program` has ended, or ends within the limit.
+bool hasEnded(QProcess& program)
+{
+    return program.state() == QProcess::NotRunning || program.waitForFinished(UnderX::slowLimitMs);
+}
+
 // How the program is ended, after what was put into the note.
 struct Ending {
     const char* name;
@@ -53,6 +61,11 @@ struct Ending {
     // The words are typed while the program is busy (stopped), and the signals come before it
     // has read them: they wait in its display connection behind the signals.
     bool typedWhileBusy = false;
+    // The X server is stopped (it stands for a display that does not answer) before the
+    // signals, and resumed only once the program has ended.
+    bool displayStopped = false;
+    // The first signal is sent again every 5 ms until the program is gone.
+    bool repeatedUntilGone = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -95,7 +108,8 @@ protected:
     }
 
     // Starts the program on the test's display and waits until it runs.
-    bool start()
+    bool start() { return start(m_program, m_output); }
+    bool start(QProcess& program, QByteArray& output)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KESTOVAN_ROOT"), m_home);
@@ -111,8 +125,8 @@ protected:
             environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
             environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
         }
-        m_program.setProcessEnvironment(environment);
-        return startUntilRunning(m_program, QStringLiteral(KESTOVAN_PROGRAM), m_output, UnderX::slowLimitMs);
+        program.setProcessEnvironment(environment);
+        return startUntilRunning(program, QStringLiteral(KESTOVAN_PROGRAM), output, UnderX::slowLimitMs);
     }
 
     // Whether the scene graph draws with OpenGL, as its output says.
@@ -157,6 +171,14 @@ protected:
         if (ending.signalsSent.empty()) {
             m_client.reset();
             m_server.reset();
+            return;
+        }
+        if (ending.repeatedUntilGone) {
+            QElapsedTimer sending;
+            sending.start();
+            // Reaped once finished: the process number is never signalled after.
+            while (!m_program.waitForFinished(5) && sending.elapsed() < UnderX::slowLimitMs)
+                ::kill(pid_t(m_program.processId()), ending.signalsSent.front());
             return;
         }
         for (size_t i = 0; i < ending.signalsSent.size(); ++i) {
@@ -228,12 +250,20 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
         ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, words));
     }
 
+    // Resumed however the test goes on, so the server can be ended.
+    const auto resumeTheDisplay = [server = pid_t(m_server->processId())](const void*) { ::kill(server, SIGCONT); };
+    std::unique_ptr<const void, decltype(resumeTheDisplay)> stoppedDisplay(nullptr, resumeTheDisplay);
+    if (ending.displayStopped) {
+        ::kill(pid_t(m_server->processId()), SIGSTOP);
+        stoppedDisplay.reset(this);
+    }
     QElapsedTimer ended;
     ended.start();
     end(ending);
     if (ending.typedWhileBusy)
         ::kill(pid_t(m_program.processId()), SIGCONT);
-    ASSERT_TRUE(m_program.waitForFinished(UnderX::slowLimitMs));
+    ASSERT_TRUE(hasEnded(m_program)) << "the program did not end";
+    stoppedDisplay.reset();
     std::cout << "the program ended " << ended.elapsed() << " ms after the end began\n";
     const QByteArray errors = m_errors + m_program.readAllStandardError();
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by a signal itself";
@@ -256,5 +286,59 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                                          Ending { "SIGHUPTwice", { SIGHUP, SIGHUP } },
                                          Ending { "PasteThenSIGTERMTwice", { SIGTERM, SIGTERM }, 50, true },
                                          Ending { "PasteThenSIGHUPAndSIGTERM", { SIGHUP, SIGTERM }, 50, true },
-                                         Ending { "TypedWhileBusyThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true }),
+                                         Ending { "TypedWhileBusyThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true },
+                                         Ending { "DisplayStoppedThenSIGTERM", { SIGTERM }, 0, false, false, false, true },
+                                         Ending { "SIGTERMEvery5msUntilGone", { SIGTERM }, 0, false, false, false, false, true },
+                                         Ending { "PasteThenSIGHUPEvery5msUntilGone", { SIGHUP }, 0, true, false, false, false, true }),
                          endingName);
+
+namespace {
+
+// A new start over the same home, as a second launch, a second `scripts/run` or the language's
+// relaunch makes, while a copy runs.
+class SecondStartTest : public ProgramEndTest {
+protected:
+    // The note as the running copy shows it (copied from its card).
+    QString shownNote()
+    {
+        if (!placeCursorAtTheNoteEnd())
+            return {};
+        return m_client->selectionText();
+    }
+};
+
+}
+
+TEST_P(SecondStartTest, EachNewCopyShowsAndKeepsWhatTheCopyBeforeItHad)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const QString mark = QString::number(QRandomGenerator::global()->generate(), 16);
+    QStringList words;
+    QProcess* running = &m_program;
+    // Gone with the test, ended if still running.
+    QProcess copies[2];
+    QByteArray outputs[2];
+    for (int copy = 0; copy < 3; ++copy) {
+        SCOPED_TRACE(copy + 1);
+        const QString shown = shownNote();
+        for (const QString& earlier : std::as_const(words))
+            EXPECT_TRUE(shown.contains(earlier.trimmed())) << "copy " << copy + 1 << " shows " << shown.toStdString();
+        words.append(QStringLiteral(" copy%1-%2").arg(copy + 1).arg(mark));
+        ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, words.last()));
+        if (copy == 2)
+            break;
+        // The new copy runs once the one before it has quit.
+        ASSERT_TRUE(start(copies[copy], outputs[copy])) << outputs[copy].toStdString() << copies[copy].readAllStandardError().toStdString();
+        ASSERT_TRUE(hasEnded(*running)) << "the copy before never quit";
+        EXPECT_EQ(running->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(running->exitCode(), 0) << running->readAllStandardError().toStdString();
+        running = &copies[copy];
+    }
+    ::kill(pid_t(running->processId()), SIGTERM);
+    ASSERT_TRUE(hasEnded(*running));
+    const QString stored = storedNotes();
+    for (const QString& word : std::as_const(words))
+        EXPECT_TRUE(stored.contains(word)) << word.toStdString() << " is not in the stored note: " << stored.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest, testing::Values(Ending { "ThreeCopiesInARow", { SIGTERM } }), endingName);

@@ -44,6 +44,8 @@ public:
 
     // ":N", or empty when there is no server.
     QString display() const { return m_display; }
+    // The server's process (a test stops it to stand for a display that does not answer).
+    qint64 processId() const { return m_server.processId(); }
 
     // Runs xdotool with `arguments` on this display (keys, clicks, pointer moves, as a user
     // gives them); whether it ran to its end within `limitMs` and succeeded.
