@@ -36,6 +36,12 @@ protected:
 
     BannerWindow& window() { return static_cast<BannerWindow&>(controller->window()); }
 
+public:
+    BannerWindow& windowForTests() { return window(); }
+    BannerController* controllerForTests() { return controller.get(); }
+
+protected:
+
     void showAndExpose(const NotificationItem& item, const std::optional<SystemBanner>& caught)
     {
         ASSERT_TRUE(window().errors().isEmpty()) << window().errors().toStdString();
@@ -153,6 +159,75 @@ QHash<QString, QQuickItem*> bannerCards(QQuickWindow& window)
         if (child->property("slotID").isValid())
             cards.insert(child->property("slotID").toString(), child);
     return cards;
+}
+
+// Banners that come together, or while the ones before them still slide in, each come in
+// whole: once the stack rests, every card stands at its place, fully drawn inside the window,
+// newest on top and 8 pt apart. A card pushed down by a newer one used to stop where its own
+// slide stood, dimmed and mostly beyond the screen's edge.
+void expectBannersComeInWholeAndStack(BannerWindowView& test, int apartMs)
+{
+    BannerController& controller = *test.controllerForTests();
+    QQuickWindow& view = test.windowForTests().view();
+    for (const QString& id : { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") }) {
+        controller.show(makeItem({ .id = id, .title = QStringLiteral("Title ") + id, .body = QStringLiteral("Body") }), false,
+                        std::nullopt);
+        if (apartMs > 0)
+            QTest::qWait(apartMs);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto* stack = view.contentItem()->findChild<QQuickItem*>(QStringLiteral("bannerStack"));
+    ASSERT_NE(stack, nullptr);
+    const auto atRest = [&] {
+        const auto cards = bannerCards(view);
+        return cards.size() == 3 && !stack->property("isMoving").toBool()
+            && std::all_of(cards.cbegin(), cards.cend(), [](const QQuickItem* card) {
+                   return slideOffset(card) == 0 && card->opacity() == 1;
+               });
+    };
+    const auto describe = [&] {
+        QStringList lines;
+        const auto cards = bannerCards(view);
+        for (auto it = cards.cbegin(); it != cards.cend(); ++it)
+            lines.append(QStringLiteral("%1 at y %2, shifted %3, opacity %4").arg(it.key()).arg(it.value()->y())
+                             .arg(slideOffset(it.value())).arg(it.value()->opacity()));
+        return lines.join(QStringLiteral("; ")).toStdString();
+    };
+    EXPECT_TRUE(Waiting::until(atRest)) << describe();
+    const auto cards = bannerCards(view);
+    const QQuickItem* top = cards.value(QStringLiteral("third"));
+    const QQuickItem* middle = cards.value(QStringLiteral("second"));
+    const QQuickItem* bottom = cards.value(QStringLiteral("first"));
+    ASSERT_TRUE(top && middle && bottom) << describe();
+    EXPECT_EQ(top->y(), 0);
+    EXPECT_DOUBLE_EQ(middle->y(), top->y() + top->height() + 8) << describe();
+    EXPECT_DOUBLE_EQ(bottom->y(), middle->y() + middle->height() + 8) << describe();
+    for (const QQuickItem* card : { top, middle, bottom }) {
+        const QRectF drawn = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        EXPECT_GE(drawn.left(), 0) << describe();
+        EXPECT_LE(drawn.right(), view.width()) << describe();
+    }
+    EXPECT_TRUE(Waiting::until([&] { return test.windowForTests().frame().height() >= int(bottom->y() + bottom->height()) + 20; }))
+        << "the window holds the lowest banner";
+}
+
+// Banners that come together, or while the ones before them still slide in, each come in
+// whole: once the stack rests, every card stands at its place, fully drawn inside the window,
+// newest on top and 8 pt apart. A card pushed down by a newer one used to stop where its own
+// slide stood, dimmed and mostly beyond the screen's edge.
+TEST_F(BannerWindowView, BannersThatComeInOneGoAllComeInWholeAndStack)
+{
+    expectBannersComeInWholeAndStack(*this, 0);
+}
+
+TEST_F(BannerWindowView, BannersThatComeAMomentApartAllComeInWholeAndStack)
+{
+    expectBannersComeInWholeAndStack(*this, 40);
+}
+
+TEST_F(BannerWindowView, BannersThatComeWhileTheFormerStillSlideAllComeInWholeAndStack)
+{
+    expectBannersComeInWholeAndStack(*this, 150);
 }
 
 // A clicked banner leaves by sliding out whole to the screen's edge, also while the banner

@@ -63,21 +63,18 @@ Item {
         model: banners.queue
         reuseItems: false
 
-        // In from the screen's edge with a fade when a banner comes; out to it, easing in,
-        // when a banner goes. The card's offset from its place slides, not its x (see the
-        // delegate). A card that a banner above it pushes (one came, went or grew) is put at
-        // its new place at once and its picture glides there (see the delegate): a list that
-        // moved the card itself would keep a place that changed during the move.
-        add: Transition {
-            id: entering
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
-            NumberAnimation { property: "slideOffset"; from: BannerLayout.enterShift; to: 0; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
-        }
+        // In from the screen's edge with a fade when a banner comes (each card runs its own
+        // slide, see the delegate); out to it, easing in, when a banner goes. The card's offset
+        // from its place slides, not its x. A card that a banner above it pushes (one came, went
+        // or grew) is put at its new place at once and its picture glides there (see the
+        // delegate): a list that moved the card itself would keep a place that changed during
+        // the move.
         remove: Transition {
             id: leaving
             NumberAnimation { property: "slideOffset"; to: BannerLayout.removalShift; duration: banners.hideDuration; easing.type: Easing.InQuad }
         }
-        // How many cards glide to a new place.
+        // How many cards slide in, and how many glide to a new place.
+        property int enteringCards: 0
         property int glidingCards: 0
         // Lays the cards out again from their heights. The list does not do it itself for a
         // card that grows while a banner slides in: the card below would keep its old place
@@ -87,7 +84,7 @@ Item {
             stack.relayoutNudge = 1
             stack.relayoutNudge = 0
         }
-        readonly property bool isMoving: entering.running || leaving.running || glidingCards > 0
+        readonly property bool isMoving: enteringCards > 0 || leaving.running || glidingCards > 0
 
         HoverHandler { onHoveredChanged: banners.hoverChange(hovered) }
 
@@ -117,15 +114,33 @@ Item {
             }
             // The list puts a new card at its first place right after making it: no glide.
             Component.onCompleted: Qt.callLater(() => { wrapper.placedY = wrapper.y; wrapper.isPlaced = true })
-            // Counted once among the gliding cards while the glide runs, and no longer once gone.
+            // The card's own slide in. A list's add transition stops where it stands when a newer
+            // banner pushes the card down, so cards that came a moment apart stayed faded and
+            // mostly beyond the screen's edge; the card's own animation runs to its end.
+            ListView.onAdd: entering.restart()
+            ParallelAnimation {
+                id: entering
+                NumberAnimation { target: wrapper; property: "opacity"; from: 0; to: 1; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
+                NumberAnimation { target: wrapper; property: "slideOffset"; from: BannerLayout.enterShift; to: 0; duration: BannerLayout.enterDuration; easing: BannerLayout.enterCurve }
+                onRunningChanged: wrapper.countEntering(running)
+            }
+            // Counted once among the entering and the gliding cards while their animation runs,
+            // and no longer once gone.
+            property bool isCountedEntering: false
             property bool isCountedGliding: false
+            function countEntering(moving) {
+                if (moving === wrapper.isCountedEntering)
+                    return
+                wrapper.isCountedEntering = moving
+                stack.enteringCards += moving ? 1 : -1
+            }
             function countGliding(gliding) {
                 if (gliding === wrapper.isCountedGliding)
                     return
                 wrapper.isCountedGliding = gliding
                 stack.glidingCards += gliding ? 1 : -1
             }
-            Component.onDestruction: countGliding(false)
+            Component.onDestruction: { countEntering(false); countGliding(false) }
             NumberAnimation {
                 id: glide
                 target: wrapper
