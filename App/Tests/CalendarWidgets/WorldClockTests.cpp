@@ -33,6 +33,9 @@ TEST(WorldClockZones, ParseAndDefaults)
         { "Asia/Tokyo,Europe/Rome,Africa/Cairo,Asia/Dubai,Europe/Moscow,Asia/Seoul", "UTC",
           { "Asia/Tokyo", "Europe/Rome", "Africa/Cairo", "Asia/Dubai" } },
         { "Europe/Paris,", "UTC", { "Europe/Paris" } },
+        // An alias the system does not list among its zones, as a machine on UTC names its own.
+        { "Etc/UTC,Europe/Berlin", "Etc/UTC", { "Etc/UTC", "Europe/Berlin" } },
+        { "", "Etc/UTC", { "Etc/UTC", "America/New_York", "Europe/London", "Asia/Tokyo" } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(ids(WorldClockZones::parse(c.stored, QTimeZone(c.local))), c.expected) << c.stored << " in " << c.local;
@@ -128,6 +131,38 @@ TEST(WorldClockModel, FacesAndMenuEditsWriteTheList)
     // An index no longer in the list changes nothing.
     model.remove(7);
     EXPECT_EQ(home.defaults().stringValue(WorldClockZones::key), "Europe/Paris,Europe/London,Asia/Tokyo,Pacific/Auckland");
+}
+
+// On a machine whose zone is Etc/UTC, picking another city for one clock keeps every other
+// clock, the machine's own first, in the list shown and in the list stored.
+TEST(WorldClockModel, ChangingACityKeepsTheOtherClocksOnAMachineOnUTC)
+{
+    TemporaryHome home;
+    SteppedWidgetTime time(at("UTC", 2024, 1, 15, 9, 30), QTimeZone("Etc/UTC"), QLocale("en_US"));
+    WorldClockModel model;
+    model.setTime(&time);
+    model.setInstant(time.now().secondsSinceReferenceDate);
+    const auto shownZones = [&] {
+        QStringList zones;
+        for (const QVariant& clock : model.clocks())
+            zones.append(clock.toMap()["zone"].toString());
+        return zones;
+    };
+    ASSERT_EQ(shownZones(), QStringList({ "Etc/UTC", "America/New_York", "Europe/London", "Asia/Tokyo" }));
+    EXPECT_EQ(model.clocks()[0].toMap()["offset"], "Local");
+
+    model.replace(2, "Europe/Berlin");
+    EXPECT_EQ(home.defaults().stringValue(WorldClockZones::key), "Etc/UTC,America/New_York,Europe/Berlin,Asia/Tokyo");
+    EXPECT_EQ(shownZones(), QStringList({ "Etc/UTC", "America/New_York", "Europe/Berlin", "Asia/Tokyo" }));
+    // The next edit starts from the whole list.
+    model.remove(1);
+    EXPECT_EQ(home.defaults().stringValue(WorldClockZones::key), "Etc/UTC,Europe/Berlin,Asia/Tokyo");
+    // The machine's zone, chosen for another clock, is taken as any city is.
+    model.replace(0, "Europe/Paris");
+    model.replace(2, "Etc/UTC");
+    EXPECT_EQ(home.defaults().stringValue(WorldClockZones::key), "Europe/Paris,Europe/Berlin,Etc/UTC");
+    model.replace(0, "Mars/Olympus");
+    EXPECT_EQ(home.defaults().stringValue(WorldClockZones::key), "Europe/Paris,Europe/Berlin,Etc/UTC") << "an unknown zone changes nothing";
 }
 
 TEST(WorldClockModel, TheFaceTurnsDarkAtSix)

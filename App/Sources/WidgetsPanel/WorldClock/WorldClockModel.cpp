@@ -90,9 +90,10 @@ QVariantList WorldClockModel::cityChoices(int index) const
 
 void WorldClockModel::replace(int index, const QString& zone)
 {
-    if (!m_time || !QTimeZone::isTimeZoneIdAvailable(zone.toUtf8()))
+    const std::optional<QTimeZone> chosen = WorldClockZones::zone(zone);
+    if (!m_time || !chosen)
         return;
-    store(WorldClockZones::replaced(stored(), index, QTimeZone(zone.toUtf8()), m_time->calendar().timeZone()));
+    store(WorldClockZones::replaced(stored(), index, *chosen, m_time->calendar().timeZone()));
 }
 
 void WorldClockModel::add()

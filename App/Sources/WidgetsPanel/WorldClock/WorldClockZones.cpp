@@ -23,12 +23,17 @@ const char* const defaultIdentifiers[] = { "America/New_York", "Europe/London", 
 
 std::optional<QTimeZone> zoneNamed(const QByteArray& id)
 {
-    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id))
+    if (id.isEmpty())
         return std::nullopt;
     QTimeZone zone(id);
     return zone.isValid() ? std::optional(zone) : std::nullopt;
 }
 
+}
+
+std::optional<QTimeZone> zone(const QString& identifier)
+{
+    return zoneNamed(identifier.toUtf8());
 }
 
 QList<QTimeZone> defaults(const QTimeZone& local)

@@ -17,6 +17,10 @@ namespace WorldClockZones {
 inline const QString key = QStringLiteral("widgetsPanel.worldClockZones");
 inline constexpr int maximum = 4;
 
+// The zone of a time-zone identifier the system knows, none for any other text. The known
+// identifiers are more than the system lists: the list leaves out aliases such as Etc/UTC,
+// which a machine on UTC names as its own zone.
+std::optional<QTimeZone> zone(const QString& identifier);
 // The machine's zone followed by New York, London, Tokyo and Sydney (without repeating it),
 // four at most.
 QList<QTimeZone> defaults(const QTimeZone& local);
