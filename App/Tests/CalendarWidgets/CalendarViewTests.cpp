@@ -13,6 +13,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,65 @@ TEST_F(CalendarViewFixture, AClocksMenuIsMadeWhenAskedForAndEditsTheClocks)
     const QList<QQuickItem*> cities = everyItem("city");
     ASSERT_EQ(cities.size(), 4);
     EXPECT_EQ(cities[1]->property("text").toString(), "Paris");
+}
+
+// The City submenu stays on the screen: the panel's full height (880 on a 900 pt screen)
+// shows all thirty cities at once; a shorter one scrolls to the last of them.
+TEST_F(CalendarViewFixture, TheCitySubmenuStaysOnTheScreenAndReachesEveryCity)
+{
+    load("WorldClock/WorldClockWidget.qml", { { "kind", "worldClock" } });
+    struct Case {
+        int height;
+        int clock;
+        QString city;
+        bool scrolls;
+        QString zones;
+    };
+    const Case cases[] = {
+        { 880, 1, "Toronto", false, "Europe/Berlin,America/Toronto,Europe/London,Asia/Tokyo" },
+        { 420, 2, "Sydney", true, "Europe/Berlin,America/Toronto,Australia/Sydney,Asia/Tokyo" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        view.resize(352, c.height);
+        ASSERT_TRUE(laidOut());
+        ASSERT_TRUE(click("clock-" + QString::number(c.clock), Qt::RightButton));
+        QQuickItem* city = menuEntry("City");
+        ASSERT_TRUE(city);
+        ASSERT_TRUE(laidOut());
+        clickAt(city);
+        QQuickItem* entry = menuEntry(c.city);
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(laidOut());
+        // The submenu's list of cities, which shows what of them fits.
+        QQuickItem* list = entry->parentItem();
+        while (list && !list->inherits("QQuickListView"))
+            list = list->parentItem();
+        ASSERT_TRUE(list);
+        const auto shownArea = [&] { return list->mapRectToScene(QRectF(0, 0, list->width(), list->height())); };
+        EXPECT_GE(shownArea().top(), 0);
+        EXPECT_LE(shownArea().bottom(), view.height()) << "the submenu runs off the screen";
+        // A city near the end, placed by the list (one it has not placed yet stands at its
+        // top) where the list shows it.
+        const auto entryShown = [&] {
+            const QRectF area = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            return entry->y() > 0 && shownArea().contains(area);
+        };
+        EXPECT_EQ(entryShown(), !c.scrolls);
+        for (int turn = 0; turn < 40 && !entryShown(); ++turn) {
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(ulong(turn + 1) * 100);
+            QCoreApplication::sendEvent(&view, &wheel);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 5000));
+            ASSERT_TRUE(laidOut());
+        }
+        ASSERT_TRUE(entryShown()) << "the last cities cannot be reached";
+        clickAt(entry);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return home.defaults().stringValue(WorldClockZones::key) == c.zones; }, 5000))
+            << home.defaults().stringValue(WorldClockZones::key).value_or("<none>").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QuickItems::menusOwned(view.rootObject()) == 0; }, 5000)) << "the menu closes";
+    }
 }
 
 TEST_F(CalendarViewFixture, TheCardTogglesTheCalendarDetail)

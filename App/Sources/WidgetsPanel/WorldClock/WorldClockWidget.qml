@@ -103,12 +103,30 @@ WidgetCard {
             property int clockIndex: -1
             property var cities: []
             onClosed: destroy()
+            // Thirty cities: compact rows, and never taller than the panel (the screen's
+            // height) less a margin; beyond that it scrolls, showing where it stands.
             Controls.Menu {
+                id: cityMenu
+                objectName: "cityMenu"
                 title: qsTr("City")
+                topMargin: 8
+                bottomMargin: 8
+                height: Math.min(implicitHeight, card.Window.height - topMargin - bottomMargin)
+                contentItem: ListView {
+                    objectName: "cityList"
+                    implicitHeight: contentHeight
+                    model: cityMenu.contentModel
+                    interactive: contentHeight > height
+                    clip: true
+                    currentIndex: cityMenu.currentIndex
+                    boundsBehavior: Flickable.StopAtBounds
+                    Controls.ScrollIndicator.vertical: Controls.ScrollIndicator { active: true }
+                }
                 Repeater {
                     model: clockMenu.cities
                     Controls.MenuItem {
                         required property var modelData
+                        implicitHeight: 26
                         text: modelData.title
                         checkable: true
                         checked: modelData.checked
