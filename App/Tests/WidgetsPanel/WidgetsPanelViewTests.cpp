@@ -4,6 +4,9 @@
 #include "TestSupport/Waiting.h"
 
 #include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QUrl>
 
 #include <cmath>
 
@@ -231,6 +234,61 @@ TEST_F(WidgetsPanelViewTest, EscapeOnACardsContextMenuClosesOnlyTheMenu)
 
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_FALSE(controller().isOpen());
+}
+
+// With a detail open, Escape closes the detail and leaves the panel open, from the panel's
+// window and from the detail's alike; the next Escape closes the panel.
+TEST_F(WidgetsPanelViewTest, EscapeClosesAnOpenDetailBeforeThePanel)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "calendar" }));
+    openPanel();
+    DetailPanelController& detail = controller().detailPanel();
+    for (QQuickWindow* target : { static_cast<QQuickWindow*>(&window()), static_cast<QQuickWindow*>(&detail.window()) }) {
+        SCOPED_TRACE(target == &window() ? "Escape in the panel" : "Escape in the detail");
+        ASSERT_TRUE(click(window(), "placeholder-weather"));
+        ASSERT_EQ(store().detailPanel()->content(), DetailContent::weather);
+        advance(1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&detail.window()));
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(store().detailPanel()->content().has_value()) << "the detail stays open";
+        EXPECT_TRUE(controller().isOpen()) << "the panel closed with the detail";
+        advance(1);
+        EXPECT_FALSE(detail.window().isVisible());
+    }
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_FALSE(controller().isOpen());
+}
+
+// A field that takes Escape itself (a city being typed, a time being edited) gets it first:
+// neither the detail nor the panel closes under it.
+TEST_F(WidgetsPanelViewTest, EscapeGoesFirstToAFieldThatTakesIt)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather" }));
+    openPanel();
+    ASSERT_TRUE(click(window(), "placeholder-weather"));
+    advance(1);
+    QQuickView field;
+    field.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    field.setSource(QUrl(QStringLiteral("data:text/plain,") + QString::fromUtf8(QUrl::toPercentEncoding(
+        QStringLiteral("import QtQuick\nItem { width: 100; height: 40; property int cancelled: 0\n"
+                       "TextInput { objectName: 'field'; anchors.fill: parent; focus: true; Keys.onEscapePressed: parent.cancelled++ } }")))));
+    ASSERT_EQ(field.status(), QQuickView::Ready) << field.errors().value(0).toString().toStdString();
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.activeFocusItem() && field.activeFocusItem()->objectName() == "field"; }));
+
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_EQ(field.rootObject()->property("cancelled").toInt(), 1);
+    EXPECT_EQ(store().detailPanel()->content(), DetailContent::weather) << "the detail closed under the field";
+    EXPECT_TRUE(controller().isOpen());
+
+    // Without a taker the key closes the detail.
+    field.rootObject()->findChild<QQuickItem*>("field")->setFocus(false);
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_EQ(field.rootObject()->property("cancelled").toInt(), 1);
+    EXPECT_FALSE(store().detailPanel()->content().has_value());
+    EXPECT_TRUE(controller().isOpen());
 }
 
 TEST_F(WidgetsPanelViewTest, TheBackdropFollowsTheCardsWhenAWidgetIsAddedOrMoved)

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -232,9 +234,33 @@ bool WidgetsPanelController::eventFilter(QObject* watched, QEvent* event)
     const auto* window = static_cast<QWindow*>(watched);
     if (!window->flags().testFlag(Qt::FramelessWindowHint))
         return false;
+    // The key handed on to the view below comes back through here: it is the view's.
+    if (m_handingOnEscape)
+        return false;
     // An open popup (a card's context menu) goes first, as in the notification panel.
     if (auto* panelWindow = qobject_cast<NotificationPanel*>(watched); panelWindow && panelWindow->closePopups())
         return true;
+    // Then a field or page that takes Escape itself (the weather's city field cancels, a
+    // pomodoro page goes back), then the open detail, then the panel.
+    if (auto* view = qobject_cast<QQuickWindow*>(watched); view && escapeTakenBy(*view, *static_cast<QKeyEvent*>(event)))
+        return true;
+    if (m_store && m_store->detailPanel()->content()) {
+        m_store->detailPanel()->close();
+        return true;
+    }
     close();
     return true;
+}
+
+bool WidgetsPanelController::escapeTakenBy(QQuickWindow& view, const QKeyEvent& escape)
+{
+    const QQuickItem* focused = view.activeFocusItem();
+    if (!focused || focused == view.contentItem())
+        return false;
+    const std::unique_ptr<QKeyEvent> handedOn(escape.clone());
+    handedOn->setAccepted(false);
+    m_handingOnEscape = true;
+    QCoreApplication::sendEvent(&view, handedOn.get());
+    m_handingOnEscape = false;
+    return handedOn->isAccepted();
 }

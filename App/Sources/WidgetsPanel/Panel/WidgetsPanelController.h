@@ -13,6 +13,8 @@
 #include <optional>
 
 class DetailPanelController;
+class QKeyEvent;
+class QQuickWindow;
 class GlobalEventMonitor;
 class UserDefaults;
 class WidgetStore;
@@ -76,6 +78,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hands Escape to the item with the keyboard in `view` first: whether it took the key.
+    bool escapeTakenBy(QQuickWindow& view, const QKeyEvent& escape);
     QRectF visibleFrameBottomLeft() const;
     QRectF primaryFrame() const;
     void setProgress(double progress);
@@ -92,5 +96,6 @@ private:
     bool m_viewLoaded = false;
     bool m_isOpen = false;
     bool m_monitorsInstalled = false;
+    bool m_handingOnEscape = false;
     QMetaObject::Connection m_externalClicks;
 };
