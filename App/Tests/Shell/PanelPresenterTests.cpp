@@ -344,3 +344,57 @@ TEST_F(PresenterFixture, OnlyTheListColumnTakesThePointerWhileNoConversationIsOp
         presenter->hide();
     }
 }
+
+// The panel opens at the newest notifications, whichever way it was scrolled when it closed,
+// in the side panel and in the floating one.
+TEST_F(PresenterFixture, ThePanelReopensAtTheNewestNotifications)
+{
+    QList<NotificationItem> rows;
+    for (int i = 0; i < 30; ++i) {
+        NotificationItemFields fields;
+        fields.id = QStringLiteral("note-%1").arg(i);
+        fields.appBundleID = QStringLiteral("com.example.app%1").arg(i);
+        fields.appName = QStringLiteral("App %1").arg(i);
+        fields.title = QStringLiteral("Title %1").arg(i);
+        fields.body = QStringLiteral("Body %1").arg(i);
+        fields.timestamp = Date{ 900.0 - i };
+        rows.append(NotificationItem(fields));
+    }
+    reader->rows = rows;
+    feed->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->count() == 30; }, 10000));
+
+    auto floating = make<FloatingNotificationsController>();
+    auto docked = make<PanelController>();
+    for (SlidingPanelPresenter* presenter : { static_cast<SlidingPanelPresenter*>(docked.get()), static_cast<SlidingPanelPresenter*>(floating.get()) }) {
+        SCOPED_TRACE(presenter == floating.get() ? "floating" : "docked");
+        presenter->show();
+        finishAnimations();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&presenter->window()));
+        auto* list = presenter->window().contentItem()->findChild<QQuickItem*>(QStringLiteral("cardList"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->property("contentHeight").toDouble() > 2 * list->height(); }, 10000));
+        EXPECT_TRUE(list->property("atYBeginning").toBool()) << "first opened at the newest";
+
+        // The user scrolls down the list with the wheel, then closes the panel.
+        for (int turn = 0; turn < 12; ++turn) {
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            QWheelEvent wheel(at, presenter->window().mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(ulong(turn + 1) * 100);
+            QCoreApplication::sendEvent(&presenter->window(), &wheel);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 5000));
+        }
+        ASSERT_GT(list->property("contentY").toDouble(), list->height()) << "the wheel scrolled the list";
+        presenter->hide();
+        finishAnimations();
+        ASSERT_FALSE(presenter->window().isVisible());
+
+        presenter->show();
+        finishAnimations();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("atYBeginning").toBool(); }, 5000))
+            << "reopened at " << list->property("contentY").toDouble();
+        presenter->hide();
+        finishAnimations();
+    }
+}

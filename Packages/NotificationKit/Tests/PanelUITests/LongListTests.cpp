@@ -287,13 +287,14 @@ TEST_P(LongList, ARequestEndingWhileItsCardIsGoneStillReports)
 }
 
 // Off screen (the panel closed), the list lets go of every card it made and keeps the rows'
-// room; shown again, it makes the cards near the viewport where they were, and they answer
-// clicks.
-TEST_P(LongList, OffScreenTheCardsAreLetGoAndShownAgainTheyAreMadeWhereTheyWere)
+// room; shown again, it opens at the newest notifications, makes the cards near the top and
+// they answer clicks.
+TEST_P(LongList, OffScreenTheCardsAreLetGoAndShownAgainTheListOpensAtTheNewest)
 {
+    ASSERT_NE(driver.card(id(0)), nullptr);
+    const double firstTop = sceneRect(driver.card(id(0))).top();
     scrollToRow(rowCount / 2);
     ASSERT_NE(driver.card(id(rowCount / 2)), nullptr);
-    const double top = sceneRect(driver.card(id(rowCount / 2))).top();
     const double contentY = list->property("contentY").toDouble();
 
     driver.root->list()->setOnScreen(false);
@@ -304,12 +305,14 @@ TEST_P(LongList, OffScreenTheCardsAreLetGoAndShownAgainTheyAreMadeWhereTheyWere)
 
     driver.root->list()->setOnScreen(true);
     settleScroll();
-    QQuickItem* card = driver.card(id(rowCount / 2));
-    ASSERT_NE(card, nullptr) << "shown again, the cards near the viewport are made";
-    EXPECT_NEAR(sceneRect(card).top(), top, 1);
+    EXPECT_TRUE(list->property("atYBeginning").toBool()) << "shown again at " << list->property("contentY").toDouble();
+    QQuickItem* card = driver.card(id(0));
+    ASSERT_NE(card, nullptr) << "shown again, the newest cards are made";
+    EXPECT_NEAR(sceneRect(card).top(), firstTop, 1) << "the newest card stands where it stood when first shown";
+    EXPECT_EQ(driver.card(id(rowCount / 2)), nullptr) << "the card the list was left at is not made";
     EXPECT_LT(cardCount(), rowCount / 4);
     driver.click(card, QPointF(150, 30));
-    EXPECT_EQ(driver.selectedID(), id(rowCount / 2).toStdString());
+    EXPECT_EQ(driver.selectedID(), id(0).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelViews, LongList, layouts, layoutName);

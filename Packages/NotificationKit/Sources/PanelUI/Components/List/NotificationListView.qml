@@ -39,6 +39,14 @@ Item {
     // request still running when its card is let go reports all the same, and only once.
     Connections {
         target: list.model
+        // A panel opens at the newest notifications, however far down it was left: the list
+        // places its first row, then stands above it by its top margin, as when first shown.
+        function onOnScreenChanged() {
+            if (!list.model.onScreen)
+                return
+            view.positionViewAtBeginning()
+            view.contentY = view.originY - view.topMargin
+        }
         function onActionCompleted(item) { list.actionCompleted(item) }
         function onClosePanelRequested() { list.closePanel() }
         function onEventAlertOpenRequested(item) { list.eventAlertOpenRequested(item) }
