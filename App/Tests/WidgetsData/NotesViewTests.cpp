@@ -18,7 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
 using namespace std::chrono_literals;
+
+// Failures show texts readably.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -478,4 +487,120 @@ TEST_F(NotesViewsSideBySide, UndoStepsAreThoseAnEditorMakes)
             EXPECT_EQ(stored().body, last);
         }
     }
+}
+
+namespace {
+
+// The detail's rows from the top, by their titles.
+QStringList rowTitlesShown(QQuickItem* panel)
+{
+    QList<QQuickItem*> titles = QuickItems::allNamed(panel, "noteRowTitle", QuickItems::Among::shown);
+    std::sort(titles.begin(), titles.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    QStringList shown;
+    for (QQuickItem* title : titles)
+        shown.append(title->property("text").toString());
+    return shown;
+}
+
+}
+
+// A note typed into (in either view) moves to the top of the store's list once saved; the
+// detail's rows keep their order while the pointer is over them and after typing, so a click
+// aimed at a row opens that row's note; they take the new order when the pointer leaves the
+// list, and a list shown anew shows it too.
+TEST_F(NotesViewsSideBySide, RowsKeepTheirOrderUnderThePointerAndAfterTyping)
+{
+    struct Case {
+        const char* name;
+        const char* typedInto;
+        bool pointerOverListWhileSaving;
+    };
+    const Case cases[] = {
+        { "typed in the detail, saved with the pointer over the list", "noteBodyField", true },
+        { "typed in the card, saved with the pointer over the list", "noteEditor", true },
+        { "typed in the detail, the pointer on its way to the list", "noteBodyField", false },
+        { "typed in the card, the pointer on its way to the list", "noteEditor", false },
+    };
+    const QUuid bread = store->addNote("Bread", "");
+    clock.advance(1);
+    const QUuid tea = store->addNote("Tea", "");
+    const QStringList before { "Tea", "Bread", "Groceries" };
+    const QPoint outside = item("noteEditor")->mapToScene(QPointF(20, 10)).toPoint();
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The list shows anew in the store's order, "Groceries" last.
+        ++round;
+        for (const QUuid& id : { note, bread, tea }) {
+            clock.advance(1);
+            store->updateNote(id, std::nullopt, QStringLiteral("text %1").arg(round));
+        }
+        panel.reset(make("Notes/NotesPanelView.qml", { { "content", "note" } }));
+        panel->setPosition({ 360, 0 });
+        panel->setSize({ 460, 400 });
+        QTest::mouseMove(&window, outside);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == before; }, 10000));
+        store->select(note);
+        clock.advance(1);
+
+        // "Groceries", the last row, is typed into and saved: the store puts it first.
+        QQuickItem* editor = item(c.typedInto);
+        editor->forceActiveFocus();
+        editor->setProperty("cursorPosition", editor->property("length"));
+        typeKeys(" and eggs");
+        QQuickItem* breadRow = QuickItems::named(panel.get(), "noteRow-1");
+        ASSERT_TRUE(breadRow);
+        const QPoint onBread = breadRow->mapToScene(QPointF(40, breadRow->height() / 2)).toPoint();
+        if (c.pointerOverListWhileSaving)
+            QTest::mouseMove(&window, onBread);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        ASSERT_EQ(store->notes().first().id, note);
+        EXPECT_EQ(rowTitlesShown(panel.get()), before) << "the rows moved";
+
+        QTest::mouseMove(&window, onBread);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, onBread);
+        EXPECT_EQ(store->selectedNoteId(), bread) << "the click opened another note than the row it aimed at";
+
+        QTest::mouseMove(&window, outside);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Groceries", "Tea", "Bread" }); }, 10000))
+            << "the rows take the new order once the pointer left";
+    }
+}
+
+// A double-click on a row's trash button deletes that note alone: the second click lands on
+// the next row's button, which has slid up under the pointer. A click after a double-click's
+// time deletes the next one.
+TEST_F(NotesViewsSideBySide, ADoubleClickOnTheTrashDeletesOneNote)
+{
+    store->addNote("Bread", "");
+    store->addNote("Tea", "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Tea", "Bread", "Groceries" }); }, 10000));
+    QQuickItem* firstRow = QuickItems::named(panel.get(), "noteRow-0");
+    ASSERT_TRUE(firstRow);
+    QTest::mouseMove(&window, firstRow->mapToScene(QPointF(40, firstRow->height() / 2)).toPoint());
+    const auto trashUnderPointer = [&] {
+        QQuickItem* trash = QuickItems::named(panel.get(), "deleteNote", QuickItems::Among::shown);
+        return trash && trash->opacity() == 1.0 ? trash : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trashUnderPointer() != nullptr; }, 10000));
+    const QPoint onTrash = trashUnderPointer()->mapToScene(QPointF(10, 10)).toPoint();
+    QTest::mouseMove(&window, onTrash);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onTrash);
+    ASSERT_EQ(store->count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Bread", "Groceries" }); }, 10000));
+    // The next row's button shows under the pointer, as it does for the user's second click.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* trash = trashUnderPointer();
+        return trash && trash->contains(trash->mapFromScene(onTrash));
+    }, 10000));
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // the second click of a double-click
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onTrash);
+    EXPECT_EQ(store->count(), 2) << "the second click of a double-click deleted the next note";
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onTrash);
+    EXPECT_EQ(store->count(), 1) << "a click of its own deletes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Groceries" }); }, 10000));
 }

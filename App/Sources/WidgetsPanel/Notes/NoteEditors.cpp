@@ -59,6 +59,48 @@ void NoteCardEditor::addNote()
 NotesPanelEditor::NotesPanelEditor(QObject* parent)
     : NoteBodyEditor(partLimit, parent)
 {
+    connect(this, &NoteBodyEditor::storeChanged, this, &NotesPanelEditor::followStore);
+}
+
+void NotesPanelEditor::followStore()
+{
+    if (DefaultsNotesStore* store = notesStore()) {
+        connect(store, &DefaultsNotesStore::notesChanged, this, &NotesPanelEditor::arrangeRows);
+        connect(store, &DefaultsNotesStore::bodyEdited, this, [this] { m_order.noteTyped(); });
+    }
+    arrangeRows();
+}
+
+void NotesPanelEditor::arrangeRows()
+{
+    DefaultsNotesStore* store = notesStore();
+    QList<QUuid> stored;
+    QHash<QUuid, QVariant> maps;
+    if (store) {
+        const QVariantList storedMaps = store->noteMaps();
+        for (qsizetype index = 0; index < storedMaps.size(); ++index) {
+            const QUuid id = store->notes().at(index).id;
+            stored.append(id);
+            maps.insert(id, storedMaps.at(index));
+        }
+    }
+    QVariantList rows;
+    for (const QUuid& id : m_order.arrange(stored))
+        rows.append(maps.value(id));
+    if (rows == m_rows)
+        return;
+    m_rows = rows;
+    emit rowsChanged();
+}
+
+void NotesPanelEditor::setPointerOverList(bool over)
+{
+    if (over == m_pointerOverList)
+        return;
+    m_pointerOverList = over;
+    m_order.setPointerInside(over);
+    emit pointerOverListChanged();
+    arrangeRows();
 }
 
 void NotesPanelEditor::setTitle(const QString& title)
@@ -67,8 +109,10 @@ void NotesPanelEditor::setTitle(const QString& title)
         return;
     m_title = title;
     emit titleChanged();
-    if (notesStore() && m_syncedId)
+    if (notesStore() && m_syncedId) {
+        m_order.noteTyped();
         notesStore()->editTitle(*m_syncedId, title);
+    }
 }
 
 void NotesPanelEditor::fill(const QString& title, const QString& body)

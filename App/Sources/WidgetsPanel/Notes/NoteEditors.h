@@ -1,11 +1,13 @@
 #pragma once
 
 #include "WidgetsPanel/Notes/NoteBodyEditor.h"
+#include "WidgetsPanel/Notes/NoteRowOrder.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QVariantList>
 
 #include <optional>
 
@@ -43,14 +45,19 @@ private:
     std::optional<QUuid> m_noteId;
 };
 
-// What the notes detail panel's editor holds: the title and body fields of the selected note.
-// The body is edited as the card's is (see NoteBodyEditor); the title is one field of this
-// editor's alone, so it is sent whole, and follows the store while it holds nothing typed
-// since its last fill. A long note's body is edited one part at a time (`partLimit` code
-// units at most, the rest kept aside), moved through with the previous and next steps.
+// What the notes detail panel holds: the title and body fields of the selected note, and the
+// rows of its list. The body is edited as the card's is (see NoteBodyEditor); the title is one
+// field of this editor's alone, so it is sent whole, and follows the store while it holds
+// nothing typed since its last fill. A long note's body is edited one part at a time
+// (`partLimit` code units at most, the rest kept aside), moved through with the previous and
+// next steps. The rows keep their order under the pointer (NoteRowOrder).
 class NotesPanelEditor : public NoteBodyEditor {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    // The list's rows, one map per note as the store gives them ({id, title, displayTitle,
+    // snippet, updatedAt}), in the order to show; and whether the pointer is over the list.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool pointerOverList READ pointerOverList WRITE setPointerOverList NOTIFY pointerOverListChanged)
     // Whether the body is shown in parts, whether there is one before or after the shown one,
     // and where the shown part lies ("1–16,384 of 5,242,880", empty for a whole body).
     Q_PROPERTY(bool isInParts READ isInParts NOTIFY partChanged)
@@ -77,6 +84,10 @@ public:
     Q_INVOKABLE void showPreviousPart();
     Q_INVOKABLE void showNextPart();
 
+    QVariantList rows() const { return m_rows; }
+    bool pointerOverList() const { return m_pointerOverList; }
+    void setPointerOverList(bool over);
+
     bool isInParts() const { return !text().isWhole(); }
     bool hasPreviousPart() const { return text().hasBefore(); }
     bool hasNextPart() const { return text().hasAfter(); }
@@ -85,6 +96,8 @@ public:
 signals:
     void titleChanged();
     void partChanged();
+    void rowsChanged();
+    void pointerOverListChanged();
 
 protected:
     std::optional<QUuid> editedNote() const override { return m_syncedId; }
@@ -94,6 +107,9 @@ protected:
 
 private:
     void fill(const QString& title, const QString& body);
+    // Follows the store that came: its list and its typing.
+    void followStore();
+    void arrangeRows();
 
     QString m_title;
     // What the title field held after its last fill from the store, or the store's title
@@ -102,4 +118,7 @@ private:
     // Where the parts before the shown one start, for the previous step.
     QList<qsizetype> m_previousStarts;
     std::optional<QUuid> m_syncedId;
+    NoteRowOrder m_order;
+    QVariantList m_rows;
+    bool m_pointerOverList = false;
 };

@@ -21,7 +21,10 @@ Item {
     Component.onCompleted: editorModel.store = panel.notes
     Component.onDestruction: editorModel.flushEditing()
 
-    NotesPanelEditor { id: editorModel }
+    NotesPanelEditor {
+        id: editorModel
+        pointerOverList: listPointer.hovered
+    }
 
     // An arrow to the part before or after the shown part of a long note.
     component PartStep: Item {
@@ -180,10 +183,17 @@ Item {
             spacing: 6
             clip: true
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
-            model: panel.notes ? panel.notes.notes : []
+            // Rows stay the same items when the notes change, so a row under the pointer keeps
+            // its hover; their order holds while the pointer is over the list.
+            model: KeyedRows {
+                keyField: "id"
+                items: editorModel.rows
+            }
+            HoverHandler { id: listPointer }
             delegate: Item {
                 id: row
-                required property var modelData
+                required property var value
+                readonly property var modelData: value
                 readonly property bool isSelected: panel.notes && modelData.id === panel.notes.selectedNoteId
                 readonly property bool isHovered: rowPointer.containsMouse
                 objectName: "noteRow-" + index
@@ -264,6 +274,10 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: editorModel.deleteNote(row.modelData.id)
+                        // The next note's row slides up under the pointer once this one goes:
+                        // the second click of a double-click lands on its button, and deletes
+                        // nothing (a double-click's second release is no click here).
+                        onDoubleClicked: {}
                     }
                 }
             }
