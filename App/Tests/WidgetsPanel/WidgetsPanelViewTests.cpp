@@ -3,6 +3,7 @@
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/Waiting.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -405,3 +406,38 @@ TEST_F(WidgetsPanelFixture, AClocksOwnMenuWinsOverTheCardsOutsideEditMode)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window().hasOpenPopup(); }));
     }
 }
+
+// On the panel's first showing the edit bar stands under the cards from the first frame on:
+// it never passes under a card on its way to its place, where it would take a click aimed at
+// the card and start editing.
+TEST_F(WidgetsPanelViewTest, TheEditBarNeverPassesUnderTheCardsOnTheFirstShowing)
+{
+    const QStringList kinds { "note", "weather", "batteries", "system" };
+    home.defaults().setValue(WidgetLayout::key, kinds);
+    openPanel();
+    const auto frameOf = [&](const QString& name) {
+        QQuickItem* found = item(window(), name);
+        return found ? frameInWindow(found) : QRectF();
+    };
+    // Frames of the column as drawn, until the bar stood still for a tenth of a second.
+    QRectF lastBar;
+    QElapsedTimer still;
+    const bool rested = QTest::qWaitFor([&] {
+        window().update();
+        QTest::qWait(1);
+        const QRectF bar = frameOf("editBar");
+        for (const QString& kind : kinds) {
+            const QRectF card = frameOf("placeholder-" + kind);
+            EXPECT_FALSE(bar.isEmpty() || card.isEmpty() || bar.intersects(card)) << "the edit bar passed under " << kind.toStdString();
+        }
+        if (bar != lastBar || !still.isValid()) {
+            lastBar = bar;
+            still.start();
+        }
+        return still.elapsed() > 100 || HasFailure();
+    }, 10000);
+    ASSERT_TRUE(rested);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(lastBar.top(), frameOf("placeholder-system").bottom());
+}
+

@@ -111,8 +111,13 @@ Item {
                         root.cardsPlaced = true
                 }
 
-                move: Transition { NumberAnimation { properties: "y"; duration: 400; easing.type: Easing.OutCubic } }
-                // Cards added later fade in; the first ones are simply there.
+                // The first cards are simply there, and so is the edit bar under them: sliding to
+                // its place it would pass under the cards, and take a click aimed at one. Later
+                // changes of the column slide and fade.
+                move: Transition {
+                    enabled: root.cardsPlaced
+                    NumberAnimation { properties: "y"; duration: 400; easing.type: Easing.OutCubic }
+                }
                 add: Transition {
                     enabled: root.cardsPlaced
                     NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
