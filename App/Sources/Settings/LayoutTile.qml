@@ -45,6 +45,9 @@ Item {
                 height: 13
                 name: "checkmark.circle.fill"
                 color: kit.textPrimary
+                // The tick in the colour of the page, as if cut out of the disc: white on
+                // the dark scheme's white disc would not show.
+                markColor: kit.isLight ? "white" : kit.background
                 visible: scale > 0.01
                 scale: tile.isSelected ? 1 : 0
                 opacity: tile.isSelected ? 1 : 0
@@ -66,8 +69,14 @@ Item {
                 color: kit.textPrimary
             }
             Text {
+                id: caption
+                objectName: "tileCaption"
                 width: parent.width
-                height: fontMetrics.height * 2
+                // Two lines always reserved, of a fixed height: a box sized from the face's
+                // metrics came out shorter than the laid-out lines and cut after one.
+                height: 2 * lineHeight
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 14
                 text: tile.caption
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -75,9 +84,11 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 11
                 color: kit.textQuaternary
-                FontMetrics { id: fontMetrics; font.pixelSize: 11 }
             }
         }
     }
     TapHandler { onTapped: tile.clicked() }
+    // A caption longer than its two lines (some languages) reads whole in the tooltip.
+    HoverHandler { id: hover }
+    HelpToolTip { text: tile.caption; shown: hover.hovered && caption.truncated; colorScheme: tile.colorScheme }
 }

@@ -140,7 +140,7 @@ SettingsCard {
                         // Made when tapped and let go once closed, not held by every row.
                         Component {
                             id: moreMenu
-                            Controls.Menu {
+                            PanelMenu {
                                 onClosed: destroy()
                                 Controls.MenuItem {
                                     objectName: "openSettings"

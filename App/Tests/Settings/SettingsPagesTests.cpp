@@ -118,6 +118,13 @@ TEST_F(SettingsPage_, AppearanceDarknessPercentDefaultsAndTheMaterialCardsSystem
         EXPECT_EQ(content().isDarknessAtDefault(c.darkness), c.atDefault) << c.darkness;
     }
 
+    // Every design's caption reads whole on its two lines.
+    const QList<QQuickItem*> captions = QuickItems::allNamed(host->window()->contentItem(), "tileCaption", QuickItems::Among::shown);
+    ASSERT_EQ(captions.size(), 4);
+    for (QQuickItem* caption : captions) {
+        EXPECT_FALSE(caption->property("truncated").toBool()) << caption->property("text").toString().toStdString();
+    }
+
     // Picking Classic Panel: the Default button and the reset bar wake up; Default restores Floating.
     EXPECT_FALSE(isEnabled("layoutDefaultButton"));
     ASSERT_TRUE(click("layoutTile_panelClassic"));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineF>
 
 #include <cerrno>
 #include <cstring>
@@ -223,6 +224,30 @@ TEST_F(SettingsWindow, TheOpenPagesCardsFollowASwitchOfSchemeAtOnce)
     EXPECT_TRUE(Waiting::until([&] { return cardLightness() < 128; })) << "the card stays light";
     Appearance::shared().setColorScheme(ColorScheme::Light);
     EXPECT_TRUE(Waiting::until([&] { return cardLightness() > 200; }));
+    Appearance::shared().followSystem();
+}
+
+TEST_F(SettingsWindow, TheChosenLayoutsTickStandsOutOfItsDiscInBothSchemes)
+{
+    for (const ColorScheme scheme : { ColorScheme::Light, ColorScheme::Dark }) {
+        Appearance::shared().setColorScheme(scheme);
+        open(SettingsPage::appearance);
+        QQuickItem* mark = nullptr;
+        ASSERT_TRUE(Waiting::until([&] { return (mark = find("checkMark")) && mark->scale() == 1; }));
+        ASSERT_TRUE(Waiting::frameDrawn(*host->window()));
+        const qreal ratio = host->window()->devicePixelRatio();
+        const QImage image = host->window()->grabWindow();
+        const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+        // The disc is drawn in the page's primary text colour; the tick must differ from it.
+        const int disc = scheme == ColorScheme::Dark ? 255 : 0;
+        int tick = 0;
+        for (int y = int(box.top() * ratio); y < int(box.bottom() * ratio); ++y)
+            for (int x = int(box.left() * ratio); x < int(box.right() * ratio); ++x)
+                if (QLineF(QPointF(x, y), box.center() * ratio).length() < box.width() * ratio * 0.35
+                    && std::abs(image.pixelColor(x, y).lightness() - disc) > 100)
+                    ++tick;
+        EXPECT_GE(tick, 4) << (scheme == ColorScheme::Dark ? "dark" : "light");
+    }
     Appearance::shared().followSystem();
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
+import Kestovan.PanelUI
 import Kestovan.WidgetsPanel
 import "../Chrome"
 
@@ -196,7 +197,7 @@ WidgetCard {
                     }
                     Component {
                         id: deviceMenu
-                        Controls.Menu {
+                        PanelMenu {
                             objectName: "deviceMenu"
                             onClosed: destroy()
                             Controls.MenuItem {

@@ -1,6 +1,7 @@
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
+import Kestovan.PanelUI
 import Kestovan.WidgetsPanel
 
 // A placed widget's card with its edit controls: a context menu at all times; in edit mode
@@ -201,7 +202,7 @@ Item {
     }
     Component {
         id: contextMenu
-        Controls.Menu {
+        PanelMenu {
             objectName: "widgetMenu"
             onClosed: destroy()
             Controls.MenuItem {

@@ -1,6 +1,7 @@
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
+import Kestovan.PanelUI
 
 // The visible timers in the user's order: symbol, name and length, the selected one in its
 // colour and heavier; a click selects, a custom timer's context menu edits or deletes it.
@@ -101,7 +102,7 @@ Column {
                     }
                     Component {
                         id: menu
-                        Controls.Menu {
+                        PanelMenu {
                             objectName: "timerMenu"
                             onClosed: destroy()
                             Controls.MenuItem {

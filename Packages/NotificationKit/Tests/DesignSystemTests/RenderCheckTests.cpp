@@ -2,8 +2,10 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "DesignSystem/Palette/KestovanColor.h"
+#include "DesignSystem/Text/Typography.h"
 #include "TestSupport/TemporaryHome.h"
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -163,6 +165,43 @@ Row {
     EXPECT_DOUBLE_EQ(button("regular")->property("font").value<QFont>().pixelSize(), 12); // 12.5 rounds in pixel fonts
     EXPECT_EQ(button("large")->property("font").value<QFont>().pixelSize(), 14);
     EXPECT_DOUBLE_EQ(button("large")->property("leftPadding").toDouble(), 22);
+}
+
+// The most saturated pixel of a region: a black-and-white emoji drawing has none.
+int mostSaturated(const QImage& image, QRect region)
+{
+    int most = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(most, std::max({ c.red(), c.green(), c.blue() }) - std::min({ c.red(), c.green(), c.blue() }));
+        }
+    return most;
+}
+
+TEST(RenderCheck, EmojiAreDrawnInColourInTextAndInEmojiOnlyLabels)
+{
+    if (!QFontDatabase::hasFamily(Typography::emojiFamily))
+        GTEST_SKIP() << "no colour emoji font installed (scripts/install-deps installs it)";
+    TemporaryHome home;
+    QTemporaryFile file(home.root() + "/XXXXXX.qml");
+    ASSERT_TRUE(file.open());
+    // A grinning face inside text in the interface face, which has no drawing of it, and a
+    // red heart (U+2764 U+FE0F), which the interface face draws in black and white, in an
+    // emoji-only label.
+    file.write(R"(
+import QtQuick
+import Kestovan.DesignSystem
+Rectangle {
+    width: 200; height: 60; color: "white"
+    PlainText { x: 10; y: 10; text: "Hi \u{1F600}"; font.pixelSize: 28; color: "black" }
+    PlainText { x: 130; y: 10; text: "\u2764\uFE0F"; font.family: TextStyle.emojiFamily; font.pixelSize: 28; color: "black" }
+})");
+    file.close();
+    const SceneRenderer::Result result = SceneRenderer::render(QUrl::fromLocalFile(file.fileName()));
+    ASSERT_FALSE(result.image.isNull()) << result.error.toStdString();
+    EXPECT_GT(mostSaturated(result.image, QRect(10, 5, 115, 50)), 100);
+    EXPECT_GT(mostSaturated(result.image, QRect(130, 5, 65, 50)), 100);
 }
 
 }

@@ -32,7 +32,7 @@ bool Symbols::exists(const QString& name)
     return isSafeName(name) && QFile::exists(pathOf(name));
 }
 
-QImage Symbols::render(const QString& name, const QColor& color, const QSize& pixelSize)
+QImage Symbols::render(const QString& name, const QColor& color, const QSize& pixelSize, const QColor& markColor)
 {
     QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -41,6 +41,8 @@ QImage Symbols::render(const QString& name, const QColor& color, const QSize& pi
         return image;
     QByteArray coloured = *text;
     coloured.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    if (markColor != QColor(Qt::white))
+        coloured.replace("#FFFFFF", markColor.name(QColor::HexRgb).toLatin1());
     QSvgRenderer renderer(coloured);
     if (!renderer.isValid())
         return image;
@@ -78,10 +80,18 @@ void SymbolImage::setColor(const QColor& color)
     emit changed();
 }
 
+void SymbolImage::setMarkColor(const QColor& color)
+{
+    if (color == m_markColor)
+        return;
+    m_markColor = color;
+    emit changed();
+}
+
 void SymbolImage::paint(QPainter* painter)
 {
     const QRectF bounds = boundingRect();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (bounds.size() * ratio).toSize();
-    painter->drawImage(bounds, Symbols::render(m_name, m_color, pixels));
+    painter->drawImage(bounds, Symbols::render(m_name, m_color, pixels, m_markColor));
 }

@@ -17,8 +17,10 @@ namespace Symbols {
 // The SVG text of a symbol, or nothing for a name we have no drawing of.
 std::optional<QByteArray> svg(const QString& name);
 bool exists(const QString& name);
-// The symbol in `color`, fitted (aspect kept) and centred in `pixelSize`.
-QImage render(const QString& name, const QColor& color, const QSize& pixelSize);
+// The symbol in `color`, fitted (aspect kept) and centred in `pixelSize`. The marks inside a
+// filled symbol (the tick of "checkmark.circle.fill") are white unless `markColor` says
+// otherwise: a white fill needs them in the colour beneath to be seen at all.
+QImage render(const QString& name, const QColor& color, const QSize& pixelSize, const QColor& markColor = Qt::white);
 
 }
 
@@ -29,6 +31,7 @@ class SymbolImage : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(QColor markColor READ markColor WRITE setMarkColor NOTIFY changed)
     Q_PROPERTY(bool isKnown READ isKnown NOTIFY changed)
 
 public:
@@ -38,6 +41,8 @@ public:
     void setName(const QString& name);
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
+    QColor markColor() const { return m_markColor; }
+    void setMarkColor(const QColor& color);
     bool isKnown() const { return Symbols::exists(m_name); }
 
     void paint(QPainter* painter) override;
@@ -48,4 +53,5 @@ signals:
 private:
     QString m_name;
     QColor m_color = Qt::black;
+    QColor m_markColor = Qt::white;
 };

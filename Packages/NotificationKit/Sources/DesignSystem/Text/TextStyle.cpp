@@ -1,8 +1,14 @@
 #include "DesignSystem/Text/TextStyle.h"
 
+#include "DesignSystem/Text/Typography.h"
 #include "NotificationModels/TextRules.h"
 
 QString TextStyle::singleLine(const QString& text)
 {
     return TextRules::singleLine(text);
+}
+
+QString TextStyle::emojiFamily()
+{
+    return Typography::emojiFamily;
 }

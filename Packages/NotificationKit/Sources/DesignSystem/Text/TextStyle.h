@@ -25,6 +25,9 @@ class TextStyle : public QObject {
     Q_PROPERTY(double footnote MEMBER footnote CONSTANT)
     Q_PROPERTY(double caption MEMBER caption CONSTANT)
     Q_PROPERTY(double caption2 MEMBER caption2 CONSTANT)
+    // The colour emoji face, for texts that are emoji only (pickers, reactions): the
+    // interface face has black-and-white drawings of a few emoji (❤️) that would win there.
+    Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
 
 public:
     static constexpr double largeTitle = 26;
@@ -40,6 +43,8 @@ public:
     static constexpr double caption2 = 10;
 
     static TextStyle* create(QQmlEngine*, QJSEngine*) { return new TextStyle; }
+
+    static QString emojiFamily();
 
     // `text` on one line, every run of white space as one space (see TextRules::singleLine).
     Q_INVOKABLE static QString singleLine(const QString& text);

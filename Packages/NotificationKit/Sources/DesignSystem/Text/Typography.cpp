@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStringList>
 
 namespace Typography {
 
@@ -12,7 +13,10 @@ bool installApplicationFont()
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !QFontDatabase::hasFamily(interfaceFamily))
             return false;
         QFont font = QGuiApplication::font();
-        font.setFamilies({ interfaceFamily });
+        QStringList families { interfaceFamily };
+        if (QFontDatabase::hasFamily(emojiFamily))
+            families.append(emojiFamily);
+        font.setFamilies(families);
         // Sizes are set per text style in points of the layout; hinting would pull the
         // glyphs off the widths the layout was measured with.
         font.setHintingPreference(QFont::PreferNoHinting);

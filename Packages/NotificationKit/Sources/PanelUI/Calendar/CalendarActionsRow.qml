@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
@@ -72,8 +71,7 @@ Item {
                     symbol: modelData.symbol
                     text: modelData.title
                     enabled: row.calendar.phase !== "working"
-                    Controls.ToolTip.visible: hovered
-                    Controls.ToolTip.text: modelData.title
+                    HelpToolTip { text: parent.modelData.title; shown: parent.hovered; colorScheme: row.colorScheme }
                     onClicked: row.calendar.respond(modelData.status)
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 
 // "Join <service>" with the meeting service's icon: opens the meeting link with the
@@ -14,8 +13,7 @@ PrimaryCapsuleButtonStyle {
     property real maximumWidth: 145
 
     text: serviceName !== "" ? qsTr("Join %1").arg(serviceName) : qsTr("Join")
-    Controls.ToolTip.visible: hovered
-    Controls.ToolTip.text: text
+    HelpToolTip { text: join.text; shown: join.hovered; colorScheme: join.colorScheme }
     contentItem: Row {
         spacing: 5
         scale: join.pressScale

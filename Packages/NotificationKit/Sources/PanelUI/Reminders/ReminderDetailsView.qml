@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
@@ -121,7 +120,6 @@ Column {
         }
         HoverHandler { id: linkHover; cursorShape: block.details.linkOpens ? Qt.PointingHandCursor : Qt.ArrowCursor }
         TapHandler { onTapped: if (block.details.linkOpens) Qt.openUrlExternally(block.details.linkURL) }
-        Controls.ToolTip.visible: linkHover.hovered
-        Controls.ToolTip.text: block.details.linkURL ?? ""
+        HelpToolTip { text: block.details.linkURL ?? ""; shown: linkHover.hovered }
     }
 }

@@ -116,6 +116,7 @@ Rectangle {
                         PlainText {
                             anchors.centerIn: parent
                             text: parent.modelData.emoji
+                            font.family: TextStyle.emojiFamily
                             font.pixelSize: 22
                         }
                         TapHandler { onTapped: panel.picked(parent.modelData) }

@@ -43,6 +43,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: chip.modelData.emoji
                         textFormat: Text.PlainText
+                        font.family: TextStyle.emojiFamily
                         font.pixelSize: 14
                     }
                     Item {

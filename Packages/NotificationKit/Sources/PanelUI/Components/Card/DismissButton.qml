@@ -11,9 +11,7 @@ Controls.AbstractButton {
     implicitWidth: 18
     implicitHeight: 18
     hoverEnabled: true
-    Controls.ToolTip.visible: hovered
-    Controls.ToolTip.text: qsTr("Dismiss")
-    Controls.ToolTip.delay: 600
+    HelpToolTip { text: qsTr("Dismiss"); shown: button.hovered; delay: 600; colorScheme: button.colorScheme }
     background: Rectangle {
         radius: width / 2
         color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), 0.1)

@@ -407,8 +407,11 @@ Item {
                             readonly property bool expanded: card.controller.isCalendarNotesExpanded
                             symbol: !inPlace ? "chevron.left" : expanded ? "chevron.up" : "chevron.down"
                             text: inPlace && expanded ? qsTr("Collapse") : qsTr("Expand")
-                            Controls.ToolTip.visible: hovered
-                            Controls.ToolTip.text: !inPlace ? qsTr("Show event details") : expanded ? qsTr("Hide event notes") : qsTr("Show event notes")
+                            HelpToolTip {
+                                text: !expand.inPlace ? qsTr("Show event details") : expand.expanded ? qsTr("Hide event notes") : qsTr("Show event notes")
+                                shown: expand.hovered
+                                colorScheme: card.colorScheme
+                            }
                             onClicked: inPlace ? card.controller.isCalendarNotesExpanded = !expanded : card.select(card.frameNow())
                         }
                     }
