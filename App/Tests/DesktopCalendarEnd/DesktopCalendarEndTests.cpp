@@ -2,7 +2,9 @@
 // registry and calendar factory on a private session bus, in a private home) and an X server
 // of the test's own. A reminder ticked in the calendar card a moment before the program is
 // ended (by a signal or by its Quit item), still in its completing pause, is completed in the
-// store afterwards; and a calendar factory that does not answer does not hold the end.
+// store afterwards, and so are two ticked while the store is slow, the second still being read
+// for its write when the end comes; and a calendar factory that does not answer does not hold
+// the end.
 
 // libecal's GLib headers name struct members "signals", which Qt defines as a macro: first.
 #include <libecal/libecal.h>
@@ -11,8 +13,8 @@
 #include "PrivateEvolutionDataServer.h"
 #include "StoredCalendarItem.h"
 
-#include "CalendarStore/Evolution/EvolutionCalendarConnection.h"
 #include "Defaults/UserDefaults.h"
+#include "Session/ProgramEnd.h"
 #include "TestSupport/ProgramUnderX.h"
 
 #include <QDBusConnection>
@@ -32,6 +34,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -232,6 +235,40 @@ protected:
         return panel.topLeft() + covered.center();
     }
 
+    // Where each of `count` reminders' circles is drawn, top to bottom: the middles of the runs
+    // of rows the list's colour covers, once there are that many and each is a whole circle.
+    std::optional<QList<QPoint>> reminderCircles(int count)
+    {
+        const QRect panel = m_client->shownWindow(widgetsPanel);
+        const QImage shot = panel.isEmpty() ? QImage() : m_client->grab(panel);
+        if (shot.isNull())
+            return std::nullopt;
+        QList<QRect> runs;
+        int previousRow = -2;
+        for (int y = 0; y < shot.height(); ++y) {
+            QRect row;
+            for (int x = 0; x < shot.width(); ++x)
+                if (isListColor(shot.pixel(x, y)))
+                    row |= QRect(x, y, 1, 1);
+            if (row.isEmpty())
+                continue;
+            if (y != previousRow + 1 || runs.isEmpty())
+                runs.append(row);
+            else
+                runs.last() |= row;
+            previousRow = y;
+        }
+        QList<QPoint> circles;
+        for (const QRect& run : std::as_const(runs)) {
+            if (run.width() < 10 || run.height() < 10)
+                return std::nullopt;
+            circles.append(panel.topLeft() + run.center());
+        }
+        if (circles.size() != count)
+            return std::nullopt;
+        return circles;
+    }
+
     // Opens the widgets panel and waits until the card shows the reminder, at rest.
     std::optional<QPoint> showTheReminder()
     {
@@ -240,30 +277,37 @@ protected:
         return UnderX::settled<QPoint>([&] { return reminderCircle(); });
     }
 
-    void end(Ending ending)
+    // The Quit item's end ticks the reminder at `circle` first, in the same run of xdotool.
+    void end(Ending ending, QPoint circle)
     {
         if (ending != Ending::quitItem) {
             ::kill(pid_t(m_program.processId()), ending == Ending::terminateSignal ? SIGTERM : SIGHUP);
             return;
         }
-        // One run of xdotool, so the item is chosen within the reminder's pause: the panel
-        // slides in at the right edge (here saying it needs Full Disk Access), the menu opens
-        // in it, and Down stops at the last item.
-        QStringList steps { QStringLiteral("key"), QStringLiteral("ctrl+alt+n"), QStringLiteral("sleep"), QStringLiteral("0.4"),
-                            QStringLiteral("mousemove"), QStringLiteral("1100"), QStringLiteral("265"), QStringLiteral("click"),
-                            QStringLiteral("3"), QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("key") };
+        // One run of xdotool from the tick, so the item is chosen well inside the reminder's
+        // pause: the notification panel slides in at the right edge (here saying it needs Full
+        // Disk Access), the menu opens in it, and Down stops at the last item.
+        QStringList steps { QStringLiteral("mousemove"), QString::number(circle.x()), QString::number(circle.y()),
+                            QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("--delay"),
+                            QStringLiteral("1"), QStringLiteral("ctrl+alt+n"),
+                            QStringLiteral("sleep"), QStringLiteral("0.35"), QStringLiteral("mousemove"), QStringLiteral("1100"),
+                            QStringLiteral("265"), QStringLiteral("click"), QStringLiteral("3"), QStringLiteral("sleep"),
+                            QStringLiteral("0.1"), QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("1") };
         for (int i = 0; i < 10; ++i)
             steps << QStringLiteral("Down");
         steps << QStringLiteral("Return");
+        QElapsedTimer sinceTheTick;
+        sinceTheTick.start();
         EXPECT_TRUE(m_display->xdotool(steps, UnderX::slowLimitMs));
+        std::cout << "Quit Kestovan was chosen at most " << sinceTheTick.elapsed() << " ms after the tick\n";
     }
 
     // How long the program took to end after `ending`, once it has.
-    std::optional<qint64> endAndTime(Ending ending)
+    std::optional<qint64> endAndTime(Ending ending, QPoint circle = {})
     {
         QElapsedTimer clock;
         clock.start();
-        end(ending);
+        end(ending, circle);
         if (!m_program.waitForFinished(UnderX::slowLimitMs))
             return std::nullopt;
         return clock.elapsed();
@@ -302,10 +346,12 @@ TEST_P(DesktopCalendarEndings, AReminderTickedJustBeforeTheEndIsCompletedInTheSt
         ASSERT_TRUE(waitUntil([&] { return controlAltKeyIsGrabbed(m_display->display(), 'n'); }));
     }
 
-    ASSERT_TRUE(UnderX::clickAt(*m_display, *circle));
     // Still in its completing pause (0.9 s) when the end comes.
-    QTest::qWait(100);
-    const auto took = endAndTime(GetParam());
+    if (GetParam() != Ending::quitItem) {
+        ASSERT_TRUE(UnderX::clickAt(*m_display, *circle));
+        QTest::qWait(100);
+    }
+    const auto took = endAndTime(GetParam(), *circle);
     ASSERT_TRUE(took) << "the program did not end";
     std::cout << "the program ended " << *took << " ms after the end began\n";
     const QByteArray errors = m_program.readAllStandardError();
@@ -331,13 +377,48 @@ TEST_F(DesktopCalendarEnd, AStoreThatDoesNotAnswerDoesNotHoldTheEnd)
     const auto took = endAndTime(Ending::terminateSignal);
     ASSERT_TRUE(took) << "the program did not end";
     std::cout << "with the calendar factory stopped, the program ended " << *took << " ms after the end began\n";
-    // The end gives the store's writes their bound and stops its connection; the rest of the
-    // end takes a moment. With a margin for a loaded machine, well under the 25 s a D-Bus call
-    // waits for its answer: an end that waits for the write fails.
-    const auto bound = EvolutionCalendarConnection::writesLimit + EvolutionCalendarConnection::stopLimit;
-    EXPECT_LT(std::chrono::milliseconds(*took), bound + std::chrono::seconds(15)) << "the store's bound is " << bound.count() << " ms";
+    // The store's writes and the stop of its connection take their time from the end's one
+    // bound. With a margin for a loaded machine, well under the 25 s a D-Bus call waits for its
+    // answer: an end that waits for the write fails.
+    const auto bound = ProgramEnd::bound;
+    EXPECT_LT(std::chrono::milliseconds(*took), bound + std::chrono::seconds(15)) << "the end's bound is " << bound.count() << " ms";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+}
+
+// The calendar factory is slow (stopped, and resumed 0.3 s into the end). The first reminder's
+// write holds the store's connection when the second one's pause ends, so the second is still
+// being read for its write when SIGTERM comes, 1.1 s after its tick: both are completed.
+TEST_F(DesktopCalendarEnd, TwoRemindersTickedWhileTheStoreIsSlowAreBothCompleted)
+{
+    constexpr const char* secondUid = "feed-the-cat";
+    m_list->add("BEGIN:VTODO\nUID:" + QByteArray(secondUid) + "\nSUMMARY:Feed the cat\nDUE;VALUE=DATE:"
+                + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\nEND:VTODO\n");
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    ASSERT_TRUE(UnderX::pressHotKey(*m_display, 'g'));
+    const auto circles = UnderX::settled<QList<QPoint>>([&] { return reminderCircles(2); });
+    ASSERT_TRUE(circles) << "the calendar card never showed both reminders";
+    std::optional<StoppedCalendarFactory> slow;
+    slow.emplace();
+    ASSERT_TRUE(slow->stoppedAny()) << "no calendar factory on the bus";
+
+    ASSERT_TRUE(m_display->xdotool({ QStringLiteral("mousemove"), QString::number(circles->at(0).x()), QString::number(circles->at(0).y()),
+                                     QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                                     QStringLiteral("mousemove"), QString::number(circles->at(1).x()), QString::number(circles->at(1).y()),
+                                     QStringLiteral("click"), QStringLiteral("1") },
+                                   UnderX::slowLimitMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ::kill(pid_t(m_program.processId()), SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    slow.reset();
+    ASSERT_TRUE(m_program.waitForFinished(UnderX::slowLimitMs)) << "the program did not end";
+    const QByteArray errors = m_program.readAllStandardError();
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0) << errors.toStdString();
+    for (const char* each : { uid, secondUid }) {
+        const QString stored = m_list->read(each);
+        EXPECT_TRUE(stored.contains(QStringLiteral("STATUS:COMPLETED"))) << each << ":\n" << stored.toStdString() << "\n" << errors.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, DesktopCalendarEndings, testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::quitItem), endingName);
