@@ -97,13 +97,22 @@ TEST_F(WeatherCardTest, AProblemWithoutAReadingOffersItsWayOut)
     load();
     ASSERT_TRUE(Waiting::until([&] { return item("weatherProblem") != nullptr; }));
     EXPECT_EQ(text("weatherProblemMessage"), "City not found.");
-    EXPECT_EQ(text("weatherProblemButton"), "Retry");
-    EXPECT_EQ(item("weatherChooseCity"), nullptr) << "no Choose a City when the city was not found";
+    // Asking the same name again would find nothing: the way out is another city.
+    EXPECT_EQ(text("weatherProblemButton"), QString::fromUtf8("Choose City\u2026"));
+    EXPECT_EQ(item("weatherChooseCity"), nullptr) << "one way to choose a city";
+    ASSERT_TRUE(click("weatherProblemButton"));
+    EXPECT_EQ(detail(), "weather");
+    EXPECT_TRUE(weather.cityEditingRequested());
+    weather.setCityEditingRequested(false);
+    ASSERT_TRUE(click("weatherProblemButton"));
+    EXPECT_EQ(detail(), "weather") << "choosing a city never closes the page";
+    weather.setCityEditingRequested(false);
 
     // A broken answer: Retry and Choose a City; choosing opens the page with the city field.
     server.enqueue("/v1/search", StubHttpServer::Answer::cut());
-    ASSERT_TRUE(click("weatherProblemButton"));
+    weather.refresh();
     ASSERT_TRUE(Waiting::until([&] { return text("weatherProblemMessage") == QString::fromUtf8("Weather couldn\u2019t be loaded."); }));
+    EXPECT_EQ(text("weatherProblemButton"), "Retry");
     ASSERT_TRUE(click("weatherChooseCity"));
     EXPECT_EQ(detail(), "weather");
     EXPECT_TRUE(weather.cityEditingRequested());

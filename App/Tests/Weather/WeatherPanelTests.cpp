@@ -94,9 +94,8 @@ TEST_F(WeatherPanelTest, TypingACityFetchesItAndTheUnitPickerConvertsEverything)
     server.clearRequests();
     type("Porto");
     QTest::keyClick(&view, Qt::Key_Return);
-    EXPECT_EQ(weather.city(), "Porto");
-    ASSERT_TRUE(Waiting::until([&] { return item("weatherPanelLoading") != nullptr || text("weatherPanelPlaceName") == "Porto"; }));
     ASSERT_TRUE(Waiting::until([&] { return text("weatherPanelPlaceName") == "Porto"; }));
+    EXPECT_EQ(weather.city(), "Porto");
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].path, "/v1/search");
     EXPECT_EQ(server.requests()[1].path, "/v1/forecast");
@@ -118,6 +117,37 @@ TEST_F(WeatherPanelTest, TypingACityFetchesItAndTheUnitPickerConvertsEverything)
     QTest::keyClick(&view, Qt::Key_Escape);
     ASSERT_TRUE(Waiting::until([&] { return item("weatherCityText") == nullptr; }));
     EXPECT_EQ(weather.city(), "Porto");
+}
+
+// A typo in the city field leaves the city and its forecast on the page, with a line that
+// says which city was not found; its button opens the field again on the typo, to correct it.
+TEST_F(WeatherPanelTest, ACityThatIsNotFoundKeepsTheForecastAndOffersTheFieldAgain)
+{
+    home.defaults().setValue(ForecastWeatherProvider::cityKey, "Porto");
+    auto& weather = make();
+    weather.start();
+    load();
+    ASSERT_TRUE(Waiting::until([&] { return text("weatherPanelPlaceName") == "Porto"; }));
+    reveal("weatherChooseCityButton");
+    ASSERT_TRUE(click("weatherChooseCityButton"));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(Waiting::until([&] { return (field = item("weatherCityText")) != nullptr && field->hasActiveFocus(); }));
+    field->setProperty("text", QString());
+    type("Atlantisxyz");
+    QTest::keyClick(&view, Qt::Key_Return);
+    const QString missing = QString::fromUtf8("No city named \u201cAtlantisxyz\u201d was found. Check the spelling or try a larger city nearby.");
+    ASSERT_TRUE(Waiting::until([&] { return text("weatherBannerMessage") == missing; })) << text("weatherBannerMessage").toStdString();
+    EXPECT_NE(item("weatherPanelData"), nullptr) << "the forecast is gone";
+    EXPECT_EQ(text("weatherPanelPlaceName"), "Porto");
+    EXPECT_EQ(text("weatherLocationName"), "Porto");
+    EXPECT_EQ(text("weatherMissingCityMessage"), missing) << "said by the city row too, where it was typed";
+    EXPECT_EQ(weather.city(), "Porto");
+
+    EXPECT_EQ(text("weatherBannerRetry"), QString::fromUtf8("Choose City\u2026"));
+    reveal("weatherBannerRetry");
+    ASSERT_TRUE(click("weatherBannerRetry"));
+    ASSERT_TRUE(Waiting::until([&] { return (field = item("weatherCityText")) != nullptr && field->hasActiveFocus(); }));
+    EXPECT_EQ(field->property("text").toString(), "Atlantisxyz") << "the typo comes back to be corrected";
 }
 
 TEST_F(WeatherPanelTest, ANewerFailureShowsAsABannerOverTheReading)

@@ -133,9 +133,9 @@ TEST_F(WeatherProviderTest, ACityIsTrimmedStoredSearchedAndFetched)
     auto& weather = make();
     QSignalSpy cityChanges(&weather, &ForecastWeatherProvider::cityChanged);
     weather.setCity("  Porto \n");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(weather.city(), "Porto");
     EXPECT_EQ(defaults.stringValue(ForecastWeatherProvider::cityKey), "Porto");
-    ASSERT_TRUE(settled());
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].path, search);
     EXPECT_TRUE(server.requests()[0].rawQuery.startsWith("name=Porto&count=1&language="));
@@ -170,6 +170,61 @@ TEST_F(WeatherProviderTest, ASecondCityWinsOverTheFirst)
     EXPECT_EQ(weather.weather()->locationName, "Porto");
     EXPECT_EQ(server.requests(forecast).size(), 1) << "the first city's forecast is never asked";
     EXPECT_FALSE(weather.isLoading());
+}
+
+// A typed city the search does not find, or cannot look up, leaves the city shown, its reading
+// and its snapshot as they were; the problem names the missing city until a reading comes.
+TEST_F(WeatherProviderTest, ACityThatIsNotFoundLeavesTheShownCityAndItsReading)
+{
+    auto& weather = make();
+    weather.setCity("Lisbon");
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(weather.weather());
+    const WeatherData lisbon = *weather.weather();
+    const QByteArray snapshot = *defaults.dataValue(ForecastWeatherProvider::snapshotKey);
+    QSignalSpy cityChanges(&weather, &ForecastWeatherProvider::cityChanged);
+
+    weather.setCity("Atlantisxyz");
+    EXPECT_EQ(weather.weather(), lisbon) << "the reading stays while the city is searched";
+    EXPECT_TRUE(weather.isLoading());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(weather.city(), "Lisbon");
+    EXPECT_EQ(defaults.stringValue(ForecastWeatherProvider::cityKey), "Lisbon");
+    EXPECT_EQ(weather.weather(), lisbon);
+    EXPECT_EQ(defaults.dataValue(ForecastWeatherProvider::snapshotKey), snapshot);
+    EXPECT_EQ(defaults.stringValue(ForecastWeatherProvider::snapshotSourceKey), "city:lisbon");
+    EXPECT_EQ(weather.problem(), Problem::cityNotFound);
+    EXPECT_EQ(weather.missingCity(), "Atlantisxyz");
+    EXPECT_EQ(weather.problemMessage(),
+              QString::fromUtf8("No city named \u201cAtlantisxyz\u201d was found. Check the spelling or try a larger city nearby."));
+    EXPECT_EQ(server.requests(forecast).size(), 1) << "nothing fetched for a city not found";
+    EXPECT_TRUE(cityChanges.isEmpty());
+
+    // The next opening refreshes the city shown; its reading ends the problem.
+    clock.advance(5);
+    weather.refreshIfStale();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(weather.problem(), std::nullopt);
+    EXPECT_EQ(weather.missingCity(), "");
+    EXPECT_EQ(weather.weather()->locationName, "Lisbon");
+
+    // A search that fails on the way keeps the shown city too; the typo is not taken either.
+    server.enqueue(search, Answer::cut());
+    weather.setCity("Porto");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(weather.problem(), Problem::failed);
+    EXPECT_EQ(weather.city(), "Lisbon");
+    EXPECT_EQ(weather.weather()->locationName, "Lisbon");
+    EXPECT_EQ(weather.problemMessage(), QString::fromUtf8("Weather couldn\u2019t be loaded."));
+
+    // Found, the city becomes the choice with its reading.
+    weather.setCity("Porto");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(weather.city(), "Porto");
+    EXPECT_EQ(defaults.stringValue(ForecastWeatherProvider::cityKey), "Porto");
+    EXPECT_EQ(weather.weather()->locationName, "Porto");
+    EXPECT_EQ(weather.problem(), std::nullopt);
+    EXPECT_EQ(cityChanges.size(), 1);
 }
 
 TEST_F(WeatherProviderTest, EveryFailureBecomesOneOfTheProblems)

@@ -4090,6 +4090,14 @@
         <source>Sun does not rise</source>
         <translation>Die Sonne geht nicht auf</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>Keine Stadt namens „%1“ gefunden. Prüfe die Schreibweise oder versuche eine größere Stadt in der Nähe.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>Stadt wählen …</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4155,10 +4163,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>Aktualisieren. Das Wetter wird beim Öffnen des Panels aktualisiert, wenn es 10 Minuten alt ist.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

@@ -4090,6 +4090,14 @@
         <source>Sun does not rise</source>
         <translation>El sol no sale</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>No se encontró ninguna ciudad llamada «%1». Revisa la ortografía o prueba con una ciudad más grande cercana.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>Elegir ciudad…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4155,10 +4163,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>Actualizar. El tiempo se actualiza al abrir el panel si tiene 10 minutos.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

@@ -4090,6 +4090,14 @@
         <source>Sun does not rise</source>
         <translation>Le soleil ne se lève pas</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>Aucune ville nommée « %1 » n’a été trouvée. Vérifiez l’orthographe ou essayez une ville plus grande à proximité.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>Choisir une ville…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4155,10 +4163,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>Actualiser. La météo se met à jour à l’ouverture du panneau si elle date de 10 minutes.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

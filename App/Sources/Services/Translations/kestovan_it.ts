@@ -4090,6 +4090,14 @@
         <source>Sun does not rise</source>
         <translation>Il sole non sorge</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>Nessuna città chiamata “%1” trovata. Controlla l’ortografia o prova una città più grande nelle vicinanze.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>Scegli città…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4155,10 +4163,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>Aggiorna. Il meteo si aggiorna all’apertura del pannello se ha 10 minuti.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Riprova</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

@@ -4081,6 +4081,14 @@
         <source>Sun does not rise</source>
         <translation>太陽は昇りません</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>「%1」という都市は見つかりませんでした。綴りを確認するか、近くの大きな都市を試してください。</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>都市を選択…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4146,10 +4154,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>更新。パネルを開いたときに10分経っていれば天気が更新されます。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>再試行</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

@@ -4081,6 +4081,14 @@
         <source>Sun does not rise</source>
         <translation>해가 뜨지 않음</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>‘%1’(이)라는 도시를 찾을 수 없습니다. 철자를 확인하거나 근처의 더 큰 도시를 입력해 보세요.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>도시 선택…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4146,10 +4154,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>새로 고침. 패널을 열 때 10분이 지났으면 날씨가 업데이트됩니다.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

@@ -4090,6 +4090,14 @@
         <source>Sun does not rise</source>
         <translation>De zon komt niet op</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>Geen stad met de naam ‘%1’ gevonden. Controleer de spelling of probeer een grotere stad in de buurt.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>Kies stad…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4155,10 +4163,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>Vernieuw. Het weer wordt bijgewerkt bij het openen van het paneel als het 10 minuten oud is.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Probeer opnieuw</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

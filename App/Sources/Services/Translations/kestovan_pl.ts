@@ -4099,6 +4099,14 @@
         <source>Sun does not rise</source>
         <translation>Słońce nie wschodzi</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>Nie znaleziono miasta o nazwie „%1”. Sprawdź pisownię lub spróbuj większego miasta w pobliżu.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>Wybierz miasto…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4164,10 +4172,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>Odśwież. Pogoda odświeża się przy otwarciu panelu, jeśli ma 10 minut.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Ponów</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

@@ -4090,6 +4090,14 @@
         <source>Sun does not rise</source>
         <translation>O sol não nasce</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>Nenhuma cidade chamada “%1” foi encontrada. Verifique a grafia ou tente uma cidade maior próxima.</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>Escolher cidade…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4155,10 +4163,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>Atualizar. O clima é atualizado ao abrir o painel se tiver 10 minutos.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

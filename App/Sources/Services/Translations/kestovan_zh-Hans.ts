@@ -4081,6 +4081,14 @@
         <source>Sun does not rise</source>
         <translation>太阳不升</translation>
     </message>
+    <message>
+        <source>No city named “%1” was found. Check the spelling or try a larger city nearby.</source>
+        <translation>未找到名为“%1”的城市。请检查拼写，或尝试附近较大的城市。</translation>
+    </message>
+    <message>
+        <source>Choose City…</source>
+        <translation>选取城市…</translation>
+    </message>
 </context>
 <context>
     <name>WeatherLocationSection</name>
@@ -4146,10 +4154,6 @@
     <message>
         <source>Refresh. The weather updates when the panel opens if it is 10 minutes old.</source>
         <translation>刷新。打开面板时，如果天气数据已有 10 分钟，会自动更新。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>重试</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>

@@ -11,6 +11,7 @@ Column {
 
     required property QtObject provider
     property bool editing: false
+    property bool showsMissingCity: true
     readonly property bool usesCity: provider !== null && provider.city !== ""
 
     spacing: 10
@@ -66,6 +67,26 @@ Column {
         }
     }
 
+    // A typed city that was not found, said where the user typed it (the page's banner at the
+    // top may be scrolled away); the problem view says it itself where there is no reading.
+    Row {
+        objectName: "weatherMissingCity"
+        visible: section.showsMissingCity && !section.editing && section.provider !== null && section.provider.missingCity !== ""
+        width: section.width
+        spacing: 8
+        SymbolImage { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 12; name: "magnifyingglass"; color: "#FF9500" }
+        Text {
+            objectName: "weatherMissingCityMessage"
+            width: parent.width - 14 - parent.spacing
+            text: section.provider ? section.provider.problemMessage : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: Qt.rgba(1, 1, 1, 0.6)
+        }
+    }
+
     Row {
         objectName: "weatherCityField"
         visible: section.editing
@@ -116,7 +137,8 @@ Column {
     onEditingChanged: {
         if (!editing)
             return
-        field.text = provider ? provider.city : ""
+        // A city that was not found comes back to be corrected.
+        field.text = !provider ? "" : provider.missingCity !== "" ? provider.missingCity : provider.city
         // Of the page's two sections only the shown one takes the keyboard.
         if (section.visible)
             field.forceActiveFocus()

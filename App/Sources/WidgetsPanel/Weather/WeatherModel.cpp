@@ -176,11 +176,15 @@ QVariantMap WeatherModel::problem() const
     } else if (problem == WeatherProblem::locationDenied) {
         button = QCoreApplication::translate("Weather", "Open System Settings\u2026");
         action = QStringLiteral("settings");
+    } else if (problem == WeatherProblem::cityNotFound) {
+        // Asking the same name again finds nothing again: the way out is another name.
+        button = QCoreApplication::translate("Weather", "Choose City\u2026");
+        action = QStringLiteral("chooseCity");
     }
     return {
         {"name", WeatherProblems::name(problem)},
         {"symbol", symbol},
-        {"message", WeatherProblems::message(problem)},
+        {"message", m_provider->problemMessage()},
         {"button", button},
         {"buttonAction", action},
         {"buttonIsPrimary", action != QLatin1String("retry")},

@@ -20,6 +20,13 @@ Item {
     readonly property var reading: { model.revision; return model.panel(minute.instant, rangeBarWidth) }
     readonly property string state: model.panelState
     property bool isEditingCity: false
+    // Both location sections follow the page's state and write it back. A binding would not
+    // do: a section that closes its field itself sets `editing`, which ends a binding, and the
+    // page could then no longer open the field.
+    onIsEditingCityChanged: {
+        readingLocation.editing = isEditingCity
+        location.editing = isEditingCity
+    }
 
     objectName: "weatherPanel"
     clip: true
@@ -222,9 +229,15 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         capsuleStyle: CapsuleButtonStyle.CompactAllow
                         colorScheme: ColorScheme.Dark
-                        text: qsTr("Retry")
+                        text: parent.problem.button || ""
                         enabled: page.provider !== null && !page.provider.isLoading
-                        onClicked: page.provider.refresh()
+                        onClicked: {
+                            if (parent.problem.buttonAction !== "chooseCity")
+                                return page.provider.refresh()
+                            // A city that was not found: the field opens where it shows.
+                            page.isEditingCity = true
+                            scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, readingLocation.y))
+                        }
                     }
                 }
 
@@ -374,9 +387,9 @@ Item {
                 }
 
                 WeatherLocationSection {
+                    id: readingLocation
                     width: parent.width
                     provider: page.provider
-                    editing: page.isEditingCity
                     onEditingChanged: page.isEditingCity = editing
                 }
 
@@ -415,8 +428,8 @@ Item {
             WeatherLocationSection {
                 id: location
                 width: parent.width
+                showsMissingCity: false
                 provider: page.provider
-                editing: page.isEditingCity
                 onEditingChanged: page.isEditingCity = editing
             }
         }

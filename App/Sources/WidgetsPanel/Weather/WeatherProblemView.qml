@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
 // A weather problem with its way out: compact inside the card (leading, at the top), full on
-// the detail page (centred). The first button allows access, opens the settings or retries;
+// the detail page (centred). The first button allows access, opens the settings, retries or,
+// for a city that was not found, opens the city field;
 // "Choose a City" shows when a choose-city action is given and the city was found.
 Column {
     id: view
@@ -68,6 +69,8 @@ Column {
                     view.provider.allowAccess()
                 else if (view.problem.buttonAction === "settings")
                     view.provider.openLocationSettings()
+                else if (view.problem.buttonAction === "chooseCity")
+                    view.chooseCity()
                 else
                     view.provider.refresh()
             }

@@ -62,9 +62,14 @@ std::unique_ptr<ForecastWeatherProvider> ForecastWeatherProvider::system(UserDef
                                                      std::make_unique<SystemGeocoder>());
 }
 
+QString ForecastWeatherProvider::sourceOf(const QString& city)
+{
+    return city.isEmpty() ? QStringLiteral("current") : QStringLiteral("city:") + city.toLower();
+}
+
 QString ForecastWeatherProvider::source() const
 {
-    return m_city.isEmpty() ? QStringLiteral("current") : QStringLiteral("city:") + m_city.toLower();
+    return sourceOf(m_city);
 }
 
 QString ForecastWeatherProvider::problemName() const
@@ -74,6 +79,8 @@ QString ForecastWeatherProvider::problemName() const
 
 QString ForecastWeatherProvider::problemMessage() const
 {
+    if (m_problem == WeatherProblem::cityNotFound && !m_missingCity.isEmpty())
+        return WeatherProblems::missingCityMessage(m_missingCity);
     return m_problem ? WeatherProblems::message(*m_problem) : QString();
 }
 
@@ -119,9 +126,11 @@ void ForecastWeatherProvider::refresh()
     ++m_generation;
     m_http.cancel();
     m_locator->cancelPlaceName();
+    if (!m_triedCity.isEmpty())
+        return tryCity(m_triedCity);
     if (!m_city.isEmpty()) {
         const QString city = m_city;
-        load([this, city](Succeed succeed, Fail fail) { forecastForCity(city, std::move(succeed), std::move(fail)); });
+        load(source(), [this, city](Succeed succeed, Fail fail) { forecastForCity(city, std::move(succeed), std::move(fail)); });
         return;
     }
     setAuthorization(m_locator->manager().authorizationStatus());
@@ -138,15 +147,48 @@ void ForecastWeatherProvider::refresh()
         return;
     case LocationAuthorization::authorizedAlways:
     case LocationAuthorization::authorizedWhenInUse:
-        load([this](Succeed succeed, Fail fail) { forecastForCurrentLocation(std::move(succeed), std::move(fail)); });
+        load(source(), [this](Succeed succeed, Fail fail) { forecastForCurrentLocation(std::move(succeed), std::move(fail)); });
         return;
     }
 }
 
-void ForecastWeatherProvider::load(const std::function<void(Succeed, Fail)>& operation)
+// A typed city is searched with the reading of the city shown still in place: found, it
+// becomes the choice with its reading; not found, or failing otherwise, the shown city stays.
+void ForecastWeatherProvider::tryCity(const QString& city)
+{
+    const quint64 generation = m_generation;
+    load(sourceOf(city), [this, city, generation](Succeed succeed, Fail fail) {
+        forecastForCity(
+            city,
+            [this, city, generation, succeed = std::move(succeed)](WeatherData data) {
+                if (generation == m_generation)
+                    commitCity(city);
+                succeed(std::move(data));
+            },
+            [this, city, generation, fail = std::move(fail)](WeatherFailure failure) {
+                if (generation == m_generation) {
+                    m_triedCity.clear();
+                    if (failure.kind == WeatherFailure::Kind::cityNotFound)
+                        setMissingCity(city);
+                }
+                fail(failure);
+            });
+    });
+}
+
+void ForecastWeatherProvider::commitCity(const QString& city)
+{
+    m_triedCity.clear();
+    if (city == m_city)
+        return;
+    m_city = city;
+    m_defaults.setValue(cityKey, city);
+    emit cityChanged();
+}
+
+void ForecastWeatherProvider::load(const QString& tag, const std::function<void(Succeed, Fail)>& operation)
 {
     setLoading(true);
-    const QString tag = source();
     const quint64 generation = m_generation;
     operation(
         [this, tag, generation](WeatherData data) {
@@ -154,6 +196,7 @@ void ForecastWeatherProvider::load(const std::function<void(Succeed, Fail)>& ope
                 return;
             saveSnapshot(data, tag);
             setWeather(std::move(data));
+            setMissingCity({});
             setProblem(std::nullopt);
             setLoading(false);
         },
@@ -252,12 +295,24 @@ void ForecastWeatherProvider::saveSnapshot(const WeatherData& data, const QStrin
 void ForecastWeatherProvider::setCity(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed == m_city)
+    if (trimmed == m_city) {
+        // Back to the city shown while another was searched: that search is dropped.
+        if (!m_triedCity.isEmpty()) {
+            m_triedCity.clear();
+            refresh();
+        }
         return;
-    m_city = trimmed;
-    m_defaults.setValue(cityKey, trimmed);
-    emit cityChanged();
-    setWeather(std::nullopt);
+    }
+    setMissingCity({});
+    if (trimmed.isEmpty()) {
+        m_triedCity.clear();
+        commitCity(trimmed);
+        setWeather(std::nullopt);
+        setProblem(std::nullopt);
+        refresh();
+        return;
+    }
+    m_triedCity = trimmed;
     setProblem(std::nullopt);
     refresh();
 }
@@ -315,6 +370,15 @@ void ForecastWeatherProvider::setProblem(std::optional<WeatherProblem> problem)
     if (problem == m_problem)
         return;
     m_problem = problem;
+    emit problemChanged();
+}
+
+// The missing city is part of the problem's message.
+void ForecastWeatherProvider::setMissingCity(const QString& city)
+{
+    if (city == m_missingCity)
+        return;
+    m_missingCity = city;
     emit problemChanged();
 }
 

@@ -32,6 +32,9 @@ class ForecastWeatherProvider final : public WeatherProvider {
     Q_PROPERTY(QString problemMessage READ problemMessage NOTIFY problemChanged)
     // The typed city, trimmed; empty for the current location.
     Q_PROPERTY(QString city READ city NOTIFY cityChanged)
+    // The city typed last that the search did not find (the problem then names it); empty
+    // once a reading or another city comes.
+    Q_PROPERTY(QString missingCity READ missingCity NOTIFY problemChanged)
     Q_PROPERTY(QString authorization READ authorizationName NOTIFY authorizationChanged)
     // The unit preference of the weather views ("system", "celsius", "fahrenheit"), kept in
     // the same user defaults under "widgetsPanel.weather.unit".
@@ -58,8 +61,10 @@ public:
     void refreshIfStale() override;
     // Fetches now, whatever the age of the reading (the views' refresh and retry).
     Q_INVOKABLE void refresh();
-    // Trims `text`; a different city (empty: the current location) is stored, clears the
-    // reading and the problem and fetches.
+    // Trims `text`. Empty: the current location is stored, the reading and the problem are
+    // cleared and it fetches. Another city is searched first and becomes the choice (stored,
+    // its reading shown) only once found: a typo leaves the city and the reading shown, with
+    // the problem naming what was not found.
     Q_INVOKABLE void setCity(const QString& text);
     Q_INVOKABLE void openLocationSettings();
     // "Allow Access": asks while undecided, opens the settings when refused, else fetches.
@@ -72,6 +77,9 @@ public:
     QString problemName() const;
     QString problemMessage() const;
     QString city() const { return m_city; }
+    QString missingCity() const { return m_missingCity; }
+    // The city being searched before it becomes the choice; empty when none is.
+    QString triedCity() const { return m_triedCity; }
     LocationAuthorization authorization() const { return m_authorization; }
     QString authorizationName() const { return locationAuthorizationName(m_authorization); }
     WeatherLocator& locator() { return *m_locator; }
@@ -102,7 +110,10 @@ private:
     using Fail = std::function<void(WeatherFailure)>;
 
     void restoreSnapshot();
-    void load(const std::function<void(Succeed, Fail)>& operation);
+    void load(const QString& tag, const std::function<void(Succeed, Fail)>& operation);
+    void tryCity(const QString& city);
+    void commitCity(const QString& city);
+    static QString sourceOf(const QString& city);
     void forecastForCity(const QString& city, Succeed succeed, Fail fail);
     void forecastForCurrentLocation(Succeed succeed, Fail fail);
     void fetchForecast(double latitude, double longitude, std::function<void(OpenMeteo::Forecast)> done, Fail fail);
@@ -113,6 +124,7 @@ private:
     void setLoading(bool loading);
     void setProblem(std::optional<WeatherProblem> problem);
     void setAuthorization(LocationAuthorization status);
+    void setMissingCity(const QString& city);
 
     UserDefaults& m_defaults;
     const Clock& m_clock;
@@ -121,6 +133,8 @@ private:
     std::optional<WeatherProblem> m_problem;
     LocationAuthorization m_authorization = LocationAuthorization::notDetermined;
     QString m_city;
+    QString m_triedCity;
+    QString m_missingCity;
     std::unique_ptr<WeatherLocator> m_locator;
     WeatherHttp m_http;
     bool m_isStarted = false;

@@ -25,6 +25,12 @@ QString message(WeatherProblem problem)
     return QCoreApplication::translate("Weather", "Weather couldn\u2019t be loaded.");
 }
 
+QString missingCityMessage(const QString& city)
+{
+    return QCoreApplication::translate("Weather", "No city named \u201c%1\u201d was found. Check the spelling or try a larger city nearby.")
+        .arg(city);
+}
+
 QString name(WeatherProblem problem)
 {
     switch (problem) {

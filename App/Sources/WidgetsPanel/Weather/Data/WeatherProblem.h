@@ -29,6 +29,8 @@ namespace WeatherProblems {
 
 // The user-facing message ("City not found.").
 QString message(WeatherProblem problem);
+// What `cityNotFound` says about a typed city the search did not find.
+QString missingCityMessage(const QString& city);
 // "needsPermission", ...: how the views tell the problems apart.
 QString name(WeatherProblem problem);
 // Location refused → locationDenied; host not found, time-outs, connections closed before
