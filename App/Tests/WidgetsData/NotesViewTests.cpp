@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,13 @@ protected:
     {
         for (const char* key = text; *key; ++key)
             QTest::keyClick(&window, *key);
+    }
+    // Waits until the window drew a frame: the views laid out what changed before.
+    void waitForFrame()
+    {
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        ASSERT_TRUE(drawn.wait(10000));
     }
     NoteItem stored() const
     {
@@ -509,12 +517,13 @@ QStringList rowTitlesShown(QQuickItem* panel)
 // A note typed into (in either view) moves to the top of the store's list once saved; the
 // detail's rows keep their order while the pointer is over them and after typing, so a click
 // aimed at a row opens that row's note; they take the new order when the pointer leaves the
-// list, and a list shown anew shows it too.
+// list, and a list shown anew shows it too. A change made elsewhere with the pointer away
+// shows in its new order at once.
 TEST_F(NotesViewsSideBySide, RowsKeepTheirOrderUnderThePointerAndAfterTyping)
 {
     struct Case {
         const char* name;
-        const char* typedInto;
+        const char* typedInto; // none: changed from elsewhere
         bool pointerOverListWhileSaving;
     };
     const Case cases[] = {
@@ -522,6 +531,8 @@ TEST_F(NotesViewsSideBySide, RowsKeepTheirOrderUnderThePointerAndAfterTyping)
         { "typed in the card, saved with the pointer over the list", "noteEditor", true },
         { "typed in the detail, the pointer on its way to the list", "noteBodyField", false },
         { "typed in the card, the pointer on its way to the list", "noteEditor", false },
+        { "changed from elsewhere with the pointer over the list", nullptr, true },
+        { "changed from elsewhere with the pointer away: the new order at once", nullptr, false },
     };
     const QUuid bread = store->addNote("Bread", "");
     clock.advance(1);
@@ -545,26 +556,34 @@ TEST_F(NotesViewsSideBySide, RowsKeepTheirOrderUnderThePointerAndAfterTyping)
         store->select(note);
         clock.advance(1);
 
-        // "Groceries", the last row, is typed into and saved: the store puts it first.
-        QQuickItem* editor = item(c.typedInto);
-        editor->forceActiveFocus();
-        editor->setProperty("cursorPosition", editor->property("length"));
-        typeKeys(" and eggs");
-        QQuickItem* breadRow = QuickItems::named(panel.get(), "noteRow-1");
-        ASSERT_TRUE(breadRow);
-        const QPoint onBread = breadRow->mapToScene(QPointF(40, breadRow->height() / 2)).toPoint();
+        // "Groceries", the last row, is typed into (or changed) and saved: the store puts it first.
+        QQuickItem* secondRow = QuickItems::named(panel.get(), "noteRow-1");
+        ASSERT_TRUE(secondRow);
+        const QPoint onSecondRow = secondRow->mapToScene(QPointF(40, secondRow->height() / 2)).toPoint();
+        if (c.typedInto) {
+            QQuickItem* editor = item(c.typedInto);
+            editor->forceActiveFocus();
+            editor->setProperty("cursorPosition", editor->property("length"));
+            typeKeys(" and eggs");
+        }
         if (c.pointerOverListWhileSaving)
-            QTest::mouseMove(&window, onBread);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+            QTest::mouseMove(&window, onSecondRow);
+        if (c.typedInto)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        else
+            store->updateNote(note, std::nullopt, "changed from elsewhere");
         ASSERT_EQ(store->notes().first().id, note);
-        EXPECT_EQ(rowTitlesShown(panel.get()), before) << "the rows moved";
+        const QStringList after { "Groceries", "Tea", "Bread" };
+        const bool held = c.typedInto || c.pointerOverListWhileSaving;
+        waitForFrame(); // the list has laid its rows out anew
+        EXPECT_EQ(rowTitlesShown(panel.get()), held ? before : after) << (held ? "the rows moved" : "the rows kept an old order");
 
-        QTest::mouseMove(&window, onBread);
-        QTest::mouseClick(&window, Qt::LeftButton, {}, onBread);
-        EXPECT_EQ(store->selectedNoteId(), bread) << "the click opened another note than the row it aimed at";
+        QTest::mouseMove(&window, onSecondRow);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, onSecondRow);
+        EXPECT_EQ(store->selectedNoteId(), held ? bread : tea) << "the click opened another note than the row it aimed at";
 
         QTest::mouseMove(&window, outside);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Groceries", "Tea", "Bread" }); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == after; }, 10000))
             << "the rows take the new order once the pointer left";
     }
 }
