@@ -14,6 +14,7 @@
 #include "TestSupport/ProgramUnderX.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRect>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +68,9 @@ struct Ending {
     bool displayStopped = false;
     // The first signal is sent again every 5 ms until the program is gone.
     bool repeatedUntilGone = false;
+    // Keys go through an input method (ibus, as GNOME's desktop runs it) before they reach the
+    // note: the program hands each one to the input method's daemon and gets it back later.
+    bool inputMethod = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -96,9 +101,11 @@ protected:
     }
     void TearDown() override
     {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished(UnderX::slowLimitMs);
+        for (QProcess* process : { &m_program, &m_inputMethod }) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(UnderX::slowLimitMs);
+            }
         }
     }
 
@@ -120,6 +127,13 @@ protected:
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
         environment.remove(QStringLiteral("QT_LOGGING_RULES"));
         environment.remove(QStringLiteral("QSG_RENDER_LOOP"));
+        if (GetParam().inputMethod) {
+            environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));
+            // Where the daemon writes its address, and the program reads it.
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+            // Qt's ibus context logs each key its daemon answered for.
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.input.methods.debug=true"));
+        }
         if (GetParam().openGL) {
             // The scene graph names its backend and render loop on its output.
             environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
@@ -127,6 +141,23 @@ protected:
         }
         program.setProcessEnvironment(environment);
         return startUntilRunning(program, QStringLiteral(KESTOVAN_PROGRAM), output, UnderX::slowLimitMs);
+    }
+
+    // Starts an ibus daemon of the test's own on its display; whether it listens.
+    bool startInputMethod()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_server->display());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
+        m_inputMethod.setProcessEnvironment(environment);
+        m_inputMethod.start(QStandardPaths::findExecutable(QStringLiteral("ibus-daemon")),
+                            { QStringLiteral("--single"), QStringLiteral("--panel=disable"), QStringLiteral("--emoji-extension=disable") });
+        // It writes its address into a file named for the display once it listens.
+        const QDir addresses(m_folder.filePath(QStringLiteral("config/ibus/bus")));
+        return UnderX::until([&] { return !addresses.entryList(QDir::Files).isEmpty() || m_inputMethod.state() == QProcess::NotRunning; })
+            && m_inputMethod.state() == QProcess::Running;
     }
 
     // Whether the scene graph draws with OpenGL, as its output says.
@@ -205,6 +236,7 @@ protected:
     QString m_home;
     std::unique_ptr<PrivateXServer> m_server;
     std::unique_ptr<UnderX::DisplayClient> m_client;
+    QProcess m_inputMethod;
     QProcess m_program;
     QByteArray m_output;
     QByteArray m_errors;
@@ -220,6 +252,11 @@ std::string endingName(const testing::TestParamInfo<Ending>& info)
 TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQuitAsQuitDoes)
 {
     const Ending& ending = GetParam();
+    if (ending.inputMethod && QStandardPaths::findExecutable(QStringLiteral("ibus-daemon")).isEmpty())
+        GTEST_SKIP() << "the case needs ibus (scripts/install-deps installs it)";
+    if (ending.inputMethod) {
+        ASSERT_TRUE(startInputMethod()) << m_inputMethod.readAllStandardError().toStdString();
+    }
     const bool started = start();
     if (ending.openGL && !rendersWithOpenGL())
         GTEST_SKIP() << "no OpenGL for Qt Quick on this machine's X server:\n" << m_errors.toStdString();
@@ -275,6 +312,9 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     }
     const QString stored = storedNotes();
     EXPECT_TRUE(stored.contains(words)) << stored.size() << " characters stored, ending " << stored.right(80).toStdString();
+    if (ending.inputMethod) {
+        EXPECT_TRUE(errors.contains("filterEventFinished")) << "the keys did not go through the input method";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
@@ -289,7 +329,9 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                                          Ending { "TypedWhileBusyThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true },
                                          Ending { "DisplayStoppedThenSIGTERM", { SIGTERM }, 0, false, false, false, true },
                                          Ending { "SIGTERMEvery5msUntilGone", { SIGTERM }, 0, false, false, false, false, true },
-                                         Ending { "PasteThenSIGHUPEvery5msUntilGone", { SIGHUP }, 0, true, false, false, false, true }),
+                                         Ending { "PasteThenSIGHUPEvery5msUntilGone", { SIGHUP }, 0, true, false, false, false, true },
+                                         Ending { "ThroughAnInputMethodThenSIGTERM", { SIGTERM }, 0, false, false, false, false, false, true },
+                                         Ending { "TypedWhileBusyThroughAnInputMethodThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true, false, false, true }),
                          endingName);
 
 namespace {

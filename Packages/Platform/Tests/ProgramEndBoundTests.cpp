@@ -5,6 +5,7 @@
 
 #include "Session/OffThreadSave.h"
 #include "Session/ProgramEnd.h"
+#include "Session/SaveAtExit.h"
 #include "Session/TerminationSignals.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,26 @@ TEST_F(ProgramEndBoundTest, AnEndWhoseSaveIsDoneEndsThereWithoutTeardownOrTheSav
         testing::ExitedWithCode(0),
         testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("static teardown")),
                        testing::Not(testing::HasSubstr("note saved")), testing::Not(testing::HasSubstr("last write"))));
+}
+
+// Another thread ends the process with exit() while the quit's save runs (a library's exit(), the
+// display lost on a render thread): it waits for the save, and the owner, once saved, ends the
+// process there. No static teardown runs, on either thread.
+TEST_F(ProgramEndBoundTest, AnExitOnAnotherThreadDuringTheQuitsSaveRunsNoTeardownBesideIt)
+{
+    EXPECT_EXIT(
+        {
+            static TornDown earlier;
+            SaveAtExit save([] {
+                std::thread([] { std::exit(1); }).detach();
+                // The other thread is inside exit() meanwhile, waiting for this save.
+                std::this_thread::sleep_for(300ms);
+                std::fprintf(stderr, "saved\n");
+            });
+            save.saveNow();
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0), testing::AllOf(testing::HasSubstr("saved"), testing::Not(testing::HasSubstr("static teardown"))));
 }
 
 TEST_F(ProgramEndBoundTest, TheStepsOfAnEndTakeTheirBoundsFromItsBeginning)

@@ -6,9 +6,15 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
 
 #include <xcb/xcb.h>
 
@@ -45,6 +51,39 @@ private:
     bool m_arrived = false;
 };
 
+// Whether the input method has keys it was handed and has not answered yet: Qt's ibus context
+// asks its daemon about each key over D-Bus and keeps a watcher of the call, a child of its own,
+// until the answer has given the key (or the text it made of it) back to the window.
+bool inputMethodHasKeysOut()
+{
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    const QPlatformInputContext* context = integration ? integration->inputContext() : nullptr;
+    if (!context)
+        return false;
+    const QObjectList& children = context->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject* child) { return child->inherits("QDBusPendingCallWatcher"); });
+}
+
+// Runs the event loop until the input method has answered for every key it was handed, at most
+// until `deadline`; then the keys it gave back are delivered.
+void takeInFromTheInputMethod(const QDeadlineTimer& deadline)
+{
+    if (!inputMethodHasKeysOut())
+        return;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(2);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (!inputMethodHasKeysOut() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    QCoreApplication::processEvents();
+    if (inputMethodHasKeysOut())
+        qCInfo(deliveredInputLog) << "the input method did not answer for every key in time; quitting with the keys it gave back";
+}
+
 }
 
 namespace DeliveredInput {
@@ -53,9 +92,11 @@ void takeIn(std::chrono::milliseconds limit)
 {
     if (!qGuiApp)
         return;
+    const QDeadlineTimer deadline(limit);
     xcb_connection_t* connection = applicationX11Connection();
     if (!connection || xcb_connection_has_error(connection)) {
         QCoreApplication::processEvents();
+        takeInFromTheInputMethod(deadline);
         return;
     }
 
@@ -72,10 +113,10 @@ void takeIn(std::chrono::milliseconds limit)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1, &mark);
     xcb_flush(connection);
 
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(limit);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    giveUp.start(limit);
     loop.exec();
     QCoreApplication::instance()->removeNativeEventFilter(&filter);
     xcb_destroy_window(connection, window);
@@ -84,6 +125,8 @@ void takeIn(std::chrono::milliseconds limit)
     QCoreApplication::processEvents();
     if (!filter.arrived())
         qCInfo(deliveredInputLog) << "the display did not answer within" << limit.count() << "ms; quitting with the input taken in so far";
+    // Keys that went to an input method come back through it.
+    takeInFromTheInputMethod(deadline);
 }
 
 }

@@ -10,7 +10,9 @@
 //
 // On X11 the program asks the server for an event of its own (a property change on a window
 // it makes for this) and runs its event loop until that event arrives: the server sends events
-// in order, so everything it sent before has been handled by then. Waits at most `limit`.
+// in order, so everything it sent before has been handled by then. Keys an input method takes
+// (ibus, which GNOME runs) are handed to it over D-Bus and come back with its answer: the event
+// loop runs on until it has answered for each. Waits at most `limit` for both.
 // Elsewhere only the events already queued are handled. GUI thread; does nothing without a
 // GUI application.
 namespace DeliveredInput {

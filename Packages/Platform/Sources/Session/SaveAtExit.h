@@ -15,6 +15,8 @@ class QObject;
 // (the GUI thread, which owns what it saves), however the end comes:
 //
 // - The quit runs it through saveNow(). A display lost during that save starts no second one.
+//   The program ends the process right after it (ProgramEnd::finish()), so a thread that waits
+//   here for that save never runs its exit() beside a teardown of the owning thread's.
 // - Qt's X11 plugin ends the program with exit() when the display goes away, from inside the
 //   event loop: no quit runs, nor anything after exec(). The plugins say so first ("The X11
 //   connection broke", "The Wayland connection broke", the latter before an _exit() that runs
