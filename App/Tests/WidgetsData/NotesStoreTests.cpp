@@ -418,3 +418,22 @@ TEST_F(NotesStoreTest, WhatIsNotStoredYetIsWrittenFromAnotherThreadAsTheStoreWou
     ASSERT_EQ(stored.size(), 4);
     EXPECT_EQ(stored.at(0)["body"].toString(), longBody);
 }
+
+// A run of long pastes in one save pause: what is kept for the save without the GUI thread stays
+// as written, however many there were.
+TEST_F(NotesStoreTest, LongPastesInOnePauseAreWrittenFromAnotherThreadAsTheLast)
+{
+    threeNotes();
+    auto store = make(60s);
+    const qsizetype pasted = UnwrittenNotes::keptSplicesAbove / 3;
+    QString last;
+    for (int paste = 0; paste < 10; ++paste) {
+        last = QString(pasted, QLatin1Char('a' + paste));
+        ASSERT_TRUE(store->editBody(uuid(B), NoteTextSplice{ 0, store->currentBody(uuid(B)).size(), last }));
+        ASSERT_TRUE(store->editBody(uuid(B), NoteTextSplice{ pasted, 0, QStringLiteral("!") }));
+    }
+    std::thread([] { OffThreadSave::runAll(); }).join();
+    const QJsonArray stored = storedNotes();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored.at(0)["body"].toString(), last + QStringLiteral("!"));
+}

@@ -296,9 +296,9 @@ void DefaultsNotesStore::spliceBody(const QUuid& id, const NoteTextSplice& splic
     const QString& stored = find(id)->body;
     if (!edit.body)
         edit.body = stored;
-    m_unwritten.bodySpliced(m_notes, id, stored, splice, m_clock.now());
     // In place: a long note is copied once, at its first keystroke, not at every one.
     splice.applyTo(*edit.body);
+    m_unwritten.bodySpliced(m_notes, id, stored, splice, *edit.body, m_clock.now());
     emit bodyEdited(id, splice, origin);
 }
 

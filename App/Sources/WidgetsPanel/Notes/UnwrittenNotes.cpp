@@ -31,18 +31,25 @@ UnwrittenNotes::Edit& UnwrittenNotes::editOf(const QList<NoteItem>& notes, const
 {
     m_notes = notes;
     if (!m_edit || m_edit->id != id)
-        m_edit = Edit{ id, std::nullopt, std::nullopt, {}, at };
+        m_edit = Edit{ id, std::nullopt, std::nullopt, {}, 0, at };
     m_edit->at = at;
     return *m_edit;
 }
 
 void UnwrittenNotes::bodySpliced(const QList<NoteItem>& notes, const QUuid& id, const QString& bodyBefore,
-                                 const NoteTextSplice& splice, Date at)
+                                 const NoteTextSplice& splice, const QString& bodyAfter, Date at)
 {
     const QMutexLocker lock(&m_mutex);
     Edit& edit = editOf(notes, id, at);
     if (!edit.bodyBefore)
         edit.bodyBefore = bodyBefore;
+    edit.splicedText += splice.inserted.size();
+    if (edit.splicedText > keptSplicesAbove) {
+        edit.bodyBefore = bodyAfter;
+        edit.splices.clear();
+        edit.splicedText = 0;
+        return;
+    }
     edit.splices.append(splice);
 }
 

@@ -19,14 +19,20 @@ class UserDefaults;
 // nothing. writeTo() is the only call from another thread.
 class UnwrittenNotes {
 public:
+    static constexpr qsizetype keptSplicesAbove = 512 * 1024;
+
     // The list the store hands to the defaults: stored (encoded on the GUI thread) or still
     // being encoded off it.
     void listHandedOver(const QList<NoteItem>& notes, bool stored);
     // The list being encoded was stored.
     void encodedStored();
     // An edit in the save pause of note `id` of `notes`: its body, `bodyBefore` before its
-    // first splice, changed by `splice`; or its title set. `at`: when.
-    void bodySpliced(const QList<NoteItem>& notes, const QUuid& id, const QString& bodyBefore, const NoteTextSplice& splice, Date at);
+    // first splice, changed by `splice` into `bodyAfter`; or its title set. `at`: when. The
+    // splices are kept until they hold `keptSplicesAbove` code units of text; then the body
+    // after them is kept instead (shared with the store's, so a later keystroke copies it
+    // once), so a run of long pastes holds no more than that.
+    void bodySpliced(const QList<NoteItem>& notes, const QUuid& id, const QString& bodyBefore, const NoteTextSplice& splice,
+                     const QString& bodyAfter, Date at);
     void titleEdited(const QList<NoteItem>& notes, const QUuid& id, const QString& title, Date at);
     // The edit in the pause went into the list (and that list was handed over), or away.
     void editEnded();
@@ -41,6 +47,7 @@ private:
         std::optional<QString> title;
         std::optional<QString> bodyBefore;
         QList<NoteTextSplice> splices;
+        qsizetype splicedText = 0;
         Date at;
     };
     Edit& editOf(const QList<NoteItem>& notes, const QUuid& id, Date at);
