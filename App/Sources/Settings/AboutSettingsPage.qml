@@ -267,6 +267,11 @@ Column {
                 }
             }
         }
+        SettingsProblemLine {
+            objectName: "linkProblem"
+            width: parent.width
+            text: page.content.linkProblem
+        }
     }
 
     Text {

@@ -169,6 +169,20 @@ Column {
         }
     }
 
+    // No app to connect (Slack needs the program's own Slack app, which this copy lacks): the
+    // page says so instead of standing empty.
+    SettingsCard {
+        objectName: "noConnectorsCard"
+        visible: page.content.connectors.length === 0
+        width: page.width
+        colorScheme: page.colorScheme
+        SettingsRow {
+            colorScheme: page.colorScheme
+            title: qsTr("Slack")
+            caption: qsTr("This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.")
+        }
+    }
+
     Text {
         objectName: "privacyNote"
         width: page.width

@@ -1,7 +1,7 @@
 #include "Settings/FeedbackPageModel.h"
 
 #include "Services/FeedbackService.h"
-#include "Workspace/Workspace.h"
+#include "Services/LinkOpening.h"
 
 #include <QCoreApplication>
 
@@ -137,8 +137,19 @@ void FeedbackPageModel::send()
     emit canSendChanged();
 }
 
+bool FeedbackPageModel::hasCommunity() const
+{
+    return FeedbackService::communityLink().has_value();
+}
+
 void FeedbackPageModel::openCommunity()
 {
-    if (const std::optional<QUrl> link = FeedbackService::communityLink())
-        Workspace::shared().openURL(*link);
+    const std::optional<QUrl> link = FeedbackService::communityLink();
+    if (!link)
+        return;
+    const QString problem = LinkOpening::open(*link).value_or(QString());
+    if (problem == m_communityProblem)
+        return;
+    m_communityProblem = problem;
+    emit communityProblemChanged();
 }

@@ -23,6 +23,10 @@ class FeedbackPageModel : public QObject {
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY kindChanged)
     Q_PROPERTY(QString detailsCaption READ detailsCaption CONSTANT)
     Q_PROPERTY(QStringList kinds READ kinds CONSTANT)
+    // Whether this copy has a community chat to join (none is built in by default).
+    Q_PROPERTY(bool hasCommunity READ hasCommunity CONSTANT)
+    // Why "Join Discord" opened nothing; empty once it opened.
+    Q_PROPERTY(QString communityProblem READ communityProblem NOTIFY communityProblemChanged)
 
 public:
     explicit FeedbackPageModel(QObject* parent = nullptr);
@@ -49,6 +53,8 @@ public:
 
     Q_INVOKABLE void send();
     Q_INVOKABLE void openCommunity();
+    bool hasCommunity() const;
+    QString communityProblem() const { return m_communityProblem; }
 
 signals:
     void kindChanged();
@@ -58,6 +64,7 @@ signals:
     void isSendingChanged();
     void resultTextChanged();
     void canSendChanged();
+    void communityProblemChanged();
 
 private:
     void setResultText(const QString& text);
@@ -68,4 +75,5 @@ private:
     bool m_includeDetails = true;
     bool m_isSending = false;
     QString m_resultText;
+    QString m_communityProblem;
 };

@@ -13,7 +13,10 @@ Column {
     SetupPalette { id: kit; colorScheme: page.colorScheme }
     spacing: 20
 
+    // Only a copy with a community chat to join shows the card.
     SettingsCard {
+        objectName: "communityCard"
+        visible: page.form.hasCommunity
         width: page.width
         colorScheme: page.colorScheme
         title: qsTr("Community")
@@ -28,6 +31,11 @@ Column {
                 text: qsTr("Join Discord")
                 onClicked: page.form.openCommunity()
             }
+        }
+        SettingsProblemLine {
+            objectName: "communityProblem"
+            width: parent.width
+            text: page.form.communityProblem
         }
     }
 
@@ -105,22 +113,12 @@ Column {
         Item {
             width: parent.width
             height: Math.max(sendButton.height, resultLine.implicitHeight)
-            Row {
+            SettingsProblemLine {
                 id: resultLine
                 objectName: "resultLine"
-                visible: page.form.resultText !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - sendButton.width - 12
-                spacing: 6
-                SymbolImage { width: 13; height: 13; name: "exclamationmark.triangle.fill"; color: "#FF3B30" }
-                Text {
-                    width: parent.width - 19
-                    text: page.form.resultText
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 13
-                    color: "#FF3B30"
-                }
+                text: page.form.resultText
             }
             FocusCapsuleButtonStyle {
                 id: sendButton

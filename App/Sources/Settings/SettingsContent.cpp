@@ -11,6 +11,7 @@
 #include "Services/AppLanguageService.h"
 #include "Multitouch/MultitouchLibrary.h"
 #include "Services/FeedbackService.h"
+#include "Services/LinkOpening.h"
 #include "Settings/LanguageRelaunchPrompt.h"
 #include "Settings/SettingsNavigation.h"
 #include "Settings/WidgetsPanelPermissionAccess.h"
@@ -612,7 +613,11 @@ int SettingsContent::currentYear() const
 
 void SettingsContent::openLink(const QString& url)
 {
-    Workspace::shared().openURL(QUrl(url));
+    const QString problem = LinkOpening::open(QUrl(url)).value_or(QString());
+    if (problem == m_linkProblem)
+        return;
+    m_linkProblem = problem;
+    emit linkProblemChanged();
 }
 
 void SettingsContent::openSetup()

@@ -57,6 +57,8 @@ class SettingsContent final : public QObject {
     Q_PROPERTY(QString lastCheckedText READ lastCheckedText NOTIFY updaterChanged)
     Q_PROPERTY(QVariantList aboutLinks READ aboutLinks CONSTANT)
     Q_PROPERTY(int currentYear READ currentYear CONSTANT)
+    // Why the link chosen last did not open; empty once one did.
+    Q_PROPERTY(QString linkProblem READ linkProblem NOTIFY linkProblemChanged)
 
 public:
     explicit SettingsContent(SettingsEnvironment environment, LanguageRelaunchPrompt* relaunchPrompt = nullptr,
@@ -153,6 +155,7 @@ public:
     QString versionLine() const;
     QString lastCheckedText() const;
     Q_INVOKABLE void openLink(const QString& url);
+    QString linkProblem() const { return m_linkProblem; }
     // The Resources card: {icon, title, caption, url} for the web site, the community chat,
     // support mail, privacy policy and terms.
     QVariantList aboutLinks() const;
@@ -182,6 +185,7 @@ signals:
     void widgetsPanelChanged();
     void widgetsPermissionsChanged();
     void updaterChanged();
+    void linkProblemChanged();
 
 private:
     void setPictureError(bool error);
@@ -196,4 +200,5 @@ private:
     bool m_trackpadSwipeAvailable = false;
     LaunchAtLogin::Status m_loginStatus = LaunchAtLogin::Status::notRegistered;
     QString m_widgetsStatuses[3];
+    QString m_linkProblem;
 };

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QFuture>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using SettingsPage_ = SettingsWindowFixture;
 
@@ -378,6 +379,7 @@ TEST_F(SettingsPage_, AppsWithoutConnectorsShowsTheNoteAndResetsTheQuickReaction
 {
     open(SettingsPage::apps);
     EXPECT_TRUE(shows("privacyNote"));
+    EXPECT_TRUE(shows("noConnectorsCard")) << "the page says why no app can be connected";
     EXPECT_TRUE(content().isAppsTabAtDefaults());
     preferences.setSlackQuickReactions({ "eyes", "+1", "white_check_mark" });
     EXPECT_FALSE(content().isAppsTabAtDefaults());
@@ -414,6 +416,41 @@ TEST_F(SettingsPage_, AboutShowsTheUpdateStatesAndWithoutAFeedNeverClaimsToBeUpT
 
     ASSERT_TRUE(click("link_0"));
     EXPECT_EQ(Workspace::shared().openedURLs().last().scheme(), "https");
+}
+
+// A link of the About page that nothing on the desktop opens says so under the links, naming
+// what is missing; the next link that opens takes the line away.
+TEST_F(SettingsPage_, AboutSaysWhenNothingOpensALink)
+{
+    bool opens = false;
+    Workspace::shared().setScriptedOpenAnswer([&](const QUrl&) { return opens; });
+    const auto restore = qScopeGuard([] { Workspace::shared().setScriptedOpenAnswer({}); });
+    open(SettingsPage::about);
+    const auto problem = [&] {
+        QQuickItem* line = find("linkProblem");
+        QQuickItem* text = line ? QuickItems::named(line, "problemText") : nullptr;
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_FALSE(shows("linkProblem"));
+    ASSERT_TRUE(click("link_0"));
+    EXPECT_EQ(Workspace::shared().openedURLs().last().toString(), "https://kestovan.com");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("linkProblem"); }, 5000)) << "the Website row did nothing without a word";
+    EXPECT_EQ(problem(), "No web browser could open kestovan.com. Set up a web browser and try again.");
+    ASSERT_TRUE(click("link_1"));
+    EXPECT_EQ(Workspace::shared().openedURLs().last().scheme(), "mailto");
+    EXPECT_EQ(problem(), "No mail app could open support@kestovan.com. Set up a mail app and try again.");
+    opens = true;
+    ASSERT_TRUE(click("link_0"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("linkProblem"); }, 5000));
+}
+
+// Without a community chat built in, the Feedback page offers none: no button that opens nothing.
+TEST_F(SettingsPage_, FeedbackOffersNoCommunityWithoutOne)
+{
+    open(SettingsPage::feedback);
+    EXPECT_FALSE(shows("communityCard"));
+    EXPECT_FALSE(shows("joinDiscordButton"));
+    EXPECT_TRUE(shows("sendButton"));
 }
 
 TEST_F(SettingsPage_, AboutWithoutAnUpdateFeedSaysSoAndCannotCheck)
@@ -491,6 +528,7 @@ TEST_F(SettingsPage_, AConnectorCardFollowsItsAccountsSignInAndError)
     connectors = { &chat };
     open(SettingsPage::apps);
     QQuickItem* card = find("connectorCard_chat");
+    EXPECT_FALSE(shows("noConnectorsCard")) << "with an app to connect nothing says there is none";
     ASSERT_TRUE(card);
     auto inCard = [&](const QString& name) { return QuickItems::named(card, name, QuickItems::Among::shown); };
     EXPECT_EQ(inCard("connectorStatus")->property("text").toString(), "Reply from the panel.");
