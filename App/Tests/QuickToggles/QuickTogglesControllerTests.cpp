@@ -1,5 +1,7 @@
 #include "QuickTogglesFixture.h"
 
+#include <QScopeGuard>
+
 #include "DesignSystem/Appearance/Appearance.h"
 #include "WidgetsPanel/Store/WidgetStore.h"
 
@@ -173,7 +175,9 @@ TEST_F(QuickTogglesFixture, FinderSwitchesWriteTheInverseOfWhatIsStoredAndAreBus
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
-TEST_F(QuickTogglesFixture, ASwitchWithoutItsFacilityStaysOffWithOneLogLine)
+// A switch this desktop has no facility for: clicked before the switches were read back it
+// stays off with one log line; once they were, it is known unavailable and a click does nothing.
+TEST_F(QuickTogglesFixture, ASwitchWithoutItsFacilityStaysOffAndOnceReadBackIsUnavailable)
 {
     toggles = ScriptedDesktopToggles::likeThisDesktop(home.defaults(), trashPath);
     make();
@@ -187,11 +191,31 @@ TEST_F(QuickTogglesFixture, ASwitchWithoutItsFacilityStaysOffWithOneLogLine)
     EXPECT_TRUE(log.lines().value(0).startsWith(QStringLiteral("hideDesktopIcons failed: %1").arg(DesktopToggles::facilityMissing)))
         << log.lines().value(0).toStdString();
     EXPECT_TRUE(controller->activeToggles().none());
+
+    controller->refresh();
+    ASSERT_TRUE(Waiting::until([&] { return controller->unavailableToggles().test(size_t(QuickToggle::hideDesktopIcons)); }));
+    EXPECT_FALSE(controller->unavailableToggles().test(size_t(QuickToggle::showHiddenFiles))) << "hidden files can be set here";
+    const int writes = callsOf("setFileManagerPreference");
+    controller->perform(QuickToggle::hideDesktopIcons);
+    controller->waitForWork();
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(callsOf("setFileManagerPreference"), writes);
+    EXPECT_EQ(log.lines().size(), 1) << "an unavailable switch fails no more";
+    EXPECT_TRUE(controller->busyToggles().none());
 }
 
-TEST_F(QuickTogglesFixture, TrueToneWithoutAUsableAdaptationOpensTheDisplaysPaneAndStaysOff)
+// Without a usable adaptation True Tone opens the display settings where the desktop has them;
+// where it has neither, True Tone is unavailable and a click opens nothing.
+TEST_F(QuickTogglesFixture, TrueToneWithoutAUsableAdaptationOpensTheDisplaysPaneOrIsUnavailable)
 {
+    using DesktopSettingsPanes::Desktop;
+    const auto restore = qScopeGuard([] { Workspace::shared().setSettingsEnvironment(std::nullopt); });
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment{Desktop::gnome, "/usr/bin/gnome-control-center", {}, false});
     make();
+    controller->refresh();
+    controller->waitForWork();
+    Waiting::queuedWorkRun();
+    EXPECT_FALSE(controller->unavailableToggles().test(size_t(QuickToggle::trueTone)));
     controller->perform(QuickToggle::trueTone);
     EXPECT_EQ(Workspace::shared().openedURLs(), QList<QUrl>{QUrl(DesktopQuickTogglesController::displaysPane)});
     controller->waitForWork();
@@ -199,7 +223,15 @@ TEST_F(QuickTogglesFixture, TrueToneWithoutAUsableAdaptationOpensTheDisplaysPane
     EXPECT_TRUE(controller->activeToggles().none());
 
     Workspace::shared().clearOpenedURLs();
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment{Desktop::other, {}, {}, false});
+    controller->refresh();
+    ASSERT_TRUE(Waiting::until([&] { return controller->unavailableToggles().test(size_t(QuickToggle::trueTone)); }));
+    controller->perform(QuickToggle::trueTone);
+    EXPECT_TRUE(Workspace::shared().openedURLs().isEmpty());
+
     toggles->setColorAdaptation(true, false);
+    controller->refresh();
+    ASSERT_TRUE(Waiting::until([&] { return !controller->unavailableToggles().test(size_t(QuickToggle::trueTone)); }));
     controller->perform(QuickToggle::trueTone);
     EXPECT_TRUE(Workspace::shared().openedURLs().isEmpty());
     EXPECT_TRUE(Waiting::until([&] { return controller->activeToggles() == setOf({QuickToggle::trueTone}); }));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -134,6 +135,36 @@ TEST_F(QuickTogglesViewFixture, ClickingATileCarriesItOutAndABusyTileShowsASpinn
     EXPECT_TRUE(Waiting::until([&] { return inTile("showHiddenFiles", "quickToggleSymbol") != nullptr; }));
     EXPECT_EQ(callsOf("setFileManagerPreference"), 1);
     EXPECT_TRUE(quickTogglesSettlesOn([&] { return disc("showHiddenFiles"); }, QColor(0x30, 0xb0, 0xc7)));
+}
+
+// On a desktop without True Tone or a desktop-icons setting, both tiles look unavailable,
+// take no click and say why; the detail marks them too.
+TEST_F(QuickTogglesViewFixture, SwitchesThisDesktopLacksLookUnavailableAndTakeNoClick)
+{
+    const auto restore = qScopeGuard([] { Workspace::shared().setSettingsEnvironment(std::nullopt); });
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment{});
+    toggles = ScriptedDesktopToggles::likeThisDesktop(home.defaults(), trashPath);
+    load("QuickTogglesWidget.qml", QSize(352, 158));
+    const auto dimmed = [&](const QString& toggle) {
+        QQuickItem* disc = inTile(toggle, "quickToggleDisc");
+        return disc && disc->opacity() < 0.5;
+    };
+    ASSERT_TRUE(Waiting::until([&] { return dimmed("trueTone") && dimmed("hideDesktopIcons"); }));
+    EXPECT_FALSE(dimmed("showHiddenFiles"));
+    EXPECT_FALSE(dimmed("darkMode"));
+    const int writes = callsOf("setFileManagerPreference");
+    ASSERT_TRUE(click("quickToggle-hideDesktopIcons"));
+    ASSERT_TRUE(click("quickToggle-trueTone"));
+    controllerInStore->waitForWork();
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(callsOf("setFileManagerPreference"), writes);
+    EXPECT_EQ(callsOf("toggleColorAdaptation"), 0);
+    EXPECT_TRUE(Workspace::shared().openedURLs().isEmpty());
+    const QObject* tip = item("quickToggle-trueTone")->findChild<QObject*>("quickToggleUnavailableTip");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->property("text").toString(), "Not available on this desktop");
+    ASSERT_TRUE(click("quickToggle-showHiddenFiles"));
+    EXPECT_TRUE(Waiting::until([&] { return callsOf("setFileManagerPreference") == writes + 1; })) << "an available tile still works";
 }
 
 TEST_F(QuickTogglesViewFixture, EmptyTrashTurnsRedAndAsksForAClickAgainThenEmptiesOnTheSecond)

@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan meldet sich über deinen Browser an und bewahrt jede Anmeldung im Schlüsselbund deines Macs auf. Nachrichten gehen direkt von deinem Mac an die App, nie über Server von Kestovan.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>Diese Kestovan-Version enthält keine Slack-App zum Anmelden, daher kann Slack hier nicht verbunden werden.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1356,6 +1364,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>Keine Mail-App konnte %1 öffnen. Richte eine Mail-App ein und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>Kein Webbrowser konnte %1 öffnen. Richte einen Webbrowser ein und versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2888,10 @@
     <message>
         <source>Click Again</source>
         <translation>Erneut klicken</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>Auf diesem Desktop nicht verfügbar</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan inicia sesión a través de tu navegador y guarda cada sesión en el llavero de tu Mac. Los mensajes van directamente de tu Mac a la app, nunca a través de los servidores de Kestovan.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>Esta copia de Kestovan no incluye una app de Slack con la que iniciar sesión, así que aquí no se puede conectar Slack.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1356,6 +1364,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>Ninguna app de correo pudo abrir %1. Configura una app de correo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>Ningún navegador pudo abrir %1. Configura un navegador web e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2888,10 @@
     <message>
         <source>Click Again</source>
         <translation>Haz clic otra vez</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>No disponible en este escritorio</translation>
     </message>
 </context>
 <context>

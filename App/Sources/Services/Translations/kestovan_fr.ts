@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan se connecte via votre navigateur et conserve chaque connexion dans le trousseau de votre Mac. Les messages vont directement de votre Mac à l’app, jamais par les serveurs de Kestovan.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>Cette copie de Kestovan n’intègre pas d’app Slack pour se connecter : Slack ne peut donc pas être connecté ici.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1356,6 +1364,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>Relancer maintenant</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>Aucune app de messagerie n’a pu ouvrir %1. Configurez une app de messagerie et réessayez.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>Aucun navigateur n’a pu ouvrir %1. Configurez un navigateur web et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2888,10 @@
     <message>
         <source>Click Again</source>
         <translation>Cliquez à nouveau</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>Indisponible sur ce bureau</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan accede tramite il tuo browser e conserva ogni accesso nel portachiavi del tuo Mac. I messaggi vanno dal tuo Mac direttamente all’app, mai attraverso i server di Kestovan.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>Questa copia di Kestovan non include un’app Slack con cui accedere, quindi qui non è possibile collegare Slack.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1356,6 +1364,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>Nessuna app di posta ha potuto aprire %1. Configura un’app di posta e riprova.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>Nessun browser ha potuto aprire %1. Configura un browser web e riprova.</translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2888,10 @@
     <message>
         <source>Click Again</source>
         <translation>Fai di nuovo clic</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>Non disponibile su questo desktop</translation>
     </message>
 </context>
 <context>

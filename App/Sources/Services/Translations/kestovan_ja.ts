@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan はブラウザでサインインし、各サインインを Mac のキーチェーンに保存します。メッセージは Mac からアプリに直接送られ、Kestovan のサーバを経由しません。</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>この Kestovan にはサインインに使う Slack アプリが組み込まれていないため、ここでは Slack に接続できません。</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1354,6 +1362,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>%1 を開けるメールアプリがありません。メールアプリを設定してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>%1 を開けるウェブブラウザがありません。ウェブブラウザを設定してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +2885,10 @@
     <message>
         <source>Click Again</source>
         <translation>もう一度クリック</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>このデスクトップでは利用できません</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan은 브라우저로 로그인하고 각 로그인 정보를 Mac의 키체인에 보관합니다. 메시지는 Kestovan 서버를 거치지 않고 Mac에서 앱으로 바로 전송됩니다.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>이 Kestovan에는 로그인에 쓸 Slack 앱이 포함되어 있지 않아 여기에서는 Slack을 연결할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1354,6 +1362,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>%1을(를) 열 수 있는 메일 앱이 없습니다. 메일 앱을 설정한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>%1을(를) 열 수 있는 웹 브라우저가 없습니다. 웹 브라우저를 설정한 뒤 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +2885,10 @@
     <message>
         <source>Click Again</source>
         <translation>다시 클릭</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>이 데스크톱에서는 사용할 수 없음</translation>
     </message>
 </context>
 <context>

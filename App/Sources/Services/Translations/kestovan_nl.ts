@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan logt in via je browser en bewaart elke login in de sleutelhanger van je Mac. Berichten gaan rechtstreeks van je Mac naar de app, nooit via servers van Kestovan.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>Deze versie van Kestovan heeft geen Slack-app om mee in te loggen, dus Slack kan hier niet worden gekoppeld.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1356,6 +1364,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>Start nu opnieuw</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>Geen mail-app kon %1 openen. Stel een mail-app in en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>Geen webbrowser kon %1 openen. Stel een webbrowser in en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2888,10 @@
     <message>
         <source>Click Again</source>
         <translation>Klik nogmaals</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>Niet beschikbaar op dit bureaublad</translation>
     </message>
 </context>
 <context>

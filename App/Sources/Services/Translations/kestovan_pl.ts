@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan loguje się przez Twoją przeglądarkę i przechowuje każde logowanie w pęku kluczy Twojego Maca. Wiadomości idą z Twojego Maca prosto do aplikacji, nigdy przez serwery Kestovan.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>Ta kopia Kestovan nie zawiera aplikacji Slack do logowania, więc nie można tu połączyć Slacka.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1358,6 +1366,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>Żadna aplikacja pocztowa nie mogła otworzyć %1. Skonfiguruj aplikację pocztową i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>Żadna przeglądarka nie mogła otworzyć %1. Skonfiguruj przeglądarkę internetową i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2875,6 +2891,10 @@
     <message>
         <source>Click Again</source>
         <translation>Kliknij ponownie</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>Niedostępne na tym pulpicie</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>O Kestovan entra pelo seu navegador e guarda cada login nas Chaves do seu Mac. As mensagens vão do seu Mac direto para o app, nunca pelos servidores do Kestovan.</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>Esta cópia do Kestovan foi criada sem um app do Slack para entrar, então o Slack não pode ser conectado aqui.</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1356,6 +1364,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>Reabrir agora</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>Nenhum app de e-mail conseguiu abrir %1. Configure um app de e-mail e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>Nenhum navegador conseguiu abrir %1. Configure um navegador e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2888,10 @@
     <message>
         <source>Click Again</source>
         <translation>Clique de novo</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>Indisponível nesta área de trabalho</translation>
     </message>
 </context>
 <context>

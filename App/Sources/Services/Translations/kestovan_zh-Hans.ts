@@ -300,6 +300,14 @@
         <source>Kestovan signs in through your browser and keeps each sign-in in your Mac’s Keychain. Messages go from your Mac straight to the app, never through Kestovan’s servers.</source>
         <translation>Kestovan 通过浏览器登录，并将每次登录保存在你 Mac 的钥匙串中。消息直接从你的 Mac 发送到应用，绝不经过 Kestovan 的服务器。</translation>
     </message>
+    <message>
+        <source>Slack</source>
+        <translation>Slack</translation>
+    </message>
+    <message>
+        <source>This copy of Kestovan is built without a Slack app to sign in with, so Slack can’t be connected here.</source>
+        <translation>此 Kestovan 副本未内置用于登录的 Slack 应用，因此无法在此连接 Slack。</translation>
+    </message>
 </context>
 <context>
     <name>AudioOutputPanelView</name>
@@ -1354,6 +1362,14 @@
     <message>
         <source>Relaunch Now</source>
         <translation>立即重新启动</translation>
+    </message>
+    <message>
+        <source>No mail app could open %1. Set up a mail app and try again.</source>
+        <translation>没有邮件应用能打开 %1。请设置邮件应用后重试。</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1. Set up a web browser and try again.</source>
+        <translation>没有网页浏览器能打开 %1。请设置网页浏览器后重试。</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +2885,10 @@
     <message>
         <source>Click Again</source>
         <translation>再次点按</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop</source>
+        <translation>此桌面不可用</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@ struct QuickTogglesReadBack {
     bool colorAdaptation = false;
     bool createDesktop = true;
     bool showAllFiles = false;
+    // The switches this desktop cannot act on at all.
+    QuickToggleSet unavailable;
 };
 
 const QString quickTogglesSystemEventsTarget = QStringLiteral("com.apple.systemevents");
@@ -79,6 +81,13 @@ void DesktopQuickTogglesController::refresh()
         readBack.colorAdaptation = toggles->isColorAdaptationEnabled();
         readBack.createDesktop = finderBool(toggles->fileManagerPreference(DesktopToggles::createDesktopKey), true);
         readBack.showAllFiles = finderBool(toggles->fileManagerPreference(DesktopToggles::showAllFilesKey), false);
+        // Without colour adaptation True Tone opens the display settings instead, where this
+        // desktop has them; where it has neither, the tile can do nothing.
+        readBack.unavailable.set(size_t(QuickToggle::trueTone),
+                                 !toggles->isColorAdaptationUsable()
+                                     && !Workspace::shared().canOpenSettings(QUrl(displaysPane)));
+        readBack.unavailable.set(size_t(QuickToggle::hideDesktopIcons),
+                                 !toggles->offersFileManagerPreference(DesktopToggles::createDesktopKey));
         return readBack;
     });
     handOff(read, this, [this, generation](const QuickTogglesReadBack& readBack) {
@@ -91,6 +100,10 @@ void DesktopQuickTogglesController::refresh()
         active.set(size_t(QuickToggle::hideDesktopIcons), !readBack.createDesktop);
         active.set(size_t(QuickToggle::showHiddenFiles), readBack.showAllFiles);
         setActive(active);
+        if (readBack.unavailable != m_unavailable) {
+            m_unavailable = readBack.unavailable;
+            emit unavailableTogglesChanged();
+        }
     });
 }
 
@@ -102,7 +115,7 @@ void DesktopQuickTogglesController::perform(const QString& rawValue)
 
 void DesktopQuickTogglesController::perform(QuickToggle toggle)
 {
-    if (m_busy.test(size_t(toggle)))
+    if (m_busy.test(size_t(toggle)) || m_unavailable.test(size_t(toggle)))
         return;
     switch (toggle) {
     case QuickToggle::darkMode:

@@ -24,6 +24,8 @@ class DesktopQuickTogglesController final : public QuickTogglesController {
     // Raw values of the toggles, in display order.
     Q_PROPERTY(QStringList activeToggles READ activeToggleNames NOTIFY activeTogglesChanged)
     Q_PROPERTY(QStringList busyToggles READ busyToggleNames NOTIFY busyTogglesChanged)
+    // The switches this desktop has no way to act on (known once read back); they do nothing.
+    Q_PROPERTY(QStringList unavailableToggles READ unavailableToggleNames NOTIFY unavailableTogglesChanged)
     Q_PROPERTY(bool isConfirmingEmptyTrash READ isConfirmingEmptyTrash NOTIFY isConfirmingEmptyTrashChanged)
 
 public:
@@ -48,10 +50,12 @@ public:
     bool isConfirmingEmptyTrash() const { return m_confirming; }
     QStringList activeToggleNames() const { return QuickToggles::rawValues(m_active); }
     QStringList busyToggleNames() const { return QuickToggles::rawValues(m_busy); }
+    QuickToggleSet unavailableToggles() const { return m_unavailable; }
+    QStringList unavailableToggleNames() const { return QuickToggles::rawValues(m_unavailable); }
 
     // Re-reads the five switches; the latest read wins.
     Q_INVOKABLE void refresh() override;
-    // Carries out one toggle; ignored while it is busy.
+    // Carries out one toggle; ignored while it is busy or unavailable.
     void perform(QuickToggle toggle);
     Q_INVOKABLE void perform(const QString& rawValue);
 
@@ -68,6 +72,7 @@ public:
 signals:
     void activeTogglesChanged();
     void busyTogglesChanged();
+    void unavailableTogglesChanged();
     void isConfirmingEmptyTrashChanged();
 
 private:
@@ -90,6 +95,7 @@ private:
     Scheduler& m_scheduler;
     QuickToggleSet m_active;
     QuickToggleSet m_busy;
+    QuickToggleSet m_unavailable;
     bool m_confirming = false;
     std::unique_ptr<KeepAwakeActivity> m_keepAwakeActivity;
     std::unique_ptr<ScheduledCall> m_confirmTask;

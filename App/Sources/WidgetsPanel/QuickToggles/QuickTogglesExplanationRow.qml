@@ -9,6 +9,7 @@ Item {
 
     property var entry: ({})
     property bool isActive: false
+    property bool isAvailable: true
     property int colorScheme: Appearance.colorScheme
 
     objectName: "quickTogglesExplanation-" + (entry.id || "")
@@ -54,6 +55,23 @@ Item {
                     font.pixelSize: 10
                     font.weight: Font.DemiBold
                     color: row.entry.tint || "transparent"
+                }
+            }
+            Rectangle {
+                objectName: "quickTogglesUnavailableBadge"
+                visible: !row.isAvailable
+                anchors.verticalCenter: parent.verticalCenter
+                width: unavailable.implicitWidth + 12
+                height: unavailable.implicitHeight + 2
+                radius: height / 2
+                color: KestovanColor.withOpacity(KestovanColor.primary(row.colorScheme), 0.08)
+                MetaText {
+                    id: unavailable
+                    anchors.centerIn: parent
+                    text: QuickTogglesViews.unavailableCaption()
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    colorScheme: row.colorScheme
                 }
             }
         }

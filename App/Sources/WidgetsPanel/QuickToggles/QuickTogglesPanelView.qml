@@ -14,6 +14,7 @@ Item {
 
     readonly property QtObject controller: store ? store.quickToggles : null
     readonly property var activeToggles: controller && controller.activeToggles ? controller.activeToggles : []
+    readonly property var unavailableToggles: controller && controller.unavailableToggles ? controller.unavailableToggles : []
     readonly property color divider: KestovanColor.withOpacity(KestovanColor.primary(colorScheme), 0.35 * 0.25)
 
     objectName: "quickTogglesPanel"
@@ -70,6 +71,7 @@ Item {
                     width: rows.width
                     entry: modelData
                     isActive: QuickTogglesViews.isOn(modelData.id, panel.activeToggles)
+                    isAvailable: panel.unavailableToggles.indexOf(modelData.id) < 0
                     colorScheme: panel.colorScheme
                 }
             }

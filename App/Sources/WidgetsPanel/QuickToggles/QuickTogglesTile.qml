@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
+import Kestovan.PanelUI
 
 // One quick toggle: a 40 pt disc with its symbol (a small spinner while busy) over its
 // caption. The whole tile is the button; the disc grows a little under the pointer.
@@ -13,6 +14,9 @@ Item {
     property bool isBusy: false
     property bool isConfirming: false
     property bool isStateful: false
+    // False for a switch this desktop has no way to act on: dimmed, it takes no click and
+    // says why under the pointer.
+    property bool isAvailable: true
     property int colorScheme: Appearance.colorScheme
     readonly property bool isHovered: pointer.containsMouse
     signal clicked()
@@ -21,6 +25,7 @@ Item {
     implicitHeight: disc.height + 5 + label.height
     Accessible.role: Accessible.Button
     Accessible.name: QuickTogglesViews.caption(toggle, false)
+    Accessible.description: isAvailable ? "" : QuickTogglesViews.unavailableCaption()
     Accessible.selectable: isStateful
     Accessible.selected: isStateful && isActive
     Accessible.onPressAction: tile.clicked()
@@ -31,7 +36,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 40
         height: 40
-        scale: tile.isHovered ? 1.06 : 1
+        opacity: tile.isAvailable ? 1 : 0.35
+        scale: tile.isHovered && tile.isAvailable ? 1.06 : 1
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
 
         Rectangle {
@@ -83,6 +89,7 @@ Item {
         font.pixelSize: 10
         font.weight: Font.Medium
         color: QuickTogglesViews.captionColor(tile.isConfirming, tile.colorScheme)
+        opacity: tile.isAvailable ? 1 : 0.45
         maximumLineCount: 1
         elide: Text.ElideRight
     }
@@ -90,6 +97,13 @@ Item {
         id: pointer
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: tile.clicked()
+        cursorShape: tile.isAvailable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: if (tile.isAvailable) tile.clicked()
+    }
+    HelpToolTip {
+        objectName: "quickToggleUnavailableTip"
+        text: QuickTogglesViews.unavailableCaption()
+        shown: !tile.isAvailable && tile.isHovered
+        colorScheme: tile.colorScheme
     }
 }

@@ -91,6 +91,11 @@ QString QuickTogglesViews::caption(const QString& toggle, bool isConfirming) con
     return parsed ? QuickToggles::title(*parsed) : QString();
 }
 
+QString QuickTogglesViews::unavailableCaption() const
+{
+    return QCoreApplication::translate("QuickToggles", "Not available on this desktop");
+}
+
 bool QuickTogglesViews::isOn(const QString& toggle, const QStringList& activeToggles) const
 {
     const auto parsed = QuickToggles::fromRawValue(toggle);

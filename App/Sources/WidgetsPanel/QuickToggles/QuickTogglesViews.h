@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE QColor captionColor(bool isConfirming, int colorScheme) const;
     Q_INVOKABLE QString tileSymbol(const QString& toggle, bool isConfirming) const;
     Q_INVOKABLE QString caption(const QString& toggle, bool isConfirming) const;
+    // What a switch this desktop cannot act on says, on its tile and in the detail.
+    Q_INVOKABLE QString unavailableCaption() const;
     // Whether `toggle` shows as on (only switches can): the tile's selected trait, the "On" badge.
     Q_INVOKABLE bool isOn(const QString& toggle, const QStringList& activeToggles) const;
     Q_INVOKABLE QColor tint(const QString& toggle) const;

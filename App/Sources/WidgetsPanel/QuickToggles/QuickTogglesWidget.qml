@@ -17,6 +17,7 @@ WidgetCard {
     readonly property bool showingDetails: detailPanel !== null && detailPanel.content === "quickToggles"
     readonly property var activeToggles: controller && controller.activeToggles ? controller.activeToggles : []
     readonly property var busyToggles: controller && controller.busyToggles ? controller.busyToggles : []
+    readonly property var unavailableToggles: controller && controller.unavailableToggles ? controller.unavailableToggles : []
     readonly property bool isConfirming: controller ? controller.isConfirmingEmptyTrash === true : false
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
 
@@ -53,6 +54,7 @@ WidgetCard {
                         isStateful: QuickTogglesViews.isStateful(modelData)
                         isActive: card.activeToggles.indexOf(modelData) >= 0
                         isBusy: card.busyToggles.indexOf(modelData) >= 0
+                        isAvailable: card.unavailableToggles.indexOf(modelData) < 0
                         isConfirming: modelData === "emptyTrash" && card.isConfirming
                         colorScheme: card.colorScheme
                         onClicked: if (card.controller) card.controller.perform(modelData)

@@ -60,6 +60,8 @@ public:
     virtual QVariant fileManagerPreference(const QString& key) = 0;
     // Stores a Boolean file-manager preference and has the file manager take it up. Blocking.
     virtual Outcome setFileManagerPreference(const QString& key, bool value) = 0;
+    // Whether this desktop has the file-manager preference at all. Any thread.
+    virtual bool offersFileManagerPreference(const QString& key) const = 0;
 
     // Starts the screen saver now. Blocking.
     virtual Outcome startScreenSaver() = 0;

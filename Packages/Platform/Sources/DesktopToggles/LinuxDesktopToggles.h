@@ -35,6 +35,8 @@ public:
     bool toggleColorAdaptation() override { return false; }
     std::unique_ptr<KeepAwakeActivity> beginKeepAwake(const QString& reason) override;
     QVariant fileManagerPreference(const QString& key) override;
+    // Only hidden files, the GTK file chooser's; desktops keep their icons each their own way.
+    bool offersFileManagerPreference(const QString& key) const override { return key == showAllFilesKey; }
     Outcome setFileManagerPreference(const QString& key, bool value) override;
     Outcome startScreenSaver() override;
     int lockSession() override;

@@ -176,6 +176,12 @@ void ScriptedDesktopToggles::setPreference(const QString& key, const QVariant& v
         m_preferences.remove(key);
 }
 
+bool ScriptedDesktopToggles::offersFileManagerPreference(const QString& key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_settable || m_settable->contains(key);
+}
+
 void ScriptedDesktopToggles::setSettablePreferences(std::optional<QStringList> settable)
 {
     QMutexLocker lock(&m_mutex);

@@ -36,6 +36,8 @@ public:
     std::unique_ptr<KeepAwakeActivity> beginKeepAwake(const QString& reason) override;
     QVariant fileManagerPreference(const QString& key) override;
     Outcome setFileManagerPreference(const QString& key, bool value) override;
+    // Those `setSettablePreferences` lists (all when it lists none).
+    bool offersFileManagerPreference(const QString& key) const override;
     Outcome startScreenSaver() override;
     int lockSession() override;
     Outcome lockWithScreenSaver() override;
