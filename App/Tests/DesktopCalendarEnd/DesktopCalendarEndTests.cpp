@@ -43,6 +43,7 @@ PrivateEvolutionDataServer* server = nullptr;
 [[maybe_unused]] testing::Environment* const evolutionEnvironment = testing::AddGlobalTestEnvironment(new EvolutionServerForTheRun(server));
 
 const QByteArray widgetsPanel = "Kestovan Widgets";
+const QByteArray notificationPanel = "Kestovan";
 
 // The task list's colour (magenta), which the card draws the reminder's circle in: nothing
 // else on the screen has it.
@@ -285,12 +286,16 @@ protected:
             return;
         }
         // One run of xdotool from the tick, so the item is chosen well inside the reminder's
-        // pause: the notification panel slides in at the right edge (here saying it needs Full
-        // Disk Access), the menu opens in it, and Down stops at the last item.
+        // pause: the notification panel (here saying it needs Full Disk Access) is mapped once
+        // the program has taken the key, however long that takes on a loaded machine (the
+        // search looks again every 0.5 s), and slides in at the right edge in a moment; the
+        // menu opens in it, and Down stops at the last item.
         QStringList steps { QStringLiteral("mousemove"), QString::number(circle.x()), QString::number(circle.y()),
                             QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("--delay"),
                             QStringLiteral("1"), QStringLiteral("ctrl+alt+n"),
-                            QStringLiteral("sleep"), QStringLiteral("0.35"), QStringLiteral("mousemove"), QStringLiteral("1100"),
+                            QStringLiteral("sleep"), QStringLiteral("0.15"), QStringLiteral("search"), QStringLiteral("--sync"),
+                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^") + QString::fromLatin1(notificationPanel) + u'$',
+                            QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousemove"), QStringLiteral("1100"),
                             QStringLiteral("265"), QStringLiteral("click"), QStringLiteral("3"), QStringLiteral("sleep"),
                             QStringLiteral("0.1"), QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("1") };
         for (int i = 0; i < 10; ++i)
