@@ -35,6 +35,21 @@ struct SteppedTime {
 
 }
 
+TEST(DateCardTexts, TheDayAndMonthAreWrittenAsEachLocaleWritesThem)
+{
+    const Date day = at("Europe/Berlin", 2026, 12, 19, 10, 0);
+    const struct {
+        const char* locale;
+        const char* text;
+    } cases[] = { { "en_US", "December 19" }, { "de_DE", "19. Dezember" }, { "fr_FR", "19 décembre" },
+                  { "ja_JP", "12月19日" }, { "pl_PL", "19 grudnia" } };
+    WidgetViews views;
+    for (const auto& c : cases) {
+        SteppedWidgetTime time(day, QTimeZone("Europe/Berlin"), QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(views.dayAndMonth(&time, day.secondsSinceReferenceDate), QString::fromUtf8(c.text)) << c.locale;
+    }
+}
+
 TEST(PeriodicTimelineTick, IsTheLatestTickAtOrBeforeNow)
 {
     const Date anchor = at(utc, 2024, 5, 1, 10, 0, 10);

@@ -13,6 +13,7 @@
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -232,6 +233,28 @@ TEST_F(QuickTogglesViewFixture, TheDetailExplainsEveryToggleBadgesTheSwitchesTha
     ASSERT_TRUE(click("closeDetail"));
     EXPECT_EQ(detail(), QString());
 }
+
+// Every caption reads whole in its tile, in every interface language (some shrink a little).
+class QuickTogglesCaptionsIn : public QuickTogglesViewFixture, public ::testing::WithParamInterface<const char*> {
+};
+
+TEST_P(QuickTogglesCaptionsIn, EveryLanguageFitsEveryCaptionInItsTile)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/kestovan_%1.qm").arg(QLatin1String(GetParam()))));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    load("QuickTogglesWidget.qml", QSize(352, 158));
+    for (const QString toggle : {"darkMode", "trueTone", "keepAwake", "hideDesktopIcons", "showHiddenFiles",
+                                 "screenSaver", "lockScreen", "emptyTrash"}) {
+        QQuickItem* label = inTile(toggle, "quickToggleCaption");
+        ASSERT_TRUE(label) << toggle.toStdString();
+        EXPECT_FALSE(label->property("truncated").toBool()) << GetParam() << ": " << label->property("text").toString().toStdString();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, QuickTogglesCaptionsIn,
+                         ::testing::Values("de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt-BR", "zh-Hans"));
 
 TEST(QuickTogglesRender, CardsAndDetailInBothSchemes)
 {

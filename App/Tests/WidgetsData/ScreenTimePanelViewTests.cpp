@@ -13,7 +13,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QLineF>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -144,4 +146,43 @@ TEST_F(ScreenTimePanelView, WidthsAndSectorsFollowEachCategorysShareWithTheMinim
     EXPECT_NEAR(sectors[1].toMap().value("startAngle").toDouble(),
                 sectors[0].toMap().value("startAngle").toDouble() + sectors[0].toMap().value("sweepAngle").toDouble(), 3)
         << "each sector starts where the last ended";
+}
+
+// The day's total stays inside the donut's hole, in English on one line and in German
+// ("3 Std. 39 Min.") on two, at a readable size.
+TEST(ScreenTimeDonut, TheTotalStaysInsideTheHoleInEveryLength)
+{
+    TemporaryHome home;
+    for (const char* language : { "en", "de" }) {
+        QTranslator translator;
+        if (QLatin1String(language) != QLatin1String("en")) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/kestovan_%1.qm").arg(QLatin1String(language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QQmlEngine qml;
+        QQuickWindow window;
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        WidgetsPanelQml::install(qml);
+        QQmlComponent component(&qml, QUrl("qrc:/kestovan/shell/WidgetsPanel/ScreenTime/ScreenTimeDonut.qml"));
+        std::unique_ptr<QQuickItem> donut(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({ { "diameter", 92 }, { "totalSeconds", 3 * 3600 + 39 * 60 } })));
+        ASSERT_TRUE(donut) << component.errorString().toStdString();
+        donut->setParentItem(window.contentItem());
+        window.resize(120, 120);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* total = QuickItems::named(donut.get(), "donutTotal");
+        ASSERT_TRUE(total);
+        const QString text = total->property("text").toString();
+        EXPECT_FALSE(total->property("truncated").toBool()) << language;
+        EXPECT_EQ(total->property("lineCount").toInt(), QLatin1String(language) == QLatin1String("de") ? 2 : 1) << text.toStdString();
+        // The painted text's corners lie inside the hole (62 % of the diameter).
+        const double width = total->property("contentWidth").toDouble();
+        const double height = total->property("contentHeight").toDouble();
+        const QPointF middle = total->mapToItem(donut.get(), QPointF(total->width() / 2, total->height() / 2));
+        for (const QPointF corner : { QPointF(-width / 2, -height / 2), QPointF(width / 2, -height / 2),
+                                      QPointF(-width / 2, height / 2), QPointF(width / 2, height / 2) })
+            EXPECT_LT(QLineF(QPointF(46, 46), middle + corner).length(), 46 * 0.62) << language << " " << text.toStdString();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

@@ -2847,7 +2847,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Schreibtisch ausblenden</translation>
+        <translation>Desktop ausblenden</translation>
     </message>
     <message>
         <source>Hides the files and folders on your desktop, for screen sharing or a clean screenshot. Finder restarts briefly.</source>

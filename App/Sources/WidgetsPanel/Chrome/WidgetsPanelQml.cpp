@@ -11,6 +11,7 @@
 #include "WidgetsPanel/DayProgress/DayProgressPanelModel.h"
 #include "WidgetsPanel/WorldClock/WorldClockModel.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
+#include "WidgetsPanel/Chrome/DateFormats.h"
 #include "WidgetsPanel/Chrome/DetailReveal.h"
 #include "WidgetsPanel/Chrome/KeyedRows.h"
 #include "WidgetsPanel/Chrome/LeftPointerBubble.h"
@@ -197,12 +198,8 @@ QString WidgetViews::weekdayName(QObject* time, double instant) const
 
 QString WidgetViews::dayAndMonth(QObject* time, double instant) const
 {
-    const auto [locale, day] = localDay(time, instant);
-    // The day of the month is the "d" or "dd" of the long format, not the weekday's "dddd".
-    QString longFormat = locale.dateFormat(QLocale::LongFormat);
-    longFormat.remove(QLatin1String("dddd")).remove(QLatin1String("ddd"));
-    const qsizetype month = longFormat.indexOf(QLatin1String("MMMM"));
-    const qsizetype dayAt = longFormat.indexOf(QLatin1Char('d'));
-    const bool monthFirst = month >= 0 && dayAt >= 0 && month < dayAt;
-    return locale.toString(day, monthFirst ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
+    const auto* widgetTime = qobject_cast<WidgetTime*>(time);
+    const SystemCalendar& calendar = widgetTime ? widgetTime->calendar() : SystemCalendar::current();
+    // The locale's own order and punctuation: "December 19", "19. Dezember", "12月19日".
+    return DateFormats::skeleton(Date { instant }, QStringLiteral("dMMMM"), calendar);
 }

@@ -75,8 +75,9 @@ Item {
     }
     PlainText {
         id: label
-        // Shrinks to 0.75 of its size before it is cut short.
-        readonly property real fit: implicitWidth > 0 ? Math.max(0.75, Math.min(1, tile.width / implicitWidth)) : 1
+        // Shrinks to 0.72 of its size before it is cut short: enough for every language's
+        // longest caption ("Verborgen bestanden").
+        readonly property real fit: implicitWidth > 0 ? Math.max(0.72, Math.min(1, tile.width / implicitWidth)) : 1
         objectName: "quickToggleCaption"
         anchors.top: disc.bottom
         anchors.topMargin: 5

@@ -44,19 +44,30 @@ Item {
             }
         }
     }
+    // The total and "Today" inside the hole: a long total ("3 Std. 39 Min.") takes two lines,
+    // broken only between its parts, and shrinks before it would reach the ring.
     Column {
         anchors.centerIn: parent
-        width: donut.diameter * 0.6
+        width: donut.diameter * 0.52
         PlainText {
+            id: total
             objectName: "donutTotal"
+            // One line while it fits at four fifths of its size, else two.
+            readonly property bool wraps: oneLine.advanceWidth * 0.8 > width
             width: parent.width
+            height: donut.diameter * 0.3
             horizontalAlignment: Text.AlignHCenter
-            text: ScreenTimeViews.duration(donut.totalSeconds)
+            verticalAlignment: Text.AlignVCenter
+            text: ScreenTimeViews.duration(donut.totalSeconds).replace(/(\d) /g, "$1\u00a0")
             font.pixelSize: Math.max(14, 0.14 * donut.diameter)
             font.weight: Font.DemiBold
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: font.pixelSize * 0.7
+            wrapMode: wraps ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
             color: KestovanColor.primary(donut.colorScheme)
+            TextMetrics { id: oneLine; font.pixelSize: total.font.pixelSize; font.weight: total.font.weight; text: total.text }
         }
         MetaText {
             width: parent.width
@@ -64,6 +75,7 @@ Item {
             text: qsTr("Today")
             font.pixelSize: Math.max(9, 0.09 * donut.diameter)
             font.weight: Font.Medium
+            elide: Text.ElideRight
             colorScheme: donut.colorScheme
         }
     }

@@ -3,7 +3,9 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // The app filter: an "All" chip, then one chip per visible app with its icon and count, in
-// a row that scrolls sideways. Chips only write the selection; the model splits the apps.
+// a row that scrolls sideways, by either wheel (most mice have only the vertical one). Where
+// the row continues past an edge, a round arrow at that edge says so and scrolls on a click.
+// Chips only write the selection; the model splits the apps.
 Item {
     id: bar
     required property AppFilterModel model
@@ -26,6 +28,16 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        readonly property real firstX: -leftMargin
+        readonly property real lastX: Math.max(firstX, contentWidth + rightMargin - width)
+        readonly property bool continuesBefore: contentX > firstX + 1
+        readonly property bool continuesAfter: contentX < lastX - 1
+        function scrollTo(x) { contentX = Math.max(firstX, Math.min(lastX, x)) }
+        Behavior on contentX {
+            enabled: !scroller.moving
+            NumberAnimation { duration: 180; easing.type: Easing.OutQuad }
+        }
 
         Row {
             id: strip
@@ -74,5 +86,53 @@ Item {
                 }
             }
         }
+    }
+
+    // The row takes the horizontal wheel itself; a vertical one reaches here and scrolls it.
+    WheelHandler {
+        objectName: "filterBarWheel"
+        target: null
+        onWheel: event => {
+            const delta = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 48
+            scroller.scrollTo(scroller.contentX - delta)
+        }
+    }
+
+    component EdgeArrow: Item {
+        id: arrow
+        property string symbol
+        signal pressed()
+        width: 22
+        height: 22
+        anchors.verticalCenter: parent.verticalCenter
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: KestovanColor.windowBackground(bar.colorScheme)
+            border.width: 0.5
+            border.color: KestovanColor.withOpacity(KestovanColor.primary(bar.colorScheme), 0.16)
+        }
+        SymbolImage {
+            anchors.centerIn: parent
+            width: 9
+            height: 9
+            name: arrow.symbol
+            color: KestovanColor.metaLabel(bar.colorScheme)
+        }
+        InWindowTapHandler { onTapped: arrow.pressed() }
+    }
+    EdgeArrow {
+        objectName: "filterBarScrollBack"
+        x: scroller.x
+        visible: scroller.continuesBefore
+        symbol: "chevron.left"
+        onPressed: scroller.scrollTo(scroller.contentX - scroller.width * 0.7)
+    }
+    EdgeArrow {
+        objectName: "filterBarScrollOn"
+        x: scroller.x + scroller.width - width
+        visible: scroller.continuesAfter
+        symbol: "chevron.right"
+        onPressed: scroller.scrollTo(scroller.contentX + scroller.width * 0.7)
     }
 }
