@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QJSValue>
 #include <QJsonDocument>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,48 @@ TEST_P(PanelPointer, ChipsFilterByApp)
     driver.click(driver.find(QStringLiteral("allChip")));
     EXPECT_FALSE(driver.root->feed().selectedAppBundleID().has_value());
     EXPECT_EQ(driver.root->count(), everything);
+}
+
+// A row of chips wider than the bar scrolls by the vertical wheel as well as the horizontal
+// one, and an arrow at each edge where it goes on says so and scrolls on a click.
+TEST_P(PanelPointer, AChipRowWiderThanTheBarScrollsByEitherWheelAndShowsWhereItGoesOn)
+{
+    driver.preferences.setFilterBarVisibleAppLimit(8);
+    driver.settle();
+    QQuickItem* all = driver.find(QStringLiteral("allChip"));
+    ASSERT_NE(all, nullptr);
+    QQuickItem* scroller = all->parentItem();
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    ASSERT_NE(scroller, nullptr);
+    QQuickItem* bar = scroller->parentItem();
+    // Narrow enough that the chips of five apps cannot all show.
+    bar->setWidth(220);
+    driver.settle();
+    ASSERT_GT(scroller->property("contentWidth").toDouble(), scroller->width());
+    const auto contentX = [&] { return scroller->property("contentX").toDouble(); };
+    const double start = contentX();
+    EXPECT_EQ(driver.find(QStringLiteral("filterBarScrollBack")), nullptr);
+    ASSERT_NE(driver.find(QStringLiteral("filterBarScrollOn")), nullptr);
+
+    // A vertical wheel turn down over the chips moves the row on.
+    const QPoint over = PanelWindowDriver::pointIn(all);
+    QWheelEvent down(over, driver.view.mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&driver.view, &down);
+    EXPECT_TRUE(driver.waitFor([&] { return contentX() > start + 20; })) << contentX();
+    EXPECT_NE(driver.find(QStringLiteral("filterBarScrollBack")), nullptr);
+
+    // The arrow takes it to the end, where the trailing arrow goes.
+    for (int press = 0; press < 6 && driver.find(QStringLiteral("filterBarScrollOn")); ++press) {
+        driver.click(driver.find(QStringLiteral("filterBarScrollOn")));
+        driver.settle();
+    }
+    EXPECT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("filterBarScrollOn")) == nullptr; }));
+    const QQuickItem* lastChip = driver.all(QStringLiteral("filterChip")).last();
+    const double lastRight = lastChip->mapToItem(scroller, QPointF(lastChip->width(), 0)).x();
+    EXPECT_LE(lastRight, scroller->width() + 0.5) << "the last chip shows whole";
+    driver.click(driver.find(QStringLiteral("filterBarScrollBack")));
+    EXPECT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("filterBarScrollOn")) != nullptr; }));
 }
 
 // With fewer chips than apps, "More" lists the rest; choosing one filters by it and closes
