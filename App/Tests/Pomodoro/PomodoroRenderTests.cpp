@@ -1,5 +1,6 @@
 #include "DesignSystem/Gallery/GalleryScenes.h"
 #include "DesignSystem/Gallery/SceneRenderer.h"
+#include "DesignSystem/Palette/KestovanColor.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Pomodoro/Data/PomodoroSession.h"
 #include "WidgetsPanel/Gallery/WidgetsPanelScenes.h"
@@ -72,6 +73,25 @@ TEST(PomodoroRender, CardsInEveryStateAndScheme)
                 if (distance(image.pixelColor(x, y), green) < 30)
                     ++greenPixels;
         EXPECT_GT(greenPixels, 200) << column;
+    }
+}
+
+// The timer's name, drawn in its colour, reads on the card in both schemes: its strongest
+// pixel stands at least 4.5 : 1 against the card around it.
+TEST(PomodoroRender, TheTimersNameReadsOnTheCardInBothSchemes)
+{
+    TemporaryHome home;
+    const QImage image = render("pomodoro-cards");
+    ASSERT_EQ(image.size(), QSize(784, 712));
+    for (int column = 0; column < 2; ++column) {
+        // The idle card's title, right of the ring and under the header.
+        const QRect title(column * 392 + 20 + 16 + 92 + 14, 10 + 16 + 17 + 8, 60, 22);
+        const QColor card = image.pixelColor(title.topLeft() + QPoint(0, -4));
+        double best = 1;
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x)
+                best = std::max(best, KestovanColor::contrastRatio(image.pixelColor(x, y), card));
+        EXPECT_GE(best, 4.5) << (column == 0 ? "light" : "dark") << " card " << card.name().toStdString();
     }
 }
 

@@ -29,7 +29,9 @@ Row {
         SymbolImage {
             anchors.fill: parent
             name: row.isCompleting ? "checkmark.circle.fill" : "circle"
-            color: row.reminder.color
+            // The bare ring in the list's colour, deep enough to be seen on a light card (a
+            // grey list's ring was not).
+            color: row.isCompleting ? row.reminder.color : KestovanColor.legibleText(row.reminder.color, row.colorScheme)
         }
         MouseArea {
             anchors.fill: parent

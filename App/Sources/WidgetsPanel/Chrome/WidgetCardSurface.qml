@@ -22,12 +22,14 @@ Item {
         radius: 10
         offsetY: 4
     }
-    // Glass: a clear sheet, tinted.
+    // Glass: a clear sheet, tinted. With nothing blurring what lies behind, it is mostly
+    // opaque: at half strength a dark desktop turned a light card grey and its tinted labels
+    // (a timer's brown, a list's grey circle) all but vanished.
     ShapeFill {
         anchors.fill: parent
         visible: surface.usesGlass
         cornerRadius: surface.cornerRadius
-        color: surface.isDark ? Qt.rgba(0.16, 0.16, 0.18, 0.55) : Qt.rgba(1, 1, 1, 0.55)
+        color: surface.isDark ? Qt.rgba(0.16, 0.16, 0.18, 0.82) : Qt.rgba(1, 1, 1, 0.82)
     }
     VisualEffectFill {
         anchors.fill: parent

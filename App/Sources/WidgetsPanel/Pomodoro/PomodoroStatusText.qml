@@ -1,8 +1,8 @@
 import QtQuick
 import Kestovan.DesignSystem
 
-// The timer's state in a line (the engine words it): green after a dot while running, the
-// secondary colour otherwise.
+// The timer's state in a line (the engine words it): green after a dot while running (the
+// text in a green deep enough to read on a light card), the secondary colour otherwise.
 Item {
     id: status
 
@@ -32,6 +32,6 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 11
         font.weight: Font.Medium
-        color: status.running ? status.green : KestovanColor.metaLabel(status.colorScheme)
+        color: status.running ? KestovanColor.legibleText(status.green, status.colorScheme) : KestovanColor.metaLabel(status.colorScheme)
     }
 }

@@ -111,7 +111,8 @@ WidgetCard {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 2 * 22 - 6 - 4
                             text: card.timer ? card.timer.displayTitle : ""
-                            color: card.timerColor
+                            // The timer's colour, deep enough to read as text on a light card.
+                            color: KestovanColor.legibleText(card.timerColor, card.colorScheme)
                             font.pixelSize: 15
                             font.weight: Font.Bold
                             fontSizeMode: Text.HorizontalFit

@@ -85,4 +85,31 @@ TEST(KestovanColor, SchemeDependentColours)
     EXPECT_NE(KestovanColor::metaLabel(dark), black(0.62));
 }
 
+TEST(KestovanColor, TintedTextIsDeepenedOnlyAsFarAsItNeedsToRead)
+{
+    EXPECT_NEAR(KestovanColor::contrastRatio(Qt::black, Qt::white), 21, 0.01);
+    EXPECT_NEAR(KestovanColor::contrastRatio(Qt::white, Qt::white), 1, 0.01);
+    const QColor lightCard(0xd4, 0xd4, 0xd8), darkCard(0x3a, 0x3a, 0x3c);
+    struct Case { QColor tint; ColorScheme scheme; bool changes; };
+    const Case cases[] = {
+        { QColor(0xa2, 0x84, 0x5e), ColorScheme::Light, true },  // the work timer's brown
+        { QColor(0x34, 0xc7, 0x59), ColorScheme::Light, true },  // the running green
+        { QColor(0x8e, 0x8e, 0x93), ColorScheme::Light, true },  // a grey reminder list
+        { QColor(0x1c, 0x1c, 0x1e), ColorScheme::Light, false }, // already dark
+        { QColor(0x30, 0xd1, 0x58), ColorScheme::Dark, false },  // the dark scheme's green reads
+        { QColor(0xa2, 0x84, 0x5e), ColorScheme::Dark, true },   // the brown is lightened a little
+    };
+    for (const Case& c : cases) {
+        const QColor text = KestovanColor::legibleText(c.tint, c.scheme);
+        const QColor card = c.scheme == ColorScheme::Light ? lightCard : darkCard;
+        EXPECT_GE(KestovanColor::contrastRatio(text, card), 4.5) << c.tint.name().toStdString();
+        EXPECT_EQ(text != c.tint, c.changes) << c.tint.name().toStdString() << " " << text.name().toStdString();
+        if (c.changes && c.tint.hslSaturationF() > 0.1) {
+            EXPECT_NEAR(text.hslHueF(), c.tint.hslHueF(), 0.02) << "the hue stays " << c.tint.name().toStdString();
+        }
+    }
+    // Its opacity is the tint's.
+    EXPECT_NEAR(KestovanColor::legibleText(QColor::fromRgbF(0.2f, 0.78f, 0.35f, 0.5f), ColorScheme::Light).alphaF(), 0.5, 0.01);
+}
+
 }

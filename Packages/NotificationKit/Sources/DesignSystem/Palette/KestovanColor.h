@@ -18,4 +18,13 @@ QColor composerWash(ColorScheme scheme); // black 0.08 / primary 0.06
 QColor metaLabel(ColorScheme scheme);    // black 0.62 / the system secondary colour
 QColor quietLabel(ColorScheme scheme);   // black 0.48 / the tertiary label colour
 
+// Text drawn in a tint (a timer's brown, the running green): the tint itself where it reads
+// on the scheme's cards, else the tint darkened (light scheme) or lightened (dark scheme),
+// hue kept, until it stands at least 4.5 : 1 against the scheme's greyest card (a light one
+// over a dark desktop, a dark one over a light desktop). Bright tints meant for fills and
+// arcs are too faint as text on a light card.
+QColor legibleText(const QColor& tint, ColorScheme scheme);
+// The WCAG contrast ratio of two opaque colours, 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
+
 }

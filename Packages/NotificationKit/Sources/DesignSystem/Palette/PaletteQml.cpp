@@ -21,6 +21,10 @@ QColor PaletteQml::quiet() const { return KestovanColor::quietLabel(Appearance::
 QColor PaletteQml::focusFill(int colorScheme) const { return KestovanColor::focusFill(colorSchemeFromInt(colorScheme)); }
 QColor PaletteQml::composerWash(int colorScheme) const { return KestovanColor::composerWash(colorSchemeFromInt(colorScheme)); }
 QColor PaletteQml::metaLabel(int colorScheme) const { return KestovanColor::metaLabel(colorSchemeFromInt(colorScheme)); }
+QColor PaletteQml::legibleText(const QColor& tint, int colorScheme) const
+{
+    return KestovanColor::legibleText(tint, colorSchemeFromInt(colorScheme));
+}
 QColor PaletteQml::quietLabel(int colorScheme) const { return KestovanColor::quietLabel(colorSchemeFromInt(colorScheme)); }
 
 QColor PaletteQml::hex(const QString& text) const { return HexColor::color(text); }
