@@ -80,6 +80,9 @@ Item {
             PlainText {
                 objectName: "headerTitle"
                 width: parent.width
+                // Beside the avatar whatever the name's script: a right-to-left name set to
+                // its own natural side would sit against the buttons.
+                horizontalAlignment: Text.AlignLeft
                 text: view.conversation.title
                 elide: Text.ElideRight
                 font.pixelSize: TextStyle.headline
@@ -89,6 +92,7 @@ Item {
             PlainText {
                 objectName: "headerSecondaryTitle"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: view.conversation.secondaryTitle
                 elide: Text.ElideRight
                 font.pixelSize: TextStyle.caption
