@@ -29,9 +29,9 @@ Row {
         SymbolImage {
             anchors.fill: parent
             name: row.isCompleting ? "checkmark.circle.fill" : "circle"
-            // The bare ring in the list's colour, deep enough to be seen on a light card (a
-            // grey list's ring was not).
-            color: row.isCompleting ? row.reminder.color : KestovanColor.legibleText(row.reminder.color, row.colorScheme)
+            // The bare ring in the list's colour, deepened where that is a grey too faint to
+            // be seen on a light card.
+            color: row.isCompleting ? row.reminder.color : KestovanColor.legibleMark(row.reminder.color, row.colorScheme)
         }
         MouseArea {
             anchors.fill: parent

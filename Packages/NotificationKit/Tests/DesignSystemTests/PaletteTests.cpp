@@ -108,6 +108,13 @@ TEST(KestovanColor, TintedTextIsDeepenedOnlyAsFarAsItNeedsToRead)
             EXPECT_NEAR(text.hslHueF(), c.tint.hslHueF(), 0.02) << "the hue stays " << c.tint.name().toStdString();
         }
     }
+    // A mark keeps a vivid tint (it stands out by its hue) and deepens a grey one to 3 : 1.
+    EXPECT_EQ(KestovanColor::legibleMark(QColor(0xff, 0x00, 0xff), ColorScheme::Light), QColor(0xff, 0x00, 0xff));
+    EXPECT_EQ(KestovanColor::legibleMark(QColor(0xff, 0x95, 0x00), ColorScheme::Light), QColor(0xff, 0x95, 0x00));
+    const QColor greyRing = KestovanColor::legibleMark(QColor(0x8e, 0x8e, 0x93), ColorScheme::Light);
+    EXPECT_GE(KestovanColor::contrastRatio(greyRing, lightCard), 3);
+    EXPECT_LT(KestovanColor::contrastRatio(greyRing, lightCard), 3.4) << "no deeper than it needs";
+
     // Its opacity is the tint's.
     EXPECT_NEAR(KestovanColor::legibleText(QColor::fromRgbF(0.2f, 0.78f, 0.35f, 0.5f), ColorScheme::Light).alphaF(), 0.5, 0.01);
 }

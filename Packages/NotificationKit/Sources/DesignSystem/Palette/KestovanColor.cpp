@@ -77,7 +77,8 @@ double KestovanColor::contrastRatio(const QColor& a, const QColor& b)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-QColor KestovanColor::legibleText(const QColor& tint, ColorScheme scheme)
+namespace {
+QColor deepened(const QColor& tint, ColorScheme scheme, double minimumContrast)
 {
     const bool light = scheme == ColorScheme::Light;
     // The cards' surfaces at their least favourable: a light card over a dark desktop is light
@@ -90,10 +91,23 @@ QColor KestovanColor::legibleText(const QColor& tint, ColorScheme scheme)
     opaque.getHslF(&hue, &saturation, &lightness);
     QColor text = opaque;
     // Steps of 2 % lightness: at most fifty, and black or white always get there.
-    for (int step = 0; step < 50 && contrastRatio(text, surface) < 4.5; ++step) {
+    for (int step = 0; step < 50 && KestovanColor::contrastRatio(text, surface) < minimumContrast; ++step) {
         lightness = std::clamp(lightness + (light ? -0.02f : 0.02f), 0.0f, 1.0f);
         text = QColor::fromHslF(hue, saturation, lightness);
     }
     text.setAlphaF(tint.alphaF());
     return text;
+}
+}
+
+QColor KestovanColor::legibleText(const QColor& tint, ColorScheme scheme)
+{
+    return deepened(tint, scheme, 4.5);
+}
+
+QColor KestovanColor::legibleMark(const QColor& tint, ColorScheme scheme)
+{
+    if (tint.hslSaturationF() >= 0.3f && tint.lightnessF() > 0.2f && tint.lightnessF() < 0.8f)
+        return tint;
+    return deepened(tint, scheme, 3);
 }

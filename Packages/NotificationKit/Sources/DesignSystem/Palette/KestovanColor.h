@@ -24,6 +24,9 @@ QColor quietLabel(ColorScheme scheme);   // black 0.48 / the tertiary label colo
 // over a dark desktop, a dark one over a light desktop). Bright tints meant for fills and
 // arcs are too faint as text on a light card.
 QColor legibleText(const QColor& tint, ColorScheme scheme);
+// A mark drawn in a tint (a reminder list's ring): a vivid tint stands out by its hue and is
+// kept; a greyish one is deepened as text is, to 3 : 1, the least a control's outline needs.
+QColor legibleMark(const QColor& tint, ColorScheme scheme);
 // The WCAG contrast ratio of two opaque colours, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 

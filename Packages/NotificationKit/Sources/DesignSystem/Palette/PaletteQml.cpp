@@ -25,6 +25,10 @@ QColor PaletteQml::legibleText(const QColor& tint, int colorScheme) const
 {
     return KestovanColor::legibleText(tint, colorSchemeFromInt(colorScheme));
 }
+QColor PaletteQml::legibleMark(const QColor& tint, int colorScheme) const
+{
+    return KestovanColor::legibleMark(tint, colorSchemeFromInt(colorScheme));
+}
 QColor PaletteQml::quietLabel(int colorScheme) const { return KestovanColor::quietLabel(colorSchemeFromInt(colorScheme)); }
 
 QColor PaletteQml::hex(const QString& text) const { return HexColor::color(text); }

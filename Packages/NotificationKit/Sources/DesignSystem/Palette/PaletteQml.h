@@ -38,6 +38,7 @@ public:
     Q_INVOKABLE QColor metaLabel(int colorScheme) const;
     Q_INVOKABLE QColor quietLabel(int colorScheme) const;
     Q_INVOKABLE QColor legibleText(const QColor& tint, int colorScheme) const;
+    Q_INVOKABLE QColor legibleMark(const QColor& tint, int colorScheme) const;
 
     Q_INVOKABLE QColor hex(const QString& text) const;
     Q_INVOKABLE QString hexString(const QColor& color) const;
