@@ -471,3 +471,18 @@ TEST_F(NotesTwoViews, ACharacterAcrossAnEditorsLimitShowsWholeInOnePartOnly)
         }
     }
 }
+
+// Text of more than one key that arrives unmarked (a paste the field could not mark, a drop,
+// an input method's word) is a step of its own too: the keys typed after it start another.
+TEST_F(NotesTwoViews, TextOfMoreThanOneKeyAtOnceIsAStepOfItsOwn)
+{
+    typeAtEnd(card, " abc");
+    card.setBody(card.body() + " dropped");
+    typeAtEnd(card, " xy");
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body abc dropped");
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body abc");
+    card.undo();
+    EXPECT_EQ(card.body(), "beta body");
+}

@@ -1,5 +1,15 @@
 #include "WidgetsPanel/Notes/NoteEditHistory.h"
 
+namespace {
+
+// Whether a splice inserts what one key types: a character, or one over a selection.
+bool insertsOneKey(const NoteTextSplice& splice)
+{
+    return splice.inserted.size() == 1 || (splice.inserted.size() == 2 && splice.inserted.front().isHighSurrogate());
+}
+
+}
+
 bool NoteEditHistory::continuesRun(const Edit& edit, Date now) const
 {
     if (m_runEnded || m_done.isEmpty())
@@ -13,9 +23,7 @@ bool NoteEditHistory::continuesRun(const Edit& edit, Date now) const
     const NoteTextSplice& splice = edit.splice;
     if (splice.removed == 0) {
         // One key's character right after the run's text.
-        const bool oneCharacter = splice.inserted.size() == 1
-            || (splice.inserted.size() == 2 && splice.inserted.front().isHighSurrogate());
-        return oneCharacter && !last.inserted.isEmpty() && splice.position == last.position + last.inserted.size();
+        return insertsOneKey(splice) && !last.inserted.isEmpty() && splice.position == last.position + last.inserted.size();
     }
     if (!splice.inserted.isEmpty() || !last.inserted.isEmpty())
         return false;
@@ -45,7 +53,10 @@ quint64 NoteEditHistory::record(const Edit& edit, Date now, quint64 serial)
         return last.serial;
     }
     m_runEnded = false;
-    m_done.append({ splice.position, edit.removed, splice.inserted, edit.origin, edit.made, serial });
+    // More than one key's text at once came some other way than typing (a paste the field did
+    // not mark, a drop, an input method's word): no key joins it either.
+    const bool byKeys = edit.made == Made::byKeys && (splice.inserted.isEmpty() || insertsOneKey(splice));
+    m_done.append({ splice.position, edit.removed, splice.inserted, edit.origin, byKeys ? Made::byKeys : Made::alone, serial });
     if (m_done.size() > stepLimit)
         dropFirst(m_done);
     return serial;

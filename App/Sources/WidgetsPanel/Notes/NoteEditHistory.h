@@ -25,7 +25,8 @@ public:
     static constexpr double runPause = 1.5; // seconds
 
     // How an edit was made: by keys, which join into runs, or as one edit that no other
-    // joins (a paste, a cut, a deleted selection, a text set whole).
+    // joins (a paste, a cut, a deleted selection, a text set whole). An edit said to be made by
+    // keys that inserts more than one key's text is taken as made alone.
     enum class Made { byKeys, alone };
 
     struct Edit {
