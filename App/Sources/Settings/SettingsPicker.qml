@@ -56,7 +56,7 @@ Controls.ComboBox {
         highlighted: picker.highlightedIndex === index
         leftPadding: 22
         contentItem: PlainText {
-            text: picker.textAt(entry.index)
+            text: picker.entries[entry.index] ? picker.entries[entry.index].label : ""
             font: picker.font
             color: entry.highlighted ? "white" : kit.textPrimary
             verticalAlignment: Text.AlignVCenter

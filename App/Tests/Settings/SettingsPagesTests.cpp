@@ -1,6 +1,7 @@
 #include "SettingsWindowFixture.h"
 
 #include "Connectors/Slack/SlackReactionCatalog.h"
+#include "DesignSystem/Appearance/Appearance.h"
 #include "Onboarding/SampleSystemStandIns.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "Scheduler/Scheduler.h"
@@ -8,6 +9,7 @@
 #include "Settings/FeedbackPageModel.h"
 
 #include <QFile>
+#include <QJSValue>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QFuture>
@@ -60,6 +62,43 @@ TEST_F(SettingsPage_, GeneralResetsOnlyTheMenuBarIconAndFollowsTheLoginItemOnAct
     loginStatus = LaunchAtLogin::Status::enabled;
     content().applicationBecameActive();
     EXPECT_FALSE(shows("approvalNotice"));
+}
+
+// The language picker's list is drawn like the page: every entry shows its name in the page's
+// text colour, the current one ticked; choosing one writes it.
+TEST_F(SettingsPage_, ThePickersListShowsEveryEntryInThePagesColoursAndChoosesOne)
+{
+    for (const ColorScheme scheme : { ColorScheme::Light, ColorScheme::Dark }) {
+        Appearance::shared().setColorScheme(scheme);
+        open(SettingsPage::general);
+        ASSERT_TRUE(click("languagePicker"));
+        QQuickItem* first = nullptr;
+        ASSERT_TRUE(Waiting::until([&] { return (first = findAny("pickerEntry_0")) && first->isVisible(); }));
+        QQuickItem* picker = find("languagePicker");
+        ASSERT_TRUE(picker);
+        const int count = picker->property("count").toInt();
+        ASSERT_GT(count, 2);
+        const QColor pageText = scheme == ColorScheme::Dark ? QColor(Qt::white) : QColor(Qt::black);
+        // The list is as tall as its entries (up to a limit none of the languages reaches).
+        ASSERT_TRUE(Waiting::until([&] { return findAny(QStringLiteral("pickerEntry_%1").arg(count - 1)) != nullptr; }));
+        for (int index = 0; index < count; ++index) {
+            QQuickItem* entry = findAny(QStringLiteral("pickerEntry_%1").arg(index));
+            ASSERT_TRUE(entry) << index;
+            QQuickItem* label = entry->property("contentItem").value<QQuickItem*>();
+            ASSERT_TRUE(label) << index;
+            const QString expected = picker->property("entries").value<QJSValue>().property(quint32(index)).property("label").toString();
+            EXPECT_FALSE(expected.isEmpty()) << index;
+            EXPECT_EQ(label->property("text").toString(), expected) << index;
+            if (!entry->property("highlighted").toBool()) {
+                const QColor colour = label->property("color").value<QColor>();
+                EXPECT_LT(std::abs(colour.lightness() - pageText.lightness()), 60) << index << " " << colour.name().toStdString();
+            }
+        }
+        ASSERT_TRUE(click("pickerEntry_2"));
+        EXPECT_TRUE(Waiting::until([&] { return picker->property("currentIndex").toInt() == 2; })) << "the choice is written";
+        EXPECT_TRUE(Waiting::until([&] { return findAny("pickerEntry_0") == nullptr || !findAny("pickerEntry_0")->isVisible(); }));
+    }
+    Appearance::shared().followSystem();
 }
 
 TEST_F(SettingsPage_, APictureComesFromALocalImageOnlyAndAFailureKeepsTheOldOne)
