@@ -55,6 +55,9 @@ Controls.ComboBox {
         height: 24
         highlighted: picker.highlightedIndex === index
         leftPadding: 22
+        rightPadding: 8
+        topPadding: 0
+        bottomPadding: 0
         contentItem: PlainText {
             text: picker.entries[entry.index] ? picker.entries[entry.index].label : ""
             font: picker.font

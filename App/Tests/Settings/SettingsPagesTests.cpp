@@ -89,6 +89,7 @@ TEST_F(SettingsPage_, ThePickersListShowsEveryEntryInThePagesColoursAndChoosesOn
             const QString expected = picker->property("entries").value<QJSValue>().property(quint32(index)).property("label").toString();
             EXPECT_FALSE(expected.isEmpty()) << index;
             EXPECT_EQ(label->property("text").toString(), expected) << index;
+            EXPECT_GT(label->property("paintedWidth").toDouble(), 0) << "drawn, not cut to nothing: " << index;
             if (!entry->property("highlighted").toBool()) {
                 const QColor colour = label->property("color").value<QColor>();
                 EXPECT_LT(std::abs(colour.lightness() - pageText.lightness()), 60) << index << " " << colour.name().toStdString();
