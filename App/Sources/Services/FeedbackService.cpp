@@ -39,8 +39,9 @@ QString firmwareText(const char* key)
     return QString::fromUtf8(file.readAll()).simplified();
 }
 
-// "LENOVO 20XW0055GE, 11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz, 8 processors": the maker
-// and product only where the firmware names them (not in a container), the processor always.
+// "LENOVO 20XW0055GE, 11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz ×8": the maker and
+// product only where the firmware names them (not in a container), the processor and its
+// number of logical processors always.
 QString machineText(const MachineCounters::Machine& machine)
 {
     QStringList parts;
@@ -49,9 +50,11 @@ QString machineText(const MachineCounters::Machine& machine)
         parts.append(vendor.isEmpty() || product.startsWith(vendor, Qt::CaseInsensitive) ? product : vendor + u' ' + product);
     if (machine.chip != machine.modelIdentifier && !machine.chip.isEmpty())
         parts.append(machine.chip);
+    QString text = parts.join(QStringLiteral(", "));
+    // The logical processors as "×16": read alike in every language of the settings page.
     if (machine.cores > 0)
-        parts.append(machine.cores == 1 ? QStringLiteral("1 processor") : QStringLiteral("%1 processors").arg(machine.cores));
-    return orUnknown(parts.join(QStringLiteral(", ")));
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QChar(0x00D7) + QString::number(machine.cores);
+    return orUnknown(text);
 }
 
 // The running system's own name (os-release), else Qt's product name and version.

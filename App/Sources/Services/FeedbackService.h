@@ -51,7 +51,7 @@ struct SystemDetail {
 // What this machine really is, in this order: "kestovan" ("Kestovan <version> (<build>)"),
 // "system" (the distribution as it names itself, "Debian GNU/Linux 12 (bookworm)"),
 // "kernel" ("Linux 6.1.0-18-amd64") and "machine" (the maker and product when the firmware
-// names them, then the processor and the number of logical processors), with "?" for what
+// names them, then the processor and "×" the number of logical processors), with "?" for what
 // cannot be read.
 QList<SystemDetail> systemDetails();
 

@@ -13,7 +13,7 @@ const QList<FeedbackService::SystemDetail> details = {
     { QStringLiteral("kestovan"), QStringLiteral("Kestovan 1.4 (20)") },
     { QStringLiteral("system"), QStringLiteral("Debian GNU/Linux 12 (bookworm)") },
     { QStringLiteral("kernel"), QStringLiteral("Linux 6.1.0-18-amd64") },
-    { QStringLiteral("machine"), QStringLiteral("AMD EPYC, 16 processors") } };
+    { QStringLiteral("machine"), QStringLiteral("AMD EPYC \u00D716") } };
 
 // The subject and body a mail application reads from the draft's address.
 QPair<QString, QString> decoded(const QUrl& url)
@@ -34,7 +34,7 @@ TEST(Feedback, BodyListsTheFieldsByKeyThenABlankLineAndTheTrimmedMessage)
     const auto [subject, body] = decoded(*url);
     EXPECT_EQ(subject, QStringLiteral("Kestovan Bug Report"));
     EXPECT_EQ(body, QStringLiteral("email: ana@example.com\nkernel: Linux 6.1.0-18-amd64\nkestovan: Kestovan 1.4 (20)\n"
-                                   "machine: AMD EPYC, 16 processors\nsystem: Debian GNU/Linux 12 (bookworm)\ntype: Bug Report\n\n"
+                                   "machine: AMD EPYC \u00D716\nsystem: Debian GNU/Linux 12 (bookworm)\ntype: Bug Report\n\n"
                                    "It crashed.\nTwice."));
 }
 
@@ -121,8 +121,7 @@ TEST(Feedback, SystemDetailsSayWhatThisMachineIsInOrderAndAreNeverEmpty)
     if (!machine.osBuild.isEmpty()) {
         EXPECT_EQ(list[2].text, machine.osBuild);
     }
-    EXPECT_TRUE(list[3].text.endsWith(QStringLiteral(" processors")) || list[3].text.endsWith(QStringLiteral(" processor")))
-        << list[3].text.toStdString();
+    EXPECT_TRUE(list[3].text.endsWith(QChar(0x00D7) + QString::number(machine.cores))) << list[3].text.toStdString();
 }
 
 }
