@@ -1,6 +1,7 @@
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
+import Kestovan.PanelUI
 import Kestovan.WidgetsPanel
 import "../Chrome"
 
@@ -97,7 +98,7 @@ WidgetCard {
     // an id called `menu`.
     Component {
         id: clockMenuComponent
-        Controls.Menu {
+        PanelMenu {
             id: clockMenu
             objectName: "clockMenu"
             property int clockIndex: -1
@@ -105,7 +106,7 @@ WidgetCard {
             onClosed: destroy()
             // Thirty cities: compact rows, and never taller than the panel (the screen's
             // height) less a margin; beyond that it scrolls, showing where it stands.
-            Controls.Menu {
+            PanelMenu {
                 id: cityMenu
                 objectName: "cityMenu"
                 title: qsTr("City")
