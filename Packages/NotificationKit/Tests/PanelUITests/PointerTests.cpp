@@ -81,6 +81,15 @@ protected:
         ASSERT_TRUE(driver.waitFor([&] { return driver.root->chatHost()->presenter()->reveal() >= 1; }));
     }
 
+    // The app filter bar's sideways-scrolling row around the "All" chip.
+    QQuickItem* chipRow()
+    {
+        QQuickItem* row = driver.find(QStringLiteral("allChip"));
+        while (row && !row->inherits("QQuickFlickable"))
+            row = row->parentItem();
+        return row;
+    }
+
     // Waits until the conversation view shows a title: the view works.
     void expectTitleShown(QObject* view)
     {
@@ -297,10 +306,7 @@ TEST_P(PanelPointer, ClearAllEmptiesThePanel)
 TEST_P(PanelPointer, ChipsFilterByApp)
 {
     QQuickItem* all = driver.find(QStringLiteral("allChip"));
-    ASSERT_NE(all, nullptr);
-    QQuickItem* bar = all->parentItem();
-    while (bar && !bar->inherits("QQuickFlickable"))
-        bar = bar->parentItem();
+    QQuickItem* bar = chipRow();
     ASSERT_NE(bar, nullptr);
     EXPECT_DOUBLE_EQ(all->mapToItem(bar->parentItem(), QPointF()).x(), PanelLayout::FilterBar::firstChipX);
 
@@ -315,17 +321,14 @@ TEST_P(PanelPointer, ChipsFilterByApp)
     EXPECT_EQ(driver.root->count(), everything);
 }
 
-// A row of chips wider than the bar scrolls by the vertical wheel as well as the horizontal
-// one, and an arrow at each edge where it goes on says so and scrolls on a click.
-TEST_P(PanelPointer, AChipRowWiderThanTheBarScrollsByEitherWheelAndShowsWhereItGoesOn)
+// A row of chips wider than the bar scrolls by the vertical wheel too (the horizontal one is
+// the row's own), and an arrow at each edge where it goes on says so and scrolls on a click.
+TEST_P(PanelPointer, AChipRowWiderThanTheBarScrollsByTheVerticalWheelAndShowsWhereItGoesOn)
 {
     driver.preferences.setFilterBarVisibleAppLimit(8);
     driver.settle();
     QQuickItem* all = driver.find(QStringLiteral("allChip"));
-    ASSERT_NE(all, nullptr);
-    QQuickItem* scroller = all->parentItem();
-    while (scroller && !scroller->inherits("QQuickFlickable"))
-        scroller = scroller->parentItem();
+    QQuickItem* scroller = chipRow();
     ASSERT_NE(scroller, nullptr);
     QQuickItem* bar = scroller->parentItem();
     // Narrow enough that the chips of five apps cannot all show.
