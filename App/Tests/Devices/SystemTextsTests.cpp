@@ -34,7 +34,7 @@ TEST_F(SystemTextsTest, NumberFormats)
     } sizes[] = {
         // Both count in one unit system (KB, MB, GB), memory in 1024s and files in 1000s;
         // zero is a number like any other.
-        { 0, "0 KB", "0 KB" },
+        { 0, "Zero KB", "Zero KB" },
         { 1, "1 byte", "1 byte" },
         { 999, "999 bytes", "999 bytes" },
         { 1000, "1,000 bytes", "1 KB" },
@@ -50,7 +50,7 @@ TEST_F(SystemTextsTest, NumberFormats)
     EXPECT_EQ(SystemTexts::percent(0.374), "37%");
     EXPECT_EQ(SystemTexts::percent(std::nullopt), dash);
     EXPECT_EQ(SystemTexts::rate(1234.9), "1 KB/s");
-    EXPECT_EQ(SystemTexts::rate(0), "0 KB/s");
+    EXPECT_EQ(SystemTexts::rate(0), "Zero KB/s");
     EXPECT_EQ(SystemTexts::rate(999.9), "999 bytes/s");
     EXPECT_EQ(SystemTexts::rate(std::nullopt), dash);
     EXPECT_EQ(SystemTexts::loadText(1.256), "Load 1.26");
@@ -67,8 +67,8 @@ TEST_F(SystemTextsTest, RingsAndTheirAlarmColour)
     EXPECT_EQ(rings[0].detail, dash);
     EXPECT_FALSE(rings[0].value);
     EXPECT_FALSE(rings[1].value); // no total yet: an empty ring, the used amount still shown
-    EXPECT_EQ(rings[1].detail, "0 KB");
-    EXPECT_EQ(rings[2].detail, "0 KB free");
+    EXPECT_EQ(rings[1].detail, "Zero KB");
+    EXPECT_EQ(rings[2].detail, "Zero KB free");
 
     stats = { 0.9, 3 * (qint64(1) << 30), 4 * (qint64(1) << 30), 100'000'000'000, 500'000'000'000 };
     rings = SystemTexts::rings(stats);
@@ -97,7 +97,7 @@ TEST_F(SystemTextsTest, TilesBeforeTheFirstReadings)
     EXPECT_FALSE(gpu.progress);
     EXPECT_FALSE(tile(tiles, "Memory").progress);
     EXPECT_FALSE(tile(tiles, "Swap").progress);
-    EXPECT_EQ(tile(tiles, "Swap").value, "0 KB");
+    EXPECT_EQ(tile(tiles, "Swap").value, "Zero KB");
     EXPECT_EQ(tile(tiles, "Swap").detail, "Memory pressure");
     EXPECT_FALSE(tile(tiles, "Storage").progress);
     EXPECT_EQ(tile(tiles, "Disk Activity").value, dash);

@@ -3811,6 +3811,10 @@
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Null KB</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

@@ -3811,6 +3811,10 @@
         <source>System</source>
         <translation>Sistema</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Cero KB</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

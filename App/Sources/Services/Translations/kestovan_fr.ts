@@ -3811,6 +3811,10 @@
         <source>System</source>
         <translation>Système</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Zéro Ko</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

@@ -3802,6 +3802,10 @@
         <source>System</source>
         <translation>システム</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>0 KB</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

@@ -3802,6 +3802,10 @@
         <source>System</source>
         <translation>시스템</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>0KB</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

@@ -3811,6 +3811,10 @@
         <source>System</source>
         <translation>Systeem</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Nul KB</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

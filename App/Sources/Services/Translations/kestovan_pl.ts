@@ -3820,6 +3820,10 @@
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>Zero KB</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

@@ -3802,6 +3802,10 @@
         <source>System</source>
         <translation>系统</translation>
     </message>
+    <message>
+        <source>Zero KB</source>
+        <translation>0 KB</translation>
+    </message>
 </context>
 <context>
     <name>SystemPanelView</name>

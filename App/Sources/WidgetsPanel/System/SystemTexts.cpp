@@ -13,13 +13,13 @@ namespace {
 // 1 to 3 significant places the way byte counts read: whole kilobytes, one place for
 // megabytes, two from gigabytes on, trailing zeros dropped. Both styles name their units
 // KB, MB, GB… (the memory style counts them in 1024s), so memory, disk and rates read in one
-// unit system side by side; a zero count reads "0 KB".
+// unit system side by side; zero is spelled out ("Zero KB"), as the platform's byte counts read.
 QString byteCount(qint64 bytes, double base)
 {
     const QLocale locale;
     static const char* const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
     if (bytes == 0)
-        return locale.toString(0) + QLatin1Char(' ') + QLatin1String(units[0]);
+        return QCoreApplication::translate("System", "Zero KB");
     const double magnitude = std::abs(double(bytes));
     if (magnitude < base)
         return magnitude == 1 ? QCoreApplication::translate("System", "%1 byte").arg(locale.toString(bytes)) : QCoreApplication::translate("System", "%1 bytes").arg(locale.toString(bytes));

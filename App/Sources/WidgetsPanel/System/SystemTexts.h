@@ -31,7 +31,7 @@ QString dash();
 // 0.374 -> "37%" (absent: a dash).
 QString percent(std::optional<double> share);
 // Byte counts in one unit system: the memory style counts in 1024s ("16 GB" of 16 GiB), the
-// file style in 1000s ("17.18 GB"); zero reads "0 KB".
+// file style in 1000s ("17.18 GB"); zero is spelled out ("Zero KB").
 QString memoryBytes(qint64 bytes);
 QString fileBytes(qint64 bytes);
 // Bytes per second, truncated to whole bytes: "1.2 MB/s" (absent: a dash).
