@@ -237,27 +237,25 @@ TEST_F(WidgetsPanelViewTest, EscapeOnACardsContextMenuClosesOnlyTheMenu)
     EXPECT_FALSE(controller().isOpen());
 }
 
-// With a detail open, Escape closes the detail and leaves the panel open, from the panel's
-// window and from the detail's alike; the next Escape closes the panel.
-TEST_F(WidgetsPanelViewTest, EscapeClosesAnOpenDetailBeforeThePanel)
+// With a detail open and no field taking the key, Escape closes the panel and the detail with
+// it, from the panel's window and from the detail's alike.
+TEST_F(WidgetsPanelViewTest, EscapeWithADetailOpenClosesThePanelAndTheDetail)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "calendar" }));
-    openPanel();
     DetailPanelController& detail = controller().detailPanel();
-    for (QQuickWindow* target : { static_cast<QQuickWindow*>(&window()), static_cast<QQuickWindow*>(&detail.window()) }) {
-        SCOPED_TRACE(target == &window() ? "Escape in the panel" : "Escape in the detail");
+    for (bool inTheDetail : { false, true }) {
+        SCOPED_TRACE(inTheDetail ? "Escape in the detail" : "Escape in the panel");
+        openPanel();
         ASSERT_TRUE(click(window(), "placeholder-weather"));
         ASSERT_EQ(store().detailPanel()->content(), DetailContent::weather);
         advance(1);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&detail.window()));
-        QTest::keyClick(target, Qt::Key_Escape);
+        QTest::keyClick(inTheDetail ? static_cast<QQuickWindow*>(&detail.window()) : static_cast<QQuickWindow*>(&window()), Qt::Key_Escape);
+        EXPECT_FALSE(controller().isOpen()) << "the panel stays open";
         EXPECT_FALSE(store().detailPanel()->content().has_value()) << "the detail stays open";
-        EXPECT_TRUE(controller().isOpen()) << "the panel closed with the detail";
         advance(1);
         EXPECT_FALSE(detail.window().isVisible());
     }
-    QTest::keyClick(&window(), Qt::Key_Escape);
-    EXPECT_FALSE(controller().isOpen());
 }
 
 // A field that takes Escape itself (a city being typed, a time being edited) gets it first:
@@ -284,12 +282,12 @@ TEST_F(WidgetsPanelViewTest, EscapeGoesFirstToAFieldThatTakesIt)
     EXPECT_EQ(store().detailPanel()->content(), DetailContent::weather) << "the detail closed under the field";
     EXPECT_TRUE(controller().isOpen());
 
-    // Without a taker the key closes the detail.
+    // Without a taker the key closes the panel, and the detail with it.
     field.rootObject()->findChild<QQuickItem*>("field")->setFocus(false);
     QTest::keyClick(&field, Qt::Key_Escape);
     EXPECT_EQ(field.rootObject()->property("cancelled").toInt(), 1);
     EXPECT_FALSE(store().detailPanel()->content().has_value());
-    EXPECT_TRUE(controller().isOpen());
+    EXPECT_FALSE(controller().isOpen());
 }
 
 TEST_F(WidgetsPanelViewTest, TheBackdropFollowsTheCardsWhenAWidgetIsAddedOrMoved)

@@ -241,13 +241,9 @@ bool WidgetsPanelController::eventFilter(QObject* watched, QEvent* event)
     if (auto* panelWindow = qobject_cast<NotificationPanel*>(watched); panelWindow && panelWindow->closePopups())
         return true;
     // Then a field or page that takes Escape itself (the weather's city field cancels, a
-    // pomodoro page goes back), then the open detail, then the panel.
+    // pomodoro page goes back); otherwise the panel closes, and an open detail with it.
     if (auto* view = qobject_cast<QQuickWindow*>(watched); view && escapeTakenBy(*view, *static_cast<QKeyEvent*>(event)))
         return true;
-    if (m_store && m_store->detailPanel()->content()) {
-        m_store->detailPanel()->close();
-        return true;
-    }
     close();
     return true;
 }
