@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,28 @@ TEST_F(ProgramEndBoundTest, AGuiThreadThatNeverSavesHasTheOffThreadSavesRunAndTh
     // Not before the bound: the GUI thread had all of it.
     EXPECT_GE(ended.elapsed(), ProgramEnd::bound.count());
     EXPECT_LT(ended.elapsed(), hangLimitMs);
+}
+
+// A GUI thread still at work at the bound (laying out a long paste that came just before the
+// signal) is not cut short: it reaches its own save, and nothing is saved without it.
+TEST_F(ProgramEndBoundTest, AGuiThreadStillWorkingAtTheBoundReachesItsOwnSave)
+{
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
+            ProgramEnd::begin();
+            QElapsedTimer working;
+            working.start();
+            volatile std::uint64_t sum = 0;
+            while (working.elapsed() < ProgramEnd::bound.count() + 1000)
+                sum = sum + 1;
+            std::fprintf(stderr, "the GUI thread saved\n");
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0),
+        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
+                       testing::Not(testing::HasSubstr("last write"))));
 }
 
 TEST_F(ProgramEndBoundTest, AnEndWhoseSaveIsDoneEndsThereWithoutTeardownOrTheSavesWithoutTheGuiThread)

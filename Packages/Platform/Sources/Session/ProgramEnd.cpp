@@ -3,10 +3,13 @@
 #include "Logging/Log.h"
 #include "Session/OffThreadSave.h"
 
+#include <QByteArray>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <limits>
@@ -22,6 +25,8 @@ constexpr std::int64_t notBegun = std::numeric_limits<std::int64_t>::min();
 // What begin() touches from a signal handler: lock-free atomics only.
 std::atomic<std::int64_t> endBeganAt { notBegun };
 std::atomic<int> watchWakeWriteEnd { -1 };
+// The thread that called watch(): the GUI thread, which runs the end's own save.
+std::atomic<pid_t> watchedThread { 0 };
 
 // Who ends the process: nobody yet, the GUI thread after its save, or the watch thread.
 enum Ender : int { noEnder, guiThreadEnds, watchThreadEnds };
@@ -39,6 +44,32 @@ void sleepUntil(std::int64_t monotonicNs)
     const timespec at { time_t(monotonicNs / 1'000'000'000), long(monotonicNs % 1'000'000'000) };
     while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
+}
+
+// Whether `thread` of this process is running (or ready to run) rather than waiting: a GUI
+// thread still at work (laying out a long paste, encoding a long note) and not one that waits
+// for a display that does not answer. A few looks apart, since work makes short waits too.
+bool isWorking(pid_t thread)
+{
+    const QByteArray path = "/proc/self/task/" + QByteArray::number(thread) + "/stat";
+    for (int look = 0; look < 5; ++look) {
+        if (look > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        char text[512];
+        const ssize_t size = ::read(file, text, sizeof text - 1);
+        ::close(file);
+        if (size <= 0)
+            return false;
+        text[size] = 0;
+        // "tid (name) S ...": the state follows the name's last parenthesis.
+        const char* nameEnd = std::strrchr(text, ')');
+        if (nameEnd && nameEnd[1] == ' ' && nameEnd[2] == 'R')
+            return true;
+    }
+    return false;
 }
 
 [[noreturn]] void waitForTheOtherEnder()
@@ -62,7 +93,12 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
         if (::read(wakeReadEnd, &byte, 1) < 0 && errno != EINTR)
             return;
     }
-    sleepUntil(endBeganAt.load() + std::chrono::nanoseconds(ProgramEnd::bound).count());
+    const std::int64_t began = endBeganAt.load();
+    sleepUntil(began + std::chrono::nanoseconds(ProgramEnd::bound).count());
+    // A GUI thread still at work gets on with it, up to the longer bound.
+    const std::int64_t workingUntil = began + std::chrono::nanoseconds(ProgramEnd::workingBound).count();
+    while (isWorking(watchedThread.load()) && monotonicNowNs() < workingUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int nobody = noEnder;
     if (!ender.compare_exchange_strong(nobody, watchThreadEnds))
         return; // the GUI thread is ending the process
@@ -125,6 +161,7 @@ void watch(std::function<void()> lastWrite)
             return;
         }
         watchWakeWriteEnd.store(wake[1]);
+        watchedThread.store(::gettid());
         // Detached: it waits in read() for good when the process ends without an end begun.
         std::thread([readEnd = wake[0], lastWrite = std::move(lastWrite)] { watchTheEnd(readEnd, lastWrite); }).detach();
     });

@@ -16,13 +16,18 @@
 // The steps on the GUI thread take their bounds from stepsDeadline(). A watch thread (watch())
 // holds the whole bound: a process still there `bound` after the beginning, because the GUI
 // thread waits on a display that does not answer, for example, runs the saves that need no GUI
-// thread (OffThreadSave) and the last write given to watch(), and ends with status 0. The GUI
+// thread (OffThreadSave) and the last write given to watch(), and ends with status 0. A GUI
+// thread that is working then, not waiting (laying out a long paste that came just before,
+// encoding a long note), is left to reach its own save, up to `workingBound`: what it works on
+// may not have reached any store yet. The GUI
 // thread ends the process through finish() once its own save is done: no static teardown runs
 // after the end's save, so no other thread's exit() can run one beside it, and the signal
 // handlers stay in place to the last moment.
 namespace ProgramEnd {
 
 inline constexpr std::chrono::milliseconds bound { 1500 };
+// How long a GUI thread that is still working may hold the end.
+inline constexpr std::chrono::milliseconds workingBound { 8000 };
 // What the GUI thread's steps leave of the bound to the watch thread's saves.
 inline constexpr std::chrono::milliseconds reserve { 250 };
 
@@ -38,7 +43,7 @@ bool hasBegun() noexcept;
 // (a save asked by the session manager, a test).
 QDeadlineTimer stepsDeadline(std::chrono::milliseconds ownLimit);
 
-// Starts the watch thread (once per process). `lastWrite` runs after the saves without the GUI
+// Starts the watch thread (once per process), watching the calling thread. `lastWrite` runs after the saves without the GUI
 // thread, on the watch thread, before the process ends: the preferences file is written there.
 void watch(std::function<void()> lastWrite);
 
