@@ -98,21 +98,11 @@ Column {
                     onClicked: card.connector.startConnect()
                 }
             }
-            Row {
+            SettingsProblemLine {
                 objectName: "connectorError"
-                visible: card.connector.lastError !== ""
-                spacing: 6
+                textName: "connectorErrorText"
                 width: parent.width
-                SymbolImage { width: 13; height: 13; name: "exclamationmark.triangle.fill"; color: "#FF3B30" }
-                Text {
-                    objectName: "connectorErrorText"
-                    width: parent.width - 19
-                    text: card.connector.lastError
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 13
-                    color: "#FF3B30"
-                }
+                text: card.connector.lastError
             }
             Column {
                 objectName: "slackOptions"

@@ -6,11 +6,13 @@ import Kestovan.DesignSystem
 Row {
     id: line
     property string text: ""
+    // The reason's own name, for a page whose tests look it up by another.
+    property string textName: "problemText"
     visible: text !== ""
     spacing: 6
     SymbolImage { width: 13; height: 13; name: "exclamationmark.triangle.fill"; color: "#FF3B30" }
     Text {
-        objectName: "problemText"
+        objectName: line.textName
         width: line.width - 19
         text: line.text
         textFormat: Text.PlainText

@@ -136,7 +136,7 @@ void DefaultsNotesStore::load()
         if (!problems.isEmpty())
             setAside(stored.toString(), problems.join(QStringLiteral("; ")));
         m_notes = decoded;
-        sortNewestFirst();
+        sortNewestFirst(m_notes);
         if (!m_notes.isEmpty())
             emit notesChanged();
     }
@@ -386,7 +386,7 @@ void DefaultsNotesStore::applyEdit(const PendingEdit& edit)
         return;
     note.updatedAt = m_clock.now();
     *found = note;
-    sortNewestFirst();
+    sortNewestFirst(m_notes);
     emit notesChanged();
     if (m_selectedNoteId == edit.id)
         emit selectedNoteChanged();
@@ -438,12 +438,6 @@ void DefaultsNotesStore::setSelectedNoteId(const std::optional<QUuid>& id)
     m_selectedNoteId = id;
     emit selectedNoteIdChanged();
     emit selectedNoteChanged();
-}
-
-void DefaultsNotesStore::sortNewestFirst()
-{
-    std::stable_sort(m_notes.begin(), m_notes.end(),
-                     [](const NoteItem& a, const NoteItem& b) { return a.updatedAt > b.updatedAt; });
 }
 
 void DefaultsNotesStore::persist()

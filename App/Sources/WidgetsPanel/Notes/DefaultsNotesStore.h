@@ -134,7 +134,6 @@ private:
     void applyEdit(const PendingEdit& edit);
     void setNotes(QList<NoteItem> notes);
     void setSelectedNoteId(const std::optional<QUuid>& id);
-    void sortNewestFirst();
     void persist();
     void storeEncoded();
     void migrateLegacyQuickNoteIfNeeded();

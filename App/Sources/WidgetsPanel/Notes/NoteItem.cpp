@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 // How much of a text's start is read to find `count` characters: room for long clusters
@@ -106,4 +108,17 @@ Decoded<NoteItem> NoteItem::fromJson(const QJsonValue& value)
     if (note.id.isNull())
         return DecodingError::dataCorrupted(QStringLiteral("note id is not a UUID"));
     return note;
+}
+
+void sortNewestFirst(QList<NoteItem>& notes)
+{
+    std::stable_sort(notes.begin(), notes.end(), [](const NoteItem& a, const NoteItem& b) { return a.updatedAt > b.updatedAt; });
+}
+
+QString encodedNoteList(const QList<NoteItem>& notes)
+{
+    auto array = OrderedJson::array();
+    for (const NoteItem& note : notes)
+        array.append(note.json());
+    return QString::fromUtf8(array.toJson());
 }

@@ -4,6 +4,7 @@
 #include "Json/JsonDecoding.h"
 #include "Json/OrderedJson.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QUuid>
@@ -30,6 +31,11 @@ struct NoteItem {
     // The canonical upper-case form without braces.
     static QString idText(const QUuid& id);
 };
+
+// Newest `updatedAt` first; notes of the same moment keep their order.
+void sortNewestFirst(QList<NoteItem>& notes);
+// The stored form of a notes list: a compact JSON array of the notes.
+QString encodedNoteList(const QList<NoteItem>& notes);
 
 namespace NoteText {
 

@@ -6,14 +6,6 @@
 
 #include <algorithm>
 
-QString encodedNoteList(const QList<NoteItem>& notes)
-{
-    auto array = OrderedJson::array();
-    for (const NoteItem& note : notes)
-        array.append(note.json());
-    return QString::fromUtf8(array.toJson());
-}
-
 void UnwrittenNotes::listHandedOver(const QList<NoteItem>& notes, bool stored)
 {
     const QMutexLocker lock(&m_mutex);
@@ -85,7 +77,7 @@ void UnwrittenNotes::writeTo(UserDefaults& defaults, const QString& key) const
                     found->body = body;
                 }
                 found->updatedAt = m_edit->at;
-                std::stable_sort(notes.begin(), notes.end(), [](const NoteItem& a, const NoteItem& b) { return a.updatedAt > b.updatedAt; });
+                sortNewestFirst(notes);
             }
         }
     }

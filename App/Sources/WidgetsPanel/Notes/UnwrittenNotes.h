@@ -57,6 +57,3 @@ private:
     bool m_listUnwritten = false;
     std::optional<Edit> m_edit;
 };
-
-// The stored form of a notes list: a compact JSON array of the notes.
-QString encodedNoteList(const QList<NoteItem>& notes);

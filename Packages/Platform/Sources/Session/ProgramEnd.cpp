@@ -32,13 +32,6 @@ std::atomic<pid_t> watchedThread { 0 };
 enum Ender : int { noEnder, guiThreadEnds, watchThreadEnds };
 std::atomic<int> ender { noEnder };
 
-std::int64_t monotonicNowNs()
-{
-    timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 void sleepUntil(std::int64_t monotonicNs)
 {
     const timespec at { time_t(monotonicNs / 1'000'000'000), long(monotonicNs % 1'000'000'000) };
@@ -97,7 +90,7 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
     sleepUntil(began + std::chrono::nanoseconds(ProgramEnd::bound).count());
     // A GUI thread still at work gets on with it, up to the longer bound.
     const std::int64_t workingUntil = began + std::chrono::nanoseconds(ProgramEnd::workingBound).count();
-    while (isWorking(watchedThread.load()) && monotonicNowNs() < workingUntil)
+    while (isWorking(watchedThread.load()) && ProgramEnd::monotonicNowNs() < workingUntil)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int nobody = noEnder;
     if (!ender.compare_exchange_strong(nobody, watchThreadEnds))
@@ -115,6 +108,13 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
 }
 
 namespace ProgramEnd {
+
+std::int64_t monotonicNowNs() noexcept
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 void begin() noexcept
 {

@@ -31,6 +31,10 @@ inline constexpr std::chrono::milliseconds workingBound { 8000 };
 // What the GUI thread's steps leave of the bound to the watch thread's saves.
 inline constexpr std::chrono::milliseconds reserve { 250 };
 
+// Now on CLOCK_MONOTONIC, in nanoseconds: the clock the end and the signals' patience count on.
+// Async-signal-safe.
+std::int64_t monotonicNowNs() noexcept;
+
 // Begins the end now, or at `monotonicNs` (CLOCK_MONOTONIC); once: a later call keeps the first
 // moment. Only in a process that watches its end (watch()); elsewhere (tests of the pieces that
 // take part in an end) nothing begins. Async-signal-safe.

@@ -32,21 +32,13 @@ std::atomic<bool> terminationSignalsOwned { false };
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free
               && std::atomic<std::int64_t>::is_always_lock_free);
 
-// clock_gettime is async-signal-safe.
-std::int64_t monotonicNowNs()
-{
-    timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 static_assert(ProgramEnd::bound < TerminationSignals::defaultPatience, "a signal repeated during the end must be absorbed");
 
 // Async-signal-safe calls only.
 void onTerminationSignal(int number)
 {
     const int savedErrno = errno;
-    const std::int64_t now = monotonicNowNs();
+    const std::int64_t now = ProgramEnd::monotonicNowNs();
     std::int64_t first = noSignalYet;
     if (!firstTerminationSignalAt.compare_exchange_strong(first, now)) {
         // The quit is under way. Within the patience this is the rest of one ending (logout's
