@@ -1,7 +1,12 @@
 #include "BannerTestbed.h"
 
 #include "Banners/BannerWindow.h"
+#include "CalendarKit/CalendarService.h"
+#include "CalendarKit/EventAlertID.h"
+#include "CalendarKit/EventAlertMonitor.h"
+#include "CalendarStore/ScriptedCalendarStore.h"
 #include "PanelUI/Calendar/CalendarCardModel.h"
+#include "PanelUI/Calendar/CalendarServiceCardModel.h"
 #include "PanelUI/Components/Card/CardDetailModels.h"
 #include "TestSupport/ForeignText.h"
 #include "TestSupport/QuickItems.h"
@@ -10,12 +15,16 @@
 
 #include <QQuickItem>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <QTest>
 
 namespace {
@@ -144,6 +153,80 @@ TEST_F(BannerWindowView, TheWindowFollowsACardThatGrowsAfterComingIn)
     EXPECT_TRUE(Waiting::until([&] { return window().frame().height() >= int(card->height()) + 20; }))
         << "window " << window().frame().height() << ", card " << card->height();
 }
+
+
+// What keeps an invitation's details from the card when its alert comes in.
+struct LateDetails {
+    const char* name;
+    // Before the alert: the calendar store as it is then.
+    std::function<void(ScriptedCalendarStore&, QList<ScriptedCalendarStore::ScriptedEvent>& heldBack)> before;
+};
+
+void PrintTo(const LateDetails& details, std::ostream* out)
+{
+    *out << details.name;
+}
+
+class EventAlertBanner : public BannerWindowView, public testing::WithParamInterface<LateDetails> {};
+
+// An event alert that comes in before the calendar store can tell its event (its access not
+// decided yet, its calendars still being read) shows the event's calendar, organizer and
+// answer buttons as soon as the store has them.
+TEST_P(EventAlertBanner, AnAlertShownBeforeItsEventIsReadGetsItsDetailsWhenTheyArrive)
+{
+    const Date start = clock.now().addingSeconds(300);
+    auto made = ScriptedCalendarStore::fromJson(QJsonDocument::fromJson(R"({
+        "calendars": [{"id": "work", "title": "Work", "color": "#3478F6"}],
+        "events": [{"id": "review", "calendar": "work", "title": "Design review", "start": 300, "end": 3900,
+                    "organizer": {"name": "Anna Berg"},
+                    "attendees": [{"isCurrentUser": true, "status": 1}, {"isCurrentUser": false, "status": 2}]}]
+    })").object(), clock.now());
+    ScriptedCalendarStore& store = *made;
+    QList<ScriptedCalendarStore::ScriptedEvent> heldBack;
+    GetParam().before(store, heldBack);
+    CalendarService calendar(std::move(made), clock);
+    const auto uninstall = qScopeGuard([] { CardDetailModels::install(nullptr, nullptr); });
+    CardDetailModels::install([&](QObject* parent) -> CalendarCardModel* { return new CalendarServiceCardModel(calendar, CardFinish::timers(), parent); },
+                              nullptr);
+    CalendarEvent event;
+    event.title = QStringLiteral("Design review");
+    event.startDate = start;
+    const NotificationItem alert = EventAlertMonitor::item(EventAlertID::make(QStringLiteral("review"), start), event, clock.now());
+
+    ASSERT_TRUE(window().errors().isEmpty()) << window().errors().toStdString();
+    controller->showEventAlert(alert, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window().view()));
+    ASSERT_TRUE(Waiting::until([&] { return bannerIsInPlace(); }));
+    QQuickItem* root = window().view().rootObject();
+    const auto shown = [&](const char* name) { return QuickItems::named(root, QLatin1String(name), QuickItems::Among::shown); };
+    settle();
+    ASSERT_EQ(shown("answer-accepted"), nullptr) << "the store had no details to give yet";
+
+    store.eventsAuthorization = CalendarAuthorization::fullAccess;
+    store.scriptedEvents += heldBack;
+    store.notifyChanged();
+    ASSERT_TRUE(Waiting::until([&] { return shown("answer-accepted") && shown("answer-declined"); })) << "the answer buttons never came";
+    ASSERT_NE(shown("calendarName"), nullptr);
+    EXPECT_EQ(shown("calendarName")->property("text").toString(), QStringLiteral("Work"));
+    ASSERT_NE(shown("calendarOrganizer"), nullptr);
+    EXPECT_EQ(shown("calendarOrganizer")->property("text").toString(), QStringLiteral("From Anna Berg"));
+    const QQuickItem* decline = shown("answer-declined");
+    EXPECT_TRUE(Waiting::until([&] {
+        return decline->mapRectToScene(QRectF(0, 0, decline->width(), decline->height())).bottom() <= window().frame().height();
+    })) << "the window holds the answer buttons";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BannerWindowView, EventAlertBanner,
+    testing::Values(LateDetails { "AccessNotDecidedYet",
+                                  [](ScriptedCalendarStore& store, QList<ScriptedCalendarStore::ScriptedEvent>&) {
+                                      store.eventsAuthorization = CalendarAuthorization::notDetermined;
+                                  } },
+                    LateDetails { "CalendarsStillBeingRead",
+                                  [](ScriptedCalendarStore& store, QList<ScriptedCalendarStore::ScriptedEvent>& heldBack) {
+                                      heldBack = std::exchange(store.scriptedEvents, {});
+                                  } }),
+    [](const testing::TestParamInfo<LateDetails>& info) { return std::string(info.param.name); });
 
 }
 

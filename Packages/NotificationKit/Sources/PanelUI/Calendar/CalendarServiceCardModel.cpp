@@ -4,13 +4,19 @@
 #include "CalendarKit/CalendarRSVPStatus.h"
 #include "CalendarKit/CalendarService.h"
 
+#include <utility>
+
 CalendarServiceCardModel::CalendarServiceCardModel(CalendarService& service, CardFinish::Schedule schedule, QObject* parent)
     : CalendarCardModel(parent)
     , m_service(service)
     , m_schedule(schedule)
     , m_finish(std::move(schedule))
 {
-    connect(&m_service, &CalendarService::accessChanged, this, &CalendarCardModel::changed);
+    connect(&m_service, &CalendarService::accessChanged, this, [this] {
+        emit changed();
+        lookAgainIfMissing();
+    });
+    connect(&m_service.store(), &CalendarStore::changed, this, &CalendarServiceCardModel::lookAgainIfMissing);
 }
 
 bool CalendarServiceCardModel::usesSmartActions() const
@@ -36,6 +42,7 @@ QFuture<void> CalendarServiceCardModel::load(const NotificationItem& item)
 {
     if (!item.isCalendar())
         return QtFuture::makeReadyFuture();
+    m_item = item;
     const bool offers = std::any_of(item.actions().begin(), item.actions().end(), [](const NotificationAction& action) {
         return CalendarRSVP::fromAction(action.title(), action.identifier()).has_value();
     });
@@ -46,7 +53,24 @@ QFuture<void> CalendarServiceCardModel::load(const NotificationItem& item)
     if (m_service.access() != CalendarService::Access::granted)
         return QtFuture::makeReadyFuture();
 
-    return loadServiceDetails(this, m_service.details(item), &CalendarServiceCardModel::m_details, &CalendarServiceCardModel::m_isUnmatched);
+    ++m_lookupsRunning;
+    return loadServiceDetails(this, m_service.details(item), &CalendarServiceCardModel::m_details, &CalendarServiceCardModel::m_isUnmatched,
+                              [this] {
+                                  --m_lookupsRunning;
+                                  if (std::exchange(m_looksAgain, false))
+                                      lookAgainIfMissing();
+                              });
+}
+
+void CalendarServiceCardModel::lookAgainIfMissing()
+{
+    if (!m_item || m_details || isSample || m_service.access() != CalendarService::Access::granted)
+        return;
+    if (m_lookupsRunning > 0) {
+        m_looksAgain = true;
+        return;
+    }
+    load(*m_item);
 }
 
 void CalendarServiceCardModel::setPhase(Phase phase)

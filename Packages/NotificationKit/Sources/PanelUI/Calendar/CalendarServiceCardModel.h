@@ -5,12 +5,16 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+
 class CalendarService;
 
 // A calendar card's model over the calendar service: loads the notification's event,
 // decides whether the card offers its own answer buttons, answers the invitation (asking
 // for calendar access first when undecided) and calls the card's finished callback 1.4 s
-// after a recorded answer.
+// after a recorded answer. An event the service could not give when the card loaded (its
+// access not decided yet, its calendars still being read) is looked up again as the access
+// or the calendars change, until it is found.
 class CalendarServiceCardModel final : public CalendarCardModel {
     Q_OBJECT
 public:
@@ -32,6 +36,7 @@ public:
 
 private:
     QCoro::Task<> run(CalendarRSVPStatus status, NotificationItem item, std::function<void()> onFinished);
+    void lookAgainIfMissing();
     void setPhase(Phase phase);
     void responded(CalendarRSVPStatus status, std::function<void()> onFinished);
 
@@ -42,4 +47,9 @@ private:
     Phase m_phase;
     bool m_isUnmatched = false;
     bool m_bannerOffersRSVP = false;
+    // The notification last loaded, and its lookups: one at a time, a change meanwhile asks
+    // for one more after it.
+    std::optional<NotificationItem> m_item;
+    int m_lookupsRunning = 0;
+    bool m_looksAgain = false;
 };

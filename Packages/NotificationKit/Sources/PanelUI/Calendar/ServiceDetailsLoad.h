@@ -6,22 +6,24 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 // A calendar or reminder card model's load: awaits the service's details for the item, keeps
 // them and whether the item matched nothing in the model's two members (announcing `changed`
-// only when either differs), and finishes the returned future once they are in, also when the
-// model went away meanwhile.
+// only when either differs), runs `onLoaded` (while the model is there), and finishes the
+// returned future once they are in, also when the model went away meanwhile.
 template <typename Model, typename Details>
 QFuture<void> loadServiceDetails(Model* model, QCoro::Task<std::optional<Details>> fetch,
-                                 std::optional<Details> Model::*details, bool Model::*isUnmatched)
+                                 std::optional<Details> Model::*details, bool Model::*isUnmatched,
+                                 std::function<void()> onLoaded = {})
 {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     QFuture<void> loaded = promise->future();
     QPointer<Model> self(model);
-    std::move(fetch).then([self, promise, details, isUnmatched](std::optional<Details> fetched) {
+    std::move(fetch).then([self, promise, details, isUnmatched, onLoaded = std::move(onLoaded)](std::optional<Details> fetched) {
         if (self) {
             const bool unmatched = !fetched.has_value();
             if (fetched != (*self).*details || unmatched != (*self).*isUnmatched) {
@@ -29,6 +31,8 @@ QFuture<void> loadServiceDetails(Model* model, QCoro::Task<std::optional<Details
                 (*self).*isUnmatched = unmatched;
                 emit self->changed();
             }
+            if (self && onLoaded)
+                onLoaded();
         }
         promise->finish();
     });
