@@ -2,9 +2,9 @@
 // registry and calendar factory on a private session bus, in a private home) and an X server
 // of the test's own. A reminder ticked in the calendar card a moment before the program is
 // ended (by a signal or by its Quit item), still in its completing pause, is completed in the
-// store afterwards, and so are two ticked while the store is slow, the second still being read
-// for its write when the end comes; and a calendar factory that does not answer does not hold
-// the end.
+// store afterwards, and so are two ticked while the calendar factory is stopped, whatever each
+// is doing when the end comes, once the factory wakes within the end's bound; and a calendar
+// factory that does not answer does not hold the end.
 
 // libecal's GLib headers name struct members "signals", which Qt defines as a macro: first.
 #include <libecal/libecal.h>
@@ -391,11 +391,32 @@ TEST_F(DesktopCalendarEnd, AStoreThatDoesNotAnswerDoesNotHoldTheEnd)
     EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
 }
 
-// The calendar factory is slow (stopped, and resumed 0.3 s into the end). The first reminder's
-// write holds the store's connection when the second one's pause ends, so the second is still
-// being read for its write when SIGTERM comes, 1.1 s after its tick: both are completed.
-TEST_F(DesktopCalendarEnd, TwoRemindersTickedWhileTheStoreIsSlowAreBothCompleted)
+namespace {
+
+// Two reminders ticked while the calendar factory is stopped, SIGTERM a moment after the
+// second tick, and the factory resumed some time into the end (always within the end's bound).
+struct SlowStore {
+    const char* name;
+    int ticksApartMs;
+    int endAfterSecondTickMs;
+    int resumedIntoTheEndMs;
+};
+
+void PrintTo(const SlowStore& timing, std::ostream* out)
 {
+    *out << timing.name;
+}
+
+class DesktopCalendarSlowStore : public DesktopCalendarEnd, public testing::WithParamInterface<SlowStore> {};
+
+}
+
+// Whatever each reminder is doing when the end comes (in its completing pause, being read
+// for its write, its write waiting for the store), both writes are in the store's queue when
+// the end gives up on its answer: a store that wakes within the end's bound completes both.
+TEST_P(DesktopCalendarSlowStore, TwoRemindersTickedWhileTheStoreIsStoppedAreBothCompleted)
+{
+    const SlowStore timing = GetParam();
     constexpr const char* secondUid = "feed-the-cat";
     m_list->add("BEGIN:VTODO\nUID:" + QByteArray(secondUid) + "\nSUMMARY:Feed the cat\nDUE;VALUE=DATE:"
                 + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\nEND:VTODO\n");
@@ -408,22 +429,42 @@ TEST_F(DesktopCalendarEnd, TwoRemindersTickedWhileTheStoreIsSlowAreBothCompleted
     ASSERT_TRUE(slow->stoppedAny()) << "no calendar factory on the bus";
 
     ASSERT_TRUE(m_display->xdotool({ QStringLiteral("mousemove"), QString::number(circles->at(0).x()), QString::number(circles->at(0).y()),
-                                     QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                                     QStringLiteral("mousemove"), QString::number(circles->at(1).x()), QString::number(circles->at(1).y()),
+                                     QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
+                                     QString::number(timing.ticksApartMs / 1000.0), QStringLiteral("mousemove"),
+                                     QString::number(circles->at(1).x()), QString::number(circles->at(1).y()),
                                      QStringLiteral("click"), QStringLiteral("1") },
                                    UnderX::slowLimitMs));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(timing.endAfterSecondTickMs));
+    QElapsedTimer sinceTheEnd;
+    sinceTheEnd.start();
     ::kill(pid_t(m_program.processId()), SIGTERM);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(timing.resumedIntoTheEndMs));
     slow.reset();
+    std::cout << "the calendar factory was resumed " << sinceTheEnd.elapsed() << " ms after the end began\n";
     ASSERT_TRUE(m_program.waitForFinished(UnderX::slowLimitMs)) << "the program did not end";
+    std::cout << "the program ended " << sinceTheEnd.elapsed() << " ms after the end began (at most)\n";
     const QByteArray errors = m_program.readAllStandardError();
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0) << errors.toStdString();
+    // The woken store works through its queue (the program may be gone by then).
     for (const char* each : { uid, secondUid }) {
-        const QString stored = m_list->read(each);
-        EXPECT_TRUE(stored.contains(QStringLiteral("STATUS:COMPLETED"))) << each << ":\n" << stored.toStdString() << "\n" << errors.toStdString();
+        QString stored;
+        EXPECT_TRUE(waitUntil([&] { return (stored = m_list->read(each)).contains(QStringLiteral("STATUS:COMPLETED")); }, 10000))
+            << each << ":\n" << stored.toStdString() << "\n" << errors.toStdString();
     }
 }
+
+// The end's steps give up on the store 1.25 s after SIGTERM (its bound less the reserve).
+INSTANTIATE_TEST_SUITE_P(
+    Timings, DesktopCalendarSlowStore,
+    testing::Values(
+        // The first write holds the store when the second reminder's pause ends: the second
+        // is being read for its write when SIGTERM comes; the store wakes early in the end.
+        SlowStore { "SecondBeingReadStoreWakesEarly", 200, 1100, 300 },
+        // Both still in their pause when SIGTERM comes; the store wakes after the steps gave up.
+        SlowStore { "BothInTheirPauseStoreWakesLate", 250, 550, 1300 },
+        // The first write waits for the store, the second reminder is in its pause.
+        SlowStore { "OneWaitingOneInItsPauseStoreWakesLate", 250, 800, 1350 }),
+    [](const testing::TestParamInfo<SlowStore>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Endings, DesktopCalendarEndings, testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::quitItem), endingName);

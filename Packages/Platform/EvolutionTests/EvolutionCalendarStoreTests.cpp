@@ -618,6 +618,47 @@ TEST(EvolutionCalendarStore, TheProgramsEndGivesUpAWriteTheStoreDoesNotAnswer)
     EXPECT_TRUE(afterwards.isFinished() && afterwards.resultCount() == 0) << "a stopped connection answers nothing";
 }
 
+// A calendar factory that has not answered one write yet gets the next write of another item
+// at once, and the store still answers reads meanwhile: every change asked is in the factory's
+// queue, so a factory that wakes late (after the program's end gave up on it) still makes them all.
+TEST(EvolutionCalendarStore, WritesOfOtherItemsGoOutWhileOneIsUnanswered)
+{
+    SKIP_WITHOUT_SERVER();
+    TemporaryHome home;
+    OtherProgram other;
+    ECalClient* tasks = other.newCalendar(unique("Queued"), true, "#af52de");
+    ASSERT_TRUE(tasks);
+    const char* const uids[] = { "buy-stamps", "call-the-plumber" };
+    for (const char* uid : uids)
+        OtherProgram::create(tasks, (QByteArray("BEGIN:VTODO\nUID:") + uid + "\nSUMMARY:" + uid + "\nEND:VTODO\n").constData());
+    auto store = grantedStore();
+    QList<CalendarReminder> reminders;
+    for (const CalendarReminder& reminder : await(store->incompleteReminders())) {
+        if (reminder.id == QLatin1String(uids[0]) || reminder.id == QLatin1String(uids[1]))
+            reminders.append(reminder);
+    }
+    ASSERT_EQ(reminders.size(), 2);
+
+    std::optional<UnansweredCalls> unanswered;
+    unanswered.emplace("org.gnome.evolution.dataserver.Calendar", "ModifyObjects");
+    QList<QFuture<CalendarStoreResult>> saving;
+    for (CalendarReminder reminder : std::as_const(reminders)) {
+        reminder.isCompleted = true;
+        saving.append(store->saveReminder(reminder));
+        ASSERT_TRUE(waitFor([&] { return unanswered->count() == saving.size(); })) << "write " << saving.size() << " went out";
+    }
+    const QFuture<std::optional<CalendarItem>> read = store->calendarItem(QString::fromLatin1(uids[0]));
+    EXPECT_TRUE(waitFor([&] { return read.isFinished(); }, 5000)) << "a read waits for no write";
+
+    unanswered.reset();
+    for (int i = 0; i < saving.size(); ++i) {
+        const CalendarStoreResult result = await(saving[i]);
+        EXPECT_TRUE(result.succeeded) << result.error.toStdString();
+        const QString stored = OtherProgram::read(tasks, reminders[i].id.toUtf8().constData());
+        EXPECT_TRUE(stored.contains(QStringLiteral("STATUS:COMPLETED"))) << stored.toStdString();
+    }
+}
+
 TEST(DesktopCalendarChoice, TheDesktopStoreRunsOnlyWhereItsRegistryAnswers)
 {
     SKIP_WITHOUT_SERVER();

@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <semaphore>
 #include <thread>
+#include <vector>
 
 #include <pthread.h>
 
@@ -140,6 +142,7 @@ QFuture<T> unansweredFuture()
 // frees it when it ends.
 struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Private> {
     struct Source {
+        QString key; // in `sources`
         ESource* source = nullptr;
         ECalClient* client = nullptr;
         ECalClientView* view = nullptr;
@@ -190,6 +193,32 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
     GSource* loadLimit = nullptr;
     std::vector<gulong> registryHandlers;
     std::atomic<bool> resyncQueued{false};
+
+    // A write on its way to the store. Its calls go out one after another, each once the one
+    // before is answered (the zones the store does not know yet, the items, then the read
+    // back), and none of them holds the thread: a store slow to answer one write has every
+    // other write asked meanwhile in its queue at once, and reads still answer.
+    struct Write {
+        Private* self = nullptr;
+        QString sourceKey;
+        QString uid;
+        QList<ICalComponent*> zones; // VTIMEZONEs, owned
+        QList<ICalComponent*> items; // VEVENTs or VTODOs, owned
+        CalendarStoreResult result = CalendarStoreResult::ok();
+        std::function<void(const CalendarStoreResult&)> done;
+
+        ~Write()
+        {
+            for (ICalComponent* component : std::as_const(zones))
+                g_object_unref(component);
+            for (ICalComponent* component : std::as_const(items))
+                g_object_unref(component);
+        }
+    };
+    std::vector<std::unique_ptr<Write>> writesUnderWay;
+    // The items with a write under way, each with the writes asked for it since: those wait,
+    // so that each is made from the item as the one before left it.
+    QHash<QString, QList<std::function<void()>>> itemsBeingWritten;
 
     ~Private()
     {
@@ -258,15 +287,62 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
         return future;
     }
 
-    // A write, kept until it ends so that the program's end can wait for it.
-    QFuture<CalendarStoreResult> askWrite(std::function<CalendarStoreResult()> work)
+    using WriteDone = std::function<void(const CalendarStoreResult&)>;
+
+    // A write of the item `uid`, kept until it ends so that the program's end can wait for it.
+    // `work` makes the edit and sends it (send()), or ends at once with why it cannot. Writes of
+    // one item go out one after another; writes of different items at once. Asked once the
+    // connection stopped, or dropped by its stop, its future ends without a value.
+    QFuture<CalendarStoreResult> askWrite(const QString& uid, std::function<void(WriteDone)> work)
     {
-        QFuture<CalendarStoreResult> future = ask<CalendarStoreResult>(std::move(work));
+        if (isStopping())
+            return unansweredFuture<CalendarStoreResult>();
+        auto promise = std::make_shared<QPromise<CalendarStoreResult>>();
+        promise->start();
+        QFuture<CalendarStoreResult> future = promise->future();
+        postWhenLoaded([this, promise, uid, work = std::move(work)] {
+            afterItsWrites(uid, [this, promise, uid, work] {
+                if (isStopping()) {
+                    itemWritten(uid);
+                    return;
+                }
+                work([this, promise, uid](const CalendarStoreResult& result) {
+                    promise->addResult(result);
+                    promise->finish();
+                    itemWritten(uid);
+                });
+            });
+        });
         QMutexLocker lock(&writesMutex);
         writes.removeIf([](const QFuture<CalendarStoreResult>& write) { return write.isFinished(); });
         if (!future.isFinished())
             writes.append(future);
         return future;
+    }
+
+    // Runs `start` now when no write of the item is under way, else once those before it end.
+    void afterItsWrites(const QString& uid, std::function<void()> start)
+    {
+        if (const auto waiting = itemsBeingWritten.find(uid); waiting != itemsBeingWritten.end()) {
+            waiting->append(std::move(start));
+            return;
+        }
+        itemsBeingWritten.insert(uid, {});
+        start();
+    }
+
+    // A write of the item ended: the next one waiting for it starts.
+    void itemWritten(const QString& uid)
+    {
+        const auto waiting = itemsBeingWritten.find(uid);
+        if (waiting == itemsBeingWritten.end())
+            return;
+        if (waiting->isEmpty()) {
+            itemsBeingWritten.erase(waiting);
+            return;
+        }
+        const std::function<void()> next = waiting->takeFirst();
+        next();
     }
 
     void run()
@@ -400,7 +476,9 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
                 wanted.insert(key);
                 Source*& entry = sources[key];
                 if (!entry) {
-                    open(entry = new Source, source, isTaskList);
+                    entry = new Source;
+                    entry->key = key;
+                    open(entry, source, isTaskList);
                     changedAny = true;
                 }
                 changedAny = describe(*entry, extension) || changedAny;
@@ -772,65 +850,157 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
         return found.text;
     }
 
-    // Writes the items of `edited` (a calendar's text) that are events or to-dos, with the
-    // zones they name, and reads the item back.
-    CalendarStoreResult write(Source& entry, const QByteArray& edited, const QString& uid)
+    // Sends the items of `edited` (a calendar's text) that are events or to-dos, with the
+    // zones they name that the store does not hold yet, and reads the item back; `done` gets
+    // the outcome.
+    void send(Source& entry, const QByteArray& edited, const QString& uid, WriteDone done)
     {
         ICalComponent* root = i_cal_component_new_from_string(edited.constData());
-        if (!root)
-            return CalendarStoreResult::failure(QStringLiteral("The item could not be written."));
+        if (!root) {
+            done(CalendarStoreResult::failure(QStringLiteral("The item could not be written.")));
+            return;
+        }
+        auto write = std::make_unique<Write>();
+        write->self = this;
+        write->sourceKey = entry.key;
+        write->uid = uid;
+        write->done = std::move(done);
         for (ICalComponent* zone = i_cal_component_get_first_component(root, I_CAL_VTIMEZONE_COMPONENT); zone;) {
-            ICalTimezone* timezone = i_cal_timezone_new();
-            if (i_cal_timezone_set_component(timezone, zone))
-                e_cal_client_add_timezone_sync(entry.client, timezone, stopping, nullptr);
-            g_object_unref(timezone);
+            if (!holdsZone(entry, zone))
+                write->zones.append(i_cal_component_clone(zone));
             g_object_unref(zone);
             zone = i_cal_component_get_next_component(root, I_CAL_VTIMEZONE_COMPONENT);
         }
-        CalendarStoreResult result = CalendarStoreResult::ok();
         const ICalComponentKind kind = entry.isTaskList ? I_CAL_VTODO_COMPONENT : I_CAL_VEVENT_COMPONENT;
         for (ICalComponent* item = i_cal_component_get_first_component(root, kind); item;) {
-            // An occurrence changes that occurrence only; anything else the whole item.
-            const bool occurrence = e_cal_util_component_has_property(item, I_CAL_RECURRENCEID_PROPERTY);
-            GErrorText error;
-            if (!e_cal_client_modify_object_sync(entry.client, item, occurrence ? E_CAL_OBJ_MOD_THIS : E_CAL_OBJ_MOD_ALL,
-                                                 E_CAL_OPERATION_FLAG_NONE, stopping, &error.error)) {
-                if (!isStopping())
-                    qCWarning(evolutionLog).noquote() << "a calendar item could not be saved:" << error.text();
-                result = CalendarStoreResult::failure(error.text());
-            }
+            write->items.append(i_cal_component_clone(item));
             g_object_unref(item);
             item = i_cal_component_get_next_component(root, kind);
         }
         g_object_unref(root);
-        readBack(entry, uid);
-        return result;
+        Write& started = *write;
+        writesUnderWay.push_back(std::move(write));
+        sendNext(started);
     }
 
-    // The item as the store now keeps it, so that a query right after a write sees it
-    // before the view tells.
-    void readBack(Source& entry, const QString& uid)
+    // Whether the zone's definition came from the store itself (the calendar's text carries
+    // every zone its items name).
+    static bool holdsZone(const Source& entry, ICalComponent* zone)
     {
-        GSList* components = nullptr;
-        if (!e_cal_client_get_objects_for_uid_sync(entry.client, uid.toUtf8().constData(), &components, stopping, nullptr))
+        ICalProperty* property = i_cal_component_get_first_property(zone, I_CAL_TZID_PROPERTY);
+        const QByteArray tzid = property ? QByteArray(i_cal_property_get_tzid(property)) : QByteArray();
+        if (property)
+            g_object_unref(property);
+        return !tzid.isEmpty() && !entry.timeZones.value(tzid).isEmpty();
+    }
+
+    // The write's calendar, while it is open.
+    Source* sourceOf(const Write& write) const
+    {
+        Source* entry = sources.value(write.sourceKey);
+        return entry && entry->client ? entry : nullptr;
+    }
+
+    // The write's next call: a zone, an item, else the read back.
+    void sendNext(Write& write)
+    {
+        Source* entry = sourceOf(write);
+        const bool sent = write.zones.isEmpty() && write.items.isEmpty();
+        if (!entry || isStopping()) {
+            if (!sent)
+                write.result = CalendarStoreResult::failure(isStopping() ? QStringLiteral("The calendar store's connection stopped.")
+                                                                         : QStringLiteral("The calendar is no longer open."));
+            end(write);
             return;
+        }
+        if (!write.zones.isEmpty()) {
+            ICalComponent* zone = write.zones.takeFirst();
+            ICalTimezone* timezone = i_cal_timezone_new();
+            const bool valid = i_cal_timezone_set_component(timezone, zone);
+            if (valid) {
+                e_cal_client_add_timezone(
+                    entry->client, timezone, stopping,
+                    [](GObject* client, GAsyncResult* result, gpointer data) {
+                        // A zone the store did not take leaves the item's times to be read by
+                        // the zone's name.
+                        e_cal_client_add_timezone_finish(E_CAL_CLIENT(client), result, nullptr);
+                        auto& write = *static_cast<Write*>(data);
+                        write.self->sendNext(write);
+                    },
+                    &write);
+            }
+            g_object_unref(timezone);
+            g_object_unref(zone);
+            if (!valid)
+                sendNext(write);
+            return;
+        }
+        if (!write.items.isEmpty()) {
+            ICalComponent* item = write.items.takeFirst();
+            // An occurrence changes that occurrence only; anything else the whole item.
+            const bool occurrence = e_cal_util_component_has_property(item, I_CAL_RECURRENCEID_PROPERTY);
+            e_cal_client_modify_object(
+                entry->client, item, occurrence ? E_CAL_OBJ_MOD_THIS : E_CAL_OBJ_MOD_ALL, E_CAL_OPERATION_FLAG_NONE, stopping,
+                [](GObject* client, GAsyncResult* result, gpointer data) {
+                    auto& write = *static_cast<Write*>(data);
+                    GErrorText error;
+                    if (!e_cal_client_modify_object_finish(E_CAL_CLIENT(client), result, &error.error)) {
+                        if (!write.self->isStopping())
+                            qCWarning(evolutionLog).noquote() << "a calendar item could not be saved:" << error.text();
+                        write.result = CalendarStoreResult::failure(error.text());
+                    }
+                    write.self->sendNext(write);
+                },
+                &write);
+            g_object_unref(item);
+            return;
+        }
+        // The item as the store now keeps it, so that a query right after the write sees it
+        // before the view tells.
+        e_cal_client_get_objects_for_uid(
+            entry->client, write.uid.toUtf8().constData(), stopping,
+            [](GObject* client, GAsyncResult* result, gpointer data) {
+                auto& write = *static_cast<Write*>(data);
+                GSList* components = nullptr;
+                if (e_cal_client_get_objects_for_uid_finish(E_CAL_CLIENT(client), result, &components, nullptr)) {
+                    if (Source* entry = write.self->sourceOf(write); entry && !write.self->isStopping())
+                        write.self->keepReadBack(*entry, write.uid, components);
+                }
+                g_slist_free_full(components, g_object_unref);
+                write.self->end(write);
+            },
+            &write);
+    }
+
+    void keepReadBack(Source& entry, const QString& uid, const GSList* components)
+    {
         entry.components.removeIf([&](const auto& item) { return uidOfKey(item.key()) == uid; });
-        for (GSList* link = components; link; link = link->next) {
+        for (const GSList* link = components; link; link = link->next) {
             ICalComponent* component = e_cal_component_get_icalcomponent(E_CAL_COMPONENT(link->data));
             const QByteArray text = textOf(component);
             entry.components.insert(keyOf(component), text);
             fetchTimeZones(entry, text);
         }
-        g_slist_free_full(components, g_object_unref);
         entry.parsed.reset();
         scheduleChange();
     }
 
-    CalendarStoreResult setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& extra)
+    void end(Write& write)
+    {
+        const auto found = std::find_if(writesUnderWay.begin(), writesUnderWay.end(),
+                                        [&](const std::unique_ptr<Write>& each) { return each.get() == &write; });
+        if (found == writesUnderWay.end())
+            return;
+        const std::unique_ptr<Write> ended = std::move(*found);
+        writesUnderWay.erase(found);
+        ended->done(ended->result);
+    }
+
+    void setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& extra, WriteDone done)
     {
         Source* entry = holding(event.id, false);
         if (!entry)
-            return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."));
+            return done(CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar.")));
         const QByteArray master = entry->components.value(componentKey(event.id, {}));
         QList<QByteArray> items = {master};
         if (event.startDate && componentRepeats(master)) {
@@ -849,26 +1019,26 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
             if (occurrence.isEmpty())
                 occurrence = occurrenceItem(*entry, master, *event.startDate);
             if (occurrence.isEmpty())
-                return CalendarStoreResult::failure(QStringLiteral("The event has no occurrence at that time."));
+                return done(CalendarStoreResult::failure(QStringLiteral("The event has no occurrence at that time.")));
             items = {occurrence};
         }
         auto file = IcsCalendarFile::parse(calendarText(*entry, items), entry->title);
         QString error;
         if (!file || !file->setInvitationStatus(event.id, event.startDate, status, ownAddresses(*entry, extra), error))
-            return CalendarStoreResult::failure(error.isEmpty() ? QStringLiteral("The event could not be read.") : error);
-        return write(*entry, file->text(), event.id);
+            return done(CalendarStoreResult::failure(error.isEmpty() ? QStringLiteral("The event could not be read.") : error));
+        send(*entry, file->text(), event.id, std::move(done));
     }
 
-    CalendarStoreResult saveReminder(const CalendarReminder& reminder, Date now)
+    void saveReminder(const CalendarReminder& reminder, Date now, WriteDone done)
     {
         Source* entry = holding(reminder.id, true);
         if (!entry)
-            return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."));
+            return done(CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list.")));
         auto file = IcsCalendarFile::parse(calendarText(*entry, {entry->components.value(componentKey(reminder.id, {}))}), entry->title);
         QString error;
         if (!file || !file->saveReminder(reminder, now, error))
-            return CalendarStoreResult::failure(error.isEmpty() ? QStringLiteral("The reminder could not be read.") : error);
-        return write(*entry, file->text(), reminder.id);
+            return done(CalendarStoreResult::failure(error.isEmpty() ? QStringLiteral("The reminder could not be read.") : error));
+        send(*entry, file->text(), reminder.id, std::move(done));
     }
 
     void teardown()
@@ -890,9 +1060,13 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
             g_clear_object(&registry);
         }
         // What was queued before the loop ended: asked work is dropped (its future ends
-        // without a value), libecal's cancelled calls let go of what they hold.
+        // without a value), libecal's cancelled calls let go of what they hold and end their
+        // writes.
         while (g_main_context_iteration(context, FALSE)) {
         }
+        // A call still unanswered never calls back now: its write ends without a value.
+        itemsBeingWritten.clear();
+        writesUnderWay.clear();
     }
 };
 
@@ -948,10 +1122,18 @@ void EvolutionCalendarConnection::finishShared()
         QMutexLocker lock(&connection->d->writesMutex);
         writes.swap(connection->d->writes);
     }
-    const QDeadlineTimer deadline = ProgramEnd::stepsDeadline(writesLimit);
+    // In the program's end the writes have its whole bound but a moment: the store drops what
+    // a program that has gone asked and it has not begun yet, so a store slow to answer gets
+    // them all only while the program waits. Every save is done by now, so the steps' reserve
+    // is not needed for them.
+    QDeadlineTimer deadline(writesLimit);
+    if (ProgramEnd::hasBegun()) {
+        deadline = ProgramEnd::stepsDeadline(ProgramEnd::bound);
+        deadline += (ProgramEnd::reserve - endMargin).count();
+    }
     for (const QFuture<CalendarStoreResult>& write : std::as_const(writes)) {
         if (!waitAtMost(write, deadline)) {
-            qCInfo(evolutionLog) << "a write to the calendar store was not answered within" << writesLimit.count() << "ms; it is cancelled";
+            qCInfo(evolutionLog) << "a write to the calendar store was not answered in time; it is cancelled";
             break;
         }
     }
@@ -1062,12 +1244,14 @@ QFuture<QList<CalendarReminder>> EvolutionCalendarConnection::incompleteReminder
 QFuture<CalendarStoreResult> EvolutionCalendarConnection::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event,
                                                                               const QSet<QString>& extraAddresses)
 {
-    return d->askWrite([d = d.get(), status, event, extraAddresses] { return d->setInvitationStatus(status, event, extraAddresses); });
+    return d->askWrite(event.id, [d = d.get(), status, event, extraAddresses](Private::WriteDone done) {
+        d->setInvitationStatus(status, event, extraAddresses, std::move(done));
+    });
 }
 
 QFuture<CalendarStoreResult> EvolutionCalendarConnection::saveReminder(const CalendarReminder& reminder, Date now)
 {
-    return d->askWrite([d = d.get(), reminder, now] { return d->saveReminder(reminder, now); });
+    return d->askWrite(reminder.id, [d = d.get(), reminder, now](Private::WriteDone done) { d->saveReminder(reminder, now, std::move(done)); });
 }
 
 QFuture<QList<EvolutionCalendarConnection::Calendar>> EvolutionCalendarConnection::snapshot(const QSet<QString>& extraAddresses)

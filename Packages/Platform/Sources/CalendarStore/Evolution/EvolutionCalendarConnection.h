@@ -21,7 +21,9 @@ class IcsCalendarFile;
 // there, and queries and writes are queued there and end in a QFuture. The GUI thread never
 // waits for the store. Items are read the way the calendar folder reads its files (repeats
 // expanded in the event's own zone), from the views' contents: a query asks the store
-// nothing. Writes go through the client (`e_cal_client_modify_object`) and are read back.
+// nothing. Writes go through the client (`e_cal_client_modify_object`) and are read back;
+// they do not hold the thread, so every write asked is in the store's queue at once, also
+// while the store has not answered an earlier one, and queries still answer meanwhile.
 //
 // Shared by every calendar store the process makes; gone with the last of them. The process's
 // services keep their stores for good, so the program's end stops it explicitly, after its
@@ -34,8 +36,11 @@ class EvolutionCalendarConnection final : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds stopLimit{500};
-    // How long finishShared() lets the writes under way go on before it stops them.
+    // How long finishShared() lets the writes under way go on before it stops them, outside
+    // the program's end; in it, until `endMargin` before the end's bound.
     static constexpr std::chrono::milliseconds writesLimit{300};
+    // What the writes leave of the end's bound to the connection's stop and the process's end.
+    static constexpr std::chrono::milliseconds endMargin{50};
 
     // connecting: the registry or the first calendars are still being reached; granted: the
     // registry answered and a calendar factory serves the calendars; denied: neither.
@@ -43,9 +48,9 @@ public:
 
     static std::shared_ptr<EvolutionCalendarConnection> shared();
     // The program's end, once its last save has handed its writes over: the writes under
-    // way (a completion, an invitation's answer) reach the store or `writesLimit` passes,
-    // then the shared connection, if there is one, stops. Stores asked afterwards answer
-    // nothing. GUI thread; without the event loop.
+    // way (a completion, an invitation's answer) are answered by the store or their time
+    // passes (see writesLimit), then the shared connection, if there is one, stops. Stores
+    // asked afterwards answer nothing. GUI thread; without the event loop.
     static void finishShared();
     ~EvolutionCalendarConnection() override;
 
