@@ -393,13 +393,14 @@ TEST_F(DesktopCalendarEnd, AStoreThatDoesNotAnswerDoesNotHoldTheEnd)
 
 namespace {
 
-// Two reminders ticked while the calendar factory is stopped, SIGTERM a moment after the
+// Two reminders ticked while the calendar factory is stopped, the end a moment after the
 // second tick, and the factory resumed some time into the end (always within the end's bound).
 struct SlowStore {
     const char* name;
     int ticksApartMs;
-    int endAfterSecondTickMs;
+    int endAfterSecondTickMs; // SIGTERM's; the Quit item comes once the panel and its menu are open
     int resumedIntoTheEndMs;
+    Ending ending = Ending::terminateSignal;
 };
 
 void PrintTo(const SlowStore& timing, std::ostream* out)
@@ -424,20 +425,29 @@ TEST_P(DesktopCalendarSlowStore, TwoRemindersTickedWhileTheStoreIsStoppedAreBoth
     ASSERT_TRUE(UnderX::pressHotKey(*m_display, 'g'));
     const auto circles = UnderX::settled<QList<QPoint>>([&] { return reminderCircles(2); });
     ASSERT_TRUE(circles) << "the calendar card never showed both reminders";
+    if (timing.ending == Ending::quitItem) {
+        ASSERT_TRUE(waitUntil([&] { return controlAltKeyIsGrabbed(m_display->display(), 'n'); }));
+    }
     std::optional<StoppedCalendarFactory> slow;
     slow.emplace();
     ASSERT_TRUE(slow->stoppedAny()) << "no calendar factory on the bus";
 
-    ASSERT_TRUE(m_display->xdotool({ QStringLiteral("mousemove"), QString::number(circles->at(0).x()), QString::number(circles->at(0).y()),
-                                     QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
-                                     QString::number(timing.ticksApartMs / 1000.0), QStringLiteral("mousemove"),
-                                     QString::number(circles->at(1).x()), QString::number(circles->at(1).y()),
-                                     QStringLiteral("click"), QStringLiteral("1") },
-                                   UnderX::slowLimitMs));
-    std::this_thread::sleep_for(std::chrono::milliseconds(timing.endAfterSecondTickMs));
+    const auto tick = [&](QPoint circle) {
+        return m_display->xdotool({ QStringLiteral("mousemove"), QString::number(circle.x()), QString::number(circle.y()),
+                                    QStringLiteral("click"), QStringLiteral("1") },
+                                  UnderX::slowLimitMs);
+    };
+    ASSERT_TRUE(tick(circles->at(0)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(timing.ticksApartMs));
+    if (timing.ending == Ending::quitItem) {
+        end(Ending::quitItem, circles->at(1));
+    } else {
+        ASSERT_TRUE(tick(circles->at(1)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(timing.endAfterSecondTickMs));
+        end(timing.ending, {});
+    }
     QElapsedTimer sinceTheEnd;
     sinceTheEnd.start();
-    ::kill(pid_t(m_program.processId()), SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(timing.resumedIntoTheEndMs));
     slow.reset();
     std::cout << "the calendar factory was resumed " << sinceTheEnd.elapsed() << " ms after the end began\n";
@@ -454,7 +464,7 @@ TEST_P(DesktopCalendarSlowStore, TwoRemindersTickedWhileTheStoreIsStoppedAreBoth
     }
 }
 
-// The end's steps give up on the store 1.25 s after SIGTERM (its bound less the reserve).
+// The end's steps give up on the store 1.25 s after it began (its bound less the reserve).
 INSTANTIATE_TEST_SUITE_P(
     Timings, DesktopCalendarSlowStore,
     testing::Values(
@@ -464,7 +474,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Both still in their pause when SIGTERM comes; the store wakes after the steps gave up.
         SlowStore { "BothInTheirPauseStoreWakesLate", 250, 550, 1300 },
         // The first write waits for the store, the second reminder is in its pause.
-        SlowStore { "OneWaitingOneInItsPauseStoreWakesLate", 250, 800, 1350 }),
+        SlowStore { "OneWaitingOneInItsPauseStoreWakesLate", 250, 800, 1350 },
+        // Quit Kestovan chosen while the second is in its pause; the first write waits or not,
+        // as the panel and its menu take their time.
+        SlowStore { "QuitWhileOneIsInItsPauseStoreWakesLate", 300, 0, 1300, Ending::quitItem }),
     [](const testing::TestParamInfo<SlowStore>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Endings, DesktopCalendarEndings, testing::Values(Ending::terminateSignal, Ending::hangUpSignal, Ending::quitItem), endingName);
