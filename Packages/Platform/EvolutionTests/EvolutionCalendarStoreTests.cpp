@@ -619,8 +619,8 @@ TEST(EvolutionCalendarStore, TheProgramsEndGivesUpAWriteTheStoreDoesNotAnswer)
 }
 
 // A calendar factory that has not answered one write yet gets the next write of another item
-// at once, and the store still answers reads meanwhile: every change asked is in the factory's
-// queue, so a factory that wakes late (after the program's end gave up on it) still makes them all.
+// at once, and the store still answers reads meanwhile, with the changes asked: every change is
+// in the factory's queue, for a factory that wakes late to make them all.
 TEST(EvolutionCalendarStore, WritesOfOtherItemsGoOutWhileOneIsUnanswered)
 {
     SKIP_WITHOUT_SERVER();
@@ -647,8 +647,11 @@ TEST(EvolutionCalendarStore, WritesOfOtherItemsGoOutWhileOneIsUnanswered)
         saving.append(store->saveReminder(reminder));
         ASSERT_TRUE(waitFor([&] { return unanswered->count() == saving.size(); })) << "write " << saving.size() << " went out";
     }
-    const QFuture<std::optional<CalendarItem>> read = store->calendarItem(QString::fromLatin1(uids[0]));
-    EXPECT_TRUE(waitFor([&] { return read.isFinished(); }, 5000)) << "a read waits for no write";
+    // Read as written meanwhile.
+    const QFuture<std::optional<CalendarItem>> read = store->calendarItem(reminders[0].id);
+    ASSERT_TRUE(waitFor([&] { return read.isFinished(); }, 5000)) << "a read waits for no write";
+    ASSERT_TRUE(read.resultCount() > 0 && read.result() && std::holds_alternative<CalendarReminder>(*read.result()));
+    EXPECT_TRUE(std::get<CalendarReminder>(*read.result()).isCompleted);
 
     unanswered.reset();
     for (int i = 0; i < saving.size(); ++i) {

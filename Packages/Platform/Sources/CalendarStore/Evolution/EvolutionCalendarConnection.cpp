@@ -21,8 +21,10 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <semaphore>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <pthread.h>
@@ -204,6 +206,8 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
         QString uid;
         QList<ICalComponent*> zones; // VTIMEZONEs, owned
         QList<ICalComponent*> items; // VEVENTs or VTODOs, owned
+        // The items as they were read before the write (none: not there), by component key.
+        QList<std::pair<QString, std::optional<QByteArray>>> before;
         CalendarStoreResult result = CalendarStoreResult::ok();
         std::function<void(const CalendarStoreResult&)> done;
 
@@ -871,12 +875,19 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
             g_object_unref(zone);
             zone = i_cal_component_get_next_component(root, I_CAL_VTIMEZONE_COMPONENT);
         }
+        // Read as written until the store's own copy is read back: a query meanwhile (the
+        // store may take its time to answer) sees the change, as it did after the write.
         const ICalComponentKind kind = entry.isTaskList ? I_CAL_VTODO_COMPONENT : I_CAL_VEVENT_COMPONENT;
         for (ICalComponent* item = i_cal_component_get_first_component(root, kind); item;) {
             write->items.append(i_cal_component_clone(item));
+            const QString key = keyOf(item);
+            const auto stored = entry.components.constFind(key);
+            write->before.append({key, stored == entry.components.cend() ? std::nullopt : std::optional(*stored)});
+            entry.components.insert(key, textOf(item));
             g_object_unref(item);
             item = i_cal_component_get_next_component(root, kind);
         }
+        entry.parsed.reset();
         g_object_unref(root);
         Write& started = *write;
         writesUnderWay.push_back(std::move(write));
@@ -948,6 +959,7 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
                         if (!write.self->isStopping())
                             qCWarning(evolutionLog).noquote() << "a calendar item could not be saved:" << error.text();
                         write.result = CalendarStoreResult::failure(error.text());
+                        write.self->readAsBefore(write);
                     }
                     write.self->sendNext(write);
                 },
@@ -970,6 +982,21 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
                 write.self->end(write);
             },
             &write);
+    }
+
+    // A write the store refused is read as before it again (until the store's copy is read).
+    void readAsBefore(const Write& write)
+    {
+        Source* entry = sourceOf(write);
+        if (!entry)
+            return;
+        for (const auto& [key, text] : write.before) {
+            if (text)
+                entry->components.insert(key, *text);
+            else
+                entry->components.remove(key);
+        }
+        entry->parsed.reset();
     }
 
     void keepReadBack(Source& entry, const QString& uid, const GSList* components)
