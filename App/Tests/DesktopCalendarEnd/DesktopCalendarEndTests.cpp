@@ -413,8 +413,9 @@ class DesktopCalendarSlowStore : public DesktopCalendarEnd, public testing::With
 }
 
 // Whatever each reminder is doing when the end comes (in its completing pause, being read
-// for its write, its write waiting for the store), both writes are in the store's queue when
-// the end gives up on its answer: a store that wakes within the end's bound completes both.
+// for its write, its write waiting for the store), both writes are in the store's queue at
+// once, and the end waits for the answers up to its bound (the store drops what a program
+// that has gone asked): a store that wakes within the bound completes both.
 TEST_P(DesktopCalendarSlowStore, TwoRemindersTickedWhileTheStoreIsStoppedAreBothCompleted)
 {
     const SlowStore timing = GetParam();
@@ -464,7 +465,7 @@ TEST_P(DesktopCalendarSlowStore, TwoRemindersTickedWhileTheStoreIsStoppedAreBoth
     }
 }
 
-// The end's steps give up on the store 1.25 s after it began (its bound less the reserve).
+// The end's other steps stop 1.25 s after it began (its bound less the reserve).
 INSTANTIATE_TEST_SUITE_P(
     Timings, DesktopCalendarSlowStore,
     testing::Values(
