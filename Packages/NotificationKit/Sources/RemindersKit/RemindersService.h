@@ -37,6 +37,7 @@ public:
     static void setShared(RemindersService* service);
 
     Access access() const { return m_access; }
+    CalendarStore& store() { return *m_store; }
 
     QCoro::Task<bool> requestAccess();
     QCoro::Task<std::optional<ReminderDetails>> details(NotificationItem item);

@@ -12,6 +12,9 @@
 #include <QJsonDocument>
 #include <QPointer>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +191,40 @@ TEST_F(CardModelFixture, SnoozeFinishesAfterOnePointFourSecondsAndFailuresShow)
     delete gone;
     delays.runUpTo(5.0);
     EXPECT_EQ(finished, 1);
+}
+
+// A reminder card loaded before the store can tell its reminder (access not decided yet, the
+// lists still being read) shows the reminder and its smart actions once the store has it.
+TEST_F(CardModelFixture, AReminderCardLoadedBeforeItsReminderIsReadGetsItWhenItArrives)
+{
+    const struct {
+        const char* name;
+        std::function<void(ScriptedCalendarStore&, QList<CalendarReminder>& heldBack)> before;
+    } cases[] = {
+        {"access not decided yet",
+         [](ScriptedCalendarStore& store, QList<CalendarReminder>&) { store.remindersAuthorization = CalendarAuthorization::notDetermined; }},
+        {"lists still being read", [](ScriptedCalendarStore& store, QList<CalendarReminder>& heldBack) { heldBack = std::exchange(store.reminders, {}); }},
+    };
+    for (const auto& late : cases) {
+        SCOPED_TRACE(late.name);
+        SetUp();
+        QList<CalendarReminder> heldBack;
+        late.before(*remindersStore, heldBack);
+        remindersStore->notifyChanged();
+        RemindersServiceCardModel model(*reminders, delays.schedule());
+        model.load(item("r-4", "com.apple.reminders", "Pay the electricity bill")).waitForFinished();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(model.details().has_value()) << "the store had nothing to give yet";
+
+        remindersStore->remindersAuthorization = CalendarAuthorization::fullAccess;
+        remindersStore->reminders += heldBack;
+        remindersStore->notifyChanged();
+        waitFor([&] { return model.details().has_value(); });
+        EXPECT_EQ(model.details()->title, QStringLiteral("Pay the electricity bill"));
+        EXPECT_FALSE(model.isUnmatched());
+        EXPECT_TRUE(model.usesSmartActions());
+    }
 }
 
 // The sample alert is shaped like the monitor's own alerts: its id names the sample event

@@ -4,8 +4,6 @@
 #include "CalendarKit/CalendarRSVPStatus.h"
 #include "CalendarKit/CalendarService.h"
 
-#include <utility>
-
 CalendarServiceCardModel::CalendarServiceCardModel(CalendarService& service, CardFinish::Schedule schedule, QObject* parent)
     : CalendarCardModel(parent)
     , m_service(service)
@@ -53,11 +51,10 @@ QFuture<void> CalendarServiceCardModel::load(const NotificationItem& item)
     if (m_service.access() != CalendarService::Access::granted)
         return QtFuture::makeReadyFuture();
 
-    ++m_lookupsRunning;
+    m_lookups.started();
     return loadServiceDetails(this, m_service.details(item), &CalendarServiceCardModel::m_details, &CalendarServiceCardModel::m_isUnmatched,
                               [this] {
-                                  --m_lookupsRunning;
-                                  if (std::exchange(m_looksAgain, false))
+                                  if (m_lookups.ended())
                                       lookAgainIfMissing();
                               });
 }
@@ -66,11 +63,8 @@ void CalendarServiceCardModel::lookAgainIfMissing()
 {
     if (!m_item || m_details || isSample || m_service.access() != CalendarService::Access::granted)
         return;
-    if (m_lookupsRunning > 0) {
-        m_looksAgain = true;
-        return;
-    }
-    load(*m_item);
+    if (m_lookups.mayStart())
+        load(*m_item);
 }
 
 void CalendarServiceCardModel::setPhase(Phase phase)

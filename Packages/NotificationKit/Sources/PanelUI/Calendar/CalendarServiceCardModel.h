@@ -2,6 +2,7 @@
 
 #include "PanelUI/Calendar/CalendarCardModel.h"
 #include "PanelUI/Calendar/CardFinish.h"
+#include "PanelUI/Calendar/ServiceDetailsLoad.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -47,9 +48,7 @@ private:
     Phase m_phase;
     bool m_isUnmatched = false;
     bool m_bannerOffersRSVP = false;
-    // The notification last loaded, and its lookups: one at a time, a change meanwhile asks
-    // for one more after it.
+    // The notification last loaded, and its lookups.
     std::optional<NotificationItem> m_item;
-    int m_lookupsRunning = 0;
-    bool m_looksAgain = false;
+    DetailsLookups m_lookups;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // A calendar or reminder card model's load: awaits the service's details for the item, keeps
 // them and whether the item matched nothing in the model's two members (announcing `changed`
@@ -38,3 +39,29 @@ QFuture<void> loadServiceDetails(Model* model, QCoro::Task<std::optional<Details
     });
     return loaded;
 }
+
+// A card model's lookups of details the service could not give when the card loaded (access
+// not decided yet, calendars still being read): one at a time, and a change while one runs
+// owes one more after it.
+class DetailsLookups {
+public:
+    // Whether a lookup may start now; if not, one is owed for when the running one ends.
+    bool mayStart()
+    {
+        if (m_running == 0)
+            return true;
+        m_owed = true;
+        return false;
+    }
+    void started() { ++m_running; }
+    // Whether the lookup that ended owes another.
+    bool ended()
+    {
+        --m_running;
+        return std::exchange(m_owed, false);
+    }
+
+private:
+    int m_running = 0;
+    bool m_owed = false;
+};

@@ -9,7 +9,11 @@ RemindersServiceCardModel::RemindersServiceCardModel(RemindersService& service, 
     , m_schedule(schedule)
     , m_finish(std::move(schedule))
 {
-    connect(&m_service, &RemindersService::accessChanged, this, &ReminderCardModel::changed);
+    connect(&m_service, &RemindersService::accessChanged, this, [this] {
+        emit changed();
+        lookAgainIfMissing();
+    });
+    connect(&m_service.store(), &CalendarStore::changed, this, &RemindersServiceCardModel::lookAgainIfMissing);
 }
 
 bool RemindersServiceCardModel::usesSmartActions() const
@@ -26,9 +30,25 @@ bool RemindersServiceCardModel::usesSmartActions() const
 
 QFuture<void> RemindersServiceCardModel::load(const NotificationItem& item)
 {
-    if (!item.isReminder() || m_service.access() != RemindersService::Access::granted)
+    if (!item.isReminder())
         return QtFuture::makeReadyFuture();
-    return loadServiceDetails(this, m_service.details(item), &RemindersServiceCardModel::m_details, &RemindersServiceCardModel::m_isUnmatched);
+    m_item = item;
+    if (m_service.access() != RemindersService::Access::granted)
+        return QtFuture::makeReadyFuture();
+    m_lookups.started();
+    return loadServiceDetails(this, m_service.details(item), &RemindersServiceCardModel::m_details, &RemindersServiceCardModel::m_isUnmatched,
+                              [this] {
+                                  if (m_lookups.ended())
+                                      lookAgainIfMissing();
+                              });
+}
+
+void RemindersServiceCardModel::lookAgainIfMissing()
+{
+    if (!m_item || m_details || isSample || m_service.access() != RemindersService::Access::granted)
+        return;
+    if (m_lookups.mayStart())
+        load(*m_item);
 }
 
 void RemindersServiceCardModel::setPhase(Phase phase)

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "PanelUI/Calendar/CardFinish.h"
+#include "PanelUI/Calendar/ServiceDetailsLoad.h"
 #include "PanelUI/Reminders/ReminderCardModel.h"
 
 #include <qcoro/qcorotask.h>
+
+#include <optional>
 
 class RemindersService;
 
 // A reminder card's model over the reminders service: loads the notification's reminder,
 // completes it (the card finishes 5.0 s later unless Undo reopens it first), reopens it,
 // or snoozes it (the card finishes 1.4 s later). Asks for reminders access on the first
-// action while undecided; refuses a second action while one runs.
+// action while undecided; refuses a second action while one runs. A reminder the service
+// could not give when the card loaded (access not decided yet, lists still being read) is
+// looked up again as the access or the lists change, until it is found.
 class RemindersServiceCardModel final : public ReminderCardModel {
     Q_OBJECT
 public:
@@ -36,6 +41,7 @@ private:
     enum class Action { complete, reopen, snooze };
     QCoro::Task<> run(Action action, NotificationItem item, Date until, std::function<void()> then);
     void setPhase(Phase phase);
+    void lookAgainIfMissing();
 
     RemindersService& m_service;
     CardFinish::Schedule m_schedule;
@@ -43,4 +49,7 @@ private:
     std::optional<ReminderDetails> m_details;
     Phase m_phase;
     bool m_isUnmatched = false;
+    // The notification last loaded, and its lookups.
+    std::optional<NotificationItem> m_item;
+    DetailsLookups m_lookups;
 };
