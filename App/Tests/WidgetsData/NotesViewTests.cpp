@@ -623,3 +623,115 @@ TEST_F(NotesViewsSideBySide, ADoubleClickOnTheTrashDeletesOneNote)
     EXPECT_EQ(store->count(), 1) << "a click of its own deletes";
     EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Groceries" }); }, 10000));
 }
+
+namespace {
+
+// A note of `size` code units in numbered lines, each line different.
+QString numberedNote(qsizetype size)
+{
+    QString text;
+    for (int line = 0; text.size() < size; ++line)
+        text += QStringLiteral("line %1 of a long note\n").arg(line);
+    text.truncate(size);
+    return text;
+}
+
+}
+
+// A long note's card after the edits that change most of what it shows: select-all then a
+// key or a paste, and a selection of the card's whole text replaced by a key. The card shows
+// the note as stored, at most its limit of it; after the panel shows again, from its start.
+// A copy of everything selected copies the whole note.
+TEST_F(NotesViewsSideBySide, ALongNotesCardShowsWhatTheNoteHoldsAfterEditsOfMostOfIt)
+{
+    QString pasted;
+    for (int line = 0; pasted.size() < 300'000; ++line)
+        pasted += QStringLiteral("pasted line %1\n").arg(line);
+    pasted.truncate(300'000);
+    enum class Edit { selectAllThenKey, selectAllThenPaste, selectShownThenKey };
+    struct Case {
+        const char* name;
+        Edit edit;
+    };
+    const Case cases[] = {
+        { "select all, then a key", Edit::selectAllThenKey },
+        { "select all, then a paste", Edit::selectAllThenPaste },
+        { "the card's whole text selected, then a key", Edit::selectShownThenKey },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = numberedNote(40'000);
+        store->updateNote(note, std::nullopt, before);
+        QQuickItem* cardEditor = item("noteEditor");
+        ASSERT_TRUE(cardEditor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cardEditor->property("length").toInt() > 0; }, 10000));
+        const int shownBefore = cardEditor->property("length").toInt();
+        ASSERT_LT(shownBefore, before.size());
+        clickIntoStartThenEnd(cardEditor);
+        switch (c.edit) {
+        case Edit::selectAllThenKey:
+            QTest::keySequence(&window, QKeySequence::SelectAll);
+            QTest::keySequence(&window, QKeySequence::Copy);
+            EXPECT_TRUE(QGuiApplication::clipboard()->text() == before) << "the copy holds only what the card shows";
+            typeKeys("Q");
+            break;
+        case Edit::selectAllThenPaste:
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keySequence(&window, QKeySequence::SelectAll);
+            QTest::keySequence(&window, QKeySequence::Paste);
+            break;
+        case Edit::selectShownThenKey:
+            QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+            typeKeys("Q");
+            break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        const QString expected = c.edit == Edit::selectAllThenKey     ? QStringLiteral("Q")
+                                 : c.edit == Edit::selectAllThenPaste ? pasted
+                                                                      : QStringLiteral("Q") + before.mid(shownBefore);
+        EXPECT_EQ(stored().body.size(), expected.size());
+        EXPECT_TRUE(stored().body == expected);
+        const QString shown = cardEditor->property("text").toString();
+        EXPECT_LE(shown.size(), NoteCardEditor::shownLimit);
+        if (c.edit == Edit::selectAllThenPaste) {
+            EXPECT_TRUE(expected.endsWith(shown)) << "the card shows other text than the note's end it was typing at";
+            EXPECT_GT(shown.size(), NoteCardEditor::shownLimit / 2);
+            EXPECT_EQ(cardEditor->property("cursorPosition").toInt(), shown.size()) << "the cursor stays after the paste";
+        } else {
+            EXPECT_EQ(shown, expected.left(shown.size()));
+            EXPECT_TRUE(shown.size() == expected.size() || shown.size() > NoteCardEditor::shownLimit / 2)
+                << "the card shows " << shown.size() << " code units of a note that goes on";
+        }
+        EXPECT_FALSE(cardEditor->property("canUndo").toBool()) << "the field keeps a history of its own";
+
+        // The panel shows again: the card shows the note from its start.
+        window.hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QString reopened = cardEditor->property("text").toString();
+        EXPECT_LE(reopened.size(), NoteCardEditor::shownLimit);
+        EXPECT_TRUE(reopened.size() == expected.size() || reopened.size() > NoteCardEditor::shownLimit / 2);
+        EXPECT_EQ(reopened, expected.left(reopened.size()));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
+
+// Tab in the detail's title goes on to the note's text, as Return does; the title keeps no tab.
+TEST_F(NotesViewsSideBySide, TabInTheTitleGoesToTheText)
+{
+    QQuickItem* title = item("noteTitleField");
+    QQuickItem* body = item("noteBodyField");
+    ASSERT_TRUE(title && body);
+    clickIntoEnd(title);
+    typeKeys(" list");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(title->property("text").toString(), "Groceries list");
+    EXPECT_TRUE(body->hasActiveFocus());
+    typeKeys("!");
+    EXPECT_TRUE(body->property("text").toString().contains(u'!'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_EQ(stored().title, "Groceries list");
+}

@@ -31,6 +31,8 @@ public:
 
     // "Add a Note": a new empty note, shown at once.
     Q_INVOKABLE void addNote();
+    // The card shows again: saves what is pending, shows the selected note from its start.
+    Q_INVOKABLE void syncFromStore() { syncFromSelection(); }
 
 signals:
     void noteIdChanged();
@@ -102,6 +104,7 @@ signals:
 protected:
     std::optional<QUuid> editedNote() const override { return m_syncedId; }
     void partMoved() override { emit partChanged(); }
+    void partCutAgain(qsizetype oldStart) override;
     void syncFromSelection() override;
     void followSelectedNote() override;
 
