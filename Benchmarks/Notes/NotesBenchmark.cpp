@@ -423,6 +423,7 @@ void CardPastes(benchmark::State& state)
             break;
         }
         const double last = residentMegabytes();
+        const double lastInUse = residentAfterTrim();
         for (int undo = 0; undo < 3; ++undo) {
             pressKey(window, Qt::Key_Z, Qt::ControlModifier);
             waitForFrame(window);
@@ -439,11 +440,12 @@ void CardPastes(benchmark::State& state)
         state.counters["firstMB"] = first;
         state.counters["rssMB"] = last;
         state.counters["grownMB"] = last - first;
+        state.counters["inUseMB"] = lastInUse;
         state.counters["undoneMB"] = undone;
         state.counters["closedMB"] = residentMegabytes();
     }
 }
-BENCHMARK(CardPastes)->Arg(1)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CardPastes)->Arg(1)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

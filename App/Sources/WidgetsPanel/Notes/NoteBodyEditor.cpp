@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Notes/NoteBodyEditor.h"
 
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,10 +9,14 @@
 #include <QScopedValueRollback>
 #include <QStringView>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// How many code units a field lets go of at once before the heap is trimmed.
+constexpr qsizetype heapTrimAbove = 64 * 1024;
 
 // Where a part that may hold `cursor` starts: at a line's start at most `reach` before it, so
 // the text typed at the cursor shows with what comes before it.
@@ -244,6 +249,10 @@ void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
         emit cursorPlaced(int(cursor - part.start()));
     partCutAgain(oldStart);
     partMoved();
+    // The field let go of a long text and its layout (a paste): the heap's pages go back once
+    // it has, rather than staying with the process until its next large edit.
+    if (oldShown.size() - m_text.shown().size() > heapTrimAbove)
+        QTimer::singleShot(0, this, &WindowMemoryRelease::trimHeap);
 }
 
 void NoteBodyEditor::showPart(const QString& body, qsizetype start)
