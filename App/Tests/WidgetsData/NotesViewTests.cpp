@@ -638,11 +638,12 @@ QString numberedNote(qsizetype size)
 
 }
 
-// A long note's card after the edits that change most of what it shows: select-all then a
-// key or a paste, and a selection of the card's whole text replaced by a key. The card shows
-// the note as stored, at most its limit of it; after the panel shows again, from its start.
-// A copy of everything selected copies the whole note.
-TEST_F(NotesViewsSideBySide, ALongNotesCardShowsWhatTheNoteHoldsAfterEditsOfMostOfIt)
+// A long note's editors after the edits that change most of what they show: select-all then
+// a key or a paste, and a selection of the editor's whole text replaced by a key. The editor
+// shows the note as stored, at most its limit of it, and Ctrl+Z gives back the note as it
+// was; once the panel shows again, the card shows it from its start. A copy of everything
+// selected copies the whole note.
+TEST_F(NotesViewsSideBySide, ALongNotesEditorsShowWhatTheNoteHoldsAfterEditsOfMostOfIt)
 {
     QString pasted;
     for (int line = 0; pasted.size() < 300'000; ++line)
@@ -651,28 +652,32 @@ TEST_F(NotesViewsSideBySide, ALongNotesCardShowsWhatTheNoteHoldsAfterEditsOfMost
     enum class Edit { selectAllThenKey, selectAllThenPaste, selectShownThenKey };
     struct Case {
         const char* name;
+        const char* editor;
+        qsizetype limit;
         Edit edit;
     };
     const Case cases[] = {
-        { "select all, then a key", Edit::selectAllThenKey },
-        { "select all, then a paste", Edit::selectAllThenPaste },
-        { "the card's whole text selected, then a key", Edit::selectShownThenKey },
+        { "card: select all, then a key", "noteEditor", NoteCardEditor::shownLimit, Edit::selectAllThenKey },
+        { "card: select all, then a paste", "noteEditor", NoteCardEditor::shownLimit, Edit::selectAllThenPaste },
+        { "card: its whole text selected, then a key", "noteEditor", NoteCardEditor::shownLimit, Edit::selectShownThenKey },
+        { "detail: select all, then a key", "noteBodyField", NotesPanelEditor::partLimit, Edit::selectAllThenKey },
+        { "detail: select all, then a paste", "noteBodyField", NotesPanelEditor::partLimit, Edit::selectAllThenPaste },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString before = numberedNote(40'000);
         store->updateNote(note, std::nullopt, before);
-        QQuickItem* cardEditor = item("noteEditor");
-        ASSERT_TRUE(cardEditor);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cardEditor->property("length").toInt() > 0; }, 10000));
-        const int shownBefore = cardEditor->property("length").toInt();
+        QQuickItem* editor = item(c.editor);
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->property("length").toInt() > 0; }, 10000));
+        const int shownBefore = editor->property("length").toInt();
         ASSERT_LT(shownBefore, before.size());
-        clickIntoStartThenEnd(cardEditor);
+        clickIntoStartThenEnd(editor);
         switch (c.edit) {
         case Edit::selectAllThenKey:
             QTest::keySequence(&window, QKeySequence::SelectAll);
             QTest::keySequence(&window, QKeySequence::Copy);
-            EXPECT_TRUE(QGuiApplication::clipboard()->text() == before) << "the copy holds only what the card shows";
+            EXPECT_TRUE(QGuiApplication::clipboard()->text() == before) << "the copy holds only what the editor shows";
             typeKeys("Q");
             break;
         case Edit::selectAllThenPaste:
@@ -692,30 +697,40 @@ TEST_F(NotesViewsSideBySide, ALongNotesCardShowsWhatTheNoteHoldsAfterEditsOfMost
                                                                       : QStringLiteral("Q") + before.mid(shownBefore);
         EXPECT_EQ(stored().body.size(), expected.size());
         EXPECT_TRUE(stored().body == expected);
-        const QString shown = cardEditor->property("text").toString();
-        EXPECT_LE(shown.size(), NoteCardEditor::shownLimit);
+        const auto expectAPartOfTheNote = [&](const QString& shown) {
+            EXPECT_LE(shown.size(), c.limit);
+            EXPECT_TRUE(shown.size() == expected.size() || shown.size() > c.limit / 2)
+                << "the editor shows " << shown.size() << " code units of a note that goes on";
+        };
+        const QString shown = editor->property("text").toString();
+        expectAPartOfTheNote(shown);
         if (c.edit == Edit::selectAllThenPaste) {
-            EXPECT_TRUE(expected.endsWith(shown)) << "the card shows other text than the note's end it was typing at";
-            EXPECT_GT(shown.size(), NoteCardEditor::shownLimit / 2);
-            EXPECT_EQ(cardEditor->property("cursorPosition").toInt(), shown.size()) << "the cursor stays after the paste";
+            EXPECT_TRUE(expected.endsWith(shown)) << "the editor shows other text than the note's end it was typing at";
+            EXPECT_EQ(editor->property("cursorPosition").toInt(), shown.size()) << "the cursor stays after the paste";
         } else {
             EXPECT_EQ(shown, expected.left(shown.size()));
-            EXPECT_TRUE(shown.size() == expected.size() || shown.size() > NoteCardEditor::shownLimit / 2)
-                << "the card shows " << shown.size() << " code units of a note that goes on";
         }
-        EXPECT_FALSE(cardEditor->property("canUndo").toBool()) << "the field keeps a history of its own";
+        EXPECT_FALSE(editor->property("canUndo").toBool()) << "the field keeps a history of its own";
 
-        // The panel shows again: the card shows the note from its start.
-        window.hide();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const QString reopened = cardEditor->property("text").toString();
-        EXPECT_LE(reopened.size(), NoteCardEditor::shownLimit);
-        EXPECT_TRUE(reopened.size() == expected.size() || reopened.size() > NoteCardEditor::shownLimit / 2);
-        EXPECT_EQ(reopened, expected.left(reopened.size()));
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        clickIntoStartThenEnd(editor);
+        QTest::keySequence(&window, QKeySequence::Undo);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        EXPECT_TRUE(stored().body == before) << "the undo gave back " << stored().body.size() << " code units";
+        EXPECT_TRUE(before.contains(editor->property("text").toString()));
+
+        if (editor == item("noteEditor")) {
+            // The panel shows again: the card shows the note from its start.
+            window.hide();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const QString reopened = editor->property("text").toString();
+            EXPECT_LE(reopened.size(), c.limit);
+            EXPECT_GT(reopened.size(), c.limit / 2);
+            EXPECT_EQ(reopened, before.left(reopened.size()));
+            window.requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
     }
 }
 

@@ -217,20 +217,26 @@ void NoteBodyEditor::followEdit(const QUuid& id, const NoteTextSplice& splice, c
 
 void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
 {
-    const qsizetype shown = m_text.shown().size();
-    if (shown <= m_limit && !(m_text.hasAfter() && shown <= m_limit / 2))
+    // Whether a part shows enough: more than half the limit, unless the note goes on no
+    // further than it (before it, in a view that steps through the parts).
+    const auto full = [this](const NoteTextPart& part) {
+        const bool moreAround = part.hasAfter() || (part.hasBefore() && !stepsThroughParts());
+        return part.shown().size() > m_limit / 2 || !moreAround;
+    };
+    if (m_text.shown().size() <= m_limit && full(m_text))
         return;
     const QString whole = m_text.joined(m_text.shown());
     NoteTextPart part(whole, m_text.start(), m_limit);
     const auto holdsCursor = [&] { return cursor >= part.start() && cursor <= part.end(); };
-    // As much before the cursor as a part can hold; a part from half of it back always holds
-    // the cursor, as a part ends no earlier than half its limit after its start.
-    for (const qsizetype reach : { m_limit - 1, m_limit / 2 }) {
+    if (!holdsCursor() || !full(part)) {
+        // As much before the cursor as a part can hold; a part from half of it back always
+        // holds the cursor, as a part ends no earlier than half its limit after its start.
+        part = NoteTextPart(whole, partStartHolding(whole, cursor, m_limit - 1), m_limit);
         if (!holdsCursor())
-            part = NoteTextPart(whole, partStartHolding(whole, cursor, reach), m_limit);
+            part = NoteTextPart(whole, partStartHolding(whole, cursor, m_limit / 2), m_limit);
     }
     if (part.start() == m_text.start() && part.shown() == m_text.shown())
-        return; // a first character longer than the limit: no shorter part holds it
+        return; // no other part holds the cursor (a first character longer than the limit)
     const qsizetype oldStart = m_text.start();
     const QString oldShown = m_text.shown();
     m_text = part;
@@ -270,6 +276,8 @@ void NoteBodyEditor::followCurrentBody()
 {
     const auto id = editedNote();
     const QString current = m_store && id ? m_store->currentBody(*id) : QString();
-    if (!m_text.joinsTo(m_text.shown(), current))
+    if (!m_text.joinsTo(m_text.shown(), current)) {
         showPart(current, m_text.start());
+        keepPartInBounds(m_text.start() + std::clamp<qsizetype>(m_fieldCursor, 0, m_text.shown().size()));
+    }
 }

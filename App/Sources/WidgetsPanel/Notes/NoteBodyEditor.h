@@ -92,6 +92,9 @@ protected:
     virtual std::optional<QUuid> editedNote() const = 0;
     // The shown part moved or changed length.
     virtual void partMoved() {}
+    // Whether the view steps through the parts of a long note: a short last part is one of
+    // them. A view that does not shows a part short of half its limit only for a short note.
+    virtual bool stepsThroughParts() const { return false; }
     // The part was cut again after an edit; it started at `oldStart` before.
     virtual void partCutAgain(qsizetype oldStart) { Q_UNUSED(oldStart); }
 
@@ -109,7 +112,8 @@ private:
     // The field's text replaced the whole note selected: `body` is all of the note now.
     void replaceWhole(const QString& body);
     // Cuts the part again when an edit left it longer than the limit, or short of half of it
-    // with more of the note after it, so that it holds `cursor` (a position in the whole).
+    // with more of the note after it (or before it, in a view without steps through the
+    // parts), so that it holds `cursor` (a position in the whole).
     void keepPartInBounds(qsizetype cursor);
 
     QPointer<DefaultsNotesStore> m_store;

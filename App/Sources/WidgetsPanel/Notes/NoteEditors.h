@@ -104,6 +104,7 @@ signals:
 protected:
     std::optional<QUuid> editedNote() const override { return m_syncedId; }
     void partMoved() override { emit partChanged(); }
+    bool stepsThroughParts() const override { return true; }
     void partCutAgain(qsizetype oldStart) override;
     void syncFromSelection() override;
     void followSelectedNote() override;
