@@ -234,12 +234,15 @@ void typeAtEnd(QQuickWindow& window, QQuickItem& editor)
 // it schedules runs outside the timing.
 void timeKeystrokes(benchmark::State& state, QQuickWindow& window, QQuickItem& editor, DefaultsNotesStore& notes)
 {
+    // The note, not the field, tells whether the key landed: a part that grows past its limit
+    // is cut again around the cursor.
+    const QUuid id = notes.selectedNoteId().value_or(QUuid());
     for (auto _ : state) {
-        const int before = editor.property("length").toInt();
+        const qsizetype before = notes.currentBody(id).size();
         typeAtEnd(window, editor);
         waitForFrame(window);
         state.PauseTiming();
-        if (editor.property("length").toInt() != before + 1) {
+        if (notes.currentBody(id).size() != before + 1) {
             state.SkipWithError("the key did not land in the editor");
             break;
         }
@@ -355,12 +358,14 @@ void LargePastes(benchmark::State& state)
             while (text.size() < pasted)
                 text += line;
             text.truncate(pasted);
+            // Ctrl+A, then the paste: the card shows a part of the note, the paste replaces all.
+            editor.selectWhole();
             editor.setBody(text);
             notes.flushPendingSave();
             notes.finishSaving();
         }
         const double after = residentAfterTrim();
-        if (editor.body().size() != pasted) {
+        if (editor.wholeBody().size() != pasted) {
             state.SkipWithError("the pastes did not reach the note");
             break;
         }

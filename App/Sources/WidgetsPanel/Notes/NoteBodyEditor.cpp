@@ -223,7 +223,9 @@ void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
         const bool moreAround = part.hasAfter() || (part.hasBefore() && !stepsThroughParts());
         return part.shown().size() > m_limit / 2 || !moreAround;
     };
-    if (m_text.shown().size() <= m_limit && full(m_text))
+    // Typing at a part's end may take it a quarter past its limit before it is cut again, so
+    // that a part cut at its limit is not cut anew at every key.
+    if (m_text.shown().size() <= m_limit + m_limit / 4 && full(m_text))
         return;
     const QString whole = m_text.joined(m_text.shown());
     NoteTextPart part(whole, m_text.start(), m_limit);

@@ -18,9 +18,10 @@
 // text is shown (its cursor and selection stay where the user left them), then bodyChanged.
 // Neither editor ever saves its copy of the whole over the other's typing, and both step
 // through one undo history of the note. After an edit the part is cut again where it no
-// longer is one an editor would show (a paste made it longer than `limit`, a deletion left
-// it short of half of it while the note goes on), around the place being typed at, so the
-// field holds a bounded part and what it shows of the note is what the note holds there.
+// longer is one an editor would show (a paste made it longer than `limit`, by more than a
+// quarter, a deletion left it short of half of it while the note goes on), around the place
+// being typed at, so the field holds a bounded part and what it shows of the note is what
+// the note holds there.
 class NoteBodyEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
@@ -111,9 +112,9 @@ private:
     static QString clipboardText();
     // The field's text replaced the whole note selected: `body` is all of the note now.
     void replaceWhole(const QString& body);
-    // Cuts the part again when an edit left it longer than the limit, or short of half of it
-    // with more of the note after it (or before it, in a view without steps through the
-    // parts), so that it holds `cursor` (a position in the whole).
+    // Cuts the part again when an edit left it a quarter longer than the limit, or short of
+    // half of it with more of the note after it (or before it, in a view without steps
+    // through the parts), so that it holds `cursor` (a position in the whole).
     void keepPartInBounds(qsizetype cursor);
 
     QPointer<DefaultsNotesStore> m_store;
