@@ -5,7 +5,7 @@ import Kestovan.DesignSystem
 // to it. Text typed in the other view arrives as a splice applied here in place, so the
 // cursor and the selection stay where the user left them instead of jumping to the start.
 // The field keeps no undo history of its own (the note's one history takes undo and redo),
-// and it hands its text over without a copy of its own (the editor drops an unchanged one).
+// and hands every change of its text to the editor, which ignores a text it already holds.
 PlainTextEdit {
     id: field
 
