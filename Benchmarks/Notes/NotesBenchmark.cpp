@@ -9,7 +9,13 @@
 // that editor. "LargePastes" selects all of a note's text and pastes 300,000 characters over
 // it, 100 times (or once, for what the note's text itself costs), each paste saved, and
 // reports the resident memory after them ("rssMB") and what they added to it ("grownMB"):
-// beyond the one paste's figure, what the note's undo history keeps.
+// beyond the one paste's figure, what the note's undo history keeps. "CardPastes" does the
+// same through the card's own editor in the open panel, as the user does (Ctrl+A, then
+// Ctrl+V of 300,000 characters from the clipboard, each paste a text of its own), then
+// presses Ctrl+Z three times and closes the panel: the resident memory at the start
+// ("startMB"), after the first paste ("firstMB"), after the last ("rssMB"), after the undos
+// ("undoneMB") and once the closed panel gave its memory back ("closedMB"); "grownMB" is what
+// the pastes after the first added, which the undo history's bound should cover.
 
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
@@ -18,6 +24,7 @@
 #include "ResidentMemory.h"
 #include "RunBenchmarks.h"
 #include "Screens/Screens.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 #include "WidgetsPanel/Chrome/DetailPanelModel.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Notes/NoteEditors.h"
@@ -28,6 +35,7 @@
 #include "WidgetsPanel/Store/WidgetStore.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,9 +80,13 @@ QJsonObject storedNote(const QString& title, const QString& body, double updated
 
 struct Surroundings {
     explicit Surroundings(bool singleLine)
+        : Surroundings(hugeNoteText(singleLine))
     {
-        // The huge note is the newest, so it is the one selected and shown on the card.
-        const QJsonArray notes { storedNote(QStringLiteral("Log"), hugeNoteText(singleLine), 800'000'000),
+    }
+    // `selected` is the newest note's text, so it is the one selected and shown on the card.
+    explicit Surroundings(const QString& selected)
+    {
+        const QJsonArray notes { storedNote(QStringLiteral("Log"), selected, 800'000'000),
                                  storedNote(QStringLiteral("Groceries"), QStringLiteral("Milk\nBread"), 700'000'000),
                                  storedNote(QStringLiteral("Ideas"), QStringLiteral("A shorter way home"), 600'000'000),
                                  storedNote({}, QStringLiteral("Call Anna"), 500'000'000) };
@@ -222,12 +234,15 @@ void typeAtEnd(QQuickWindow& window, QQuickItem& editor)
 // it schedules runs outside the timing.
 void timeKeystrokes(benchmark::State& state, QQuickWindow& window, QQuickItem& editor, DefaultsNotesStore& notes)
 {
+    // The note, not the field, tells whether the key landed: a part that grows past its limit
+    // is cut again around the cursor.
+    const QUuid id = notes.selectedNoteId().value_or(QUuid());
     for (auto _ : state) {
-        const int before = editor.property("length").toInt();
+        const qsizetype before = notes.currentBody(id).size();
         typeAtEnd(window, editor);
         waitForFrame(window);
         state.PauseTiming();
-        if (editor.property("length").toInt() != before + 1) {
+        if (notes.currentBody(id).size() != before + 1) {
             state.SkipWithError("the key did not land in the editor");
             break;
         }
@@ -343,12 +358,14 @@ void LargePastes(benchmark::State& state)
             while (text.size() < pasted)
                 text += line;
             text.truncate(pasted);
+            // Ctrl+A, then the paste: the card shows a part of the note, the paste replaces all.
+            editor.selectWhole();
             editor.setBody(text);
             notes.flushPendingSave();
             notes.finishSaving();
         }
         const double after = residentAfterTrim();
-        if (editor.body().size() != pasted) {
+        if (editor.wholeBody().size() != pasted) {
             state.SkipWithError("the pastes did not reach the note");
             break;
         }
@@ -357,6 +374,83 @@ void LargePastes(benchmark::State& state)
     }
 }
 BENCHMARK(LargePastes)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A key with modifiers, pressed and released in `window`.
+void pressKey(QQuickWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+void CardPastes(benchmark::State& state)
+{
+    const auto pastes = int(state.range(0));
+    constexpr qsizetype pasted = 300'000;
+    for (auto _ : state) {
+        Surroundings s(QStringLiteral("Start of a note"));
+        auto controller = s.make();
+        open(*controller, s);
+        QQuickItem* editor = cardEditor(*controller);
+        if (!editor) {
+            state.SkipWithError("the notes card's editor is not shown");
+            break;
+        }
+        auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+        const QUuid id = *notes.selectedNoteId();
+        QQuickWindow& window = controller->panel();
+        clickInto(window, *editor);
+        const double start = residentMegabytes();
+        double first = start;
+        bool landed = true;
+        for (int paste = 0; paste < pastes && landed; ++paste) {
+            const QString line = QStringLiteral("Paste %1: the quick brown fox jumps over the lazy dog\n").arg(paste);
+            QString text;
+            text.reserve(pasted + line.size());
+            while (text.size() < pasted)
+                text += line;
+            text.truncate(pasted);
+            QGuiApplication::clipboard()->setText(text);
+            text.clear();
+            pressKey(window, Qt::Key_A, Qt::ControlModifier);
+            pressKey(window, Qt::Key_V, Qt::ControlModifier);
+            runUntil([&] { return notes.currentBody(id).size() == pasted; });
+            landed = notes.currentBody(id).size() == pasted;
+            notes.flushPendingSave();
+            notes.finishSaving();
+            waitForFrame(window);
+            if (paste == 0)
+                first = residentMegabytes();
+        }
+        if (!landed) {
+            state.SkipWithError("a paste did not reach the note");
+            break;
+        }
+        const double last = residentMegabytes();
+        const double lastInUse = residentAfterTrim();
+        for (int undo = 0; undo < 3; ++undo) {
+            pressKey(window, Qt::Key_Z, Qt::ControlModifier);
+            waitForFrame(window);
+        }
+        notes.flushPendingSave();
+        notes.finishSaving();
+        const double undone = residentMegabytes();
+        WindowMemoryRelease& release = controller->panel().memoryRelease();
+        const int releases = release.releases();
+        close(*controller);
+        runUntil([&] { return release.releases() > releases; });
+        QCoreApplication::processEvents();
+        state.counters["startMB"] = start;
+        state.counters["firstMB"] = first;
+        state.counters["rssMB"] = last;
+        state.counters["grownMB"] = last - first;
+        state.counters["inUseMB"] = lastInUse;
+        state.counters["undoneMB"] = undone;
+        state.counters["closedMB"] = residentMegabytes();
+    }
+}
+BENCHMARK(CardPastes)->Arg(1)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

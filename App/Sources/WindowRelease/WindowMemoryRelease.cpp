@@ -14,17 +14,13 @@
 #include <malloc.h>
 #endif
 
-namespace {
-
-void trimHeap()
+void WindowMemoryRelease::trimHeap()
 {
 #ifdef __GLIBC__
     // Freed memory otherwise stays in the C heap's free lists, and the process keeps its
     // peak size: hand whole pages back.
     malloc_trim(0);
 #endif
-}
-
 }
 
 WindowMemoryRelease::WindowMemoryRelease(QQuickView& window)

@@ -41,6 +41,8 @@ public:
     // destroyed on close): garbage, unused compiled views, the heap's free pages. Runs after
     // the pending deletions; nothing when the engine went too.
     static void afterWindowGone(QQmlEngine* engine);
+    // Hands the C heap's free pages back to the system (a view let go of megabytes).
+    static void trimHeap();
 
 signals:
     void released();

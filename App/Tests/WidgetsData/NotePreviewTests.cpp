@@ -114,3 +114,30 @@ TEST(NotesPreview, TypingInTheCardsStartOfALongNoteKeepsTheRest)
     EXPECT_TRUE(store.notes().first().body.endsWith(QStringLiteral("appended elsewhere")));
     EXPECT_EQ(store.notes().first().body.size(), changedEnd.size() + 1);
 }
+
+// A paste at a short note's end moves the card to the note's end (where its cursor is), and
+// an edit there that leaves the card's text short shows as much of the note before it as the
+// card holds: the card never shows a few characters of a long note as if they were all.
+TEST(NotesPreview, TheCardsPartAtALongNotesEndStaysFull)
+{
+    TemporaryHome home;
+    FixedClock clock { Date { 100 } };
+    DefaultsNotesStore store(home.defaults(), clock);
+    store.load();
+    store.addNote(QStringLiteral("Log"), QStringLiteral("Start\n"));
+    NoteCardEditor card;
+    card.setStore(&store);
+
+    card.setBody(card.body() + numberedLines(3000)); // a paste of 30,000 code units at the end
+    const QString afterPaste = store.currentBody(*store.selectedNoteId());
+    ASSERT_EQ(afterPaste.size(), 6 + 30'000);
+    EXPECT_LE(card.body().size(), NoteCardEditor::shownLimit);
+    EXPECT_GT(card.body().size(), NoteCardEditor::shownLimit / 2);
+    EXPECT_TRUE(afterPaste.endsWith(card.body()));
+
+    card.setBody(QStringLiteral("Q")); // the card's text selected and replaced by a key
+    const QString afterKey = store.currentBody(*store.selectedNoteId());
+    EXPECT_TRUE(afterKey.endsWith(QLatin1Char('Q')));
+    EXPECT_GT(card.body().size(), NoteCardEditor::shownLimit / 2) << "the card shows " << card.body().size() << " code units";
+    EXPECT_TRUE(afterKey.endsWith(card.body()));
+}

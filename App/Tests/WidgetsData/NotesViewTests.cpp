@@ -623,3 +623,130 @@ TEST_F(NotesViewsSideBySide, ADoubleClickOnTheTrashDeletesOneNote)
     EXPECT_EQ(store->count(), 1) << "a click of its own deletes";
     EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Groceries" }); }, 10000));
 }
+
+namespace {
+
+// A note of `size` code units in numbered lines, each line different.
+QString numberedNote(qsizetype size)
+{
+    QString text;
+    for (int line = 0; text.size() < size; ++line)
+        text += QStringLiteral("line %1 of a long note\n").arg(line);
+    text.truncate(size);
+    return text;
+}
+
+}
+
+// A long note's editors after the edits that change most of what they show: select-all then
+// a key or a paste, and a selection of the editor's whole text replaced by a key. The editor
+// shows the note as stored, at most its limit of it, and Ctrl+Z gives back the note as it
+// was; once the panel shows again, the card shows it from its start. A copy of everything
+// selected copies the whole note.
+TEST_F(NotesViewsSideBySide, ALongNotesEditorsShowWhatTheNoteHoldsAfterEditsOfMostOfIt)
+{
+    QString pasted;
+    for (int line = 0; pasted.size() < 300'000; ++line)
+        pasted += QStringLiteral("pasted line %1\n").arg(line);
+    pasted.truncate(300'000);
+    enum class Edit { selectAllThenKey, selectAllThenPaste, selectShownThenKey };
+    struct Case {
+        const char* name;
+        const char* editor;
+        qsizetype limit;
+        Edit edit;
+    };
+    const Case cases[] = {
+        { "card: select all, then a key", "noteEditor", NoteCardEditor::shownLimit, Edit::selectAllThenKey },
+        { "card: select all, then a paste", "noteEditor", NoteCardEditor::shownLimit, Edit::selectAllThenPaste },
+        { "card: its whole text selected, then a key", "noteEditor", NoteCardEditor::shownLimit, Edit::selectShownThenKey },
+        { "detail: select all, then a key", "noteBodyField", NotesPanelEditor::partLimit, Edit::selectAllThenKey },
+        { "detail: select all, then a paste", "noteBodyField", NotesPanelEditor::partLimit, Edit::selectAllThenPaste },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = numberedNote(40'000);
+        store->updateNote(note, std::nullopt, before);
+        QQuickItem* editor = item(c.editor);
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->property("length").toInt() > 0; }, 10000));
+        const int shownBefore = editor->property("length").toInt();
+        ASSERT_LT(shownBefore, before.size());
+        clickIntoStartThenEnd(editor);
+        switch (c.edit) {
+        case Edit::selectAllThenKey:
+            QTest::keySequence(&window, QKeySequence::SelectAll);
+            QTest::keySequence(&window, QKeySequence::Copy);
+            EXPECT_TRUE(QGuiApplication::clipboard()->text() == before) << "the copy holds only what the editor shows";
+            typeKeys("Q");
+            break;
+        case Edit::selectAllThenPaste:
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keySequence(&window, QKeySequence::SelectAll);
+            QTest::keySequence(&window, QKeySequence::Paste);
+            break;
+        case Edit::selectShownThenKey:
+            QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+            typeKeys("Q");
+            break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        const QString expected = c.edit == Edit::selectAllThenKey     ? QStringLiteral("Q")
+                                 : c.edit == Edit::selectAllThenPaste ? pasted
+                                                                      : QStringLiteral("Q") + before.mid(shownBefore);
+        EXPECT_EQ(stored().body.size(), expected.size());
+        EXPECT_TRUE(stored().body == expected);
+        const auto expectAPartOfTheNote = [&](const QString& shown) {
+            EXPECT_LE(shown.size(), c.limit);
+            EXPECT_TRUE(shown.size() == expected.size() || shown.size() > c.limit / 2)
+                << "the editor shows " << shown.size() << " code units of a note that goes on";
+        };
+        const QString shown = editor->property("text").toString();
+        expectAPartOfTheNote(shown);
+        if (c.edit == Edit::selectAllThenPaste) {
+            EXPECT_TRUE(expected.endsWith(shown)) << "the editor shows other text than the note's end it was typing at";
+            EXPECT_EQ(editor->property("cursorPosition").toInt(), shown.size()) << "the cursor stays after the paste";
+        } else {
+            EXPECT_EQ(shown, expected.left(shown.size()));
+        }
+        EXPECT_FALSE(editor->property("canUndo").toBool()) << "the field keeps a history of its own";
+
+        clickIntoStartThenEnd(editor);
+        QTest::keySequence(&window, QKeySequence::Undo);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        EXPECT_TRUE(stored().body == before) << "the undo gave back " << stored().body.size() << " code units";
+        EXPECT_TRUE(before.contains(editor->property("text").toString()));
+
+        if (editor == item("noteEditor")) {
+            // The panel shows again: the card shows the note from its start.
+            window.hide();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const QString reopened = editor->property("text").toString();
+            EXPECT_LE(reopened.size(), c.limit);
+            EXPECT_GT(reopened.size(), c.limit / 2);
+            EXPECT_EQ(reopened, before.left(reopened.size()));
+            window.requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+    }
+}
+
+// Tab in the detail's title goes on to the note's text, as Return does; the title keeps no tab.
+TEST_F(NotesViewsSideBySide, TabInTheTitleGoesToTheText)
+{
+    QQuickItem* title = item("noteTitleField");
+    QQuickItem* body = item("noteBodyField");
+    ASSERT_TRUE(title && body);
+    clickIntoEnd(title);
+    typeKeys(" list");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(title->property("text").toString(), "Groceries list");
+    EXPECT_TRUE(body->hasActiveFocus());
+    typeKeys("!");
+    EXPECT_TRUE(body->property("text").toString().contains(u'!'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_EQ(stored().title, "Groceries list");
+}

@@ -1,8 +1,35 @@
 #include "WidgetsPanel/Notes/NoteBodyEditor.h"
 
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickTextDocument>
 #include <QScopedValueRollback>
+#include <QStringView>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// How many code units a field lets go of at once before the heap is trimmed.
+constexpr qsizetype heapTrimAbove = 64 * 1024;
+
+// Where a part that may hold `cursor` starts: at a line's start at most `reach` before it, so
+// the text typed at the cursor shows with what comes before it.
+qsizetype partStartHolding(const QString& whole, qsizetype cursor, qsizetype reach)
+{
+    const qsizetype earliest = std::max<qsizetype>(0, cursor - reach);
+    if (earliest == 0)
+        return 0;
+    const qsizetype lineEnd = whole.indexOf(QLatin1Char('\n'), earliest);
+    return lineEnd >= 0 && lineEnd < cursor ? lineEnd + 1 : earliest;
+}
+
+}
 
 NoteBodyEditor::NoteBodyEditor(qsizetype limit, QObject* parent)
     : QObject(parent)
@@ -31,6 +58,48 @@ void NoteBodyEditor::setStore(DefaultsNotesStore* store)
     emit storeChanged();
 }
 
+void NoteBodyEditor::setWholeSelected(bool selected)
+{
+    // A field that shows the whole note selects it all by itself.
+    selected = selected && !m_text.isWhole();
+    if (selected == m_wholeSelected)
+        return;
+    m_wholeSelected = selected;
+    emit wholeSelectedChanged();
+}
+
+void NoteBodyEditor::copyWhole() const
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(wholeBody());
+}
+
+QString NoteBodyEditor::clipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
+void NoteBodyEditor::replaceWholeSelection(const QString& text)
+{
+    if (!m_wholeSelected)
+        return;
+    setWholeSelected(false);
+    {
+        const QScopedValueRollback following(m_followingEdit, true);
+        emit bodySpliced(0, int(m_text.shown().size()), text);
+    }
+    replaceWhole(text);
+    if (m_text.isWhole())
+        emit cursorPlaced(int(text.size()));
+}
+
+void NoteBodyEditor::adoptField(QObject* textDocument)
+{
+    if (auto* document = qobject_cast<QQuickTextDocument*>(textDocument); document && document->textDocument())
+        document->textDocument()->setUndoRedoEnabled(false);
+}
+
 void NoteBodyEditor::flushEditing()
 {
     if (m_store)
@@ -53,7 +122,11 @@ void NoteBodyEditor::stepHistory(bool back)
     if (!m_store || !id)
         return;
     // The store tells every editor, this one too, before it returns.
-    const auto applied = back ? m_store->undoBody(*id) : m_store->redoBody(*id);
+    std::optional<NoteTextSplice> applied;
+    {
+        const QScopedValueRollback stepping(m_steppingHistory, true);
+        applied = back ? m_store->undoBody(*id) : m_store->redoBody(*id);
+    }
     if (!applied)
         return;
     const qsizetype cursor = applied->position + applied->inserted.size() - m_text.start();
@@ -65,6 +138,11 @@ void NoteBodyEditor::setBody(const QString& body)
 {
     if (m_followingEdit || body == m_text.shown())
         return;
+    if (m_wholeSelected) {
+        setWholeSelected(false);
+        replaceWhole(body);
+        return;
+    }
     const auto splice = NoteTextSplice::between(m_text.shown(), body, m_text.start());
     m_text = m_text.withShown(body);
     emit bodyChanged();
@@ -89,12 +167,35 @@ void NoteBodyEditor::setBody(const QString& body)
         emit bodyChanged();
         partMoved();
     }
+    // The field's cursor stands after what was typed or pasted, or where it was deleted.
+    keepPartInBounds(splice->position + splice->inserted.size());
+}
+
+void NoteBodyEditor::replaceWhole(const QString& body)
+{
+    const NoteTextSplice splice { 0, m_text.total(), body };
+    const qsizetype oldStart = m_text.start();
+    m_text = NoteTextPart(body, 0, std::max(m_limit, body.size()));
+    emit bodyChanged();
+    partCutAgain(oldStart);
+    partMoved();
+    const auto id = editedNote();
+    if (!m_store || !id)
+        return;
+    const auto made = m_separateStep ? NoteEditHistory::Made::alone : NoteEditHistory::Made::byKeys;
+    if (!m_store->editBody(*id, splice, this, made)) {
+        followCurrentBody();
+        return;
+    }
+    keepPartInBounds(body.size());
 }
 
 void NoteBodyEditor::followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin)
 {
     if (origin == this || editedNote() != id)
         return;
+    // The field's selection no longer covers what it stood for.
+    setWholeSelected(false);
     if (!splice.fits(m_text.total())) {
         followCurrentBody();
         return;
@@ -108,10 +209,63 @@ void NoteBodyEditor::followEdit(const QUuid& id, const NoteTextSplice& splice, c
     }
     if (!m_text.isWhole())
         partMoved();
+    // An undo or redo asked here puts the cursor after what it gave back; another view's
+    // typing leaves this field's cursor where it was.
+    keepPartInBounds(m_steppingHistory ? splice.position + splice.inserted.size()
+                                       : m_text.start() + std::clamp<qsizetype>(m_fieldCursor, 0, m_text.shown().size()));
+}
+
+void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
+{
+    // Whether a part shows enough: more than half the limit, unless the note goes on no
+    // further than it (before it, in a view that steps through the parts).
+    const auto full = [this](const NoteTextPart& part) {
+        const bool moreAround = part.hasAfter() || (part.hasBefore() && !stepsThroughParts());
+        return part.shown().size() > m_limit / 2 || !moreAround;
+    };
+    // Typing at a part's end may take it a quarter past its limit before it is cut again, so
+    // that a part cut at its limit is not cut anew at every key.
+    if (m_text.shown().size() <= m_limit + m_limit / 4 && full(m_text))
+        return;
+    const QString whole = m_text.joined(m_text.shown());
+    NoteTextPart part(whole, m_text.start(), m_limit);
+    const auto holdsCursor = [&] { return cursor >= part.start() && cursor <= part.end(); };
+    if (!holdsCursor() || !full(part)) {
+        // As much before the cursor as a part can hold; a part from half of it back always
+        // holds the cursor, as a part ends no earlier than half its limit after its start.
+        part = NoteTextPart(whole, partStartHolding(whole, cursor, m_limit - 1), m_limit);
+        if (!holdsCursor())
+            part = NoteTextPart(whole, partStartHolding(whole, cursor, m_limit / 2), m_limit);
+    }
+    if (part.start() == m_text.start() && part.shown() == m_text.shown())
+        return; // no other part holds the cursor (a first character longer than the limit)
+    const qsizetype oldStart = m_text.start();
+    const QString oldShown = m_text.shown();
+    m_text = part;
+    {
+        const QScopedValueRollback following(m_followingEdit, true);
+        if (part.start() == oldStart) {
+            // The same start: only the end moves, out of sight below the cursor.
+            if (const auto local = NoteTextSplice::between(oldShown, part.shown()))
+                emit bodySpliced(int(local->position), int(local->removed), local->inserted);
+        } else {
+            emit bodySpliced(0, int(oldShown.size()), part.shown());
+        }
+    }
+    emit bodyChanged();
+    if (part.start() != oldStart && cursor >= part.start() && cursor <= part.end())
+        emit cursorPlaced(int(cursor - part.start()));
+    partCutAgain(oldStart);
+    partMoved();
+    // The field let go of a long text and its layout (a paste): the heap's pages go back once
+    // it has, rather than staying with the process until its next large edit.
+    if (oldShown.size() - m_text.shown().size() > heapTrimAbove)
+        QTimer::singleShot(0, this, &WindowMemoryRelease::trimHeap);
 }
 
 void NoteBodyEditor::showPart(const QString& body, qsizetype start)
 {
+    setWholeSelected(false);
     const NoteTextPart part(body, start, m_limit);
     const bool changed = part.shown() != m_text.shown();
     m_text = part;
@@ -124,6 +278,8 @@ void NoteBodyEditor::followCurrentBody()
 {
     const auto id = editedNote();
     const QString current = m_store && id ? m_store->currentBody(*id) : QString();
-    if (!m_text.joinsTo(m_text.shown(), current))
+    if (!m_text.joinsTo(m_text.shown(), current)) {
         showPart(current, m_text.start());
+        keepPartInBounds(m_text.start() + std::clamp<qsizetype>(m_fieldCursor, 0, m_text.shown().size()));
+    }
 }

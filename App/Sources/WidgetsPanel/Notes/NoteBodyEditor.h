@@ -17,11 +17,20 @@
 // view types arrives the same way: `bodySpliced` first, for the view to apply it where the
 // text is shown (its cursor and selection stay where the user left them), then bodyChanged.
 // Neither editor ever saves its copy of the whole over the other's typing, and both step
-// through one undo history of the note.
+// through one undo history of the note. After an edit the part is cut again where it no
+// longer is one an editor would show (a paste made it longer than `limit`, by more than a
+// quarter, a deletion left it short of half of it while the note goes on), around the place
+// being typed at, so the field holds a bounded part and what it shows of the note is what
+// the note holds there.
 class NoteBodyEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
     Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
+    // Where the field's cursor is in the shown part: a part cut again keeps it inside.
+    Q_PROPERTY(int fieldCursor READ fieldCursor WRITE setFieldCursor)
+    // Whether the field's selection of all it shows stands for the whole note (Ctrl+A in a
+    // part): what replaces it (a key, a paste, a deletion, a cut) replaces the whole note.
+    Q_PROPERTY(bool wholeSelected READ wholeSelected WRITE setWholeSelected NOTIFY wholeSelectedChanged)
 
 public:
     QObject* storeObject() const { return m_store.data(); }
@@ -32,6 +41,21 @@ public:
     QString body() const { return m_text.shown(); }
     // The user typed: the change goes into the edited note's current text.
     void setBody(const QString& body);
+    int fieldCursor() const { return int(m_fieldCursor); }
+    void setFieldCursor(int position) { m_fieldCursor = position; }
+    bool wholeSelected() const { return m_wholeSelected; }
+    void setWholeSelected(bool selected);
+    // Ctrl+A in the field, once it selected all it shows: all of the note is selected.
+    Q_INVOKABLE void selectWhole() { setWholeSelected(true); }
+    // Copies the whole note to the clipboard (a copy or cut of the whole selected).
+    Q_INVOKABLE void copyWhole() const;
+    // A key, a paste (the clipboard's text) or a deletion over the whole note selected: the
+    // note becomes `text`, and so does the field (before its selection moves).
+    Q_INVOKABLE void replaceWholeSelection(const QString& text);
+    Q_INVOKABLE void pasteOverWhole() { replaceWholeSelection(clipboardText()); }
+    // The body field's document: its own undo history goes (the note's one history takes
+    // undo and redo), so what is pasted, cut or undone is not kept a second time there.
+    Q_INVOKABLE void adoptField(QObject* textDocument);
     // Leaving the fields (the view goes, a button takes over): saves the typing now.
     Q_INVOKABLE void flushEditing();
     // Undo and redo in the body field: step through the note's one history, which every
@@ -50,6 +74,7 @@ public:
 signals:
     void storeChanged();
     void bodyChanged();
+    void wholeSelectedChanged();
     // A change the field did not type (another view's text, an undo or a redo, a character
     // taken in at the part's edge), in the shown part's positions; bodyChanged follows.
     void bodySpliced(int position, int removed, const QString& inserted);
@@ -68,6 +93,11 @@ protected:
     virtual std::optional<QUuid> editedNote() const = 0;
     // The shown part moved or changed length.
     virtual void partMoved() {}
+    // Whether the view steps through the parts of a long note: a short last part is one of
+    // them. A view that does not shows a part short of half its limit only for a short note.
+    virtual bool stepsThroughParts() const { return false; }
+    // The part was cut again after an edit; it started at `oldStart` before.
+    virtual void partCutAgain(qsizetype oldStart) { Q_UNUSED(oldStart); }
 
     const NoteTextPart& text() const { return m_text; }
     // Shows the part of `body` from `start` (emits bodyChanged when the shown text changes).
@@ -79,6 +109,13 @@ protected:
 private:
     void stepHistory(bool back);
     void followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
+    static QString clipboardText();
+    // The field's text replaced the whole note selected: `body` is all of the note now.
+    void replaceWhole(const QString& body);
+    // Cuts the part again when an edit left it a quarter longer than the limit, or short of
+    // half of it with more of the note after it (or before it, in a view without steps
+    // through the parts), so that it holds `cursor` (a position in the whole).
+    void keepPartInBounds(qsizetype cursor);
 
     QPointer<DefaultsNotesStore> m_store;
     qsizetype m_limit;
@@ -87,4 +124,8 @@ private:
     bool m_followingEdit = false;
     // Set between beginSeparateStep and endSeparateStep.
     bool m_separateStep = false;
+    // Set while this editor's undo or redo is applied.
+    bool m_steppingHistory = false;
+    bool m_wholeSelected = false;
+    qsizetype m_fieldCursor = 0;
 };

@@ -4,18 +4,31 @@ import Kestovan.DesignSystem
 // A note editor's body field: shows the editor's part of the note and sends what is typed
 // to it. Text typed in the other view arrives as a splice applied here in place, so the
 // cursor and the selection stay where the user left them instead of jumping to the start.
+// The field keeps no undo history of its own (the note's one history takes undo and redo),
+// and hands every change of its text to the editor, which ignores a text it already holds.
 PlainTextEdit {
     id: field
 
     property QtObject bodyEditor
 
     text: bodyEditor ? bodyEditor.body : ""
-    onTextChanged: if (bodyEditor && text !== bodyEditor.body) bodyEditor.body = text
+    onTextChanged: if (bodyEditor) bodyEditor.body = text
+    onCursorPositionChanged: if (bodyEditor) bodyEditor.fieldCursor = cursorPosition
+    // A selection that no longer holds all the field shows no longer stands for the whole note.
+    onSelectionStartChanged: keepWholeSelection()
+    onSelectionEndChanged: keepWholeSelection()
+    function keepWholeSelection() {
+        if (bodyEditor && bodyEditor.wholeSelected && (selectionStart !== 0 || selectionEnd !== length))
+            bodyEditor.wholeSelected = false
+    }
+    Component.onCompleted: if (bodyEditor) bodyEditor.adoptField(textDocument)
+    onBodyEditorChanged: if (bodyEditor) bodyEditor.adoptField(textDocument)
 
     // Undo and redo go to the note's one history, shared with the other view; the field's own
     // would take back the other view's words with this one's. A paste, a cut and a deleted
     // selection are made here, marked as steps of their own: by its text alone, a pasted
-    // letter looks like a typed one.
+    // letter looks like a typed one. Ctrl+A in a part of a long note selects the whole note:
+    // a copy takes all of it, and what replaces the selection replaces all of it.
     Keys.onPressed: (event) => {
         if (!bodyEditor)
             return
@@ -23,6 +36,20 @@ PlainTextEdit {
             bodyEditor.undo()
         } else if (event.matches(StandardKey.Redo)) {
             bodyEditor.redo()
+        } else if (event.matches(StandardKey.SelectAll)) {
+            field.selectAll()
+            bodyEditor.selectWhole()
+        } else if (bodyEditor.wholeSelected && event.matches(StandardKey.Copy)) {
+            bodyEditor.copyWhole()
+        } else if (bodyEditor.wholeSelected && event.matches(StandardKey.Paste)) {
+            separateStep(() => bodyEditor.pasteOverWhole())
+        } else if (bodyEditor.wholeSelected && event.matches(StandardKey.Cut)) {
+            bodyEditor.copyWhole()
+            separateStep(() => bodyEditor.replaceWholeSelection(""))
+        } else if (bodyEditor.wholeSelected && (event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete)) {
+            separateStep(() => bodyEditor.replaceWholeSelection(""))
+        } else if (bodyEditor.wholeSelected && typedText(event) !== "") {
+            bodyEditor.replaceWholeSelection(typedText(event))
         } else if (event.matches(StandardKey.Paste)) {
             separateStep(() => field.paste())
         } else if (event.matches(StandardKey.Cut)) {
@@ -33,6 +60,15 @@ PlainTextEdit {
             return
         }
         event.accepted = true
+    }
+    // The text a key types, "" for a key that types none (a shortcut, a move).
+    function typedText(event) {
+        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return ""
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+            return "\n"
+        const code = event.text.length > 0 ? event.text.charCodeAt(0) : 0
+        return code >= 0x20 && code !== 0x7f ? event.text : ""
     }
     function separateStep(edit) {
         bodyEditor.beginSeparateStep()

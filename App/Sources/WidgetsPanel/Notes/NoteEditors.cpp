@@ -136,6 +136,15 @@ QString NotesPanelEditor::partText() const
         .arg(locale.toString(text().start() + 1), locale.toString(text().end()), locale.toString(text().total()));
 }
 
+void NotesPanelEditor::partCutAgain(qsizetype oldStart)
+{
+    // The previous step goes back to where the part started before it moved on.
+    if (text().start() == 0)
+        m_previousStarts.clear();
+    else if (text().start() > oldStart)
+        m_previousStarts.append(oldStart);
+}
+
 void NotesPanelEditor::showPreviousPart()
 {
     if (!notesStore() || !m_syncedId || m_previousStarts.isEmpty())

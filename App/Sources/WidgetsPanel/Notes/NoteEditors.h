@@ -14,8 +14,9 @@
 // What the notes card's editor holds: the note whose body it shows and the text typed. The
 // card's view binds its editor to `body` and calls the steps below; the card and the detail
 // panel edit the same note's current text at the same time. A long note's card holds only
-// the note's start (`shownLimit` code units at most) and keeps the rest aside, so the card
-// never lays out megabytes.
+// a part of it (`shownLimit` code units, a quarter more while typed into: the note's start,
+// or where a paste or an undo left the cursor) and keeps the rest aside, so the card never
+// lays out megabytes; it shows the note's start again each time the panel shows.
 class NoteCardEditor : public NoteBodyEditor {
     Q_OBJECT
     Q_PROPERTY(QString noteId READ noteIdText NOTIFY noteIdChanged)
@@ -31,6 +32,8 @@ public:
 
     // "Add a Note": a new empty note, shown at once.
     Q_INVOKABLE void addNote();
+    // The card shows again: saves what is pending, shows the selected note from its start.
+    Q_INVOKABLE void syncFromStore() { syncFromSelection(); }
 
 signals:
     void noteIdChanged();
@@ -102,6 +105,8 @@ signals:
 protected:
     std::optional<QUuid> editedNote() const override { return m_syncedId; }
     void partMoved() override { emit partChanged(); }
+    bool stepsThroughParts() const override { return true; }
+    void partCutAgain(qsizetype oldStart) override;
     void syncFromSelection() override;
     void followSelectedNote() override;
 

@@ -24,6 +24,10 @@ WidgetCard {
     Component.onCompleted: {
         editorModel.store = card.notes
     }
+    // The panel's window shows the card again: it shows the selected note from its start, as
+    // stored; it saves the typing when the window goes.
+    readonly property bool isShown: Window.window !== null && Window.visibility !== Window.Hidden
+    onIsShownChanged: isShown ? editorModel.syncFromStore() : editorModel.flushEditing()
     Component.onDestruction: {
         editorModel.flushEditing()
         if (showingDetails)
@@ -93,7 +97,7 @@ WidgetCard {
                 }
             }
             MetaText {
-                visible: editor.text.length === 0
+                visible: editor.length === 0
                 x: 5
                 text: qsTr("Jot something down…")
                 font.pixelSize: 13

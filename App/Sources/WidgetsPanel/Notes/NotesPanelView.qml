@@ -354,6 +354,7 @@ Item {
                         onTextChanged: if (text !== editorModel.title) editorModel.title = text
                         Keys.onReturnPressed: bodyField.forceActiveFocus()
                         Keys.onEnterPressed: bodyField.forceActiveFocus()
+                        Keys.onTabPressed: bodyField.forceActiveFocus()
                     }
                     MetaText {
                         x: 4
@@ -396,7 +397,7 @@ Item {
                     }
                     MetaText {
                         x: 5
-                        visible: bodyField.text.length === 0
+                        visible: bodyField.length === 0
                         text: qsTr("Start writing…")
                         font.pixelSize: 13
                         colorScheme: panel.colorScheme
