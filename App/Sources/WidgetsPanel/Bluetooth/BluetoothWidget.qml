@@ -82,11 +82,20 @@ WidgetCard {
             visible: !(card.message !== null && card.message !== undefined)
             width: parent.width
             spacing: 4
+            // A click re-sorts the devices (connected first); while the pointer is over the
+            // rows they keep their order, so the row under it stays the device clicked.
+            HoverHandler { id: rowsPointer; objectName: "bluetoothRowsPointer" }
             Repeater {
-                model: card.provider ? card.provider.rows : []
+                model: KeyedRows {
+                    objectName: "bluetoothRowOrder"
+                    keyField: "id"
+                    items: card.provider ? card.provider.rows : []
+                    holdsOrder: rowsPointer.hovered
+                }
                 delegate: Item {
                     id: row
-                    required property var modelData
+                    required property var value
+                    readonly property var modelData: value
                     objectName: "device-" + modelData.id
                     readonly property bool highlighted: pointer.containsMouse && modelData.canToggle
                     width: parent.width
