@@ -7,10 +7,12 @@
 #include "WidgetsPanel/Store/WidgetStore.h"
 #include "WidgetsPanel/Store/WidgetViewRegistry.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
+#include "Workspace/Workspace.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -181,4 +183,30 @@ TEST_F(DeviceCards, BluetoothRowsHoldTheirOrderWhileThePointerIsOverThem)
     const QStringList after{ "sample:airpods", "sample:mouse", "sample:trackpad", "sample:keyboard",
                              "sample:headphones", "sample:speaker" };
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownOrder() == after; }, 5000)) << shownOrder().join(", ").toStdString();
+}
+
+// Where nothing opens the Bluetooth settings, the settings button says so on the card; once a
+// desktop's settings open them, the line goes.
+TEST_F(DeviceCards, TheBluetoothSettingsButtonSaysWhyItDidNothing)
+{
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment {});
+    const auto restore = qScopeGuard([] { Workspace::shared().setSettingsEnvironment(std::nullopt); });
+    auto view = show(WidgetKind::bluetooth);
+    QQuickItem* card = view->rootObject();
+    const auto clickSettings = [&] {
+        QQuickItem* button = named(card, "bluetoothSettingsButton");
+        ASSERT_TRUE(button);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, button->mapToScene(QPointF(9, 9)).toPoint());
+    };
+    EXPECT_FALSE(named(card, "bluetoothSettingsProblem"));
+    clickSettings();
+    EXPECT_EQ(Workspace::shared().openedURLs().last().toString(), "x-apple.systempreferences:com.apple.BluetoothSettings");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(card, "bluetoothSettingsProblem") != nullptr; }, 5000))
+        << "the button did nothing without a word";
+    EXPECT_EQ(text(named(card, "bluetoothSettingsProblemText")), "This desktop has no Bluetooth settings that Kestovan can open.");
+
+    Workspace::shared().setSettingsEnvironment(
+        DesktopSettingsPanes::Environment { DesktopSettingsPanes::Desktop::gnome, "/usr/bin/gnome-control-center", {}, false });
+    clickSettings();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named(card, "bluetoothSettingsProblem") == nullptr; }, 5000));
 }

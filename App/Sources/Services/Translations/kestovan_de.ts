@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>Keine Geräte verbunden</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Dieser Desktop hat keine Bluetooth-Einstellungen, die Kestovan öffnen kann.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

@@ -53,6 +53,29 @@ WidgetCard {
             }
         }
 
+        // Why the settings button (or a message's button) did nothing.
+        Row {
+            objectName: "bluetoothSettingsProblem"
+            visible: card.provider !== null && card.provider.settingsProblem !== ""
+            width: parent.width
+            spacing: 6
+            SymbolImage {
+                width: 12
+                height: 12
+                name: "exclamationmark.triangle.fill"
+                color: card.red
+            }
+            Text {
+                objectName: "bluetoothSettingsProblemText"
+                width: parent.width - 18
+                text: card.provider ? card.provider.settingsProblem : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 11
+                color: card.red
+            }
+        }
+
         // Access, power or an empty list
         Column {
             objectName: "bluetoothMessage"
