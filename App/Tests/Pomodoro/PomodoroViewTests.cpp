@@ -2,7 +2,10 @@
 
 #include "WidgetsPanel/Panel/EscapeTakers.h"
 
+#include <QJSValue>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTranslator>
 
 TEST_F(PomodoroViewFixture, TheCardShowsItsTimerAndItsControlsDriveTheEngine)
 {
@@ -360,4 +363,26 @@ TEST_F(PomodoroViewFixture, EscapeIsThePanelsAfterItsControlsAndAShownEditorsFir
         EXPECT_FALSE(EscapeTakers::take(window, escape));
     }
     EXPECT_TRUE(engine().isAwaitingNext()) << "the clicks reached the engine";
+}
+
+// In German every timer's name reads whole in the 184 pt list, the selected (bold) one too.
+TEST_F(PomodoroViewFixture, GermanTimerNamesReadWholeInTheList)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/kestovan_de.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    const QStringList rows{ "timerRow-builtin:work", "timerRow-builtin:shortBreak", "timerRow-builtin:longBreak",
+                            "timerRow-builtin:quick" };
+    for (const QString& selected : rows) {
+        ASSERT_TRUE(click(selected));
+        for (const QString& row : rows) {
+            QQuickItem* name = item(row) ? find(item(row), "timerName") : nullptr;
+            ASSERT_TRUE(name) << row.toStdString();
+            EXPECT_FALSE(name->property("truncated").toBool())
+                << name->property("text").toString().toStdString() << " with " << selected.toStdString() << " selected";
+            EXPECT_GE(name->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 11);
+        }
+    }
 }

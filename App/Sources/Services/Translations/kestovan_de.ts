@@ -2724,7 +2724,7 @@
     </message>
     <message>
         <source>Quick Timer</source>
-        <translation>Schneller Timer</translation>
+        <translation>Kurztimer</translation>
     </message>
 </context>
 <context>
@@ -2851,7 +2851,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Desktop ausblenden</translation>
+        <translation>Desktop aus</translation>
     </message>
     <message>
         <source>Hides the files and folders on your desktop, for screen sharing or a clean screenshot. Finder restarts briefly.</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation>Versteckte Dateien</translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Shows hidden files and folders in Finder. Finder restarts briefly.</source>
@@ -2867,7 +2867,7 @@
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation>Bildschirmschoner</translation>
+        <translation>Screensaver</translation>
     </message>
     <message>
         <source>Starts your screen saver right away.</source>
@@ -2875,7 +2875,7 @@
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation>Bildschirm sperren</translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Locks your Mac right away. You need your password or Touch ID to get back in.</source>
@@ -2883,7 +2883,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation>Papierkorb entleeren</translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Deletes everything in the Trash for good. Click twice to confirm.</source>
