@@ -110,7 +110,6 @@ WidgetCard {
             HoverHandler { id: rowsPointer; objectName: "bluetoothRowsPointer" }
             Repeater {
                 model: KeyedRows {
-                    objectName: "bluetoothRowOrder"
                     keyField: "id"
                     items: card.provider ? card.provider.rows : []
                     holdsOrder: rowsPointer.hovered
