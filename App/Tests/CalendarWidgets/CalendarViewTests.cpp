@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "DesignSystem/Appearance/Appearance.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "System/FinishTyping.h"
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -599,4 +601,31 @@ TEST_F(CalendarViewFixture, TheDayProgressPanelWithoutCalendarAccess)
     EXPECT_EQ(item("nextEvent"), nullptr);
     EXPECT_EQ(text("eventCount"), "0");
     EXPECT_EQ(text("workdayPercent"), "50%") << "the working day needs no access";
+}
+
+// On a dark card a night face keeps a rim lighter than the card around it (the face itself is
+// as dark as the card); in light, and by day, the faces are drawn as they were.
+TEST_F(CalendarViewFixture, ANightClockFaceStandsOutOfADarkCard)
+{
+    home.defaults().setValue(WorldClockZones::key, QString("Europe/Berlin,Asia/Tokyo"));
+    Appearance::shared().setColorScheme(ColorScheme::Dark);
+    const auto restore = qScopeGuard([] { Appearance::shared().followSystem(); });
+    load("WorldClock/WorldClockWidget.qml", { { "kind", "worldClock" } });
+    // How much lighter than the card the face's top edge is drawn, at its brightest.
+    const auto rimContrast = [&](const QString& clock) {
+        const QQuickItem* face = find(item(clock), "face");
+        const QImage frame = view.grabWindow();
+        const double ratio = view.devicePixelRatio();
+        const QPointF top = face->mapToScene(QPointF(face->width() / 2, 0));
+        const int card = frame.pixelColor((QPointF(top.x(), top.y() - 6) * ratio).toPoint()).lightness();
+        int brightest = 0;
+        for (double dy = -1; dy <= 3; dy += 0.5)
+            brightest = std::max(brightest, frame.pixelColor((QPointF(top.x(), top.y() + dy) * ratio).toPoint()).lightness());
+        return brightest - card;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("clock-1") != nullptr && find(item("clock-1"), "face"); }, 5000));
+    ASSERT_FALSE(item("clock-1")->property("modelData").toMap().value("isDay").toBool()) << "20:30 in Tokyo";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rimContrast("clock-1") >= 40; }, 5000))
+        << "the night face merges with its card: " << rimContrast("clock-1");
+    EXPECT_GE(rimContrast("clock-0"), 150) << "the day face is white";
 }

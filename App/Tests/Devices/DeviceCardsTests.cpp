@@ -7,13 +7,17 @@
 #include "WidgetsPanel/Store/WidgetStore.h"
 #include "WidgetsPanel/Store/WidgetViewRegistry.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
+#include "Workspace/Workspace.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -138,4 +142,71 @@ TEST_F(DeviceCards, BluetoothRowsConnectWithASpinnerAndOfferTheirMenu)
     ASSERT_TRUE(QTest::qWaitFor([&] { return named(card, "bluetoothMessage") != nullptr; }, 5000));
     EXPECT_EQ(text(named(card, "bluetoothMessageText")), "Kestovan can\u2019t see your Bluetooth devices.");
     EXPECT_EQ(card->property("size").toString(), "medium");
+}
+
+// A click connects a device, which sorts it among the connected ones; while the pointer is
+// over the rows they keep their order, so the row under the pointer is still the device
+// clicked. Off the rows, they take the provider's order.
+TEST_F(DeviceCards, BluetoothRowsHoldTheirOrderWhileThePointerIsOverThem)
+{
+    auto view = show(WidgetKind::bluetooth);
+    QQuickItem* card = view->rootObject();
+    const auto shownOrder = [&] {
+        QList<QQuickItem*> rows;
+        for (QQuickItem* child : named(card, "bluetoothRows")->childItems()) {
+            if (child->objectName().startsWith("device-"))
+                rows.append(child);
+        }
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        QStringList ids;
+        for (QQuickItem* row : rows)
+            ids.append(row->objectName().mid(int(strlen("device-"))));
+        return ids;
+    };
+    const QStringList before{ "sample:airpods", "sample:mouse", "sample:keyboard", "sample:headphones",
+                              "sample:speaker", "sample:trackpad" };
+    ASSERT_EQ(shownOrder().join(", ").toStdString(), before.join(", ").toStdString());
+    QQuickItem* trackpad = named(card, "device-sample:trackpad");
+    const QPoint onTrackpad = trackpad->mapToScene(QPointF(40, trackpad->height() / 2)).toPoint();
+    const QPoint onHeader(int(card->width() / 2), 4);
+    QObject* overRows = card->findChild<QObject*>("bluetoothRowsPointer");
+    ASSERT_TRUE(overRows);
+    QTest::mouseMove(view.get(), onHeader);
+    QTest::mouseMove(view.get(), onTrackpad);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overRows->property("hovered").toBool(); }, 5000));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, onTrackpad);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(named(named(card, "device-sample:trackpad"), "deviceStatus")) == "Connected"; }, 10000));
+    ASSERT_EQ(devices->devices().at(2).id, "sample:trackpad") << "connected, the provider sorts it third";
+    EXPECT_EQ(shownOrder().join(", ").toStdString(), before.join(", ").toStdString()) << "a row moved under the pointer";
+
+    QTest::mouseMove(view.get(), onHeader);
+    const QStringList after{ "sample:airpods", "sample:mouse", "sample:trackpad", "sample:keyboard",
+                             "sample:headphones", "sample:speaker" };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownOrder() == after; }, 5000)) << shownOrder().join(", ").toStdString();
+}
+
+// Where nothing opens the Bluetooth settings, the settings button says so on the card; once a
+// desktop's settings open them, the line goes.
+TEST_F(DeviceCards, TheBluetoothSettingsButtonSaysWhyItDidNothing)
+{
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment {});
+    const auto restore = qScopeGuard([] { Workspace::shared().setSettingsEnvironment(std::nullopt); });
+    auto view = show(WidgetKind::bluetooth);
+    QQuickItem* card = view->rootObject();
+    const auto clickSettings = [&] {
+        QQuickItem* button = named(card, "bluetoothSettingsButton");
+        ASSERT_TRUE(button);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, button->mapToScene(QPointF(9, 9)).toPoint());
+    };
+    EXPECT_FALSE(named(card, "bluetoothSettingsProblem"));
+    clickSettings();
+    EXPECT_EQ(Workspace::shared().openedURLs().last().toString(), "x-apple.systempreferences:com.apple.BluetoothSettings");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(card, "bluetoothSettingsProblem") != nullptr; }, 5000))
+        << "the button did nothing without a word";
+    EXPECT_EQ(text(named(card, "bluetoothSettingsProblemText")), "This desktop has no Bluetooth settings that Kestovan can open.");
+
+    Workspace::shared().setSettingsEnvironment(
+        DesktopSettingsPanes::Environment { DesktopSettingsPanes::Desktop::gnome, "/usr/bin/gnome-control-center", {}, false });
+    clickSettings();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named(card, "bluetoothSettingsProblem") == nullptr; }, 5000));
 }

@@ -1,5 +1,12 @@
 #include "PomodoroViewFixture.h"
 
+#include "WidgetsPanel/Panel/EscapeTakers.h"
+
+#include <QJSValue>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTranslator>
+
 TEST_F(PomodoroViewFixture, TheCardShowsItsTimerAndItsControlsDriveTheEngine)
 {
     storeCount(2, at(8, 0));
@@ -330,4 +337,52 @@ TEST_F(PomodoroViewFixture, TheColourWellOpensAPickerDrawnInsideTheEditor)
     picked = panel->property("draftColor").value<QColor>();
     EXPECT_NEAR(picked.hsvHueF(), 1.0 / 3, 0.03);
     EXPECT_EQ(item("previewName")->property("color").value<QColor>(), picked) << "the preview follows";
+}
+
+// Once the panel's controls were used, Escape is the widgets panel's: no page the panel hides
+// keeps the keyboard. A shown editor or page still takes it first, and closes.
+TEST_F(PomodoroViewFixture, EscapeIsThePanelsAfterItsControlsAndAShownEditorsFirst)
+{
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+
+    ASSERT_TRUE(click("editButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("editorMinutesInput") && item("editorMinutesInput")->hasActiveFocus(); }, 5000));
+    EXPECT_TRUE(EscapeTakers::take(window, escape));
+    EXPECT_EQ(item("durationEditor"), nullptr);
+    ASSERT_TRUE(click("timerListSettings"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroListSettings") != nullptr; }, 5000));
+    EXPECT_TRUE(EscapeTakers::take(window, escape));
+    EXPECT_EQ(item("pomodoroListSettings"), nullptr);
+
+    for (const char* control : { "timerRow-builtin:shortBreak", "pomodoroCentre", "panelSkip" }) {
+        SCOPED_TRACE(control);
+        ASSERT_TRUE(click(control));
+        EXPECT_FALSE(EscapeTakers::take(window, escape));
+    }
+    EXPECT_TRUE(engine().isAwaitingNext()) << "the clicks reached the engine";
+}
+
+// In German every timer's name reads whole in the 184 pt list, the selected (bold) one too.
+TEST_F(PomodoroViewFixture, GermanTimerNamesReadWholeInTheList)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/kestovan_de.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560));
+    const QStringList rows{ "timerRow-builtin:work", "timerRow-builtin:shortBreak", "timerRow-builtin:longBreak",
+                            "timerRow-builtin:quick" };
+    for (const QString& selected : rows) {
+        ASSERT_TRUE(click(selected));
+        for (const QString& row : rows) {
+            QQuickItem* name = item(row) ? find(item(row), "timerName") : nullptr;
+            ASSERT_TRUE(name) << row.toStdString();
+            EXPECT_FALSE(name->property("truncated").toBool())
+                << name->property("text").toString().toStdString() << " with " << selected.toStdString() << " selected";
+            EXPECT_GE(name->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 11);
+        }
+    }
 }

@@ -253,6 +253,26 @@ TEST_P(QuickTogglesCaptionsIn, EveryLanguageFitsEveryCaptionInItsTile)
     QCoreApplication::removeTranslator(&translator);
 }
 
+// The German captions read at their full 10 pt, with room to the next tile's caption: none is
+// shrunk into its neighbours.
+TEST_F(QuickTogglesViewFixture, GermanCaptionsShowAtFullSizeApartFromEachOther)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/kestovan_de.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    load("QuickTogglesWidget.qml", QSize(352, 158));
+    for (const QString toggle : {"darkMode", "trueTone", "keepAwake", "hideDesktopIcons", "showHiddenFiles",
+                                 "screenSaver", "lockScreen", "emptyTrash"}) {
+        QQuickItem* tile = item("quickToggle-" + toggle);
+        QQuickItem* label = inTile(toggle, "quickToggleCaption");
+        ASSERT_TRUE(tile && label) << toggle.toStdString();
+        const std::string shown = label->property("text").toString().toStdString();
+        EXPECT_EQ(label->scale(), 1) << shown;
+        EXPECT_LE(label->property("contentWidth").toDouble() * label->scale(), tile->width() - 6) << shown;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Translations, QuickTogglesCaptionsIn,
                          ::testing::Values("de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt-BR", "zh-Hans"));
 

@@ -1,5 +1,9 @@
 #include "WeatherViewFixture.h"
 
+#include "WidgetsPanel/Panel/EscapeTakers.h"
+
+#include <QKeyEvent>
+
 namespace {
 
 class WeatherPanelTest : public WeatherViewFixture {
@@ -96,6 +100,8 @@ TEST_F(WeatherPanelTest, TypingACityFetchesItAndTheUnitPickerConvertsEverything)
     QTest::keyClick(&view, Qt::Key_Return);
     ASSERT_TRUE(Waiting::until([&] { return text("weatherPanelPlaceName") == "Porto"; }));
     EXPECT_EQ(weather.city(), "Porto");
+    const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(EscapeTakers::take(view, escape)) << "the hidden field kept the panel's Escape";
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].path, "/v1/search");
     EXPECT_EQ(server.requests()[1].path, "/v1/forecast");
@@ -108,15 +114,18 @@ TEST_F(WeatherPanelTest, TypingACityFetchesItAndTheUnitPickerConvertsEverything)
     EXPECT_EQ(home.defaults().stringValue(WeatherUnits::defaultsKey), "celsius");
     EXPECT_TRUE(text("weatherPanelTemperature").endsWith("°"));
 
-    // Escape leaves the stored city alone.
+    // The field opens on the stored city, selected: typing replaces it. Escape is the field's
+    // while it shows, and leaves the stored city alone; then it is the panel's again.
     reveal("weatherChooseCityButton");
     ASSERT_TRUE(click("weatherChooseCityButton"));
     ASSERT_TRUE(Waiting::until([&] { return (field = item("weatherCityText")) != nullptr && field->hasActiveFocus(); }));
     EXPECT_EQ(field->property("text").toString(), "Porto");
-    type("x");
-    QTest::keyClick(&view, Qt::Key_Escape);
+    type("Lisbon");
+    EXPECT_EQ(field->property("text").toString(), "Lisbon");
+    EXPECT_TRUE(EscapeTakers::take(view, escape));
     ASSERT_TRUE(Waiting::until([&] { return item("weatherCityText") == nullptr; }));
     EXPECT_EQ(weather.city(), "Porto");
+    EXPECT_FALSE(EscapeTakers::take(view, escape));
 }
 
 // A typo in the city field leaves the city and its forecast on the page, with a line that

@@ -259,7 +259,7 @@ TEST_F(WidgetsPanelViewTest, EscapeWithADetailOpenClosesThePanelAndTheDetail)
 }
 
 // A field that takes Escape itself (a city being typed, a time being edited) gets it first:
-// neither the detail nor the panel closes under it.
+// neither the detail nor the panel closes under it; a hidden one gets nothing.
 TEST_F(WidgetsPanelViewTest, EscapeGoesFirstToAFieldThatTakesIt)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "weather" }));
@@ -287,6 +287,20 @@ TEST_F(WidgetsPanelViewTest, EscapeGoesFirstToAFieldThatTakesIt)
     QTest::keyClick(&field, Qt::Key_Escape);
     EXPECT_EQ(field.rootObject()->property("cancelled").toInt(), 1);
     EXPECT_FALSE(store().detailPanel()->content().has_value());
+    EXPECT_FALSE(controller().isOpen());
+
+    // A field hidden while it has the keyboard (as a city field after its Return) takes
+    // nothing: the key closes the panel.
+    openPanel();
+    ASSERT_TRUE(click(window(), "placeholder-weather"));
+    QQuickItem* input = field.rootObject()->findChild<QQuickItem*>("field");
+    field.requestActivate();
+    input->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.activeFocusItem() == input; }));
+    input->setVisible(false);
+    ASSERT_EQ(field.activeFocusItem(), input);
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_EQ(field.rootObject()->property("cancelled").toInt(), 1) << "the hidden field took the key";
     EXPECT_FALSE(controller().isOpen());
 }
 

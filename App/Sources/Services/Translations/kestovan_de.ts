@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>Keine Geräte verbunden</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Dieser Desktop hat keine Bluetooth-Einstellungen, die Kestovan öffnen kann.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>
@@ -2720,7 +2724,7 @@
     </message>
     <message>
         <source>Quick Timer</source>
-        <translation>Schneller Timer</translation>
+        <translation>Kurztimer</translation>
     </message>
 </context>
 <context>
@@ -2847,7 +2851,7 @@
     </message>
     <message>
         <source>Hide Desktop</source>
-        <translation>Desktop ausblenden</translation>
+        <translation>Desktop aus</translation>
     </message>
     <message>
         <source>Hides the files and folders on your desktop, for screen sharing or a clean screenshot. Finder restarts briefly.</source>
@@ -2855,7 +2859,7 @@
     </message>
     <message>
         <source>Hidden Files</source>
-        <translation>Versteckte Dateien</translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Shows hidden files and folders in Finder. Finder restarts briefly.</source>
@@ -2863,7 +2867,7 @@
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation>Bildschirmschoner</translation>
+        <translation>Screensaver</translation>
     </message>
     <message>
         <source>Starts your screen saver right away.</source>
@@ -2871,7 +2875,7 @@
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation>Bildschirm sperren</translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Locks your Mac right away. You need your password or Touch ID to get back in.</source>
@@ -2879,7 +2883,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation>Papierkorb entleeren</translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Deletes everything in the Trash for good. Click twice to confirm.</source>

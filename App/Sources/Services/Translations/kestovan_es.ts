@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>No hay dispositivos conectados</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Este escritorio no tiene ajustes de Bluetooth que Kestovan pueda abrir.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

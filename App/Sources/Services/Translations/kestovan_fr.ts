@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>Aucun appareil connecté</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Ce bureau n’a pas de réglages Bluetooth que Kestovan puisse ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

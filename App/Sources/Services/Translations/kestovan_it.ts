@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>Nessun dispositivo connesso</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Questo desktop non ha impostazioni Bluetooth che Kestovan possa aprire.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

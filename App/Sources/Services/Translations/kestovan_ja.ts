@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>接続中のデバイスはありません</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>このデスクトップには、Kestovan が開ける Bluetooth 設定がありません。</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>연결된 기기 없음</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>이 데스크톱에는 Kestovan이 열 수 있는 Bluetooth 설정이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>Geen apparaten verbonden</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Deze desktop heeft geen Bluetooth-instellingen die Kestovan kan openen.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

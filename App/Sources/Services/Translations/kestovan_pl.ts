@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>Brak połączonych urządzeń</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Ten pulpit nie ma ustawień Bluetooth, które Kestovan może otworzyć.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>Nenhum dispositivo conectado</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>Esta área de trabalho não tem ajustes de Bluetooth que o Kestovan possa abrir.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

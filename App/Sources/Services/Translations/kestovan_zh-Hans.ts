@@ -434,6 +434,10 @@
         <source>No devices connected</source>
         <translation>没有已连接的设备</translation>
     </message>
+    <message>
+        <source>This desktop has no Bluetooth settings that Kestovan can open.</source>
+        <translation>此桌面没有 Kestovan 可以打开的蓝牙设置。</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothWidget</name>

@@ -1,9 +1,9 @@
 #include "WidgetsPanel/Bluetooth/BluetoothDevices.h"
 
 #include "Defaults/UserDefaults.h"
+#include "Services/LinkOpening.h"
 #include "Tools/ToolRunner.h"
 #include "WidgetsPanel/Bluetooth/BluetoothTexts.h"
-#include "Workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -400,9 +400,14 @@ void BluetoothDevices::setShowsSampleDevices(bool shows)
 
 void BluetoothDevices::openBluetoothSettings()
 {
-    Workspace::shared().openURL(QUrl(m_access == Access::denied
-                                         ? QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Bluetooth")
-                                         : QStringLiteral("x-apple.systempreferences:com.apple.BluetoothSettings")));
+    const QUrl link(m_access == Access::denied
+                        ? QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Bluetooth")
+                        : QStringLiteral("x-apple.systempreferences:com.apple.BluetoothSettings"));
+    const QString problem = LinkOpening::open(link) ? BluetoothTexts::settingsNotOpened() : QString();
+    if (problem == m_settingsProblem)
+        return;
+    m_settingsProblem = problem;
+    emit settingsProblemChanged();
 }
 
 void BluetoothDevices::setBusy(const QString& id, bool busy)

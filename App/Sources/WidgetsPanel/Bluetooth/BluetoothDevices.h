@@ -28,6 +28,8 @@ class BluetoothDevices final : public BluetoothProvider {
     // The card's rows: [{id, name, symbol, isConnected, isBusy, canToggle, status, badges:
     // [{label, symbol, text, low}], isSample}], at most eight.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // Why the Bluetooth settings did not open at the last try; empty once they did.
+    Q_PROPERTY(QString settingsProblem READ settingsProblem NOTIFY settingsProblemChanged)
 
 public:
     enum class Access { unknown, granted, denied };
@@ -65,6 +67,7 @@ public:
     const QSet<QString>& knownIDs() const { return m_knownIDs; }
     bool isReadingProfile() const { return m_isReadingProfile; }
     QVariantList rows() const;
+    QString settingsProblem() const { return m_settingsProblem; }
 
     bool canToggle(const BluetoothDevice& device) const;
     void toggleConnection(const BluetoothDevice& device);
@@ -83,6 +86,7 @@ signals:
     void showsSampleDevicesChanged();
     void devicesChanged();
     void rowsChanged();
+    void settingsProblemChanged();
     // The list changed; the battery provider follows it.
     void batteriesChanged();
 
@@ -111,4 +115,5 @@ private:
     std::optional<qint64> m_lastProfileRead; // msecs since epoch
     bool m_isReadingProfile = false;
     QFutureWatcher<BluetoothSources::ProfileDevices> m_profileWatcher;
+    QString m_settingsProblem;
 };

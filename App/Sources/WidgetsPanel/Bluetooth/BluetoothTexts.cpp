@@ -76,4 +76,9 @@ std::optional<Message> message(const QString& access, bool poweredOn, bool shows
     return Message{ QCoreApplication::translate("Bluetooth", "No devices connected"), {} };
 }
 
+QString settingsNotOpened()
+{
+    return QCoreApplication::translate("Bluetooth", "This desktop has no Bluetooth settings that Kestovan can open.");
+}
+
 }

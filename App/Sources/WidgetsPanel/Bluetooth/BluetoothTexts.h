@@ -34,5 +34,7 @@ struct Message {
 };
 // What the card shows instead of rows, or nothing when it shows rows.
 std::optional<Message> message(const QString& access, bool poweredOn, bool showsSamples, int deviceCount);
+// Why the settings button did nothing: nothing on this desktop opens its Bluetooth settings.
+QString settingsNotOpened();
 
 }

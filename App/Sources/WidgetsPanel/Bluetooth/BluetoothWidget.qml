@@ -53,6 +53,29 @@ WidgetCard {
             }
         }
 
+        // Why the settings button (or a message's button) did nothing.
+        Row {
+            objectName: "bluetoothSettingsProblem"
+            visible: card.provider !== null && card.provider.settingsProblem !== ""
+            width: parent.width
+            spacing: 6
+            SymbolImage {
+                width: 12
+                height: 12
+                name: "exclamationmark.triangle.fill"
+                color: card.red
+            }
+            Text {
+                objectName: "bluetoothSettingsProblemText"
+                width: parent.width - 18
+                text: card.provider ? card.provider.settingsProblem : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 11
+                color: card.red
+            }
+        }
+
         // Access, power or an empty list
         Column {
             objectName: "bluetoothMessage"
@@ -82,11 +105,19 @@ WidgetCard {
             visible: !(card.message !== null && card.message !== undefined)
             width: parent.width
             spacing: 4
+            // A click re-sorts the devices (connected first); while the pointer is over the
+            // rows they keep their order, so the row under it stays the device clicked.
+            HoverHandler { id: rowsPointer; objectName: "bluetoothRowsPointer" }
             Repeater {
-                model: card.provider ? card.provider.rows : []
+                model: KeyedRows {
+                    keyField: "id"
+                    items: card.provider ? card.provider.rows : []
+                    holdsOrder: rowsPointer.hovered
+                }
                 delegate: Item {
                     id: row
-                    required property var modelData
+                    required property var value
+                    readonly property var modelData: value
                     objectName: "device-" + modelData.id
                     readonly property bool highlighted: pointer.containsMouse && modelData.canToggle
                     width: parent.width

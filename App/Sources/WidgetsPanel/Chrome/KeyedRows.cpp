@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QVariantMap>
 
+#include <algorithm>
+
 void KeyedRows::setItems(const QVariantList& items)
 {
     if (items == m_items)
@@ -21,6 +23,34 @@ void KeyedRows::setKeyField(const QString& field)
     emit keyFieldChanged();
 }
 
+void KeyedRows::setHoldsOrder(bool holds)
+{
+    if (holds == m_holdsOrder)
+        return;
+    m_holdsOrder = holds;
+    if (!holds)
+        apply();
+    emit holdsOrderChanged();
+}
+
+QList<KeyedListModel::Entry> KeyedRows::inShownOrder(const QList<Entry>& entries) const
+{
+    const QStringList shown = keys();
+    QHash<QString, qsizetype> incoming;
+    for (qsizetype row = 0; row < entries.size(); ++row)
+        incoming.insert(entries[row].key, row);
+    QList<Entry> held;
+    for (const QString& key : shown) {
+        if (const auto found = incoming.constFind(key); found != incoming.cend())
+            held.append(entries[*found]);
+    }
+    for (qsizetype row = 0; row < entries.size(); ++row) {
+        if (!shown.contains(entries[row].key))
+            held.insert(std::min(row, held.size()), entries[row]);
+    }
+    return held;
+}
+
 void KeyedRows::apply()
 {
     QList<Entry> entries;
@@ -33,5 +63,7 @@ void KeyedRows::apply()
         const int repeats = seen[key]++;
         entries.append({repeats == 0 ? key : key + QStringLiteral("#%1").arg(repeats), item});
     }
+    if (m_holdsOrder)
+        entries = inShownOrder(entries);
     setEntries(entries);
 }

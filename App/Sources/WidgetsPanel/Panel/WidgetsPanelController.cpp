@@ -4,6 +4,7 @@
 #include "Logging/Log.h"
 #include "Panel/WindowFrameAnimator.h"
 #include "Screens/ScreenSpace.h"
+#include "WidgetsPanel/Panel/EscapeTakers.h"
 #include "WidgetsPanel/Panel/DetailPanelController.h"
 #include "WidgetsPanel/Panel/WidgetsPanelGeometry.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
@@ -235,28 +236,15 @@ bool WidgetsPanelController::eventFilter(QObject* watched, QEvent* event)
     if (!window->flags().testFlag(Qt::FramelessWindowHint))
         return false;
     // The key handed on to the view below comes back through here: it is the view's.
-    if (m_handingOnEscape)
+    if (EscapeTakers::isHandingOn())
         return false;
     // An open popup (a card's context menu) goes first, as in the notification panel.
     if (auto* panelWindow = qobject_cast<NotificationPanel*>(watched); panelWindow && panelWindow->closePopups())
         return true;
     // Then a field or page that takes Escape itself (the weather's city field cancels, a
     // pomodoro page goes back); otherwise the panel closes, and an open detail with it.
-    if (auto* view = qobject_cast<QQuickWindow*>(watched); view && escapeTakenBy(*view, *static_cast<QKeyEvent*>(event)))
+    if (auto* view = qobject_cast<QQuickWindow*>(watched); view && EscapeTakers::take(*view, *static_cast<QKeyEvent*>(event)))
         return true;
     close();
     return true;
-}
-
-bool WidgetsPanelController::escapeTakenBy(QQuickWindow& view, const QKeyEvent& escape)
-{
-    const QQuickItem* focused = view.activeFocusItem();
-    if (!focused || focused == view.contentItem())
-        return false;
-    const std::unique_ptr<QKeyEvent> handedOn(escape.clone());
-    handedOn->setAccepted(false);
-    m_handingOnEscape = true;
-    QCoreApplication::sendEvent(&view, handedOn.get());
-    m_handingOnEscape = false;
-    return handedOn->isAccepted();
 }

@@ -78,8 +78,6 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Hands Escape to the item with the keyboard in `view` first: whether it took the key.
-    bool escapeTakenBy(QQuickWindow& view, const QKeyEvent& escape);
     QRectF visibleFrameBottomLeft() const;
     QRectF primaryFrame() const;
     void setProgress(double progress);
@@ -96,6 +94,5 @@ private:
     bool m_viewLoaded = false;
     bool m_isOpen = false;
     bool m_monitorsInstalled = false;
-    bool m_handingOnEscape = false;
     QMetaObject::Connection m_externalClicks;
 };

@@ -14,7 +14,11 @@ Item {
     Keys.onEscapePressed: page.close()
     Keys.onReturnPressed: page.close()
     Keys.onEnterPressed: page.close()
-    focus: true
+    // The page takes the keyboard each time it shows (Return and Escape close it), and only then.
+    onVisibleChanged: {
+        if (visible)
+            page.forceActiveFocus()
+    }
 
     PomodoroPageHeader {
         id: header

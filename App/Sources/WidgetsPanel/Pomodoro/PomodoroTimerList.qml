@@ -68,11 +68,17 @@ Column {
                             color: row.selected ? row.modelData.color
                                                 : KestovanColor.withOpacity(KestovanColor.primary(list.colorScheme), 0.8)
                         }
+                        // A long name (German's "Lange Pause") shrinks to 11 pt before it is cut.
                         PlainText {
+                            objectName: "timerName"
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 20 - length.width - 2 * 8 - 4
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
                             text: row.modelData.title
                             elide: Text.ElideRight
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 11
                             font.pixelSize: 13
                             font.weight: row.selected ? Font.Bold : Font.Medium
                             color: row.selected ? row.modelData.color : KestovanColor.metaLabel(list.colorScheme)

@@ -139,9 +139,12 @@ Column {
             return
         // A city that was not found comes back to be corrected.
         field.text = !provider ? "" : provider.missingCity !== "" ? provider.missingCity : provider.city
-        // Of the page's two sections only the shown one takes the keyboard.
-        if (section.visible)
+        // Of the page's two sections only the shown one takes the keyboard, with the text
+        // selected so that typing replaces it.
+        if (section.visible) {
             field.forceActiveFocus()
+            field.selectAll()
+        }
     }
 
     Rectangle { width: section.width; height: 1; color: Qt.rgba(1, 1, 1, 0.4 * 0.25) }

@@ -1,13 +1,16 @@
 import QtQuick
+import Kestovan.DesignSystem
 
 // A 58 pt clock face: white with black ink by day (06:00 to 18:00), dark grey with white
-// ink by night; twelve marks, the hour and minute hands and an orange centre.
+// ink by night; twelve marks, the hour and minute hands and an orange centre. On a dark card
+// the night face is as dark as the card, so a faint white rim keeps it apart.
 Item {
     id: face
 
     property real hourAngle: 0
     property real minuteAngle: 0
     property bool isDay: true
+    property int colorScheme: Appearance.colorScheme
     readonly property color ink: isDay ? "black" : "white"
 
     width: 58
@@ -19,6 +22,8 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: face.isDay ? "white" : Qt.rgba(0.12, 0.12, 0.12, 1)
+        border.width: !face.isDay && face.colorScheme === ColorScheme.Dark ? 1 : 0
+        border.color: Qt.rgba(1, 1, 1, 0.3)
     }
     Repeater {
         model: 12

@@ -46,6 +46,7 @@ WidgetCard {
                     hourAngle: column.modelData.hourAngle
                     minuteAngle: column.modelData.minuteAngle
                     isDay: column.modelData.isDay
+                    colorScheme: card.colorScheme
                     Accessible.name: column.modelData.time
                 }
                 Column {
