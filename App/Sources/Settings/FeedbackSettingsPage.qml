@@ -32,7 +32,7 @@ Column {
                 onClicked: page.form.openCommunity()
             }
         }
-        SettingsProblemLine {
+        ProblemLine {
             objectName: "communityProblem"
             width: parent.width
             text: page.form.communityProblem
@@ -113,7 +113,7 @@ Column {
         Item {
             width: parent.width
             height: Math.max(sendButton.height, resultLine.implicitHeight)
-            SettingsProblemLine {
+            ProblemLine {
                 id: resultLine
                 objectName: "resultLine"
                 anchors.verticalCenter: parent.verticalCenter

@@ -6,11 +6,15 @@
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/WorldClock/WorldClockZones.h"
 #include "Workspace/DesktopDefaultApplication.h"
+#include "Workspace/Workspace.h"
+#include "PropertyList/PropertyList.h"
 
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QDir>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -353,39 +357,98 @@ TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
     EXPECT_NE(item("openReminders"), nullptr);
 }
 
-TEST_F(CalendarViewFixture, OpenCalendarStartsTheDesktopsCalendarAppOrSaysThereIsNone)
+// Open Calendar and Open Reminders open the app's bundle, else the desktop's default
+// application for calendar files; where neither starts anything, the panel says so under the
+// links until a later click opens something.
+TEST_F(CalendarViewFixture, OpenCalendarStartsTheDesktopsCalendarAppOrSaysWhyNot)
 {
-    // No app bundle in this home: the desktop's default application for calendar files.
-    std::optional<DesktopDefaultApplication::Application> handler = DesktopDefaultApplication::Application{"org.example.Calendar.desktop", "Calendar"};
-    QStringList asked;
-    QStringList launched;
-    DesktopDefaultApplication::setLookup([&](const QString& type) {
-        asked.append(type);
-        return handler;
+    const auto restore = qScopeGuard([] {
+        DesktopDefaultApplication::setLookup({});
+        DesktopDefaultApplication::setLauncher({});
+        Workspace::shared().setScriptedOpenAnswer({});
+        Workspace::shared().refresh();
     });
-    DesktopDefaultApplication::setLauncher([&](const QString& id) {
-        launched.append(id);
-        return true;
-    });
+    struct Case {
+        const char* name;
+        bool hasBundles;
+        bool bundleOpens;
+        bool hasDefault;
+        bool defaultStarts;
+        bool opens;
+        QStringList launched;
+    };
+    const QString desktopID = QStringLiteral("org.example.Calendar.desktop");
+    const Case cases[] = {
+        { "the bundle opens", true, true, true, true, true, {} },
+        { "a bundle nothing opens gives way to the default app", true, false, true, true, true, { desktopID } },
+        { "no bundle: the default app", false, false, true, true, true, { desktopID } },
+        { "a bundle nothing opens and no default app", true, false, false, false, false, {} },
+        { "a default app that does not start", false, false, true, false, false, { desktopID } },
+    };
+    const auto installBundles = [&](bool installed) {
+        for (const auto& [name, bundleID] : { std::pair { "Calendar", "com.apple.iCal" }, std::pair { "Reminders", "com.apple.reminders" } }) {
+            const QString app = QStringLiteral("System/Applications/%1.app").arg(QLatin1String(name));
+            if (installed)
+                home.writeFile(app + "/Contents/Info.plist", PropertyList::toBinary(QVariantMap { { "CFBundleIdentifier", bundleID } }).value());
+            else
+                QDir(home.root() + "/" + app).removeRecursively();
+        }
+        Workspace::shared().refresh();
+    };
     provider->start();
-    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
-    EXPECT_EQ(text("openCalendar"), "Open Calendar");
-    EXPECT_EQ(text("openReminders"), "Open Reminders");
-    ASSERT_TRUE(click("openCalendar"));
-    ASSERT_TRUE(click("openReminders"));
-    EXPECT_EQ(launched, QStringList({ "org.example.Calendar.desktop", "org.example.Calendar.desktop" }));
-    EXPECT_TRUE(asked.contains("text/calendar"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        installBundles(c.hasBundles);
+        Workspace::shared().clearOpenedURLs();
+        Workspace::shared().setScriptedOpenAnswer([&](const QUrl&) { return c.bundleOpens; });
+        QStringList launched;
+        DesktopDefaultApplication::setLookup([&](const QString& type) -> std::optional<DesktopDefaultApplication::Application> {
+            if (!c.hasDefault || type != "text/calendar")
+                return std::nullopt;
+            return DesktopDefaultApplication::Application { desktopID, "Calendar" };
+        });
+        DesktopDefaultApplication::setLauncher([&](const QString& id) {
+            launched.append(id);
+            return c.defaultStarts;
+        });
+        view.setSource({});
+        load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
+        EXPECT_EQ(text("openCalendar"), "Open Calendar");
+        EXPECT_EQ(item("openProblem"), nullptr);
 
-    handler.reset();
-    launched.clear();
+        ASSERT_TRUE(click("openCalendar"));
+        ASSERT_TRUE(laidOut());
+        EXPECT_EQ(launched, c.launched);
+        if (c.hasBundles) {
+            EXPECT_EQ(Workspace::shared().openedURLs().value(0).fileName(), "Calendar.app");
+        }
+        if (c.opens) {
+            EXPECT_EQ(item("openProblem"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(text("problemText"), "No app could open Calendar. Set up a calendar app and try again.");
+        ASSERT_TRUE(click("openReminders"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text("problemText") == "No app could open Reminders. Set up a calendar app and try again."; }, 5000))
+            << text("problemText").toStdString();
+        // A tap on an agenda row opens Calendar too, and says so alike.
+        ASSERT_TRUE(click("agenda-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds())));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text("problemText") == "No app could open Calendar. Set up a calendar app and try again."; }, 5000));
+        Workspace::shared().setScriptedOpenAnswer([](const QUrl&) { return true; });
+        DesktopDefaultApplication::setLauncher([](const QString&) { return true; });
+        DesktopDefaultApplication::setLookup([&](const QString&) { return DesktopDefaultApplication::Application { desktopID, "Calendar" }; });
+        ASSERT_TRUE(click("openCalendar"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item("openProblem") == nullptr; }, 5000)) << "a later click that opens takes the line away";
+    }
+    installBundles(false);
+
+    // Nothing at all to open calendars: the links say so and take no click.
+    DesktopDefaultApplication::setLookup([](const QString&) { return std::nullopt; });
     view.setSource({});
     load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     EXPECT_EQ(text("openCalendar"), "No Calendar App");
     EXPECT_EQ(text("openReminders"), "No Reminders App");
     ASSERT_TRUE(click("openCalendar"));
-    EXPECT_TRUE(launched.isEmpty());
-    DesktopDefaultApplication::setLookup({});
-    DesktopDefaultApplication::setLauncher({});
+    EXPECT_EQ(item("openProblem"), nullptr);
 }
 
 namespace {

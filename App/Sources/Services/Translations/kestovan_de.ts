@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Keine App konnte Kalender öffnen. Richte eine Kalender-App ein und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Keine App konnte Erinnerungen öffnen. Richte eine Kalender-App ein und versuche es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Ninguna app pudo abrir Calendario. Configura una app de calendario e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Ninguna app pudo abrir Recordatorios. Configura una app de calendario e inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

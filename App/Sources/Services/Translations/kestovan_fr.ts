@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Aucune app n’a pu ouvrir Calendrier. Configurez une app de calendrier et réessayez.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Aucune app n’a pu ouvrir Rappels. Configurez une app de calendrier et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

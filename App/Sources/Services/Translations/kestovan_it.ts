@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Nessuna app ha potuto aprire Calendario. Configura un’app per il calendario e riprova.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Nessuna app ha potuto aprire Promemoria. Configura un’app per il calendario e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>カレンダーを開けるアプリがありません。カレンダーアプリを設定してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>リマインダーを開けるアプリがありません。カレンダーアプリを設定してからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>캘린더를 열 수 있는 앱이 없습니다. 캘린더 앱을 설정한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>미리 알림을 열 수 있는 앱이 없습니다. 캘린더 앱을 설정한 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

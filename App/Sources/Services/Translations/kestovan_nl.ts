@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Geen app kon Agenda openen. Stel een agenda-app in en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Geen app kon Herinneringen openen. Stel een agenda-app in en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Żadna aplikacja nie mogła otworzyć Kalendarza. Skonfiguruj aplikację kalendarza i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Żadna aplikacja nie mogła otworzyć Przypomnień. Skonfiguruj aplikację kalendarza i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

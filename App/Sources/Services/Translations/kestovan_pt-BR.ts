@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Nenhum app conseguiu abrir o Calendário. Configure um app de calendário e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Nenhum app conseguiu abrir o Lembretes. Configure um app de calendário e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -646,6 +646,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>此桌面没有可授予此权限的设置面板。</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>没有应用能打开“日历”。请设置一个日历应用后重试。</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>没有应用能打开“提醒事项”。请设置一个日历应用后重试。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -6,6 +6,8 @@
 #include "WidgetsPanel/Chrome/DateFormats.h"
 #include "Clock/MonthGrid.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString dayKeyFormat = QStringLiteral("yyyy-MM-dd");
@@ -73,6 +75,32 @@ void CalendarPanelModel::page(int months)
         return;
     m_month = MonthGrid::startOfMonth(moved);
     recompute();
+}
+
+void CalendarPanelModel::openCalendar()
+{
+    if (!m_provider)
+        return;
+    setOpenProblem(m_provider->openCalendarApp()
+                       ? QString()
+                       : QCoreApplication::translate("CalendarWidget", "No app could open Calendar. Set up a calendar app and try again."));
+}
+
+void CalendarPanelModel::openReminders()
+{
+    if (!m_provider)
+        return;
+    setOpenProblem(m_provider->openRemindersApp()
+                       ? QString()
+                       : QCoreApplication::translate("CalendarWidget", "No app could open Reminders. Set up a calendar app and try again."));
+}
+
+void CalendarPanelModel::setOpenProblem(const QString& problem)
+{
+    if (m_openProblem == problem)
+        return;
+    m_openProblem = problem;
+    emit openProblemChanged();
 }
 
 void CalendarPanelModel::goToday()

@@ -404,12 +404,13 @@ namespace {
 
 const QString calendarFileType = QStringLiteral("text/calendar");
 
-void openCalendarBundleOrDefault(const QString& bundleID)
+// A bundle that is there but opens nothing (no launcher takes it) gives way to the default
+// application, so a click opens something wherever anything can open calendars.
+bool openCalendarBundleOrDefault(const QString& bundleID)
 {
-    if (const auto app = Workspace::shared().appURL(bundleID))
-        Workspace::shared().openURL(*app);
-    else
-        DesktopDefaultApplication::launch(calendarFileType);
+    if (const auto app = Workspace::shared().appURL(bundleID); app && Workspace::shared().openURL(*app))
+        return true;
+    return DesktopDefaultApplication::launch(calendarFileType);
 }
 
 }
@@ -419,14 +420,14 @@ bool StoreCalendarProvider::canOpenCalendarApp() const
     return Workspace::shared().appURL(QStringLiteral("com.apple.iCal")) || DesktopDefaultApplication::forType(calendarFileType);
 }
 
-void StoreCalendarProvider::openCalendarApp()
+bool StoreCalendarProvider::openCalendarApp()
 {
-    openCalendarBundleOrDefault(QStringLiteral("com.apple.iCal"));
+    return openCalendarBundleOrDefault(QStringLiteral("com.apple.iCal"));
 }
 
-void StoreCalendarProvider::openRemindersApp()
+bool StoreCalendarProvider::openRemindersApp()
 {
-    openCalendarBundleOrDefault(QStringLiteral("com.apple.reminders"));
+    return openCalendarBundleOrDefault(QStringLiteral("com.apple.reminders"));
 }
 
 QStringList StoreCalendarProvider::completingReminderIDList() const
