@@ -2256,6 +2256,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Festplattenvollzugriff, Bedienungshilfen und Trackpad-Geste sind für Kestovan nötig. Was du überspringst, kannst du später in den Einstellungen nachholen.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Nichts wurde geöffnet: Dieser Desktop hat dafür keine Einstellungsseite.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Nichts wurde geöffnet: Dieser Desktop hat keine Einstellungsseite für %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -2256,6 +2256,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>El acceso total al disco, la accesibilidad y el gesto del trackpad son necesarios para Kestovan. Lo que omitas podrás terminarlo más tarde en Ajustes.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>No se abrió nada: este escritorio no tiene un panel de ajustes para ello.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>No se abrió nada: este escritorio no tiene un panel de ajustes para %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -2256,6 +2256,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>L&apos;accès complet au disque, l&apos;accessibilité et le geste du trackpad sont nécessaires à Kestovan. Vous pourrez terminer plus tard dans les Réglages ce que vous passez.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Rien ne s’est ouvert : ce bureau n’a pas de panneau de réglages pour cela.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Rien ne s’est ouvert : ce bureau n’a pas de panneau de réglages pour %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -2256,6 +2256,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>L&apos;accesso completo al disco, l&apos;accessibilità e il gesto del trackpad sono necessari a Kestovan. Quello che salti potrai completarlo più tardi dalle Impostazioni.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Non si è aperto nulla: questo desktop non ha un pannello di impostazioni per questo.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Non si è aperto nulla: questo desktop non ha un pannello di impostazioni per %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -2254,6 +2254,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Kestovan にはフルディスクアクセス、アクセシビリティ、トラックパッドのジェスチャが必要です。スキップした項目は後で設定から完了できます。</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>何も開きませんでした。このデスクトップにはこの設定パネルがありません。</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>何も開きませんでした。このデスクトップには「%1」の設定パネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -2254,6 +2254,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Kestovan에는 전체 디스크 접근 권한, 손쉬운 사용, 트랙패드 제스처가 필요합니다. 건너뛴 항목은 나중에 설정에서 마칠 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>아무것도 열리지 않았습니다. 이 데스크톱에는 이에 대한 설정 패널이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>아무것도 열리지 않았습니다. 이 데스크톱에는 %1 설정 패널이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

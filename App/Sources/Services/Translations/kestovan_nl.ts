@@ -2256,6 +2256,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Volledige schijftoegang, Toegankelijkheid en het trackpadgebaar zijn nodig voor Kestovan. Wat je overslaat, kun je later afmaken via Instellingen.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Er is niets geopend: deze desktop heeft hiervoor geen instellingenpaneel.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Er is niets geopend: deze desktop heeft geen instellingenpaneel voor %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

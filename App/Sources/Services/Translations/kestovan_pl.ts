@@ -2258,6 +2258,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Pełny dostęp do dysku, Dostępność i gest gładzika są niezbędne dla Kestovan. To, co pominiesz, możesz dokończyć później w Ustawieniach.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Nic się nie otworzyło: ten pulpit nie ma do tego panelu ustawień.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Nic się nie otworzyło: ten pulpit nie ma panelu ustawień dla: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -2256,6 +2256,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>O Acesso Total ao Disco, a Acessibilidade e o Gesto do trackpad são necessários para o Kestovan. O que você pular poderá concluir depois nos Ajustes.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Nada foi aberto: esta área de trabalho não tem um painel de ajustes para isso.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Nada foi aberto: esta área de trabalho não tem um painel de ajustes para %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -2254,6 +2254,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Kestovan 需要完全磁盘访问权限、辅助功能和触控板手势。跳过的项目可以稍后在设置中完成。</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>未打开任何内容：此桌面没有对应的设置面板。</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>未打开任何内容：此桌面没有“%1”的设置面板。</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
