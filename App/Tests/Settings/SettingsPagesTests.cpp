@@ -253,6 +253,7 @@ TEST_F(SettingsPage_, OpeningHandlePositionResetAndTheGestureRowReadOnActivation
 {
     probes.gestureOn = true;
     open(SettingsPage::opening);
+    EXPECT_FALSE(shows("trackpadSwipeProblem")) << "a machine with the swipe hears no reason it is off";
     EXPECT_TRUE(content().systemGestureOn());
     EXPECT_TRUE(shows("noticeButton"));
     ASSERT_TRUE(click("noticeButton", find("gestureRow")));
@@ -284,14 +285,22 @@ TEST_F(SettingsPage_, WithoutTheTrackpadSwipesBothTogglesShowOffAndStayOff)
     swipeAvailable = false;
     widgets.setEnabled(true);
     ASSERT_TRUE(preferences.trackpadSwipe());
-    struct Case { SettingsPage page; const char* row; };
-    for (const Case& c : { Case { SettingsPage::opening, "trackpadSwipeRow" }, Case { SettingsPage::widgetsPanel, "widgetsSwipeRow" } }) {
+    struct Case { SettingsPage page; const char* row; const char* problem; };
+    for (const Case& c : { Case { SettingsPage::opening, "trackpadSwipeRow", "trackpadSwipeProblem" },
+                           Case { SettingsPage::widgetsPanel, "widgetsSwipeRow", "widgetsSwipeProblem" } }) {
         open(c.page);
         QQuickItem* row = find(c.row);
         ASSERT_TRUE(row) << c.row;
         EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
         click("rowSwitch", row);
         EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
+        // The dimmed switch says why, under it.
+        QQuickItem* problem = find(c.problem);
+        ASSERT_TRUE(problem) << c.problem;
+        QQuickItem* text = QuickItems::named(problem, "problemText", QuickItems::Among::shown);
+        ASSERT_TRUE(text) << c.problem;
+        EXPECT_EQ(text->property("text").toString(), "This computer has no multitouch trackpad support, so the swipe stays off.");
+        EXPECT_GT(problem->mapToScene({}).y(), row->mapToScene({}).y() + row->height() - 1) << "under the switch's row";
     }
     EXPECT_TRUE(preferences.trackpadSwipe()) << "the stored choice stays for a machine that has the swipe";
     EXPECT_TRUE(widgets.trackpadSwipe());

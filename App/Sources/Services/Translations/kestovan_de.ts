@@ -3439,6 +3439,10 @@
         <source>Kestovan Settings</source>
         <translation>Kestovan-Einstellungen</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Dieser Computer unterstützt kein Multitouch-Trackpad, daher bleibt das Wischen aus.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

@@ -3439,6 +3439,10 @@
         <source>Kestovan Settings</source>
         <translation>Ajustes de Kestovan</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Este ordenador no admite trackpads multitáctiles, así que el gesto sigue desactivado.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

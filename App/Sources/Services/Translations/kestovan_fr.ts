@@ -3439,6 +3439,10 @@
         <source>Kestovan Settings</source>
         <translation>Réglages de Kestovan</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Cet ordinateur ne prend pas en charge les trackpads multitouch, le balayage reste donc désactivé.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

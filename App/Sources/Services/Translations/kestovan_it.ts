@@ -3439,6 +3439,10 @@
         <source>Kestovan Settings</source>
         <translation>Impostazioni di Kestovan</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Questo computer non supporta i trackpad multitouch, quindi lo scorrimento resta disattivato.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

@@ -3431,6 +3431,10 @@
         <source>Kestovan Settings</source>
         <translation>Kestovan 設定</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>このコンピュータはマルチタッチトラックパッドに対応していないため、スワイプはオフのままです。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

@@ -3431,6 +3431,10 @@
         <source>Kestovan Settings</source>
         <translation>Kestovan 설정</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>이 컴퓨터는 멀티터치 트랙패드를 지원하지 않으므로 쓸어넘기기가 꺼진 상태로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

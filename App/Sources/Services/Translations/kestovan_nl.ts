@@ -3439,6 +3439,10 @@
         <source>Kestovan Settings</source>
         <translation>Kestovan-instellingen</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Deze computer ondersteunt geen multitouch-trackpad, dus het vegen blijft uit.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

@@ -3447,6 +3447,10 @@
         <source>Kestovan Settings</source>
         <translation>Ustawienia Kestovan</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Ten komputer nie obsługuje gładzika wielodotykowego, więc przesunięcie pozostaje wyłączone.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

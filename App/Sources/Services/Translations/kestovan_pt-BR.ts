@@ -3439,6 +3439,10 @@
         <source>Kestovan Settings</source>
         <translation>Ajustes do Kestovan</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Este computador não tem suporte a trackpad multitoque, então o gesto continua desativado.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>

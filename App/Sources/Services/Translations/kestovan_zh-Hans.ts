@@ -3431,6 +3431,10 @@
         <source>Kestovan Settings</source>
         <translation>Kestovan 设置</translation>
     </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>这台电脑不支持多点触控触控板，因此轻扫保持关闭。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKit</name>
