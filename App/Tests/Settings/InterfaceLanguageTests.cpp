@@ -54,9 +54,10 @@ TEST_F(InterfaceLanguage, TheSetupShortcutsTitleAndArrowStayInsideItsCard)
     struct Case {
         const char* code;
         const char* title;
+        int lines;
     };
-    for (const Case& c : { Case { "en", "Permissions Setup" }, Case { "de", "Berechtigungen einrichten" },
-                           Case { "fr", "Configuration des autorisations" } }) {
+    for (const Case& c : { Case { "en", "Permissions Setup", 1 }, Case { "de", "Berechtigungen einrichten", 2 },
+                           Case { "fr", "Configuration des autorisations", 2 } }) {
         SCOPED_TRACE(c.code);
         open(SettingsPage::general);
         content().chooseLanguage(c.code);
@@ -70,6 +71,7 @@ TEST_F(InterfaceLanguage, TheSetupShortcutsTitleAndArrowStayInsideItsCard)
         ASSERT_TRUE(card && title && arrow);
         EXPECT_EQ(title->property("text").toString(), QString::fromUtf8(c.title));
         Waiting::frameDrawn(*host->window());
+        EXPECT_EQ(title->property("lineCount").toInt(), c.lines) << "wraps only what does not fit";
         const QRectF inside = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
         for (QQuickItem* part : { title, arrow }) {
             const QRectF drawn = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));

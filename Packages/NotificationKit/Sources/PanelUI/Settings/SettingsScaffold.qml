@@ -191,7 +191,9 @@ Item {
                                     property real lastLineEnd: 0
                                     property real lastLineY: 0
                                     property real lastLineHeight: 0
-                                    width: Math.min(implicitWidth, parent.width - shortcutArrow.width - 4)
+                                    // Its one-line width, measured apart: with lines laid out by
+                                    // hand the text's own implicit width follows its wrapping.
+                                    width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, parent.width - shortcutArrow.width - 4)
                                     text: qsTranslate("SettingsKit", "Permissions Setup")
                                     wrapMode: Text.Wrap
                                     font.pixelSize: 13
@@ -204,6 +206,11 @@ Item {
                                         lastLineY = line.y
                                         lastLineHeight = line.height
                                     }
+                                }
+                                TextMetrics {
+                                    id: titleMetrics
+                                    font: shortcutTitle.font
+                                    text: shortcutTitle.text
                                 }
                                 SymbolImage {
                                     id: shortcutArrow
