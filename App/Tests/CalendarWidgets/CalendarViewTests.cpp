@@ -662,4 +662,52 @@ TEST_F(CalendarViewFixture, TheDayProgressPanelWithoutCalendarAccess)
     EXPECT_EQ(item("nextEvent"), nullptr);
     EXPECT_EQ(text("eventCount"), "0");
     EXPECT_EQ(text("workdayPercent"), "50%") << "the working day needs no access";
+    // No settings panel here grants calendar access: the prompt says so instead of offering a
+    // button that opens nothing.
+    EXPECT_EQ(item("allowCalendarAccess"), nullptr);
+    EXPECT_NE(item("calendarNoSettings"), nullptr);
+}
+
+// An event of the day-progress timeline and the empty day's "Open Calendar" say under the
+// timeline when no app opened the calendar; one that opens takes the line away.
+TEST_F(CalendarViewFixture, TheDayProgressTimelineSaysWhenNoAppOpensTheCalendar)
+{
+    bool starts = false;
+    DesktopDefaultApplication::setLookup([](const QString&) { return DesktopDefaultApplication::Application { "org.example.Calendar.desktop", "Calendar" }; });
+    DesktopDefaultApplication::setLauncher([&](const QString&) { return starts; });
+    const auto restore = qScopeGuard([] {
+        DesktopDefaultApplication::setLookup({});
+        DesktopDefaultApplication::setLauncher({});
+    });
+    struct Case {
+        const char* name;
+        bool emptyDay;
+        QString target;
+    };
+    const Case cases[] = {
+        { "an event", false, "openEvent" },
+        { "the empty day's button", true, "openCalendar" },
+    };
+    provider->start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        starts = false;
+        view.setSource({});
+        if (c.emptyDay)
+            time->advanceTo(F::local(5, 18, 13, 30));
+        load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(c.emptyDay ? "timelineEmpty" : "timelineList") != nullptr; }, 5000));
+        EXPECT_EQ(item("openProblem"), nullptr);
+        ASSERT_TRUE(click(c.target));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("openProblem") != nullptr; }, 5000)) << "the click did nothing without a word";
+        EXPECT_EQ(text("problemText"), "No app could open Calendar. Set up a calendar app and try again.");
+        if (!c.emptyDay) {
+            const QQuickItem* list = item("timelineList");
+            const QQuickItem* line = item("openProblem");
+            EXPECT_LE(list->mapToScene(QPointF(0, list->height())).y(), line->mapToScene(QPointF()).y() + 0.5) << "the events end above the line";
+        }
+        starts = true;
+        ASSERT_TRUE(click(c.target));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item("openProblem") == nullptr; }, 5000));
+    }
 }

@@ -854,6 +854,10 @@
         <source>No Calendar App</source>
         <translation>Keine Kalender-App</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

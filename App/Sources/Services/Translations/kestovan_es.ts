@@ -854,6 +854,10 @@
         <source>No Calendar App</source>
         <translation>Sin app de calendario</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

@@ -854,6 +854,10 @@
         <source>No Calendar App</source>
         <translation>Aucune app Calendrier</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

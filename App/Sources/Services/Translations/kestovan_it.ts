@@ -854,6 +854,10 @@
         <source>No Calendar App</source>
         <translation>Nessuna app Calendario</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

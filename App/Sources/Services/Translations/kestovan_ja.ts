@@ -853,6 +853,10 @@
         <source>No Calendar App</source>
         <translation>カレンダーアプリがありません</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

@@ -853,6 +853,10 @@
         <source>No Calendar App</source>
         <translation>캘린더 앱 없음</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

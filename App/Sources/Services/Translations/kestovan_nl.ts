@@ -854,6 +854,10 @@
         <source>No Calendar App</source>
         <translation>Geen agenda-app</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

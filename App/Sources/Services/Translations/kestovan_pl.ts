@@ -855,6 +855,10 @@
         <source>No Calendar App</source>
         <translation>Brak aplikacji kalendarza</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

@@ -854,6 +854,10 @@
         <source>No Calendar App</source>
         <translation>Nenhum app de calendário</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

@@ -853,6 +853,10 @@
         <source>No Calendar App</source>
         <translation>没有日历应用</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>此桌面没有可授予此权限的设置面板。</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>

@@ -6,8 +6,6 @@
 #include "WidgetsPanel/Chrome/DateFormats.h"
 #include "Clock/MonthGrid.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 const QString dayKeyFormat = QStringLiteral("yyyy-MM-dd");
@@ -81,18 +79,14 @@ void CalendarPanelModel::openCalendar()
 {
     if (!m_provider)
         return;
-    setOpenProblem(m_provider->openCalendarApp()
-                       ? QString()
-                       : QCoreApplication::translate("CalendarWidget", "No app could open Calendar. Set up a calendar app and try again."));
+    setOpenProblem(m_provider->openCalendarApp() ? QString() : CalendarTexts::calendarAppNotOpened());
 }
 
 void CalendarPanelModel::openReminders()
 {
     if (!m_provider)
         return;
-    setOpenProblem(m_provider->openRemindersApp()
-                       ? QString()
-                       : QCoreApplication::translate("CalendarWidget", "No app could open Reminders. Set up a calendar app and try again."));
+    setOpenProblem(m_provider->openRemindersApp() ? QString() : CalendarTexts::remindersAppNotOpened());
 }
 
 void CalendarPanelModel::setOpenProblem(const QString& problem)
