@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QDir>
 #include <QQuickView>
@@ -355,6 +356,27 @@ TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
     EXPECT_EQ(item("monthGrid"), nullptr);
     EXPECT_NE(item("openCalendar"), nullptr);
     EXPECT_NE(item("openReminders"), nullptr);
+}
+
+// Reminders refused: with no settings panel here to grant them, the prompt says so instead
+// of offering a button that opens nothing.
+TEST_F(CalendarViewFixture, TheRemindersPromptWithoutASettingsPanel)
+{
+    QQmlPropertyMap refused;
+    refused.insert("reminderAccess", "denied");
+    refused.insert("reminders", QVariantList());
+    WidgetsPanelQml::install(*view.engine());
+    view.setInitialProperties({ { "model", QVariant::fromValue<QObject*>(&refused) }, { "provider", QVariant::fromValue<QObject*>(provider) } });
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(QSize(420, 60));
+    view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Calendar/DayRemindersView.qml")));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NE(item("remindersDenied"), nullptr);
+    EXPECT_EQ(item("allowRemindersAccess"), nullptr);
+    EXPECT_NE(item("remindersNoSettings"), nullptr);
+    view.setSource({}); // before the model goes
 }
 
 // Open Calendar and Open Reminders open the app's bundle, else the desktop's default

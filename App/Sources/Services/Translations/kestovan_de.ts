@@ -900,6 +900,10 @@
         <source>Allow Access</source>
         <translation>Zugriff erlauben</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

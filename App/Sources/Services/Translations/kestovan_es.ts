@@ -900,6 +900,10 @@
         <source>Allow Access</source>
         <translation>Permitir acceso</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

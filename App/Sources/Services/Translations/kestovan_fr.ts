@@ -900,6 +900,10 @@
         <source>Allow Access</source>
         <translation>Autoriser l’accès</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

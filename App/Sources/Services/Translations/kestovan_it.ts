@@ -900,6 +900,10 @@
         <source>Allow Access</source>
         <translation>Consenti accesso</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

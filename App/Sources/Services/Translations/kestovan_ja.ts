@@ -899,6 +899,10 @@
         <source>Allow Access</source>
         <translation>アクセスを許可</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

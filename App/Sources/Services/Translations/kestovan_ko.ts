@@ -899,6 +899,10 @@
         <source>Allow Access</source>
         <translation>접근 허용</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

@@ -900,6 +900,10 @@
         <source>Allow Access</source>
         <translation>Sta toegang toe</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

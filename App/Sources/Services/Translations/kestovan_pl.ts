@@ -901,6 +901,10 @@
         <source>Allow Access</source>
         <translation>Zezwól na dostęp</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

@@ -900,6 +900,10 @@
         <source>Allow Access</source>
         <translation>Permitir acesso</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

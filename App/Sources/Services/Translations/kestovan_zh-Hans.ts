@@ -899,6 +899,10 @@
         <source>Allow Access</source>
         <translation>允许访问</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>此桌面没有可授予此权限的设置面板。</translation>
+    </message>
 </context>
 <context>
     <name>DetailPanelCloseButton</name>

@@ -382,6 +382,7 @@ void StoreCalendarProvider::drop(const QString& reminderID)
 namespace {
 
 const QString calendarPrivacyLink = QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars");
+const QString remindersPrivacyLink = QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Reminders");
 
 }
 
@@ -397,7 +398,12 @@ bool StoreCalendarProvider::canOpenPrivacySettings() const
 
 void StoreCalendarProvider::openRemindersPrivacySettings()
 {
-    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Reminders")));
+    Workspace::shared().openURL(QUrl(remindersPrivacyLink));
+}
+
+bool StoreCalendarProvider::canOpenRemindersPrivacySettings() const
+{
+    return Workspace::shared().canOpenSettings(QUrl(remindersPrivacyLink));
 }
 
 namespace {

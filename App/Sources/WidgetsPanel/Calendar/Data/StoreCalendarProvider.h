@@ -74,6 +74,8 @@ public:
     void openPrivacySettings() override;
     bool canOpenPrivacySettings() const override;
     void openRemindersPrivacySettings() override;
+    // Whether a settings panel here would open for the reminders' access.
+    Q_INVOKABLE bool canOpenRemindersPrivacySettings() const;
     // Open Calendar and Open Reminders open the Calendar (Reminders) app's bundle where one
     // opens, else the desktop's default application for calendar files; whether there is
     // either (the links say so when not). Opening answers whether anything started.
