@@ -267,7 +267,7 @@ Column {
                 }
             }
         }
-        SettingsProblemLine {
+        ProblemLine {
             objectName: "linkProblem"
             width: parent.width
             text: page.content.linkProblem

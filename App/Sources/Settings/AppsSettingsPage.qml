@@ -98,7 +98,7 @@ Column {
                     onClicked: card.connector.startConnect()
                 }
             }
-            SettingsProblemLine {
+            ProblemLine {
                 objectName: "connectorError"
                 textName: "connectorErrorText"
                 width: parent.width

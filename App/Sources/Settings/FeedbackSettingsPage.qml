@@ -32,7 +32,7 @@ Column {
                 onClicked: page.form.openCommunity()
             }
         }
-        SettingsProblemLine {
+        ProblemLine {
             objectName: "communityProblem"
             width: parent.width
             text: page.form.communityProblem
@@ -92,12 +92,27 @@ Column {
             colorScheme: page.colorScheme
             title: qsTr("Reply email")
             caption: qsTr("Optional. Add it if you’d like us to get back to you.")
+            // Drawn in the page's colours: the style's own take the application palette,
+            // which does not follow the scheme (a dark field with a dark prompt).
             Controls.TextField {
+                id: replyEmailField
                 objectName: "replyEmailField"
                 width: 220
                 placeholderText: "you@example.com"
                 text: page.form.replyEmail
                 onTextEdited: page.form.replyEmail = text
+                font.pixelSize: 13
+                color: kit.textPrimary
+                placeholderTextColor: kit.textQuaternary
+                selectionColor: kit.faded(kit.accent, 0.35)
+                selectedTextColor: kit.textPrimary
+                background: Rectangle {
+                    implicitHeight: 28
+                    radius: 6
+                    color: kit.faded(kit.textPrimary, kit.pick(0.035, 0.06))
+                    border.width: replyEmailField.activeFocus ? 1 : 0.5
+                    border.color: replyEmailField.activeFocus ? kit.accent : kit.faded(kit.border, 0.8)
+                }
             }
         }
         SettingsDivider { colorScheme: page.colorScheme }
@@ -113,7 +128,7 @@ Column {
         Item {
             width: parent.width
             height: Math.max(sendButton.height, resultLine.implicitHeight)
-            SettingsProblemLine {
+            ProblemLine {
                 id: resultLine
                 objectName: "resultLine"
                 anchors.verticalCenter: parent.verticalCenter

@@ -81,6 +81,12 @@ Column {
             enabled: page.content.trackpadSwipeAvailable
             onToggled: isOn => page.preferences.trackpadSwipe = isOn
         }
+        ProblemLine {
+            objectName: "trackpadSwipeProblem"
+            width: parent.width
+            pixelSize: 12
+            text: page.content.trackpadSwipeProblem
+        }
         SettingsDivider { colorScheme: page.colorScheme }
         NoticeRow {
             objectName: "gestureRow"

@@ -398,6 +398,13 @@ void SettingsContent::setPanelHandlePosition(const QString& raw)
         m_environment.preferences.setEdgeHandlePosition(*position);
 }
 
+QString SettingsContent::trackpadSwipeProblem() const
+{
+    if (m_trackpadSwipeAvailable)
+        return {};
+    return QCoreApplication::translate("Settings", "This computer has no multitouch trackpad support, so the swipe stays off.");
+}
+
 void SettingsContent::openTrackpadSettings()
 {
     Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.Trackpad-Settings.extension")));

@@ -37,6 +37,8 @@ class SettingsContent final : public QObject {
     Q_PROPERTY(bool loginItemNeedsApproval READ loginItemNeedsApproval NOTIFY loginItemChanged)
     Q_PROPERTY(bool systemGestureOn READ systemGestureOn NOTIFY systemGestureOnChanged)
     Q_PROPERTY(bool trackpadSwipeAvailable READ trackpadSwipeAvailable CONSTANT)
+    // Why both trackpad swipe switches are off and take no click; empty where the swipes work.
+    Q_PROPERTY(QString trackpadSwipeProblem READ trackpadSwipeProblem CONSTANT)
     Q_PROPERTY(bool showsMaterialCard READ showsMaterialCard CONSTANT)
     Q_PROPERTY(QString panelHandlePosition READ panelHandlePosition WRITE setPanelHandlePosition NOTIFY defaultsChanged)
     Q_PROPERTY(QString calendarAccess READ calendarAccess NOTIFY calendarAccessChanged)
@@ -121,6 +123,7 @@ public:
     void setPanelHandlePosition(const QString& raw);
     bool systemGestureOn() const { return m_systemGestureOn; }
     bool trackpadSwipeAvailable() const { return m_trackpadSwipeAvailable; }
+    QString trackpadSwipeProblem() const;
     Q_INVOKABLE void openTrackpadSettings();
     Q_INVOKABLE void resetOpening();
 

@@ -172,6 +172,12 @@ Column {
                 enabled: page.content.trackpadSwipeAvailable
                 onToggled: isOn => page.settings.trackpadSwipe = isOn
             }
+            ProblemLine {
+                objectName: "widgetsSwipeProblem"
+                width: parent.width
+                pixelSize: 12
+                text: page.content.trackpadSwipeProblem
+            }
             SettingsDivider { colorScheme: page.colorScheme }
             SettingsToggleRow {
                 objectName: "widgetsHoverRow"

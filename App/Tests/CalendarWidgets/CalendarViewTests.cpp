@@ -7,10 +7,14 @@
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/WorldClock/WorldClockZones.h"
 #include "Workspace/DesktopDefaultApplication.h"
+#include "Workspace/Workspace.h"
+#include "PropertyList/PropertyList.h"
 
 #include <QImage>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QDir>
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -355,39 +359,119 @@ TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
     EXPECT_NE(item("openReminders"), nullptr);
 }
 
-TEST_F(CalendarViewFixture, OpenCalendarStartsTheDesktopsCalendarAppOrSaysThereIsNone)
+// Reminders refused: with no settings panel here to grant them, the prompt says so instead
+// of offering a button that opens nothing.
+TEST_F(CalendarViewFixture, TheRemindersPromptWithoutASettingsPanel)
 {
-    // No app bundle in this home: the desktop's default application for calendar files.
-    std::optional<DesktopDefaultApplication::Application> handler = DesktopDefaultApplication::Application{"org.example.Calendar.desktop", "Calendar"};
-    QStringList asked;
-    QStringList launched;
-    DesktopDefaultApplication::setLookup([&](const QString& type) {
-        asked.append(type);
-        return handler;
-    });
-    DesktopDefaultApplication::setLauncher([&](const QString& id) {
-        launched.append(id);
-        return true;
-    });
-    provider->start();
-    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
-    EXPECT_EQ(text("openCalendar"), "Open Calendar");
-    EXPECT_EQ(text("openReminders"), "Open Reminders");
-    ASSERT_TRUE(click("openCalendar"));
-    ASSERT_TRUE(click("openReminders"));
-    EXPECT_EQ(launched, QStringList({ "org.example.Calendar.desktop", "org.example.Calendar.desktop" }));
-    EXPECT_TRUE(asked.contains("text/calendar"));
+    QQmlPropertyMap refused;
+    refused.insert("reminderAccess", "denied");
+    refused.insert("reminders", QVariantList());
+    WidgetsPanelQml::install(*view.engine());
+    view.setInitialProperties({ { "model", QVariant::fromValue<QObject*>(&refused) }, { "provider", QVariant::fromValue<QObject*>(provider) } });
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(QSize(420, 60));
+    view.setSource(QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/Calendar/DayRemindersView.qml")));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NE(item("remindersDenied"), nullptr);
+    EXPECT_EQ(item("allowRemindersAccess"), nullptr);
+    EXPECT_NE(item("remindersNoSettings"), nullptr);
+    view.setSource({}); // before the model goes
+}
 
-    handler.reset();
-    launched.clear();
+// Open Calendar and Open Reminders open the app's bundle, else the desktop's default
+// application for calendar files; where neither starts anything, the panel says so under the
+// links until a later click opens something.
+TEST_F(CalendarViewFixture, OpenCalendarStartsTheDesktopsCalendarAppOrSaysWhyNot)
+{
+    const auto restore = qScopeGuard([] {
+        DesktopDefaultApplication::setLookup({});
+        DesktopDefaultApplication::setLauncher({});
+        Workspace::shared().setScriptedOpenAnswer({});
+        Workspace::shared().refresh();
+    });
+    struct Case {
+        const char* name;
+        bool hasBundles;
+        bool bundleOpens;
+        bool hasDefault;
+        bool defaultStarts;
+        bool opens;
+        QStringList launched;
+    };
+    const QString desktopID = QStringLiteral("org.example.Calendar.desktop");
+    const Case cases[] = {
+        { "the bundle opens", true, true, true, true, true, {} },
+        { "a bundle nothing opens gives way to the default app", true, false, true, true, true, { desktopID } },
+        { "no bundle: the default app", false, false, true, true, true, { desktopID } },
+        { "a bundle nothing opens and no default app", true, false, false, false, false, {} },
+        { "a default app that does not start", false, false, true, false, false, { desktopID } },
+    };
+    const auto installBundles = [&](bool installed) {
+        for (const auto& [name, bundleID] : { std::pair { "Calendar", "com.apple.iCal" }, std::pair { "Reminders", "com.apple.reminders" } }) {
+            const QString app = QStringLiteral("System/Applications/%1.app").arg(QLatin1String(name));
+            if (installed)
+                home.writeFile(app + "/Contents/Info.plist", PropertyList::toBinary(QVariantMap { { "CFBundleIdentifier", bundleID } }).value());
+            else
+                QDir(home.root() + "/" + app).removeRecursively();
+        }
+        Workspace::shared().refresh();
+    };
+    provider->start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        installBundles(c.hasBundles);
+        Workspace::shared().clearOpenedURLs();
+        Workspace::shared().setScriptedOpenAnswer([&](const QUrl&) { return c.bundleOpens; });
+        QStringList launched;
+        DesktopDefaultApplication::setLookup([&](const QString& type) -> std::optional<DesktopDefaultApplication::Application> {
+            if (!c.hasDefault || type != "text/calendar")
+                return std::nullopt;
+            return DesktopDefaultApplication::Application { desktopID, "Calendar" };
+        });
+        DesktopDefaultApplication::setLauncher([&](const QString& id) {
+            launched.append(id);
+            return c.defaultStarts;
+        });
+        view.setSource({});
+        load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
+        EXPECT_EQ(text("openCalendar"), "Open Calendar");
+        EXPECT_EQ(item("openProblem"), nullptr);
+
+        ASSERT_TRUE(click("openCalendar"));
+        ASSERT_TRUE(laidOut());
+        EXPECT_EQ(launched, c.launched);
+        if (c.hasBundles) {
+            EXPECT_EQ(Workspace::shared().openedURLs().value(0).fileName(), "Calendar.app");
+        }
+        if (c.opens) {
+            EXPECT_EQ(item("openProblem"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(text("problemText"), "No app could open Calendar. Set up a calendar app and try again.");
+        ASSERT_TRUE(click("openReminders"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text("problemText") == "No app could open Reminders. Set up a calendar app and try again."; }, 5000))
+            << text("problemText").toStdString();
+        // A tap on an agenda row opens Calendar too, and says so alike.
+        ASSERT_TRUE(click("agenda-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds())));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text("problemText") == "No app could open Calendar. Set up a calendar app and try again."; }, 5000));
+        Workspace::shared().setScriptedOpenAnswer([](const QUrl&) { return true; });
+        DesktopDefaultApplication::setLauncher([](const QString&) { return true; });
+        DesktopDefaultApplication::setLookup([&](const QString&) { return DesktopDefaultApplication::Application { desktopID, "Calendar" }; });
+        ASSERT_TRUE(click("openCalendar"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item("openProblem") == nullptr; }, 5000)) << "a later click that opens takes the line away";
+    }
+    installBundles(false);
+
+    // Nothing at all to open calendars: the links say so and take no click.
+    DesktopDefaultApplication::setLookup([](const QString&) { return std::nullopt; });
     view.setSource({});
     load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
     EXPECT_EQ(text("openCalendar"), "No Calendar App");
     EXPECT_EQ(text("openReminders"), "No Reminders App");
     ASSERT_TRUE(click("openCalendar"));
-    EXPECT_TRUE(launched.isEmpty());
-    DesktopDefaultApplication::setLookup({});
-    DesktopDefaultApplication::setLauncher({});
+    EXPECT_EQ(item("openProblem"), nullptr);
 }
 
 namespace {
@@ -601,6 +685,54 @@ TEST_F(CalendarViewFixture, TheDayProgressPanelWithoutCalendarAccess)
     EXPECT_EQ(item("nextEvent"), nullptr);
     EXPECT_EQ(text("eventCount"), "0");
     EXPECT_EQ(text("workdayPercent"), "50%") << "the working day needs no access";
+    // No settings panel here grants calendar access: the prompt says so instead of offering a
+    // button that opens nothing.
+    EXPECT_EQ(item("allowCalendarAccess"), nullptr);
+    EXPECT_NE(item("calendarNoSettings"), nullptr);
+}
+
+// An event of the day-progress timeline and the empty day's "Open Calendar" say under the
+// timeline when no app opened the calendar; one that opens takes the line away.
+TEST_F(CalendarViewFixture, TheDayProgressTimelineSaysWhenNoAppOpensTheCalendar)
+{
+    bool starts = false;
+    DesktopDefaultApplication::setLookup([](const QString&) { return DesktopDefaultApplication::Application { "org.example.Calendar.desktop", "Calendar" }; });
+    DesktopDefaultApplication::setLauncher([&](const QString&) { return starts; });
+    const auto restore = qScopeGuard([] {
+        DesktopDefaultApplication::setLookup({});
+        DesktopDefaultApplication::setLauncher({});
+    });
+    struct Case {
+        const char* name;
+        bool emptyDay;
+        QString target;
+    };
+    const Case cases[] = {
+        { "an event", false, "openEvent" },
+        { "the empty day's button", true, "openCalendar" },
+    };
+    provider->start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        starts = false;
+        view.setSource({});
+        if (c.emptyDay)
+            time->advanceTo(F::local(5, 18, 13, 30));
+        load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(c.emptyDay ? "timelineEmpty" : "timelineList") != nullptr; }, 5000));
+        EXPECT_EQ(item("openProblem"), nullptr);
+        ASSERT_TRUE(click(c.target));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("openProblem") != nullptr; }, 5000)) << "the click did nothing without a word";
+        EXPECT_EQ(text("problemText"), "No app could open Calendar. Set up a calendar app and try again.");
+        if (!c.emptyDay) {
+            const QQuickItem* list = item("timelineList");
+            const QQuickItem* line = item("openProblem");
+            EXPECT_LE(list->mapToScene(QPointF(0, list->height())).y(), line->mapToScene(QPointF()).y() + 0.5) << "the events end above the line";
+        }
+        starts = true;
+        ASSERT_TRUE(click(c.target));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item("openProblem") == nullptr; }, 5000));
+    }
 }
 
 // On a dark card a night face keeps a rim lighter than the card around it (the face itself is

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <cmath>
+
 using SettingsPage_ = SettingsWindowFixture;
 
 namespace {
@@ -253,6 +255,7 @@ TEST_F(SettingsPage_, OpeningHandlePositionResetAndTheGestureRowReadOnActivation
 {
     probes.gestureOn = true;
     open(SettingsPage::opening);
+    EXPECT_FALSE(shows("trackpadSwipeProblem")) << "a machine with the swipe hears no reason it is off";
     EXPECT_TRUE(content().systemGestureOn());
     EXPECT_TRUE(shows("noticeButton"));
     ASSERT_TRUE(click("noticeButton", find("gestureRow")));
@@ -284,14 +287,22 @@ TEST_F(SettingsPage_, WithoutTheTrackpadSwipesBothTogglesShowOffAndStayOff)
     swipeAvailable = false;
     widgets.setEnabled(true);
     ASSERT_TRUE(preferences.trackpadSwipe());
-    struct Case { SettingsPage page; const char* row; };
-    for (const Case& c : { Case { SettingsPage::opening, "trackpadSwipeRow" }, Case { SettingsPage::widgetsPanel, "widgetsSwipeRow" } }) {
+    struct Case { SettingsPage page; const char* row; const char* problem; };
+    for (const Case& c : { Case { SettingsPage::opening, "trackpadSwipeRow", "trackpadSwipeProblem" },
+                           Case { SettingsPage::widgetsPanel, "widgetsSwipeRow", "widgetsSwipeProblem" } }) {
         open(c.page);
         QQuickItem* row = find(c.row);
         ASSERT_TRUE(row) << c.row;
         EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
         click("rowSwitch", row);
         EXPECT_FALSE(row->property("isOn").toBool()) << c.row;
+        // The dimmed switch says why, under it.
+        QQuickItem* problem = find(c.problem);
+        ASSERT_TRUE(problem) << c.problem;
+        QQuickItem* text = QuickItems::named(problem, "problemText", QuickItems::Among::shown);
+        ASSERT_TRUE(text) << c.problem;
+        EXPECT_EQ(text->property("text").toString(), "This computer has no multitouch trackpad support, so the swipe stays off.");
+        EXPECT_GT(problem->mapToScene({}).y(), row->mapToScene({}).y() + row->height() - 1) << "under the switch's row";
     }
     EXPECT_TRUE(preferences.trackpadSwipe()) << "the stored choice stays for a machine that has the swipe";
     EXPECT_TRUE(widgets.trackpadSwipe());
@@ -491,6 +502,73 @@ TEST_F(SettingsPage_, FeedbackOffersNoCommunityWithoutOne)
     EXPECT_FALSE(shows("communityCard"));
     EXPECT_FALSE(shows("joinDiscordButton"));
     EXPECT_TRUE(shows("sendButton"));
+}
+
+namespace {
+
+double relativeLuminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+// The strongest contrast (as the ratio of luminances, 1 to 21) between any pixel of `area` and
+// its commonest colour, the field's fill: how well what is drawn on the fill reads.
+double strongestContrast(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb fill = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            fill = it.key();
+        }
+    const double fillLuminance = relativeLuminance(fill);
+    double strongest = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double a = relativeLuminance(it.key());
+        strongest = std::max(strongest, (std::max(a, fillLuminance) + 0.05) / (std::min(a, fillLuminance) + 0.05));
+    }
+    return strongest;
+}
+
+}
+
+// The reply field reads in both schemes: its example address, and what the user types.
+TEST_F(SettingsPage_, FeedbackReplyFieldReadsInEveryScheme)
+{
+    const auto restore = qScopeGuard([] { Appearance::shared().followSystem(); });
+    for (const ColorScheme scheme : { ColorScheme::Light, ColorScheme::Dark }) {
+        SCOPED_TRACE(scheme == ColorScheme::Dark ? "dark" : "light");
+        Appearance::shared().setColorScheme(scheme);
+        open(SettingsPage::feedback);
+        QQuickItem* field = find("replyEmailField");
+        ASSERT_TRUE(field);
+        bringIntoView(field);
+        const auto contrast = [&] {
+            Waiting::frameDrawn(*host->window());
+            const QImage image = host->window()->grabWindow();
+            const double ratio = image.devicePixelRatio();
+            const QRectF inScene = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+            // Inside the border, where the text is drawn.
+            const QRect area = QRectF(inScene.topLeft() * ratio, inScene.size() * ratio).toAlignedRect().adjusted(3, 3, -3, -3);
+            return strongestContrast(image, area);
+        };
+        EXPECT_GE(contrast(), 3.0) << "the example address";
+        ASSERT_TRUE(clickItem(field));
+        for (const char key : QByteArray("me@example.org"))
+            QTest::keyClick(host->window(), key);
+        ASSERT_TRUE(Waiting::until([&] { return field->property("text").toString() == "me@example.org"; }));
+        EXPECT_GE(contrast(), 4.5) << "the typed address";
+        host.reset();
+    }
 }
 
 TEST_F(SettingsPage_, AboutWithoutAnUpdateFeedSaysSoAndCannotCheck)

@@ -13,12 +13,14 @@
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 #include "WindowRelease/WindowMemoryRelease.h"
+#include "Workspace/Workspace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -300,4 +302,79 @@ TEST(OnboardingWindow, ClosedItReleasesAndKeepsItsRememberedSize)
     EXPECT_EQ(onboarding.window().grabWindow().size(), QSize(1000, 720) * onboarding.window().devicePixelRatio());
     EXPECT_NE(glow(), nullptr) << "the glow is back once the window shows";
     EXPECT_TRUE(fixture.click(QStringLiteral("skipButton"))) << "the view answers as before";
+}
+
+// An item's button whose settings panel this desktop does not have says so under it, naming
+// the item; a button that opens something (the guide, a panel that takes the link) says
+// nothing, and choosing another item takes the line away.
+TEST(OnboardingWindow, AButtonThatOpensNothingSaysSo)
+{
+    OnboardingWindowFixture fixture;
+    fixture.probes.fullDisk = true;
+    fixture.probes.accessibilityState = AccessibilityPermission::State::granted;
+    fixture.probes.gestureOn = false;
+    fixture.probes.microphoneStatus = PermissionStatus::denied;
+    bool panelsOpen = false;
+    Workspace::shared().setSettingsEnvironment(DesktopSettingsPanes::Environment { DesktopSettingsPanes::Desktop::other, {}, {}, true });
+    Workspace::shared().setScriptedOpenAnswer([&](const QUrl&) { return panelsOpen; });
+    const auto restore = qScopeGuard([] {
+        Workspace::shared().setScriptedOpenAnswer({});
+        Workspace::shared().setSettingsEnvironment(std::nullopt);
+    });
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onboarding.window()));
+    QQuickItem* root = onboarding.window().rootObject();
+    const auto problem = [&]() -> QString {
+        QQuickItem* line = QuickItems::named(root, "actionProblem", QuickItems::Among::shown);
+        QQuickItem* text = line ? QuickItems::named(line, "problemText") : nullptr;
+        return text ? text->property("text").toString() : QString();
+    };
+    const auto headerButton = [&] { return QuickItems::named(root, "headerButton", QuickItems::Among::shown); };
+
+    struct Case {
+        const char* item;
+        bool panelsOpen;
+        const char* label;
+        QString problem;
+    };
+    const Case cases[] = {
+        // Granted: the pane itself, which no desktop here has.
+        { "fullDiskAccess", true, "Open Settings", "Nothing opened: this desktop has no settings panel for Full Disk Access." },
+        { "accessibility", true, "Open Settings", "Nothing opened: this desktop has no settings panel for Accessibility." },
+        // Panels this desktop maps, as long as something takes them.
+        { "trackpadGesture", false, "Open Trackpad Settings", "Nothing opened: this desktop has no settings panel for Trackpad Gesture." },
+        { "trackpadGesture", true, "Open Trackpad Settings", "" },
+        { "microphone", false, "Open System Settings", "Nothing opened: this desktop has no settings panel for Microphone." },
+        { "microphone", true, "Open System Settings", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        panelsOpen = c.panelsOpen;
+        if (onboarding.model().selectedItemRaw() != QLatin1String(c.item)) {
+            ASSERT_TRUE(fixture.click(QStringLiteral("onboardingRow_") + c.item));
+            ASSERT_TRUE(Waiting::until([&] { return onboarding.model().selectedItemRaw() == QLatin1String(c.item); }));
+            EXPECT_TRUE(problem().isEmpty()) << "a newly chosen item starts without the line: " << problem().toStdString();
+        }
+        ASSERT_NE(headerButton(), nullptr);
+        EXPECT_EQ(headerButton()->property("text").toString(), c.label);
+        ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+        EXPECT_TRUE(Waiting::until([&] { return problem() == c.problem; })) << problem().toStdString();
+    }
+    // A button that works takes the line away.
+    fixture.probes.fullDisk = false;
+    panelsOpen = true;
+    ASSERT_TRUE(fixture.click(QStringLiteral("onboardingRow_trackpadGesture")));
+    panelsOpen = false;
+    ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+    ASSERT_TRUE(Waiting::until([&] { return !problem().isEmpty(); }));
+    panelsOpen = true;
+    ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+    EXPECT_TRUE(Waiting::until([&] { return problem().isEmpty(); }));
+    // Not granted yet, Full Disk Access shows the guide: something opened.
+    ASSERT_TRUE(fixture.click(QStringLiteral("onboardingRow_fullDiskAccess")));
+    ASSERT_TRUE(Waiting::until([&] { return onboarding.model().status(OnboardingItemID::fullDiskAccess) == OnboardingPermissionStatus::notDetermined; }));
+    ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+    EXPECT_EQ(fixture.guide.shown.value(0), PermissionGuide::Kind::fullDiskAccess);
+    EXPECT_EQ(problem(), QString());
 }

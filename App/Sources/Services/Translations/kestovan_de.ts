@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Keine App konnte Kalender öffnen. Richte eine Kalender-App ein und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Keine App konnte Erinnerungen öffnen. Richte eine Kalender-App ein und versuche es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -850,6 +858,10 @@
         <source>No Calendar App</source>
         <translation>Keine Kalender-App</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -891,6 +903,10 @@
     <message>
         <source>Allow Access</source>
         <translation>Zugriff erlauben</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Keine Einstellungsseite dieses Desktops gewährt dies.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2268,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Festplattenvollzugriff, Bedienungshilfen und Trackpad-Geste sind für Kestovan nötig. Was du überspringst, kannst du später in den Einstellungen nachholen.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Nichts wurde geöffnet: Dieser Desktop hat dafür keine Einstellungsseite.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Nichts wurde geöffnet: Dieser Desktop hat keine Einstellungsseite für %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3426,6 +3450,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Kestovan-Einstellungen</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Dieser Computer unterstützt kein Multitouch-Trackpad, daher bleibt das Wischen aus.</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Ninguna app pudo abrir Calendario. Configura una app de calendario e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Ninguna app pudo abrir Recordatorios. Configura una app de calendario e inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -850,6 +858,10 @@
         <source>No Calendar App</source>
         <translation>Sin app de calendario</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -891,6 +903,10 @@
     <message>
         <source>Allow Access</source>
         <translation>Permitir acceso</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Ningún panel de ajustes de este escritorio lo concede.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2268,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>El acceso total al disco, la accesibilidad y el gesto del trackpad son necesarios para Kestovan. Lo que omitas podrás terminarlo más tarde en Ajustes.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>No se abrió nada: este escritorio no tiene un panel de ajustes para ello.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>No se abrió nada: este escritorio no tiene un panel de ajustes para %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3426,6 +3450,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Ajustes de Kestovan</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Este ordenador no admite trackpads multitáctiles, así que el gesto sigue desactivado.</translation>
     </message>
 </context>
 <context>

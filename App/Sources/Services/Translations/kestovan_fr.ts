@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Aucune app n’a pu ouvrir Calendrier. Configurez une app de calendrier et réessayez.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Aucune app n’a pu ouvrir Rappels. Configurez une app de calendrier et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -850,6 +858,10 @@
         <source>No Calendar App</source>
         <translation>Aucune app Calendrier</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -891,6 +903,10 @@
     <message>
         <source>Allow Access</source>
         <translation>Autoriser l’accès</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Aucun panneau de réglages de ce bureau ne l&apos;accorde.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2268,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>L&apos;accès complet au disque, l&apos;accessibilité et le geste du trackpad sont nécessaires à Kestovan. Vous pourrez terminer plus tard dans les Réglages ce que vous passez.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Rien ne s’est ouvert : ce bureau n’a pas de panneau de réglages pour cela.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Rien ne s’est ouvert : ce bureau n’a pas de panneau de réglages pour %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3426,6 +3450,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Réglages de Kestovan</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Cet ordinateur ne prend pas en charge les trackpads multitouch, le balayage reste donc désactivé.</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Nessuna app ha potuto aprire Calendario. Configura un’app per il calendario e riprova.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Nessuna app ha potuto aprire Promemoria. Configura un’app per il calendario e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -850,6 +858,10 @@
         <source>No Calendar App</source>
         <translation>Nessuna app Calendario</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -891,6 +903,10 @@
     <message>
         <source>Allow Access</source>
         <translation>Consenti accesso</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nessun pannello delle impostazioni di questo desktop lo concede.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2268,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>L&apos;accesso completo al disco, l&apos;accessibilità e il gesto del trackpad sono necessari a Kestovan. Quello che salti potrai completarlo più tardi dalle Impostazioni.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Non si è aperto nulla: questo desktop non ha un pannello di impostazioni per questo.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Non si è aperto nulla: questo desktop non ha un pannello di impostazioni per %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3426,6 +3450,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Impostazioni di Kestovan</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Questo computer non supporta i trackpad multitouch, quindi lo scorrimento resta disattivato.</translation>
     </message>
 </context>
 <context>

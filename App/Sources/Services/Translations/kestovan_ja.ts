@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>カレンダーを開けるアプリがありません。カレンダーアプリを設定してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>リマインダーを開けるアプリがありません。カレンダーアプリを設定してからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -849,6 +857,10 @@
         <source>No Calendar App</source>
         <translation>カレンダーアプリがありません</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -890,6 +902,10 @@
     <message>
         <source>Allow Access</source>
         <translation>アクセスを許可</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>このデスクトップにはこれを許可する設定パネルがありません。</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2266,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Kestovan にはフルディスクアクセス、アクセシビリティ、トラックパッドのジェスチャが必要です。スキップした項目は後で設定から完了できます。</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>何も開きませんでした。このデスクトップにはこの設定パネルがありません。</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>何も開きませんでした。このデスクトップには「%1」の設定パネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3418,6 +3442,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Kestovan 設定</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>このコンピュータはマルチタッチトラックパッドに対応していないため、スワイプはオフのままです。</translation>
     </message>
 </context>
 <context>

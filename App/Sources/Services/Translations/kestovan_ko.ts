@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>캘린더를 열 수 있는 앱이 없습니다. 캘린더 앱을 설정한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>미리 알림을 열 수 있는 앱이 없습니다. 캘린더 앱을 설정한 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -849,6 +857,10 @@
         <source>No Calendar App</source>
         <translation>캘린더 앱 없음</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -890,6 +902,10 @@
     <message>
         <source>Allow Access</source>
         <translation>접근 허용</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>이 데스크톱에는 이를 허용하는 설정 패널이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2266,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Kestovan에는 전체 디스크 접근 권한, 손쉬운 사용, 트랙패드 제스처가 필요합니다. 건너뛴 항목은 나중에 설정에서 마칠 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>아무것도 열리지 않았습니다. 이 데스크톱에는 이에 대한 설정 패널이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>아무것도 열리지 않았습니다. 이 데스크톱에는 %1 설정 패널이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3418,6 +3442,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Kestovan 설정</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>이 컴퓨터는 멀티터치 트랙패드를 지원하지 않으므로 쓸어넘기기가 꺼진 상태로 유지됩니다.</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Geen app kon Agenda openen. Stel een agenda-app in en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Geen app kon Herinneringen openen. Stel een agenda-app in en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -850,6 +858,10 @@
         <source>No Calendar App</source>
         <translation>Geen agenda-app</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -891,6 +903,10 @@
     <message>
         <source>Allow Access</source>
         <translation>Sta toegang toe</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Geen instellingenpaneel van dit bureaublad geeft dit toe.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2268,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Volledige schijftoegang, Toegankelijkheid en het trackpadgebaar zijn nodig voor Kestovan. Wat je overslaat, kun je later afmaken via Instellingen.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Er is niets geopend: deze desktop heeft hiervoor geen instellingenpaneel.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Er is niets geopend: deze desktop heeft geen instellingenpaneel voor %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3426,6 +3450,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Kestovan-instellingen</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Deze computer ondersteunt geen multitouch-trackpad, dus het vegen blijft uit.</translation>
     </message>
 </context>
 <context>

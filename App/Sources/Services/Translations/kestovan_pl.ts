@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Żadna aplikacja nie mogła otworzyć Kalendarza. Skonfiguruj aplikację kalendarza i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Żadna aplikacja nie mogła otworzyć Przypomnień. Skonfiguruj aplikację kalendarza i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -851,6 +859,10 @@
         <source>No Calendar App</source>
         <translation>Brak aplikacji kalendarza</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -892,6 +904,10 @@
     <message>
         <source>Allow Access</source>
         <translation>Zezwól na dostęp</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Żaden panel ustawień tego pulpitu tego nie przyznaje.</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2270,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Pełny dostęp do dysku, Dostępność i gest gładzika są niezbędne dla Kestovan. To, co pominiesz, możesz dokończyć później w Ustawieniach.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Nic się nie otworzyło: ten pulpit nie ma do tego panelu ustawień.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Nic się nie otworzyło: ten pulpit nie ma panelu ustawień dla: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3434,6 +3458,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Ustawienia Kestovan</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Ten komputer nie obsługuje gładzika wielodotykowego, więc przesunięcie pozostaje wyłączone.</translation>
     </message>
 </context>
 <context>

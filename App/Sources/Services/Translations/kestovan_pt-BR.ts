@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>Nenhum app conseguiu abrir o Calendário. Configure um app de calendário e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>Nenhum app conseguiu abrir o Lembretes. Configure um app de calendário e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -850,6 +858,10 @@
         <source>No Calendar App</source>
         <translation>Nenhum app de calendário</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -891,6 +903,10 @@
     <message>
         <source>Allow Access</source>
         <translation>Permitir acesso</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>Nenhum painel de ajustes desta área de trabalho concede isso.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2268,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>O Acesso Total ao Disco, a Acessibilidade e o Gesto do trackpad são necessários para o Kestovan. O que você pular poderá concluir depois nos Ajustes.</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>Nada foi aberto: esta área de trabalho não tem um painel de ajustes para isso.</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>Nada foi aberto: esta área de trabalho não tem um painel de ajustes para %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3426,6 +3450,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Ajustes do Kestovan</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>Este computador não tem suporte a trackpad multitoque, então o gesto continua desativado.</translation>
     </message>
 </context>
 <context>

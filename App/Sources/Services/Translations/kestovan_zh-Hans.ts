@@ -650,6 +650,14 @@
         <source>No settings panel on this desktop grants it.</source>
         <translation>此桌面没有可授予此权限的设置面板。</translation>
     </message>
+    <message>
+        <source>No app could open Calendar. Set up a calendar app and try again.</source>
+        <translation>没有应用能打开“日历”。请设置一个日历应用后重试。</translation>
+    </message>
+    <message>
+        <source>No app could open Reminders. Set up a calendar app and try again.</source>
+        <translation>没有应用能打开“提醒事项”。请设置一个日历应用后重试。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>
@@ -849,6 +857,10 @@
         <source>No Calendar App</source>
         <translation>没有日历应用</translation>
     </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>此桌面没有可授予此权限的设置面板。</translation>
+    </message>
 </context>
 <context>
     <name>DayProgressWidget</name>
@@ -890,6 +902,10 @@
     <message>
         <source>Allow Access</source>
         <translation>允许访问</translation>
+    </message>
+    <message>
+        <source>No settings panel on this desktop grants it.</source>
+        <translation>此桌面没有可授予此权限的设置面板。</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2266,14 @@
         <source>Full Disk Access, Accessibility and Trackpad Gesture are necessary for Kestovan. You can finish any you skip later from Settings.</source>
         <translation>Kestovan 需要完全磁盘访问权限、辅助功能和触控板手势。跳过的项目可以稍后在设置中完成。</translation>
     </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for it.</source>
+        <translation>未打开任何内容：此桌面没有对应的设置面板。</translation>
+    </message>
+    <message>
+        <source>Nothing opened: this desktop has no settings panel for %1.</source>
+        <translation>未打开任何内容：此桌面没有“%1”的设置面板。</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -3418,6 +3442,10 @@
     <message>
         <source>Kestovan Settings</source>
         <translation>Kestovan 设置</translation>
+    </message>
+    <message>
+        <source>This computer has no multitouch trackpad support, so the swipe stays off.</source>
+        <translation>这台电脑不支持多点触控触控板，因此轻扫保持关闭。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,28 @@ void CalendarPanelModel::page(int months)
     recompute();
 }
 
+void CalendarPanelModel::openCalendar()
+{
+    if (!m_provider)
+        return;
+    setOpenProblem(m_provider->openCalendarApp() ? QString() : CalendarTexts::calendarAppNotOpened());
+}
+
+void CalendarPanelModel::openReminders()
+{
+    if (!m_provider)
+        return;
+    setOpenProblem(m_provider->openRemindersApp() ? QString() : CalendarTexts::remindersAppNotOpened());
+}
+
+void CalendarPanelModel::setOpenProblem(const QString& problem)
+{
+    if (m_openProblem == problem)
+        return;
+    m_openProblem = problem;
+    emit openProblemChanged();
+}
+
 void CalendarPanelModel::goToday()
 {
     if (!m_time)

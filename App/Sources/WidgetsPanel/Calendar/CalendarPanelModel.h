@@ -37,6 +37,8 @@ class CalendarPanelModel : public QObject {
     Q_PROPERTY(QVariantList agenda READ agenda NOTIFY changed)
     // { id, title, detail, color, detailIsRed, isCompleting }.
     Q_PROPERTY(QVariantList reminders READ reminders NOTIFY changed)
+    // Why the Calendar or Reminders app asked for last did not open; empty once one did.
+    Q_PROPERTY(QString openProblem READ openProblem NOTIFY openProblemChanged)
 
 public:
     explicit CalendarPanelModel(QObject* parent = nullptr);
@@ -59,6 +61,7 @@ public:
     QVariantList reminders() const { return m_reminders; }
     QDate month() const { return m_month; }
     QDate selectedDay() const { return m_selectedDay; }
+    QString openProblem() const { return m_openProblem; }
     // How many times the events were queried (two queries each).
     int queryCount() const { return m_queryCount; }
 
@@ -68,15 +71,21 @@ public:
     Q_INVOKABLE void goToday();
     // Selects a day ("yyyy-MM-dd"); the grid turns to its month.
     Q_INVOKABLE void select(const QString& dayKey);
+    // "Open Calendar" (and a tap on an agenda row) and "Open Reminders": say why when nothing
+    // on this desktop opened.
+    Q_INVOKABLE void openCalendar();
+    Q_INVOKABLE void openReminders();
 
 signals:
     void providerChanged();
     void timeChanged();
     void changed();
+    void openProblemChanged();
 
 private:
     void start();
     void recompute();
+    void setOpenProblem(const QString& problem);
 
     QPointer<StoreCalendarProvider> m_provider;
     QPointer<WidgetTime> m_time;
@@ -92,5 +101,6 @@ private:
     QString m_dayTitle;
     QVariantList m_agenda;
     QVariantList m_reminders;
+    QString m_openProblem;
     int m_queryCount = 0;
 };

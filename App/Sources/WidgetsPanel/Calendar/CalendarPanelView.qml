@@ -156,7 +156,7 @@ Item {
                         bottomPadding: 8
                         model: model
                         colorScheme: panel.colorScheme
-                        onOpenCalendar: panel.provider.openCalendarApp()
+                        onOpenCalendar: model.openCalendar()
                     }
                     DayRemindersView {
                         x: 20
@@ -205,28 +205,39 @@ Item {
                 }
             }
         }
-        Row {
+        // The links, and under them why the one clicked last opened nothing.
+        Column {
             id: footer
-            layoutDirection: Qt.RightToLeft
             x: 20
             width: parent.width - 40
             topPadding: 6
             bottomPadding: 12
-            spacing: 16
-            AppLink {
-                objectName: "openCalendar"
-                enabled: panel.provider.canOpenCalendarApp
-                text: enabled ? qsTr("Open Calendar") : qsTr("No Calendar App")
-                colorScheme: panel.colorScheme
-                onClicked: panel.provider.openCalendarApp()
+            spacing: 6
+            Row {
+                layoutDirection: Qt.RightToLeft
+                width: parent.width
+                spacing: 16
+                AppLink {
+                    objectName: "openCalendar"
+                    enabled: panel.provider.canOpenCalendarApp
+                    text: enabled ? qsTr("Open Calendar") : qsTr("No Calendar App")
+                    colorScheme: panel.colorScheme
+                    onClicked: model.openCalendar()
+                }
+                AppLink {
+                    objectName: "openReminders"
+                    visible: model.reminderAccess === "granted"
+                    enabled: panel.provider.canOpenCalendarApp
+                    text: enabled ? qsTr("Open Reminders") : qsTr("No Reminders App")
+                    colorScheme: panel.colorScheme
+                    onClicked: model.openReminders()
+                }
             }
-            AppLink {
-                objectName: "openReminders"
-                visible: model.reminderAccess === "granted"
-                enabled: panel.provider.canOpenCalendarApp
-                text: enabled ? qsTr("Open Reminders") : qsTr("No Reminders App")
-                colorScheme: panel.colorScheme
-                onClicked: panel.provider.openRemindersApp()
+            ProblemLine {
+                objectName: "openProblem"
+                width: parent.width
+                pixelSize: 12
+                text: model.openProblem
             }
         }
     }

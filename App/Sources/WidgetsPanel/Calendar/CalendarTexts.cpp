@@ -58,4 +58,14 @@ QString monthTitle(Date month, const SystemCalendar& calendar)
     return DateFormats::skeleton(month, QStringLiteral("MMMMy"), calendar);
 }
 
+QString calendarAppNotOpened()
+{
+    return QCoreApplication::translate("CalendarWidget", "No app could open Calendar. Set up a calendar app and try again.");
+}
+
+QString remindersAppNotOpened()
+{
+    return QCoreApplication::translate("CalendarWidget", "No app could open Reminders. Set up a calendar app and try again.");
+}
+
 }

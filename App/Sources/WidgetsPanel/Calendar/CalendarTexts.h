@@ -22,5 +22,8 @@ QString reminderDue(const DueReminder& reminder, bool showsDay, Date now, const 
 QString dayTitle(Date day, Date now, const SystemCalendar& calendar);
 // The month and year in the locale's order ("December 2026").
 QString monthTitle(Date month, const SystemCalendar& calendar);
+// Why Open Calendar (Open Reminders) opened nothing: no app on this desktop took it.
+QString calendarAppNotOpened();
+QString remindersAppNotOpened();
 
 }

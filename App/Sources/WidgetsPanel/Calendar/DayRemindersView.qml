@@ -45,22 +45,38 @@ Item {
     Row {
         id: denied
         objectName: "remindersDenied"
+        readonly property bool canAllow: !!(section.provider && section.provider.canOpenRemindersPrivacySettings())
         y: 6
         visible: section.model.reminderAccess === "denied"
         width: parent.width
         spacing: 8
-        MetaText {
-            id: deniedText
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - allow.width - 8
-            colorScheme: section.colorScheme
-            text: qsTr("Kestovan can’t see your reminders.")
-            font.pixelSize: 12
-            wrapMode: Text.Wrap
+            width: parent.width - (allow.visible ? allow.width + 8 : 0)
+            spacing: 2
+            MetaText {
+                id: deniedText
+                width: parent.width
+                colorScheme: section.colorScheme
+                text: qsTr("Kestovan can’t see your reminders.")
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+            }
+            // Where no settings panel would open, no button that opens nothing.
+            MetaText {
+                objectName: "remindersNoSettings"
+                visible: !denied.canAllow
+                width: parent.width
+                colorScheme: section.colorScheme
+                text: qsTr("No settings panel on this desktop grants it.")
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+            }
         }
         CompactAllowCapsuleButtonStyle {
             id: allow
             objectName: "allowRemindersAccess"
+            visible: denied.canAllow
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Allow Access")
             colorScheme: section.colorScheme

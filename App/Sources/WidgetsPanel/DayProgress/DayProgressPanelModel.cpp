@@ -1,6 +1,7 @@
 #include "WidgetsPanel/DayProgress/DayProgressPanelModel.h"
 
 #include "Defaults/UserDefaults.h"
+#include "WidgetsPanel/Calendar/CalendarTexts.h"
 #include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Chrome/DateFormats.h"
@@ -193,8 +194,13 @@ double DayProgressPanelModel::eventProgress(double start, double end, double at)
 
 void DayProgressPanelModel::openCalendarApp()
 {
-    if (m_provider)
-        m_provider->openCalendarApp();
+    if (!m_provider)
+        return;
+    const QString problem = m_provider->openCalendarApp() ? QString() : CalendarTexts::calendarAppNotOpened();
+    if (problem == m_openProblem)
+        return;
+    m_openProblem = problem;
+    emit openProblemChanged();
 }
 
 void DayProgressPanelModel::openPrivacySettings()

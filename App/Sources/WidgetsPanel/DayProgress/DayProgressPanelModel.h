@@ -41,6 +41,8 @@ class DayProgressPanelModel : public QObject {
     // 2001 for the pill), startText, endText, label, isCurrent, isLast, pillHeight,
     // spacerHeight, gapMessage, gapSymbol }.
     Q_PROPERTY(QVariantList timed READ timed NOTIFY changed)
+    // Why the Calendar app asked for last did not open; empty once it did.
+    Q_PROPERTY(QString openProblem READ openProblem NOTIFY openProblemChanged)
 
 public:
     explicit DayProgressPanelModel(QObject* parent = nullptr);
@@ -68,6 +70,7 @@ public:
     QString endTime() const { return m_endTime; }
     QVariantList allDay() const { return m_allDay; }
     QVariantList timed() const { return m_timed; }
+    QString openProblem() const { return m_openProblem; }
 
     // A time typed into a picker ("17:50", or in the locale's short format) as minutes after
     // midnight; -1 when it is no time.
@@ -86,6 +89,7 @@ signals:
     void timeChanged();
     void instantChanged();
     void changed();
+    void openProblemChanged();
 
 private:
     void recompute();
@@ -109,4 +113,5 @@ private:
     QString m_endTime;
     QVariantList m_allDay;
     QVariantList m_timed;
+    QString m_openProblem;
 };

@@ -18,6 +18,7 @@ Item {
     readonly property color teal: "#30B0C7"
     readonly property color primary: KestovanColor.primary(colorScheme)
     readonly property string state_: model ? model.timelineState : "spinner"
+    readonly property bool canOpenPrivacySettings: !!(model && model.provider && model.provider.canOpenPrivacySettings())
 
     objectName: "dayProgressTimeline"
 
@@ -60,10 +61,22 @@ Item {
         }
         WidgetsCapsuleButton {
             objectName: "allowCalendarAccess"
+            visible: timeline.canOpenPrivacySettings
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Allow Access")
             colorScheme: timeline.colorScheme
             onClicked: timeline.model.openPrivacySettings()
+        }
+        // As the calendar's own panel says it where no settings panel opens.
+        MetaText {
+            objectName: "calendarNoSettings"
+            visible: !timeline.canOpenPrivacySettings
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            colorScheme: timeline.colorScheme
+            text: qsTr("No settings panel on this desktop grants it.")
+            font.pixelSize: 12
         }
     }
 
@@ -113,7 +126,10 @@ Item {
     Flickable {
         objectName: "timelineList"
         visible: timeline.state_ === "list"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: openProblem.visible ? openProblem.top : parent.bottom
         contentHeight: stack.implicitHeight + 26
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -337,5 +353,17 @@ Item {
                 }
             }
         }
+    }
+
+    // Under the events (or the empty day's button): why the Calendar app did not open.
+    ProblemLine {
+        id: openProblem
+        objectName: "openProblem"
+        x: 12
+        width: parent.width - 24
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        pixelSize: 12
+        text: timeline.model ? timeline.model.openProblem : ""
     }
 }

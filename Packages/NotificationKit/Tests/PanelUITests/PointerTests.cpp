@@ -339,6 +339,28 @@ TEST_P(PanelPointer, AChipRowWiderThanTheBarScrollsByTheVerticalWheelAndShowsWhe
     const double start = contentX();
     EXPECT_EQ(driver.find(QStringLiteral("filterBarScrollBack")), nullptr);
     ASSERT_NE(driver.find(QStringLiteral("filterBarScrollOn")), nullptr);
+    // No chip is drawn (nor clicked) under a shown arrow: what shows of a chip, inside the
+    // nearest item that clips it, ends before the arrow.
+    const auto noChipUnderTheArrows = [&](const char* where) {
+        QList<QQuickItem*> chips = driver.all(QStringLiteral("filterChip"));
+        chips.prepend(all);
+        for (const char* name : { "filterBarScrollBack", "filterBarScrollOn" }) {
+            QQuickItem* arrow = driver.find(QString::fromLatin1(name));
+            if (!arrow)
+                continue;
+            const QRectF arrowRect = arrow->mapRectToScene(QRectF(0, 0, arrow->width(), arrow->height()));
+            for (QQuickItem* chip : chips) {
+                QRectF shown = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+                for (QQuickItem* clipper = chip->parentItem(); clipper; clipper = clipper->parentItem())
+                    if (clipper->clip()) {
+                        shown &= clipper->mapRectToScene(QRectF(0, 0, clipper->width(), clipper->height()));
+                        break;
+                    }
+                EXPECT_FALSE(shown.intersects(arrowRect)) << where << ": a chip lies under " << name;
+            }
+        }
+    };
+    noChipUnderTheArrows("at the start");
 
     // A vertical wheel turn down over the chips moves the row on.
     const QPoint over = PanelWindowDriver::pointIn(all);
@@ -346,6 +368,8 @@ TEST_P(PanelPointer, AChipRowWiderThanTheBarScrollsByTheVerticalWheelAndShowsWhe
     QCoreApplication::sendEvent(&driver.view, &down);
     EXPECT_TRUE(driver.waitFor([&] { return contentX() > start + 20; })) << contentX();
     EXPECT_NE(driver.find(QStringLiteral("filterBarScrollBack")), nullptr);
+    driver.settle();
+    noChipUnderTheArrows("half-way");
 
     // The arrow takes it to the end, where the trailing arrow goes.
     for (int press = 0; press < 6 && driver.find(QStringLiteral("filterBarScrollOn")); ++press) {

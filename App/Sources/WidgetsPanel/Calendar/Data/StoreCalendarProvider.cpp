@@ -382,6 +382,7 @@ void StoreCalendarProvider::drop(const QString& reminderID)
 namespace {
 
 const QString calendarPrivacyLink = QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Calendars");
+const QString remindersPrivacyLink = QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Reminders");
 
 }
 
@@ -397,19 +398,25 @@ bool StoreCalendarProvider::canOpenPrivacySettings() const
 
 void StoreCalendarProvider::openRemindersPrivacySettings()
 {
-    Workspace::shared().openURL(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Reminders")));
+    Workspace::shared().openURL(QUrl(remindersPrivacyLink));
+}
+
+bool StoreCalendarProvider::canOpenRemindersPrivacySettings() const
+{
+    return Workspace::shared().canOpenSettings(QUrl(remindersPrivacyLink));
 }
 
 namespace {
 
 const QString calendarFileType = QStringLiteral("text/calendar");
 
-void openCalendarBundleOrDefault(const QString& bundleID)
+// A bundle that is there but opens nothing (no launcher takes it) gives way to the default
+// application, so a click opens something wherever anything can open calendars.
+bool openCalendarBundleOrDefault(const QString& bundleID)
 {
-    if (const auto app = Workspace::shared().appURL(bundleID))
-        Workspace::shared().openURL(*app);
-    else
-        DesktopDefaultApplication::launch(calendarFileType);
+    if (const auto app = Workspace::shared().appURL(bundleID); app && Workspace::shared().openURL(*app))
+        return true;
+    return DesktopDefaultApplication::launch(calendarFileType);
 }
 
 }
@@ -419,14 +426,14 @@ bool StoreCalendarProvider::canOpenCalendarApp() const
     return Workspace::shared().appURL(QStringLiteral("com.apple.iCal")) || DesktopDefaultApplication::forType(calendarFileType);
 }
 
-void StoreCalendarProvider::openCalendarApp()
+bool StoreCalendarProvider::openCalendarApp()
 {
-    openCalendarBundleOrDefault(QStringLiteral("com.apple.iCal"));
+    return openCalendarBundleOrDefault(QStringLiteral("com.apple.iCal"));
 }
 
-void StoreCalendarProvider::openRemindersApp()
+bool StoreCalendarProvider::openRemindersApp()
 {
-    openCalendarBundleOrDefault(QStringLiteral("com.apple.reminders"));
+    return openCalendarBundleOrDefault(QStringLiteral("com.apple.reminders"));
 }
 
 QStringList StoreCalendarProvider::completingReminderIDList() const

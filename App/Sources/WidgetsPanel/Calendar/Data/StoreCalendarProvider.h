@@ -74,12 +74,14 @@ public:
     void openPrivacySettings() override;
     bool canOpenPrivacySettings() const override;
     void openRemindersPrivacySettings() override;
-    // Open Calendar and Open Reminders open the Calendar (Reminders) app's bundle where there
-    // is one, else the desktop's default application for calendar files; whether there is
-    // either (the links say so when not).
+    // Whether a settings panel here would open for the reminders' access.
+    Q_INVOKABLE bool canOpenRemindersPrivacySettings() const;
+    // Open Calendar and Open Reminders open the Calendar (Reminders) app's bundle where one
+    // opens, else the desktop's default application for calendar files; whether there is
+    // either (the links say so when not). Opening answers whether anything started.
     bool canOpenCalendarApp() const;
-    Q_INVOKABLE void openCalendarApp();
-    Q_INVOKABLE void openRemindersApp();
+    Q_INVOKABLE bool openCalendarApp();
+    Q_INVOKABLE bool openRemindersApp();
 
     // Raised by every reminder fetch and every saved completion.
     int reminderGeneration() const { return m_reminderGeneration; }

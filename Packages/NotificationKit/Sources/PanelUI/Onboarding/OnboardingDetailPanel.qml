@@ -124,6 +124,14 @@ Rectangle {
                     }
                 }
 
+                // Under the button: why it opened nothing.
+                ProblemLine {
+                    objectName: "actionProblem"
+                    width: parent.width
+                    pixelSize: 13 * detail.textScale
+                    text: detail.model.actionProblem
+                }
+
                 Text {
                     width: parent.width
                     wrapMode: Text.WordWrap

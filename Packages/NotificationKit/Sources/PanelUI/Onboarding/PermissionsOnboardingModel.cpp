@@ -283,6 +283,7 @@ void PermissionsOnboardingModel::select(OnboardingItemID id)
     if (m_selectedItem == id)
         return;
     m_selectedItem = id;
+    m_actionProblem.clear();
     emit changed();
 }
 
@@ -319,76 +320,100 @@ void PermissionsOnboardingModel::performAction(const QString& itemID)
 
 void PermissionsOnboardingModel::performAction(OnboardingItemID id)
 {
+    if (act(id))
+        setActionProblem({});
+    else
+        reportNothingOpened(OnboardingItems::permissionType(id));
+}
+
+bool PermissionsOnboardingModel::act(OnboardingItemID id)
+{
     if (id == OnboardingItemID::apps)
-        return;
+        return true;
     const Status itemStatus = status(id);
-    if (itemStatus == Status::denied) {
-        openSystemSettings(OnboardingItems::permissionType(id));
-        return;
-    }
+    if (itemStatus == Status::denied)
+        return openSystemSettings(OnboardingItems::permissionType(id));
     switch (id) {
     case OnboardingItemID::fullDiskAccess:
     case OnboardingItemID::accessibility:
         // Already granted: the guide would close 1.2 s later and pull the user back out of
         // System Settings, so the pane opens by itself.
-        if (itemStatus == Status::granted) {
-            Workspace::shared().openURL(QUrl(OnboardingItems::settingsLink(OnboardingItems::permissionType(id))));
-            return;
-        }
+        if (itemStatus == Status::granted)
+            return Workspace::shared().openURL(QUrl(OnboardingItems::settingsLink(OnboardingItems::permissionType(id))));
         if (id == OnboardingItemID::accessibility) {
             AccessibilityPermission::requestIfNeeded();
             PermissionGuide::shared().show(PermissionGuide::Kind::controlOtherApps);
         } else {
             PermissionGuide::shared().show(PermissionGuide::Kind::fullDiskAccess);
         }
-        return;
+        return true;
     case OnboardingItemID::trackpadGesture:
-        TrackpadGestureSetting::openTrackpadSettings();
-        return;
+        return TrackpadGestureSetting::openTrackpadSettings();
     case OnboardingItemID::automation:
         requestAutomation();
-        return;
+        return true;
     case OnboardingItemID::microphone:
         requestMicrophone();
-        return;
+        return true;
     case OnboardingItemID::speechRecognition:
         requestSpeech();
-        return;
+        return true;
     case OnboardingItemID::widgetsPanelCalendar:
         requestCalendar();
-        return;
+        return true;
     case OnboardingItemID::widgetsPanelBluetooth:
         requestBluetooth();
-        return;
+        return true;
     case OnboardingItemID::apps:
-        return;
+        break;
     }
+    return true;
 }
 
-void PermissionsOnboardingModel::openSystemSettings(std::optional<OnboardingPermissionType> type)
+bool PermissionsOnboardingModel::openSystemSettings(std::optional<OnboardingPermissionType> type)
 {
     if (type == OnboardingPermissionType::fullDiskAccess) {
         PermissionGuide::shared().show(PermissionGuide::Kind::fullDiskAccess);
-        return;
+        return true;
     }
     if (type == OnboardingPermissionType::accessibility) {
         PermissionGuide::shared().show(PermissionGuide::Kind::controlOtherApps);
-        return;
+        return true;
     }
-    if (type == OnboardingPermissionType::trackpadGesture) {
-        TrackpadGestureSetting::openTrackpadSettings();
-        return;
-    }
+    if (type == OnboardingPermissionType::trackpadGesture)
+        return TrackpadGestureSetting::openTrackpadSettings();
     const QUrl url(OnboardingItems::settingsLink(type));
-    if (url.isValid())
-        Workspace::shared().openURL(url);
+    return url.isValid() && Workspace::shared().openURL(url);
+}
+
+void PermissionsOnboardingModel::reportNothingOpened(std::optional<OnboardingPermissionType> type)
+{
+    QString title;
+    for (const OnboardingPermissionItem& item : catalog()) {
+        if (type && OnboardingItems::permissionType(item.id) == type)
+            title = item.title;
+    }
+    setActionProblem(title.isEmpty()
+                         ? QCoreApplication::translate("Onboarding", "Nothing opened: this desktop has no settings panel for it.")
+                         : QCoreApplication::translate("Onboarding", "Nothing opened: this desktop has no settings panel for %1.").arg(title));
+}
+
+void PermissionsOnboardingModel::setActionProblem(const QString& problem)
+{
+    if (m_actionProblem == problem)
+        return;
+    m_actionProblem = problem;
+    emit changed();
 }
 
 void PermissionsOnboardingModel::openPendingSettings()
 {
     m_showingSettingsAlert = false;
     emit changed();
-    openSystemSettings(m_pendingPermissionType);
+    if (openSystemSettings(m_pendingPermissionType))
+        setActionProblem({});
+    else
+        reportNothingOpened(m_pendingPermissionType);
 }
 
 void PermissionsOnboardingModel::dismissSettingsAlert()

@@ -39,6 +39,9 @@ class PermissionsOnboardingModel : public QObject {
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
     Q_PROPERTY(bool recommendedComplete READ recommendedComplete NOTIFY changed)
     Q_PROPERTY(bool showingSettingsAlert READ showingSettingsAlert NOTIFY changed)
+    // Why the item's button opened nothing (no settings panel on this desktop takes its
+    // link); empty once a button opened something or another item is chosen.
+    Q_PROPERTY(QString actionProblem READ actionProblem NOTIFY changed)
     Q_PROPERTY(QList<QObject*> connectors READ connectors NOTIFY changed)
     Q_PROPERTY(PreferencesFileStatus* preferencesFile READ preferencesFile CONSTANT)
 
@@ -75,6 +78,7 @@ public:
     bool recommendedComplete() const;
     bool showingSettingsAlert() const { return m_showingSettingsAlert; }
     std::optional<OnboardingPermissionType> pendingPermissionType() const { return m_pendingPermissionType; }
+    QString actionProblem() const { return m_actionProblem; }
     QString progressText() const;
 
     QVariantList items() const;
@@ -98,7 +102,8 @@ public:
     Q_INVOKABLE void showWidgetsPanelSection();
     Q_INVOKABLE void performAction(const QString& itemID);
     void performAction(OnboardingItemID id);
-    void openSystemSettings(std::optional<OnboardingPermissionType> type);
+    // Whether anything opened: the guide, or a settings panel that took the link.
+    bool openSystemSettings(std::optional<OnboardingPermissionType> type);
     // The alert's "Open System Settings".
     Q_INVOKABLE void openPendingSettings();
     Q_INVOKABLE void dismissSettingsAlert();
@@ -125,6 +130,11 @@ signals:
 
 private:
     void setStatus(Status& field, Status value);
+    // Acts on the item; false when what it meant to open opened nothing.
+    bool act(OnboardingItemID id);
+    // Says that the button of the item of `type` opened nothing (nothing to say for none).
+    void reportNothingOpened(std::optional<OnboardingPermissionType> type);
+    void setActionProblem(const QString& problem);
     void raiseSettingsAlert(OnboardingPermissionType type);
     void startAutomationCheck();
     void requestAutomation();
@@ -148,6 +158,7 @@ private:
     Status m_widgetsPanelCalendarStatus = Status::notDetermined;
     Status m_widgetsPanelBluetoothStatus = Status::notDetermined;
     bool m_showingSettingsAlert = false;
+    QString m_actionProblem;
     std::optional<OnboardingPermissionType> m_pendingPermissionType;
     // One Automation check at a time; a check started before the latest request would bring an
     // older answer than the request's and is dropped.

@@ -39,49 +39,61 @@ Item {
             NumberAnimation { duration: 180; easing.type: Easing.OutQuad }
         }
 
-        Row {
-            id: strip
-            x: PanelLayoutRules.filterBarStripPadding
-            y: 2
-            spacing: 6
+        // Only the part of the row clear of the edge arrows is drawn and takes clicks: a chip
+        // cut by an arrow ends before the arrow's room instead of lying under it.
+        Item {
+            id: chipWindow
+            objectName: "filterBarChipWindow"
+            readonly property real arrowRoom: 26
+            x: scroller.contentX + (scroller.continuesBefore ? arrowRoom : 0)
+            width: Math.max(0, scroller.width - (scroller.continuesBefore ? arrowRoom : 0) - (scroller.continuesAfter ? arrowRoom : 0))
+            height: scroller.height
+            clip: true
 
-            FilterChip {
-                id: allChip
-                objectName: "allChip"
-                isSelected: bar.model.isAllSelected
-                colorScheme: bar.colorScheme
-                onClicked: bar.model.select("")
-                PlainText {
-                    text: qsTr("All")
-                    font.pixelSize: TextStyle.callout
-                    font.weight: Font.Medium
-                    color: allChip.foreground
-                }
-            }
-            Repeater {
-                model: bar.model.visibleApps
-                delegate: FilterChip {
-                    id: appChip
-                    objectName: "filterChip"
-                    required property var modelData
-                    readonly property string bundleID: modelData.bundleID
-                    isSelected: modelData.isSelected
+            Row {
+                id: strip
+                x: PanelLayoutRules.filterBarStripPadding - chipWindow.x
+                y: 2
+                spacing: 6
+
+                FilterChip {
+                    id: allChip
+                    objectName: "allChip"
+                    isSelected: bar.model.isAllSelected
                     colorScheme: bar.colorScheme
-                    help: modelData.help
-                    onClicked: bar.model.select(modelData.bundleID)
-                    AppIconView {
-                        bundleID: appChip.modelData.bundleID
-                        size: 16
-                        width: 16
-                        height: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
+                    onClicked: bar.model.select("")
                     PlainText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: appChip.modelData.countText
+                        text: qsTr("All")
                         font.pixelSize: TextStyle.callout
                         font.weight: Font.Medium
-                        color: appChip.foreground
+                        color: allChip.foreground
+                    }
+                }
+                Repeater {
+                    model: bar.model.visibleApps
+                    delegate: FilterChip {
+                        id: appChip
+                        objectName: "filterChip"
+                        required property var modelData
+                        readonly property string bundleID: modelData.bundleID
+                        isSelected: modelData.isSelected
+                        colorScheme: bar.colorScheme
+                        help: modelData.help
+                        onClicked: bar.model.select(modelData.bundleID)
+                        AppIconView {
+                            bundleID: appChip.modelData.bundleID
+                            size: 16
+                            width: 16
+                            height: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: appChip.modelData.countText
+                            font.pixelSize: TextStyle.callout
+                            font.weight: Font.Medium
+                            color: appChip.foreground
+                        }
                     }
                 }
             }

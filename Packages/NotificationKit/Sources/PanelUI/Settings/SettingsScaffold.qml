@@ -180,16 +180,43 @@ Item {
                         Column {
                             spacing: 3
                             width: shortcut.width - 24 - 13 - 10
-                            Row {
-                                spacing: 4
+                            // A title too long for the card (German, French) wraps, and the
+                            // arrow follows its last line.
+                            Item {
+                                width: parent.width
+                                height: shortcutTitle.height
                                 Text {
+                                    id: shortcutTitle
+                                    objectName: "setupShortcutTitle"
+                                    property real lastLineEnd: 0
+                                    property real lastLineY: 0
+                                    property real lastLineHeight: 0
+                                    // Its one-line width, measured apart: with lines laid out by
+                                    // hand the text's own implicit width follows its wrapping.
+                                    width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, parent.width - shortcutArrow.width - 4)
                                     text: qsTranslate("SettingsKit", "Permissions Setup")
+                                    wrapMode: Text.Wrap
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
                                     color: kit.textPrimary
+                                    onLineLaidOut: line => {
+                                        if (!line.isLast)
+                                            return
+                                        lastLineEnd = line.x + line.implicitWidth
+                                        lastLineY = line.y
+                                        lastLineHeight = line.height
+                                    }
+                                }
+                                TextMetrics {
+                                    id: titleMetrics
+                                    font: shortcutTitle.font
+                                    text: shortcutTitle.text
                                 }
                                 SymbolImage {
-                                    anchors.verticalCenter: parent.verticalCenter
+                                    id: shortcutArrow
+                                    objectName: "setupShortcutArrow"
+                                    x: shortcutTitle.lastLineEnd + 4
+                                    y: shortcutTitle.lastLineY + (shortcutTitle.lastLineHeight - height) / 2
                                     width: 9
                                     height: 9
                                     name: "arrow.up.right"

@@ -25,9 +25,8 @@ bool TrackpadGestureSetting::isSystemNotificationCenterGestureOn()
     return false;
 }
 
-void TrackpadGestureSetting::openTrackpadSettings()
+bool TrackpadGestureSetting::openTrackpadSettings()
 {
     const QUrl url(settingsLink);
-    if (url.isValid())
-        Workspace::shared().openURL(url);
+    return url.isValid() && Workspace::shared().openURL(url);
 }

@@ -17,7 +17,7 @@ inline const QString settingsLink = QStringLiteral("x-apple.systempreferences:co
 bool isSystemNotificationCenterGestureOn();
 // The set-up state the program wants: the system's gesture off.
 inline bool isConfiguredForKestovan() { return !isSystemNotificationCenterGestureOn(); }
-// Opens the Trackpad settings.
-void openTrackpadSettings();
+// Opens the Trackpad settings; whether anything took the link.
+bool openTrackpadSettings();
 
 }
