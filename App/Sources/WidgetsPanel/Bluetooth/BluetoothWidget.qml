@@ -54,26 +54,12 @@ WidgetCard {
         }
 
         // Why the settings button (or a message's button) did nothing.
-        Row {
+        ProblemLine {
             objectName: "bluetoothSettingsProblem"
-            visible: card.provider !== null && card.provider.settingsProblem !== ""
+            textName: "bluetoothSettingsProblemText"
             width: parent.width
-            spacing: 6
-            SymbolImage {
-                width: 12
-                height: 12
-                name: "exclamationmark.triangle.fill"
-                color: card.red
-            }
-            Text {
-                objectName: "bluetoothSettingsProblemText"
-                width: parent.width - 18
-                text: card.provider ? card.provider.settingsProblem : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 11
-                color: card.red
-            }
+            pixelSize: 11
+            text: card.provider ? card.provider.settingsProblem : ""
         }
 
         // Access, power or an empty list
