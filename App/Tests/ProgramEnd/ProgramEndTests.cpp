@@ -384,3 +384,52 @@ TEST_P(SecondStartTest, EachNewCopyShowsAndKeepsWhatTheCopyBeforeItHad)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest, testing::Values(Ending { "ThreeCopiesInARow", { SIGTERM } }), endingName);
+
+namespace {
+
+// A copy stopped (SIGSTOP) just after a word was typed into its note, while a new copy starts
+// over the same home: it never answers the request to quit.
+class StoppedCopyTest : public SecondStartTest {};
+
+}
+
+TEST_P(StoppedCopyTest, ACopyThatNeverAnswersIsEndedAndNothingOfItWritesOverTheNextOne)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const QString mark = QString::number(QRandomGenerator::global()->generate(), 16);
+    ASSERT_TRUE(placeCursorAtTheNoteEnd());
+    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, QStringLiteral(" unsaved-") + mark));
+    const pid_t stopped = pid_t(m_program.processId());
+    ::kill(stopped, SIGSTOP);
+    // Resumed however the test goes on, so that it can end.
+    const auto resume = [stopped](const void*) { ::kill(stopped, SIGCONT); };
+    std::unique_ptr<const void, decltype(resume)> stoppedCopy(this, resume);
+
+    // Gone with the test, ended if still running.
+    QProcess copies[2];
+    QByteArray outputs[2];
+    QProcess& next = copies[0];
+    ASSERT_TRUE(start(next, outputs[0])) << outputs[0].toStdString() << next.readAllStandardError().toStdString();
+    const QString typedInNext = QStringLiteral(" kept-") + mark;
+    ASSERT_TRUE(placeCursorAtTheNoteEnd());
+    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, typedInNext));
+    ASSERT_TRUE(UnderX::until([&] { return storedNotes().contains(typedInNext); })) << "the new copy never stored its word";
+
+    // Whatever the stopped copy would still do, once it may.
+    stoppedCopy.reset();
+    ASSERT_TRUE(hasEnded(m_program)) << "the stopped copy is still there";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::CrashExit) << "the stopped copy was not ended for good";
+    EXPECT_TRUE(storedNotes().contains(typedInNext)) << "written over: " << storedNotes().toStdString();
+
+    // The copy left running holds the role: a third start asks it to quit, and shows its word.
+    ASSERT_TRUE(start(copies[1], outputs[1])) << outputs[1].toStdString() << copies[1].readAllStandardError().toStdString();
+    ASSERT_TRUE(hasEnded(next)) << "the copy left running was never asked to quit";
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    EXPECT_TRUE(shownNote().contains(typedInNext.trimmed()));
+    ::kill(pid_t(copies[1].processId()), SIGTERM);
+    ASSERT_TRUE(hasEnded(copies[1]));
+    EXPECT_TRUE(storedNotes().contains(typedInNext)) << storedNotes().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StoppedCopyTest, testing::Values(Ending { "StoppedJustAfterTyping", { SIGTERM } }), endingName);
