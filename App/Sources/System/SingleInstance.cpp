@@ -143,8 +143,8 @@ bool SingleInstance::takeOver()
         }
         if (deadline.hasExpired()) {
             if (holder && holder->endForGood()) {
-                qCWarning(singleInstanceLog) << "the running instance (process" << holder->pid << ") did not quit within"
-                                             << m_handOverLimit.count() << "ms; it was ended";
+                qCWarning(singleInstanceLog).nospace() << "the running instance (process " << holder->pid
+                                                       << ") did not quit within " << m_handOverLimit.count() << " ms; it was ended";
                 if (waitForTheLock(QDeadlineTimer(endedHolderLimit)))
                     break;
             }
