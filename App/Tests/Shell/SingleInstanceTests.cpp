@@ -3,6 +3,7 @@
 #include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -85,6 +86,9 @@ TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitTakesTheRequestOffItsThre
     QSignalSpy lateTookOver(&late, &SingleInstance::becameTheRunningInstance);
     EXPECT_FALSE(late.start());
     EXPECT_FALSE(late.isListening());
+    // Waited for without running this thread's events.
+    for (const QDeadlineTimer deadline(Waiting::generousMilliseconds); !quitTaken && !deadline.hasExpired();)
+        QThread::msleep(10);
     EXPECT_TRUE(quitTaken) << "the request waited for the stuck instance's thread";
 
     ASSERT_TRUE(stuckQuits.wait(Waiting::generousMilliseconds)) << "it was asked to quit";
