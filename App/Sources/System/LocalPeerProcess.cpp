@@ -43,7 +43,7 @@ std::optional<unsigned long long> LocalPeerProcess::startTimeOf(pid_t pid)
 
 bool LocalPeerProcess::endForGood() const
 {
-    if (pid <= 0 || startTimeOf(pid) != startTime)
+    if (pid <= 0 || isGone())
         return false;
     return ::kill(pid, SIGKILL) == 0;
 }

@@ -20,6 +20,8 @@ struct LocalPeerProcess {
     // The start time of process `pid`, or none once it is gone.
     static std::optional<unsigned long long> startTimeOf(pid_t pid);
 
+    // Whether this process has ended (its number is free or names another process now).
+    bool isGone() const { return startTimeOf(pid) != startTime; }
     // Sends SIGKILL when the process is still this one; whether it was sent.
     bool endForGood() const;
 

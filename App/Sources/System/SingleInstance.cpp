@@ -101,16 +101,6 @@ bool SingleInstance::tryLock()
     return ::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
-bool SingleInstance::waitForTheLock(const QDeadlineTimer& deadline)
-{
-    while (!tryLock()) {
-        if (m_lockDescriptor < 0 || deadline.hasExpired())
-            return false;
-        QThread::msleep(lockPollMs);
-    }
-    return true;
-}
-
 bool SingleInstance::start()
 {
     if (!m_started)
@@ -120,7 +110,7 @@ bool SingleInstance::start()
 
 bool SingleInstance::takeOver()
 {
-    const QDeadlineTimer deadline(m_handOverLimit);
+    QDeadlineTimer deadline(m_handOverLimit);
     QElapsedTimer sinceAsked;
     bool asked = false;
     // The process that listened when last asked: the one to end if it never lets go.
@@ -142,11 +132,17 @@ bool SingleInstance::takeOver()
             sinceAsked.start();
         }
         if (deadline.hasExpired()) {
-            if (holder && holder->endForGood()) {
-                qCWarning(singleInstanceLog).nospace() << "the running instance (process " << holder->pid
-                                                       << ") did not quit within " << m_handOverLimit.count() << " ms; it was ended";
-                if (waitForTheLock(QDeadlineTimer(endedHolderLimit)))
-                    break;
+            // Gone already: another copy started together with this one ended it.
+            const bool holderGone = holder && holder->isGone();
+            if (holderGone || (holder && holder->endForGood())) {
+                if (!holderGone)
+                    qCWarning(singleInstanceLog).nospace() << "the running instance (process " << holder->pid << ") did not quit within "
+                                                           << m_handOverLimit.count() << " ms; it was ended";
+                // Its lock goes as it ends. A copy started together with this one may take the
+                // lock first: that one is asked to quit in turn, as any holder.
+                holder.reset();
+                deadline = QDeadlineTimer(m_handOverLimit);
+                continue;
             }
             qCWarning(singleInstanceLog) << "the running instance did not quit within" << m_handOverLimit.count()
                                          << "ms; running beside it until it is gone";

@@ -54,8 +54,6 @@ public:
     // How long start() waits for the running instance to quit before ending it: longer than
     // the longest end a working copy may take.
     static constexpr std::chrono::milliseconds defaultHandOverLimit { 10000 };
-    // How long start() waits, after ending it, for an old instance's lock to go.
-    static constexpr std::chrono::milliseconds endedHolderLimit { 3000 };
 
     explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr,
                             std::chrono::milliseconds handOverLimit = defaultHandOverLimit);
@@ -67,7 +65,8 @@ public:
     static QString defaultServerName();
 
     // Asks a running instance to quit and waits (at most the hand-off limit) until it has let
-    // the lock go, then listens; an instance that has not let go by then is ended. Blocks the
+    // the lock go, then listens; an instance that has not let go by then is ended, and the
+    // lock waited for as long again. Blocks the
     // calling thread meanwhile: it runs before the program reads anything stored, since the
     // running instance writes its last changes as it quits. False (and a log line) when the
     // socket could not be taken yet; the program still runs, beside the other one until it is
@@ -104,7 +103,6 @@ private:
     void handleLine(const QByteArray& line);
 
     bool tryLock();
-    bool waitForTheLock(const QDeadlineTimer& deadline);
     bool takeOver();
     bool listen();
     void waitForTheOtherToGo();

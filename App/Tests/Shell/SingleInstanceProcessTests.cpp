@@ -227,16 +227,24 @@ TEST_F(SingleInstanceProcesses, OfTwoStartsRacingEachOtherOnlyOneIsLeft)
     expectOnlySurvivor(survivor, { running.get(), &replaced });
 }
 
-TEST_F(SingleInstanceProcesses, ACopyThatNeverAnswersIsEndedAndTheNewOneTakesEverything)
+TEST_F(SingleInstanceProcesses, ACopyThatNeverAnswersIsEndedAndOfTwoNewOnesRacingOnlyOneIsLeft)
 {
     auto stopped = launch();
     ASSERT_TRUE(waitUntil([&] { return stopped->tookSocketAndHotKey(); })) << stopped->output().toStdString();
     ::kill(pid_t(stopped->processId()), SIGSTOP);
 
-    auto next = launch(with(handOverLimitVariable, QStringLiteral("1500")));
+    // Both end it; the one that takes the lock first is then asked to quit by the other.
+    const QProcessEnvironment shortLimit = with(handOverLimitVariable, QStringLiteral("1500"));
+    auto left = launch(shortLimit);
+    auto right = launch(shortLimit);
     ASSERT_TRUE(waitUntil([&] { return !stopped->isRunning(); })) << "the stopped copy was left";
     EXPECT_EQ(stopped->process().exitStatus(), QProcess::CrashExit);
-    expectOnlySurvivor(*next, { stopped.get() });
+    ASSERT_TRUE(waitUntil([&] { return int(left->isRunning()) + int(right->isRunning()) == 1; }))
+        << "left: " << left->output().toStdString() << " right: " << right->output().toStdString();
+    InstanceProcess& survivor = left->isRunning() ? *left : *right;
+    InstanceProcess& replaced = left->isRunning() ? *right : *left;
+    EXPECT_EQ(replaced.process().exitStatus(), QProcess::NormalExit) << "the other new copy quit when asked to";
+    expectOnlySurvivor(survivor, { stopped.get(), &replaced });
 }
 
 TEST_F(SingleInstanceProcesses, ACopyStartedBesideOneItCannotEndTakesTheSocketAndHotKeyOnceThatOneIsGone)
