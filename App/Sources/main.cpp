@@ -123,8 +123,14 @@ int main(int argc, char** argv)
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, quitAfterTheInputBefore);
     SingleInstance instance;
+    // A second start's request begins the end as a signal does, from the socket's thread: a GUI
+    // thread that hangs does not hold it up.
+    instance.setOnQuitRequest([] { ProgramEnd::begin(); });
     // Queued: a request that arrives before the event loop runs still ends it once it does.
     QObject::connect(&instance, &SingleInstance::quitRequested, &app, quitAfterTheInputBefore, Qt::QueuedConnection);
+    // Started beside a copy that would not go, this one takes its hot keys once it is gone.
+    QObject::connect(&instance, &SingleInstance::becameTheRunningInstance, &app,
+                     [] { HotKeyCenter::shared().registerRefusedAgain(); });
     // Any other quit (the Quit item) begins the end as it starts.
     QObject::connect(&app, &QApplication::aboutToQuit, &app, [] { ProgramEnd::begin(); });
     // Before anything stored is read: a running copy writes its last changes as it quits, and

@@ -2,13 +2,16 @@
 
 #include "HotKeys/HotKeyCenter.h"
 
+#include <QObject>
+
 #include <functional>
 #include <optional>
 
 // One system-wide key combination that runs an action on the main thread, tagged "KSTV" and a
 // number no other hot key of this process ever had. Each hot key installs its own handler,
 // which claims only presses of its own number and passes every other press on. Unregister it
-// before dropping it; the program's Control-Option-N lives as long as the process.
+// before dropping it; the program's Control-Option-N lives as long as the process. One the
+// system refused tries again when the center says the keys held elsewhere may be free.
 class GlobalHotKey {
 public:
     static constexpr quint32 signature = fourCharCode("KSTV");
@@ -32,8 +35,11 @@ private:
     static quint32 s_nextID;
 
     HotKeyCenter& m_center;
+    quint32 m_keyCode;
+    quint32 m_modifiers;
     quint32 m_id;
     std::function<void()> m_action;
     std::optional<int> m_handler;
     std::optional<int> m_registration;
+    QMetaObject::Connection m_retry;
 };

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -30,8 +31,8 @@ const QLoggingCategory& singleInstanceLog()
 // A line longer than this is no message of ours; the connection is dropped.
 constexpr qsizetype maximumLineLength = 8192;
 constexpr int connectTimeoutMs = 500;
-// While waiting for the lock: how often it is tried, and how often the holder is asked to quit
-// (again: while several start together, the holder changes).
+// While start() waits for the lock: how often it is tried, and how often the holder is asked to
+// quit (again: while several start together, the holder changes).
 constexpr int lockPollMs = 20;
 constexpr qint64 askAgainMs = 250;
 
@@ -45,17 +46,23 @@ bool isOurURL(const QUrl& url)
 SingleInstance::SingleInstance(QString serverName, QObject* parent, std::chrono::milliseconds handOverLimit)
     : QObject(parent), m_serverName(std::move(serverName)), m_handOverLimit(handOverLimit)
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+    m_servingContext = new QObject;
+    m_server = new QLocalServer(m_servingContext);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, m_servingContext, [this] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, m_servingContext, [this, socket] {
                 readFrom(socket);
                 socket->deleteLater();
             });
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+            connect(socket, &QLocalSocket::readyRead, m_servingContext, [this, socket] { readFrom(socket); });
             readFrom(socket);
         }
     });
+    m_serving.setObjectName(QStringLiteral("single-instance"));
+    m_servingContext->moveToThread(&m_serving);
+    connect(&m_serving, &QThread::finished, m_servingContext, &QObject::deleteLater);
+    m_serving.start();
 }
 
 QString SingleInstance::defaultServerName()
@@ -75,7 +82,10 @@ QString SingleInstance::defaultServerName()
 SingleInstance::~SingleInstance()
 {
     // The socket file goes while the lock is still held: it is this instance's own.
-    m_server.close();
+    QMetaObject::invokeMethod(m_servingContext, [this] { m_server->close(); }, Qt::BlockingQueuedConnection);
+    m_serving.quit();
+    m_serving.wait();
+    m_lockWait.reset();
     if (m_lockDescriptor >= 0)
         ::close(m_lockDescriptor);
 }
@@ -100,9 +110,11 @@ bool SingleInstance::start()
 
 bool SingleInstance::takeOver()
 {
-    const QDeadlineTimer deadline(m_handOverLimit);
+    QDeadlineTimer deadline(m_handOverLimit);
     QElapsedTimer sinceAsked;
     bool asked = false;
+    // The process that listened when last asked: the one to end if it never lets go.
+    std::optional<LocalPeerProcess> holder;
     while (!tryLock()) {
         if (m_lockDescriptor < 0) {
             qCWarning(singleInstanceLog) << "cannot open the lock file beside" << m_serverName << ":" << std::strerror(errno);
@@ -110,27 +122,69 @@ bool SingleInstance::takeOver()
         }
         // The holder listens once it has started; until then there is nobody to ask yet.
         if (!sinceAsked.isValid() || sinceAsked.hasExpired(askAgainMs)) {
-            if (send(m_serverName, "quit\n") && !asked) {
+            std::optional<LocalPeerProcess> listening;
+            if (send(m_serverName, "quit\n", &listening) && !asked) {
                 qCInfo(singleInstanceLog) << "asked the running instance to quit";
                 asked = true;
             }
+            if (listening)
+                holder = listening;
             sinceAsked.start();
         }
         if (deadline.hasExpired()) {
+            // Gone already: another copy started together with this one ended it.
+            const bool holderGone = holder && holder->isGone();
+            if (holderGone || (holder && holder->endForGood())) {
+                if (!holderGone)
+                    qCWarning(singleInstanceLog).nospace() << "the running instance (process " << holder->pid << ") did not quit within "
+                                                           << m_handOverLimit.count() << " ms; it was ended";
+                // Its lock goes as it ends. A copy started together with this one may take the
+                // lock first: that one is asked to quit in turn, as any holder.
+                holder.reset();
+                deadline = QDeadlineTimer(m_handOverLimit);
+                continue;
+            }
             qCWarning(singleInstanceLog) << "the running instance did not quit within" << m_handOverLimit.count()
-                                   << "ms; running beside it";
+                                         << "ms; running beside it until it is gone";
+            waitForTheOtherToGo();
             return false;
         }
         QThread::msleep(lockPollMs);
     }
-    // The socket file of an instance that crashed would block listen(); one that quit
-    // removed its own before letting the lock go.
-    QLocalServer::removeServer(m_serverName);
-    if (!m_server.listen(m_serverName)) {
-        qCWarning(singleInstanceLog) << "cannot listen on" << m_serverName << ":" << m_server.errorString();
-        return false;
-    }
-    return true;
+    return listen();
+}
+
+bool SingleInstance::listen()
+{
+    bool listening = false;
+    QString error;
+    QMetaObject::invokeMethod(
+        m_servingContext,
+        [&] {
+            // The socket file of an instance that crashed would block listen(); one that quit
+            // removed its own before letting the lock go.
+            QLocalServer::removeServer(m_serverName);
+            listening = m_server->listen(m_serverName);
+            error = m_server->errorString();
+        },
+        Qt::BlockingQueuedConnection);
+    m_listening = listening;
+    if (!listening)
+        qCWarning(singleInstanceLog) << "cannot listen on" << m_serverName << ":" << error;
+    return listening;
+}
+
+void SingleInstance::waitForTheOtherToGo()
+{
+    if (m_lockDescriptor < 0)
+        return;
+    m_lockWait = std::make_unique<LockWait>(std::exchange(m_lockDescriptor, -1), this, [this](int descriptor) {
+        m_lockDescriptor = descriptor;
+        if (!listen())
+            return;
+        qCInfo(singleInstanceLog) << "the instance beside this one is gone; this one took over";
+        emit becameTheRunningInstance();
+    });
 }
 
 bool SingleInstance::forwardURL(const QUrl& url, const QString& serverName)
@@ -150,12 +204,14 @@ QUrl SingleInstance::urlArgument(const QStringList& arguments)
     return {};
 }
 
-bool SingleInstance::send(const QString& serverName, const QByteArray& line)
+bool SingleInstance::send(const QString& serverName, const QByteArray& line, std::optional<LocalPeerProcess>* peer)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
+    if (peer)
+        *peer = LocalPeerProcess::ofSocket(socket.socketDescriptor());
     socket.write(line);
     const bool written = socket.waitForBytesWritten(connectTimeoutMs);
     socket.disconnectFromServer();
@@ -174,14 +230,17 @@ void SingleInstance::readFrom(QLocalSocket* socket)
 
 void SingleInstance::handleLine(const QByteArray& line)
 {
+    // On the socket's thread; the signals are emitted on this object's.
     if (line == "quit") {
-        emit quitRequested();
+        if (m_onQuitRequest)
+            m_onQuitRequest();
+        QMetaObject::invokeMethod(this, [this] { emit quitRequested(); }, Qt::QueuedConnection);
         return;
     }
     if (line.startsWith("url ")) {
         const QUrl url = QUrl::fromEncoded(line.mid(4), QUrl::StrictMode);
         if (isOurURL(url))
-            emit urlReceived(url);
+            QMetaObject::invokeMethod(this, [this, url] { emit urlReceived(url); }, Qt::QueuedConnection);
         else
             qCWarning(singleInstanceLog) << "ignored a URL that is not a kestovan URL";
     }

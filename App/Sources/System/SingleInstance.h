@@ -1,11 +1,19 @@
 #pragma once
 
+#include "System/LocalPeerProcess.h"
+#include "System/LockWait.h"
+
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // One running Kestovan per user and home root. Each instance listens on a local socket of
@@ -24,6 +32,15 @@
 // never removes the socket of its successor. Of several instances started together, each
 // one that gets the lock is asked to quit by the ones still waiting, so one is left.
 //
+// An old instance that does not let go within the hand-over limit (stopped, or hung past its
+// own bounded end) is ended for good with SIGKILL: it was asked to quit, and it must never
+// write later over what the new one stores. Only where that is impossible (no process is
+// known behind the lock) does the new one run beside it; it then keeps waiting for the lock
+// and takes the socket the moment the other is gone (becameTheRunningInstance()).
+//
+// The socket is served on a thread of its own, so a request to quit is taken while the
+// GUI thread does not run its events (see setOnQuitRequest()).
+//
 // The socket speaks one line per message, UTF-8:
 //   "quit"         the receiver emits quitRequested()
 //   "url <URL>"    the receiver emits urlReceived(URL) when URL is a valid "kestovan" URL
@@ -34,7 +51,8 @@ public:
     // The scheme of URLs the socket carries.
     static constexpr auto urlScheme = "kestovan";
 
-    // How long start() waits for the running instance to quit before giving up.
+    // How long start() waits for the running instance to quit before ending it: longer than
+    // the longest end a working copy may take.
     static constexpr std::chrono::milliseconds defaultHandOverLimit { 10000 };
 
     explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr,
@@ -47,12 +65,14 @@ public:
     static QString defaultServerName();
 
     // Asks a running instance to quit and waits (at most the hand-off limit) until it has let
-    // the lock go, then listens. Blocks the calling thread meanwhile: it runs before the
-    // program reads anything stored, since the running instance writes its last changes as it
-    // quits. False (and a log line) when the socket could not be taken; the program still runs,
-    // only alone no longer guaranteed. Only the first call tries; later ones say how it went.
+    // the lock go, then listens; an instance that has not let go by then is ended, and the
+    // lock waited for as long again. Blocks the
+    // calling thread meanwhile: it runs before the program reads anything stored, since the
+    // running instance writes its last changes as it quits. False (and a log line) when the
+    // socket could not be taken yet; the program still runs, beside the other one until it is
+    // gone. Only the first call tries; later ones say how it went.
     bool start();
-    bool isListening() const { return m_server.isListening(); }
+    bool isListening() const { return m_listening.load(); }
     QString serverName() const { return m_serverName; }
 
     // Sends `url` to the instance listening on `serverName`; true when it was delivered. Used
@@ -62,23 +82,40 @@ public:
     // The first "kestovan" URL among a process's arguments (after the program name), if any.
     static QUrl urlArgument(const QStringList& arguments);
 
+    // Runs on the socket's own thread the moment a request to quit arrives, before
+    // quitRequested() reaches this object's thread: the program's end can begin there while
+    // the GUI thread hangs. Set before start().
+    void setOnQuitRequest(std::function<void()> action) { m_onQuitRequest = std::move(action); }
+
 signals:
     // Another instance started and asked this one to end.
     void quitRequested();
+    // start() could not take the socket, and now this instance has: the one beside it is
+    // gone. What the other one held system-wide (the hot keys) may be had now.
+    void becameTheRunningInstance();
     // A URL arrived for this instance.
     void urlReceived(const QUrl& url);
 
 private:
-    static bool send(const QString& serverName, const QByteArray& line);
+    // Sends `line`; true when delivered. `peer`, when given, gets the process that listens.
+    static bool send(const QString& serverName, const QByteArray& line, std::optional<LocalPeerProcess>* peer = nullptr);
     void readFrom(class QLocalSocket* socket);
     void handleLine(const QByteArray& line);
 
     bool tryLock();
     bool takeOver();
+    bool listen();
+    void waitForTheOtherToGo();
 
     QString m_serverName;
     std::chrono::milliseconds m_handOverLimit;
     int m_lockDescriptor = -1;
     std::optional<bool> m_started;
-    QLocalServer m_server;
+    std::function<void()> m_onQuitRequest;
+    std::atomic<bool> m_listening = false;
+    // The socket and its connections live on m_serving's thread.
+    QThread m_serving;
+    QObject* m_servingContext = nullptr;
+    QLocalServer* m_server = nullptr;
+    std::unique_ptr<LockWait> m_lockWait;
 };

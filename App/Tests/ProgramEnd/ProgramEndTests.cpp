@@ -116,12 +116,13 @@ protected:
 
     // Starts the program on the test's display and waits until it runs.
     bool start() { return start(m_program, m_output); }
-    bool start(QProcess& program, QByteArray& output)
+    // On the test's display, or on `display`.
+    bool start(QProcess& program, QByteArray& output, const QString& display = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KESTOVAN_ROOT"), m_home);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), m_server->display());
+        environment.insert(QStringLiteral("DISPLAY"), display.isEmpty() ? m_server->display() : display);
         // No session bus and no caches of the machine's user are reached.
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
@@ -384,3 +385,77 @@ TEST_P(SecondStartTest, EachNewCopyShowsAndKeepsWhatTheCopyBeforeItHad)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest, testing::Values(Ending { "ThreeCopiesInARow", { SIGTERM } }), endingName);
+
+namespace {
+
+// A copy stopped (SIGSTOP) just after a word was typed into its note, while a new copy starts
+// over the same home: it never answers the request to quit.
+class StoppedCopyTest : public SecondStartTest {};
+
+}
+
+TEST_P(StoppedCopyTest, ACopyThatNeverAnswersIsEndedAndNothingOfItWritesOverTheNextOne)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const QString mark = QString::number(QRandomGenerator::global()->generate(), 16);
+    ASSERT_TRUE(placeCursorAtTheNoteEnd());
+    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, QStringLiteral(" unsaved-") + mark));
+    const pid_t stopped = pid_t(m_program.processId());
+    ::kill(stopped, SIGSTOP);
+    // Resumed however the test goes on, so that it can end.
+    const auto resume = [stopped](const void*) { ::kill(stopped, SIGCONT); };
+    std::unique_ptr<const void, decltype(resume)> stoppedCopy(this, resume);
+
+    // Gone with the test, ended if still running.
+    QProcess copies[2];
+    QByteArray outputs[2];
+    QProcess& next = copies[0];
+    ASSERT_TRUE(start(next, outputs[0])) << outputs[0].toStdString() << next.readAllStandardError().toStdString();
+    const QString typedInNext = QStringLiteral(" kept-") + mark;
+    ASSERT_TRUE(placeCursorAtTheNoteEnd());
+    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, typedInNext));
+    ASSERT_TRUE(UnderX::until([&] { return storedNotes().contains(typedInNext); })) << "the new copy never stored its word";
+
+    // Whatever the stopped copy would still do, once it may.
+    stoppedCopy.reset();
+    ASSERT_TRUE(hasEnded(m_program)) << "the stopped copy is still there";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::CrashExit) << "the stopped copy was not ended for good";
+    EXPECT_TRUE(storedNotes().contains(typedInNext)) << "written over: " << storedNotes().toStdString();
+
+    // The copy left running holds the role: a third start asks it to quit, and shows its word.
+    ASSERT_TRUE(start(copies[1], outputs[1])) << outputs[1].toStdString() << copies[1].readAllStandardError().toStdString();
+    ASSERT_TRUE(hasEnded(next)) << "the copy left running was never asked to quit";
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    EXPECT_TRUE(shownNote().contains(typedInNext.trimmed()));
+    ::kill(pid_t(copies[1].processId()), SIGTERM);
+    ASSERT_TRUE(hasEnded(copies[1]));
+    EXPECT_TRUE(storedNotes().contains(typedInNext)) << storedNotes().toStdString();
+}
+
+TEST_P(StoppedCopyTest, ACopyWhoseGUIThreadHangsOnItsDisplayEndsWhenAskedAndKeepsWhatWasTyped)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    const QString typed = QStringLiteral(" hung-") + QString::number(QRandomGenerator::global()->generate(), 16);
+    ASSERT_TRUE(placeCursorAtTheNoteEnd());
+    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, typed));
+    // The display stops answering: the GUI thread hangs in its next frame (the note's cursor
+    // blinks), with the word still in the notes' save pause.
+    const pid_t display = pid_t(m_server->processId());
+    ::kill(display, SIGSTOP);
+    const auto resume = [display](const void*) { ::kill(display, SIGCONT); };
+    std::unique_ptr<const void, decltype(resume)> stoppedDisplay(this, resume);
+
+    // A new copy over the same home, on a display of its own.
+    PrivateXServer otherServer(QStringLiteral("1024x768x24"), UnderX::slowLimitMs);
+    ASSERT_FALSE(otherServer.display().isEmpty());
+    QProcess next;
+    QByteArray nextOutput;
+    ASSERT_TRUE(start(next, nextOutput, otherServer.display())) << nextOutput.toStdString() << next.readAllStandardError().toStdString();
+    ASSERT_TRUE(hasEnded(m_program)) << "the copy whose display hangs never ended";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "it was ended, not asked";
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_TRUE(storedNotes().contains(typed)) << storedNotes().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StoppedCopyTest, testing::Values(Ending { "StoppedJustAfterTyping", { SIGTERM } }), endingName);

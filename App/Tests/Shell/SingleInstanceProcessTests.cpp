@@ -9,6 +9,7 @@
 #include "TestSupport/PrivateXServer.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,28 +19,55 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
 constexpr auto instanceModeVariable = "KESTOVAN_TEST_INSTANCE_SOCKET";
+// The hand-over limit of the copy, in milliseconds, when not the program's own.
+constexpr auto handOverLimitVariable = "KESTOVAN_TEST_INSTANCE_HAND_OVER_MS";
+// Set: the copy only holds the lock and the hot key, as a copy stopped in its start would, with
+// nobody listening on the socket.
+constexpr auto holdOnlyVariable = "KESTOVAN_TEST_INSTANCE_HOLD_ONLY";
 constexpr quint32 keyN = 45;
 constexpr quint32 controlOption = HotKeyModifiers::control | HotKeyModifiers::option;
 // Generous: the processes start on a loaded machine; a passing run takes far less.
 constexpr int limitMs = 30000;
 
-// What main() does around the socket and the hot key, and nothing else: prints one line
-// once both are taken, one per hot-key press, and ends when asked to quit.
-int runAsInstance(const QString& socketName)
+int holdLockAndHotKey(const QString& socketName)
 {
     QTextStream out(stdout);
-    SingleInstance instance(socketName);
+    const int lock = ::open(QFile::encodeName(socketName + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const bool locked = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+    X11HotKeyCenter hotKeys;
+    GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
+    out << "holding lock=" << int(locked) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
+    return QCoreApplication::exec();
+}
+
+// What main() does around the socket and the hot key, and nothing else: prints one line
+// once both are taken (and one more when it takes them late), one per hot-key press, and
+// ends when asked to quit.
+int runAsInstance(const QString& socketName)
+{
+    if (qEnvironmentVariableIsSet(holdOnlyVariable))
+        return holdLockAndHotKey(socketName);
+    QTextStream out(stdout);
+    const int limit = qEnvironmentVariableIntValue(handOverLimitVariable);
+    SingleInstance instance(socketName, nullptr, limit > 0 ? std::chrono::milliseconds(limit) : SingleInstance::defaultHandOverLimit);
     QObject::connect(&instance, &SingleInstance::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     const bool listening = instance.start();
     X11HotKeyCenter hotKeys;
     GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
+    QObject::connect(&instance, &SingleInstance::becameTheRunningInstance, &instance, [&] {
+        hotKeys.registerRefusedAgain();
+        out << "took over listening=" << int(instance.isListening()) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
+    });
     out << "started listening=" << int(listening) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
     return QCoreApplication::exec();
 }
@@ -61,9 +89,10 @@ public:
 // One started copy, and what it printed.
 class InstanceProcess {
 public:
-    InstanceProcess(const QString& socketName, const QString& display)
+    InstanceProcess(const QString& socketName, const QString& display, const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(extra);
         environment.insert(QString::fromLatin1(instanceModeVariable), socketName);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), display);
@@ -90,6 +119,7 @@ public:
     }
     bool hasStarted() { return output().contains(QLatin1String("started")); }
     bool tookSocketAndHotKey() { return output().contains(QLatin1String("started listening=1 hotkey=1")); }
+    bool tookThemLate() { return output().contains(QLatin1String("took over listening=1 hotkey=1")); }
     int presses() { return int(output().count(QLatin1String("pressed"))); }
     QProcess& process() { return m_process; }
 
@@ -114,9 +144,15 @@ protected:
         ASSERT_FALSE(s_display.isEmpty()) << "the tests need Xvfb (scripts/install-deps installs it)";
     }
 
-    std::unique_ptr<InstanceProcess> launch()
+    std::unique_ptr<InstanceProcess> launch(const QProcessEnvironment& extra = {})
     {
-        return std::make_unique<InstanceProcess>(m_folder.filePath(QStringLiteral("kestovan-test")), s_display);
+        return std::make_unique<InstanceProcess>(m_folder.filePath(QStringLiteral("kestovan-test")), s_display, extra);
+    }
+    static QProcessEnvironment with(const char* variable, const QString& value)
+    {
+        QProcessEnvironment environment;
+        environment.insert(QString::fromLatin1(variable), value);
+        return environment;
     }
     static bool waitUntil(const std::function<bool()>& condition)
     {
@@ -189,4 +225,45 @@ TEST_F(SingleInstanceProcesses, OfTwoStartsRacingEachOtherOnlyOneIsLeft)
     InstanceProcess& survivor = left->isRunning() ? *left : *right;
     InstanceProcess& replaced = left->isRunning() ? *right : *left;
     expectOnlySurvivor(survivor, { running.get(), &replaced });
+}
+
+TEST_F(SingleInstanceProcesses, ACopyThatNeverAnswersIsEndedAndOfTwoNewOnesRacingOnlyOneIsLeft)
+{
+    auto stopped = launch();
+    ASSERT_TRUE(waitUntil([&] { return stopped->tookSocketAndHotKey(); })) << stopped->output().toStdString();
+    ::kill(pid_t(stopped->processId()), SIGSTOP);
+
+    // Both end it; the one that takes the lock first is then asked to quit by the other.
+    const QProcessEnvironment shortLimit = with(handOverLimitVariable, QStringLiteral("1500"));
+    auto left = launch(shortLimit);
+    auto right = launch(shortLimit);
+    ASSERT_TRUE(waitUntil([&] { return !stopped->isRunning(); })) << "the stopped copy was left";
+    EXPECT_EQ(stopped->process().exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(waitUntil([&] { return int(left->isRunning()) + int(right->isRunning()) == 1; }))
+        << "left: " << left->output().toStdString() << " right: " << right->output().toStdString();
+    InstanceProcess& survivor = left->isRunning() ? *left : *right;
+    InstanceProcess& replaced = left->isRunning() ? *right : *left;
+    EXPECT_EQ(replaced.process().exitStatus(), QProcess::NormalExit) << "the other new copy quit when asked to";
+    expectOnlySurvivor(survivor, { stopped.get(), &replaced });
+}
+
+TEST_F(SingleInstanceProcesses, ACopyStartedBesideOneItCannotEndTakesTheSocketAndHotKeyOnceThatOneIsGone)
+{
+    auto holder = launch(with(holdOnlyVariable, QStringLiteral("1")));
+    ASSERT_TRUE(waitUntil([&] { return holder->output().contains(QLatin1String("holding lock=1 hotkey=1")); }))
+        << holder->output().toStdString();
+
+    auto beside = launch(with(handOverLimitVariable, QStringLiteral("300")));
+    ASSERT_TRUE(waitUntil([&] { return beside->hasStarted(); }));
+    EXPECT_TRUE(beside->output().contains(QLatin1String("started listening=0 hotkey=0"))) << beside->output().toStdString();
+
+    holder->process().kill();
+    ASSERT_TRUE(waitUntil([&] { return beside->tookThemLate(); })) << beside->output().toStdString();
+    ASSERT_TRUE(pressHotKey());
+    EXPECT_TRUE(waitUntil([&] { return beside->presses() == 1; })) << beside->output().toStdString();
+
+    // It now holds the role: the next start asks it to quit.
+    auto third = launch();
+    expectOnlySurvivor(*third, { beside.get() });
+    EXPECT_EQ(beside->process().exitStatus(), QProcess::NormalExit);
 }

@@ -3,6 +3,7 @@
 #include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 #include <unistd.h>
 
@@ -69,21 +71,46 @@ TEST_F(SingleInstanceFixture, ANewInstanceWaitsForTheRunningOneToQuitAndTakesThe
     EXPECT_EQ(secondURLs.first().first().toUrl(), QUrl("kestovan://slack/callback?code=abc&state=x"));
 }
 
-TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitKeepsItsSocketAndTheNewOneGivesUpAfterItsLimit)
+TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitTakesTheRequestOffItsThreadAndTheNewOneTakesOverOnceItIsGone)
 {
-    SingleInstance stuck(socketName());
-    ASSERT_TRUE(stuck.start());
-    QSignalSpy stuckQuits(&stuck, &SingleInstance::quitRequested);
+    // In this process, so there is no process to end: the new one runs beside it.
+    auto stuck = std::make_unique<SingleInstance>(socketName());
+    std::atomic<bool> quitTaken = false;
+    stuck->setOnQuitRequest([&] { quitTaken = true; });
+    ASSERT_TRUE(stuck->start());
+    QSignalSpy stuckQuits(stuck.get(), &SingleInstance::quitRequested);
 
-    // This thread does not run the stuck instance's events while the new one waits.
+    // This thread does not run the stuck instance's events while the new one waits; the
+    // request reaches it all the same.
     SingleInstance late(socketName(), nullptr, std::chrono::milliseconds(300));
+    QSignalSpy lateTookOver(&late, &SingleInstance::becameTheRunningInstance);
     EXPECT_FALSE(late.start());
     EXPECT_FALSE(late.isListening());
+    // Waited for without running this thread's events.
+    for (const QDeadlineTimer deadline(Waiting::generousMilliseconds); !quitTaken && !deadline.hasExpired();)
+        QThread::msleep(10);
+    EXPECT_TRUE(quitTaken) << "the request waited for the stuck instance's thread";
 
     ASSERT_TRUE(stuckQuits.wait(Waiting::generousMilliseconds)) << "it was asked to quit";
-    QSignalSpy stuckURLs(&stuck, &SingleInstance::urlReceived);
+    QSignalSpy stuckURLs(stuck.get(), &SingleInstance::urlReceived);
     ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), socketName()));
     ASSERT_TRUE(stuckURLs.wait(Waiting::generousMilliseconds)) << "the socket is still the running instance's";
+    EXPECT_EQ(lateTookOver.count(), 0);
+
+    // Once the stuck one is gone, the one beside it takes the lock and the socket.
+    stuck.reset();
+    ASSERT_TRUE(lateTookOver.wait(Waiting::generousMilliseconds));
+    EXPECT_TRUE(late.isListening());
+    QSignalSpy lateURLs(&late, &SingleInstance::urlReceived);
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://now-here"), socketName()));
+    ASSERT_TRUE(lateURLs.wait(Waiting::generousMilliseconds));
+    EXPECT_EQ(lateURLs.first().first().toUrl(), QUrl("kestovan://now-here"));
+
+    // And the next start asks it to quit, and waits for it.
+    QSignalSpy lateQuits(&late, &SingleInstance::quitRequested);
+    SingleInstance next(socketName(), nullptr, std::chrono::milliseconds(300));
+    EXPECT_FALSE(next.start());
+    EXPECT_TRUE(lateQuits.wait(Waiting::generousMilliseconds));
 }
 
 TEST_F(SingleInstanceFixture, StartsAloneAndForwardingWithNobodyListeningFails)

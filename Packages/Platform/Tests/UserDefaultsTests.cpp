@@ -226,6 +226,38 @@ struct UnwritableCase {
 
 }
 
+TEST(UserDefaults, AWriteChangesOnlyItsOwnKeysAndKeepsWhatAnotherCopyWroteSince)
+{
+    TemporaryHome home;
+    const QString path = home.root() + "/prefs.json";
+    {
+        UserDefaults seed(path);
+        seed.setValue("panel.designMode", QStringLiteral("floating"));
+        seed.setValue("widgetsPanel.notes", QStringLiteral("old"));
+        seed.setValue("app.language", QStringLiteral("en"));
+    }
+    // Two copies of the program over one file, each with what it read at its start.
+    UserDefaults older(path), newer(path);
+    newer.setValue("panel.designMode", QStringLiteral("docked"));
+    newer.setValue("widgetsPanel.notes", QStringLiteral("typed in the newer"));
+    newer.flush();
+    older.setValue("app.language", QStringLiteral("de"));
+    older.setValue("pomodoro.completedCount", 3);
+    older.flush();
+    EXPECT_EQ(storedObject(path).toVariantMap(),
+              (QVariantMap { { "panel.designMode", "docked" }, { "widgetsPanel.notes", "typed in the newer" },
+                             { "app.language", "de" }, { "pomodoro.completedCount", 3 } }));
+
+    // A removal is a change of its own: it goes, and a later write of the other keeps it gone.
+    newer.remove("app.language");
+    newer.flush();
+    older.setValue("panel.designMode", QStringLiteral("compact"));
+    older.flush();
+    EXPECT_EQ(storedObject(path).toVariantMap(),
+              (QVariantMap { { "panel.designMode", "compact" }, { "widgetsPanel.notes", "typed in the newer" },
+                             { "pomodoro.completedCount", 3 } }));
+}
+
 TEST(UserDefaults, AnUnwritableFileKeepsEveryValueSaysWhyOnceAndGetsThemAllOnceWritable)
 {
     using Cause = PreferencesSaveProblem::Cause;

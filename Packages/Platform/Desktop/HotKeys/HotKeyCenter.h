@@ -57,6 +57,13 @@ public:
     // eventNotHandled.
     int dispatch(const std::optional<HotKeyIdentity>& pressed);
 
+    // Every hot key refused before because another program held it tries again: that program
+    // may be gone (refusedMayBeFree()).
+    void registerRefusedAgain() { emit refusedMayBeFree(); }
+
+signals:
+    void refusedMayBeFree();
+
 protected:
     using QObject::QObject;
 

@@ -94,12 +94,37 @@ void UserDefaults::writeWaitingChanges()
 {
     // The newest state when the write runs: every change handed in before it is part of it.
     QVariantMap values;
+    QSet<QString> changed;
     {
         QMutexLocker lock(&m_mutex);
         values = m_values;
+        changed = std::exchange(m_unwrittenKeys, {});
     }
-    if (save(values))
+    if (save(overTheFile(values, changed))) {
         ++m_fileWrites;
+        return;
+    }
+    // Written with the next try.
+    QMutexLocker lock(&m_mutex);
+    m_unwrittenKeys.unite(changed);
+}
+
+QVariantMap UserDefaults::overTheFile(const QVariantMap& values, const QSet<QString>& changed) const
+{
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return values;
+    QVariantMap merged = document.object().toVariantMap();
+    for (const QString& key : changed) {
+        if (const auto it = values.constFind(key); it != values.constEnd())
+            merged.insert(key, *it);
+        else
+            merged.remove(key);
+    }
+    return merged;
 }
 
 UserDefaults& UserDefaults::standard()
@@ -213,6 +238,7 @@ void UserDefaults::setValue(const QString& key, const QVariant& value)
             m_values.insert(key, stored);
         else
             m_values.remove(key);
+        m_unwrittenKeys.insert(key);
     }
     if (m_writer)
         m_writer->schedule([this] { writeWaitingChanges(); });

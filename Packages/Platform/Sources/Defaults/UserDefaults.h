@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
@@ -24,7 +25,8 @@ class StoreFileWriter;
 // changes. Reads and changes are immediate in memory; the file is written on a thread of its
 // own, once for the changes of a short window (a burst of changes is one write), and
 // everything waiting is written by flush(), when another store opens the same file and when
-// the store ends (at quit). Safe to use from any thread; the signals reach receivers on
+// the store ends (at quit). A write changes only the keys changed here: whatever else the file
+// holds by then stays. Safe to use from any thread; the signals reach receivers on
 // their own threads.
 //
 // A file that cannot be written (read-only, a full disk) loses nothing of the session: the
@@ -94,6 +96,9 @@ private:
     // Sets an unreadable file aside instead of letting the next change overwrite it.
     void moveAside(const QString& reason);
     bool save(const QVariantMap& values);
+    // `values`' keys of `changed` over the file as it is now; all of `values` when there is no
+    // readable file.
+    QVariantMap overTheFile(const QVariantMap& values, const QSet<QString>& changed) const;
     // Logs and signals only when the state changes, not at every failing write.
     void setSaveProblem(const PreferencesSaveProblem& problem);
     void writeWaitingChanges();
@@ -105,6 +110,10 @@ private:
     bool m_writeBlocked = false;
     mutable QMutex m_mutex;
     QVariantMap m_values;
+    // The keys changed (or removed) here since they were last written: a write puts only them
+    // over what the file holds then, so it never reverts a value another copy of the program
+    // (one started beside this one) wrote there since.
+    QSet<QString> m_unwrittenKeys;
     PreferencesSaveProblem m_saveProblem;
     std::atomic<int> m_fileWrites { 0 };
     // Last: it is flushed and ended first, while everything a write reads still exists.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+#include <sys/types.h>
+
+// The process at the other end of a connected local socket: for the single-instance socket,
+// the copy of the program that listens there. A new copy ends it for good when it never
+// answers the request to quit, so that nothing of it writes later over what the new copy
+// stores.
+struct LocalPeerProcess {
+    pid_t pid = 0;
+    // When it started, in clock ticks since boot: with the number, it names one process, so a
+    // number the system gave to another process since is never taken for it.
+    unsigned long long startTime = 0;
+
+    // The peer of `socketDescriptor` when it is another process of this user, else none.
+    static std::optional<LocalPeerProcess> ofSocket(qintptr socketDescriptor);
+    // The start time of process `pid`, or none once it is gone.
+    static std::optional<unsigned long long> startTimeOf(pid_t pid);
+
+    // Whether this process has ended (its number is free or names another process now).
+    bool isGone() const { return startTimeOf(pid) != startTime; }
+    // Sends SIGKILL when the process is still this one; whether it was sent.
+    bool endForGood() const;
+
+    friend bool operator==(const LocalPeerProcess&, const LocalPeerProcess&) = default;
+};
