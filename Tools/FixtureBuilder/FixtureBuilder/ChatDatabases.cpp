@@ -139,7 +139,7 @@ QString writeWhatsApp(const QString& userHome, double t, ChatFixtures& out)
     message(person, 0, t - 3900, true, QStringLiteral("Hey Ben!"));
     message(person, 6, t - 3800, false, QVariant());
     const QString voice = QStringLiteral("Media/4915112345678@s.whatsapp.net/a/b/voice-1.opus");
-    message(person, 3, out.whatsAppVoiceDate + 10, false, QVariant(), voice, 0, 7);
+    message(person, 3, out.whatsAppVoiceDate + 10, false, QVariant(), voice, 0, ChatFixtures::whatsAppVoiceSeconds);
     out.whatsAppVoicePath = messageFolder + voice;
     touch(out.whatsAppVoicePath);
     // The group's picture lands between both notifications; only the group's may carry it.

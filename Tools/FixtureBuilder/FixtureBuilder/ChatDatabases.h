@@ -19,6 +19,9 @@ struct ChatFixtures {
     static inline const QString whatsAppLid = QStringLiteral("98765432101234@lid");
     static inline const QString whatsAppGroup = QStringLiteral("120363000000000001@g.us");
     static inline const QString whatsAppMember = QStringLiteral("4915198765432@s.whatsapp.net");
+    // The length of the WhatsApp voice note, as its row, its notification and (with media)
+    // its recording have it.
+    static constexpr int whatsAppVoiceSeconds = 7;
 
     QString messagesDatabasePath;
     QString whatsAppDatabasePath;

@@ -74,6 +74,16 @@ bool write(const SampleHome& home)
     QFile::remove(annaSpeech);
     if (!annaVoice)
         return false;
+    // Ben's WhatsApp voice note likewise: a spoken line as Ogg Opus, as WhatsApp records them,
+    // padded with silence to the length its row and notification name.
+    const QString benSpeech = home.chats.whatsAppVoicePath + QStringLiteral(".wav");
+    const bool benVoice = run(QStringLiteral("espeak-ng"), { "-w", benSpeech, "Hi, it's Ben. Call me back when you have a minute." })
+        && ffmpeg({ "-i", benSpeech, "-af", QStringLiteral("apad=whole_dur=%1").arg(ChatFixtures::whatsAppVoiceSeconds),
+                    "-t", QString::number(ChatFixtures::whatsAppVoiceSeconds), "-ac", "1", "-c:a", "libopus", "-b:a", "24000",
+                    "-f", "ogg", home.chats.whatsAppVoicePath });
+    QFile::remove(benSpeech);
+    if (!benVoice)
+        return false;
     const double t = home.now.secondsSinceReferenceDate;
     const auto tilde = [&](const QString& path) { return QStringLiteral("~/") + QDir(userHome).relativeFilePath(path); };
 

@@ -261,7 +261,7 @@ SampleHome SampleHome::write(const QString& folder, Date now)
         })), chats.messagesVoiceDate));
 
     home.rowids.insert(QStringLiteral("whatsAppPerson"), db.add(whatsAppID, record(request(QStringLiteral("Ben"),
-        QStringLiteral("🎤 Voice message (0:07)"), {
+        QStringLiteral("🎤 Voice message (0:%1)").arg(ChatFixtures::whatsAppVoiceSeconds, 2, 10, QLatin1Char('0')), {
             { QStringLiteral("uncc"), PlistEncoding::keyedArchive({ QStringLiteral("INPerson"), ChatFixtures::whatsAppPerson,
                 ChatFixtures::whatsAppLid }) },
             { QStringLiteral("scat"), Map { { QStringLiteral("acts"), List {

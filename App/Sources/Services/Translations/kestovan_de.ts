@@ -3971,6 +3971,14 @@
         <source>Voice message</source>
         <translation>Sprachnachricht</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>Sprachnachricht kann nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>Nicht abspielbar</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

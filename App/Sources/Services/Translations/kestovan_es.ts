@@ -3971,6 +3971,14 @@
         <source>Voice message</source>
         <translation>Mensaje de voz</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>El mensaje de voz no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>No se puede reproducir</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

@@ -3971,6 +3971,14 @@
         <source>Voice message</source>
         <translation>Message vocal</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>Le message vocal ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>Lecture impossible</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

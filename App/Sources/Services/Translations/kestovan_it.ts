@@ -3971,6 +3971,14 @@
         <source>Voice message</source>
         <translation>Messaggio vocale</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>Il messaggio vocale non può essere riprodotto</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>Non riproducibile</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

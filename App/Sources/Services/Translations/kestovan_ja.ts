@@ -3962,6 +3962,14 @@
         <source>Voice message</source>
         <translation>ボイスメッセージ</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>音声メッセージを再生できません</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>再生できません</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

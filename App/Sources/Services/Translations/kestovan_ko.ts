@@ -3962,6 +3962,14 @@
         <source>Voice message</source>
         <translation>음성 메시지</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>음성 메시지를 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>재생할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

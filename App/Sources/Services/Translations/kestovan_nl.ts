@@ -3971,6 +3971,14 @@
         <source>Voice message</source>
         <translation>Spraakbericht</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>Spraakbericht kan niet worden afgespeeld</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>Kan niet worden afgespeeld</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

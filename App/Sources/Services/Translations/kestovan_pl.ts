@@ -3980,6 +3980,14 @@
         <source>Voice message</source>
         <translation>Wiadomość głosowa</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>Nie można odtworzyć wiadomości głosowej</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>Nie można odtworzyć</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

@@ -3971,6 +3971,14 @@
         <source>Voice message</source>
         <translation>Mensagem de voz</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>Não é possível reproduzir a mensagem de voz</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>Não é possível reproduzir</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

@@ -3962,6 +3962,14 @@
         <source>Voice message</source>
         <translation>语音消息</translation>
     </message>
+    <message>
+        <source>Voice message can’t be played</source>
+        <translation>无法播放语音信息</translation>
+    </message>
+    <message>
+        <source>Can’t be played</source>
+        <translation>无法播放</translation>
+    </message>
 </context>
 <context>
     <name>Weather</name>

@@ -669,6 +669,44 @@ TEST_P(PanelPointer, ContextMenuFollowsTheArrowKeys)
     EXPECT_NE(driver.card(mailID), nullptr) << "closing the menu triggers nothing";
 }
 
+// A reply opened from outside the list (a banner's Reply) points the conversation at its
+// notification's card, not at whatever card stands where a conversation without a card would
+// point: a card inside a collapsed group opens that group, a card already shown is pointed at.
+TEST_P(PanelPointer, AReplyFromOutsidePointsAtItsCard)
+{
+    ASSERT_TRUE(driver.root->list()->expandedGroupIDs().isEmpty());
+    const QList<NotificationItem> chats = driver.root->list()->groupItems(chatGroup);
+    ASSERT_GE(chats.size(), 2);
+    const struct {
+        const char* name;
+        QString replied;
+        QStringList expandedGroups;
+    } cases[] = {
+        { "inACollapsedGroup", chats.last().id(), { chatGroup } }, // not the card the group shows on top
+        { "shownAlone", mailID, { chatGroup } }, // another group's opening stays as it was
+    };
+    for (const auto& reply : cases) {
+        SCOPED_TRACE(reply.name);
+        driver.root->navigation().showReply(reply.replied);
+        driver.settle();
+        EXPECT_EQ(driver.root->list()->expandedGroupIDs(), reply.expandedGroups);
+        ASSERT_TRUE(driver.waitFor([&] { return driver.card(reply.replied) != nullptr; })) << "the replied card shows";
+        EXPECT_EQ(driver.selectedID(), reply.replied.toStdString());
+
+        const auto anchorOnCard = [&] {
+            const std::optional<QRectF> anchor = driver.root->navigation().anchorInPanel();
+            QQuickItem* card = driver.card(reply.replied);
+            if (!anchor || anchor->isEmpty() || !card)
+                return false;
+            const QRectF frame = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            return qAbs(anchor->center().y() - frame.center().y()) < 2 && qAbs(anchor->height() - frame.height()) < 2;
+        };
+        EXPECT_TRUE(driver.waitFor(anchorOnCard)) << "the conversation points at the replied card";
+        const QRectF chat = driver.root->chatHost()->chatFrame();
+        EXPECT_NEAR(driver.root->chatHost()->caretCenterY(), driver.root->navigation().anchorInPanel().value_or(QRectF()).center().y() - chat.top(), 0.5);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PanelViews, PanelPointer, layouts, layoutName);
 
 namespace {

@@ -4,9 +4,11 @@
 #include "PanelUI/Reply/ReplyComposerModel.h"
 #include "PanelUI/UserProfilePicture.h"
 #include "ReplyServicesFixture.h"
+#include "DesignSystem/Text/Typography.h"
 #include "TestSupport/FrameWaiting.h"
 #include "TestSupport/QuickItems.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -145,6 +148,68 @@ TEST_F(ReplyViews, ComposerEmojiPanelSearchesAndAppendsTheClickedEmoji)
     EXPECT_EQ(find("searchField")->property("text").toString(), "");
     click("emojiButton");
     EXPECT_FALSE(shows("emojiPanel"));
+}
+
+namespace {
+
+// How far the colours of `rect` stray from grey at most: a black-and-white drawing stays at 0.
+int mostColourful(const QImage& image, const QRect& rect)
+{
+    const QRect area = rect.intersected(image.rect());
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(most, std::max({ c.red(), c.green(), c.blue() }) - std::min({ c.red(), c.green(), c.blue() }));
+        }
+    }
+    return most;
+}
+
+}
+
+// Emoji picked in the panel show in colour in its cells and in the reply field, and a joined
+// emoji (heart on fire: a heart, the emoji selector, a joiner and a fire) is one glyph: it
+// fits its cell and takes one emoji's width in the field. The interface face has its own
+// black-and-white heart, which would win there otherwise.
+TEST_F(ReplyViews, PickedEmojiAreInColourAndAJoinedOneIsOneGlyph)
+{
+    if (!QFontDatabase::hasFamily(Typography::emojiFamily))
+        GTEST_SKIP() << "no colour emoji font installed (scripts/install-deps installs it)";
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    auto* model = view.rootObject()->property("model").value<ReplyComposerModel*>();
+    click("emojiButton");
+    type("heart");
+    const QString heart = QString::fromUtf8("\u2764\uFE0F");
+    const QString heartOnFire = QString::fromUtf8("\u2764\uFE0F\u200D\U0001F525");
+    ASSERT_TRUE(shows("result:" + heart));
+    ASSERT_TRUE(shows("result:" + heartOnFire));
+
+    const QImage picker = view.grabWindow();
+    const auto cellRect = [&](const QString& emoji) {
+        QQuickItem* cell = find("result:" + emoji);
+        return cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height())).toAlignedRect();
+    };
+    EXPECT_GT(mostColourful(picker, cellRect(heart)), 100) << "the heart's cell is in colour";
+    QQuickItem* fireCell = find("result:" + heartOnFire);
+    const QList<QQuickItem*> labels = fireCell->childItems();
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_LE(labels.first()->implicitWidth(), fireCell->width()) << "one glyph fits its cell";
+
+    click("result:" + heart);
+    ASSERT_EQ(model->text(), heart);
+    QQuickItem* field = find("replyField");
+    const QRect fieldRect = field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).toAlignedRect();
+    EXPECT_GT(mostColourful(view.grabWindow(), fieldRect), 100) << "the picked heart is in colour in the field";
+
+    model->setText(QString());
+    click("result:" + heartOnFire);
+    ASSERT_EQ(model->text(), heartOnFire);
+    const qreal emojiWidth = field->property("contentWidth").toReal();
+    model->setText(heart);
+    settle();
+    EXPECT_NEAR(emojiWidth, field->property("contentWidth").toReal(), 2) << "the joined emoji is as wide as one emoji";
 }
 
 TEST_F(ReplyViews, ComposerMicShowsTheLanguagesAndAClickDictates)

@@ -1,5 +1,6 @@
 #include "DesignSystem/Text/TextStyle.h"
 
+#include "DesignSystem/Text/EmojiClusters.h"
 #include "DesignSystem/Text/Typography.h"
 #include "NotificationModels/TextRules.h"
 
@@ -11,4 +12,9 @@ QString TextStyle::singleLine(const QString& text)
 QString TextStyle::emojiFamily()
 {
     return Typography::emojiFamily;
+}
+
+QString TextStyle::forEmojiFace(const QString& text)
+{
+    return EmojiClusters::forEmojiFace(text);
 }

@@ -46,6 +46,9 @@ public:
 
     static QString emojiFamily();
 
+    // An emoji-only label's text for the emoji face (see EmojiClusters::forEmojiFace).
+    Q_INVOKABLE static QString forEmojiFace(const QString& text);
+
     // `text` on one line, every run of white space as one space (see TextRules::singleLine).
     Q_INVOKABLE static QString singleLine(const QString& text);
 };

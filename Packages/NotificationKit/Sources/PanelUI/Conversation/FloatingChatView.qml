@@ -153,17 +153,36 @@ Item {
             contentHeight: Math.max(height, threadContent.height + threadContent.topPad + threadContent.bottomPad)
             boundsBehavior: Flickable.StopAtBounds
 
+            // Where the thread's end meets the bottom of its area.
+            readonly property real bottomY: Math.max(0, contentHeight - height)
+            // The thread stays at its end while the area shrinks (the field grows, a row
+            // appears) or the content grows (a bubble lays out), until the user scrolls away.
+            property bool followsBottom: true
+
             function scrollToBottom() {
-                const target = Math.max(0, contentHeight - height)
+                followsBottom = true
                 if (view.conversation.takeScrollAnimated()) {
-                    glide.to = target
+                    glide.to = bottomY
                     glide.restart()
                 } else {
-                    contentY = target
+                    glide.stop()
+                    contentY = bottomY
                 }
             }
             NumberAnimation { id: glide; target: thread; property: "contentY"; duration: 350; easing.type: Easing.OutCubic }
-            onContentHeightChanged: if (view.conversation.showsThread) contentY = Math.max(0, contentHeight - height)
+            onBottomYChanged: {
+                if (!followsBottom || !view.conversation.showsThread)
+                    return
+                if (glide.running) {
+                    // A glide that set out for the old end would stop short of the new one.
+                    glide.to = bottomY
+                    glide.restart()
+                } else {
+                    contentY = bottomY
+                }
+            }
+            onMovementStarted: glide.stop()
+            onMovementEnded: followsBottom = contentY >= bottomY - 1
 
             Column {
                 id: threadContent

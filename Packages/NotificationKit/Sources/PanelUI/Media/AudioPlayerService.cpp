@@ -81,7 +81,9 @@ AudioPlayerService::AudioPlayerService(AudioPlaybackBackend* backend, OpusConver
     });
     connect(m_backend, &AudioPlaybackBackend::decodeError, this, [this](const QString& description) {
         qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] Decode error:" << (description.isEmpty() ? QStringLiteral("unknown") : description);
-        stop();
+        // The message cannot be played to its end: its bubble says so instead of waiting
+        // for a play that will not come.
+        fail();
     });
     qCInfo(audioPlayerServiceLog()) << "🔊 [Audio] AudioPlayerService initialized";
 }
@@ -117,15 +119,17 @@ void AudioPlayerService::togglePlayPause(const QUrl& url, const QString& notific
 void AudioPlayerService::play(const QUrl& url, const QString& id)
 {
     stop();
+    if (m_failedIDs.removeAll(id) > 0)
+        emit stateChanged(); // tried again: no longer shown as failed while it is prepared
     const QString source = url.toLocalFile();
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
         qCWarning(audioPlayerServiceLog()).noquote() << "🔊 [Audio] ERROR: File not found:" << privately(source);
-        emit playbackFailed();
+        markFailed(id);
         return;
     }
     if (!QDir().mkpath(m_tempFolder)) {
         qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] ERROR: Could not create temp directory";
-        emit playbackFailed();
+        markFailed(id);
         return;
     }
     const QString extension = QFileInfo(source).suffix();
@@ -221,7 +225,20 @@ void AudioPlayerService::stop()
 
 void AudioPlayerService::fail()
 {
+    const std::optional<QString> id = m_pendingID ? m_pendingID : m_currentPlayingID;
     stop();
+    if (id)
+        markFailed(*id);
+    else
+        emit playbackFailed();
+}
+
+void AudioPlayerService::markFailed(const QString& id)
+{
+    if (!m_failedIDs.contains(id)) {
+        m_failedIDs.append(id);
+        emit stateChanged();
+    }
     emit playbackFailed();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -30,6 +31,9 @@ class AudioPlayerService final : public QObject {
     Q_PROPERTY(double duration READ duration NOTIFY stateChanged)
     Q_PROPERTY(float playbackRate READ playbackRate NOTIFY rateChanged)
     Q_PROPERTY(QString playbackRateLabel READ playbackRateLabel NOTIFY rateChanged)
+    // The ids whose last play failed (the file missing, unreadable or not playable), until
+    // they are tried again.
+    Q_PROPERTY(QStringList failedIDs READ failedIDs NOTIFY stateChanged)
 
 public:
     // The process-wide player over Qt Multimedia and the `ffmpeg` converter.
@@ -49,6 +53,8 @@ public:
     double playbackProgress() const { return m_progress; }
     double duration() const { return m_duration; }
     float playbackRate() const { return m_rate; }
+    QStringList failedIDs() const { return m_failedIDs; }
+    bool hasFailed(const QString& notificationID) const { return m_failedIDs.contains(notificationID); }
     QString playbackRateLabel() const;
     // The copy or conversion now loaded, or being prepared.
     std::optional<QString> currentTempFile() const { return m_tempFile; }
@@ -74,7 +80,10 @@ private:
     void pause();
     void resume();
     void stop();
+    // Stops, and records the message being prepared or played as failed.
     void fail();
+    // Records `id` as failed and says a play failed.
+    void markFailed(const QString& id);
     void setProgress(double progress);
 
     AudioPlaybackBackend* m_backend;
@@ -90,4 +99,5 @@ private:
     bool m_hasPlayer = false;
     std::optional<QString> m_tempFile;
     quint64 m_generation = 0; // bumped by every stop, so a late preparation is dropped
+    QStringList m_failedIDs;
 };

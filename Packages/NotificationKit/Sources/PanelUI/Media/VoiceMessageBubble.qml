@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // A voice message: play and pause through the shared player, a waveform that fills as it
-// plays, the time and, while it is the loaded message, the speed button.
+// plays, the time and, while it is the loaded message, the speed button. A message whose
+// last play failed says so in place of the waveform; its button tries again.
 Rectangle {
     id: bubble
     property url url
@@ -19,7 +20,7 @@ Rectangle {
     radius: 14
     color: voice.bubbleFill
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Voice message")
+    Accessible.name: voice.didFail ? qsTr("Voice message can’t be played") : qsTr("Voice message")
 
     VoiceMessageBubbleModel {
         id: voice
@@ -43,12 +44,23 @@ Rectangle {
             width: 22
             height: 22
             anchors.verticalCenter: parent.verticalCenter
-            name: voice.showsPause ? "pause.circle.fill" : "play.circle.fill"
-            color: voice.accent
+            name: voice.didFail ? "exclamationmark.circle.fill" : voice.showsPause ? "pause.circle.fill" : "play.circle.fill"
+            color: voice.didFail ? voice.timeColor : voice.accent
             MouseArea { anchors.fill: parent; onClicked: voice.togglePlayPause() }
+        }
+        PlainText {
+            objectName: "voiceFailure"
+            visible: voice.didFail
+            width: bubble.width - 20 - playButton.width - row.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Can’t be played")
+            elide: Text.ElideRight
+            font.pixelSize: TextStyle.caption
+            color: voice.timeColor
         }
         Item {
             id: waveform
+            visible: !voice.didFail
             width: bubble.width - 20 - playButton.width - time.width - (speed.visible ? speed.width + row.spacing : 0) - 2 * row.spacing
             height: 18
             anchors.verticalCenter: parent.verticalCenter
@@ -72,6 +84,7 @@ Rectangle {
         PlainText {
             id: time
             objectName: "voiceTime"
+            visible: !voice.didFail
             width: Math.max(28, implicitWidth)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight

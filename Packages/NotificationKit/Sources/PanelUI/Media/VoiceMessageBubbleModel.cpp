@@ -105,6 +105,11 @@ bool VoiceMessageBubbleModel::showsPause() const
     return isActive() && player()->isPlaying();
 }
 
+bool VoiceMessageBubbleModel::didFail() const
+{
+    return !m_playbackID.isEmpty() && player()->hasFailed(m_playbackID);
+}
+
 double VoiceMessageBubbleModel::progress() const
 {
     return isActive() ? player()->playbackProgress() : 0;

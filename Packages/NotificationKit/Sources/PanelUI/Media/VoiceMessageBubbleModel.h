@@ -28,6 +28,8 @@ class VoiceMessageBubbleModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(AudioPlayerService* player READ player WRITE setPlayer NOTIFY stateChanged)
     Q_PROPERTY(bool isActive READ isActive NOTIFY stateChanged)
     Q_PROPERTY(bool showsPause READ showsPause NOTIFY stateChanged)
+    // The last try to play this message failed: the bubble says so instead of offering play.
+    Q_PROPERTY(bool didFail READ didFail NOTIFY stateChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY stateChanged)
     Q_PROPERTY(QString rateLabel READ rateLabel NOTIFY stateChanged)
@@ -58,6 +60,7 @@ public:
 
     bool isActive() const;
     bool showsPause() const;
+    bool didFail() const;
     double progress() const;
     QString timeLabel() const;
     QString rateLabel() const;

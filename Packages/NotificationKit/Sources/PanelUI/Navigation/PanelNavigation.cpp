@@ -96,6 +96,7 @@ void PanelNavigation::beginPendingReply(const NotificationItem& item)
     setPendingReply(item);
     setSelectedItemID(item.id());
     setAnchorInPanel(std::nullopt);
+    emit replyOpened(item.id());
 }
 
 void PanelNavigation::showReply(const QString& id)
@@ -103,6 +104,7 @@ void PanelNavigation::showReply(const QString& id)
     setPendingReply(std::nullopt);
     setSelectedItemID(id);
     setAnchorInPanel(std::nullopt);
+    emit replyOpened(id);
 }
 
 void PanelNavigation::resolvePendingReply(const QString& pendingID, const NotificationItem& listed)
@@ -119,6 +121,7 @@ void PanelNavigation::resolvePendingReply(const QString& pendingID, const Notifi
     }
     setPendingReply(std::nullopt);
     setSelectedItemID(listed.id());
+    emit replyOpened(listed.id());
 }
 
 QPointF PanelNavigation::chatOrigin(const QSizeF& panelSize, double chatAreaWidth, double chatAreaHeight) const

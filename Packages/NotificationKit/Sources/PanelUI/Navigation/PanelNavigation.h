@@ -81,6 +81,9 @@ signals:
     void contentFrameInPanelChanged();
     void pendingReplyChanged();
     void draftsChanged();
+    // A reply was opened from outside the list (a banner, the hot key's reply) for `id`, or
+    // a pending one found its listed item: the list shows that card, so it can be pointed at.
+    void replyOpened(const QString& id);
 
 private:
     QString selectedItemIDText() const { return m_selectedItemID.value_or(QString()); }

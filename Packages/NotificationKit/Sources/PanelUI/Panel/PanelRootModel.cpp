@@ -32,6 +32,9 @@ PanelRootModel::PanelRootModel(Layout layout, NotificationFeed& feed, Notificati
     connect(&m_preferences, &PanelPreferences::designModeChanged, this, &PanelRootModel::environmentChanged);
     connect(&m_navigation, &PanelNavigation::selectedItemIDChanged, this,
             [this] { m_list.setSelectedItemID(m_navigation.selectedItemID()); });
+    // A reply opened from outside the list opens the group that hides its card, whose frame
+    // then becomes the anchor the conversation points at.
+    connect(&m_navigation, &PanelNavigation::replyOpened, &m_list, &NotificationListModel::revealItem);
     // A selection that went into a collapsed group is dropped.
     connect(&m_list, &NotificationListModel::clearSelectionRequested, &m_navigation, &PanelNavigation::clearSelection);
     connect(&m_chatHost, &ChatHost::presentedItemChanged, this, &PanelRootModel::presentedItemChanged);

@@ -54,7 +54,7 @@ Column {
                     }
                     PlainText {
                         anchors.centerIn: parent
-                        text: reactionButton.modelData.emoji
+                        text: TextStyle.forEmojiFace(reactionButton.modelData.emoji)
                         font.family: TextStyle.emojiFamily
                         font.pixelSize: 14
                         opacity: reactionButton.modelData.isRunning ? 0.3 : 1

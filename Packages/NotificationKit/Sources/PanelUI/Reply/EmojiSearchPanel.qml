@@ -115,7 +115,7 @@ Rectangle {
                         Accessible.name: modelData.accessibilityLabel
                         PlainText {
                             anchors.centerIn: parent
-                            text: parent.modelData.emoji
+                            text: TextStyle.forEmojiFace(parent.modelData.emoji)
                             font.family: TextStyle.emojiFamily
                             font.pixelSize: 22
                         }

@@ -15,6 +15,7 @@
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/ShownText.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/FrameWaiting.h"
 #include "TestSupport/Waiting.h"
 
 #include <QClipboard>
@@ -116,6 +117,19 @@ FloatingChatView {
 
     QQuickItem* root() const { return qobject_cast<QQuickItem*>(view.get()); }
 
+    // Waits until the thread shows the voice message `id`, laid out (a frame was drawn since)
+    // and scrolled to its end.
+    bool showsVoiceMessage(const QString& id)
+    {
+        const auto shown = [&] {
+            const QQuickItem* bubble = findItem(root(), QStringLiteral("threadVoice"));
+            const QQuickItem* area = findItem(root(), QStringLiteral("threadArea"));
+            return bubble && area && bubble->property("playbackID").toString() == id
+                && qAbs(area->property("contentY").toReal() - qMax(0.0, area->property("contentHeight").toReal() - area->height())) < 0.5;
+        };
+        return Waiting::until(shown) && Waiting::frameDrawn(window) && Waiting::until(shown);
+    }
+
     // Waits for the item to show, then clicks its centre.
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -171,6 +185,53 @@ TEST_F(ConversationViewClicks, VoiceButtonPlaysThroughThePlayer)
     click(QStringLiteral("voicePlayButton"));
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(findItem(root(), QStringLiteral("voicePlayButton"))->property("name").toString(), QStringLiteral("play.circle.fill"));
+}
+
+// A voice message that cannot be played says so in its bubble, whatever stopped it: the file
+// is gone, it is no audio (the conversion fails), the player cannot open it, or it breaks off
+// while playing. Its button tries again, and a play that works takes the failure away.
+TEST_F(ConversationViewClicks, AVoiceMessageThatCannotPlaySaysSo)
+{
+    const struct {
+        const char* name;
+        QString file;
+        bool refusesLoad;
+        bool breaksOff;
+    } cases[] = {
+        { "missingFile", files.path("gone.m4a"), false, false },
+        { "notAudio", files.text("voice-1.opus", "media"), false, false },
+        { "playerRefuses", files.tone("refused.m4a", 1), true, false },
+        { "breaksOffWhilePlaying", files.tone("broken.m4a", 1), false, true },
+    };
+    for (const auto& failing : cases) {
+        SCOPED_TRACE(failing.name);
+        thread[1] = media(QString::fromLatin1(failing.name), std::nullopt, QUrl::fromLocalFile(failing.file), std::nullopt);
+        conversation->reloadThreadMessages();
+        audio->refusesLoad = failing.refusesLoad;
+        ASSERT_TRUE(showsVoiceMessage(failing.name));
+        EXPECT_EQ(findItem(root(), QStringLiteral("voiceFailure")), nullptr) << "nothing failed before the first try";
+        click(QStringLiteral("voicePlayButton"));
+        if (failing.breaksOff) {
+            ASSERT_TRUE(Waiting::until([&] { return player.isPlaying(); }));
+            audio->breakOff();
+        }
+        EXPECT_TRUE(Waiting::until([&] { return findItem(root(), "voiceFailure") != nullptr; })) << "the bubble says it cannot play";
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(findItem(root(), QStringLiteral("voicePlayButton"))->property("name").toString(), QStringLiteral("exclamationmark.circle.fill"))
+            << "no play button that does nothing";
+    }
+
+    thread[1] = media(QStringLiteral("playable"), std::nullopt, QUrl::fromLocalFile(files.tone("playable.m4a", 1)), std::nullopt);
+    audio->refusesLoad = true;
+    conversation->reloadThreadMessages();
+    ASSERT_TRUE(showsVoiceMessage("playable"));
+    click(QStringLiteral("voicePlayButton"));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "voiceFailure") != nullptr; }));
+    audio->refusesLoad = false;
+    click(QStringLiteral("voicePlayButton"));
+    EXPECT_TRUE(Waiting::until([&] { return player.isPlaying(); })) << "tried again, it plays";
+    EXPECT_EQ(findItem(root(), QStringLiteral("voiceFailure")), nullptr);
+    EXPECT_EQ(findItem(root(), QStringLiteral("voicePlayButton"))->property("name").toString(), QStringLiteral("pause.circle.fill"));
 }
 
 // A click on the video's still frame opens the player in the clip's own shape; the back

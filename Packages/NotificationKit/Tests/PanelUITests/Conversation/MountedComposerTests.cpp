@@ -8,6 +8,7 @@
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "TestSupport/FrameWaiting.h"
 #include "TestSupport/QuickItems.h"
+#include "TestSupport/Waiting.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -280,4 +281,64 @@ TEST_F(MountedComposer, ConnectorRowFollowsTheWorkspaceStatus)
     switchTo(slackItem("s3"));
     EXPECT_FALSE(shows("connectHint"));
     EXPECT_FALSE(shows("connectedActionsRow"));
+}
+
+// Sending ends the thread with the new bubble whole above the field: sent at one line or at
+// several (the field shrinks back as the send clears it), and still while the next reply
+// grows the field to several lines. The thread is longer than its area, so only scrolling
+// brings the bubble into view.
+TEST_F(MountedComposer, ASentReplyShowsWholeAboveTheField)
+{
+    for (int i = 0; i < 10; ++i)
+        appended.append(QStringLiteral("Earlier message %1, long enough to take a line or two of the thread").arg(i));
+    show(ReplyServicesFixture::messagesItem("m1"));
+    QQuickItem* thread = find("threadArea");
+    ASSERT_TRUE(thread);
+    ASSERT_GT(thread->property("contentHeight").toReal(), thread->height() + 100) << "the thread must scroll";
+
+    const auto typeLines = [&](const QStringList& lines) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(&window, Qt::Key_Return, Qt::ShiftModifier);
+            type(lines[i]);
+        }
+    };
+    // Where the last bubble lies in the thread's visible area, and whether it lies there whole.
+    const auto lastBubble = [&] {
+        const QList<QQuickItem*> bubbles = QuickItems::allNamed(thread, "textBubble", QuickItems::Among::shown);
+        return bubbles.isEmpty() ? QRectF() : bubbles.last()->mapRectToItem(thread, QRectF(0, 0, bubbles.last()->width(), bubbles.last()->height()));
+    };
+    const auto lastBubbleIsWhole = [&] {
+        const QRectF bubble = lastBubble();
+        return !bubble.isEmpty() && bubble.top() >= 0 && bubble.bottom() <= thread->height() + 0.5;
+    };
+
+    const struct {
+        const char* name;
+        QStringList reply;
+    } cases[] = {
+        { "oneLine", { "On my way" } },
+        { "severalLines", { "On my way", "with the cake", "and the candles", "see you soon" } },
+    };
+    const auto send = [&](const QStringList& reply) {
+        click("replyField");
+        typeLines(reply);
+        QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+        settle();
+        return appended.last() == reply.join('\n');
+    };
+    // The thread's first scroll jumps; the ones after it glide, as they do once a thread was open.
+    ASSERT_TRUE(send({ "Hello" }));
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.name);
+        ASSERT_TRUE(send(sent.reply));
+        EXPECT_TRUE(QTest::qWaitFor(lastBubbleIsWhole, Waiting::generousMilliseconds))
+            << "the new bubble lies at " << lastBubble().top() << " to " << lastBubble().bottom() << " of a thread area of " << thread->height();
+    }
+
+    const qreal areaBefore = thread->height();
+    typeLines({ "One more", "line after", "line until", "the field grows" });
+    ASSERT_LT(thread->height(), areaBefore) << "the field grew over the thread's area";
+    EXPECT_TRUE(QTest::qWaitFor(lastBubbleIsWhole, Waiting::generousMilliseconds))
+        << "the last bubble lies at " << lastBubble().top() << " to " << lastBubble().bottom() << " of a thread area of " << thread->height();
 }

@@ -149,6 +149,20 @@ void NotificationListModel::toggleExpanded(const QString& groupID)
     }
 }
 
+void NotificationListModel::revealItem(const QString& itemID)
+{
+    if (!m_groupSameAppMessages)
+        return;
+    for (const NotificationGroup& group : std::as_const(m_groups)) {
+        const bool holds = std::any_of(group.items.cbegin(), group.items.cend(), [&](const NotificationItem& item) { return item.id() == itemID; });
+        if (!holds)
+            continue;
+        if (group.items.size() > 1 && !m_expanded.isExpanded(group.id()))
+            toggleExpanded(group.id());
+        return;
+    }
+}
+
 QList<NotificationItem> NotificationListModel::groupItems(const QString& groupID) const
 {
     for (const NotificationGroup& group : m_groups) {

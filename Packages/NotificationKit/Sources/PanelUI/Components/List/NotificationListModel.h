@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE bool isExpanded(const QString& groupID) const { return m_expanded.isExpanded(groupID); }
     // A group header's Show/Hide; may ask for the selection to be cleared.
     Q_INVOKABLE void toggleExpanded(const QString& groupID);
+    // Opens the collapsed group that holds `itemID` (as its header's Show would), so its card
+    // shows; nothing for an item that is not listed, is alone in its group or already shows.
+    void revealItem(const QString& itemID);
     // The items of a group as shown now (for "Dismiss All").
     QList<NotificationItem> groupItems(const QString& groupID) const;
     // The rows of one listed group's cards, keyed by notification id, for as long as the group
