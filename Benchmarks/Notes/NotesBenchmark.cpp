@@ -220,6 +220,24 @@ void clickInto(QQuickWindow& window, QQuickItem& editor)
     }
 }
 
+DefaultsNotesStore& notesOf(WidgetsPanelController& controller)
+{
+    return static_cast<DefaultsNotesStore&>(*controller.widgets().notesObject());
+}
+
+// The open card's editor with the keyboard, as after the user's click into it; none (and the
+// benchmark skipped) when the card shows no editor.
+QQuickItem* clickedCardEditor(benchmark::State& state, WidgetsPanelController& controller)
+{
+    QQuickItem* editor = cardEditor(controller);
+    if (!editor) {
+        state.SkipWithError("the notes card's editor is not shown");
+        return nullptr;
+    }
+    clickInto(controller.panel(), *editor);
+    return editor;
+}
+
 // Types one character at the end of an editor's text.
 void typeAtEnd(QQuickWindow& window, QQuickItem& editor)
 {
@@ -256,13 +274,10 @@ void Keystroke(benchmark::State& state)
     Surroundings s(state.range(0) == 1);
     auto controller = s.make();
     open(*controller, s);
-    QQuickItem* editor = cardEditor(*controller);
-    if (!editor) {
-        state.SkipWithError("the notes card's editor is not shown");
+    QQuickItem* editor = clickedCardEditor(state, *controller);
+    if (!editor)
         return;
-    }
-    auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
-    clickInto(controller->panel(), *editor);
+    DefaultsNotesStore& notes = notesOf(*controller);
     timeKeystrokes(state, controller->panel(), *editor, notes);
 }
 BENCHMARK(Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -272,13 +287,10 @@ void SaveAfterTyping(benchmark::State& state)
     Surroundings s(state.range(0) == 1);
     auto controller = s.make();
     open(*controller, s);
-    QQuickItem* editor = cardEditor(*controller);
-    if (!editor) {
-        state.SkipWithError("the notes card's editor is not shown");
+    QQuickItem* editor = clickedCardEditor(state, *controller);
+    if (!editor)
         return;
-    }
-    auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
-    clickInto(controller->panel(), *editor);
+    DefaultsNotesStore& notes = notesOf(*controller);
     for (auto _ : state) {
         state.PauseTiming();
         typeAtEnd(controller->panel(), *editor);
@@ -321,7 +333,7 @@ void DetailKeystroke(benchmark::State& state)
         return;
     }
     QQuickWindow& window = controller->detailPanel().window();
-    auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+    DefaultsNotesStore& notes = notesOf(*controller);
     // The detail takes input once it is mostly revealed.
     runUntil([&] { return editor->isEnabled(); });
     clickInto(window, *editor);
@@ -392,15 +404,12 @@ void CardPastes(benchmark::State& state)
         Surroundings s(QStringLiteral("Start of a note"));
         auto controller = s.make();
         open(*controller, s);
-        QQuickItem* editor = cardEditor(*controller);
-        if (!editor) {
-            state.SkipWithError("the notes card's editor is not shown");
+        QQuickItem* editor = clickedCardEditor(state, *controller);
+        if (!editor)
             break;
-        }
-        auto& notes = static_cast<DefaultsNotesStore&>(*controller->widgets().notesObject());
+        DefaultsNotesStore& notes = notesOf(*controller);
         const QUuid id = *notes.selectedNoteId();
         QQuickWindow& window = controller->panel();
-        clickInto(window, *editor);
         const double start = residentMegabytes();
         double first = start;
         bool landed = true;
