@@ -12,13 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -83,6 +86,88 @@ TEST_F(ProgramEndBoundTest, AGuiThreadStillWorkingAtTheBoundReachesItsOwnSave)
         testing::ExitedWithCode(0),
         testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
                        testing::Not(testing::HasSubstr("last write"))));
+}
+
+// A GUI thread that waits past the bound, but inside its own writes (its writer thread's fsync
+// on a slow disk, an encoding on another thread), is not taken for one that cannot get on.
+TEST_F(ProgramEndBoundTest, AGuiThreadWaitingOnItsOwnWritesPastTheBoundReachesItsOwnSave)
+{
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
+            ProgramEnd::begin();
+            {
+                const ProgramEnd::OwnWrites writing;
+                std::thread([] { std::this_thread::sleep_for(ProgramEnd::bound + 1s); }).join();
+            }
+            std::fprintf(stderr, "the GUI thread saved\n");
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0),
+        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
+                       testing::Not(testing::HasSubstr("last write"))));
+}
+
+// A signal after the patience ends the program at once however the GUI thread is held (here:
+// still working, which would have it wait for the longer bound), but what needs no GUI thread
+// is saved first. Sent while the bound runs (a short patience) and while a working GUI thread
+// has its longer time (the program's patience).
+TEST_F(ProgramEndBoundTest, ASignalPastThePatienceSavesWhatNeedsNoGuiThreadAndThenEndsTheProgramByIt)
+{
+    const struct {
+        const char* when;
+        std::chrono::milliseconds patience;
+    } cases[] = { { "while the bound runs", 200ms }, { "while a working GUI thread has longer", TerminationSignals::defaultPatience } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        EXPECT_EXIT(
+            {
+                ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+                OffThreadSave note([] { std::fprintf(stderr, "note saved\n"); });
+                TerminationSignals handlers(c.patience);
+                ::raise(SIGTERM);
+                QElapsedTimer working;
+                working.start();
+                bool again = false;
+                volatile std::uint64_t sum = 0;
+                while (working.elapsed() < hangLimitMs) {
+                    sum = sum + 1;
+                    if (!again && working.elapsed() > (c.patience + 200ms).count()) {
+                        again = true;
+                        ::raise(SIGTERM);
+                    }
+                }
+                std::exit(7);
+            },
+            testing::KilledBySignal(SIGTERM), testing::ContainsRegex("note saved\n(.|\n)*last write"));
+    }
+}
+
+// The standard error is a pipe nobody reads, and the GUI thread waits in a write to it for good
+// (as its log of the signal does): the watch thread still saves and ends the process.
+TEST_F(ProgramEndBoundTest, AStandardErrorNobodyReadsHoldsNeitherTheSavesWithoutTheGuiThreadNorTheEnd)
+{
+    EXPECT_EXIT(
+        {
+            // A child that hangs ends by this alarm, not the test.
+            ::alarm(unsigned(hangLimitMs / 3000));
+            // What the test reads, beside the stream the program writes to.
+            static const int toTheTest = ::dup(STDERR_FILENO);
+            ProgramEnd::watch([] { [[maybe_unused]] const ssize_t written = ::write(toTheTest, "last write\n", 11); });
+            int full[2];
+            if (::pipe2(full, O_NONBLOCK | O_CLOEXEC) != 0)
+                std::exit(2);
+            const char filler[4096] = {};
+            while (::write(full[1], filler, sizeof filler) > 0) {
+            }
+            ::fcntl(full[1], F_SETFL, 0);
+            ::dup2(full[1], STDERR_FILENO);
+            ProgramEnd::begin();
+            qWarning("the end began");
+            stuckForever();
+        },
+        testing::ExitedWithCode(0), testing::HasSubstr("last write"));
 }
 
 TEST_F(ProgramEndBoundTest, AnEndWhoseSaveIsDoneEndsThereWithoutTeardownOrTheSavesWithoutTheGuiThread)
