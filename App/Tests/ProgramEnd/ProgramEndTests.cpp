@@ -4,7 +4,7 @@
 // read the keys typed just before, and the X server going away, also while Qt Quick draws
 // with OpenGL, as on a desktop with a GPU, a display that stops answering before the signal,
 // signals sent over and over until the program is gone, a signal sent again past the patience
-// while a long paste is still being taken in, and a standard error that nobody reads. Words typed or pasted into the notes
+// while a long paste is still being taken in, a standard error that nobody reads, and a slow disk. Words typed or pasted into the notes
 // card just before, still in the notes' autosave pause, are in the stored preferences afterwards,
 // and signals end the program as its quit does. A second start over the same home shows and
 // keeps what the copy before it had.
@@ -83,6 +83,9 @@ struct Ending {
     // The program's standard error is a pipe that nobody reads and that is full by the time the
     // signals come.
     bool errorsUnread = false;
+    // From just before the signal, every fsync of the program waits this long first, as on a
+    // disk busy with other writes: its end's save takes longer than the end's bound.
+    int slowFsyncMs = 0;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -124,6 +127,9 @@ protected:
         }
     }
 
+    // Once this file exists the disk is slow.
+    QString slowDiskFrom() const { return m_folder.filePath(QStringLiteral("slow-disk-from-now")); }
+
     QString preferencesFile() const
     {
         return Paths::join(m_home, QStringLiteral("Users/me/Library/Preferences/com.kestovan.app.json"));
@@ -153,6 +159,13 @@ protected:
             // The scene graph names its backend and render loop on its output.
             environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
             environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
+        }
+        if (GetParam().slowFsyncMs > 0) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SLOW_FSYNC_LIBRARY));
+            environment.insert(QStringLiteral("KESTOVAN_SLOW_FSYNC_MS"), QString::number(GetParam().slowFsyncMs));
+            environment.insert(QStringLiteral("KESTOVAN_SLOW_FSYNC_FROM"), slowDiskFrom());
+            // The sanitizer build's runtime is then not the first library loaded.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
         }
         program.setProcessEnvironment(environment);
         if (GetParam().errorsUnread) {
@@ -347,6 +360,9 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     if (ending.errorsUnread) {
         ASSERT_TRUE(fillPipe(m_unreadErrors[1]));
     }
+    if (ending.slowFsyncMs > 0) {
+        ASSERT_TRUE(QFile(slowDiskFrom()).open(QIODevice::WriteOnly));
+    }
     QElapsedTimer ended;
     ended.start();
     end(ending);
@@ -372,6 +388,11 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
             EXPECT_EQ(m_program.exitCode(), 0) << "signals quit as Quit does\n" << errors.toStdString();
         }
     }
+    if (ending.slowFsyncMs > 0) {
+        // The GUI thread wrote everything itself: the end's watch took a save that waits on the
+        // disk for one that can make no progress, and ended the process under it.
+        EXPECT_FALSE(errors.contains("saved without the GUI thread")) << errors.toStdString();
+    }
     const QString stored = storedNotes();
     EXPECT_TRUE(stored.contains(words)) << stored.size() << " characters stored, ending " << stored.right(80).toStdString();
     if (ending.inputMethod) {
@@ -396,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                                          Ending { "TypedWhileBusyThroughAnInputMethodThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true, false, false, true },
                                          Ending { .name = "TypedThenLongPasteThenSIGTERMAndAgain2300msLater", .signalsSent = { SIGTERM }, .againAfterMs = 2300 },
                                          Ending { .name = "TypedThenLongPasteThenSIGHUPAndAgain2600msLater", .signalsSent = { SIGHUP }, .againAfterMs = 2600 },
-                                         Ending { .name = "ErrorsUnreadThenSIGTERM", .signalsSent = { SIGTERM }, .errorsUnread = true }),
+                                         Ending { .name = "ErrorsUnreadThenSIGTERM", .signalsSent = { SIGTERM }, .errorsUnread = true },
+                                         Ending { .name = "SlowDiskThenSIGTERM", .signalsSent = { SIGTERM }, .slowFsyncMs = 2000 }),
                          endingName);
 
 namespace {
