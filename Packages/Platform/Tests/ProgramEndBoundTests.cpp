@@ -170,6 +170,31 @@ TEST_F(ProgramEndBoundTest, AStandardErrorNobodyReadsHoldsNeitherTheSavesWithout
         testing::ExitedWithCode(0), testing::HasSubstr("last write"));
 }
 
+// The save is done, but the standard output is a pipe nobody reads, full, and holds what the
+// end flushes into it: the process still ends, with the status given.
+TEST_F(ProgramEndBoundTest, AFlushThatCannotGoOutHoldsNoFinishedEnd)
+{
+    EXPECT_EXIT(
+        {
+            ::alarm(unsigned(hangLimitMs / 3000));
+            ProgramEnd::watch({});
+            int full[2];
+            if (::pipe2(full, O_NONBLOCK | O_CLOEXEC) != 0)
+                std::exit(2);
+            const char filler[4096] = {};
+            while (::write(full[1], filler, sizeof filler) > 0) {
+            }
+            ::fcntl(full[1], F_SETFL, 0);
+            ::dup2(full[1], STDOUT_FILENO);
+            static char buffer[8192];
+            std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+            std::printf("the last words of the program\n");
+            ProgramEnd::begin();
+            ProgramEnd::finish(3);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
 TEST_F(ProgramEndBoundTest, AnEndWhoseSaveIsDoneEndsThereWithoutTeardownOrTheSavesWithoutTheGuiThread)
 {
     EXPECT_EXIT(
