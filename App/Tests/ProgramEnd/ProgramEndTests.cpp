@@ -316,7 +316,8 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     const bool started = start();
     if (ending.openGL && !rendersWithOpenGL())
         GTEST_SKIP() << "no OpenGL for Qt Quick on this machine's X server:\n" << m_errors.toStdString();
-    ASSERT_TRUE(started) << m_output.toStdString() << m_errors.toStdString() << m_program.readAllStandardError().toStdString();
+    ASSERT_TRUE(started) << m_output.toStdString() << m_errors.toStdString() << m_program.readAllStandardError().toStdString()
+                         << "\nstate " << m_program.state() << ", exit status " << m_program.exitStatus() << ", code " << m_program.exitCode();
     if (ending.openGL) {
         // Only the GUI thread talks to the X server, so the end of the display comes there,
         // where the save can run, and not on a render thread in the middle of a frame.
