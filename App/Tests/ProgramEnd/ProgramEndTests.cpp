@@ -375,7 +375,8 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
               << (m_program.exitStatus() == QProcess::CrashExit ? "by signal " : "with status ") << m_program.exitCode() << '\n';
     const QByteArray errors = m_errors + m_program.readAllStandardError();
     if (ending.againAfterMs > 0) {
-        // Ended by the signal sent again, or done before it came.
+        // Status 0 once the end (its own save, or the one without the GUI thread that the
+        // signal sent again forces) is done; that signal, should the forced save not finish.
         if (m_program.exitStatus() == QProcess::CrashExit)
             EXPECT_EQ(m_program.exitCode(), ending.signalsSent.front()) << "ended by another signal than the one sent\n" << errors.toStdString();
         else

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -111,19 +112,29 @@ TEST_F(ProgramEndBoundTest, AGuiThreadWaitingOnItsOwnWritesPastTheBoundReachesIt
 
 // A signal after the patience ends the program at once however the GUI thread is held (here:
 // still working, which would have it wait for the longer bound), but what needs no GUI thread
-// is saved first. Sent while the bound runs (a short patience) and while a working GUI thread
-// has its longer time (the program's patience).
-TEST_F(ProgramEndBoundTest, ASignalPastThePatienceSavesWhatNeedsNoGuiThreadAndThenEndsTheProgramByIt)
+// is saved first, and the process then ends with status 0. Sent while the bound runs (a short
+// patience) and while a working GUI thread has its longer time (the program's patience); and
+// with saves that do not finish: the signal ends the process once their time is up.
+TEST_F(ProgramEndBoundTest, ASignalPastThePatienceSavesWhatNeedsNoGuiThreadAndEndsTheProgram)
 {
     const struct {
         const char* when;
         std::chrono::milliseconds patience;
-    } cases[] = { { "while the bound runs", 200ms }, { "while a working GUI thread has longer", TerminationSignals::defaultPatience } };
+        bool savesHang;
+    } cases[] = { { "while the bound runs", 200ms, false },
+                  { "while a working GUI thread has longer", TerminationSignals::defaultPatience, false },
+                  { "with saves that never finish", 200ms, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
+        const std::function<bool(int)> ending = c.savesHang ? std::function<bool(int)>(testing::KilledBySignal(SIGTERM))
+                                                            : std::function<bool(int)>(testing::ExitedWithCode(0));
         EXPECT_EXIT(
             {
-                ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+                ProgramEnd::watch([&c] {
+                    std::fprintf(stderr, "last write\n");
+                    if (c.savesHang)
+                        stuckForever();
+                });
                 OffThreadSave note([] { std::fprintf(stderr, "note saved\n"); });
                 TerminationSignals handlers(c.patience);
                 ::raise(SIGTERM);
@@ -140,7 +151,7 @@ TEST_F(ProgramEndBoundTest, ASignalPastThePatienceSavesWhatNeedsNoGuiThreadAndTh
                 }
                 std::exit(7);
             },
-            testing::KilledBySignal(SIGTERM), testing::ContainsRegex("note saved\n(.|\n)*last write"));
+            ending, testing::ContainsRegex("note saved\n(.|\n)*last write"));
     }
 }
 

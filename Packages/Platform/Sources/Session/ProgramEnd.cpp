@@ -171,8 +171,8 @@ void tellWithoutWaiting(const char* text)
 
 // Runs the saves that need no GUI thread on a thread of their own, so that a forced end is not
 // held by one that waits (on a lock the GUI thread holds, on the disk): returns once they are
-// done or, forced, once the forced end's bound has passed.
-void saveWithoutTheGuiThread(int wakeReadEnd, const std::function<void()>& lastWrite)
+// done (true) or, forced, once the forced end's bound has passed (false).
+bool saveWithoutTheGuiThread(int wakeReadEnd, const std::function<void()>& lastWrite)
 {
     // Outlive this call: a saver cut off by the bound still runs while the process ends.
     static std::atomic<bool> saved { false };
@@ -192,12 +192,13 @@ void saveWithoutTheGuiThread(int wakeReadEnd, const std::function<void()>& lastW
         if (isForced()) {
             const std::int64_t until = forcedAt.load() + nanoseconds(ProgramEnd::forcedBound);
             if (ProgramEnd::monotonicNowNs() >= until)
-                return;
+                return false;
             waitWoken(wakeReadEnd, until);
         } else {
             waitWoken(wakeReadEnd, notYet);
         }
     }
+    return true;
 }
 
 void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
@@ -226,14 +227,15 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
     int nobody = noEnder;
     if (!ender.compare_exchange_strong(nobody, watchThreadEnds))
         endAfterTheFinish(wakeReadEnd);
-    saveWithoutTheGuiThread(wakeReadEnd, lastWrite);
+    const bool saved = saveWithoutTheGuiThread(wakeReadEnd, lastWrite);
     // Only now, and only what the stream takes at once.
     const int forcing = forcingSignal.load();
     char text[256];
     if (forcing != 0) {
         const char* name = ::sigabbrev_np(forcing);
         std::snprintf(text, sizeof text,
-                      "kestovan: SIG%s came again after the patience: what was typed is saved without the GUI thread, and the signal ends the program\n",
+                      saved ? "kestovan: SIG%s came again after the patience: what was typed is saved without the GUI thread, and the program ends\n"
+                            : "kestovan: SIG%s came again after the patience: the saves without the GUI thread did not finish, and the signal ends the program\n",
                       name ? name : "?");
     } else {
         std::snprintf(text, sizeof text,
@@ -241,7 +243,7 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
                       static_cast<long long>(ProgramEnd::bound.count()));
     }
     tellWithoutWaiting(text);
-    if (forcing != 0)
+    if (!saved)
         endBySignal(forcing);
     ::_exit(0);
 }

@@ -23,8 +23,9 @@
 // for its writer threads' slow fsync). What it works on may not have reached any store yet.
 //
 // A signal past the patience forces the end (force()): the watch thread saves what needs no
-// GUI thread at once, whatever the GUI thread does, and then the signal ends the process as
-// its default action does, within `forcedBound`.
+// GUI thread at once, whatever the GUI thread does, and ends the process with status 0, as for
+// a display that does not answer; saves that do not finish within `forcedBound` are left, and
+// the signal then ends the process as its default action does.
 //
 // The GUI thread ends the process through finish() once its own save is done: no static
 // teardown runs after the end's save, so no other thread's exit() can run one beside it, and
@@ -61,7 +62,8 @@ bool hasBegun() noexcept;
 QDeadlineTimer stepsDeadline(std::chrono::milliseconds ownLimit);
 
 // A signal past the patience: whether the end takes it (true: the watch thread saves what needs
-// no GUI thread now and then ends the process by `signalNumber`; the handler returns), or the
+// no GUI thread now and ends the process, by `signalNumber` should those saves not finish within
+// forcedBound; the handler returns), or the
 // caller is to end the process at once by it (false: no end watched or begun, or a forced end
 // that outlived its bound). Async-signal-safe.
 bool force(int signalNumber) noexcept;
