@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QtGlobal>
 
@@ -108,6 +109,32 @@ TEST_F(ProgramEndBoundTest, AGuiThreadWaitingOnItsOwnWritesPastTheBoundReachesIt
         testing::ExitedWithCode(0),
         testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
                        testing::Not(testing::HasSubstr("last write"))));
+}
+
+// Slow writes of its own take no time from the steps after them: a step that then waits (for the
+// calendar store's answer, say) still has what was left of the bound, and the watch does not
+// take over meanwhile.
+TEST_F(ProgramEndBoundTest, TheTimeOfTheGuiThreadsOwnWritesMovesTheBoundForTheStepsAfterThem)
+{
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
+            ProgramEnd::begin();
+            {
+                const ProgramEnd::OwnWrites writing;
+                std::thread([] { std::this_thread::sleep_for(1s); }).join();
+            }
+            const QDeadlineTimer step = ProgramEnd::stepsDeadline(60s);
+            if (step.remainingTime() < (ProgramEnd::bound - ProgramEnd::reserve - 400ms).count())
+                std::exit(2);
+            // The step waits out its deadline, as one whose answer does not come.
+            std::this_thread::sleep_for(std::chrono::milliseconds(step.remainingTime()));
+            std::fprintf(stderr, "the GUI thread saved\n");
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0),
+        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread"))));
 }
 
 // A signal after the patience ends the program at once however the GUI thread is held (here:

@@ -30,8 +30,11 @@ std::atomic<std::int64_t> endBeganAt { notYet };
 std::atomic<int> watchWakeWriteEnd { -1 };
 // The thread that called watch(): the GUI thread, which runs the end's own save.
 std::atomic<pid_t> watchedThread { 0 };
-// How many OwnWrites live on the watched thread.
+// How many OwnWrites live on the watched thread; since when the outermost one lives, and how long
+// the closed ones took.
 std::atomic<int> ownWritesUnderWay { 0 };
+std::atomic<std::int64_t> ownWritesOpenedAt { notYet };
+std::atomic<std::int64_t> ownWritesClosedNs { 0 };
 // A signal past the patience: when it came (set first), and which.
 std::atomic<std::int64_t> forcedAt { notYet };
 std::atomic<int> forcingSignal { 0 };
@@ -115,6 +118,20 @@ bool makesProgress(pid_t thread)
             return true;
     }
     return false;
+}
+
+// How long the GUI thread's own writes have held the end so far (not the time before it began):
+// a disk that is slow moves the end's bound by as much, up to the longer bound.
+std::int64_t heldByOwnWrites(std::int64_t now)
+{
+    const std::int64_t began = endBeganAt.load();
+    if (began == notYet)
+        return 0;
+    std::int64_t held = ownWritesClosedNs.load();
+    const std::int64_t openedAt = ownWritesOpenedAt.load();
+    if (ownWritesUnderWay.load() > 0 && openedAt != notYet)
+        held += std::max<std::int64_t>(now - std::max(openedAt, began), 0);
+    return std::min(held, nanoseconds(ProgramEnd::workingBound - ProgramEnd::bound));
 }
 
 bool isForced()
@@ -218,9 +235,11 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
     const auto undecided = [] { return !isForced() && ender.load() == noEnder; };
     // The GUI thread has the bound; one that can still make progress gets on with it, up to the
     // longer bound.
-    const std::int64_t boundEnds = began + nanoseconds(ProgramEnd::bound);
-    while (undecided() && ProgramEnd::monotonicNowNs() < boundEnds)
-        waitWoken(wakeReadEnd, boundEnds);
+    const auto boundEnds = [began] {
+        return began + nanoseconds(ProgramEnd::bound) + heldByOwnWrites(ProgramEnd::monotonicNowNs());
+    };
+    for (std::int64_t now = ProgramEnd::monotonicNowNs(); undecided() && now < boundEnds(); now = ProgramEnd::monotonicNowNs())
+        waitWoken(wakeReadEnd, std::min(boundEnds(), now + 20'000'000));
     const std::int64_t workingUntil = began + nanoseconds(ProgramEnd::workingBound);
     while (undecided() && ProgramEnd::monotonicNowNs() < workingUntil && makesProgress(watchedThread.load()))
         waitWoken(wakeReadEnd, ProgramEnd::monotonicNowNs() + 20'000'000);
@@ -297,16 +316,25 @@ bool force(int signalNumber) noexcept
 
 OwnWrites::OwnWrites() noexcept
 {
-    if (::gettid() == watchedThread.load()) {
-        m_counted = true;
-        ownWritesUnderWay.fetch_add(1);
-    }
+    if (::gettid() != watchedThread.load())
+        return;
+    m_counted = true;
+    if (ownWritesUnderWay.load() == 0)
+        ownWritesOpenedAt.store(monotonicNowNs());
+    ownWritesUnderWay.fetch_add(1);
 }
 
 OwnWrites::~OwnWrites()
 {
-    if (m_counted)
-        ownWritesUnderWay.fetch_sub(1);
+    if (!m_counted)
+        return;
+    if (ownWritesUnderWay.load() == 1) {
+        const std::int64_t now = monotonicNowNs();
+        const std::int64_t began = endBeganAt.load();
+        if (began != notYet)
+            ownWritesClosedNs.fetch_add(std::max<std::int64_t>(now - std::max(ownWritesOpenedAt.load(), began), 0));
+    }
+    ownWritesUnderWay.fetch_sub(1);
 }
 
 QDeadlineTimer stepsDeadline(std::chrono::milliseconds ownLimit)
@@ -315,7 +343,8 @@ QDeadlineTimer stepsDeadline(std::chrono::milliseconds ownLimit)
     const std::int64_t began = endBeganAt.load();
     if (began == notYet)
         return own;
-    const std::int64_t left = began + nanoseconds(bound - reserve) - monotonicNowNs();
+    const std::int64_t now = monotonicNowNs();
+    const std::int64_t left = began + nanoseconds(bound - reserve) + heldByOwnWrites(now) - now;
     const QDeadlineTimer end(std::chrono::nanoseconds(std::max<std::int64_t>(left, 0)));
     return end.deadlineNSecs() < own.deadlineNSecs() ? end : own;
 }

@@ -57,8 +57,9 @@ void beginAt(std::int64_t monotonicNs) noexcept;
 bool hasBegun() noexcept;
 
 // The deadline of a step of the end that allows itself `ownLimit`: that limit from now, but no
-// later than the beginning + bound - reserve. Only the own limit while the end has not begun
-// (a save asked by the session manager, a test).
+// later than the beginning + bound - reserve, moved by the time the GUI thread's own writes held
+// the end (OwnWrites: a slow disk takes no time from the steps after it). Only the own limit
+// while the end has not begun (a save asked by the session manager, a test).
 QDeadlineTimer stepsDeadline(std::chrono::milliseconds ownLimit);
 
 // A signal past the patience: whether the end takes it (true: the watch thread saves what needs
@@ -70,7 +71,8 @@ bool force(int signalNumber) noexcept;
 
 // While one lives on the watched thread, that thread is writing its own saves: it counts as
 // making progress whatever it waits on (its writer threads' fsync, an encoding on another
-// thread), up to workingBound. Mark writes only, never a step that talks to the display.
+// thread), up to workingBound, and the time it takes moves the end's bound (the watch's and the
+// steps') by as much. Mark writes only, never a step that talks to the display.
 class OwnWrites {
 public:
     OwnWrites() noexcept;
