@@ -11,6 +11,7 @@
 #include "PanelUI/Components/Swipe/SwipeableCardHover.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Screens/Screens.h"
+#include "Session/ProgramEnd.h"
 #include "System/FinishTyping.h"
 #include "System/GlobalHotKey.h"
 #include "System/MainQueue.h"
@@ -279,6 +280,8 @@ void AppDelegate::saveForTheSession()
 
 void AppDelegate::saveEverything()
 {
+    // Only writes: a slow disk under them holds the end, a display does not.
+    const ProgramEnd::OwnWrites writing;
     m_neighbours.widgets.saveEverything();
     m_services.feed.flushStores();
     // Last: the steps above write into the preferences.

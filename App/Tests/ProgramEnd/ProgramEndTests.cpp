@@ -3,7 +3,8 @@
 // logout really sends), a signal repeated during the quit, logout while the program has not yet
 // read the keys typed just before, and the X server going away, also while Qt Quick draws
 // with OpenGL, as on a desktop with a GPU, a display that stops answering before the signal,
-// and signals sent over and over until the program is gone. Words typed or pasted into the notes
+// signals sent over and over until the program is gone, a signal sent again past the patience
+// while a long paste is still being taken in, a standard error that nobody reads, and a slow disk. Words typed or pasted into the notes
 // card just before, still in the notes' autosave pause, are in the stored preferences afterwards,
 // and signals end the program as its quit does. A second start over the same home shows and
 // keeps what the copy before it had.
@@ -30,9 +31,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -71,6 +76,16 @@ struct Ending {
     // Keys go through an input method (ibus, as GNOME's desktop runs it) before they reach the
     // note: the program hands each one to the input method's daemon and gets it back later.
     bool inputMethod = false;
+    // The words are typed, then 2,000,000 characters pasted after them, and the first signal is
+    // sent again this long after it, past the patience, while the program still takes in the
+    // paste: the end may cut the paste, but the words typed before it are stored.
+    int againAfterMs = 0;
+    // The program's standard error is a pipe that nobody reads and that is full by the time the
+    // signals come.
+    bool errorsUnread = false;
+    // From just before the signal, every fsync of the program waits this long first, as on a
+    // disk busy with other writes: its end's save takes longer than the end's bound.
+    int slowFsyncMs = 0;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -101,6 +116,9 @@ protected:
     }
     void TearDown() override
     {
+        for (int& end : m_unreadErrors)
+            if (end >= 0)
+                ::close(std::exchange(end, -1));
         for (QProcess* process : { &m_program, &m_inputMethod }) {
             if (process->state() != QProcess::NotRunning) {
                 process->kill();
@@ -108,6 +126,9 @@ protected:
             }
         }
     }
+
+    // Once this file exists the disk is slow.
+    QString slowDiskFrom() const { return m_folder.filePath(QStringLiteral("slow-disk-from-now")); }
 
     QString preferencesFile() const
     {
@@ -140,7 +161,19 @@ protected:
             environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
             environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
         }
+        if (GetParam().slowFsyncMs > 0) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SLOW_FSYNC_LIBRARY));
+            environment.insert(QStringLiteral("KESTOVAN_SLOW_FSYNC_MS"), QString::number(GetParam().slowFsyncMs));
+            environment.insert(QStringLiteral("KESTOVAN_SLOW_FSYNC_FROM"), slowDiskFrom());
+            // The sanitizer build's runtime is then not the first library loaded.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        }
         program.setProcessEnvironment(environment);
+        if (GetParam().errorsUnread) {
+            if (::pipe2(m_unreadErrors, O_CLOEXEC) != 0)
+                return false;
+            program.setChildProcessModifier([errors = m_unreadErrors[1]] { ::dup2(errors, STDERR_FILENO); });
+        }
         return startUntilRunning(program, QStringLiteral(KESTOVAN_PROGRAM), output, UnderX::slowLimitMs);
     }
 
@@ -218,6 +251,12 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(ending.gapMs));
             ::kill(pid_t(m_program.processId()), ending.signalsSent[i]);
         }
+        if (ending.againAfterMs > 0) {
+            // Not a wait for a state: the patience has to have passed.
+            std::this_thread::sleep_for(std::chrono::milliseconds(ending.againAfterMs));
+            if (m_program.state() != QProcess::NotRunning)
+                ::kill(pid_t(m_program.processId()), ending.signalsSent.front());
+        }
     }
 
     // The stored notes' titles and bodies, one after another.
@@ -241,7 +280,24 @@ protected:
     QProcess m_program;
     QByteArray m_output;
     QByteArray m_errors;
+    // Read end (never read), write end: the program's standard error when errorsUnread.
+    int m_unreadErrors[2] = { -1, -1 };
 };
+
+// Fills the pipe through a description of its own, non-blocking, so that the program's end of
+// it stays blocking: its next write waits for good.
+bool fillPipe(int writeEnd)
+{
+    const int filling = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(writeEnd)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (filling < 0)
+        return false;
+    const char filler[4096] = {};
+    while (::write(filling, filler, sizeof filler) > 0) {
+    }
+    const bool full = errno == EAGAIN;
+    ::close(filling);
+    return full;
+}
 
 std::string endingName(const testing::TestParamInfo<Ending>& info)
 {
@@ -261,7 +317,8 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     const bool started = start();
     if (ending.openGL && !rendersWithOpenGL())
         GTEST_SKIP() << "no OpenGL for Qt Quick on this machine's X server:\n" << m_errors.toStdString();
-    ASSERT_TRUE(started) << m_output.toStdString() << m_errors.toStdString() << m_program.readAllStandardError().toStdString();
+    ASSERT_TRUE(started) << m_output.toStdString() << m_errors.toStdString() << m_program.readAllStandardError().toStdString()
+                         << "\nstate " << m_program.state() << ", exit status " << m_program.exitStatus() << ", code " << m_program.exitCode();
     if (ending.openGL) {
         // Only the GUI thread talks to the X server, so the end of the display comes there,
         // where the save can run, and not on a render thread in the middle of a frame.
@@ -274,7 +331,14 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     QString words = QLatin1Char(' ') + marker;
     // Held until the end: the program reads the paste from it.
     std::optional<UnderX::ClipboardOffer> clipboard;
-    if (ending.paste) {
+    if (ending.againAfterMs > 0) {
+        ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, words));
+        QString filler;
+        while (filler.size() < 2000000)
+            filler += QStringLiteral("A very long pasted line of the notes card, ") + QString::number(filler.size()) + QLatin1Char('\n');
+        clipboard.emplace(m_server->display(), filler);
+        ASSERT_TRUE(UnderX::pasteInto(*m_server, *m_client, widgetsPanel, *clipboard));
+    } else if (ending.paste) {
         QString filler;
         while (filler.size() < 300000)
             filler += QStringLiteral("A long pasted line of the notes card, ") + QString::number(filler.size()) + QLatin1Char('\n');
@@ -295,6 +359,12 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
         ::kill(pid_t(m_server->processId()), SIGSTOP);
         stoppedDisplay.reset(this);
     }
+    if (ending.errorsUnread) {
+        ASSERT_TRUE(fillPipe(m_unreadErrors[1]));
+    }
+    if (ending.slowFsyncMs > 0) {
+        ASSERT_TRUE(QFile(slowDiskFrom()).open(QIODevice::WriteOnly));
+    }
     QElapsedTimer ended;
     ended.start();
     end(ending);
@@ -302,14 +372,29 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
         ::kill(pid_t(m_program.processId()), SIGCONT);
     ASSERT_TRUE(hasEnded(m_program)) << "the program did not end";
     stoppedDisplay.reset();
-    std::cout << "the program ended " << ended.elapsed() << " ms after the end began\n";
+    std::cout << "the program ended " << ended.elapsed() << " ms after the end began, "
+              << (m_program.exitStatus() == QProcess::CrashExit ? "by signal " : "with status ") << m_program.exitCode() << '\n';
     const QByteArray errors = m_errors + m_program.readAllStandardError();
-    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by a signal itself";
-    if (ending.signalsSent.empty()) {
-        EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
-        EXPECT_TRUE(errors.contains("X11 connection broke")) << errors.toStdString();
+    if (ending.againAfterMs > 0) {
+        // Status 0 once the end (its own save, or the one without the GUI thread that the
+        // signal sent again forces) is done; that signal, should the forced save not finish.
+        if (m_program.exitStatus() == QProcess::CrashExit)
+            EXPECT_EQ(m_program.exitCode(), ending.signalsSent.front()) << "ended by another signal than the one sent\n" << errors.toStdString();
+        else
+            EXPECT_EQ(m_program.exitCode(), 0) << errors.toStdString();
     } else {
-        EXPECT_EQ(m_program.exitCode(), 0) << "signals quit as Quit does\n" << errors.toStdString();
+        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "ended by a signal itself";
+        if (ending.signalsSent.empty()) {
+            EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
+            EXPECT_TRUE(errors.contains("X11 connection broke")) << errors.toStdString();
+        } else {
+            EXPECT_EQ(m_program.exitCode(), 0) << "signals quit as Quit does\n" << errors.toStdString();
+        }
+    }
+    if (ending.slowFsyncMs > 0) {
+        // The GUI thread wrote everything itself: the end's watch took a save that waits on the
+        // disk for one that can make no progress, and ended the process under it.
+        EXPECT_FALSE(errors.contains("saved without the GUI thread")) << errors.toStdString();
     }
     const QString stored = storedNotes();
     EXPECT_TRUE(stored.contains(words)) << stored.size() << " characters stored, ending " << stored.right(80).toStdString();
@@ -332,7 +417,11 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                                          Ending { "SIGTERMEvery5msUntilGone", { SIGTERM }, 0, false, false, false, false, true },
                                          Ending { "PasteThenSIGHUPEvery5msUntilGone", { SIGHUP }, 0, true, false, false, false, true },
                                          Ending { "ThroughAnInputMethodThenSIGTERM", { SIGTERM }, 0, false, false, false, false, false, true },
-                                         Ending { "TypedWhileBusyThroughAnInputMethodThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true, false, false, true }),
+                                         Ending { "TypedWhileBusyThroughAnInputMethodThenLogout", { SIGTERM, SIGHUP }, 0, false, false, true, false, false, true },
+                                         Ending { .name = "TypedThenLongPasteThenSIGTERMAndAgain2300msLater", .signalsSent = { SIGTERM }, .againAfterMs = 2300 },
+                                         Ending { .name = "TypedThenLongPasteThenSIGHUPAndAgain2600msLater", .signalsSent = { SIGHUP }, .againAfterMs = 2600 },
+                                         Ending { .name = "ErrorsUnreadThenSIGTERM", .signalsSent = { SIGTERM }, .errorsUnread = true },
+                                         Ending { .name = "SlowDiskThenSIGTERM", .signalsSent = { SIGTERM }, .slowFsyncMs = 2000 }),
                          endingName);
 
 namespace {

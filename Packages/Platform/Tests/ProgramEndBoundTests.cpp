@@ -11,14 +11,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <functional>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -83,6 +88,149 @@ TEST_F(ProgramEndBoundTest, AGuiThreadStillWorkingAtTheBoundReachesItsOwnSave)
         testing::ExitedWithCode(0),
         testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
                        testing::Not(testing::HasSubstr("last write"))));
+}
+
+// A GUI thread that waits past the bound, but inside its own writes (its writer thread's fsync
+// on a slow disk, an encoding on another thread), is not taken for one that cannot get on.
+TEST_F(ProgramEndBoundTest, AGuiThreadWaitingOnItsOwnWritesPastTheBoundReachesItsOwnSave)
+{
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
+            ProgramEnd::begin();
+            {
+                const ProgramEnd::OwnWrites writing;
+                std::thread([] { std::this_thread::sleep_for(ProgramEnd::bound + 1s); }).join();
+            }
+            std::fprintf(stderr, "the GUI thread saved\n");
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0),
+        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
+                       testing::Not(testing::HasSubstr("last write"))));
+}
+
+// Slow writes of its own take no time from the steps after them: a step that then waits (for the
+// calendar store's answer, say) still has what was left of the bound, and the watch does not
+// take over meanwhile.
+TEST_F(ProgramEndBoundTest, TheTimeOfTheGuiThreadsOwnWritesMovesTheBoundForTheStepsAfterThem)
+{
+    EXPECT_EXIT(
+        {
+            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+            OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
+            ProgramEnd::begin();
+            {
+                const ProgramEnd::OwnWrites writing;
+                std::thread([] { std::this_thread::sleep_for(1s); }).join();
+            }
+            const QDeadlineTimer step = ProgramEnd::stepsDeadline(60s);
+            if (step.remainingTime() < (ProgramEnd::bound - ProgramEnd::reserve - 400ms).count())
+                std::exit(2);
+            // The step waits out its deadline, as one whose answer does not come.
+            std::this_thread::sleep_for(std::chrono::milliseconds(step.remainingTime()));
+            std::fprintf(stderr, "the GUI thread saved\n");
+            ProgramEnd::finish();
+        },
+        testing::ExitedWithCode(0),
+        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread"))));
+}
+
+// A signal after the patience ends the program at once however the GUI thread is held (here:
+// still working, which would have it wait for the longer bound), but what needs no GUI thread
+// is saved first, and the process then ends with status 0. Sent while the bound runs (a short
+// patience) and while a working GUI thread has its longer time (the program's patience); and
+// with saves that do not finish: the signal ends the process once their time is up.
+TEST_F(ProgramEndBoundTest, ASignalPastThePatienceSavesWhatNeedsNoGuiThreadAndEndsTheProgram)
+{
+    const struct {
+        const char* when;
+        std::chrono::milliseconds patience;
+        bool savesHang;
+    } cases[] = { { "while the bound runs", 200ms, false },
+                  { "while a working GUI thread has longer", TerminationSignals::defaultPatience, false },
+                  { "with saves that never finish", 200ms, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        const std::function<bool(int)> ending = c.savesHang ? std::function<bool(int)>(testing::KilledBySignal(SIGTERM))
+                                                            : std::function<bool(int)>(testing::ExitedWithCode(0));
+        EXPECT_EXIT(
+            {
+                ProgramEnd::watch([&c] {
+                    std::fprintf(stderr, "last write\n");
+                    if (c.savesHang)
+                        stuckForever();
+                });
+                OffThreadSave note([] { std::fprintf(stderr, "note saved\n"); });
+                TerminationSignals handlers(c.patience);
+                ::raise(SIGTERM);
+                QElapsedTimer working;
+                working.start();
+                bool again = false;
+                volatile std::uint64_t sum = 0;
+                while (working.elapsed() < hangLimitMs) {
+                    sum = sum + 1;
+                    if (!again && working.elapsed() > (c.patience + 200ms).count()) {
+                        again = true;
+                        ::raise(SIGTERM);
+                    }
+                }
+                std::exit(7);
+            },
+            ending, testing::ContainsRegex("note saved\n(.|\n)*last write"));
+    }
+}
+
+// The standard error is a pipe nobody reads, and the GUI thread waits in a write to it for good
+// (as its log of the signal does): the watch thread still saves and ends the process.
+TEST_F(ProgramEndBoundTest, AStandardErrorNobodyReadsHoldsNeitherTheSavesWithoutTheGuiThreadNorTheEnd)
+{
+    EXPECT_EXIT(
+        {
+            // A child that hangs ends by this alarm, not the test.
+            ::alarm(unsigned(hangLimitMs / 3000));
+            // What the test reads, beside the stream the program writes to.
+            static const int toTheTest = ::dup(STDERR_FILENO);
+            ProgramEnd::watch([] { [[maybe_unused]] const ssize_t written = ::write(toTheTest, "last write\n", 11); });
+            int full[2];
+            if (::pipe2(full, O_NONBLOCK | O_CLOEXEC) != 0)
+                std::exit(2);
+            const char filler[4096] = {};
+            while (::write(full[1], filler, sizeof filler) > 0) {
+            }
+            ::fcntl(full[1], F_SETFL, 0);
+            ::dup2(full[1], STDERR_FILENO);
+            ProgramEnd::begin();
+            qWarning("the end began");
+            stuckForever();
+        },
+        testing::ExitedWithCode(0), testing::HasSubstr("last write"));
+}
+
+// The save is done, but the standard output is a pipe nobody reads, full, and holds what the
+// end flushes into it: the process still ends, with the status given.
+TEST_F(ProgramEndBoundTest, AFlushThatCannotGoOutHoldsNoFinishedEnd)
+{
+    EXPECT_EXIT(
+        {
+            ::alarm(unsigned(hangLimitMs / 3000));
+            ProgramEnd::watch({});
+            int full[2];
+            if (::pipe2(full, O_NONBLOCK | O_CLOEXEC) != 0)
+                std::exit(2);
+            const char filler[4096] = {};
+            while (::write(full[1], filler, sizeof filler) > 0) {
+            }
+            ::fcntl(full[1], F_SETFL, 0);
+            ::dup2(full[1], STDOUT_FILENO);
+            static char buffer[8192];
+            std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+            std::printf("the last words of the program\n");
+            ProgramEnd::begin();
+            ProgramEnd::finish(3);
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 TEST_F(ProgramEndBoundTest, AnEndWhoseSaveIsDoneEndsThereWithoutTeardownOrTheSavesWithoutTheGuiThread)

@@ -173,7 +173,58 @@ TEST_F(SaveAtExitTest, TheDisplaysLossSavesAsItIsAnnouncedWhileLaterStaticsStill
                        testing::HasSubstr("The X11 connection broke")));
 }
 
-// Only those last words save; the Wayland plugin ends with _exit(), which runs no exit handler.
+namespace {
+
+// Statics made before and after the save is armed, as the program's are: their destructors are
+// the teardown.
+struct TornDownAtExit {
+    const char* name;
+    ~TornDownAtExit() { std::fprintf(stderr, "%s static torn down\n", name); }
+};
+
+}
+
+// The display goes away while other threads run (the end's watch, writers, a renderer): once
+// the save is done the process ends, with exit()'s status, and no static is torn down beside
+// them. Announced on the GUI thread, announced on another thread while the GUI thread runs its
+// event loop, and by a bare exit() on the GUI thread (whose exit handlers, statics made after
+// the arming among them, run before the save's).
+TEST_F(SaveAtExitTest, AnEndThroughExitEndsAfterTheSaveWithoutTearingDownBesideOtherThreads)
+{
+    enum class Way { announcedHere, announcedOnAnotherThread, bareExitHere };
+    for (const Way way : { Way::announcedHere, Way::announcedOnAnotherThread, Way::bareExitHere }) {
+        SCOPED_TRACE(way == Way::announcedHere ? "announced on the GUI thread" : way == Way::bareExitHere ? "a bare exit() on the GUI thread" : "announced on another thread");
+        EXPECT_EXIT(
+            {
+                static TornDownAtExit earlier { "earlier" };
+                SaveAtExit save([] { std::fputs("saved\n", stderr); }, generousLimit);
+                static TornDownAtExit later { "later" };
+                std::atomic<bool> running { true };
+                std::thread([&running] {
+                    while (running)
+                        std::this_thread::yield();
+                }).detach();
+                if (way == Way::announcedOnAnotherThread) {
+                    std::thread([] {
+                        qWarning("%s", lossOnAnyThread);
+                        std::exit(1);
+                    }).detach();
+                    QEventLoop().exec();
+                }
+                if (way == Way::announcedHere)
+                    qWarning("%s", lossOnTheGuiThread);
+                std::exit(1);
+            },
+            testing::ExitedWithCode(1),
+            testing::AllOf(testing::HasSubstr("saved"), testing::Not(testing::HasSubstr("earlier static torn down")),
+                           way == Way::bareExitHere ? testing::Matcher<const std::string&>(testing::_)
+                                                    : testing::Matcher<const std::string&>(testing::Not(testing::HasSubstr("later static torn down")))));
+    }
+}
+
+// Only those last words save, and the process then ends there, with the plugins' status 1, before
+// anything else of the plugin runs; the Wayland plugin ends with _exit(), which runs no exit
+// handler.
 TEST_F(SaveAtExitTest, OnlyAnAnnouncedLossSavesBeforeAnEndWithoutExitHandlers)
 {
     const struct {
@@ -193,8 +244,8 @@ TEST_F(SaveAtExitTest, OnlyAnAnnouncedLossSavesBeforeAnEndWithoutExitHandlers)
                 std::fputs("announced\n", stderr);
                 _exit(3);
             },
-            testing::ExitedWithCode(3),
-            c.saves ? testing::Matcher<const std::string&>(testing::HasSubstr("saved"))
+            testing::ExitedWithCode(c.saves ? 1 : 3),
+            c.saves ? testing::Matcher<const std::string&>(testing::AllOf(testing::HasSubstr("saved"), testing::Not(testing::HasSubstr("announced"))))
                     : testing::Matcher<const std::string&>(testing::AllOf(testing::HasSubstr("announced"), testing::Not(testing::HasSubstr("saved")))));
     }
 }

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Store/WidgetStore.h"
 
+#include "Session/ProgramEnd.h"
+
 WidgetStore::WidgetStore(UserDefaults& defaults, WidgetProviders providers, FrameTickerFactory tickers, QObject* parent)
     : QObject(parent), m_providers(std::move(providers)), m_detailPanel(std::move(tickers)), m_layout(defaults)
 {
@@ -238,7 +240,9 @@ void WidgetStore::applicationWillTerminate()
 void WidgetStore::saveEverything()
 {
     // An edit still in its autosave pause, a save still being encoded, or a reminder ticked
-    // but not yet written would be lost with the process.
+    // but not yet written would be lost with the process. Only writes: the end waits for them
+    // on a slow disk.
+    const ProgramEnd::OwnWrites writing;
     m_providers.notes->flushPendingSave();
     m_providers.notes->finishSaving();
     m_providers.calendar->saveCompletionsNow();

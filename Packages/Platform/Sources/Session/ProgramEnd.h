@@ -7,22 +7,30 @@
 #include <functional>
 
 // The program's end as one bounded whole. It begins at the first thing that ends the program
-// (a termination signal, the quit, another copy asking this one to quit), and everything it does
-// (taking in the delivered input, the last save, the calendar writes, stopping the calendar
-// connection) runs within `bound` of that moment: shorter than the patience of the termination
-// signals, which counts from the same moment, so a signal repeated during the end is always
-// absorbed.
+// (a termination signal, the quit, another copy asking this one to quit, the display going
+// away), and everything it does (taking in the delivered input, the last save, the calendar
+// writes, stopping the calendar connection) runs within `bound` of that moment: shorter than
+// the patience of the termination signals, which counts from the same moment, so a signal
+// repeated during the end is always absorbed.
 //
 // The steps on the GUI thread take their bounds from stepsDeadline(). A watch thread (watch())
 // holds the whole bound: a process still there `bound` after the beginning, because the GUI
 // thread waits on a display that does not answer, for example, runs the saves that need no GUI
 // thread (OffThreadSave) and the last write given to watch(), and ends with status 0. A GUI
-// thread that is working then, not waiting (laying out a long paste that came just before,
-// encoding a long note), is left to reach its own save, up to `workingBound`: what it works on
-// may not have reached any store yet. The GUI
-// thread ends the process through finish() once its own save is done: no static teardown runs
-// after the end's save, so no other thread's exit() can run one beside it, and the signal
-// handlers stay in place to the last moment.
+// thread that can still make progress then is left to reach its own save, up to
+// `workingBound`: one that works (laying out a long paste that came just before, encoding a
+// long note), one that waits on the disk, and one inside its own writes (OwnWrites: waiting
+// for its writer threads' slow fsync). What it works on may not have reached any store yet.
+//
+// A signal past the patience forces the end (force()): the watch thread saves what needs no
+// GUI thread at once, whatever the GUI thread does, and ends the process with status 0, as for
+// a display that does not answer; saves that do not finish within `forcedBound` are left, and
+// the signal then ends the process as its default action does.
+//
+// The GUI thread ends the process through finish() once its own save is done: no static
+// teardown runs after the end's save, so no other thread's exit() can run one beside it, and
+// the signal handlers stay in place to the last moment. Nothing the watch thread does before
+// its saves can block (it does not log until they are done, and then without waiting).
 namespace ProgramEnd {
 
 inline constexpr std::chrono::milliseconds bound { 1500 };
@@ -30,6 +38,12 @@ inline constexpr std::chrono::milliseconds bound { 1500 };
 inline constexpr std::chrono::milliseconds workingBound { 8000 };
 // What the GUI thread's steps leave of the bound to the watch thread's saves.
 inline constexpr std::chrono::milliseconds reserve { 250 };
+// How long the saves without the GUI thread have in a forced end before the signal ends the
+// process anyway.
+inline constexpr std::chrono::milliseconds forcedBound { 1000 };
+// How long finish() may take to flush the standard streams (a pipe nobody reads) before the
+// watch thread ends the process itself.
+inline constexpr std::chrono::milliseconds finishBound { 500 };
 
 // Now on CLOCK_MONOTONIC, in nanoseconds: the clock the end and the signals' patience count on.
 // Async-signal-safe.
@@ -43,16 +57,41 @@ void beginAt(std::int64_t monotonicNs) noexcept;
 bool hasBegun() noexcept;
 
 // The deadline of a step of the end that allows itself `ownLimit`: that limit from now, but no
-// later than the beginning + bound - reserve. Only the own limit while the end has not begun
-// (a save asked by the session manager, a test).
+// later than the beginning + bound - reserve, moved by the time the GUI thread's own writes held
+// the end (OwnWrites: a slow disk takes no time from the steps after it). Only the own limit
+// while the end has not begun (a save asked by the session manager, a test).
 QDeadlineTimer stepsDeadline(std::chrono::milliseconds ownLimit);
+
+// A signal past the patience: whether the end takes it (true: the watch thread saves what needs
+// no GUI thread now and ends the process, by `signalNumber` should those saves not finish within
+// forcedBound; the handler returns), or the
+// caller is to end the process at once by it (false: no end watched or begun, or a forced end
+// that outlived its bound). Async-signal-safe.
+bool force(int signalNumber) noexcept;
+
+// While one lives on the watched thread, that thread is writing its own saves: it counts as
+// making progress whatever it waits on (its writer threads' fsync, an encoding on another
+// thread), up to workingBound, and the time it takes moves the end's bound (the watch's and the
+// steps') by as much. Mark writes only, never a step that talks to the display.
+class OwnWrites {
+public:
+    OwnWrites() noexcept;
+    ~OwnWrites();
+    OwnWrites(const OwnWrites&) = delete;
+    OwnWrites& operator=(const OwnWrites&) = delete;
+
+private:
+    bool m_counted = false;
+};
 
 // Starts the watch thread (once per process), watching the calling thread. `lastWrite` runs after the saves without the GUI
 // thread, on the watch thread, before the process ends: the preferences file is written there.
 void watch(std::function<void()> lastWrite);
 
-// The end's save is done: flushes the standard streams and ends the process with `status`. While
-// the watch thread saves, it waits for that thread to end the process instead.
+// The end's save is done: flushes the standard streams and ends the process with `status`, on
+// any thread (the first to call it ends the process). While the watch thread saves, it waits
+// for that thread to end the process instead. Flushing a stream nobody reads cannot hold the
+// process: the watch thread ends it `finishBound` later.
 [[noreturn]] void finish(int status = 0);
 
 }

@@ -1,6 +1,7 @@
 #include "Session/SaveAtExit.h"
 
 #include "Logging/Log.h"
+#include "Session/ProgramEnd.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -44,7 +45,7 @@ SaveAtExit::SaveAtExit(std::function<void()> save, std::chrono::milliseconds han
 {
     // Registered by each object, so that exit() runs it before the destructors of every
     // static made before this object; a run with nothing armed does nothing.
-    if (std::atexit(&SaveAtExit::endsHere) != 0) {
+    if (::on_exit(&SaveAtExit::endsWithStatus, nullptr) != 0) {
         qCWarning(Log::category(QStringLiteral("Session"))) << "cannot save at exit: no room for an exit handler";
         return;
     }
@@ -145,14 +146,43 @@ void SaveAtExit::saveForAnotherThread()
 
 void SaveAtExit::endsHere()
 {
+    // Bounded as every end is: the watch saves what it can should this thread not get on.
+    ProgramEnd::begin();
     // On the owning thread the save runs here; on another, the owning thread is asked for it.
     if (!claimAndSave(false))
         waitForTheOwnersSave();
 }
 
+bool SaveAtExit::isArmed()
+{
+    const std::lock_guard guard(endState().lock);
+    return endState().armed != nullptr;
+}
+
+bool SaveAtExit::hasSaved()
+{
+    const std::lock_guard guard(endState().lock);
+    return endState().armed && endState().armed->m_stage == Stage::saved;
+}
+
+void SaveAtExit::endsWithStatus(int status, void*)
+{
+    if (!isArmed())
+        return;
+    endsHere();
+    // What exit() would tear down next (statics, Qt's own) other threads may still use: the
+    // save is done or given up, so the process ends here, as every end does.
+    ProgramEnd::finish(status);
+}
+
 void SaveAtExit::noteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && announcesDisplayLoss(message))
+    const bool displayLost = type == QtWarningMsg && announcesDisplayLoss(message);
+    if (displayLost)
         endsHere();
     handlerBefore.load()(type, context, message);
+    // The plugin ends the program with status 1 next, through exit() and its teardown beside
+    // running threads: once the save is done, the end is this one, with that status.
+    if (displayLost && hasSaved())
+        ProgramEnd::finish(1);
 }

@@ -21,11 +21,15 @@ class QObject;
 //   event loop: no quit runs, nor anything after exec(). The plugins say so first ("The X11
 //   connection broke", "The Wayland connection broke", the latter before an _exit() that runs
 //   no exit handler): the save runs as that message is logged, while every static still
-//   exists.
+//   exists, and the process then ends there with the plugin's status 1 (ProgramEnd::finish()):
+//   no exit() tears the statics down while other threads (the end's watch, writers, a
+//   renderer) still use them.
 // - Any other exit() runs it from an exit handler: main's stack is left as it is, so what
 //   `save` reaches there still exists, but only the statics made before this object are sure
 //   to (make UserDefaults::standard() and the like first); a static first used later has gone
-//   already.
+//   already. The process then ends there with exit()'s status, tearing down nothing more.
+//
+// Each of these begins the program's end (ProgramEnd), so the end's bound holds for it too.
 //
 // The end may come on another thread: with Qt Quick's threaded render loop over GLX the render
 // thread talks to the X server too, and the first thread to meet the broken connection is the
@@ -65,6 +69,10 @@ private:
 
     // The process ends on this thread: from exit() (an exit handler) or the plugin's word.
     static void endsHere();
+    static void endsWithStatus(int status, void*);
+    static bool isArmed();
+    // The armed object's save ran to its end.
+    static bool hasSaved();
     static void noteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static bool claimAndSave(bool forAnotherThread);
     static void waitForTheOwnersSave();

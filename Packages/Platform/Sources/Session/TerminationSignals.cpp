@@ -42,9 +42,11 @@ void onTerminationSignal(int number)
     std::int64_t first = noSignalYet;
     if (!firstTerminationSignalAt.compare_exchange_strong(first, now)) {
         // The quit is under way. Within the patience this is the rest of one ending (logout's
-        // pair, a repeated kill): the save goes on. Later, the signal ends the process as if no
-        // one handled it: it stays blocked until this handler returns, then the default action runs.
-        if (now - first >= terminationPatienceNs.load()) {
+        // pair, a repeated kill): the save goes on. Later, the signal forces the end: what needs
+        // no GUI thread is saved at once and the process ends (ProgramEnd::force()). Where no end
+        // takes it, it ends the process as if no one handled it: it stays blocked until this
+        // handler returns, then the default action runs.
+        if (now - first >= terminationPatienceNs.load() && !ProgramEnd::force(number)) {
             ::signal(number, SIG_DFL);
             ::raise(number);
         }

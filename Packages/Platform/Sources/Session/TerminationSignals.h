@@ -18,7 +18,9 @@ class QSocketNotifier;
 // once, a closing terminal sends SIGHUP more than once, a script may repeat its kill. So
 // every further signal within `patience` of the first is absorbed and the quit's save runs
 // to its end; one that comes later ends the process at once with its default action, so a
-// person can still end a quit that hangs. The first signal begins the program's end
+// person can still end a quit that hangs (where the end is watched, ProgramEnd::force() first
+// saves what needs no GUI thread, within its own short bound, and ends the process with status 0
+// once that is done). The first signal begins the program's end
 // (ProgramEnd), whose bound is shorter than the patience and counts from the same moment.
 // A signal the program was started with ignored (as
 // under nohup) stays ignored.
