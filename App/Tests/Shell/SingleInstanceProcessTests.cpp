@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -65,8 +66,14 @@ int runAsInstance(const QString& socketName)
     X11HotKeyCenter hotKeys;
     GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
     QObject::connect(&instance, &SingleInstance::becameTheRunningInstance, &instance, [&] {
+        out << "took over listening=" << int(instance.isListening()) << Qt::endl;
         hotKeys.registerRefusedAgain();
-        out << "took over listening=" << int(instance.isListening()) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
+    });
+    // After the key's own try (connected first, as the key was made first): the display may
+    // still hold the gone copy's grab at the first.
+    QObject::connect(&hotKeys, &HotKeyCenter::refusedMayBeFree, &instance, [&, said = false]() mutable {
+        if (key.isRegistered() && !std::exchange(said, true))
+            out << "took the hot key late" << Qt::endl;
     });
     out << "started listening=" << int(listening) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
     return QCoreApplication::exec();
@@ -119,7 +126,11 @@ public:
     }
     bool hasStarted() { return output().contains(QLatin1String("started")); }
     bool tookSocketAndHotKey() { return output().contains(QLatin1String("started listening=1 hotkey=1")); }
-    bool tookThemLate() { return output().contains(QLatin1String("took over listening=1 hotkey=1")); }
+    bool tookThemLate()
+    {
+        const QString printed = output();
+        return printed.contains(QLatin1String("took over listening=1")) && printed.contains(QLatin1String("took the hot key late"));
+    }
     int presses() { return int(output().count(QLatin1String("pressed"))); }
     QProcess& process() { return m_process; }
 

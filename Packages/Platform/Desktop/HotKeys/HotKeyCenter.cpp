@@ -2,6 +2,7 @@
 #include "HotKeys/X11HotKeyCenter.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 HotKeyCenter* g_hotKeyCenterOverride = nullptr;
@@ -62,4 +63,12 @@ int ScriptedHotKeyCenter::press(quint32 keyCode, quint32 modifiers)
         if (registration.keyCode == keyCode && registration.modifiers == modifiers)
             return dispatch(registration.identity);
     return eventNotHandled;
+}
+
+void HotKeyCenter::registerRefusedAgain()
+{
+    emit refusedMayBeFree();
+    // A key that is had meanwhile ignores the later tries.
+    for (const int ms : { 100, 300, 700, 1500, 3100 })
+        QTimer::singleShot(ms, this, &HotKeyCenter::refusedMayBeFree);
 }

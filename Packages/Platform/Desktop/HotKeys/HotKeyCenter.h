@@ -58,8 +58,10 @@ public:
     int dispatch(const std::optional<HotKeyIdentity>& pressed);
 
     // Every hot key refused before because another program held it tries again: that program
-    // may be gone (refusedMayBeFree()).
-    void registerRefusedAgain() { emit refusedMayBeFree(); }
+    // may be gone (refusedMayBeFree()). The display lets go of a program's keys only once it
+    // has seen its connection close, a moment after the program's end, so the keys still
+    // refused try again a few times over the next seconds.
+    void registerRefusedAgain();
 
 signals:
     void refusedMayBeFree();
