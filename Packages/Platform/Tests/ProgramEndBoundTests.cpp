@@ -68,47 +68,45 @@ TEST_F(ProgramEndBoundTest, AGuiThreadThatNeverSavesHasTheOffThreadSavesRunAndTh
     EXPECT_LT(ended.elapsed(), hangLimitMs);
 }
 
-// A GUI thread still at work at the bound (laying out a long paste that came just before the
-// signal) is not cut short: it reaches its own save, and nothing is saved without it.
-TEST_F(ProgramEndBoundTest, AGuiThreadStillWorkingAtTheBoundReachesItsOwnSave)
+// A GUI thread still getting on at the bound is not cut short: it reaches its own save, and
+// nothing is saved without it. Getting on is being at work (laying out a long paste that came
+// just before the signal) or waiting inside its own writes (its writer thread's fsync on a
+// slow disk, an encoding on another thread).
+TEST_F(ProgramEndBoundTest, AGuiThreadGettingOnPastTheBoundReachesItsOwnSave)
 {
-    EXPECT_EXIT(
-        {
-            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
-            OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
-            ProgramEnd::begin();
-            QElapsedTimer working;
-            working.start();
-            volatile std::uint64_t sum = 0;
-            while (working.elapsed() < ProgramEnd::bound.count() + 1000)
-                sum = sum + 1;
-            std::fprintf(stderr, "the GUI thread saved\n");
-            ProgramEnd::finish();
-        },
-        testing::ExitedWithCode(0),
-        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
-                       testing::Not(testing::HasSubstr("last write"))));
-}
-
-// A GUI thread that waits past the bound, but inside its own writes (its writer thread's fsync
-// on a slow disk, an encoding on another thread), is not taken for one that cannot get on.
-TEST_F(ProgramEndBoundTest, AGuiThreadWaitingOnItsOwnWritesPastTheBoundReachesItsOwnSave)
-{
-    EXPECT_EXIT(
-        {
-            ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
-            OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
-            ProgramEnd::begin();
+    const struct {
+        const char* name;
+        void (*pastTheBound)();
+    } cases[] = {
+        { "at work",
+          [] {
+              QElapsedTimer working;
+              working.start();
+              volatile std::uint64_t sum = 0;
+              while (working.elapsed() < ProgramEnd::bound.count() + 1000)
+                  sum = sum + 1;
+          } },
+        { "waiting on its own writes",
+          [] {
+              const ProgramEnd::OwnWrites writing;
+              std::thread([] { std::this_thread::sleep_for(ProgramEnd::bound + 1s); }).join();
+          } },
+    };
+    for (const auto& gettingOn : cases) {
+        SCOPED_TRACE(gettingOn.name);
+        EXPECT_EXIT(
             {
-                const ProgramEnd::OwnWrites writing;
-                std::thread([] { std::this_thread::sleep_for(ProgramEnd::bound + 1s); }).join();
-            }
-            std::fprintf(stderr, "the GUI thread saved\n");
-            ProgramEnd::finish();
-        },
-        testing::ExitedWithCode(0),
-        testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
-                       testing::Not(testing::HasSubstr("last write"))));
+                ProgramEnd::watch([] { std::fprintf(stderr, "last write\n"); });
+                OffThreadSave note([] { std::fprintf(stderr, "note saved without the GUI thread\n"); });
+                ProgramEnd::begin();
+                gettingOn.pastTheBound();
+                std::fprintf(stderr, "the GUI thread saved\n");
+                ProgramEnd::finish();
+            },
+            testing::ExitedWithCode(0),
+            testing::AllOf(testing::HasSubstr("the GUI thread saved"), testing::Not(testing::HasSubstr("without the GUI thread")),
+                           testing::Not(testing::HasSubstr("last write"))));
+    }
 }
 
 // Slow writes of its own take no time from the steps after them: a step that then waits (for the
