@@ -9,6 +9,7 @@
 #include "PanelUI/Settings/PermissionProbes.h"
 #include "Scheduler/Scheduler.h"
 #include "Support/RecordingNeighbours.h"
+#include "TestSupport/FrameWaiting.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
@@ -76,6 +77,21 @@ struct OnboardingWindowFixture {
             return false;
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseClick(&onboarding->window(), Qt::LeftButton, {}, centre);
+        Waiting::queuedWorkRun();
+        return true;
+    }
+
+    // Clicks the shown item named `name` once it is there and at rest: on a loaded machine a
+    // newly chosen item's detail still fades and slides in.
+    bool clickWhenResting(const QString& name)
+    {
+        QQuickItem* item = nullptr;
+        if (!Waiting::until([&] { return (item = QuickItems::named(onboarding->window().rootObject(), name, QuickItems::Among::shown)); }))
+            return false;
+        const QRectF frame = Waiting::restingFrame(*item);
+        if (frame.isEmpty())
+            return false;
+        QTest::mouseClick(&onboarding->window(), Qt::LeftButton, {}, frame.center().toPoint());
         Waiting::queuedWorkRun();
         return true;
     }
@@ -352,29 +368,29 @@ TEST(OnboardingWindow, AButtonThatOpensNothingSaysSo)
         SCOPED_TRACE(c.item);
         panelsOpen = c.panelsOpen;
         if (onboarding.model().selectedItemRaw() != QLatin1String(c.item)) {
-            ASSERT_TRUE(fixture.click(QStringLiteral("onboardingRow_") + c.item));
+            ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("onboardingRow_") + c.item));
             ASSERT_TRUE(Waiting::until([&] { return onboarding.model().selectedItemRaw() == QLatin1String(c.item); }));
             EXPECT_TRUE(problem().isEmpty()) << "a newly chosen item starts without the line: " << problem().toStdString();
         }
         ASSERT_NE(headerButton(), nullptr);
         EXPECT_EQ(headerButton()->property("text").toString(), c.label);
-        ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+        ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("headerButton")));
         EXPECT_TRUE(Waiting::until([&] { return problem() == c.problem; })) << problem().toStdString();
     }
     // A button that works takes the line away.
     fixture.probes.fullDisk = false;
     panelsOpen = true;
-    ASSERT_TRUE(fixture.click(QStringLiteral("onboardingRow_trackpadGesture")));
+    ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("onboardingRow_trackpadGesture")));
     panelsOpen = false;
-    ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+    ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("headerButton")));
     ASSERT_TRUE(Waiting::until([&] { return !problem().isEmpty(); }));
     panelsOpen = true;
-    ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+    ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("headerButton")));
     EXPECT_TRUE(Waiting::until([&] { return problem().isEmpty(); }));
     // Not granted yet, Full Disk Access shows the guide: something opened.
-    ASSERT_TRUE(fixture.click(QStringLiteral("onboardingRow_fullDiskAccess")));
+    ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("onboardingRow_fullDiskAccess")));
     ASSERT_TRUE(Waiting::until([&] { return onboarding.model().status(OnboardingItemID::fullDiskAccess) == OnboardingPermissionStatus::notDetermined; }));
-    ASSERT_TRUE(fixture.click(QStringLiteral("headerButton")));
+    ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("headerButton")));
     EXPECT_EQ(fixture.guide.shown.value(0), PermissionGuide::Kind::fullDiskAccess);
     EXPECT_EQ(problem(), QString());
 }
