@@ -37,6 +37,20 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
+// Makes `fd` the writing end of a pipe that is full and that nobody reads: a write to it
+// blocks. Ends the process with status 2 where no pipe can be had.
+void becomeAFullPipeNobodyReads(int fd)
+{
+    int full[2];
+    if (::pipe2(full, O_NONBLOCK | O_CLOEXEC) != 0)
+        std::exit(2);
+    const char filler[4096] = {};
+    while (::write(full[1], filler, sizeof filler) > 0) {
+    }
+    ::fcntl(full[1], F_SETFL, 0);
+    ::dup2(full[1], fd);
+}
+
 // A static made before the end, as the program's are: its destructor is the teardown.
 struct TornDown {
     ~TornDown() { std::fprintf(stderr, "static teardown\n"); }
@@ -191,14 +205,7 @@ TEST_F(ProgramEndBoundTest, AStandardErrorNobodyReadsHoldsNeitherTheSavesWithout
             // What the test reads, beside the stream the program writes to.
             static const int toTheTest = ::dup(STDERR_FILENO);
             ProgramEnd::watch([] { [[maybe_unused]] const ssize_t written = ::write(toTheTest, "last write\n", 11); });
-            int full[2];
-            if (::pipe2(full, O_NONBLOCK | O_CLOEXEC) != 0)
-                std::exit(2);
-            const char filler[4096] = {};
-            while (::write(full[1], filler, sizeof filler) > 0) {
-            }
-            ::fcntl(full[1], F_SETFL, 0);
-            ::dup2(full[1], STDERR_FILENO);
+            becomeAFullPipeNobodyReads(STDERR_FILENO);
             ProgramEnd::begin();
             qWarning("the end began");
             stuckForever();
@@ -214,14 +221,7 @@ TEST_F(ProgramEndBoundTest, AFlushThatCannotGoOutHoldsNoFinishedEnd)
         {
             ::alarm(unsigned(hangLimitMs / 3000));
             ProgramEnd::watch({});
-            int full[2];
-            if (::pipe2(full, O_NONBLOCK | O_CLOEXEC) != 0)
-                std::exit(2);
-            const char filler[4096] = {};
-            while (::write(full[1], filler, sizeof filler) > 0) {
-            }
-            ::fcntl(full[1], F_SETFL, 0);
-            ::dup2(full[1], STDOUT_FILENO);
+            becomeAFullPipeNobodyReads(STDOUT_FILENO);
             static char buffer[8192];
             std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
             std::printf("the last words of the program\n");
