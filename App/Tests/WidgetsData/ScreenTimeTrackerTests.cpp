@@ -1,4 +1,5 @@
 #include "Clock/Clock.h"
+#include "TestSupport/HostileFiles.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeTrackable.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +243,29 @@ TEST_F(ScreenTimeTrackerTest, UnreadableDayFilesStartEmptyAndAreReplaced)
         EXPECT_EQ(file("2026-03-09")->day, "2026-03-09") << c.name;
         clock.set(at("2026-03-09 10:00:00"));
     }
+}
+
+// A day's file that is no regular file (a pipe, a folder, a device, a loop of links, a huge
+// sparse file) is not read: the day starts empty without blocking the start on it.
+TEST_F(ScreenTimeTrackerTest, ADayFileThatIsNoRegularFileStartsTheDayEmptyWithoutBlocking)
+{
+    const HostileFiles hostile(home.root(), "2026-03-09.json");
+    ASSERT_TRUE(hostile.made());
+    for (const HostileFiles::Entry& entry : hostile.entries()) {
+        SCOPED_TRACE(entry.kind);
+        std::optional<DailyUsage> stored = DailyUsage {};
+        EXPECT_TRUE(hostile.endsWithoutBlocking([&] { stored = ScreenTimeDayFile::read(QFileInfo(entry.path).absolutePath(), "2026-03-09"); }));
+        EXPECT_FALSE(stored.has_value());
+    }
+    ASSERT_TRUE(QDir().mkpath(directory()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(directory() + "/2026-03-09.json").constData(), 0600), 0);
+    std::unique_ptr<ScreenTimeTracker> tracker;
+    EXPECT_TRUE(hostile.endsWithoutBlocking([&] {
+        tracker = make();
+        tracker->start();
+    }));
+    EXPECT_TRUE(tracker->today().apps.isEmpty());
+    tracker->stop();
 }
 
 TEST_F(ScreenTimeTrackerTest, PruningKeepsThirtyDays)

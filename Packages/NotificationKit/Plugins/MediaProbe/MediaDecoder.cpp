@@ -4,7 +4,12 @@
 #include "MediaProbe/MediaDecoderInterface.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,8 +21,14 @@ extern "C" {
 struct KestovanMediaFile {
     AVFormatContext* format = nullptr;
     int videoIndex = -1; // the clip's stream, -1 without one
+    int descriptor = -1; // the checked file, which the decoder reads through /proc
 
-    ~KestovanMediaFile() { avformat_close_input(&format); }
+    ~KestovanMediaFile()
+    {
+        avformat_close_input(&format);
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
 };
 
 namespace {
@@ -44,10 +55,38 @@ int clipStream(AVFormatContext* format)
     return format->streams[index]->disposition & AV_DISPOSITION_ATTACHED_PIC ? -1 : index;
 }
 
+// The path comes from a record: only a regular file is read. The open never blocks (a pipe
+// would wait for a writer for good), the check is made on what was opened, and the decoder
+// then reads that very file through its descriptor, as a plain file: never a path again, nor
+// a name FFmpeg would take for a protocol ("concat:", "http:").
+int openRegularFile(const char* path)
+{
+    struct stat status {};
+    if (!path || ::stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    const int descriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 KestovanMediaFile* openFile(const char* path)
 {
     auto file = std::make_unique<KestovanMediaFile>();
-    if (!path || avformat_open_input(&file->format, path, nullptr, nullptr) < 0)
+    file->descriptor = openRegularFile(path);
+    if (file->descriptor < 0)
+        return nullptr;
+    char opened[64];
+    std::snprintf(opened, sizeof opened, "file:/proc/self/fd/%d", file->descriptor);
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int result = avformat_open_input(&file->format, opened, nullptr, &options);
+    av_dict_free(&options);
+    if (result < 0)
         return nullptr;
     if (avformat_find_stream_info(file->format, nullptr) < 0)
         return nullptr;

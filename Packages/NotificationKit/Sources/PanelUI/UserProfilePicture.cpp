@@ -1,5 +1,6 @@
 #include "PanelUI/UserProfilePicture.h"
 
+#include "Files/ImageFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMutex>
 #include <QMutexLocker>
@@ -30,8 +30,7 @@ const QLoggingCategory& userProfilePictureLog()
 
 std::optional<QImage> readImage(const QString& path)
 {
-    QImageReader reader(path);
-    QImage image = reader.read();
+    QImage image = ImageFile::read(path, false);
     if (image.isNull())
         return std::nullopt;
     return image;

@@ -3,6 +3,9 @@
 #include "NotificationStore/Conversations/WhatsAppConversationLookup.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -215,6 +218,10 @@ TEST_F(StoreTest, ConversationWhatsAppFollowsNoMediaPathOutOfItsFolder)
     QDir().mkpath(container);
     home.writeFile(Paths::join(container, QStringLiteral("Message/Media/in.jpg")), "jpg");
     home.writeFile(Paths::inHome(QStringLiteral("secret.jpg")), "not WhatsApp's");
+    // Inside the folder by name only: a link out of it, and what is no regular file.
+    ASSERT_TRUE(QFile::link(Paths::inHome(QStringLiteral("secret.jpg")), Paths::join(container, QStringLiteral("Message/Media/leaving.jpg"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Paths::join(container, QStringLiteral("Message/Media/pipe.jpg"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(Paths::join(container, QStringLiteral("Message/Media/folder.jpg"))));
     {
         SQLiteWriter db(Paths::join(container, QStringLiteral("ChatStorage.sqlite")));
         db.execute(QStringLiteral(
@@ -225,9 +232,16 @@ TEST_F(StoreTest, ConversationWhatsAppFollowsNoMediaPathOutOfItsFolder)
             "INSERT INTO ZWACHATSESSION VALUES (1, '4915100000001@s.whatsapp.net', 'Dana');"
             "INSERT INTO ZWAMEDIAITEM VALUES (1, 'Media/in.jpg');"
             "INSERT INTO ZWAMEDIAITEM VALUES (2, '../../../../secret.jpg');"
+            "INSERT INTO ZWAMEDIAITEM VALUES (3, 'Media/leaving.jpg');"
+            "INSERT INTO ZWAMEDIAITEM VALUES (4, 'Media/pipe.jpg');"
+            "INSERT INTO ZWAMEDIAITEM VALUES (5, 'Media/folder.jpg');"
             "INSERT INTO ZWAMESSAGE VALUES (1, 1, 0, 1.0, 1, NULL, 1);"
-            "INSERT INTO ZWAMESSAGE VALUES (2, 1, 0, 2.0, 1, NULL, 2);"));
+            "INSERT INTO ZWAMESSAGE VALUES (2, 1, 0, 2.0, 1, NULL, 2);"
+            "INSERT INTO ZWAMESSAGE VALUES (3, 1, 0, 3.0, 1, NULL, 3);"
+            "INSERT INTO ZWAMESSAGE VALUES (4, 1, 0, 4.0, 1, NULL, 4);"
+            "INSERT INTO ZWAMESSAGE VALUES (5, 1, 0, 5.0, 1, NULL, 5);"));
     }
     const auto thread = WhatsAppConversationLookup().fetchRecentMessages(whatsAppItem(QStringLiteral("Dana")), 20);
-    EXPECT_EQ(describeWhatsApp(thread), (QStringList { QStringLiteral(" [image]"), QStringLiteral("📷 Photo") }));
+    const QString missing = QStringLiteral("📷 Photo");
+    EXPECT_EQ(describeWhatsApp(thread), (QStringList { QStringLiteral(" [image]"), missing, missing, missing, missing }));
 }

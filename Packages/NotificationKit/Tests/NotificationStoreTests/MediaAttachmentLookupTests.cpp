@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace Lookup = MediaAttachmentLookup;
@@ -133,4 +135,57 @@ TEST_F(WhatsAppLookupTest, TheBusinessAppReadsItsOwnContainer)
     const QString business = QStringLiteral("net.whatsapp.WhatsAppSMB");
     EXPECT_TRUE(Lookup::whatsAppDBPath(business).contains(QStringLiteral("group.net.whatsapp.WhatsAppSMB.shared")));
     EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(business, { ChatFixtures::whatsAppPerson }, Date { chats.whatsAppVoiceDate }), std::nullopt);
+}
+
+// The attachment found is a pipe, a folder or a link to a device: nothing is handed on to be
+// shown or played, as its reader would block on it or read it for ever.
+TEST_F(MessagesLookupTest, AnAttachmentThatIsNoRegularFileIsMissing)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QString())));
+    attach(-10, QStringLiteral("pipe.caf"), QStringLiteral("com.apple.coreaudio-format"), 1, false, false);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.caf"))).constData(), 0600), 0);
+    EXPECT_EQ(audio(), std::nullopt);
+    attach(-5, QStringLiteral("folder.jpeg"), QStringLiteral("public.jpeg"), 1, false, false);
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("folder.jpeg"))));
+    EXPECT_EQ(image(), std::nullopt);
+    attach(-1, QStringLiteral("device.jpeg"), QStringLiteral("public.jpeg"), 1, false, false);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("device.jpeg"))));
+    EXPECT_EQ(image(), std::nullopt);
+}
+
+// A media path from WhatsApp's database is followed only inside its media folder, with every
+// link resolved, and only to a regular file.
+TEST_F(WhatsAppLookupTest, AMediaPathOutOfItsFolderOrToNoRegularFileIsMissing)
+{
+    const QString folder = Lookup::whatsAppMediaBasePath(whatsAppID);
+    const QString voice = chats.whatsAppVoicePath.mid(folder.size());
+    ASSERT_TRUE(chats.whatsAppVoicePath.startsWith(folder));
+    const QString outside = home.writeFile(Paths::join(Lookup::whatsAppContainer(whatsAppID), QStringLiteral("outside.opus")), "opus");
+    ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("Media/leaving.opus")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("Media/pipe.opus")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("Media/folder.opus")));
+    struct Case {
+        QString storedPath;
+        std::optional<QUrl> found;
+    };
+    const Case cases[] = {
+        { QStringLiteral("Media/../../outside.opus"), std::nullopt },
+        { QStringLiteral("../outside.opus"), std::nullopt },
+        { QStringLiteral("Media/leaving.opus"), std::nullopt },
+        { QStringLiteral("Media/pipe.opus"), std::nullopt },
+        { QStringLiteral("Media/folder.opus"), std::nullopt },
+        { QStringLiteral("Media/missing.opus"), std::nullopt },
+        { QString(voice).replace(QStringLiteral("/a/b/"), QStringLiteral("/a/../a/b/")), QUrl::fromLocalFile(chats.whatsAppVoicePath) },
+        { voice, QUrl::fromLocalFile(chats.whatsAppVoicePath) },
+    };
+    QString stored = voice;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedPath.toStdString());
+        {
+            SQLiteWriter db(Lookup::whatsAppDBPath(whatsAppID), SQLiteWriter::Mode::openExisting);
+            db.insert(QStringLiteral("UPDATE ZWAMEDIAITEM SET ZMEDIALOCALPATH = ? WHERE ZMEDIALOCALPATH = ?"), { c.storedPath, stored });
+        }
+        stored = c.storedPath;
+        EXPECT_EQ(Lookup::findWhatsAppAudioAttachment(whatsAppID, { ChatFixtures::whatsAppPerson }, Date { chats.whatsAppVoiceDate }), c.found);
+    }
 }

@@ -1,6 +1,7 @@
 #include "Defaults/UserDefaults.h"
 
 #include "Concurrency/StoreFileWriter.h"
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 
@@ -111,10 +112,10 @@ void UserDefaults::writeWaitingChanges()
 
 QVariantMap UserDefaults::overTheFile(const QVariantMap& values, const QSet<QString>& changed) const
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = RegularFile::readAll(m_filePath, RegularFile::storeMaximumSize);
+    if (!bytes)
         return values;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     if (!document.isObject())
         return values;
     QVariantMap merged = document.object().toVariantMap();
@@ -144,16 +145,18 @@ void UserDefaults::load()
 {
     if (m_filePath.isEmpty())
         return;
-    QFile file(m_filePath);
-    if (!file.exists())
+    // A pipe, a folder or a device in the file's place is set aside as a damaged file is,
+    // without opening it: reading a pipe would hold the start for good.
+    const RegularFile file = RegularFile::open(m_filePath, RegularFile::storeMaximumSize);
+    if (file.outcome() == RegularFile::Outcome::missing)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        moveAside(file.errorString());
+    const std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes) {
+        moveAside(file.isOpen() ? file.device()->errorString() : file.problem());
         return;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (!document.isObject()) {
         moveAside(error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON object"));
         return;

@@ -1,9 +1,9 @@
 #include "PropertyList/PropertyList.h"
 
 #include "Clock/Date.h"
+#include "Files/RegularFile.h"
 #include "PropertyList/PlistTree.h"
 
-#include <QFile>
 
 #include <plist/plist.h>
 
@@ -185,10 +185,7 @@ void freeBinary(char* bytes) { plist_to_bin_free(bytes); }
 
 std::optional<QByteArray> readBoundedFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
-        return std::nullopt;
-    return file.readAll();
+    return RegularFile::readAll(path, PropertyList::maximumSize);
 }
 
 }

@@ -1,9 +1,9 @@
 #include "Workspace/DesktopEntryIcons.h"
 
+#include "Files/RegularFile.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -106,10 +106,10 @@ std::optional<QString> desktopEntryFile(const QString& desktopId)
 
 std::optional<QString> iconName(const QString& desktopEntryFile)
 {
-    QFile file(desktopEntryFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > 1024 * 1024)
+    const RegularFile file = RegularFile::open(desktopEntryFile, 1024 * 1024);
+    if (!file.isOpen())
         return std::nullopt;
-    QTextStream in(&file);
+    QTextStream in(file.device());
     bool inMainGroup = false;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();

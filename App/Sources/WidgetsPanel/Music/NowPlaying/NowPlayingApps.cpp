@@ -1,5 +1,6 @@
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingApps.h"
 
+#include "Files/RegularFile.h"
 #include "Workspace/Workspace.h"
 
 #include <QDir>
@@ -29,9 +30,10 @@ NowPlayingApps::Launcher& desktopLauncher()
 // "Key=value" of the [Desktop Entry] group.
 QString desktopEntryValue(const QString& file, const QString& key)
 {
-    QFile entry(file);
-    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+    const RegularFile opened = RegularFile::open(file, 1024 * 1024);
+    if (!opened.isOpen())
         return {};
+    QFile& entry = *opened.device();
     bool inMainGroup = false;
     while (!entry.atEnd()) {
         const QString line = QString::fromUtf8(entry.readLine()).trimmed();

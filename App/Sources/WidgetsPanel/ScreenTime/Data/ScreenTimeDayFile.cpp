@@ -1,5 +1,6 @@
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
 
+#include "Files/RegularFile.h"
 #include "Json/OrderedJson.h"
 #include "Paths/Paths.h"
 
@@ -75,13 +76,11 @@ std::optional<DailyUsage> decode(const QByteArray& json)
 
 std::optional<DailyUsage> read(const QString& directory, const QString& day)
 {
-    QFile file(Paths::join(directory, day + QStringLiteral(".json")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumSize)
+    // Only a regular file: a pipe in a day's place would hold the reading thread for good.
+    const auto contents = RegularFile::readAll(Paths::join(directory, day + QStringLiteral(".json")), maximumSize);
+    if (!contents)
         return std::nullopt;
-    const QByteArray contents = file.read(maximumSize + 1);
-    if (contents.size() > maximumSize)
-        return std::nullopt;
-    return decode(contents);
+    return decode(*contents);
 }
 
 bool write(const QString& directory, const DailyUsage& day, QString* error)

@@ -1,12 +1,12 @@
 #include "DesignSystem/Icons/AppIconCache.h"
 
 #include "DesignSystem/Icons/BundledAppIcon.h"
+#include "Files/ImageFile.h"
 #include "NotificationModels/SystemNotificationBundle.h"
 #include "Workspace/DesktopEntryIcons.h"
 #include "Workspace/Workspace.h"
 
 #include <QIcon>
-#include <QImageReader>
 #include <QPainter>
 
 #include <cstdlib>
@@ -21,9 +21,7 @@ constexpr int flatTolerance = 8; // a sample may differ this much and still coun
 
 QImage loadImage(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return ImageFile::read(path);
 }
 
 QImage atMostKeptSize(const QImage& image)

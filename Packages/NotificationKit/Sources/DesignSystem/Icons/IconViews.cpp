@@ -3,8 +3,8 @@
 #include "DesignSystem/Icons/AppIconCache.h"
 #include "DesignSystem/Icons/MeetingServiceIcon.h"
 #include "DesignSystem/Symbols/Symbols.h"
+#include "Files/ImageFile.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlContext>
@@ -86,11 +86,9 @@ void CircularImage::load()
     // A relative location is read against the QML file that gave it, as images do.
     const QQmlContext* context = qmlContext(this);
     const QUrl source = context && m_source.isRelative() ? context->resolvedUrl(m_source) : m_source;
-    if (source.isLocalFile()) {
-        QImageReader reader(source.toLocalFile());
-        reader.setAutoTransform(true);
-        image = reader.read();
-    }
+    // Read here as the record arrives: anything but a regular file gives nothing at once.
+    if (source.isLocalFile())
+        image = ImageFile::read(source.toLocalFile());
     const bool had = hasImage();
     m_image = image;
     if (had || hasImage())

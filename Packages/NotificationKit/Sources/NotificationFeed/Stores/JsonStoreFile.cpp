@@ -1,5 +1,6 @@
 #include "NotificationFeed/Stores/JsonStoreFile.h"
 
+#include "Files/RegularFile.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -16,17 +17,18 @@ JsonStoreFile::JsonStoreFile(QString path, const QLoggingCategory& log)
 
 QJsonObject JsonStoreFile::load()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    // A pipe, a folder or a device in the file's place is set aside as a damaged file is,
+    // without opening it: reading a pipe would hold the start for good.
+    const RegularFile file = RegularFile::open(m_path, RegularFile::storeMaximumSize);
+    if (file.outcome() == RegularFile::Outcome::missing)
         return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        moveAside(file.errorString());
+    const std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes) {
+        moveAside(file.isOpen() ? file.device()->errorString() : file.problem());
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         moveAside(error.errorString());
         return {};

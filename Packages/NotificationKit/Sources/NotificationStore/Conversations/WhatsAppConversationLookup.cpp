@@ -1,5 +1,6 @@
 #include "NotificationStore/Conversations/WhatsAppConversationLookup.h"
 
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "NotificationModels/TextRules.h"
 #include "NotificationStore/Conversations/ConversationLabels.h"
@@ -44,16 +45,16 @@ std::optional<WhatsAppConversationLookup::Chat> firstChat(const SQLiteConnection
 }
 
 // A media file under the media folder. Paths come from WhatsApp's database, so one that
-// climbs out of the folder is not followed.
+// climbs out of the folder (through "..", or a link) is not followed, and only a regular
+// file is shown: a pipe there would block whoever reads it.
 std::optional<QUrl> mediaFileURL(const std::optional<QString>& relativePath, const QString& mediaFolder)
 {
     if (!relativePath || relativePath->isEmpty())
         return std::nullopt;
     if (QDir::isAbsolutePath(*relativePath) || relativePath->split(u'/').contains(QStringLiteral("..")))
         return std::nullopt;
-    const QString path = mediaFolder + *relativePath;
-    if (QFileInfo::exists(path))
-        return QUrl::fromLocalFile(path);
+    if (const auto path = RegularFile::inside(mediaFolder, *relativePath))
+        return QUrl::fromLocalFile(*path);
     qCDebug(whatsAppConversationLookupLog()).noquote() << "media missing at" << Log::redacted(whatsAppConversationLookupLog(), *relativePath);
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "NotificationStore/Media/MediaAttachmentLookup.h"
 
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "NotificationStore/Database/SQLiteConnection.h"
 #include "NotificationStore/Resolvers/SenderHandleExtractor.h"
@@ -164,7 +165,9 @@ std::optional<Row> firstRow(const QString& databasePath, const char* sql, Kind k
 std::optional<QUrl> existingFile(const QString& path, Kind kind, const char* label, const QString& logName)
 {
     const char* symbol = kind == Kind::audio ? "🎤" : "🖼️";
-    if (QFileInfo::exists(path)) {
+    // Only a regular file is shown or played: a pipe or a device at the path would block
+    // whoever reads it.
+    if (RegularFile::isRegular(path)) {
         qCInfo(mediaAttachmentLookupLog()).noquote() << symbol << label << (kind == Kind::audio ? "Found audio:" : "Found image:") << privateText(QFileInfo(path).fileName());
         return QUrl::fromLocalFile(path);
     }
@@ -221,8 +224,16 @@ std::optional<QUrl> findWhatsApp(const QString& bundleID, const QStringList& cha
         });
     if (!row)
         return std::nullopt;
-    const QString path = MediaAttachmentLookup::whatsAppMediaBasePath(bundleID) + row->path;
-    if (kind == Kind::audio && QFileInfo::exists(path)) {
+    // The path comes from WhatsApp's database: one that leaves the media folder (through
+    // "..", or a link) is taken as missing.
+    const std::optional<QString> inside = RegularFile::inside(MediaAttachmentLookup::whatsAppMediaBasePath(bundleID), row->path);
+    if (!inside) {
+        qCDebug(mediaAttachmentLookupLog()).noquote() << (kind == Kind::audio ? "🎤" : "🖼️") << "[WhatsApp]"
+                                                      << (kind == Kind::audio ? "Audio file not found:" : "Image file not found:") << privateText(row->path);
+        return std::nullopt;
+    }
+    const QString path = *inside;
+    if (kind == Kind::audio) {
         qCInfo(mediaAttachmentLookupLog()).noquote() << "🎤 [WhatsApp] Found voice message:" << privateText(QFileInfo(path).fileName())
                                    << QStringLiteral("(%1s)").arg(row->duration);
         return QUrl::fromLocalFile(path);

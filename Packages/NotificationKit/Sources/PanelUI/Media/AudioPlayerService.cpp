@@ -1,5 +1,6 @@
 #include "PanelUI/Media/AudioPlayerService.h"
 
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 #include "PanelUI/Media/MediaFormat.h"
@@ -27,6 +28,28 @@ QString privately(const QString& text)
 QString newName(const QString& extension)
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QLatin1Char('.') + extension;
+}
+
+// The most an attachment handed to the player may hold: hours of a voice message or a song;
+// a larger one (a huge sparse file) is not copied at all.
+constexpr qint64 maximumAudioSize = 128 * 1024 * 1024;
+
+// Copies the attachment only when it is a regular file, read through the file opened and
+// checked: a pipe swapped in after the look would block the copy for good.
+bool copyRegularFile(const QString& source, const QString& destination)
+{
+    const RegularFile input = RegularFile::open(source, maximumAudioSize);
+    const std::optional<QByteArray> bytes = input.readAll();
+    if (!bytes)
+        return false;
+    QFile output(destination);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (output.write(*bytes) != bytes->size()) {
+        output.remove();
+        return false;
+    }
+    return true;
 }
 
 }
@@ -122,7 +145,7 @@ void AudioPlayerService::play(const QUrl& url, const QString& id)
     if (m_failedIDs.removeAll(id) > 0)
         emit stateChanged(); // tried again: no longer shown as failed while it is prepared
     const QString source = url.toLocalFile();
-    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+    if (!RegularFile::isRegular(source)) {
         qCWarning(audioPlayerServiceLog()).noquote() << "🔊 [Audio] ERROR: File not found:" << privately(source);
         markFailed(id);
         return;
@@ -146,7 +169,7 @@ void AudioPlayerService::play(const QUrl& url, const QString& id)
         return;
     }
     qCDebug(audioPlayerServiceLog()).noquote() << "🔊 [Audio] Copying to temp:" << privately(QFileInfo(destination).fileName());
-    prepared(generation, QFile::copy(source, destination));
+    prepared(generation, copyRegularFile(source, destination));
 }
 
 void AudioPlayerService::prepared(quint64 generation, bool succeeded)

@@ -1,7 +1,8 @@
 #include "PanelUI/Media/LocalImageView.h"
 
+#include "Files/ImageFile.h"
+
 #include <QFutureWatcher>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -15,9 +16,7 @@ LocalImageView::LocalImageView(QQuickItem* parent)
 
 QImage LocalImageView::read(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return ImageFile::read(path);
 }
 
 void LocalImageView::setSource(const QUrl& source)

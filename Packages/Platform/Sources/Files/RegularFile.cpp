@@ -1,0 +1,129 @@
+#include "Files/RegularFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}
+
+RegularFile::RegularFile(Outcome outcome, QString problem)
+    : m_outcome(outcome)
+    , m_problem(std::move(problem))
+{
+}
+
+RegularFile RegularFile::open(const QString& path, qint64 maximumSize)
+{
+    if (path.isEmpty())
+        return { Outcome::missing, QStringLiteral("no path") };
+    const QByteArray name = QFile::encodeName(path);
+    // A first look, so that a device is never opened at all (an open can have effects).
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return { Outcome::missing, errorText(error) };
+        if (error == ELOOP)
+            return { Outcome::notRegular, QStringLiteral("a loop of symbolic links") };
+        return { Outcome::unreadable, errorText(error) };
+    }
+    if (!S_ISREG(before.st_mode))
+        return { Outcome::notRegular, kindOf(before.st_mode) };
+    // O_NONBLOCK: should a FIFO have taken the file's place since, the open returns at once
+    // instead of waiting for a writer; the check on the descriptor below then refuses it.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return { Outcome::missing, errorText(error) };
+        if (error == ELOOP)
+            return { Outcome::notRegular, QStringLiteral("a loop of symbolic links") };
+        return { Outcome::unreadable, errorText(error) };
+    }
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        const QString kind = kindOf(opened.st_mode);
+        ::close(descriptor);
+        return { Outcome::notRegular, kind };
+    }
+    if (opened.st_size > maximumSize) {
+        ::close(descriptor);
+        return { Outcome::tooLarge, QStringLiteral("%1 bytes, more than the %2 read at most").arg(opened.st_size).arg(maximumSize) };
+    }
+    // Reads of a regular file wait for the disk as any read does.
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return { Outcome::unreadable, file->errorString() };
+    }
+    RegularFile result(Outcome::opened, QString());
+    result.m_maximumSize = maximumSize;
+    result.m_file = std::move(file);
+    return result;
+}
+
+std::optional<QByteArray> RegularFile::readAll() const
+{
+    if (!m_file)
+        return std::nullopt;
+    // The file may have grown since it was looked at: never more than the limit.
+    QByteArray bytes = m_file->read(m_maximumSize + 1);
+    if (bytes.size() > m_maximumSize || m_file->error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> RegularFile::readAll(const QString& path, qint64 maximumSize)
+{
+    return open(path, maximumSize).readAll();
+}
+
+std::optional<QString> RegularFile::inside(const QString& folder, const QString& relativePath)
+{
+    if (folder.isEmpty() || relativePath.isEmpty() || QDir::isAbsolutePath(relativePath))
+        return std::nullopt;
+    const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();
+    if (resolvedFolder.isEmpty())
+        return std::nullopt;
+    const QString joined = QDir(folder).filePath(relativePath);
+    // Empty for a missing file, a dangling link or a loop.
+    const QString resolved = QFileInfo(joined).canonicalFilePath();
+    const QString prefix = resolvedFolder.endsWith(u'/') ? resolvedFolder : resolvedFolder + u'/';
+    if (resolved.isEmpty() || !resolved.startsWith(prefix) || !isRegular(resolved))
+        return std::nullopt;
+    return resolved;
+}
+
+bool RegularFile::isRegular(const QString& path)
+{
+    struct stat status {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
