@@ -1,6 +1,7 @@
 // Adds one notification, delivered now, to the Notification Center database of a home (the
 // one the program reads under that root), the way the system records it:
 //   add-sample-notification --home ROOT --app com.apple.MobileSMS --title TITLE --body BODY [--subtitle TEXT]
+//                           [--attachment PATH]
 // The running program shows it with its next poll.
 
 #include "FixtureBuilder/DeliveredNotification.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     parser.addOption({ QStringLiteral("subtitle"), QStringLiteral("The subtitle."), QStringLiteral("text") });
     parser.addOption({ QStringLiteral("body"), QStringLiteral("The body."), QStringLiteral("text") });
     parser.addOption({ QStringLiteral("sound"), QStringLiteral("The notification plays a sound of its own.") });
+    parser.addOption({ QStringLiteral("attachment"), QStringLiteral("A file the notification carries as its attachment."), QStringLiteral("path") });
     parser.process(application);
 
     const QString home = parser.value(QStringLiteral("home"));
@@ -84,7 +86,7 @@ int main(int argc, char* argv[])
 
     const DeliveredNotification notification { parser.value(QStringLiteral("app")), title,
                                                parser.value(QStringLiteral("subtitle")), parser.value(QStringLiteral("body")),
-                                               parser.isSet(QStringLiteral("sound")) };
+                                               parser.isSet(QStringLiteral("sound")), parser.value(QStringLiteral("attachment")) };
     const auto remaining = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
     const DeliveredNotification::Result added = notification.addTo(database->path, std::max(remaining, std::chrono::milliseconds(1000)));
     if (!added.rowID)

@@ -20,6 +20,8 @@ QByteArray record(const DeliveredNotification& notification)
         content.insert(QStringLiteral("subt"), notification.subtitle);
     QVariantMap request { { QStringLiteral("cont"), content },
                           { QStringLiteral("iden"), QUuid::createUuid().toString(QUuid::WithoutBraces) } };
+    if (!notification.attachmentPath.isEmpty())
+        request.insert(QStringLiteral("atta"), QVariantList { QVariantMap { { QStringLiteral("pat"), notification.attachmentPath } } });
     if (notification.playsOwnSound)
         request.insert(QStringLiteral("soun"), QVariantMap { { QStringLiteral("nam"), QStringLiteral("default") } });
     return PlistEncoding::binary(QVariantMap { { QStringLiteral("app"), notification.app }, { QStringLiteral("req"), request } });

@@ -14,6 +14,7 @@ struct DeliveredNotification {
     QString subtitle; // none when empty
     QString body;
     bool playsOwnSound = false; // the request carries a "soun" entry
+    QString attachmentPath {}; // the request's first attachment ("atta"/"pat"); none when empty
 
     // The row added, or why nothing was; and how many times the write was tried.
     struct Result {

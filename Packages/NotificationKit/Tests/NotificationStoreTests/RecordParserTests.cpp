@@ -5,6 +5,11 @@
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
 using Map = QVariantMap;
 using List = QVariantList;
 
@@ -143,4 +148,32 @@ TEST(NotificationRecordParser, RowsThatCannotBeReadGiveNothing)
     EXPECT_FALSE(parser.item(NotificationRecord { std::nullopt, 1, 0, QStringLiteral("a.b.c"), 1 }));
     EXPECT_FALSE(parser.item(NotificationRecord { QByteArrayLiteral("nope"), 1, 0, QStringLiteral("a.b.c"), 1 }));
     EXPECT_FALSE(parser.item(NotificationRecord { PlistEncoding::binary(List { 1 }), 1, 0, QStringLiteral("a.b.c"), 1 }));
+}
+
+// The record's attachment is any path the sender's app gave: it is the sender's picture only
+// when it is a regular file, so nothing downstream opens a pipe or a device for it.
+TEST_F(StoreTest, AnAttachmentIsTheSendersPictureOnlyWhenItIsARegularFile)
+{
+    const QString picture = home.writeFile(QStringLiteral("attachments/picture.png"), "png");
+    const QString pipe = home.root() + QStringLiteral("/attachments/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = home.root() + QStringLiteral("/attachments/folder.png");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString device = home.root() + QStringLiteral("/attachments/device.png");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const struct {
+        QString path;
+        std::optional<QUrl> shown;
+    } cases[] = {
+        { picture, QUrl::fromLocalFile(picture) },
+        { pipe, std::nullopt },
+        { folder, std::nullopt },
+        { device, std::nullopt },
+        { home.root() + QStringLiteral("/attachments/missing.png"), std::nullopt },
+    };
+    for (const auto& c : cases) {
+        const Map request { { QStringLiteral("cont"), Map { { QStringLiteral("titl"), QStringLiteral("Photo") } } },
+                            { QStringLiteral("atta"), List { Map { { QStringLiteral("pat"), c.path } } } } };
+        EXPECT_EQ(parse(recordData(request)).senderImageURL(), c.shown) << c.path.toStdString();
+    }
 }

@@ -1,5 +1,7 @@
 #include "Sound/DecodedSound.h"
 
+#include "Files/RegularFile.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -47,10 +49,15 @@ std::optional<DecodedSound::Encoding> encodingOf(quint16 tag, int bits)
 
 std::optional<DecodedSound> DecodedSound::read(const QString& filePath)
 {
-    QFile file(filePath.startsWith(QStringLiteral("qrc:")) ? filePath.mid(3) : filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
-        return std::nullopt;
-    return parse(file.readAll());
+    if (filePath.startsWith(QStringLiteral("qrc:")) || filePath.startsWith(u':')) {
+        QFile resource(filePath.startsWith(u':') ? filePath : filePath.mid(3));
+        if (!resource.open(QIODevice::ReadOnly) || resource.size() > largestFile)
+            return std::nullopt;
+        return parse(resource.readAll());
+    }
+    // A sound named by an app's bundle or the user: only a regular file is read.
+    const auto bytes = RegularFile::readAll(filePath, largestFile);
+    return bytes ? parse(*bytes) : std::nullopt;
 }
 
 std::optional<DecodedSound> DecodedSound::parse(const QByteArray& file)

@@ -2,11 +2,13 @@
 
 #include "NotificationStore/Database/NotificationDatabaseLocator.h"
 
+#include "Files/RegularFile.h"
 #include "Workspace/Workspace.h"
 
 #include <QDir>
-#include <QFile>
 #include <QUrl>
+
+#include <limits>
 
 bool FullDiskAccess::isGranted()
 {
@@ -14,8 +16,8 @@ bool FullDiskAccess::isGranted()
     if (group.exists() && !group.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
         return true;
     for (const QString& path : NotificationDatabaseLocator::primaryCandidatePaths()) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
+        // Opened as a regular file only: a pipe there would block the check for good.
+        if (RegularFile::open(path, std::numeric_limits<qint64>::max()).isOpen())
             return true;
     }
     return false;

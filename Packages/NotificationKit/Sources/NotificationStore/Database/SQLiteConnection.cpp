@@ -1,5 +1,7 @@
 #include "NotificationStore/Database/SQLiteConnection.h"
 
+#include "Files/RegularFile.h"
+
 #include <sqlite3.h>
 
 std::shared_ptr<SQLiteConnection> SQLiteConnection::openReadOnly(const QString& path,
@@ -7,7 +9,8 @@ std::shared_ptr<SQLiteConnection> SQLiteConnection::openReadOnly(const QString& 
 {
     // Taken before the open: a file replaced in between shows as replaced at the next check.
     const auto identity = path.isEmpty() ? std::nullopt : FileIdentity::of(path);
-    if (!identity)
+    // SQLite's open would wait for good on a pipe in the database's place.
+    if (!identity || !RegularFile::isRegular(path))
         return nullptr;
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle,

@@ -1,5 +1,6 @@
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
 
+#include "Files/RegularFile.h"
 #include "NotificationModels/ConversationThread.h"
 #include "NotificationModels/KnownApps.h"
 #include "NotificationModels/SystemNotificationSource.h"
@@ -10,7 +11,6 @@
 #include "NotificationStore/Resolvers/ReplyCapabilityResolver.h"
 #include "NotificationStore/Resolvers/SenderHandleExtractor.h"
 
-#include <QFileInfo>
 
 QString NotificationRecordParser::itemID(const QString& bundleID, qint64 rowid, double deliveredDate)
 {
@@ -73,7 +73,8 @@ std::optional<NotificationItem> NotificationRecordParser::item(const Notificatio
     if (!archive.isEmpty())
         f.senderImageURL = isMessages ? m_senderImages.messagesAvatar(archive) : m_senderImages.whatsAppAvatar(archive);
     if (!f.senderImageURL) {
-        if (const auto path = plist->attachmentPath(); path && QFileInfo::exists(*path))
+        // The record names any path: only a regular file is shown as the sender's picture.
+        if (const auto path = plist->attachmentPath(); path && RegularFile::isRegular(*path))
             f.senderImageURL = QUrl::fromLocalFile(*path);
     }
 

@@ -1,9 +1,9 @@
 #include "NotificationStore/Resolvers/SenderImageResolver.h"
 
+#include "Files/RegularFile.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 std::optional<QString> strictPercentDecoded(const QString& text)
@@ -76,7 +76,7 @@ std::optional<QUrl> SenderImageResolver::messagesAvatar(const QStringList& archi
     std::optional<QUrl> result;
     const QString withoutPng = path->endsWith(QStringLiteral(".png")) ? path->chopped(4) : *path;
     for (const QString& candidate : { *path, withoutPng }) {
-        if (QFileInfo::exists(candidate)) {
+        if (RegularFile::isRegular(candidate)) {
             result = QUrl::fromLocalFile(candidate);
             break;
         }
@@ -102,7 +102,8 @@ std::optional<QUrl> SenderImageResolver::whatsAppAvatar(const QStringList& archi
             continue;
         const QString prefix = localID + u'-';
         QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        names.removeIf([&](const QString& name) { return !name.startsWith(prefix); });
+        // Only a regular file is a picture to show: a pipe would block whoever reads it.
+        names.removeIf([&](const QString& name) { return !name.startsWith(prefix) || !RegularFile::isRegular(folder.filePath(name)); });
         if (names.isEmpty())
             continue;
         const auto better = [](const QString& a, const QString& b) {
