@@ -148,21 +148,23 @@ RuleStarts IcsRepeatRule::fixedStepStarts(const icalrecurrencetype& rule, Date f
 icalrecur_iterator* IcsRepeatRule::iteratorFrom(icalrecurrencetype rule, Date at) const
 {
     rule.count = 0;
-    icalrecur_iterator* iterator = icalrecur_iterator_new(rule, m_first);
-    if (!iterator)
-        return nullptr;
-    // libical restarts a sub-daily rule's steps at the time it is started at: the time is
-    // put on one of the rule's own steps (from DTSTART), or its INTERVAL would count anew.
     const qint64 unit = ruleUnitSeconds(rule.freq);
     const qint64 firstWall = IcsTime::wallSeconds(m_first);
     qint64 wall = wholeSeconds(at) - zoneOffsetMargin;
     if (unit > 0 && unit < 86400) {
+        // libical restarts a sub-daily rule's steps wherever it is started, losing their
+        // INTERVAL's phase: the rule starts afresh on one of its own steps instead, which
+        // gives the same occurrences from there (its BY parts pick within a day or less,
+        // and its minutes and seconds are the first start's).
         const qint64 step = unit * std::max<qint64>(1, rule.interval);
         wall = firstWall + ruleFloorDiv(wall - firstWall, step) * step;
-    } else {
-        wall -= 2 * 86400;
+        icaltimetype start = wall > firstWall ? IcsTime::wallTime(wall, m_first) : m_first;
+        start.zone = m_first.zone;
+        return icalrecur_iterator_new(rule, start);
     }
-    if (wall > firstWall) {
+    icalrecur_iterator* iterator = icalrecur_iterator_new(rule, m_first);
+    wall -= 2 * 86400;
+    if (iterator && wall > firstWall) {
         icaltimetype jump = IcsTime::wallTime(wall, m_first);
         jump.zone = m_first.zone;
         icalrecur_iterator_set_start(iterator, jump);
