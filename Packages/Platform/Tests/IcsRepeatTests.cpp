@@ -124,13 +124,14 @@ TEST(IcsRepeats, EachRuleGivesExactlyItsOccurrencesOfTheDay)
 // still give exactly their occurrences, and none past the COUNT.
 TEST(IcsRepeats, ACountedRuleGivesItsOccurrencesInSpansQueriedInAnyOrder)
 {
-    // Thursdays and Fridays from 6 January 2000; the last one (the 2,815th) is today.
-    const auto file = IcsCalendarFile::parse(oneEvent("DTSTART:20000106T100000Z", "RRULE:FREQ=WEEKLY;BYDAY=TH,FR;COUNT=2815"), {});
+    // At 10:00 and 22:00 from 1 January 2000; the last one (the 19,709th) is today's 10:00.
+    const auto file = IcsCalendarFile::parse(oneEvent("DTSTART:20000101T100000Z", "RRULE:FREQ=DAILY;BYHOUR=10,22;COUNT=19709"), {});
     ASSERT_TRUE(file);
-    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 17), utcAt(2026, 12, 19))), joined(QStringList{"2026-12-17T10:00:00", "2026-12-18T10:00:00"}));
-    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 18), utcAt(2027, 1, 10))), joined(QStringList{"2026-12-18T10:00:00", "2026-12-24T10:00:00"}));
-    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 25), utcAt(2027, 1, 10))), "");
-    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2000, 1, 6), utcAt(2000, 1, 8))), joined(QStringList{"2000-01-06T10:00:00", "2000-01-07T10:00:00"}));
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 17), utcAt(2026, 12, 19))),
+              "2026-12-17T10:00:00 2026-12-17T22:00:00 2026-12-18T10:00:00 2026-12-18T22:00:00");
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 23, 12), utcAt(2027, 1, 10))), "2026-12-23T22:00:00 2026-12-24T10:00:00");
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 24, 12), utcAt(2027, 1, 10))), "");
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2000, 1, 1), utcAt(2000, 1, 2))), "2000-01-01T10:00:00 2000-01-01T22:00:00");
     EXPECT_EQ(startsOf(occurrences(*file, today, tomorrow)), "2026-12-24T10:00:00");
 }
 
