@@ -3,6 +3,9 @@
 #include "CalendarStore/IcsTime.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +83,9 @@ RuleStarts IcsRepeatRule::starts(Date from, Date to, int limit) const
 {
     if (m_text.isEmpty() || !(from < to) || limit <= 0)
         return {};
-    const icalrecurrencetype parsed = rule();
+    icalrecurrencetype parsed = rule();
+    // The calendar scale's name is the parse's own copy; the iterators are gone by the end.
+    const auto freeScale = qScopeGuard([&] { free(parsed.rscale); });
     if (parsed.freq == ICAL_NO_RECURRENCE)
         return {};
     if (m_step > 0)
@@ -145,12 +150,11 @@ RuleStarts IcsRepeatRule::fixedStepStarts(const icalrecurrencetype& rule, Date f
     return result;
 }
 
-icalrecur_iterator* IcsRepeatRule::iteratorFrom(icalrecurrencetype rule, Date at) const
+icalrecur_iterator* IcsRepeatRule::iteratorFrom(icalrecurrencetype rule, qint64 wall) const
 {
     rule.count = 0;
     const qint64 unit = ruleUnitSeconds(rule.freq);
     const qint64 firstWall = IcsTime::wallSeconds(m_first);
-    qint64 wall = wholeSeconds(at) - zoneOffsetMargin;
     if (unit > 0 && unit < 86400) {
         // libical restarts a sub-daily rule's steps wherever it is started, losing their
         // INTERVAL's phase: the rule starts afresh on one of its own steps instead, which
@@ -175,7 +179,8 @@ icalrecur_iterator* IcsRepeatRule::iteratorFrom(icalrecurrencetype rule, Date at
 RuleStarts IcsRepeatRule::jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked) const
 {
     RuleStarts result;
-    icalrecur_iterator* iterator = iteratorFrom(rule, from);
+    // The wall clock is at most the zone's offset from the instant.
+    icalrecur_iterator* iterator = iteratorFrom(rule, wholeSeconds(from) - zoneOffsetMargin);
     if (!iterator)
         return result;
     // Rules whose BY parts rarely match are stepped through a bounded number of times.
@@ -209,7 +214,7 @@ RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date fro
     // rule without COUNT, started there, gives the same occurrences from there on.
     std::optional<icaltimetype> pending;
     if (m_counted && !(from < m_counted->start)) {
-        iterator = iteratorFrom(rule, m_counted->start);
+        iterator = iteratorFrom(rule, IcsTime::wallSeconds(m_counted->at));
         for (icaltimetype next = iterator ? icalrecur_iterator_next(iterator) : icaltime_null_time(); !icaltime_is_null_time(next);
              next = icalrecur_iterator_next(iterator)) {
             const int order = icaltime_compare(next, m_counted->at);
@@ -236,7 +241,10 @@ RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date fro
     if (!iterator)
         return result;
 
-    std::optional<Counted> lastBefore;
+    std::optional<Counted> lastBefore; // its start is read once counting ends
+    // Times this far before the span on the wall clock are before it whatever the zone:
+    // counting them needs no instant.
+    const qint64 surelyBefore = wholeSeconds(from) - zoneOffsetMargin;
     qint64 steps = 0;
     bool outOfTime = false;
     for (;;) {
@@ -245,9 +253,10 @@ RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date fro
         if (icaltime_is_null_time(next) || index >= rule.count)
             break;
         next.zone = m_first.zone;
-        const auto start = instantOf(next);
-        if (start && *start < from) {
-            lastBefore = Counted{next, *start, index};
+        const bool before = IcsTime::wallSeconds(next) < surelyBefore;
+        const auto start = before ? std::nullopt : instantOf(next);
+        if (before || (start && *start < from)) {
+            lastBefore = Counted{next, {}, index};
             ++index;
             // The clock is read now and then: it costs more than a step.
             if (++steps > countingStepLimit || (steps % 1024 == 0 && clock.elapsed() > countingTimeLimitMs)) {
@@ -268,6 +277,12 @@ RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date fro
         result.starts.append({*start, next});
     }
     icalrecur_iterator_free(iterator);
+    if (lastBefore) {
+        if (const auto start = instantOf(lastBefore->at))
+            lastBefore->start = *start;
+        else
+            lastBefore.reset();
+    }
     if (lastBefore && (!m_counted || m_counted->start < lastBefore->start))
         m_counted = lastBefore;
     if (outOfTime)

@@ -55,8 +55,9 @@ private:
     RuleStarts fixedStepStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const;
     RuleStarts jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked) const;
     RuleStarts countedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const;
-    // An iterator over the rule without COUNT, started at or before `at`.
-    icalrecur_iterator* iteratorFrom(icalrecurrencetype rule, Date at) const;
+    // An iterator over the rule without COUNT, started at or before the wall-clock time
+    // `wall` (IcsTime::wallSeconds).
+    icalrecur_iterator* iteratorFrom(icalrecurrencetype rule, qint64 wall) const;
 
     QByteArray m_text; // the rule as libical writes it: a few dozen bytes, not its 3 KB form
     icaltimetype m_first;
