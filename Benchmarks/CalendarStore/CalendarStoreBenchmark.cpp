@@ -4,7 +4,8 @@
 // against, over 2,000 events of which 50 are weekly series, with the files already parsed.
 // "ReadManyRdates" and "ReadManyAlarms" read a file of 1,000,000 RDATEs (24 MB) and one of
 // 100,000 VALARMs: "keptMegabytes" is what the read file holds on the heap, "peakMegabytes"
-// the most the heap held while reading. "TodayOf*" query one day of a series begun in 2000.
+// the most the heap held while reading; "StoreOverManyRdates" is the first through the
+// store, in process figures. "TodayOf*" query one day of a series begun in 2000.
 
 #include "CalendarStore/IcsCalendarFile.h"
 #include "CalendarStore/IcsCalendarStore.h"
@@ -117,15 +118,20 @@ void readAndMeasure(benchmark::State& state, const QByteArray& text)
     }
 }
 
-void ReadManyRdates(benchmark::State& state)
+// One an hour for 1,000,000 hours from 2015: 24 MB.
+QByteArray manyRdates()
 {
-    // One an hour for 1,000,000 hours from 2015.
     QByteArray lines;
     lines.reserve(1000000 * 24);
     const QDateTime origin(QDate(2015, 1, 1), QTime(0, 0), QTimeZone::utc());
     for (int i = 0; i < 1000000; ++i)
         lines += "RDATE:" + icsStamp(origin.addSecs(qint64(i) * 3600)).toLatin1() + "\r\n";
-    readAndMeasure(state, oneEventCalendar(lines));
+    return oneEventCalendar(lines);
+}
+
+void ReadManyRdates(benchmark::State& state)
+{
+    readAndMeasure(state, manyRdates());
 }
 BENCHMARK(ReadManyRdates)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -171,6 +177,53 @@ void TodayOfSecondly(benchmark::State& state)
     queryToday(state, "DTSTART;TZID=Europe/Berlin:20240515T000000", "RRULE:FREQ=SECONDLY");
 }
 BENCHMARK(TodayOfSecondly)->Unit(benchmark::kMicrosecond);
+
+// The process's resident and most resident kilobytes ("VmRSS", "VmHWM").
+double statusKilobytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+// The 24 MB calendar through the store, as the widgets read it: on the worker for queries
+// and again for the GUI thread's loaded calendars. Run alone (--benchmark_filter), the
+// process's figures are the store's: "residentMegabytes" after both reads,
+// "mostResidentMegabytes" the most the process held.
+void StoreOverManyRdates(benchmark::State& state)
+{
+    QTemporaryDir root;
+    Paths::setRoot(root.path());
+    UserDefaults::standard().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+    const QString folder = IcsCalendarStore::defaultFolder();
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + QStringLiteral("/Many.ics"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(manyRdates());
+    }
+    const double before = statusKilobytes("VmRSS:");
+    const Date from = Date::fromQDateTime(benchNow);
+    for (auto _ : state) {
+        IcsCalendarStore store(folder);
+        QFuture<QList<CalendarEvent>> events = store.events(from, from.addingSeconds(86400));
+        events.waitForFinished();
+        store.loadedEvents(from, from.addingSeconds(86400));
+        QList<CalendarEvent> loaded;
+        while ((loaded = store.loadedEvents(from, from.addingSeconds(86400))).isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        state.counters["dayOccurrences"] = double(events.result().size());
+        state.counters["loadedDayOccurrences"] = double(loaded.size());
+        state.counters["residentMegabytes"] = (statusKilobytes("VmRSS:") - before) / 1024;
+        state.counters["mostResidentMegabytes"] = (statusKilobytes("VmHWM:") - before) / 1024;
+    }
+}
+BENCHMARK(StoreOverManyRdates)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 struct BenchCalendars {
     BenchCalendars()

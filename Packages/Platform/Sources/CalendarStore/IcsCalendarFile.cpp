@@ -8,6 +8,10 @@
 
 #include <libical/ical.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -537,6 +541,9 @@ QString normalizedCalendarAddress(const QString& calAddress)
     return address.toLower();
 }
 
+// A calendar text of this size or more is a large one (a few thousand events).
+constexpr qsizetype largeTextBytes = 4 * 1024 * 1024;
+
 // What the queries read of a file, out of libical's tree.
 struct IcsCalendarFile::Stored {
     struct Event {
@@ -637,6 +644,12 @@ bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
     }
     m_stored = std::move(stored);
     icalcomponent_free(root);
+#ifdef __GLIBC__
+    // The tree of a large file took many times its text; what the C heap keeps of it after
+    // it is freed goes back to the system, or the process stays at its size.
+    if (text.size() >= largeTextBytes)
+        malloc_trim(0);
+#endif
     return true;
 }
 
