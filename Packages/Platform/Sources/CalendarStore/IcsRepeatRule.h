@@ -35,8 +35,9 @@ struct RuleStarts {
 // - other rules without COUNT: libical's iterator jumps to just before the span;
 // - other rules with COUNT: every earlier occurrence must be counted, once: where counting
 //   got to is kept and the next span counts on from there. Counting stops after
-//   `countingStepLimit` occurrences or `countingTimeLimitMs`; the span's starts then come
-//   from the rule without its COUNT, each marked `countUnchecked`.
+//   `countingStepLimit` occurrences or `countingTimeLimitMs` (views query at redraws, on
+//   the GUI thread); the span's starts then come from the rule without its COUNT, each
+//   marked `countUnchecked`, and the next query counts on.
 // Not thread-safe (the kept count); a file's series are used on one thread at a time.
 class IcsRepeatRule {
 public:
@@ -47,7 +48,7 @@ public:
     RuleStarts starts(Date from, Date to, int limit) const;
 
     static constexpr qint64 countingStepLimit = 200000;
-    static constexpr int countingTimeLimitMs = 150;
+    static constexpr int countingTimeLimitMs = 50;
 
 private:
     icalrecurrencetype rule() const;
