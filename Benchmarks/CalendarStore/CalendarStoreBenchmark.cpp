@@ -2,6 +2,10 @@
 // 5 MB calendar file (what a change to such a file costs the store's worker);
 // "EventsOverMatchingSpan" is the 120-day query the calendar service matches a notification
 // against, over 2,000 events of which 50 are weekly series, with the files already parsed.
+// "ReadManyRdates" and "ReadManyAlarms" read a file of 1,000,000 RDATEs (24 MB) and one of
+// 100,000 VALARMs: "keptMegabytes" is what the read file holds on the heap, "peakMegabytes"
+// the most the heap held while reading; "StoreOverManyRdates" is the first through the
+// store, in process figures. "TodayOf*" query one day of a series begun in 2000.
 
 #include "CalendarStore/IcsCalendarFile.h"
 #include "CalendarStore/IcsCalendarStore.h"
@@ -16,7 +20,14 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -62,6 +73,157 @@ void ParseLargeCalendar(benchmark::State& state)
     }
 }
 BENCHMARK(ParseLargeCalendar)->Unit(benchmark::kMillisecond);
+
+QByteArray oneEventCalendar(const QByteArray& lines)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VEVENT\r\nUID:many\r\nDTSTAMP:20000101T000000Z\r\n"
+           "DTSTART:20150101T000000Z\r\nDURATION:PT30M\r\nSUMMARY:Many\r\n"
+        + lines + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+size_t heapInUse()
+{
+#ifdef __GLIBC__
+    return mallinfo2().uordblks;
+#else
+    return 0;
+#endif
+}
+
+// Reads `text` and reports the heap the read file keeps and the most it took meanwhile (the
+// heap is sampled by a thread every millisecond).
+void readAndMeasure(benchmark::State& state, const QByteArray& text)
+{
+    state.counters["fileMegabytes"] = double(text.size()) / (1024 * 1024);
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        std::atomic<bool> reading{true};
+        std::atomic<size_t> peak{before};
+        std::thread sampler([&] {
+            while (reading) {
+                peak = std::max(peak.load(), heapInUse());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        std::unique_ptr<IcsCalendarFile> parsed = IcsCalendarFile::parse(text, QStringLiteral("Many"));
+        reading = false;
+        sampler.join();
+        const size_t after = heapInUse();
+        state.counters["keptMegabytes"] = double(after - before) / (1024 * 1024);
+        state.counters["peakMegabytes"] = double(std::max(peak.load(), after) - before) / (1024 * 1024);
+        QList<CalendarEvent> day;
+        parsed->appendEvents(Date::fromQDateTime(benchNow), Date::fromQDateTime(benchNow.addDays(1)), {}, day);
+        state.counters["dayOccurrences"] = double(day.size());
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+
+// One an hour for 1,000,000 hours from 2015: 24 MB.
+QByteArray manyRdates()
+{
+    QByteArray lines;
+    lines.reserve(1000000 * 24);
+    const QDateTime origin(QDate(2015, 1, 1), QTime(0, 0), QTimeZone::utc());
+    for (int i = 0; i < 1000000; ++i)
+        lines += "RDATE:" + icsStamp(origin.addSecs(qint64(i) * 3600)).toLatin1() + "\r\n";
+    return oneEventCalendar(lines);
+}
+
+void ReadManyRdates(benchmark::State& state)
+{
+    readAndMeasure(state, manyRdates());
+}
+BENCHMARK(ReadManyRdates)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ReadManyAlarms(benchmark::State& state)
+{
+    QByteArray lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Many\r\nTRIGGER:-PT" + QByteArray::number(i % 600 + 1) + "M\r\nEND:VALARM\r\n";
+    readAndMeasure(state, oneEventCalendar(lines));
+}
+BENCHMARK(ReadManyAlarms)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One day's occurrences of a series begun in 2000, the file parsed once.
+void queryToday(benchmark::State& state, const QByteArray& start, const QByteArray& rule)
+{
+    const QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VEVENT\r\nUID:s\r\nDTSTAMP:20000101T000000Z\r\n"
+        + start + "\r\nDURATION:PT1S\r\n" + rule + "\r\nSUMMARY:S\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const std::unique_ptr<IcsCalendarFile> file = IcsCalendarFile::parse(text, QStringLiteral("S"));
+    const Date from = Date::fromQDateTime(QDateTime(benchNow.date(), QTime(0, 0), benchZone));
+    qsizetype count = 0;
+    for (auto _ : state) {
+        QList<CalendarEvent> day;
+        file->appendEvents(from, from.addingSeconds(86400), {}, day);
+        count = day.size();
+    }
+    state.counters["occurrences"] = double(count);
+}
+
+void TodayOfDailyCountFrom2000(benchmark::State& state)
+{
+    queryToday(state, "DTSTART;TZID=Europe/Berlin:20000101T090000", "RRULE:FREQ=DAILY;COUNT=1000000");
+}
+BENCHMARK(TodayOfDailyCountFrom2000)->Unit(benchmark::kMicrosecond);
+
+void TodayOfWeekdaysCountFrom2000(benchmark::State& state)
+{
+    queryToday(state, "DTSTART;TZID=Europe/Berlin:20000103T090000", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=100000");
+}
+BENCHMARK(TodayOfWeekdaysCountFrom2000)->Unit(benchmark::kMicrosecond);
+
+void TodayOfSecondly(benchmark::State& state)
+{
+    queryToday(state, "DTSTART;TZID=Europe/Berlin:20240515T000000", "RRULE:FREQ=SECONDLY");
+}
+BENCHMARK(TodayOfSecondly)->Unit(benchmark::kMicrosecond);
+
+// The process's resident and most resident kilobytes ("VmRSS", "VmHWM").
+double statusKilobytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+// The 24 MB calendar through the store, as the widgets read it: on the worker for queries
+// and again for the GUI thread's loaded calendars. Run alone (--benchmark_filter), the
+// process's figures are the store's: "residentMegabytes" after both reads,
+// "mostResidentMegabytes" the most the process held.
+void StoreOverManyRdates(benchmark::State& state)
+{
+    QTemporaryDir root;
+    Paths::setRoot(root.path());
+    UserDefaults::standard().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+    const QString folder = IcsCalendarStore::defaultFolder();
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + QStringLiteral("/Many.ics"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(manyRdates());
+    }
+    const double before = statusKilobytes("VmRSS:");
+    const Date from = Date::fromQDateTime(benchNow);
+    for (auto _ : state) {
+        IcsCalendarStore store(folder);
+        QFuture<QList<CalendarEvent>> events = store.events(from, from.addingSeconds(86400));
+        events.waitForFinished();
+        store.loadedEvents(from, from.addingSeconds(86400));
+        QList<CalendarEvent> loaded;
+        while ((loaded = store.loadedEvents(from, from.addingSeconds(86400))).isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        state.counters["dayOccurrences"] = double(events.result().size());
+        state.counters["loadedDayOccurrences"] = double(loaded.size());
+        state.counters["residentMegabytes"] = (statusKilobytes("VmRSS:") - before) / 1024;
+        state.counters["mostResidentMegabytes"] = (statusKilobytes("VmHWM:") - before) / 1024;
+    }
+}
+BENCHMARK(StoreOverManyRdates)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 struct BenchCalendars {
     BenchCalendars()

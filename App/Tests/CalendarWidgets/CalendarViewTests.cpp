@@ -345,6 +345,41 @@ TEST_F(CalendarViewFixture, ThePanelsAgendaAndReminders)
     ASSERT_TRUE(click("closeDetail"));
 }
 
+// A repeating event the store read only in part says so in the agenda: the last occurrence
+// read of a day that holds more, and one that may lie past its series' end.
+TEST_F(CalendarViewFixture, TheAgendaSaysWhatOfARepeatingEventWasLeftOut)
+{
+    auto cut = F::event("ticks", "Ticks", F::local(5, 16, 9), F::local(5, 16, 9, 1));
+    cut.event.laterOccurrencesLeftOut = true;
+    auto unchecked = F::event("counted", "Counted", F::local(5, 16, 10), F::local(5, 16, 11));
+    unchecked.event.occurrenceCountUnchecked = true;
+    calendarStore->scriptedEvents += { cut, unchecked };
+    provider->start();
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
+    const QString cutRow = "agenda-ticks@" + shortestDecimalText(F::local(5, 16, 9).unixSeconds());
+    const QString uncheckedRow = "agenda-counted@" + shortestDecimalText(F::local(5, 16, 10).unixSeconds());
+    EXPECT_EQ(item(cutRow), nullptr);
+
+    ASSERT_TRUE(click("day-2024-05-16"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(cutRow) && item(uncheckedRow); }, 5000));
+    // The texts the rows show, from the row down.
+    const auto shown = [&](const QString& row) {
+        QStringList texts;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (at->isVisible() && !at->property("text").toString().isEmpty())
+                texts.append(at->property("text").toString());
+            for (QQuickItem* child : at->childItems())
+                visit(child);
+        };
+        if (QQuickItem* shownRow = item(row))
+            visit(shownRow);
+        return texts;
+    };
+    EXPECT_EQ(shown(cutRow), (QStringList{ "Ticks", "9:00 AM – 9:01 AM · Later repeats not shown" }));
+    EXPECT_EQ(shown(uncheckedRow), (QStringList{ "Counted", "10:00 AM – 11:00 AM · May be past the series' end" }));
+    EXPECT_EQ(shown("agenda-planning@" + shortestDecimalText(F::local(5, 20, 10).unixSeconds())), QStringList()); // another day
+}
+
 TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
 {
     calendarStore->eventsAuthorization = CalendarAuthorization::denied;

@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>Keine App konnte Erinnerungen öffnen. Richte eine Kalender-App ein und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>Liegt evtl. nach dem Ende der Serie</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>Spätere Wiederholungen nicht angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>Ninguna app pudo abrir Recordatorios. Configura una app de calendario e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>Puede ser posterior al final de la serie</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>No se muestran las repeticiones posteriores</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

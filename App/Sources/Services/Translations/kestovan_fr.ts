@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>Aucune app n’a pu ouvrir Rappels. Configurez une app de calendrier et réessayez.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>Peut-être après la fin de la série</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>Répétitions suivantes non affichées</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

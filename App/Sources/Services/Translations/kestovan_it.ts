@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>Nessuna app ha potuto aprire Promemoria. Configura un’app per il calendario e riprova.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>Potrebbe essere oltre la fine della serie</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>Ripetizioni successive non mostrate</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

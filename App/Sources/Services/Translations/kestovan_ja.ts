@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>リマインダーを開けるアプリがありません。カレンダーアプリを設定してからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>シリーズの終了後の可能性があります</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>以降の繰り返しは表示されていません</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

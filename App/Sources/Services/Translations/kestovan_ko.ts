@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>미리 알림을 열 수 있는 앱이 없습니다. 캘린더 앱을 설정한 후 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>반복 종료 이후일 수 있음</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>이후 반복은 표시되지 않음</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

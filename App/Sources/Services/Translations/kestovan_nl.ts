@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>Geen app kon Herinneringen openen. Stel een agenda-app in en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>Valt mogelijk na het einde van de reeks</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>Latere herhalingen niet getoond</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>Żadna aplikacja nie mogła otworzyć Przypomnień. Skonfiguruj aplikację kalendarza i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>Może wypadać po końcu serii</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>Późniejsze powtórzenia nie są pokazane</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

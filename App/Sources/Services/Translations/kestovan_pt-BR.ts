@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>Nenhum app conseguiu abrir o Lembretes. Configure um app de calendário e tente novamente.</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>Pode ser depois do fim da série</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>Repetições posteriores não mostradas</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -658,6 +658,14 @@
         <source>No app could open Reminders. Set up a calendar app and try again.</source>
         <translation>没有应用能打开“提醒事项”。请设置一个日历应用后重试。</translation>
     </message>
+    <message>
+        <source>May be past the series&apos; end</source>
+        <translation>可能已超出该系列的结束</translation>
+    </message>
+    <message>
+        <source>Later repeats not shown</source>
+        <translation>未显示之后的重复</translation>
+    </message>
 </context>
 <context>
     <name>ConnectAccountHint</name>

@@ -26,7 +26,12 @@ QString eventTime(const UpcomingEvent& event, Date now, const SystemCalendar& ca
 
 QString agendaTime(const UpcomingEvent& event, const SystemCalendar& calendar)
 {
-    return event.isAllDay ? QCoreApplication::translate("CalendarWidget", "All day") : timeRange(event, calendar);
+    QString time = event.isAllDay ? QCoreApplication::translate("CalendarWidget", "All day") : timeRange(event, calendar);
+    if (event.occurrenceCountUnchecked)
+        time += QStringLiteral(" · ") + QCoreApplication::translate("CalendarWidget", "May be past the series' end");
+    if (event.laterOccurrencesLeftOut)
+        time += QStringLiteral(" · ") + QCoreApplication::translate("CalendarWidget", "Later repeats not shown");
+    return time;
 }
 
 QString reminderDue(const DueReminder& reminder, bool showsDay, Date now, const SystemCalendar& calendar)

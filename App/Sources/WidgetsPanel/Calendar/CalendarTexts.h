@@ -13,7 +13,9 @@ namespace CalendarTexts {
 // The card's event line: "Wednesday · " before an event of a later day; "All day", or the
 // short start and end times joined by an en dash.
 QString eventTime(const UpcomingEvent& event, Date now, const SystemCalendar& calendar);
-// An agenda row's time line: "All day" or the two times (no weekday).
+// An agenda row's time line: "All day" or the two times (no weekday); for an occurrence of
+// a series read only in part, " · May be past the series' end" or " · Later repeats not
+// shown" after them.
 QString agendaTime(const UpcomingEvent& event, const SystemCalendar& calendar);
 // A reminder's due line: "Overdue · 3 Dec, 9:00" before today; else with `showsDay` the
 // time or "All day", on the card "Reminder · Today" or "Reminder · 9:00".

@@ -78,6 +78,12 @@ struct CalendarEvent {
     std::optional<CalendarParticipant> organizer;
     QList<CalendarParticipant> attendees;
     CalendarEventStatus status = CalendarEventStatus::none;
+    // The queried span holds more occurrences of this event's series than a query gives:
+    // those after this one are left out.
+    bool laterOccurrencesLeftOut = false;
+    // The series ends after a number of occurrences (COUNT) that could not be counted up to
+    // this one in time: it follows the series' rule but may lie past the series' end.
+    bool occurrenceCountUnchecked = false;
     friend bool operator==(const CalendarEvent&, const CalendarEvent&) = default;
 };
 

@@ -1,24 +1,25 @@
 #include "CalendarStore/IcsCalendarFile.h"
 
+#include "CalendarStore/IcsSeries.h"
 #include "CalendarStore/IcsSplice.h"
+#include "CalendarStore/IcsTime.h"
 
 #include "Clock/CalendarMath.h"
-#include "Logging/Log.h"
 
 #include <libical/ical.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
-
-const QLoggingCategory& icsCalendarFileLog()
-{
-    return Log::category(QStringLiteral("Calendar"));
-}
 
 QString fromC(const char* text)
 {
@@ -90,41 +91,11 @@ QString tzidOf(icalproperty* property)
     return parameter ? fromC(icalparameter_get_tzid(parameter)) : QString();
 }
 
-QTimeZone qtZone(const QString& tzid)
-{
-    if (tzid.isEmpty())
-        return CalendarMath::userZone();
-    QTimeZone zone(tzid.toUtf8());
-    if (zone.isValid())
-        return zone;
-    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid.toUtf8());
-    if (!iana.isEmpty())
-        return QTimeZone(iana);
-    return CalendarMath::userZone();
-}
-
-// A date or date-time value as an instant: dates at midnight in the user's zone, times in
-// their own zone (the file's VTIMEZONE or a known zone of that name), floating times in
-// the user's zone.
-std::optional<Date> instant(icaltimetype time, const QString& tzid)
-{
-    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time))
-        return std::nullopt;
-    const QDate day(time.year, time.month, time.day);
-    if (time.is_date)
-        return CalendarMath::dateAt(day, 0, 0, 0, CalendarMath::userZone());
-    if (icaltime_is_utc(time))
-        return Date::fromUnixSeconds(double(icaltime_as_timet_with_zone(time, icaltimezone_get_utc_timezone())));
-    if (time.zone && !tzid.isEmpty() && !QTimeZone(tzid.toUtf8()).isValid())
-        return Date::fromUnixSeconds(double(icaltime_as_timet_with_zone(time, time.zone)));
-    return CalendarMath::dateAt(day, time.hour, time.minute, time.second, qtZone(tzid));
-}
-
 std::optional<Date> propertyInstant(icalcomponent* component, icalproperty* property)
 {
     if (!property)
         return std::nullopt;
-    return instant(icalproperty_get_datetime_with_component(property, component), tzidOf(property));
+    return IcsTime::instant(icalproperty_get_datetime_with_component(property, component), tzidOf(property));
 }
 
 ParticipantStatus participantStatus(icalproperty* property)
@@ -213,7 +184,7 @@ EventBase eventBase(icalcomponent* component, const CalendarSource& source, cons
     if (start) {
         const icaltimetype startTime = icalproperty_get_datetime_with_component(start, component);
         event.isAllDay = startTime.is_date != 0;
-        event.startDate = instant(startTime, tzidOf(start));
+        event.startDate = IcsTime::instant(startTime, tzidOf(start));
     }
     if (icalproperty* end = icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY))
         event.endDate = propertyInstant(component, end);
@@ -256,12 +227,6 @@ bool overlaps(const CalendarEvent& event, Date from, Date to)
     return start < to && (end > from || (end == start && start >= from));
 }
 
-// Whole seconds, the key occurrences are told apart by.
-qint64 key(Date date)
-{
-    return qint64(std::llround(date.unixSeconds()));
-}
-
 QList<icalcomponent*> components(icalcomponent* root, icalcomponent_kind kind)
 {
     QList<icalcomponent*> found;
@@ -269,89 +234,6 @@ QList<icalcomponent*> components(icalcomponent* root, icalcomponent_kind kind)
          component = icalcomponent_get_next_component(root, kind))
         found.append(component);
     return found;
-}
-
-// One start of a repeating event: the instant, and the time as the series writes it
-// (its DTSTART's zone or form), which names the occurrence in a RECURRENCE-ID.
-struct RepeatStart {
-    Date start;
-    std::optional<icaltimetype> written; // none: an RDATE in a zone of its own
-};
-
-// Expands a repeating event's starts within [from, to) widened by its length.
-QList<RepeatStart> repeatStarts(icalcomponent* master, Date from, Date to, double length)
-{
-    QList<RepeatStart> starts;
-    icalproperty* startProperty = icalcomponent_get_first_property(master, ICAL_DTSTART_PROPERTY);
-    if (!startProperty)
-        return starts;
-    const icaltimetype first = icalproperty_get_datetime_with_component(startProperty, master);
-    const QString tzid = tzidOf(startProperty);
-    const Date earliest = from.addingSeconds(-length - 1);
-    if (const auto firstStart = instant(first, tzid); firstStart && *firstStart >= earliest && *firstStart < to)
-        starts.append({*firstStart, first});
-
-    bool capped = false;
-    for (icalproperty* rule = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY); rule;
-         rule = icalcomponent_get_next_property(master, ICAL_RRULE_PROPERTY)) {
-        const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-        icalrecur_iterator* iterator = icalrecur_iterator_new(recurrence, first);
-        if (!iterator)
-            continue;
-        // Jump close to the span where the rule allows it (not with COUNT, which needs
-        // every earlier occurrence counted).
-        if (recurrence.count == 0) {
-            const time_t jump = time_t(earliest.unixSeconds()) - 2 * 86400;
-            icaltimezone* zone = first.zone ? const_cast<icaltimezone*>(first.zone) : nullptr;
-            icaltimetype jumpTime = icaltime_from_timet_with_zone(jump, first.is_date, zone);
-            if (icaltime_compare(jumpTime, first) > 0)
-                icalrecur_iterator_set_start(iterator, jumpTime);
-        }
-        int seen = 0;
-        for (icaltimetype next = icalrecur_iterator_next(iterator); !icaltime_is_null_time(next);
-             next = icalrecur_iterator_next(iterator)) {
-            if (++seen > IcsCalendarFile::occurrenceLimit) {
-                capped = true;
-                break;
-            }
-            next.zone = first.zone;
-            const auto start = instant(next, tzid);
-            if (!start)
-                continue;
-            if (*start >= to)
-                break;
-            if (*start >= earliest)
-                starts.append({*start, next});
-        }
-        icalrecur_iterator_free(iterator);
-    }
-    for (icalproperty* extra = icalcomponent_get_first_property(master, ICAL_RDATE_PROPERTY); extra;
-         extra = icalcomponent_get_next_property(master, ICAL_RDATE_PROPERTY)) {
-        icaldatetimeperiodtype value = icalproperty_get_rdate(extra);
-        icaltimetype time = icaltime_is_null_time(value.time) ? value.period.start : value.time;
-        if (!time.zone && first.zone && !icaltime_is_utc(time))
-            time.zone = first.zone;
-        const QString extraTzid = tzidOf(extra);
-        const bool ownZone = !extraTzid.isEmpty() && extraTzid != tzid;
-        if (const auto start = instant(time, extraTzid.isEmpty() ? tzid : extraTzid); start && *start >= earliest && *start < to)
-            starts.append({*start, ownZone ? std::nullopt : std::optional(time)});
-    }
-    if (capped)
-        qCWarning(icsCalendarFileLog()) << "a repeating event has more occurrences than are read; the rest are left out";
-
-    QSet<qint64> excluded;
-    for (icalproperty* exception = icalcomponent_get_first_property(master, ICAL_EXDATE_PROPERTY); exception;
-         exception = icalcomponent_get_next_property(master, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype time = icalproperty_get_datetime_with_component(exception, master);
-        const QString exceptionTzid = tzidOf(exception);
-        if (const auto date = instant(time, exceptionTzid.isEmpty() && !icaltime_is_utc(time) ? tzid : exceptionTzid))
-            excluded.insert(key(*date));
-    }
-    std::stable_sort(starts.begin(), starts.end(), [](const RepeatStart& a, const RepeatStart& b) { return a.start < b.start; });
-    starts.erase(std::unique(starts.begin(), starts.end(), [](const RepeatStart& a, const RepeatStart& b) { return a.start == b.start; }),
-                 starts.end());
-    starts.removeIf([&](const RepeatStart& start) { return excluded.contains(key(start.start)); });
-    return starts;
 }
 
 icalcomponent* firstMaster(icalcomponent* root, icalcomponent_kind kind, const QString& uid)
@@ -418,7 +300,7 @@ DueDateComponents dueComponents(icalcomponent* todo, icalproperty* due)
         wall = QDateTime(wall.date(), wall.time(), QTimeZone::utc()).toTimeZone(zone);
         tzid = QString::fromUtf8(zone.id());
     } else if (!tzid.isEmpty()) {
-        tzid = QString::fromUtf8(qtZone(tzid).id());
+        tzid = QString::fromUtf8(IcsTime::zone(tzid).id());
     }
     components.year = wall.date().year();
     components.month = wall.date().month();
@@ -430,7 +312,8 @@ DueDateComponents dueComponents(icalcomponent* todo, icalproperty* due)
     return components;
 }
 
-CalendarReminder reminderOf(icalcomponent* todo, const CalendarSource& source)
+// The to-do's fields, with its first `alarmLimit` alarms.
+CalendarReminder reminderOf(icalcomponent* todo, const CalendarSource& source, int alarmLimit)
 {
     CalendarReminder reminder;
     reminder.id = fromC(icalcomponent_get_uid(todo));
@@ -447,14 +330,15 @@ CalendarReminder reminderOf(icalcomponent* todo, const CalendarSource& source)
         || icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY) != nullptr;
     const auto dueDate = reminder.dueDateComponents ? reminder.dueDateComponents->date() : std::nullopt;
     int index = 0;
-    for (icalcomponent* alarmComponent : components(todo, ICAL_VALARM_COMPONENT)) {
+    for (icalcomponent* alarmComponent = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT);
+         alarmComponent && index < alarmLimit; alarmComponent = icalcomponent_get_next_component(todo, ICAL_VALARM_COMPONENT)) {
         ReminderAlarm alarm;
         alarm.storeIndex = index++;
         alarm.isLocationBased = isLocationAlarm(alarmComponent);
         if (icalproperty* trigger = icalcomponent_get_first_property(alarmComponent, ICAL_TRIGGER_PROPERTY)) {
             const icaltriggertype value = icalproperty_get_trigger(trigger);
             if (!icaltime_is_null_time(value.time))
-                alarm.absoluteDate = instant(value.time, tzidOf(trigger));
+                alarm.absoluteDate = IcsTime::instant(value.time, tzidOf(trigger));
             else if (dueDate)
                 alarm.absoluteDate = dueDate->addingSeconds(durationSeconds(value.duration));
         }
@@ -635,7 +519,7 @@ QByteArray occurrenceEndText(icalcomponent* master, icalproperty* startProperty,
         return timeText(result);
     }
     const QDateTime wall = occurrenceStart.addingSeconds(length).toQDateTime().toTimeZone(
-        icaltime_is_utc(end) ? QTimeZone::utc() : qtZone(tzidOf(endProperty)));
+        icaltime_is_utc(end) ? QTimeZone::utc() : IcsTime::zone(tzidOf(endProperty)));
     icaltimetype result = end;
     result.year = wall.date().year();
     result.month = wall.date().month();
@@ -657,6 +541,51 @@ QString normalizedCalendarAddress(const QString& calAddress)
     return address.toLower();
 }
 
+// A calendar text of this size or more is a large one (a few thousand events).
+constexpr qsizetype largeTextBytes = 4 * 1024 * 1024;
+
+// What the queries read of a file, out of libical's tree.
+struct IcsCalendarFile::Stored {
+    struct Event {
+        EventBase base; // who the user is among its participants is told per query
+        bool isOverride = false;
+        std::optional<qint64> replaced; // of an override: the start it takes the place of
+        std::unique_ptr<IcsSeries> series; // none: the event does not repeat
+    };
+    std::vector<Event> events; // in the file's order
+    std::vector<CalendarReminder> reminders; // the to-dos, overrides aside
+};
+
+namespace {
+
+// The event with its participants told apart by whether they are the user.
+CalendarEvent withUser(CalendarEvent event, const QSet<QString>& addresses)
+{
+    const auto mark = [&](CalendarParticipant& participant) {
+        participant.isCurrentUser = !participant.address.isEmpty() && addresses.contains(participant.address);
+    };
+    if (event.organizer)
+        mark(*event.organizer);
+    for (CalendarParticipant& attendee : event.attendees)
+        mark(attendee);
+    return event;
+}
+
+icalcomponent* parsedTree(const QByteArray& text)
+{
+    const QByteArray kept = withUnknownNamesKept(text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text);
+    icalcomponent* root = icalparser_parse_string(kept.constData());
+    if (root && icalcomponent_isa(root) != ICAL_VCALENDAR_COMPONENT) {
+        icalcomponent_free(root);
+        return nullptr;
+    }
+    return root;
+}
+
+}
+
+IcsCalendarFile::IcsCalendarFile() = default;
+
 std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, const QString& fallbackTitle)
 {
     std::unique_ptr<IcsCalendarFile> file(new IcsCalendarFile);
@@ -667,17 +596,15 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, 
 
 bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
 {
-    const QByteArray kept = withUnknownNamesKept(text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text);
-    icalcomponent* root = icalparser_parse_string(kept.constData());
+    icalcomponent* root = parsedTree(text);
     if (!root)
         return false;
-    if (icalcomponent_isa(root) != ICAL_VCALENDAR_COMPONENT) {
-        icalcomponent_free(root);
-        return false;
-    }
     if (m_root)
         icalcomponent_free(m_root);
-    m_root = root;
+    m_root = nullptr;
+    if (m_zones)
+        icalcomponent_free(m_zones);
+    m_zones = nullptr;
     m_text = text;
     m_fallbackTitle = fallbackTitle;
     m_hasUnreadableLines = damageIn(root) > 0;
@@ -692,7 +619,45 @@ bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
     if (color)
         m_source.color = CalendarSource::Color::fromText(valueText(color).value_or(QString()));
     m_ownAddresses = derivedOwnAddresses(root, m_hasInvitations);
+
+    // The zones the series' times name outlive the tree, in a calendar of their own.
+    for (icalcomponent* zone : components(root, ICAL_VTIMEZONE_COMPONENT)) {
+        if (!m_zones)
+            m_zones = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
+        icalcomponent_add_component(m_zones, icalcomponent_new_clone(zone));
+    }
+    auto stored = std::make_unique<Stored>();
+    for (icalcomponent* component : components(root, ICAL_VEVENT_COMPONENT)) {
+        Stored::Event event;
+        event.base = eventBase(component, m_source, {});
+        event.isOverride = isOverride(component);
+        if (event.isOverride) {
+            if (const auto original = propertyInstant(component, icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY)))
+                event.replaced = occurrenceKey(*original);
+        } else if (repeats(component))
+            event.series = std::make_unique<IcsSeries>(component, m_zones, false);
+        stored->events.push_back(std::move(event));
+    }
+    for (icalcomponent* todo : components(root, ICAL_VTODO_COMPONENT)) {
+        if (!isOverride(todo))
+            stored->reminders.push_back(reminderOf(todo, m_source, alarmLimit));
+    }
+    m_stored = std::move(stored);
+    icalcomponent_free(root);
+#ifdef __GLIBC__
+    // The tree of a large file took many times its text; what the C heap keeps of it after
+    // it is freed goes back to the system, or the process stays at its size.
+    if (text.size() >= largeTextBytes)
+        malloc_trim(0);
+#endif
     return true;
+}
+
+icalcomponent* IcsCalendarFile::tree() const
+{
+    if (!m_root)
+        m_root = parsedTree(m_text);
+    return m_root;
 }
 
 const QSet<QString>& IcsCalendarFile::userAddresses(const QSet<QString>& configured) const
@@ -704,68 +669,80 @@ IcsCalendarFile::~IcsCalendarFile()
 {
     if (m_root)
         icalcomponent_free(m_root);
+    m_stored.reset(); // its series name the zones
+    if (m_zones)
+        icalcomponent_free(m_zones);
 }
 
 bool IcsCalendarFile::contains(const QString& uid) const
 {
-    return firstMaster(m_root, ICAL_VEVENT_COMPONENT, uid) || firstMaster(m_root, ICAL_VTODO_COMPONENT, uid);
+    return std::any_of(m_stored->events.cbegin(), m_stored->events.cend(),
+                       [&](const Stored::Event& event) { return !event.isOverride && event.base.event.id == uid; })
+        || std::any_of(m_stored->reminders.cbegin(), m_stored->reminders.cend(),
+                       [&](const CalendarReminder& reminder) { return reminder.id == uid; });
 }
 
 void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& configured, QList<CalendarEvent>& into) const
 {
     const QSet<QString>& addresses = userAddresses(configured);
-    const QList<icalcomponent*> events = components(m_root, ICAL_VEVENT_COMPONENT);
     // Overrides of single occurrences, by series and by the start they replace.
     QHash<QString, QSet<qint64>> replaced;
-    for (icalcomponent* component : events) {
-        if (!isOverride(component))
+    for (const Stored::Event& stored : m_stored->events) {
+        if (!stored.isOverride)
             continue;
-        icalproperty* recurrenceID = icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY);
-        if (const auto original = propertyInstant(component, recurrenceID))
-            replaced[fromC(icalcomponent_get_uid(component))].insert(key(*original));
-        const EventBase base = eventBase(component, m_source, addresses);
-        if (overlaps(base.event, from, to))
-            into.append(base.event);
+        if (stored.replaced)
+            replaced[stored.base.event.id].insert(*stored.replaced);
+        if (overlaps(stored.base.event, from, to))
+            into.append(withUser(stored.base.event, addresses));
     }
-    for (icalcomponent* component : events) {
-        if (isOverride(component))
+    for (const Stored::Event& stored : m_stored->events) {
+        if (stored.isOverride)
             continue;
-        const EventBase base = eventBase(component, m_source, addresses);
-        if (!repeats(component)) {
-            if (overlaps(base.event, from, to))
-                into.append(base.event);
+        if (!stored.series) {
+            if (overlaps(stored.base.event, from, to))
+                into.append(withUser(stored.base.event, addresses));
             continue;
         }
-        const QSet<qint64> skipped = replaced.value(base.event.id);
-        for (const RepeatStart& repeat : repeatStarts(component, from, to, base.length)) {
+        const double length = stored.base.length;
+        bool laterLeftOut = false;
+        const QList<RepeatStart> starts = stored.series->starts(from, to, length, occurrenceLimit, laterLeftOut);
+        if (starts.isEmpty())
+            continue;
+        const QSet<qint64> skipped = replaced.value(stored.base.event.id);
+        const CalendarEvent base = withUser(stored.base.event, addresses);
+        const qsizetype firstAdded = into.size();
+        for (const RepeatStart& repeat : starts) {
             const Date start = repeat.start;
-            if (skipped.contains(key(start)))
+            if (skipped.contains(occurrenceKey(start)))
                 continue;
-            CalendarEvent occurrence = base.event;
+            CalendarEvent occurrence = base;
             occurrence.startDate = start;
-            occurrence.endDate = start.addingSeconds(base.length);
+            occurrence.endDate = start.addingSeconds(length);
+            occurrence.occurrenceCountUnchecked = repeat.countUnchecked;
             if (overlaps(occurrence, from, to))
                 into.append(occurrence);
         }
+        if (laterLeftOut && into.size() > firstAdded)
+            into.last().laterOccurrencesLeftOut = true;
     }
 }
 
 std::optional<CalendarItem> IcsCalendarFile::item(const QString& uid, const QSet<QString>& configured) const
 {
-    const QSet<QString>& addresses = userAddresses(configured);
-    if (icalcomponent* event = firstMaster(m_root, ICAL_VEVENT_COMPONENT, uid))
-        return CalendarItem(eventBase(event, m_source, addresses).event);
-    if (icalcomponent* todo = firstMaster(m_root, ICAL_VTODO_COMPONENT, uid))
-        return CalendarItem(reminderOf(todo, m_source));
+    for (const Stored::Event& stored : m_stored->events) {
+        if (!stored.isOverride && stored.base.event.id == uid)
+            return CalendarItem(withUser(stored.base.event, userAddresses(configured)));
+    }
+    for (const CalendarReminder& reminder : m_stored->reminders) {
+        if (reminder.id == uid)
+            return CalendarItem(reminder);
+    }
     return std::nullopt;
 }
 
 void IcsCalendarFile::appendIncompleteReminders(QList<CalendarReminder>& into) const
 {
-    for (icalcomponent* todo : components(m_root, ICAL_VTODO_COMPONENT)) {
-        if (isOverride(todo))
-            continue;
-        CalendarReminder reminder = reminderOf(todo, m_source);
+    for (const CalendarReminder& reminder : m_stored->reminders) {
         if (!reminder.isCompleted)
             into.append(reminder);
     }
@@ -776,7 +753,7 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
 {
     const QSet<QString>& addresses = userAddresses(configured);
     const IcsText text(m_text);
-    const QList<icalcomponent*> parsed = componentsWithUid(m_root, ICAL_VEVENT_COMPONENT, uid);
+    const QList<icalcomponent*> parsed = componentsWithUid(tree(), ICAL_VEVENT_COMPONENT, uid);
     const QList<int> written = text.componentsWithUid("VEVENT", uid);
     if (parsed.isEmpty()) {
         error = QStringLiteral("The event is no longer in its calendar.");
@@ -798,7 +775,7 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
             continue;
         }
         const auto overrideStart = propertyInstant(parsed[i], icalcomponent_get_first_property(parsed[i], ICAL_DTSTART_PROPERTY));
-        if (occurrenceStart && overrideStart && key(*overrideStart) == key(*occurrenceStart))
+        if (occurrenceStart && overrideStart && occurrenceKey(*overrideStart) == occurrenceKey(*occurrenceStart))
             target = i;
     }
     std::optional<RepeatStart> newOverride;
@@ -813,8 +790,10 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
         if (occurrenceStart && repeats(parsed[master]) && hasAnswered(parsed[master], addresses)) {
             const Date at = *occurrenceStart;
             const EventBase base = eventBase(parsed[master], m_source, addresses);
-            for (const RepeatStart& repeat : repeatStarts(parsed[master], at, at.addingSeconds(1), base.length)) {
-                if (key(repeat.start) == key(at))
+            const IcsSeries series(parsed[master], m_zones, true);
+            bool laterLeftOut = false;
+            for (const RepeatStart& repeat : series.starts(at, at.addingSeconds(1), base.length, occurrenceLimit, laterLeftOut)) {
+                if (occurrenceKey(repeat.start) == occurrenceKey(at))
                     newOverride = repeat;
             }
             if (!newOverride || !newOverride->written) {
@@ -887,7 +866,7 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
     // right after the series.
     const qsizetype answeredIndex = newOverride ? target + 1 : target;
     const auto shows = [&](const IcsCalendarFile& edited) {
-        const QList<icalcomponent*> same = componentsWithUid(edited.m_root, ICAL_VEVENT_COMPONENT, uid);
+        const QList<icalcomponent*> same = componentsWithUid(edited.tree(), ICAL_VEVENT_COMPONENT, uid);
         return answeredIndex < same.size() && userAnswer(same[answeredIndex], addresses) == status;
     };
     return readEdited(splice.result(), shows, QStringLiteral("The event has lines this program cannot read, so it was left unchanged."), error);
@@ -912,13 +891,13 @@ bool IcsCalendarFile::readEdited(const QByteArray& text, const std::function<boo
 
 bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, QString& error)
 {
-    icalcomponent* todo = firstMaster(m_root, ICAL_VTODO_COMPONENT, reminder.id);
+    icalcomponent* todo = firstMaster(tree(), ICAL_VTODO_COMPONENT, reminder.id);
     if (!todo) {
         error = QStringLiteral("The reminder is no longer in its list.");
         return false;
     }
     const IcsText text(m_text);
-    const QList<icalcomponent*> parsed = componentsWithUid(m_root, ICAL_VTODO_COMPONENT, reminder.id);
+    const QList<icalcomponent*> parsed = componentsWithUid(tree(), ICAL_VTODO_COMPONENT, reminder.id);
     const QList<int> written = text.componentsWithUid("VTODO", reminder.id);
     const QList<icalcomponent*> storedAlarms = components(todo, ICAL_VALARM_COMPONENT);
     const int component = written.size() == parsed.size() ? written[parsed.indexOf(todo)] : -1;
@@ -982,7 +961,7 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
                 } else {
                     icalproperty_add_parameter(property, icalparameter_new_tzid(tzid.constData()));
                     // The zone's definition, so other programs read the time as meant.
-                    icaltimezone* builtin = icalcomponent_get_timezone(m_root, tzid.constData())
+                    icaltimezone* builtin = icalcomponent_get_timezone(tree(), tzid.constData())
                         ? nullptr
                         : icaltimezone_get_builtin_timezone(tzid.constData());
                     // libical names its built-in zones with a prefix of its own; the definition
@@ -1010,7 +989,7 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
     }
 
     // Alarms: the stored ones still listed stay as they are; new ones are added as absolute
-    // display alarms.
+    // display alarms. Those past the listed ones were never shown, so they stay too.
     QSet<int> kept;
     for (const ReminderAlarm& alarm : reminder.alarms) {
         if (alarm.storeIndex >= 0)
@@ -1019,7 +998,7 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
     const QList<int> alarmComponents = text.children(component, "VALARM");
     qsizetype alarmCount = 0;
     for (int i = 0; i < alarmComponents.size(); ++i) {
-        if (!kept.contains(i))
+        if (i < alarmLimit && !kept.contains(i))
             splice.removeComponent(alarmComponents[i]);
         else
             ++alarmCount;
@@ -1048,10 +1027,10 @@ bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, Q
     if (splice.isEmpty())
         return true;
     const auto shows = [&](const IcsCalendarFile& edited) {
-        icalcomponent* saved = firstMaster(edited.m_root, ICAL_VTODO_COMPONENT, reminder.id);
+        icalcomponent* saved = firstMaster(edited.tree(), ICAL_VTODO_COMPONENT, reminder.id);
         if (!saved)
             return false;
-        const CalendarReminder after = reminderOf(saved, edited.m_source);
+        const CalendarReminder after = reminderOf(saved, edited.m_source, std::numeric_limits<int>::max());
         return after.isCompleted == reminder.isCompleted && dueDateOf(after) == dueDateOf(reminder) && after.alarms.size() == alarmCount;
     };
     return readEdited(splice.result(), shows, QStringLiteral("The reminder has lines this program cannot read, so it was left unchanged."), error);

@@ -14,7 +14,9 @@ struct icalcomponent_impl;
 using icalcomponent = struct icalcomponent_impl;
 
 // One iCalendar file read through libical: a calendar (its RFC 7986 NAME and COLOR) of
-// events and to-dos. Not thread-safe; the folder uses it on one thread at a time.
+// events and to-dos. What the queries need is taken out of libical's tree when the file is
+// read and the tree let go (it costs many times the text); an edit reads the text again.
+// Not thread-safe; the folder uses it on one thread at a time.
 class IcsCalendarFile {
 public:
     // Parses `text`; none when it holds no calendar at all.
@@ -37,7 +39,9 @@ public:
 
     // Occurrences overlapping [start, end) (repeats expanded, overrides and exceptions
     // applied). `addresses` name the user (lower-case, without "mailto:"); when empty, the
-    // file's own addresses do.
+    // file's own addresses do. A repeating event gives at most `occurrenceLimit`
+    // occurrences; when the span holds more, the last one given says so
+    // (CalendarEvent::laterOccurrencesLeftOut).
     void appendEvents(Date start, Date end, const QSet<QString>& addresses, QList<CalendarEvent>& into) const;
     // The event or to-do with this UID; a repeating event as its first occurrence.
     std::optional<CalendarItem> item(const QString& uid, const QSet<QString>& addresses) const;
@@ -58,21 +62,31 @@ public:
     // The calendar's text: as read, with the edits made since.
     const QByteArray& text() const { return m_text; }
 
-    // The most occurrences one repeating event yields per query.
-    static constexpr int occurrenceLimit = 5000;
+    // The most occurrences one repeating event yields per query: one a minute for a whole
+    // day, what a day's list can show; a rule of one a second is cut after the first 24
+    // minutes of a day that begins at its start.
+    static constexpr int occurrenceLimit = 1440;
+    // The most alarms a reminder lists; the ones after them are kept as they are by writes.
+    static constexpr int alarmLimit = 64;
 
 private:
-    IcsCalendarFile() = default;
+    struct Stored;
+
+    IcsCalendarFile();
     bool read(const QByteArray& text, const QString& fallbackTitle);
     // Takes the edited text when it reads back and `shows` finds the edit in it; else sets
     // `error` (to `unreadable` when the edit does not show) and keeps the text as it was.
     bool readEdited(const QByteArray& text, const std::function<bool(const IcsCalendarFile&)>& shows, const QString& unreadable,
                     QString& error);
     const QSet<QString>& userAddresses(const QSet<QString>& configured) const;
+    // libical's tree of the text, read again when an edit needs it.
+    icalcomponent* tree() const;
 
     QByteArray m_text;
     QString m_fallbackTitle;
-    icalcomponent* m_root = nullptr;
+    mutable icalcomponent* m_root = nullptr; // only while editing
+    icalcomponent* m_zones = nullptr; // the file's VTIMEZONEs, which the series' times name
+    std::unique_ptr<Stored> m_stored;
     CalendarSource m_source;
     bool m_hasUnreadableLines = false;
     QSet<QString> m_ownAddresses;

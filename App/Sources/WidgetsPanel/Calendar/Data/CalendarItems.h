@@ -29,6 +29,10 @@ struct UpcomingEvent {
     QColor color;
     std::optional<QString> location;     // absent when none or empty
     std::optional<QString> calendarName;
+    // The store read this repeating event only in part (CalendarEvent says how): the day
+    // holds later occurrences not shown, or this one may lie past the series' end.
+    bool laterOccurrencesLeftOut = false;
+    bool occurrenceCountUnchecked = false;
 
     friend bool operator==(const UpcomingEvent&, const UpcomingEvent&) = default;
 };

@@ -226,6 +226,8 @@ QList<UpcomingEvent> StoreCalendarProvider::upcoming(const QList<CalendarEvent>&
         if (event.location && !event.location->isEmpty())
             upcoming.location = event.location;
         upcoming.calendarName = event.calendar->title;
+        upcoming.laterOccurrencesLeftOut = event.laterOccurrencesLeftOut;
+        upcoming.occurrenceCountUnchecked = event.occurrenceCountUnchecked;
         result.append(std::move(upcoming));
     }
     return result;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Clock/Date.h"
+
+#include <libical/ical.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One start of a repeating event: the instant, and the time as the series writes it (its
+// DTSTART's zone or form), which names the occurrence in a RECURRENCE-ID.
+struct RepeatStart {
+    Date start;
+    std::optional<icaltimetype> written; // none: an RDATE in a zone of its own
+    // The rule has a COUNT that could not be counted up to here (see IcsRepeatRule): the
+    // start follows the rule but may lie past its last occurrence.
+    bool countUnchecked = false;
+};
+
+// The starts of one rule within a span.
+struct RuleStarts {
+    QList<RepeatStart> starts;
+    // The span holds more starts than were asked for; those after the last are left out.
+    bool laterLeftOut = false;
+};
+
+// One RRULE of a series, expanded a span at a time at a cost bounded by the span, not by
+// the series' age:
+// - fixed steps (SECONDLY to WEEKLY with INTERVAL, no BY parts): the n-th start is the
+//   first one's wall-clock time plus n steps, so the first start of the span and its index
+//   (for COUNT) are found by arithmetic;
+// - other rules without COUNT: libical's iterator jumps to just before the span;
+// - other rules with COUNT: every earlier occurrence must be counted, once: where counting
+//   got to is kept and the next span counts on from there. Counting stops after
+//   `countingStepLimit` occurrences or `countingTimeLimitMs` (views query at redraws, on
+//   the GUI thread); the span's starts then come from the rule without its COUNT, each
+//   marked `countUnchecked`, and the next query counts on.
+// Not thread-safe (the kept count); a file's series are used on one thread at a time.
+class IcsRepeatRule {
+public:
+    // `first`: the series' DTSTART with its zone; `tzid`: the DTSTART's TZID.
+    IcsRepeatRule(const icalrecurrencetype& rule, const icaltimetype& first, QString tzid);
+
+    // The rule's starts in [from, to), in order, at most `limit`.
+    RuleStarts starts(Date from, Date to, int limit) const;
+
+    static constexpr qint64 countingStepLimit = 200000;
+    static constexpr int countingTimeLimitMs = 50;
+
+private:
+    icalrecurrencetype rule() const;
+    std::optional<Date> instantOf(icaltimetype time) const;
+    RuleStarts fixedStepStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const;
+    RuleStarts jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked) const;
+    RuleStarts countedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const;
+    // An iterator over the rule without COUNT, started at or before the wall-clock time
+    // `wall` (IcsTime::wallSeconds).
+    icalrecur_iterator* iteratorFrom(icalrecurrencetype rule, qint64 wall) const;
+
+    QByteArray m_text; // the rule as libical writes it: a few dozen bytes, not its 3 KB form
+    icaltimetype m_first;
+    QString m_tzid;
+    qint64 m_step = 0; // wall-clock seconds between starts; 0: not a rule of fixed steps
+    // Where counting a COUNT rule got to: the occurrence `at` is number `index` (from 0).
+    struct Counted {
+        icaltimetype at;
+        Date start;
+        qint64 index = 0;
+    };
+    mutable std::optional<Counted> m_counted;
+};

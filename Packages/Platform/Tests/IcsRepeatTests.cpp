@@ -1,0 +1,193 @@
+#include "CalendarStore/IcsCalendarFile.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+Date utcAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    return Date::fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()));
+}
+
+QString utcText(std::optional<Date> date)
+{
+    return date ? date->toQDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QStringLiteral("none");
+}
+
+// A calendar of one event: a DTSTART line, the repeat lines, a length of one second.
+QByteArray oneEvent(const QByteArray& start, const QByteArray& repeats)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan tests//EN\r\nBEGIN:VEVENT\r\nUID:series\r\nDTSTAMP:20000101T000000Z\r\n"
+        + start + "\r\nDURATION:PT1S\r\n" + repeats + "\r\nSUMMARY:Series\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+QList<CalendarEvent> occurrences(const IcsCalendarFile& file, Date from, Date to)
+{
+    QList<CalendarEvent> events;
+    file.appendEvents(from, to, {}, events);
+    return events;
+}
+
+// The starts, one text.
+std::string startsOf(const QList<CalendarEvent>& events)
+{
+    QStringList starts;
+    for (const CalendarEvent& event : events)
+        starts.append(utcText(event.startDate));
+    return starts.join(u' ').toStdString();
+}
+
+std::string joined(const QStringList& starts)
+{
+    return starts.join(u' ').toStdString();
+}
+
+// "Today" in these cases: Thursday 24 December 2026, 9,854 days after 1 January 2000.
+const Date today = utcAt(2026, 12, 24);
+const Date tomorrow = utcAt(2026, 12, 25);
+
+}
+
+// Each rule gives exactly its occurrences of the day, whatever its start, count and
+// frequency: counted series begun long ago are counted to the day, not cut off.
+TEST(IcsRepeats, EachRuleGivesExactlyItsOccurrencesOfTheDay)
+{
+    const struct {
+        const char* name;
+        QByteArray start;
+        QByteArray repeats;
+        Date from;
+        Date to;
+        QStringList expected;
+    } cases[] = {
+        {"daily with COUNT from 2000", "DTSTART:20000101T210000Z", "RRULE:FREQ=DAILY;COUNT=1000000", today, tomorrow,
+         {"2026-12-24T21:00:00"}},
+        {"daily without COUNT from 2000", "DTSTART:20000101T210000Z", "RRULE:FREQ=DAILY", today, tomorrow, {"2026-12-24T21:00:00"}},
+        {"today is the last of the COUNT", "DTSTART:20000101T210000Z", "RRULE:FREQ=DAILY;COUNT=9855", today, tomorrow,
+         {"2026-12-24T21:00:00"}},
+        {"COUNT ended yesterday", "DTSTART:20000101T210000Z", "RRULE:FREQ=DAILY;COUNT=9854", today, tomorrow, {}},
+        {"COUNT ended years ago", "DTSTART:20000101T210000Z", "RRULE:FREQ=DAILY;COUNT=5000", today, tomorrow, {}},
+        {"zoned daily in summer, wall clock kept", "DTSTART;TZID=Europe/Berlin:20000101T090000", "RRULE:FREQ=DAILY;COUNT=1000000",
+         utcAt(2026, 7, 1), utcAt(2026, 7, 2), {"2026-07-01T07:00:00"}},
+        {"zoned daily in winter", "DTSTART;TZID=Europe/Berlin:20000101T090000", "RRULE:FREQ=DAILY;COUNT=1000000", today, tomorrow,
+         {"2026-12-24T08:00:00"}},
+        {"secondly from midnight, later in the day", "DTSTART:20261224T000000Z", "RRULE:FREQ=SECONDLY", utcAt(2026, 12, 24, 15),
+         utcAt(2026, 12, 24, 15, 0, 3), {"2026-12-24T15:00:00", "2026-12-24T15:00:01", "2026-12-24T15:00:02"}},
+        {"secondly with COUNT, later in the day", "DTSTART:20261224T000000Z", "RRULE:FREQ=SECONDLY;COUNT=54002",
+         utcAt(2026, 12, 24, 15), utcAt(2026, 12, 24, 16), {"2026-12-24T15:00:00", "2026-12-24T15:00:01"}},
+        {"every two hours", "DTSTART:20261224T000000Z", "RRULE:FREQ=HOURLY;INTERVAL=2;COUNT=6", today, tomorrow,
+         {"2026-12-24T00:00:00", "2026-12-24T02:00:00", "2026-12-24T04:00:00", "2026-12-24T06:00:00", "2026-12-24T08:00:00",
+          "2026-12-24T10:00:00"}},
+        {"UNTIL today", "DTSTART:20000101T090000Z", "RRULE:FREQ=DAILY;UNTIL=20261224T090000Z", today, tomorrow,
+         {"2026-12-24T09:00:00"}},
+        {"UNTIL before today's", "DTSTART:20000101T090000Z", "RRULE:FREQ=DAILY;UNTIL=20261224T085959Z", today, tomorrow, {}},
+        {"every third day, on today", "DTSTART:20000103T120000Z", "RRULE:FREQ=DAILY;INTERVAL=3;COUNT=100000", today, tomorrow,
+         {"2026-12-24T12:00:00"}},
+        {"every third day, not today", "DTSTART:20000101T120000Z", "RRULE:FREQ=DAILY;INTERVAL=3;COUNT=100000", today, tomorrow, {}},
+        {"every other week, on today", "DTSTART:20000113T120000Z", "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=100000", today, tomorrow,
+         {"2026-12-24T12:00:00"}},
+        {"every other week, not today", "DTSTART:20000106T120000Z", "RRULE:FREQ=WEEKLY;INTERVAL=2", today, tomorrow, {}},
+        {"today's occurrence excepted", "DTSTART:20000101T210000Z", "RRULE:FREQ=DAILY;COUNT=1000000\r\nEXDATE:20261224T210000Z", today,
+         tomorrow, {}},
+        {"weekly on two days with COUNT from 2000: today the last", "DTSTART:20000106T100000Z",
+         "RRULE:FREQ=WEEKLY;BYDAY=TH,FR;COUNT=2815", today, tomorrow, {"2026-12-24T10:00:00"}},
+        {"weekly on two days with COUNT from 2000: ended yesterday", "DTSTART:20000106T100000Z",
+         "RRULE:FREQ=WEEKLY;BYDAY=TH,FR;COUNT=2814", today, tomorrow, {}},
+        {"monthly by day of the month with COUNT from 2000", "DTSTART:20000124T100000Z", "RRULE:FREQ=MONTHLY;BYMONTHDAY=24;COUNT=324",
+         today, tomorrow, {"2026-12-24T10:00:00"}},
+        {"every fifth hour on the hour, begun long ago", "DTSTART:20000101T090000Z", "RRULE:FREQ=HOURLY;INTERVAL=5;BYMINUTE=0", today,
+         tomorrow,
+         {"2026-12-24T03:00:00", "2026-12-24T08:00:00", "2026-12-24T13:00:00", "2026-12-24T18:00:00", "2026-12-24T23:00:00"}},
+        {"an RDATE today among many", "DTSTART:20000101T090000Z", "RDATE:20261223T090000Z,20261224T090000Z,20261226T090000Z", today,
+         tomorrow, {"2026-12-24T09:00:00"}},
+    };
+    for (const auto& c : cases) {
+        const auto file = IcsCalendarFile::parse(oneEvent(c.start, c.repeats), QStringLiteral("Work"));
+        ASSERT_TRUE(file) << c.name;
+        const QList<CalendarEvent> events = occurrences(*file, c.from, c.to);
+        EXPECT_EQ(startsOf(events), joined(c.expected)) << c.name;
+        for (const CalendarEvent& event : events) {
+            EXPECT_FALSE(event.laterOccurrencesLeftOut) << c.name;
+            EXPECT_FALSE(event.occurrenceCountUnchecked) << c.name;
+        }
+    }
+}
+
+// A counted rule with BY parts is counted once; later and earlier spans of the same file
+// still give exactly their occurrences, and none past the COUNT.
+TEST(IcsRepeats, ACountedRuleGivesItsOccurrencesInSpansQueriedInAnyOrder)
+{
+    // At 10:00 and 22:00 from 1 January 2000; the last one (the 19,709th) is today's 10:00.
+    const auto file = IcsCalendarFile::parse(oneEvent("DTSTART:20000101T100000Z", "RRULE:FREQ=DAILY;BYHOUR=10,22;COUNT=19709"), {});
+    ASSERT_TRUE(file);
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 17), utcAt(2026, 12, 19))),
+              "2026-12-17T10:00:00 2026-12-17T22:00:00 2026-12-18T10:00:00 2026-12-18T22:00:00");
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 23, 12), utcAt(2027, 1, 10))), "2026-12-23T22:00:00 2026-12-24T10:00:00");
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2026, 12, 24, 12), utcAt(2027, 1, 10))), "");
+    EXPECT_EQ(startsOf(occurrences(*file, utcAt(2000, 1, 1), utcAt(2000, 1, 2))), "2000-01-01T10:00:00 2000-01-01T22:00:00");
+    EXPECT_EQ(startsOf(occurrences(*file, today, tomorrow)), "2026-12-24T10:00:00");
+}
+
+// More occurrences than a query gives: the first ones of the span, the last of them saying
+// that later ones are left out; a COUNT that cannot be counted up to the span in time gives
+// the rule's occurrences, each saying its count is unchecked.
+TEST(IcsRepeats, WhatIsLeftOutIsSaidInTheOccurrences)
+{
+    const auto secondly = IcsCalendarFile::parse(oneEvent("DTSTART:20261224T000000Z", "RRULE:FREQ=SECONDLY"), {});
+    ASSERT_TRUE(secondly);
+    const QList<CalendarEvent> day = occurrences(*secondly, today, tomorrow);
+    ASSERT_EQ(day.size(), IcsCalendarFile::occurrenceLimit);
+    EXPECT_EQ(utcText(day.first().startDate), QStringLiteral("2026-12-24T00:00:00"));
+    EXPECT_EQ(utcText(day.last().startDate), QStringLiteral("2026-12-24T00:23:59"));
+    EXPECT_TRUE(day.last().laterOccurrencesLeftOut);
+    EXPECT_EQ(std::count_if(day.cbegin(), day.cend(), [](const CalendarEvent& event) { return event.laterOccurrencesLeftOut; }), 1);
+
+    // One a minute, counted through BYSECOND, from 2000: some fourteen million before today.
+    const auto minutely = IcsCalendarFile::parse(oneEvent("DTSTART:20000101T000000Z", "RRULE:FREQ=MINUTELY;BYSECOND=0;COUNT=100000000"), {});
+    ASSERT_TRUE(minutely);
+    const QList<CalendarEvent> unchecked = occurrences(*minutely, utcAt(2026, 12, 24, 15), utcAt(2026, 12, 24, 15, 3));
+    EXPECT_EQ(startsOf(unchecked), "2026-12-24T15:00:00 2026-12-24T15:01:00 2026-12-24T15:02:00");
+    for (const CalendarEvent& event : unchecked) {
+        EXPECT_TRUE(event.occurrenceCountUnchecked);
+        EXPECT_FALSE(event.laterOccurrencesLeftOut);
+    }
+}
+
+// A calendar of many RDATEs keeps their instants, not libical's tree of them: the span's
+// occurrences are made when asked for.
+TEST(IcsRepeats, ManyRdatesAreKeptAsInstantsAndOnlyTheSpansBecomeOccurrences)
+{
+    // One an hour from 1 January 2015 for 200,000 hours (to 2037).
+    QByteArray repeats;
+    repeats.reserve(200000 * 26);
+    const QDateTime origin(QDate(2015, 1, 1), QTime(0, 0), QTimeZone::utc());
+    for (int i = 0; i < 200000; ++i)
+        repeats += "RDATE:" + origin.addSecs(qint64(i) * 3600).toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + "\r\n";
+    repeats.chop(2);
+    const QByteArray text = oneEvent("DTSTART:20150101T000000Z", repeats);
+
+#ifdef __GLIBC__
+    const size_t before = mallinfo2().uordblks;
+#endif
+    const auto file = IcsCalendarFile::parse(text, {});
+    ASSERT_TRUE(file);
+#ifdef __GLIBC__
+    const size_t kept = mallinfo2().uordblks - before;
+    // The text itself (5 MB) and eight bytes an instant; libical's tree held some 300 an RDATE.
+    EXPECT_LT(kept, size_t(text.size()) + 200000u * 24) << kept << " bytes kept";
+#endif
+    const QList<CalendarEvent> day = occurrences(*file, today, tomorrow);
+    ASSERT_EQ(day.size(), 24);
+    EXPECT_EQ(utcText(day.first().startDate), QStringLiteral("2026-12-24T00:00:00"));
+    EXPECT_FALSE(day.last().laterOccurrencesLeftOut);
+    const QList<CalendarEvent> year = occurrences(*file, utcAt(2026, 1, 1), utcAt(2027, 1, 1));
+    ASSERT_EQ(year.size(), IcsCalendarFile::occurrenceLimit);
+    EXPECT_TRUE(year.last().laterOccurrencesLeftOut);
+}
