@@ -92,7 +92,7 @@ TEST_F(PomodoroKeyboardTests, WhatIsTypedAfterTabIsSavedAndKeysPressTheFocusedBu
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("pomodoroColorPicker") != nullptr; }, 5000));
     EXPECT_EQ(KeyboardWalk::walk(window, 3, true), KeyboardWalk::names({ "draftMinutesInput", "draftName", "saveDraft" }));
     QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(KeyboardWalk::focusedName(window), "cancelDraft");
+    ASSERT_EQ(KeyboardWalk::stop(window), "cancelDraft");
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(item("pomodoroCustomEditor"), nullptr);
     EXPECT_EQ(engine().customCategories().size(), 1);

@@ -59,10 +59,10 @@ inline bool ringShown(QQuickWindow& window)
 }
 
 // Where the keyboard is after one press: its item's name, marked when no ring shows round it.
-inline QString stop(QQuickWindow& window)
+inline std::string stop(QQuickWindow& window)
 {
     const QString name = focusedName(window);
-    return ringShown(window) ? name : name + QStringLiteral(" (no ring)");
+    return (ringShown(window) ? name : name + QStringLiteral(" (no ring)")).toStdString();
 }
 
 // Names as a test compares and prints them.
@@ -77,12 +77,12 @@ inline std::vector<std::string> names(const QStringList& list)
 // Presses Tab (or Shift+Tab) `presses` times and gives where the keyboard was after each press.
 inline std::vector<std::string> walk(QQuickWindow& window, int presses, bool backwards = false)
 {
-    QStringList stops;
+    std::vector<std::string> stops;
     for (int press = 0; press < presses; ++press) {
         QTest::keyClick(&window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        stops.append(stop(window));
+        stops.push_back(stop(window));
     }
-    return names(stops);
+    return stops;
 }
 
 }

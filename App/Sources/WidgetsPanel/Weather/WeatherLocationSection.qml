@@ -118,7 +118,8 @@ Column {
                 FocusRing { target: field; colorScheme: ColorScheme.Dark; targetRadius: 6 }
             }
             KeyNavigation.backtab: doneButton
-            onAccepted: parent.submit()
+            // Return in the field reaches the row, which takes the city (the field passes the
+            // key on after its own `accepted`: taking it there too would ask twice).
             Keys.onEscapePressed: parent.cancel()
         }
         CapsuleButton {
