@@ -724,3 +724,30 @@ TEST_F(SettingsPage_, TabGoesRoundThePagesControlsAndKeysPressTheFocusedOne)
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(preferences.showsMenuBarIcon());
 }
+
+// The feedback form with the keyboard: what is typed after Tab lands in the field Tab reached
+// (no tab typed into the message), Shift+Tab goes back through the message to the kind, whose
+// arrow keys choose the kind beside.
+TEST_F(SettingsPage_, TheFeedbackFormsFieldsTakeWhatIsTypedAfterTab)
+{
+    FeedbackPageModel::setOpener([](const QUrl&) { return true; });
+    open(SettingsPage::feedback);
+    QQuickView& window = *host->window();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(click("messageArea"));
+    for (const char* key = "Great"; *key; ++key)
+        QTest::keyClick(&window, *key);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardWalk::stop(window), "replyEmailField");
+    for (const char* key = "me@x.io"; *key; ++key)
+        QTest::keyClick(&window, *key);
+    EXPECT_EQ(textOf("messageArea"), "Great");
+    EXPECT_EQ(textOf("replyEmailField"), "me@x.io");
+    EXPECT_EQ(KeyboardWalk::walk(window, 2, true), KeyboardWalk::names({ "messageArea", "kindPicker" }));
+    const QString kind = find("kindPicker")->property("selection").toString();
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_NE(find("kindPicker")->property("selection").toString(), kind);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(find("kindPicker")->property("selection").toString(), kind);
+}
