@@ -81,12 +81,24 @@ TEST_F(PomodoroKeyboardTests, WhatIsTypedAfterTabIsSavedAndKeysPressTheFocusedBu
     EXPECT_EQ(engine().customCategories().first().durationMinutes, 50);
     EXPECT_EQ(item("pomodoroCustomEditor"), nullptr);
 
-    // Space on the colour well opens the picker; Return on Cancel leaves the draft unsaved.
+    // Return on an icon chooses it; Space on the colour well opens the picker; Return on
+    // Cancel leaves the draft unsaved.
     ASSERT_TRUE(click("addCustomTimer"));
     ASSERT_TRUE(waitForFocus("draftName"));
     typeKeys("Dropped");
+    const QStringList icons = panelState()->property("icons").toStringList();
+    ASSERT_GT(icons.size(), 2);
     QTest::keyClick(&window, Qt::Key_Tab);
     QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(window), ("icon-" + icons.at(1)).toStdString());
+    ASSERT_NE(panelState()->property("draftIcon").toString(), icons.at(1));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(panelState()->property("draftIcon").toString(), icons.at(1));
+    EXPECT_NE(item("pomodoroCustomEditor"), nullptr) << "the icon's Return saves nothing";
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(KeyboardWalk::stop(window), "colorWell");
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("pomodoroColorPicker") != nullptr; }, 5000));

@@ -253,6 +253,8 @@ Item {
                             activeFocusOnTab: true
                             KeyNavigation.tab: index === icons.count - 1 ? header.backButton : null
                             Keys.onSpacePressed: page.panel.draftIcon = cell.modelData
+                            Keys.onReturnPressed: page.panel.draftIcon = cell.modelData
+                            Keys.onEnterPressed: page.panel.draftIcon = cell.modelData
                             FocusRing { colorScheme: page.colorScheme; targetRadius: 12 }
                             Rectangle {
                                 anchors.fill: parent
