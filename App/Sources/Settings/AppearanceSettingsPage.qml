@@ -85,6 +85,7 @@ Column {
                     snapMode: Controls.Slider.SnapAlways
                     value: page.preferences.liquidGlassDarkness
                     onMoved: page.preferences.liquidGlassDarkness = Math.round(value * 100) / 100
+                    FocusRing { colorScheme: page.colorScheme; targetRadius: 6 }
                 }
                 SettingsDefaultButton {
                     id: darknessDefault

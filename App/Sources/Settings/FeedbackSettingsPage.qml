@@ -75,7 +75,11 @@ Column {
                 background: null
                 text: page.form.message
                 onTextChanged: page.form.message = text
+                // Tab moves on to the next control rather than typing a tab into the message.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             }
+            FocusRing { target: editor; colorScheme: page.colorScheme; targetRadius: 10 }
             Text {
                 objectName: "messagePlaceholder"
                 visible: page.form.message.length === 0
@@ -101,6 +105,7 @@ Column {
                 placeholderText: "you@example.com"
                 text: page.form.replyEmail
                 onTextEdited: page.form.replyEmail = text
+                FocusRing { colorScheme: page.colorScheme; targetRadius: 6 }
                 font.pixelSize: 13
                 color: kit.textPrimary
                 placeholderTextColor: kit.textQuaternary

@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // One choice of a layout chooser: the miniature (the caller's `thumbnail`), a check mark
-// while chosen, the title and a two-line caption. The whole tile takes the click.
+// while chosen, the title and a two-line caption. The whole tile takes the click; Tab reaches
+// it, its miniature shows the focus ring, and Space or Return chooses it.
 Item {
     id: tile
     property string title: ""
@@ -18,6 +19,10 @@ Item {
     Accessible.name: title
     Accessible.selected: isSelected
     implicitHeight: column.implicitHeight
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.clicked()
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
 
     Column {
         id: column
@@ -37,6 +42,7 @@ Item {
                 anchors.fill: parent
                 sourceComponent: tile.thumbnail
             }
+            FocusRing { target: tile; colorScheme: tile.colorScheme; targetRadius: 10 }
             SymbolImage {
                 objectName: "checkMark"
                 x: parent.width - width - 6

@@ -148,6 +148,7 @@ Column {
                     value: page.preferences.filterBarVisibleAppLimit
                     onValueModified: page.preferences.filterBarVisibleAppLimit = value
                     implicitWidth: 110
+                    FocusRing { colorScheme: page.colorScheme; targetRadius: 6 }
                 }
                 SettingsDefaultButton {
                     objectName: "filterLimitDefaultButton"

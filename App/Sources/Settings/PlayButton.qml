@@ -2,11 +2,17 @@ import QtQuick
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
-// The borderless play button beside a sound menu.
+// The borderless play button beside a sound menu. Tab reaches it, it shows the focus ring while
+// it has the keyboard, and Space or Return presses it.
 Item {
     id: button
     property int colorScheme: Appearance.colorScheme
     signal clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    FocusRing { colorScheme: button.colorScheme; targetRadius: 10; spread: 2 }
     implicitWidth: 20
     implicitHeight: 20
     SymbolImage {

@@ -27,6 +27,7 @@ Controls.ComboBox {
     onActivated: index => picker.chosen(entries[index].value)
 
     background: ShapeFill {
+        FocusRing { target: picker; colorScheme: picker.colorScheme; targetRadius: 7 }
         shape: RoundedRectShape { cornerRadius: 7 }
         color: picker.hovered || picker.popup.visible ? kit.faded(kit.textPrimary, kit.pick(0.12, 0.09)) : kit.surfaceSelected
         strokeColor: kit.faded(kit.border, 0.9)

@@ -15,6 +15,7 @@ Controls.Button {
     property int colorScheme: Appearance.colorScheme
 
     SetupPalette { id: kit; colorScheme: button.colorScheme }
+    FocusRing { colorScheme: button.colorScheme; targetRadius: 6 }
 
     leftPadding: 10
     rightPadding: 8

@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 #include "DesignSystem/Appearance/Appearance.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "System/FinishTyping.h"
@@ -795,4 +796,30 @@ TEST_F(CalendarViewFixture, ANightClockFaceStandsOutOfADarkCard)
     EXPECT_TRUE(QTest::qWaitFor([&] { return rimContrast("clock-1") >= 40; }, 5000))
         << "the night face merges with its card: " << rimContrast("clock-1");
     EXPECT_GE(rimContrast("clock-0"), 150) << "the day face is white";
+}
+
+// The working hours with the keyboard: Tab goes from one time to the other and round, Shift+Tab
+// back, with the ring on the tile that has the keyboard; what is typed after Tab replaces that
+// time and is what Return keeps; the arrow keys step it by a quarter of an hour.
+TEST_F(CalendarViewFixture, TabGoesRoundTheWorkingHoursAndWhatIsTypedAfterItIsKept)
+{
+    provider->start();
+    load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
+    ASSERT_TRUE(click("workStartInput"));
+    EXPECT_EQ(KeyboardWalk::stop(view), "workStartInput");
+    EXPECT_EQ(KeyboardWalk::walk(view, 2), KeyboardWalk::names({ "workEndInput", "workStartInput" }));
+    EXPECT_EQ(KeyboardWalk::walk(view, 2, true), KeyboardWalk::names({ "workEndInput", "workStartInput" }));
+
+    QTest::keyClick(&view, Qt::Key_Tab);
+    typeText("18:30");
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.endMinutes"), 18 * 60 + 30);
+    EXPECT_EQ(text("workEndInput"), "6:30 PM");
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.endMinutes"), 18 * 60 + 45);
+    QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    typeText("8:00");
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(home.defaults().integerValue("widgetsPanel.dayProgress.startMinutes"), 8 * 60) << "Tab takes it as well";
+    EXPECT_EQ(KeyboardWalk::stop(view), "workEndInput");
 }

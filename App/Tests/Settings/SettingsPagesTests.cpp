@@ -7,6 +7,7 @@
 #include "Scheduler/Scheduler.h"
 #include "Services/FeedbackService.h"
 #include "Settings/FeedbackPageModel.h"
+#include "TestSupport/KeyboardWalk.h"
 
 #include <QFile>
 #include <QJSValue>
@@ -692,4 +693,61 @@ TEST_F(SettingsPage_, AboutNamesTheProgramsVersionAndBuild)
     open(SettingsPage::about);
     const QString expected = QStringLiteral("Version " KESTOVAN_VERSION " (Build " KESTOVAN_BUILD_NUMBER ")");
     ASSERT_TRUE(Waiting::until([&] { return textOf("versionPill") == expected; })) << textOf("versionPill").toStdString();
+}
+
+// A settings page with the keyboard: Tab goes through its buttons, pickers and switches in
+// reading order and round (the reset, disabled at the defaults, passed over), Shift+Tab back,
+// with the ring on the control that has the keyboard; Space and Return flip a focused switch,
+// and the reset, enabled then, is reached and pressed by Return.
+TEST_F(SettingsPage_, TabGoesRoundThePagesControlsAndKeysPressTheFocusedOne)
+{
+    open(SettingsPage::general);
+    QQuickView& window = *host->window();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(KeyboardWalk::walk(window, 5), KeyboardWalk::names({ "choosePictureButton", "languagePicker", "rowSwitch", "rowSwitch", "choosePictureButton" }));
+    EXPECT_EQ(KeyboardWalk::walk(window, 4, true), KeyboardWalk::names({ "rowSwitch", "rowSwitch", "languagePicker", "choosePictureButton" }));
+
+    // The menu bar's switch, the page's last control.
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(KeyboardWalk::stop(window), "rowSwitch");
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_FALSE(preferences.showsMenuBarIcon());
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(preferences.showsMenuBarIcon());
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_FALSE(preferences.showsMenuBarIcon());
+    ASSERT_TRUE(Waiting::until([&] { return isEnabled("resetToDefaultsButton"); }));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    // Shown once it has faded in from its disabled look.
+    ASSERT_TRUE(Waiting::until([&] { return KeyboardWalk::stop(window) == "resetToDefaultsButton"; })) << KeyboardWalk::stop(window);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(preferences.showsMenuBarIcon());
+}
+
+// The feedback form with the keyboard: what is typed after Tab lands in the field Tab reached
+// (no tab typed into the message), Shift+Tab goes back through the message to the kind, whose
+// arrow keys choose the kind beside.
+TEST_F(SettingsPage_, TheFeedbackFormsFieldsTakeWhatIsTypedAfterTab)
+{
+    FeedbackPageModel::setOpener([](const QUrl&) { return true; });
+    open(SettingsPage::feedback);
+    QQuickView& window = *host->window();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(click("messageArea"));
+    for (const char* key = "Great"; *key; ++key)
+        QTest::keyClick(&window, *key);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardWalk::stop(window), "replyEmailField");
+    for (const char* key = "me@x.io"; *key; ++key)
+        QTest::keyClick(&window, *key);
+    EXPECT_EQ(textOf("messageArea"), "Great");
+    EXPECT_EQ(textOf("replyEmailField"), "me@x.io");
+    EXPECT_EQ(KeyboardWalk::walk(window, 2, true), KeyboardWalk::names({ "messageArea", "kindPicker" }));
+    const QString kind = find("kindPicker")->property("selection").toString();
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_NE(find("kindPicker")->property("selection").toString(), kind);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(find("kindPicker")->property("selection").toString(), kind);
 }

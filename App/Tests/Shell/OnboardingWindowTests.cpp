@@ -10,6 +10,7 @@
 #include "Scheduler/Scheduler.h"
 #include "Support/RecordingNeighbours.h"
 #include "TestSupport/FrameWaiting.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
@@ -25,6 +26,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -393,4 +397,57 @@ TEST(OnboardingWindow, AButtonThatOpensNothingSaysSo)
     ASSERT_TRUE(fixture.clickWhenResting(QStringLiteral("headerButton")));
     EXPECT_EQ(fixture.guide.shown.value(0), PermissionGuide::Kind::fullDiskAccess);
     EXPECT_EQ(problem(), QString());
+}
+
+// The setup with the keyboard: Tab goes down the sidebar's items, then to the shown item's
+// button and the footer's Skip and Continue, and round; Shift+Tab back; the ring shows on each
+// stop; Return on an item shows it, and Space on Skip skips.
+TEST(OnboardingWindow, TabGoesRoundTheSetupInReadingOrderAndKeysPressTheFocusedControl)
+{
+    OnboardingWindowFixture fixture;
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    QQuickWindow& window = onboarding.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // The sidebar's items from top to bottom.
+    QList<QQuickItem*> rows;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName().startsWith(QLatin1String("onboardingRow_")))
+            rows.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(window.contentItem());
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+    ASSERT_GT(rows.size(), 2);
+    QStringList cycle;
+    for (QQuickItem* row : rows)
+        cycle.append(row->objectName());
+    if (QQuickItem* header = QuickItems::named(window.contentItem(), "headerButton", QuickItems::Among::shown); header && header->isEnabled())
+        cycle.append("headerButton");
+    cycle += QStringList { "skipButton", "continueButton" };
+    EXPECT_EQ(KeyboardWalk::walk(window, int(cycle.size()) + 1), KeyboardWalk::names(QStringList(cycle) << cycle.first()));
+    QStringList back;
+    for (qsizetype at = cycle.size() - 1; at >= 0; --at)
+        back.append(cycle.at(at));
+    EXPECT_EQ(KeyboardWalk::walk(window, int(back.size()), true), KeyboardWalk::names(back));
+
+    // Return on the second item shows it; Space on Skip skips.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(window), cycle.at(1).toStdString());
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(Waiting::until([&] {
+        QQuickItem* row = QuickItems::named(window.contentItem(), cycle.at(1), QuickItems::Among::shown);
+        return row && row->property("isSelected").toBool();
+    }));
+    EXPECT_EQ(KeyboardWalk::walk(window, 3, true), KeyboardWalk::names({ cycle.first(), "continueButton", "skipButton" }));
+    ASSERT_EQ(KeyboardWalk::stop(window), "skipButton");
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); }));
+    EXPECT_TRUE(fixture.preferences.hasCompletedPermissionsOnboarding());
 }

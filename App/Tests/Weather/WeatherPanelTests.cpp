@@ -1,5 +1,6 @@
 #include "WeatherViewFixture.h"
 
+#include "TestSupport/KeyboardWalk.h"
 #include "WidgetsPanel/Panel/EscapeTakers.h"
 
 #include <QKeyEvent>
@@ -197,4 +198,55 @@ TEST_F(WeatherPanelTest, TheCardsChooseACityOpensTheField)
     load();
     ASSERT_TRUE(Waiting::until([&] { return item("weatherCityText") != nullptr; }));
     EXPECT_FALSE(provider->cityEditingRequested());
+}
+
+// The city field walked with the keyboard: Tab goes round field, Cancel and Done with the ring
+// on the one that has the keyboard, Shift+Tab back; Done is the default button, so Return takes
+// the typed city wherever the keyboard is on the row; Space presses the focused button; Escape
+// leaves from any of them.
+TEST_F(WeatherPanelTest, TheCityFieldsKeysTabRoundItAndReturnTakesTheCityAnywhere)
+{
+    auto& weather = make();
+    weather.start();
+    load();
+    ASSERT_TRUE(settled());
+    const auto open = [&] {
+        reveal("weatherChooseCityButton");
+        if (!click("weatherChooseCityButton"))
+            return false;
+        return Waiting::until([&] { return item("weatherCityText") != nullptr && KeyboardWalk::focusedName(view) == "weatherCityText"; });
+    };
+    ASSERT_TRUE(open());
+    EXPECT_EQ(KeyboardWalk::stop(view), "weatherCityText");
+    EXPECT_EQ(KeyboardWalk::walk(view, 3), KeyboardWalk::names({ "weatherCityCancel", "weatherCityDone", "weatherCityText" }));
+    EXPECT_EQ(KeyboardWalk::walk(view, 3, true), KeyboardWalk::names({ "weatherCityDone", "weatherCityCancel", "weatherCityText" }));
+
+    struct Case {
+        const char* name;
+        const char* typed;
+        int tabs;           // from the field
+        Qt::Key key;        // pressed there
+        const char* city;   // stored after
+    };
+    const Case cases[] = {
+        { "Return on Cancel presses the default Done", "Porto", 1, Qt::Key_Return, "Porto" },
+        { "Space on Cancel cancels", "Lisbon", 1, Qt::Key_Space, "Porto" },
+        { "Space on Done takes the city", "Lisbon", 2, Qt::Key_Space, "Lisbon" },
+        { "Enter on Done takes the city", "Porto", 2, Qt::Key_Enter, "Porto" },
+        { "Escape on Done leaves it", "Lisbon", 2, Qt::Key_Escape, "Porto" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!item("weatherCityText")) {
+            ASSERT_TRUE(open());
+        }
+        item("weatherCityText")->setProperty("text", QString());
+        type(c.typed);
+        for (int tab = 0; tab < c.tabs; ++tab)
+            QTest::keyClick(&view, Qt::Key_Tab);
+        QTest::keyClick(&view, c.key);
+        EXPECT_TRUE(Waiting::until([&] { return item("weatherCityText") == nullptr; })) << "the field closes";
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(weather.city().toStdString(), c.city);
+    }
 }

@@ -1,4 +1,5 @@
 #include "Clock/Clock.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
@@ -749,4 +750,25 @@ TEST_F(NotesViewsSideBySide, TabInTheTitleGoesToTheText)
     EXPECT_TRUE(body->property("text").toString().contains(u'!'));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
     EXPECT_EQ(stored().title, "Groceries list");
+}
+
+// The detail's title and body with the keyboard: Tab goes from the title to the body and back
+// round, Shift+Tab the same, with the ring on the field that has the keyboard; a Tab types no
+// tab into the body; what is typed after Tab lands in the field it reached and is what is saved.
+TEST_F(NotesViewsSideBySide, TabGoesBetweenTheTitleAndTheBodyAndWhatIsTypedThereIsSaved)
+{
+    QQuickItem* title = item("noteTitleField");
+    ASSERT_TRUE(title);
+    clickIntoEnd(title);
+    EXPECT_EQ(KeyboardWalk::stop(window), "noteTitleField");
+    EXPECT_EQ(KeyboardWalk::walk(window, 2), KeyboardWalk::names({ "noteBodyField", "noteTitleField" }));
+    EXPECT_EQ(KeyboardWalk::walk(window, 2, true), KeyboardWalk::names({ "noteBodyField", "noteTitleField" }));
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    typeKeys(" and eggs");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    typeKeys("Shopping");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_EQ(stored().body, "Milk and eggs") << "typed after the body's text, no tab in it";
+    EXPECT_EQ(stored().title, "Shopping") << "the title arrives selected: typing replaces it";
 }

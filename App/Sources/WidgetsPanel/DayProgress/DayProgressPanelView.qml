@@ -252,7 +252,11 @@ Item {
                             font.pixelSize: 11
                             font.weight: Font.Bold
                         }
+                        // Tab goes from one time to the other and round.
                         DayProgressTimeTile {
+                            id: workStart
+                            tabTarget: workEnd.input
+                            backtabTarget: workEnd.input
                             objectName: "workStart"
                             label: qsTr("Start")
                             time: figures.startTime
@@ -262,6 +266,9 @@ Item {
                             onPicked: minutes => figures.pickStart(minutes)
                         }
                         DayProgressTimeTile {
+                            id: workEnd
+                            tabTarget: workStart.input
+                            backtabTarget: workStart.input
                             objectName: "workEnd"
                             label: qsTr("End")
                             time: figures.endTime

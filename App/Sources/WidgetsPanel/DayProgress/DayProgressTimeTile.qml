@@ -4,7 +4,9 @@ import Kestovan.DesignSystem
 
 // One working-hours tile: its label over a time field with arrows that step it by a quarter
 // of an hour. `picked(minutes)` hands a typed or stepped time to the model, which keeps the
-// day's rules; a text that is no time puts the shown time back.
+// day's rules; a text that is no time puts the shown time back. Tab stops at the time (selected,
+// so that typing replaces it; the arrow keys step it), not at the arrows, and goes on to
+// `tabTarget` (Shift+Tab to `backtabTarget`).
 Rectangle {
     id: tile
 
@@ -13,12 +15,17 @@ Rectangle {
     property int minutes
     property QtObject model
     property int colorScheme: Appearance.colorScheme
+    property Item tabTarget: null
+    property Item backtabTarget: null
+    readonly property alias input: input
     signal picked(int minutes)
 
     width: parent ? parent.width : 124
     height: column.implicitHeight + 12
     radius: 10
     color: KestovanColor.withOpacity(KestovanColor.primary(colorScheme), 0.06)
+
+    FocusRing { target: input; colorScheme: tile.colorScheme; targetRadius: tile.radius }
 
     Column {
         id: column
@@ -44,6 +51,15 @@ Rectangle {
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 selectByMouse: true
+                activeFocusOnTab: true
+                KeyNavigation.tab: tile.tabTarget
+                KeyNavigation.backtab: tile.backtabTarget
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        selectAll()
+                }
+                Keys.onUpPressed: tile.picked(Math.max(0, tile.minutes + 15))
+                Keys.onDownPressed: tile.picked(Math.max(0, tile.minutes - 15))
                 Accessible.name: tile.label
                 onEditingFinished: commit()
                 Keys.onEscapePressed: {
@@ -69,6 +85,7 @@ Rectangle {
                         height: 9
                         padding: 1
                         autoRepeat: true
+                        focusPolicy: Qt.NoFocus
                         Accessible.name: modelData.step > 0 ? qsTr("Later") : qsTr("Earlier")
                         contentItem: SymbolImage {
                             name: modelData.symbol

@@ -56,6 +56,19 @@ Item {
         }
     }
 
+    // Tab goes from the title to the body and back round (Shift+Tab the other way): a tab
+    // typed into a note's body would be a character few notes want, and the keyboard could not
+    // leave the body without the pointer. The title arrives selected, the body with the cursor
+    // after its text, so what is typed next lands where it is seen.
+    function tabToTitle() {
+        titleField.forceActiveFocus(Qt.TabFocusReason)
+        titleField.selectAll()
+    }
+    function tabToBody() {
+        bodyField.cursorPosition = bodyField.length
+        bodyField.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function addNote() {
         editorModel.addNote()
         focusTitle.restart()
@@ -354,8 +367,10 @@ Item {
                         onTextChanged: if (text !== editorModel.title) editorModel.title = text
                         Keys.onReturnPressed: bodyField.forceActiveFocus()
                         Keys.onEnterPressed: bodyField.forceActiveFocus()
-                        Keys.onTabPressed: bodyField.forceActiveFocus()
+                        Keys.onTabPressed: panel.tabToBody()
+                        Keys.onBacktabPressed: panel.tabToBody()
                     }
+                    FocusRing { target: titleField; colorScheme: panel.colorScheme; targetRadius: 4 }
                     MetaText {
                         x: 4
                         visible: titleField.text.length === 0
@@ -387,6 +402,8 @@ Item {
                             color: KestovanColor.primary(panel.colorScheme)
                             selectByMouse: true
                             Accessible.name: qsTr("Note")
+                            Keys.onTabPressed: panel.tabToTitle()
+                            Keys.onBacktabPressed: panel.tabToTitle()
                             onCursorRectangleChanged: {
                                 if (cursorRectangle.y < bodyFlick.contentY)
                                     bodyFlick.contentY = cursorRectangle.y
@@ -395,6 +412,7 @@ Item {
                             }
                         }
                     }
+                    FocusRing { target: bodyField; colorScheme: panel.colorScheme; targetRadius: 4 }
                     MetaText {
                         x: 5
                         visible: bodyField.length === 0

@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 
 // The page on which a custom timer is made or changed: name, length, colour and icon with a
 // live preview. It edits the panel's draft (`panel`); saving, cancelling and deleting are the
-// panel's.
+// panel's. Tab goes round the page in reading order (name, length, colour, icons, then the
+// header's buttons) and stays on it.
 Item {
     id: page
 
@@ -16,6 +17,9 @@ Item {
     Keys.onEscapePressed: panel.cancelCustomDraft()
     Keys.onReturnPressed: panel.saveCustomDraft()
     Keys.onEnterPressed: panel.saveCustomDraft()
+    // The page itself holds the keyboard when a timer is opened for a change.
+    Keys.onTabPressed: nameField.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: saveButton.forceActiveFocus(Qt.BacktabFocusReason)
     Component.onCompleted: {
         if (isNew)
             nameField.forceActiveFocus()
@@ -46,12 +50,14 @@ Item {
             onClicked: page.panel.cancelCustomDraft()
         }
         PomodoroPlainButton {
+            id: saveButton
             objectName: "saveDraft"
             text: qsTr("Save")
             prominent: true
             colorScheme: page.colorScheme
             anchors.verticalCenter: parent.verticalCenter
             onClicked: page.panel.saveCustomDraft()
+            KeyNavigation.tab: nameField
         }
     }
 
@@ -120,6 +126,7 @@ Item {
                         radius: 9
                         color: KestovanColor.withOpacity(KestovanColor.primary(page.colorScheme), 0.06)
                     }
+                    FocusRing { target: nameField; colorScheme: page.colorScheme; targetRadius: 9 }
                     TextInput {
                         id: nameField
                         objectName: "draftName"
@@ -133,6 +140,13 @@ Item {
                         color: KestovanColor.primary(page.colorScheme)
                         selectByMouse: true
                         clip: true
+                        activeFocusOnTab: true
+                        KeyNavigation.backtab: saveButton
+                        // The keyboard arrives with the name selected, so that typing replaces it.
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                selectAll()
+                        }
                         Keys.onEscapePressed: page.panel.cancelCustomDraft()
                         Keys.onReturnPressed: page.panel.saveCustomDraft()
                         MetaText {
@@ -187,6 +201,11 @@ Item {
                         border.color: KestovanColor.withOpacity(KestovanColor.primary(page.colorScheme), 0.2)
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Color")
+                        activeFocusOnTab: true
+                        Keys.onSpacePressed: colorPicker.visible = !colorPicker.visible
+                        Keys.onReturnPressed: colorPicker.visible = !colorPicker.visible
+                        Keys.onEnterPressed: colorPicker.visible = !colorPicker.visible
+                        FocusRing { colorScheme: page.colorScheme; targetRadius: 6 }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: colorPicker.visible = !colorPicker.visible
@@ -214,10 +233,16 @@ Item {
                     width: parent.width
                     spacing: 6
                     Repeater {
+                        id: icons
                         model: page.panel ? page.panel.icons : []
+                        onItemAdded: (index, item) => {
+                            if (index === count - 1)
+                                header.backtabTarget = item
+                        }
                         Item {
                             id: cell
                             required property string modelData
+                            required property int index
                             readonly property bool selected: page.panel !== null && page.panel.draftIcon === modelData
                             objectName: "icon-" + modelData
                             width: 32
@@ -225,6 +250,12 @@ Item {
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData
                             Accessible.checked: selected
+                            activeFocusOnTab: true
+                            KeyNavigation.tab: index === icons.count - 1 ? header.backButton : null
+                            Keys.onSpacePressed: page.panel.draftIcon = cell.modelData
+                            Keys.onReturnPressed: page.panel.draftIcon = cell.modelData
+                            Keys.onEnterPressed: page.panel.draftIcon = cell.modelData
+                            FocusRing { colorScheme: page.colorScheme; targetRadius: 12 }
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 12

@@ -5,7 +5,8 @@ import Kestovan.DesignSystem
 // A number with arrows that step it (held down, they repeat) and its unit: 12 pt bold in
 // `color`, the unit at 60 %. `stepped(step)` and `typed(value)` hand changes to the model,
 // which clamps them to its range. A typed number counts from the keystroke that makes it, so
-// a button that never takes the focus (Apply, Save) finds it already in the model.
+// a button that never takes the focus (Apply, Save) finds it already in the model. Tab stops at
+// the number (selected, so typing replaces it; the arrow keys step it), not at the arrows.
 Row {
     id: field
 
@@ -13,6 +14,7 @@ Row {
     property string unit
     property color color
     property int colorScheme: Appearance.colorScheme
+    readonly property alias input: input
     signal stepped(int step)
     signal typed(int value)
 
@@ -35,6 +37,7 @@ Row {
                 width: 12
                 height: 9
                 autoRepeat: true
+                focusPolicy: Qt.NoFocus
                 Accessible.name: modelData.step > 0 ? qsTr("Increase") : qsTr("Decrease")
                 contentItem: SymbolImage {
                     name: modelData.symbol
@@ -57,6 +60,14 @@ Row {
         font.pixelSize: 12
         font.weight: Font.Bold
         selectByMouse: true
+        activeFocusOnTab: true
+        onActiveFocusChanged: {
+            if (activeFocus)
+                selectAll()
+        }
+        Keys.onUpPressed: field.stepped(1)
+        Keys.onDownPressed: field.stepped(-1)
+        FocusRing { colorScheme: field.colorScheme; spread: 2 }
         validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,4}/ }
         onTextEdited: {
             const parsed = parseInt(text, 10)

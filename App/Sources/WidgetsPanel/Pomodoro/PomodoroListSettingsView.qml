@@ -3,6 +3,7 @@ import Kestovan.DesignSystem
 
 // Every timer in the user's order, hidden ones included: drag a row by its handle to
 // reorder, its eye hides or shows it (never the last visible one). Changes are kept at once.
+// Tab goes round the page: back, Done, then each row's eye.
 Item {
     id: page
 
@@ -10,10 +11,20 @@ Item {
     property int colorScheme: Appearance.colorScheme
     signal close()
 
+    // The rows are made again on every change: the keyboard stays with the row it toggled.
+    property string keyboardRowId: ""
+    function toggleByKey(id) {
+        keyboardRowId = id
+        timer.toggleHiddenId(id)
+        keyboardRowId = ""
+    }
+
     objectName: "pomodoroListSettings"
     Keys.onEscapePressed: page.close()
     Keys.onReturnPressed: page.close()
     Keys.onEnterPressed: page.close()
+    Keys.onTabPressed: header.backButton.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: (header.backtabTarget ?? doneButton).forceActiveFocus(Qt.BacktabFocusReason)
     // The page takes the keyboard each time it shows (Return and Escape close it), and only then.
     onVisibleChanged: {
         if (visible)
@@ -27,6 +38,7 @@ Item {
         colorScheme: page.colorScheme
         onBack: page.close()
         PomodoroPlainButton {
+            id: doneButton
             objectName: "listDone"
             text: qsTr("Done")
             prominent: true
@@ -54,11 +66,16 @@ Item {
             Repeater {
                 id: repeater
                 model: page.timer ? page.timer.settingsRows : []
+                onItemAdded: (index, item) => {
+                    if (index === count - 1)
+                        header.backtabTarget = item.eye
+                }
                 Item {
                     id: row
                     required property var modelData
                     required property int index
                     readonly property bool hidden: modelData.isHidden
+                    readonly property alias eye: eye
                     objectName: "settingsRow-" + modelData.id
                     width: rows.width
                     height: 52
@@ -109,6 +126,7 @@ Item {
                             }
                         }
                         Item {
+                            id: eye
                             objectName: "eyeButton"
                             anchors.right: parent.right
                             anchors.rightMargin: 12
@@ -119,6 +137,16 @@ Item {
                             opacity: enabled ? 1 : 0.4
                             Accessible.role: Accessible.Button
                             Accessible.name: row.hidden ? qsTr("Show timer") : qsTr("Hide timer")
+                            activeFocusOnTab: true
+                            KeyNavigation.tab: row.index === repeater.count - 1 ? header.backButton : null
+                            Keys.onSpacePressed: page.toggleByKey(row.modelData.id)
+                            Keys.onReturnPressed: page.toggleByKey(row.modelData.id)
+                            Keys.onEnterPressed: page.toggleByKey(row.modelData.id)
+                            Component.onCompleted: {
+                                if (row.modelData.id === page.keyboardRowId)
+                                    eye.forceActiveFocus(Qt.TabFocusReason)
+                            }
+                            FocusRing { colorScheme: page.colorScheme; targetRadius: 14 }
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 14

@@ -2,7 +2,7 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // The header of the panel's inner pages: a round back button, the title and subtitle, room,
-// then the page's own buttons (`trailing`).
+// then the page's own buttons (`trailing`). The back button is the page's first stop for Tab.
 Item {
     id: header
 
@@ -10,6 +10,9 @@ Item {
     property string subtitle
     property int colorScheme: Appearance.colorScheme
     default property alias trailing: buttons.data
+    readonly property alias backButton: backButton
+    // Where Shift+Tab goes from the back button: the page's last stop, round the page.
+    property Item backtabTarget: null
     signal back()
 
     width: parent ? parent.width : 460
@@ -24,6 +27,12 @@ Item {
         height: 24
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Back")
+        activeFocusOnTab: true
+        KeyNavigation.backtab: header.backtabTarget
+        Keys.onSpacePressed: header.back()
+        Keys.onReturnPressed: header.back()
+        Keys.onEnterPressed: header.back()
+        FocusRing { colorScheme: header.colorScheme; targetRadius: 12 }
         Rectangle {
             anchors.fill: parent
             radius: 12

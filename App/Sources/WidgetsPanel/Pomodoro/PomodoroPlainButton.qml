@@ -2,7 +2,8 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // A text button of the panel's pages: plain, or on a capsule of the primary colour at 85 %
-// with the scheme's inverse text (`prominent`, the page's default action).
+// with the scheme's inverse text (`prominent`, the page's default action). Tab reaches it, it
+// shows the focus ring while it has the keyboard, and Space or Return presses it.
 Item {
     id: button
 
@@ -17,6 +18,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing { colorScheme: button.colorScheme; targetRadius: button.prominent ? button.height / 2 : 4 }
 
     Rectangle {
         anchors.fill: parent

@@ -5,7 +5,9 @@ import Kestovan.PanelUI
 
 // Where the weather comes from and in which units: the current location or a typed city
 // (an inline field while editing, Return or Done to take it, Escape or Cancel to leave it),
-// and the unit picker. Every change goes through the provider.
+// and the unit picker. Every change goes through the provider. While the field shows, Tab goes
+// round field, Cancel and Done; Done is the default button, so Return anywhere on the row
+// takes the city (Space presses the button that has the keyboard), and Escape leaves it.
 Column {
     id: section
 
@@ -97,6 +99,9 @@ Column {
             section.editing = false
         }
         function cancel() { section.editing = false }
+        Keys.onReturnPressed: submit()
+        Keys.onEnterPressed: submit()
+        Keys.onEscapePressed: cancel()
         Controls.TextField {
             id: field
             objectName: "weatherCityText"
@@ -110,8 +115,11 @@ Column {
                 radius: 6
                 color: Qt.rgba(1, 1, 1, 0.1)
                 border.color: field.activeFocus ? Qt.rgba(1, 1, 1, 0.5) : Qt.rgba(1, 1, 1, 0.2)
+                FocusRing { target: field; colorScheme: ColorScheme.Dark; targetRadius: 6 }
             }
-            onAccepted: parent.submit()
+            KeyNavigation.backtab: doneButton
+            // Return in the field reaches the row, which takes the city (the field passes the
+            // key on after its own `accepted`: taking it there too would ask twice).
             Keys.onEscapePressed: parent.cancel()
         }
         CapsuleButton {
@@ -121,6 +129,8 @@ Column {
             capsuleStyle: CapsuleButtonStyle.CompactAllow
             colorScheme: ColorScheme.Dark
             text: qsTr("Cancel")
+            // Return belongs to Done.
+            returnPresses: false
             onClicked: parent.cancel()
         }
         CapsuleButton {
@@ -130,6 +140,7 @@ Column {
             capsuleStyle: CapsuleButtonStyle.Primary
             colorScheme: ColorScheme.Dark
             text: qsTr("Done")
+            KeyNavigation.tab: field
             onClicked: parent.submit()
         }
     }

@@ -6,6 +6,7 @@
 #include "ReplyServicesFixture.h"
 #include "DesignSystem/Text/Typography.h"
 #include "TestSupport/FrameWaiting.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 
 #include <QFontDatabase>
@@ -325,4 +326,46 @@ TEST_F(ReplyViews, AvatarShowsThePictureOnceSetAndThePlaceholderAfterRemoval)
     settle();
     EXPECT_TRUE(shows("placeholder"));
     UserProfilePicture::setShared(nullptr);
+}
+
+// The composer with the keyboard: Tab from the reply field goes through its controls in reading
+// order and round to the field, Shift+Tab back, with the ring on the one that has the keyboard
+// (a tab typed into a reply is none); Return on the focused send sends what was typed, and
+// Space on the focused smiley opens the emoji panel.
+TEST_F(ReplyViews, TabGoesRoundTheComposerAndKeysPressItsFocusedControl)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    auto* model = view.rootObject()->property("model").value<ReplyComposerModel*>();
+    ASSERT_TRUE(model);
+    type("On my way");
+    EXPECT_EQ(KeyboardWalk::stop(view), "replyField");
+    QStringList cycle { "emojiButton", "micButton" };
+    if (shows("voiceButton") && find("voiceButton")->isEnabled())
+        cycle.append("voiceButton");
+    cycle += QStringList { "sendButton", "replyField" };
+    EXPECT_EQ(KeyboardWalk::walk(view, int(cycle.size())), KeyboardWalk::names(cycle));
+    QStringList back;
+    for (qsizetype at = cycle.size() - 2; at >= 0; --at)
+        back.append(cycle.at(at));
+    back.append("replyField");
+    EXPECT_EQ(KeyboardWalk::walk(view, int(back.size()), true), KeyboardWalk::names(back));
+    EXPECT_EQ(model->text(), "On my way") << "no tab typed into the reply";
+
+    QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(KeyboardWalk::stop(view), "sendButton");
+    QTest::keyClick(&view, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.actions.calls(), QStringList {"reply m1 On my way"});
+    EXPECT_EQ(KeyboardWalk::stop(view), "replyField") << "the keyboard goes back to the emptied field";
+
+    // With nothing to send, the send button is passed over.
+    EXPECT_EQ(KeyboardWalk::walk(view, 1, true), KeyboardWalk::names({ cycle.at(cycle.size() - 3) }));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(view), "replyField");
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(view), "emojiButton");
+    QTest::keyClick(&view, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(model->property("isEmojiPickerPresented").toBool());
 }

@@ -44,3 +44,7 @@ QColor PaletteQml::withOpacity(const QColor& color, double opacity) const
 QColor PaletteQml::primary(int colorScheme) const { return SystemColor::primary(colorSchemeFromInt(colorScheme)); }
 QColor PaletteQml::secondary(int colorScheme) const { return SystemColor::secondary(colorSchemeFromInt(colorScheme)); }
 QColor PaletteQml::windowBackground(int colorScheme) const { return SystemColor::windowBackground(colorSchemeFromInt(colorScheme)); }
+QColor PaletteQml::keyboardFocusIndicator(int colorScheme) const
+{
+    return SystemColor::keyboardFocusIndicator(colorSchemeFromInt(colorScheme));
+}

@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE QColor primary(int colorScheme) const;
     Q_INVOKABLE QColor secondary(int colorScheme) const;
     Q_INVOKABLE QColor windowBackground(int colorScheme) const;
+    Q_INVOKABLE QColor keyboardFocusIndicator(int colorScheme) const;
 
 signals:
     void colorSchemeChanged();

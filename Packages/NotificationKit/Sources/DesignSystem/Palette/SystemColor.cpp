@@ -43,3 +43,10 @@ QColor SystemColor::separator(ColorScheme scheme)
 {
     return scheme == ColorScheme::Light ? withAlpha(Qt::black, 0.1) : withAlpha(Qt::white, 0.1);
 }
+
+QColor SystemColor::keyboardFocusIndicator(ColorScheme scheme)
+{
+    // The accent blue, half covering: it reads on a light card, a dark card and the
+    // weather's sky alike.
+    return scheme == ColorScheme::Light ? QColor(0, 103, 244, 128) : QColor(26, 169, 255, 140);
+}

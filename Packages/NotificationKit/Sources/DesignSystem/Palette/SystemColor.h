@@ -6,7 +6,7 @@
 
 // The system's own semantic colours for each scheme, as the platform draws them: the
 // primary and secondary foregrounds, the tertiary label, the window and control backgrounds,
-// the label and the separator.
+// the label, the separator and the ring around the control that has the keyboard.
 namespace SystemColor {
 
 QColor primary(ColorScheme scheme);
@@ -16,5 +16,6 @@ QColor windowBackground(ColorScheme scheme);
 QColor controlBackground(ColorScheme scheme);
 QColor label(ColorScheme scheme);
 QColor separator(ColorScheme scheme);
+QColor keyboardFocusIndicator(ColorScheme scheme);
 
 }

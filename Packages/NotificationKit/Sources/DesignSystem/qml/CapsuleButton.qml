@@ -6,6 +6,8 @@ import Kestovan.DesignSystem
 // style's font and colour, padded, on a capsule filled for the current scheme; shrunk to
 // 0.96 and dimmed while pressed, eased out over the style's duration. The named styles
 // (AllowCapsuleButtonStyle, PrimaryCapsuleButtonStyle, ...) are this with a fixed style.
+// Tab reaches it (a click leaves the keyboard where it was), it shows the focus ring while it
+// has the keyboard, and Space or Return presses it.
 T.Button {
     id: control
 
@@ -16,6 +18,22 @@ T.Button {
     property real symbolSize: look.fontSize
     readonly property color textColor: look.textColor
     readonly property color fillColor: look.fillColor
+    // Off where Return belongs to the default button of the form around the button.
+    property bool returnPresses: true
+
+    focusPolicy: Qt.TabFocus
+    // Space presses it as every button's does; Return too, as the button has the keyboard.
+    Keys.onReturnPressed: (event) => control.pressByKey(event)
+    Keys.onEnterPressed: (event) => control.pressByKey(event)
+    function pressByKey(event) {
+        if (!control.returnPresses || !control.enabled) {
+            event.accepted = false
+            return
+        }
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
 
     CapsuleButtonLook {
         id: look
@@ -49,6 +67,11 @@ T.Button {
         shape: CapsuleShape { }
         shapeScale: control.pressScale
         color: look.fillColor
+        FocusRing {
+            target: control
+            colorScheme: control.colorScheme
+            targetRadius: capsule.height / 2
+        }
     }
 
     contentItem: Row {

@@ -56,6 +56,11 @@ Rectangle {
                     font.pixelSize: 13 * bar.textScale
                     font.weight: Font.Medium
                     color: bar.kit.textSecondary
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: bar.model.skip()
+                    Keys.onReturnPressed: bar.model.skip()
+                    Keys.onEnterPressed: bar.model.skip()
+                    FocusRing { colorScheme: bar.kit.colorScheme; targetRadius: skipButton.height / 2; spread: 2 }
                     MouseArea {
                         anchors.fill: parent
                         onClicked: bar.model.skip()

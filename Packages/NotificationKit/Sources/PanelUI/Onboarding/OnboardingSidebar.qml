@@ -14,6 +14,14 @@ Rectangle {
 
     color: sidebar.kit.sidebarBackground
 
+    // A row chosen from the keyboard keeps it (see the rows).
+    property string keyboardRowId: ""
+    function chooseRow(id, byKeyboard) {
+        keyboardRowId = byKeyboard ? id : ""
+        model.select(id)
+        keyboardRowId = ""
+    }
+
     Row {
         id: header
         x: 24
@@ -92,11 +100,17 @@ Rectangle {
                     }
 
                     OnboardingSidebarRow {
+                        id: sidebarRow
                         width: rows.width
                         row: entry.modelData
                         kit: sidebar.kit
                         textScale: sidebar.textScale
-                        onClicked: sidebar.model.select(entry.modelData.id)
+                        onClicked: sidebar.chooseRow(entry.modelData.id, activeFocus)
+                        // The rows are made again for a new choice: the keyboard stays with it.
+                        Component.onCompleted: {
+                            if (entry.modelData.id === sidebar.keyboardRowId)
+                                sidebarRow.forceActiveFocus(Qt.TabFocusReason)
+                        }
                     }
                 }
             }

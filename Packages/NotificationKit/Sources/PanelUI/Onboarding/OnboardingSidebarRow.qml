@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // One setup item in the sidebar: the selection bar, the number (a check once granted), the
-// title and, when denied, a red dot.
+// title and, when denied, a red dot. Tab reaches it, it shows the focus ring while it has the
+// keyboard, and Space or Return chooses it.
 Item {
     id: row
     objectName: "onboardingRow_" + row.row.id
@@ -19,6 +20,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: row.row.title
     Accessible.selected: isSelected
+    activeFocusOnTab: true
+    Keys.onSpacePressed: row.clicked()
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
+
+    FocusRing { colorScheme: row.kit.colorScheme; targetRadius: 8; spread: 2 }
 
     Row {
         id: content

@@ -6,7 +6,9 @@ import Kestovan.PanelUI
 // The box in which the user answers a notification: a growing text field with emoji,
 // dictation and voice-message controls and a send button (Return or Control-Return), the
 // voice-message box while recording or reviewing a recording, and the outcome of the last
-// send underneath. All rules live in ReplyComposerModel.
+// send underneath. All rules live in ReplyComposerModel. Tab goes round the field and the
+// controls under it in reading order (a tab typed into a reply is one no chat wants), and
+// Space or Return presses the control that has the keyboard.
 Column {
     id: composer
 
@@ -41,6 +43,23 @@ Column {
         }
     }
     Component.onCompleted: composerModel.appeared()
+
+    // A send from the keyboard leaves it in the field: the sent field is empty, and the send
+    // button, which can no longer be pressed, cannot keep it.
+    function sendByKey() {
+        composerModel.sendText()
+        replyField.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // The text controls' last one that can take the keyboard, where Shift+Tab goes from the
+    // field.
+    function lastTextControl() {
+        for (const control of [send, voiceButton, micButton]) {
+            if (control.visible && control.enabled)
+                return control
+        }
+        return emojiButton
+    }
     Component.onDestruction: composerModel.disappeared()
 
     // Text mode.
@@ -69,6 +88,7 @@ Column {
             height: boxColumn.implicitHeight + 2 * (composer.compact ? 8 : 10)
             radius: composer.compact ? 14 : 16
             color: composer.wash
+            FocusRing { target: replyField; colorScheme: composer.colorScheme; targetRadius: box.radius }
 
             Column {
                 id: boxColumn
@@ -103,6 +123,8 @@ Column {
                         text: composerModel.text
                         onTextChanged: if (composerModel.text !== text) composerModel.text = text
                         onCursorRectangleChanged: fieldArea.contentY = Math.max(0, cursorRectangle.y + cursorRectangle.height - fieldArea.height)
+                        Keys.onTabPressed: emojiButton.forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onBacktabPressed: composer.lastTextControl().forceActiveFocus(Qt.BacktabFocusReason)
                         Keys.onPressed: (event) => {
                             const isReturn = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                             if (isReturn && !(event.modifiers & (Qt.ShiftModifier | Qt.AltModifier))) {
@@ -123,9 +145,11 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 6
                         ReplyEmojiButton {
+                            id: emojiButton
                             objectName: "emojiButton"
                             isActive: composerModel.isEmojiPickerPresented
                             colorScheme: composer.colorScheme
+                            KeyNavigation.backtab: replyField
                             onClicked: composerModel.toggleEmojiPicker()
                         }
                         Row {
@@ -165,7 +189,10 @@ Column {
                             }
                         }
                         ReplyGlyphButton {
+                            id: micButton
                             objectName: "micButton"
+                            colorScheme: composer.colorScheme
+                            KeyNavigation.tab: voiceButton
                             symbol: composerModel.isDictating ? "mic.fill" : "mic"
                             glyphSize: 13
                             color: composerModel.isDictating ? "#FF3B30" : composer.meta
@@ -173,7 +200,11 @@ Column {
                             onClicked: composerModel.handleMicTap()
                         }
                         ReplyGlyphButton {
+                            id: voiceButton
                             objectName: "voiceButton"
+                            colorScheme: composer.colorScheme
+                            KeyNavigation.tab: send
+                            KeyNavigation.backtab: micButton
                             visible: composerModel.showsVoiceButton
                             enabled: composerModel.voiceButtonEnabled
                             symbol: "waveform"
@@ -196,6 +227,14 @@ Column {
                         height: width
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Send")
+                        // Round to the field, past a send that cannot be pressed yet.
+                        activeFocusOnTab: true
+                        KeyNavigation.tab: replyField
+                        KeyNavigation.backtab: voiceButton
+                        Keys.onSpacePressed: composer.sendByKey()
+                        Keys.onReturnPressed: composer.sendByKey()
+                        Keys.onEnterPressed: composer.sendByKey()
+                        FocusRing { colorScheme: composer.colorScheme; targetRadius: send.width / 2; spread: 2 }
                         OnScreenSpinner {
                             anchors.centerIn: parent
                             width: parent.width * 0.7

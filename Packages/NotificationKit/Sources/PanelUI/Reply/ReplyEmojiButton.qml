@@ -5,7 +5,6 @@ import Kestovan.DesignSystem
 // while the panel shows.
 ReplyGlyphButton {
     property bool isActive: false
-    property int colorScheme: Appearance.colorScheme
     symbol: isActive ? "face.smiling.fill" : "face.smiling"
     color: isActive ? KestovanColor.focusFill(colorScheme) : KestovanColor.metaLabel(colorScheme)
     glyphSize: 15

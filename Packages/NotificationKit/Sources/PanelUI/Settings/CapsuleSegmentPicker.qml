@@ -6,6 +6,7 @@ import Kestovan.PanelUI
 // behind the chosen segment that springs across to a newly chosen one. `selection` is the
 // caller's value (bind it and handle `chosen`); `title(option)` gives a segment's label and
 // `selectionColor(option)`, when set, an accent for the chosen capsule (undefined for none).
+// One stop for Tab, with the focus ring round it; the arrow keys choose the option beside.
 Item {
     id: picker
 
@@ -30,6 +31,15 @@ Item {
     implicitHeight: row.implicitHeight + 6
     opacity: enabled ? 1 : 0.5
     Accessible.role: Accessible.Grouping
+    activeFocusOnTab: true
+    function chooseBeside(step) {
+        const at = Math.max(0, Math.min(options.length - 1, selectedIndex + step))
+        if (at !== selectedIndex)
+            picker.chosen(options[at])
+    }
+    Keys.onLeftPressed: chooseBeside(-1)
+    Keys.onRightPressed: chooseBeside(1)
+    FocusRing { colorScheme: picker.colorScheme; targetRadius: picker.height / 2; spread: 2 }
 
     ShapeFill {
         anchors.fill: parent

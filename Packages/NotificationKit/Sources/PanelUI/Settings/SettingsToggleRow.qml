@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
+import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // A row whose control is a small switch; `toggled` carries the new value for the owner to store.
 // The switch is drawn here: the style's own takes its colours from the application palette,
-// which does not follow the scheme, and showed "on" as a dark track on the dark card.
+// which does not follow the scheme, and showed "on" as a dark track on the dark card. Tab reaches
+// the switch, which shows the focus ring; Space or Return flips it.
 SettingsRow {
     id: row
     property bool isOn: false
@@ -20,6 +22,13 @@ SettingsRow {
         implicitWidth: 32
         implicitHeight: 18
         onToggled: row.toggled(checked)
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: toggle.flipByKey()
+        Keys.onEnterPressed: toggle.flipByKey()
+        function flipByKey() {
+            toggle.toggle()
+            toggle.toggled()
+        }
         contentItem: Item {}
         indicator: Rectangle {
             objectName: "rowSwitchTrack"
@@ -27,6 +36,7 @@ SettingsRow {
             height: toggle.height
             radius: height / 2
             color: toggle.checked ? switchColours.switchOn : switchColours.switchOff
+            FocusRing { target: toggle; colorScheme: row.colorScheme; targetRadius: toggle.height / 2 }
 
             Rectangle {
                 objectName: "rowSwitchKnob"

@@ -4,7 +4,9 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // A settings page's small action: the label (a symbol, a text or both) on a pill tinted by
-// `role`; 0.4 opaque when disabled, 0.82 and 0.96 of its size while pressed, eased out.
+// `role`; 0.4 opaque when disabled, 0.82 and 0.96 of its size while pressed, eased out. Tab
+// reaches it (a click leaves the keyboard where it was), it shows the focus ring while it has
+// the keyboard, and Space or Return presses it.
 T.Button {
     id: control
 
@@ -32,6 +34,9 @@ T.Button {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     hoverEnabled: help !== ""
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     property real pressScale: look.scale
     opacity: look.opacity
@@ -39,9 +44,11 @@ T.Button {
     Behavior on opacity { NumberAnimation { duration: look.easeOutMilliseconds; easing.type: Easing.OutQuad } }
 
     background: ShapeFill {
+        id: capsule
         shape: CapsuleShape { }
         shapeScale: control.pressScale
         color: look.fillColor
+        FocusRing { target: control; colorScheme: control.colorScheme; targetRadius: capsule.height / 2 }
     }
 
     contentItem: Row {

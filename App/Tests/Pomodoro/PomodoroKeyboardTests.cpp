@@ -1,0 +1,131 @@
+#include "PomodoroViewFixture.h"
+
+#include "TestSupport/KeyboardWalk.h"
+
+// The pomodoro's forms walked with the keyboard as the user does.
+class PomodoroKeyboardTests : public PomodoroViewFixture {
+protected:
+    bool showPanel()
+    {
+        if (!show("PomodoroPanelView.qml", 460, 560))
+            return false;
+        window.requestActivate();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    QObject* panelState() { return item("pomodoroPanel")->property("panelState").value<QObject*>(); }
+    bool waitForFocus(const QString& name)
+    {
+        return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window) == name; }, 5000);
+    }
+};
+
+// Tab from where a form opens goes through every field and button in reading order and round
+// the page (`cycle`, then its first stop again); Shift+Tab goes back the same way; the item
+// with the keyboard shows its ring at every stop.
+TEST_F(PomodoroKeyboardTests, TabGoesRoundEachFormInReadingOrderAndShiftTabBack)
+{
+    struct Form {
+        const char* name;
+        const char* opener;
+        const char* opensOn;
+        std::function<QStringList()> cycle;
+    };
+    const QList<Form> forms {
+        { "the new timer's editor", "addCustomTimer", "draftName",
+          [this] {
+              QStringList stops { "draftMinutesInput", "colorWell" };
+              for (const QString& icon : panelState()->property("icons").toStringList())
+                  stops.append("icon-" + icon);
+              return stops + QStringList { "pageBack", "cancelDraft", "saveDraft", "draftName" };
+          } },
+        { "the timer list's settings", "timerListSettings", "pomodoroListSettings",
+          [this] {
+              // Every row's eye but the last shown timer's, which cannot hide.
+              QStringList stops { "pageBack", "listDone" };
+              for (const QVariant& row : engine().settingsRows()) {
+                  if (row.toMap().value("canHide").toBool())
+                      stops.append("eyeButton");
+              }
+              return stops;
+          } },
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        ASSERT_TRUE(showPanel());
+        ASSERT_TRUE(click(form.opener));
+        ASSERT_TRUE(waitForFocus(form.opensOn)) << KeyboardWalk::focusedName(window).toStdString();
+        const QStringList cycle = form.cycle();
+        ASSERT_GT(cycle.size(), 2);
+        EXPECT_EQ(KeyboardWalk::walk(window, int(cycle.size()) + 1), KeyboardWalk::names(QStringList(cycle) << cycle.first()));
+        QStringList back;
+        for (qsizetype at = cycle.size() - 1; at >= 0; --at)
+            back.append(cycle.at(at));
+        EXPECT_EQ(KeyboardWalk::walk(window, int(cycle.size()), true), KeyboardWalk::names(back));
+        TearDown();
+    }
+}
+
+// What is typed after Tab lands in the field Tab reached and is what Return saves; Space and
+// Return press the button that has the keyboard.
+TEST_F(PomodoroKeyboardTests, WhatIsTypedAfterTabIsSavedAndKeysPressTheFocusedButton)
+{
+    ASSERT_TRUE(showPanel());
+    ASSERT_TRUE(click("addCustomTimer"));
+    ASSERT_TRUE(waitForFocus("draftName"));
+    typeKeys("Reading");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    typeKeys("50");
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_EQ(engine().customCategories().size(), 1);
+    EXPECT_EQ(engine().customCategories().first().name, "Reading");
+    EXPECT_EQ(engine().customCategories().first().durationMinutes, 50);
+    EXPECT_EQ(item("pomodoroCustomEditor"), nullptr);
+
+    // Return on an icon chooses it; Space on the colour well opens the picker; Return on
+    // Cancel leaves the draft unsaved.
+    ASSERT_TRUE(click("addCustomTimer"));
+    ASSERT_TRUE(waitForFocus("draftName"));
+    typeKeys("Dropped");
+    const QStringList icons = panelState()->property("icons").toStringList();
+    ASSERT_GT(icons.size(), 2);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(window), ("icon-" + icons.at(1)).toStdString());
+    ASSERT_NE(panelState()->property("draftIcon").toString(), icons.at(1));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(panelState()->property("draftIcon").toString(), icons.at(1));
+    EXPECT_NE(item("pomodoroCustomEditor"), nullptr) << "the icon's Return saves nothing";
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(KeyboardWalk::stop(window), "colorWell");
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("pomodoroColorPicker") != nullptr; }, 5000));
+    EXPECT_EQ(KeyboardWalk::walk(window, 3, true), KeyboardWalk::names({ "draftMinutesInput", "draftName", "saveDraft" }));
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(KeyboardWalk::stop(window), "cancelDraft");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(item("pomodoroCustomEditor"), nullptr);
+    EXPECT_EQ(engine().customCategories().size(), 1);
+
+    // In the list settings Space on an eye hides that timer, and the keyboard stays on its row.
+    ASSERT_TRUE(click("timerListSettings"));
+    ASSERT_TRUE(waitForFocus("pomodoroListSettings"));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(window), "eyeButton");
+    const QString firstRow = engine().settingsRows().first().toMap().value("id").toString();
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(engine().settingsRows().first().toMap().value("isHidden").toBool());
+    EXPECT_EQ(KeyboardWalk::stop(window), "eyeButton");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_FALSE(engine().settingsRows().first().toMap().value("isHidden").toBool());
+    EXPECT_EQ(engine().settingsRows().first().toMap().value("id").toString(), firstRow);
+    // Return on Done closes the page.
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(KeyboardWalk::stop(window), "listDone");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("pomodoroListSettings") == nullptr; }, 5000));
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Kestovan.DesignSystem
+
+// The ring that shows which control has the keyboard: a band in the scheme's focus colour
+// just outside its parent's bounds, shown while `target` (the parent unless told) has the
+// keyboard. A control of Qt Quick Controls shows it only for focus from the keyboard
+// (`visualFocus`: Tab, Shift+Tab, a shortcut), not after a click; a plain item, which takes
+// the focus from Tab alone, and a text field, whose caret shows it anyway, whenever they
+// have the focus.
+Rectangle {
+    id: ring
+
+    property Item target: parent
+    property int colorScheme: Appearance.colorScheme
+    // The corner radius of what the ring goes round; the ring's own grows by its spread.
+    property real targetRadius: 4
+    property real spread: 3
+    readonly property bool shown: target !== null
+                                  && (target.visualFocus !== undefined ? target.visualFocus : target.activeFocus)
+
+    objectName: "focusRing"
+    visible: shown
+    anchors.fill: parent
+    anchors.margins: -spread
+    z: 100
+    radius: targetRadius + spread
+    color: "transparent"
+    border.width: spread
+    border.color: KestovanColor.keyboardFocusIndicator(colorScheme)
+}
