@@ -1,6 +1,7 @@
 #include "Defaults/UserDefaults.h"
 
 #include "Concurrency/StoreFileWriter.h"
+#include "Defaults/InterruptedReplacement.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 
@@ -144,6 +145,8 @@ void UserDefaults::load()
 {
     if (m_filePath.isEmpty())
         return;
+    // A write the last run could not put in place is taken before the file is read.
+    InterruptedReplacement::settle(m_filePath);
     QFile file(m_filePath);
     if (!file.exists())
         return;
