@@ -259,7 +259,7 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
     // Only now, and only what the stream takes at once.
     const int forcing = forcingSignal.load();
     const char* outcome = saved       ? "what was typed is saved without the GUI thread"
-                          : finished ? "what was typed could not be saved without the GUI thread (the preferences file was not written)"
+                          : finished ? "what was typed could not be saved without the GUI thread (a file of it could not be written)"
                                      : "the saves without the GUI thread did not finish: what was typed is not saved";
     char text[320];
     if (forcing != 0) {
