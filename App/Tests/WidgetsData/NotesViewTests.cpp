@@ -521,25 +521,37 @@ QStringList rowTitlesShown(QQuickItem* panel)
 // shows in its new order at once.
 // A paste reaches the note before the field that took it shows it: a field takes long to lay a
 // long paste out, and until it has, a save without the GUI thread would find the note without
-// it. In either editor, at the cursor and over a selection; the field then shows what the note
-// holds, its cursor after the paste.
+// it. In either editor, at the cursor, over a selection, and over the whole of a long note
+// selected with Ctrl+A; the field then shows what the note holds, its cursor after the paste.
 TEST_F(NotesViewsSideBySide, APasteIsInTheNoteBeforeTheFieldShowsIt)
 {
+    QString longNote;
+    for (int line = 0; longNote.size() < 40000; ++line)
+        longNote += QStringLiteral("line %1 of a long note\n").arg(line);
     const struct {
         const char* name;
-        int selectedBack;
-        const char* expected;
-    } cases[] = { { "at the cursor", 0, "Milk PASTED" }, { "over a selection", 3, "M PASTED" } };
+        QString body;
+        int selectedBack; // -1: Ctrl+A
+        QString expected;
+    } cases[] = { { "at the cursor", "Milk", 0, "Milk PASTED" },
+                  { "over a selection", "Milk", 3, "M PASTED" },
+                  { "over the whole of a long note", longNote, -1, " PASTED" } };
     for (const char* editorName : { "noteEditor", "noteBodyField" }) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(editorName) + ": " + c.name);
-            store->updateNote(note, std::nullopt, "Milk");
+            store->updateNote(note, std::nullopt, c.body);
             QQuickItem* editor = item(editorName);
             ASSERT_TRUE(editor);
-            ASSERT_EQ(editor->property("text").toString(), "Milk");
-            clickIntoEnd(editor);
-            for (int key = 0; key < c.selectedBack; ++key)
-                QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+            ASSERT_TRUE(c.body.startsWith(editor->property("text").toString()));
+            if (c.selectedBack < 0) {
+                clickIntoStartThenEnd(editor);
+                QTest::keySequence(&window, QKeySequence::SelectAll);
+            } else {
+                clickIntoEnd(editor);
+                for (int key = 0; key < c.selectedBack; ++key)
+                    QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+            }
+            const QString shownBefore = editor->property("text").toString();
             // What the field shows each time the note takes an edit.
             QStringList shownWhenTheNoteTookIt;
             const auto connection = QObject::connect(store, &DefaultsNotesStore::bodyEdited, editor,
@@ -548,9 +560,9 @@ TEST_F(NotesViewsSideBySide, APasteIsInTheNoteBeforeTheFieldShowsIt)
             QTest::keySequence(&window, QKeySequence::Paste);
             QObject::disconnect(connection);
             EXPECT_EQ(store->currentBody(note), c.expected);
-            EXPECT_EQ(shownWhenTheNoteTookIt, QStringList { "Milk" });
+            EXPECT_EQ(shownWhenTheNoteTookIt, QStringList { shownBefore });
             EXPECT_EQ(editor->property("text").toString(), c.expected);
-            EXPECT_EQ(editor->property("cursorPosition").toInt(), QString(c.expected).size());
+            EXPECT_EQ(editor->property("cursorPosition").toInt(), c.expected.size());
             store->flushPendingSave();
         }
     }
