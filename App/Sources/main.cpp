@@ -110,7 +110,13 @@ int main(int argc, char** argv)
         return 0;
     // The end is bounded as a whole from its first moment; past the bound, what needs no GUI
     // thread is saved, the preferences written, and the process ends.
-    ProgramEnd::watch([] { UserDefaults::standard().flush(); });
+    ProgramEnd::watch([] {
+        UserDefaults& preferences = UserDefaults::standard();
+        preferences.flush();
+        // Said as it is: the end tells that what was typed is saved only when the file took it.
+        if (preferences.saveProblem().isProblem())
+            ProgramEnd::notSaved();
+    });
     // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
     // saving everything; the rest of the same ending is absorbed, a signal 2 s later ends it at once.
     // An end asked from outside first takes in what was typed before it.

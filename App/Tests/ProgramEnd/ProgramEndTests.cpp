@@ -4,7 +4,9 @@
 // read the keys typed just before, and the X server going away, also while Qt Quick draws
 // with OpenGL, as on a desktop with a GPU, a display that stops answering before the signal,
 // signals sent over and over until the program is gone, a signal sent again past the patience
-// while a long paste is still being taken in, a standard error that nobody reads, and a slow disk. Words typed or pasted into the notes
+// while a long paste is still being taken in, a standard error that nobody reads, a slow disk
+// (one whose fsync takes longer than the end's bound), and a paste of one long word, which the
+// note's field takes long to lay out. Words typed or pasted into the notes
 // card just before, still in the notes' autosave pause, are in the stored preferences afterwards,
 // and signals end the program as its quit does. A second start over the same home shows and
 // keeps what the copy before it had.
@@ -86,6 +88,13 @@ struct Ending {
     // From just before the signal, every fsync of the program waits this long first, as on a
     // disk busy with other writes: its end's save takes longer than the end's bound.
     int slowFsyncMs = 0;
+    // Instead of typed words, a paste of this many characters after them as one word (no line
+    // break nor space: the longest a field takes to lay out): the paste is stored whole,
+    // whatever the signals.
+    int oneLinePaste = 0;
+    // The program has ended within this long of the first signal (a bound, with room for a
+    // loaded machine); 0: only that it ends.
+    int endsWithinMs = 0;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -331,7 +340,14 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     QString words = QLatin1Char(' ') + marker;
     // Held until the end: the program reads the paste from it.
     std::optional<UnderX::ClipboardOffer> clipboard;
-    if (ending.againAfterMs > 0) {
+    if (ending.oneLinePaste > 0) {
+        words = QLatin1Char(' ') + marker + QLatin1Char(' ');
+        while (words.size() < ending.oneLinePaste)
+            words += QStringLiteral("OnePastedWordWithoutABreak") + QString::number(words.size());
+        words.truncate(ending.oneLinePaste);
+        clipboard.emplace(m_server->display(), words);
+        ASSERT_TRUE(UnderX::pasteInto(*m_server, *m_client, widgetsPanel, *clipboard));
+    } else if (ending.againAfterMs > 0) {
         ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, words));
         QString filler;
         while (filler.size() < 2000000)
@@ -370,12 +386,17 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
     end(ending);
     if (ending.typedWhileBusy)
         ::kill(pid_t(m_program.processId()), SIGCONT);
+    if (ending.endsWithinMs > 0) {
+        const qint64 left = ending.endsWithinMs - ended.elapsed();
+        EXPECT_TRUE(m_program.state() == QProcess::NotRunning || (left > 0 && m_program.waitForFinished(int(left))))
+            << "still running " << ending.endsWithinMs << " ms after the first signal";
+    }
     ASSERT_TRUE(hasEnded(m_program)) << "the program did not end";
     stoppedDisplay.reset();
     std::cout << "the program ended " << ended.elapsed() << " ms after the end began, "
               << (m_program.exitStatus() == QProcess::CrashExit ? "by signal " : "with status ") << m_program.exitCode() << '\n';
     const QByteArray errors = m_errors + m_program.readAllStandardError();
-    if (ending.againAfterMs > 0) {
+    if (ending.againAfterMs > 0 && ending.oneLinePaste == 0 && ending.slowFsyncMs == 0) {
         // Status 0 once the end (its own save, or the one without the GUI thread that the
         // signal sent again forces) is done; that signal, should the forced save not finish.
         if (m_program.exitStatus() == QProcess::CrashExit)
@@ -391,13 +412,18 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
             EXPECT_EQ(m_program.exitCode(), 0) << "signals quit as Quit does\n" << errors.toStdString();
         }
     }
-    if (ending.slowFsyncMs > 0) {
+    if (ending.slowFsyncMs > 0 && ending.againAfterMs == 0) {
         // The GUI thread wrote everything itself: the end's watch took a save that waits on the
         // disk for one that can make no progress, and ended the process under it.
         EXPECT_FALSE(errors.contains("saved without the GUI thread")) << errors.toStdString();
     }
     const QString stored = storedNotes();
     EXPECT_TRUE(stored.contains(words)) << stored.size() << " characters stored, ending " << stored.right(80).toStdString();
+    if (m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == 0) {
+        // Every write the end made is in place: none of its temporary files is left beside.
+        const QFileInfo preferences(preferencesFile());
+        EXPECT_EQ(preferences.dir().entryList({ preferences.fileName() + QStringLiteral(".??????") }, QDir::Files | QDir::Hidden), QStringList());
+    }
     if (ending.inputMethod) {
         EXPECT_TRUE(errors.contains("filterEventFinished")) << "the keys did not go through the input method";
     }
@@ -421,7 +447,19 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                                          Ending { .name = "TypedThenLongPasteThenSIGTERMAndAgain2300msLater", .signalsSent = { SIGTERM }, .againAfterMs = 2300 },
                                          Ending { .name = "TypedThenLongPasteThenSIGHUPAndAgain2600msLater", .signalsSent = { SIGHUP }, .againAfterMs = 2600 },
                                          Ending { .name = "ErrorsUnreadThenSIGTERM", .signalsSent = { SIGTERM }, .errorsUnread = true },
-                                         Ending { .name = "SlowDiskThenSIGTERM", .signalsSent = { SIGTERM }, .slowFsyncMs = 2000 }),
+                                         Ending { .name = "SlowDiskThenSIGTERM", .signalsSent = { SIGTERM }, .slowFsyncMs = 2000 },
+                                         // Every fsync 10 s: the end does not wait for them past its bound (1.5 s).
+                                         Ending { .name = "SlowerDiskThenSIGTERM", .signalsSent = { SIGTERM }, .slowFsyncMs = 10000, .endsWithinMs = 8000 },
+                                         Ending { .name = "SlowerDiskThenSIGHUPAndAgain2500msLater", .signalsSent = { SIGHUP }, .againAfterMs = 2500, .slowFsyncMs = 6000, .endsWithinMs = 8000 },
+                                         // A long paste on one line, which the field takes long to lay out.
+                                         Ending { .name = "OneLine500kPasteThenSIGTERM", .signalsSent = { SIGTERM }, .oneLinePaste = 500000, .endsWithinMs = 11000 },
+                                         Ending { .name = "OneLine500kPasteThenSIGHUP", .signalsSent = { SIGHUP }, .oneLinePaste = 500000, .endsWithinMs = 11000 },
+                                         Ending { .name = "OneLine500kPasteThenLogout", .signalsSent = { SIGTERM, SIGHUP }, .oneLinePaste = 500000, .endsWithinMs = 11000 },
+                                         Ending { .name = "OneLine2MPasteThenSIGTERM", .signalsSent = { SIGTERM }, .oneLinePaste = 2000000, .endsWithinMs = 11000 },
+                                         Ending { .name = "OneLine2MPasteThenLogout", .signalsSent = { SIGTERM, SIGHUP }, .oneLinePaste = 2000000, .endsWithinMs = 11000 },
+                                         Ending { .name = "OneLine200kPasteThenSIGHUPAndAgain2200msLater", .signalsSent = { SIGHUP }, .againAfterMs = 2200, .oneLinePaste = 200000 },
+                                         Ending { .name = "OneLine500kPasteThenSIGTERMAndAgain2500msLater", .signalsSent = { SIGTERM }, .againAfterMs = 2500, .oneLinePaste = 500000 },
+                                         Ending { .name = "OneLine2MPasteThenLogoutAndAgain2300msLater", .signalsSent = { SIGTERM, SIGHUP }, .againAfterMs = 2300, .oneLinePaste = 2000000 }),
                          endingName);
 
 namespace {

@@ -520,6 +520,55 @@ QStringList rowTitlesShown(QQuickItem* panel)
 // aimed at a row opens that row's note; they take the new order when the pointer leaves the
 // list, and a list shown anew shows it too. A change made elsewhere with the pointer away
 // shows in its new order at once.
+// A paste reaches the note before the field that took it shows it: a field takes long to lay a
+// long paste out, and until it has, a save without the GUI thread would find the note without
+// it. In either editor, at the cursor, over a selection, and over the whole of a long note
+// selected with Ctrl+A; the field then shows what the note holds, its cursor after the paste.
+TEST_F(NotesViewsSideBySide, APasteIsInTheNoteBeforeTheFieldShowsIt)
+{
+    QString longNote;
+    for (int line = 0; longNote.size() < 40000; ++line)
+        longNote += QStringLiteral("line %1 of a long note\n").arg(line);
+    const struct {
+        const char* name;
+        QString body;
+        int selectedBack; // -1: Ctrl+A
+        QString expected;
+    } cases[] = { { "at the cursor", "Milk", 0, "Milk PASTED" },
+                  { "over a selection", "Milk", 3, "M PASTED" },
+                  { "over the whole of a long note", longNote, -1, " PASTED" } };
+    for (const char* editorName : { "noteEditor", "noteBodyField" }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(editorName) + ": " + c.name);
+            store->updateNote(note, std::nullopt, c.body);
+            QQuickItem* editor = item(editorName);
+            ASSERT_TRUE(editor);
+            ASSERT_TRUE(c.body.startsWith(editor->property("text").toString()));
+            if (c.selectedBack < 0) {
+                clickIntoStartThenEnd(editor);
+                QTest::keySequence(&window, QKeySequence::SelectAll);
+            } else {
+                clickIntoEnd(editor);
+                for (int key = 0; key < c.selectedBack; ++key)
+                    QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+            }
+            const QString shownBefore = editor->property("text").toString();
+            // What the field shows each time the note takes an edit.
+            QStringList shownWhenTheNoteTookIt;
+            const auto connection = QObject::connect(store, &DefaultsNotesStore::bodyEdited, editor,
+                                                     [&] { shownWhenTheNoteTookIt.append(editor->property("text").toString()); });
+            QGuiApplication::clipboard()->setText(QStringLiteral(" PASTED"));
+            QTest::keySequence(&window, QKeySequence::Paste);
+            QObject::disconnect(connection);
+            EXPECT_EQ(store->currentBody(note), c.expected);
+            EXPECT_EQ(shownWhenTheNoteTookIt, QStringList { shownBefore });
+            EXPECT_EQ(editor->property("text").toString(), c.expected);
+            EXPECT_EQ(editor->property("cursorPosition").toInt(), c.expected.size());
+            store->flushPendingSave();
+        }
+    }
+}
+
 TEST_F(NotesViewsSideBySide, RowsKeepTheirOrderUnderThePointerAndAfterTyping)
 {
     struct Case {

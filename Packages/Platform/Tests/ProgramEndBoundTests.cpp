@@ -310,6 +310,64 @@ TEST_F(ProgramEndBoundTest, ASignalBeginsTheEndAndSignalsUntilTheProcessIsGoneAr
         testing::ExitedWithCode(0), testing::ContainsRegex("note saved\n(.|\n)*last write"));
 }
 
+// The end says that what was typed is saved only when the saves without the GUI thread wrote
+// it, and ends with status 0 only then: a save that could not write its file (notSaved()) or
+// that never finishes (a disk that does not take the write) is said plainly, with status 1, and
+// the latter holds the end no longer than its own bound. The GUI thread never gets to its save.
+TEST_F(ProgramEndBoundTest, TheEndSaysItSavedWithoutTheGuiThreadOnlyWhenItDid)
+{
+    const struct {
+        const char* name;
+        void (*lastWrite)();
+        int status;
+        const char* said;
+    } cases[] = {
+        { "written", [] { std::fprintf(stderr, "last write\n"); }, 0, "what was typed is saved without the GUI thread" },
+        { "not written", [] { ProgramEnd::notSaved(); }, 1, "what was typed could not be saved without the GUI thread" },
+        { "never finished", [] { stuckForever(); }, 1, "the saves without the GUI thread did not finish: what was typed is not saved" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                // A child that does not end within the bounds ends by this alarm, not the test.
+                ::alarm(unsigned((ProgramEnd::bound + ProgramEnd::lastSavesBound).count() / 1000 + 5));
+                ProgramEnd::watch(c.lastWrite);
+                ProgramEnd::begin();
+                stuckForever();
+            },
+            testing::ExitedWithCode(c.status), testing::HasSubstr(c.said));
+    }
+}
+
+// A GUI thread at work for good (laying out a paste it never finishes) holds the end no longer
+// than the working bound, saves without it included, even when those never finish.
+TEST_F(ProgramEndBoundTest, AGuiThreadAtWorkForGoodHoldsTheEndNoLongerThanTheWorkingBound)
+{
+    const struct {
+        const char* name;
+        void (*lastWrite)();
+        int status;
+    } cases[] = {
+        { "saves that finish", [] { std::fprintf(stderr, "last write\n"); }, 0 },
+        { "saves that never finish", [] { stuckForever(); }, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                ::alarm(unsigned(ProgramEnd::workingBound.count() / 1000 + 5));
+                ProgramEnd::watch(c.lastWrite);
+                OffThreadSave note([] { std::fprintf(stderr, "note saved\n"); });
+                ProgramEnd::begin();
+                volatile std::uint64_t sum = 0;
+                for (;;)
+                    sum = sum + 1;
+            },
+            testing::ExitedWithCode(c.status), testing::HasSubstr("note saved"));
+    }
+}
+
 TEST(OffThreadSave, RunsTheSavesOfTheObjectsThatLiveInTheOrderTheyCame)
 {
     QStringList ran;

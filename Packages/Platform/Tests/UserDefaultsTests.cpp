@@ -17,7 +17,11 @@
 #include <csignal>
 #include <functional>
 
+#include <ctime>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(UserDefaults, KeepsValueTypesAcrossInstances)
@@ -398,4 +402,85 @@ TEST(UserDefaults, ALinkedFileStaysALinkAndItsTargetIsWritten)
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(storedObject(target).value("b").toInt(), 2);
+}
+
+namespace {
+
+// Sets `path`'s modification time `secondsAgo` before now (a link itself, not its target).
+bool modifiedAgo(const QString& path, int secondsAgo)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec at { now.tv_sec - secondsAgo, now.tv_nsec };
+    const timespec times[2] = { at, at };
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+}
+
+// A run that ended between writing a replacement beside the preferences and renaming it into
+// place left `<name>.XXXXXX`: the next opening takes the newest complete one newer than the
+// file, removes what is incomplete or outdated, and leaves alone what is not such a file.
+TEST(UserDefaults, ASaveTheLastRunLeftBeforePuttingItInPlaceIsTakenWhenCompleteAndRemovedOtherwise)
+{
+    enum class Left { taken, removed, leftAlone };
+    const struct {
+        const char* name;
+        const char* temporaryName;
+        QByteArray contents;
+        // How long before now each was last written.
+        int temporaryAgo;
+        int preferencesAgo; // -1: no preferences file
+        Left left;
+    } cases[] = {
+        { "complete and newer", "prefs.json.a1B2c3", "{\"note\": \"typed last\"}", 10, 60, Left::taken },
+        { "complete, no file in place", "prefs.json.Zz09aa", "{\"note\": \"typed last\"}", 10, -1, Left::taken },
+        { "complete but older than the file", "prefs.json.a1B2c3", "{\"note\": \"typed last\"}", 60, 10, Left::removed },
+        { "cut short", "prefs.json.a1B2c3", "{\"note\": \"typed la", 10, 60, Left::removed },
+        { "empty", "prefs.json.a1B2c3", "", 10, 60, Left::removed },
+        { "not an object", "prefs.json.a1B2c3", "[\"typed last\"]", 10, 60, Left::removed },
+        { "another name", "prefs.json.backup1", "{\"note\": \"typed last\"}", 10, 60, Left::leftAlone },
+        { "five characters", "prefs.json.a1B2c", "{\"note\": \"typed last\"}", 10, 60, Left::leftAlone },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        const QString path = home.root() + "/prefs.json";
+        if (c.preferencesAgo >= 0) {
+            home.writeFile(path, "{\"note\": \"stored before\", \"kept\": 1}");
+            ASSERT_TRUE(modifiedAgo(path, c.preferencesAgo));
+        }
+        const QString temporary = home.writeFile(c.temporaryName, c.contents);
+        ASSERT_TRUE(modifiedAgo(temporary, c.temporaryAgo));
+
+        UserDefaults defaults(path);
+        const QString expected = c.left == Left::taken ? QStringLiteral("typed last")
+                                 : c.preferencesAgo >= 0 ? QStringLiteral("stored before")
+                                                         : QString();
+        EXPECT_EQ(defaults.stringValue("note").value_or(QString()), expected);
+        EXPECT_EQ(QFileInfo::exists(temporary), c.left == Left::leftAlone);
+        if (c.left == Left::taken) {
+            EXPECT_EQ(storedObject(path).value("note").toString(), QStringLiteral("typed last"));
+        }
+    }
+}
+
+// Only regular files of this user's are taken or removed: a link or a folder by such a name
+// is left as it is, and so is what a link points to.
+TEST(UserDefaults, ALinkOrAFolderByTheNameOfALeftSaveIsLeftAlone)
+{
+    TemporaryHome home;
+    const QString path = home.writeFile("prefs.json", "{\"note\": \"stored before\"}");
+    ASSERT_TRUE(modifiedAgo(path, 60));
+    const QString elsewhere = home.writeFile("elsewhere/other.json", "{\"note\": \"not ours\"}");
+    const QString link = home.root() + "/prefs.json.a1B2c3";
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    ASSERT_TRUE(modifiedAgo(link, 10));
+    ASSERT_TRUE(QDir(home.root()).mkdir("prefs.json.d4E5f6"));
+
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.stringValue("note"), QStringLiteral("stored before"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(QFileInfo(home.root() + "/prefs.json.d4E5f6").isDir());
 }

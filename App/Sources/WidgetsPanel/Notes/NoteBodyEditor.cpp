@@ -85,13 +85,45 @@ void NoteBodyEditor::replaceWholeSelection(const QString& text)
     if (!m_wholeSelected)
         return;
     setWholeSelected(false);
-    {
+    const qsizetype shownBefore = m_text.shown().size();
+    // The field takes the text once the note has it.
+    replaceWhole(text, [&] {
         const QScopedValueRollback following(m_followingEdit, true);
-        emit bodySpliced(0, int(m_text.shown().size()), text);
-    }
-    replaceWhole(text);
+        emit bodySpliced(0, int(shownBefore), text);
+    });
     if (m_text.isWhole())
         emit cursorPlaced(int(text.size()));
+}
+
+void NoteBodyEditor::paste(int selectionStart, int selectionEnd)
+{
+    const QString text = clipboardText();
+    const qsizetype shownSize = m_text.shown().size();
+    const qsizetype from = std::clamp<qsizetype>(std::min(selectionStart, selectionEnd), 0, shownSize);
+    const qsizetype to = std::clamp<qsizetype>(std::max(selectionStart, selectionEnd), from, shownSize);
+    if (text.isEmpty() && from == to)
+        return;
+    const QString before = m_text.shown();
+    QString body = before;
+    body.replace(from, to - from, text);
+    m_text = m_text.withShown(body);
+    // Into the note first: the field lays a long paste out before it tells of its new text,
+    // and until then neither the note nor a save without the GUI thread would have it.
+    if (const auto id = editedNote(); m_store && id
+        && !m_store->editBody(*id, { m_text.start() + from, to - from, text }, this, NoteEditHistory::Made::alone)) {
+        m_text = m_text.withShown(before);
+        followCurrentBody();
+        return;
+    }
+    {
+        const QScopedValueRollback following(m_followingEdit, true);
+        emit bodySpliced(int(from), int(to - from), text);
+    }
+    emit bodyChanged();
+    emit cursorPlaced(int(from + text.size()));
+    if (!m_text.isWhole())
+        partMoved();
+    afterOwnEdit(m_text.start() + from + text.size());
 }
 
 void NoteBodyEditor::adoptField(QObject* textDocument)
@@ -158,6 +190,12 @@ void NoteBodyEditor::setBody(const QString& body)
         followCurrentBody();
         return;
     }
+    // The field's cursor stands after what was typed or pasted, or where it was deleted.
+    afterOwnEdit(splice->position + splice->inserted.size());
+}
+
+void NoteBodyEditor::afterOwnEdit(qsizetype cursor)
+{
     // A key that left a character across the part's edge: the field takes the whole of it.
     if (const auto grown = m_text.settle()) {
         {
@@ -167,23 +205,26 @@ void NoteBodyEditor::setBody(const QString& body)
         emit bodyChanged();
         partMoved();
     }
-    // The field's cursor stands after what was typed or pasted, or where it was deleted.
-    keepPartInBounds(splice->position + splice->inserted.size());
+    keepPartInBounds(cursor);
 }
 
-void NoteBodyEditor::replaceWhole(const QString& body)
+void NoteBodyEditor::replaceWhole(const QString& body, const std::function<void()>& showInTheField)
 {
     const NoteTextSplice splice { 0, m_text.total(), body };
     const qsizetype oldStart = m_text.start();
     m_text = NoteTextPart(body, 0, std::max(m_limit, body.size()));
+    // Into the note before the field lays a long text out.
+    const auto id = editedNote();
+    const auto made = m_separateStep ? NoteEditHistory::Made::alone : NoteEditHistory::Made::byKeys;
+    const bool taken = !m_store || !id || m_store->editBody(*id, splice, this, made);
+    if (showInTheField)
+        showInTheField();
     emit bodyChanged();
     partCutAgain(oldStart);
     partMoved();
-    const auto id = editedNote();
     if (!m_store || !id)
         return;
-    const auto made = m_separateStep ? NoteEditHistory::Made::alone : NoteEditHistory::Made::byKeys;
-    if (!m_store->editBody(*id, splice, this, made)) {
+    if (!taken) {
         followCurrentBody();
         return;
     }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 // What the card's and the detail's note editors share: a body field over one part of the
@@ -53,6 +54,10 @@ public:
     // note becomes `text`, and so does the field (before its selection moves).
     Q_INVOKABLE void replaceWholeSelection(const QString& text);
     Q_INVOKABLE void pasteOverWhole() { replaceWholeSelection(clipboardText()); }
+    // A paste in the body field over the shown part's `selectionStart`..`selectionEnd` (both
+    // the same: at the cursor): the clipboard's text goes into the note first, then into the
+    // field, whose layout of a long paste then holds nothing of the note back.
+    Q_INVOKABLE void paste(int selectionStart, int selectionEnd);
     // The body field's document: its own undo history goes (the note's one history takes
     // undo and redo), so what is pasted, cut or undone is not kept a second time there.
     Q_INVOKABLE void adoptField(QObject* textDocument);
@@ -111,7 +116,11 @@ private:
     void followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
     static QString clipboardText();
     // The field's text replaced the whole note selected: `body` is all of the note now.
-    void replaceWhole(const QString& body);
+    // `showInTheField` runs once the note has it, before bodyChanged: the field takes the text.
+    void replaceWhole(const QString& body, const std::function<void()>& showInTheField = {});
+    // After an edit of the field's own that the note took: the part settles and is cut again
+    // around `cursor` (a position in the whole).
+    void afterOwnEdit(qsizetype cursor);
     // Cuts the part again when an edit left it a quarter longer than the limit, or short of
     // half of it with more of the note after it (or before it, in a view without steps
     // through the parts), so that it holds `cursor` (a position in the whole).

@@ -25,8 +25,8 @@ PlainTextEdit {
     onBodyEditorChanged: if (bodyEditor) bodyEditor.adoptField(textDocument)
 
     // Undo and redo go to the note's one history, shared with the other view; the field's own
-    // would take back the other view's words with this one's. A paste, a cut and a deleted
-    // selection are made here, marked as steps of their own: by its text alone, a pasted
+    // would take back the other view's words with this one's. A paste goes into the note before
+    // the field lays it out. A paste, a cut and a deleted selection are made here, marked as steps of their own: by its text alone, a pasted
     // letter looks like a typed one. Ctrl+A in a part of a long note selects the whole note:
     // a copy takes all of it, and what replaces the selection replaces all of it.
     Keys.onPressed: (event) => {
@@ -51,7 +51,7 @@ PlainTextEdit {
         } else if (bodyEditor.wholeSelected && typedText(event) !== "") {
             bodyEditor.replaceWholeSelection(typedText(event))
         } else if (event.matches(StandardKey.Paste)) {
-            separateStep(() => field.paste())
+            separateStep(() => bodyEditor.paste(field.selectionStart, field.selectionEnd))
         } else if (event.matches(StandardKey.Cut)) {
             separateStep(() => field.cut())
         } else if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && field.selectionStart !== field.selectionEnd) {

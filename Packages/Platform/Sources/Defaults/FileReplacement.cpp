@@ -1,11 +1,20 @@
 #include "Defaults/FileReplacement.h"
 
+#include "Session/ProgramEnd.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +36,51 @@ int writeFully(int descriptor, const QByteArray& bytes)
         written += step;
     }
     return 0;
+}
+
+// Syncs the file to the disk, and returns its error number (0: none); during the program's end
+// no longer than ProgramEnd::syncsDeadline(): the sync then goes on, on a thread of its own,
+// and 0 is returned, as the file written and renamed outlives the process anyway (the sync
+// guards against a power loss only). The end may begin while a sync is waited for.
+int syncWithinTheEnd(int descriptor)
+{
+    struct Sync {
+        std::mutex lock;
+        std::condition_variable done;
+        bool finished = false;
+        int error = 0;
+    };
+    const auto sync = std::make_shared<Sync>();
+    // The syncing thread's own descriptor: the file may be closed and renamed meanwhile.
+    const int own = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+        return ::fsync(descriptor) == 0 ? 0 : errno;
+    try {
+        std::thread([sync, own] {
+            const int error = ::fsync(own) == 0 ? 0 : errno;
+            ::close(own);
+            {
+                const std::lock_guard guard(sync->lock);
+                sync->finished = true;
+                sync->error = error;
+            }
+            sync->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        const int error = ::fsync(own) == 0 ? 0 : errno;
+        ::close(own);
+        return error;
+    }
+    std::unique_lock guard(sync->lock);
+    while (!sync->finished) {
+        const QDeadlineTimer deadline = ProgramEnd::syncsDeadline();
+        if (deadline.hasExpired())
+            return 0;
+        // Looked at again now and then: an end that begins meanwhile brings a deadline.
+        const auto wait = std::min<std::chrono::nanoseconds>(deadline.remainingTimeAsDuration(), std::chrono::milliseconds(50));
+        sync->done.wait_for(guard, wait);
+    }
+    return sync->error;
 }
 
 }
@@ -59,8 +113,8 @@ FileReplacement::Failure FileReplacement::replace(const QString& givenPath, cons
     ::fchmod(descriptor, ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0600);
 
     int error = writeFully(descriptor, bytes);
-    if (error == 0 && ::fsync(descriptor) != 0)
-        error = errno;
+    if (error == 0)
+        error = syncWithinTheEnd(descriptor);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)

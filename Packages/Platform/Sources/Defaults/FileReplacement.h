@@ -5,7 +5,10 @@
 
 // Replaces a file's contents all at once: the bytes go to a temporary file beside it, are
 // synced, and that file is renamed over the old one, so a full disk or a crash leaves the
-// old file or the new one, never half of either.
+// old file or the new one, never half of either. During the program's end the sync is waited
+// for no longer than ProgramEnd::syncsDeadline(): a slow disk then gets the file renamed
+// without it (it outlives the process; only a power loss could still take it). A temporary
+// file that an ending process left is settled at the next opening (InterruptedReplacement).
 namespace FileReplacement {
 
 // What stopped a replacement: the system's error number of the step that failed (0: none).

@@ -1,6 +1,7 @@
 #include "Defaults/UserDefaults.h"
 
 #include "Concurrency/StoreFileWriter.h"
+#include "Defaults/InterruptedReplacement.h"
 #include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
@@ -145,6 +146,8 @@ void UserDefaults::load()
 {
     if (m_filePath.isEmpty())
         return;
+    // A write the last run could not put in place is taken before the file is read.
+    InterruptedReplacement::settle(m_filePath);
     // A pipe, a folder or a device in the file's place is set aside as a damaged file is,
     // without opening it: reading a pipe would hold the start for good.
     const RegularFile file = RegularFile::open(m_filePath, RegularFile::storeMaximumSize);

@@ -38,6 +38,8 @@ std::atomic<std::int64_t> ownWritesClosedNs { 0 };
 // A signal past the patience: when it came (set first), and which.
 std::atomic<std::int64_t> forcedAt { notYet };
 std::atomic<int> forcingSignal { 0 };
+// A save without the GUI thread did not write what was typed.
+std::atomic<bool> somethingNotSaved { false };
 // When finish() began, and the status it ends with.
 std::atomic<std::int64_t> finishingAt { notYet };
 std::atomic<int> finishingStatus { 0 };
@@ -120,8 +122,15 @@ bool makesProgress(pid_t thread)
     return false;
 }
 
+// How long a GUI thread still at work has at most: what the working bound leaves to the saves
+// after it.
+constexpr std::int64_t guiThreadWorkingNs()
+{
+    return nanoseconds(ProgramEnd::workingBound - ProgramEnd::lastSavesBound);
+}
+
 // How long the GUI thread's own writes have held the end so far (not the time before it began):
-// a disk that is slow moves the end's bound by as much, up to the longer bound.
+// a disk that is slow moves the end's bound by as much, up to the GUI thread's longer time.
 std::int64_t heldByOwnWrites(std::int64_t now)
 {
     const std::int64_t began = endBeganAt.load();
@@ -131,7 +140,7 @@ std::int64_t heldByOwnWrites(std::int64_t now)
     const std::int64_t openedAt = ownWritesOpenedAt.load();
     if (ownWritesUnderWay.load() > 0 && openedAt != notYet)
         held += std::max<std::int64_t>(now - std::max(openedAt, began), 0);
-    return std::min(held, nanoseconds(ProgramEnd::workingBound - ProgramEnd::bound));
+    return std::min(held, guiThreadWorkingNs() - nanoseconds(ProgramEnd::bound));
 }
 
 bool isForced()
@@ -186,9 +195,10 @@ void tellWithoutWaiting(const char* text)
     ::_exit(finishingStatus.load());
 }
 
-// Runs the saves that need no GUI thread on a thread of their own, so that a forced end is not
-// held by one that waits (on a lock the GUI thread holds, on the disk): returns once they are
-// done (true) or, forced, once the forced end's bound has passed (false).
+// Runs the saves that need no GUI thread on a thread of their own, so that the end is not held
+// by one that waits (on a lock the GUI thread holds, on the disk): returns once they are done
+// (true) or once their bound has passed (false): lastSavesBound from now, or, forced, the
+// forced end's bound from the signal, whichever comes first.
 bool saveWithoutTheGuiThread(int wakeReadEnd, const std::function<void()>& lastWrite)
 {
     // Outlive this call: a saver cut off by the bound still runs while the process ends.
@@ -205,15 +215,12 @@ bool saveWithoutTheGuiThread(int wakeReadEnd, const std::function<void()>& lastW
     } catch (const std::system_error&) {
         save();
     }
+    const std::int64_t ownUntil = ProgramEnd::monotonicNowNs() + nanoseconds(ProgramEnd::lastSavesBound);
     while (!saved.load()) {
-        if (isForced()) {
-            const std::int64_t until = forcedAt.load() + nanoseconds(ProgramEnd::forcedBound);
-            if (ProgramEnd::monotonicNowNs() >= until)
-                return false;
-            waitWoken(wakeReadEnd, until);
-        } else {
-            waitWoken(wakeReadEnd, notYet);
-        }
+        const std::int64_t until = isForced() ? std::min(ownUntil, forcedAt.load() + nanoseconds(ProgramEnd::forcedBound)) : ownUntil;
+        if (ProgramEnd::monotonicNowNs() >= until)
+            return false;
+        waitWoken(wakeReadEnd, until);
     }
     return true;
 }
@@ -240,31 +247,33 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
     };
     for (std::int64_t now = ProgramEnd::monotonicNowNs(); undecided() && now < boundEnds(); now = ProgramEnd::monotonicNowNs())
         waitWoken(wakeReadEnd, std::min(boundEnds(), now + 20'000'000));
-    const std::int64_t workingUntil = began + nanoseconds(ProgramEnd::workingBound);
+    const std::int64_t workingUntil = began + guiThreadWorkingNs();
     while (undecided() && ProgramEnd::monotonicNowNs() < workingUntil && makesProgress(watchedThread.load()))
         waitWoken(wakeReadEnd, ProgramEnd::monotonicNowNs() + 20'000'000);
     int nobody = noEnder;
     if (!ender.compare_exchange_strong(nobody, watchThreadEnds))
         endAfterTheFinish(wakeReadEnd);
-    const bool saved = saveWithoutTheGuiThread(wakeReadEnd, lastWrite);
+    const bool finished = saveWithoutTheGuiThread(wakeReadEnd, lastWrite);
+    // Saved only when every save finished and wrote what it was given.
+    const bool saved = finished && !somethingNotSaved.load();
     // Only now, and only what the stream takes at once.
     const int forcing = forcingSignal.load();
-    char text[256];
+    const char* outcome = saved       ? "what was typed is saved without the GUI thread"
+                          : finished ? "what was typed could not be saved without the GUI thread (a file of it could not be written)"
+                                     : "the saves without the GUI thread did not finish: what was typed is not saved";
+    char text[320];
     if (forcing != 0) {
         const char* name = ::sigabbrev_np(forcing);
-        std::snprintf(text, sizeof text,
-                      saved ? "kestovan: SIG%s came again after the patience: what was typed is saved without the GUI thread, and the program ends\n"
-                            : "kestovan: SIG%s came again after the patience: the saves without the GUI thread did not finish, and the signal ends the program\n",
-                      name ? name : "?");
+        std::snprintf(text, sizeof text, "kestovan: SIG%s came again after the patience: %s, and %s\n", name ? name : "?", outcome,
+                      finished ? "the program ends" : "the signal ends the program");
     } else {
-        std::snprintf(text, sizeof text,
-                      "kestovan: the end did not finish within %lld ms: what was typed is saved without the GUI thread, and the program ends\n",
-                      static_cast<long long>(ProgramEnd::bound.count()));
+        std::snprintf(text, sizeof text, "kestovan: the end did not finish within %lld ms: %s, and the program ends\n",
+                      static_cast<long long>(ProgramEnd::bound.count()), outcome);
     }
     tellWithoutWaiting(text);
-    if (!saved)
+    if (!finished && forcing != 0)
         endBySignal(forcing);
-    ::_exit(0);
+    ::_exit(saved ? 0 : 1);
 }
 
 }
@@ -296,6 +305,20 @@ void beginAt(std::int64_t monotonicNs) noexcept
 bool hasBegun() noexcept
 {
     return endBeganAt.load() != notYet;
+}
+
+QDeadlineTimer syncsDeadline()
+{
+    const std::int64_t began = endBeganAt.load();
+    if (began == notYet)
+        return QDeadlineTimer(QDeadlineTimer::Forever);
+    const std::int64_t left = began + nanoseconds(bound - reserve) - monotonicNowNs();
+    return QDeadlineTimer(std::chrono::nanoseconds(std::max<std::int64_t>(left, 0)));
+}
+
+void notSaved() noexcept
+{
+    somethingNotSaved.store(true);
 }
 
 bool force(int signalNumber) noexcept

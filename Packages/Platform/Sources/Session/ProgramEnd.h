@@ -18,9 +18,15 @@
 // thread waits on a display that does not answer, for example, runs the saves that need no GUI
 // thread (OffThreadSave) and the last write given to watch(), and ends with status 0. A GUI
 // thread that can still make progress then is left to reach its own save, up to
-// `workingBound`: one that works (laying out a long paste that came just before, encoding a
-// long note), one that waits on the disk, and one inside its own writes (OwnWrites: waiting
-// for its writer threads' slow fsync). What it works on may not have reached any store yet.
+// `workingBound` less `lastSavesBound`: one that works (laying out a long paste that came just
+// before, encoding a long note), one that waits on the disk, and one inside its own writes
+// (OwnWrites: waiting for its writer threads' slow fsync). The saves without the GUI thread
+// then have `lastSavesBound`; should they not finish in it (a disk that does not take the
+// write), the process ends anyway, with status 1, and says that what was typed is not saved.
+// It says it is saved only when every save without the GUI thread wrote it (notSaved()).
+//
+// The end waits for no disk's sync past syncsDeadline(): a file written and renamed into place
+// outlives the process; a sync guards only against a power loss, and goes on without the end.
 //
 // A signal past the patience forces the end (force()): the watch thread saves what needs no
 // GUI thread at once, whatever the GUI thread does, and ends the process with status 0, as for
@@ -36,6 +42,8 @@ namespace ProgramEnd {
 inline constexpr std::chrono::milliseconds bound { 1500 };
 // How long a GUI thread that is still working may hold the end.
 inline constexpr std::chrono::milliseconds workingBound { 8000 };
+// How long the saves without the GUI thread have before the process ends without them.
+inline constexpr std::chrono::milliseconds lastSavesBound { 1000 };
 // What the GUI thread's steps leave of the bound to the watch thread's saves.
 inline constexpr std::chrono::milliseconds reserve { 250 };
 // How long the saves without the GUI thread have in a forced end before the signal ends the
@@ -62,6 +70,15 @@ bool hasBegun() noexcept;
 // while the end has not begun (a save asked by the session manager, a test).
 QDeadlineTimer stepsDeadline(std::chrono::milliseconds ownLimit);
 
+// Until when a file written during the end waits for its sync to the disk: the steps' deadline
+// without what the GUI thread's own writes moved it (beginning + bound - reserve); for ever
+// while no end has begun. Past it a write goes on without its sync.
+QDeadlineTimer syncsDeadline();
+
+// A save without the GUI thread could not write what was typed (the file could not be
+// written): the end then says so instead of that it was saved. Any thread.
+void notSaved() noexcept;
+
 // A signal past the patience: whether the end takes it (true: the watch thread saves what needs
 // no GUI thread now and ends the process, by `signalNumber` should those saves not finish within
 // forcedBound; the handler returns), or the
@@ -71,7 +88,7 @@ bool force(int signalNumber) noexcept;
 
 // While one lives on the watched thread, that thread is writing its own saves: it counts as
 // making progress whatever it waits on (its writer threads' fsync, an encoding on another
-// thread), up to workingBound, and the time it takes moves the end's bound (the watch's and the
+// thread), up to workingBound less lastSavesBound, and the time it takes moves the end's bound (the watch's and the
 // steps') by as much. Mark writes only, never a step that talks to the display.
 class OwnWrites {
 public:

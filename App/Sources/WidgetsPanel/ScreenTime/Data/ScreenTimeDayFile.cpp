@@ -1,5 +1,6 @@
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
 
+#include "Defaults/FileReplacement.h"
 #include "Files/RegularFile.h"
 #include "Json/OrderedJson.h"
 #include "Paths/Paths.h"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -85,11 +85,12 @@ std::optional<DailyUsage> read(const QString& directory, const QString& day)
 
 bool write(const QString& directory, const DailyUsage& day, QString* error)
 {
-    QSaveFile file(Paths::join(directory, day.day + QStringLiteral(".json")));
-    if (file.open(QIODevice::WriteOnly) && file.write(encode(day)) >= 0 && file.commit())
+    // Replaced whole, and during the program's end without waiting for a slow disk's sync.
+    const FileReplacement::Failure failure = FileReplacement::replace(Paths::join(directory, day.day + QStringLiteral(".json")), encode(day));
+    if (!failure)
         return true;
     if (error)
-        *error = file.errorString();
+        *error = qt_error_string(failure.error);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "NotificationFeed/Stores/JsonStoreFile.h"
 
+#include "Defaults/FileReplacement.h"
 #include "Files/RegularFile.h"
 #include "Paths/Paths.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 JsonStoreFile::JsonStoreFile(QString path, const QLoggingCategory& log)
     : m_path(std::move(path))
@@ -82,16 +82,9 @@ std::optional<QString> JsonStoreFile::write(const QByteArray& json)
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create folder %1").arg(folder);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(json) != json.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
+    // Replaced whole, and during the program's end without waiting for a slow disk's sync.
+    if (const FileReplacement::Failure failure = FileReplacement::replace(m_path, json))
+        return qt_error_string(failure.error);
     return std::nullopt;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// What a replacement of a file (FileReplacement::replace) leaves when the process ends between
+// writing its temporary file beside it and renaming that file into place: `<name>.XXXXXX`, six
+// letters or digits. Settled at the next opening, before the file is read: the newest one that
+// is complete (a whole JSON object) and newer than the file takes its place, as the write it
+// stands for would have; every other one (incomplete, older than the file) is removed. Only
+// regular files of this user by that name are looked at: anything else is left alone.
+namespace InterruptedReplacement {
+
+struct Settled {
+    // The temporary file put in place, if any (its name).
+    QString taken;
+    // The temporary files removed (their names).
+    QStringList removed;
+};
+
+Settled settle(const QString& path);
+
+}
