@@ -4,6 +4,7 @@
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
+#include "TestSupport/HostileFiles.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QDir>
@@ -191,6 +192,24 @@ TEST(IcsCalendarStore, ExpandsASeriesWithExceptionsOverridesAndClockChanges)
     ASSERT_TRUE(series && std::holds_alternative<CalendarEvent>(*series));
     EXPECT_EQ(utcText(std::get<CalendarEvent>(*series).startDate), QStringLiteral("2026-03-16T08:00:00Z")) << "the series as its first occurrence";
     EXPECT_EQ(store.parseCount(), 2) << "each file parsed once for both queries";
+}
+
+// A calendar folder where outside programs put files: a pipe, a device, a loop of links or a
+// huge sparse file named like a calendar is skipped at once, and the real calendars still read.
+TEST(IcsCalendarStore, WhatIsNotARegularCalendarFileIsSkippedWithoutBlocking)
+{
+    IcsFixture fixture;
+    const HostileFiles hostile(fixture.home.root() + QStringLiteral("/elsewhere"), QStringLiteral("Calendar.ics"));
+    ASSERT_TRUE(hostile.made());
+    int index = 0;
+    for (const HostileFiles::Entry& entry : hostile.entries())
+        ASSERT_TRUE(QFile::link(entry.path, fixture.folder + QStringLiteral("/Hostile %1.ics").arg(++index))) << entry.kind;
+
+    IcsCalendarStore store(fixture.folder);
+    QList<CalendarEvent> events;
+    EXPECT_TRUE(hostile.endsWithoutBlocking([&] { events = await(store.events(utc(2026, 3, 15, 0), utc(2026, 3, 17, 0))); }));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events.first().id, QStringLiteral("weekly-sync"));
 }
 
 TEST(IcsCalendarStore, AnsweringChangesOnlyTheUsersAnswer)

@@ -1,6 +1,7 @@
 #include "CalendarStore/IcsCalendarFolder.h"
 
 #include "CalendarStore/IcsCalendarFile.h"
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 
 #include <QDir>
@@ -19,10 +20,12 @@ const QLoggingCategory& icsCalendarFolderLog()
 
 std::shared_ptr<IcsCalendarFile> parseFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: a pipe swapped in for a calendar would hold the reading thread for
+    // good, a device would never end.
+    const std::optional<QByteArray> contents = RegularFile::readAll(path, RegularFile::storeMaximumSize);
+    if (!contents)
         return nullptr;
-    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(file.readAll(), QFileInfo(path).completeBaseName()));
+    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, QFileInfo(path).completeBaseName()));
 }
 
 }
