@@ -12,14 +12,14 @@ QFuture<ActionOutcome> UnavailableNotificationActionService::open(const Notifica
     return QtFuture::makeReadyFuture(ActionOutcome::failed);
 }
 
-QFuture<int> UnavailableNotificationActionService::dismiss(const QList<NotificationItem>&)
+QFuture<NotificationActionService::RemovalResult> UnavailableNotificationActionService::dismiss(const QList<NotificationItem>&)
 {
-    return QtFuture::makeReadyFuture(0);
+    return QtFuture::makeReadyFuture(RemovalResult { 0, ActionOutcome::notificationCenterUnreachable });
 }
 
-QFuture<bool> UnavailableNotificationActionService::clearAll()
+QFuture<ActionOutcome> UnavailableNotificationActionService::clearAll()
 {
-    return QtFuture::makeReadyFuture(false);
+    return QtFuture::makeReadyFuture(ActionOutcome::notificationCenterUnreachable);
 }
 
 QFuture<NotificationActionService::ReplyResult> UnavailableNotificationActionService::sendReply(

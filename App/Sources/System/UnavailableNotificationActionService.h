@@ -13,8 +13,8 @@ public:
 
     QFuture<ActionOutcome> perform(const NotificationAction& action, const NotificationItem& item) override;
     QFuture<ActionOutcome> open(const NotificationItem& item) override;
-    QFuture<int> dismiss(const QList<NotificationItem>& items) override;
-    QFuture<bool> clearAll() override;
+    QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) override;
+    QFuture<ActionOutcome> clearAll() override;
     QFuture<ReplyResult> sendReply(const NotificationItem& item, const QString& text,
                                    const std::optional<QUrl>& fallbackURL) override;
     QFuture<ActionOutcome> replyWithVoiceMessage(const NotificationItem& item, const QUrl& audioFileURL,

@@ -193,13 +193,13 @@ public:
         opened.append(item.id());
         return QtFuture::makeReadyFuture(ActionOutcome::succeeded);
     }
-    QFuture<int> dismiss(const QList<NotificationItem>& items) override
+    QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) override
     {
         for (const NotificationItem& item : items)
             dismissed.append(item.id());
-        return QtFuture::makeReadyFuture(int(items.size()));
+        return QtFuture::makeReadyFuture(RemovalResult { int(items.size()), ActionOutcome::succeeded });
     }
-    QFuture<bool> clearAll() override { return QtFuture::makeReadyFuture(true); }
+    QFuture<ActionOutcome> clearAll() override { return QtFuture::makeReadyFuture(ActionOutcome::succeeded); }
     // Banners never reply, react or mark read.
     QFuture<ReplyResult> sendReply(const NotificationItem&, const QString&, const std::optional<QUrl>&) override
     {

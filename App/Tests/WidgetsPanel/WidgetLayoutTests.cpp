@@ -4,6 +4,7 @@
 #include "WidgetsPanel/Store/WidgetLayout.h"
 
 #include <QSignalSpy>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,33 @@ struct WriteCounter {
     }
     QObject context;
     int writes = 0;
+};
+
+// The lines logged in the widgets panel's category while it lives.
+struct WidgetsPanelLog {
+    WidgetsPanelLog()
+    {
+        lines().clear();
+        previous() = qInstallMessageHandler(&WidgetsPanelLog::handle);
+    }
+    ~WidgetsPanelLog() { qInstallMessageHandler(previous()); }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& text)
+    {
+        if (context.category && QLatin1String(context.category).endsWith(QLatin1String(".WidgetsPanel")))
+            lines().append(text);
+    }
 };
 
 }
@@ -83,6 +111,27 @@ TEST(WidgetLayout, LoadsTheStoredListByItsRules)
         EXPECT_EQ(counter.writes, 0) << c.name << ": a cleaned list waits for the next change";
         EXPECT_EQ(home.defaults().value(WidgetLayout::key), before) << c.name;
     }
+}
+
+// A stored list of thousands of repeats and unknown names is told in one line for each,
+// with the count, not once per entry.
+TEST(WidgetLayout, ALongBadListIsLoggedOnceWithItsCounts)
+{
+    QStringList stored(5000, QStringLiteral("weather"));
+    for (int i = 0; i < 300; ++i)
+        stored.append(QStringLiteral("bogus%1").arg(i));
+    stored.append(QStringLiteral("note"));
+    TemporaryHome home;
+    home.defaults().setValue(WidgetLayout::key, stored);
+    WidgetsPanelLog log;
+    WidgetLayout layout(home.defaults());
+    EXPECT_EQ(layout.widgetNames(), QStringList({ "weather", "note" }));
+    const QStringList lines = WidgetsPanelLog::lines();
+    ASSERT_EQ(lines.size(), 2) << lines.mid(0, 5).join(u'\n').toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("300")).size() == 1 && lines.filter(QStringLiteral("name no widget")).size() == 1)
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("4999")).size() == 1 && lines.filter(QStringLiteral("repeats")).size() == 1)
+        << lines.join(u'\n').toStdString();
 }
 
 TEST(WidgetLayout, WritesEveryChangeAndNotifiesOnlyRealOnes)

@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>Die Datenbank der Mitteilungszentrale kann gerade nicht gelesen werden, daher zeigt das Panel eine Sicherungskopie, die veraltet sein kann.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>Keine App konnte den Meeting-Link öffnen. Richte einen Webbrowser ein und versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2404,8 +2415,16 @@
         <translation>Auf diesem Computer ist keine Mitteilungszentrale erreichbar, daher wurden die Mitteilungen nur hier ausgeblendet.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>Einige Mitteilungen konnten nicht aus der Mitteilungszentrale entfernt werden. Prüfe, ob Kestovan Zugriff auf die Bedienungshilfen hat.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>Kestovan braucht Zugriff auf die Bedienungshilfen, um Mitteilungen aus der Mitteilungszentrale zu entfernen, daher wurden sie nur hier ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>Die Taste „Alle löschen“ der Mitteilungszentrale wurde nicht gefunden oder ließ sich nicht drücken, daher wurden die Mitteilungen nur hier ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>Die Mitteilungszentrale hat einige dieser Mitteilungen nicht zum Schließen angezeigt, daher wurden sie nur hier ausgeblendet.</translation>
     </message>
 </context>
 <context>

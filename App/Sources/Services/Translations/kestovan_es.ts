@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>No se puede leer la base de datos del Centro de notificaciones ahora mismo, así que el panel muestra una copia de seguridad que puede estar desactualizada.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>Ninguna app pudo abrir el enlace de la reunión. Configura un navegador web e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2404,8 +2415,16 @@
         <translation>No hay ningún Centro de notificaciones accesible en este ordenador, así que las notificaciones solo se ocultaron aquí.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>Algunas notificaciones no se pudieron quitar del Centro de notificaciones. Comprueba que Kestovan tiene acceso de Accesibilidad.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>Kestovan necesita acceso de Accesibilidad para quitar notificaciones del Centro de notificaciones, así que solo se ocultaron aquí.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>No se encontró o no se pudo pulsar el botón «Borrar todo» del Centro de notificaciones, así que las notificaciones solo se ocultaron aquí.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>El Centro de notificaciones no mostró algunas de estas notificaciones para cerrarlas, así que solo se ocultaron aquí.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>La base de données du Centre de notifications ne peut pas être lue pour le moment : le panneau affiche une copie de sauvegarde qui n’est peut-être pas à jour.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>Aucune app n’a pu ouvrir le lien de la réunion. Configurez un navigateur web et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2404,8 +2415,16 @@
         <translation>Aucun Centre de notifications n’est accessible sur cet ordinateur : les notifications ont seulement été masquées ici.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>Certaines notifications n’ont pas pu être supprimées du Centre de notifications. Vérifiez que Kestovan a accès à l’accessibilité.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>Kestovan a besoin de l’accès à l’accessibilité pour retirer des notifications du Centre de notifications : elles ont seulement été masquées ici.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>Le bouton « Tout effacer » du Centre de notifications est introuvable ou n’a pas pu être pressé : les notifications ont seulement été masquées ici.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>Le Centre de notifications n’a pas affiché certaines de ces notifications pour les fermer : elles ont seulement été masquées ici.</translation>
     </message>
 </context>
 <context>

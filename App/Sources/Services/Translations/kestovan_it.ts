@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>Al momento non è possibile leggere il database di Centro Notifiche, quindi il pannello mostra una copia di backup che potrebbe non essere aggiornata.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>Nessuna app ha potuto aprire il link della riunione. Configura un browser web e riprova.</translation>
     </message>
 </context>
 <context>
@@ -2404,8 +2415,16 @@
         <translation>Nessun Centro Notifiche è raggiungibile su questo computer, quindi le notifiche sono state solo nascoste qui.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>Alcune notifiche non sono state rimosse dal Centro Notifiche. Controlla che Kestovan abbia accesso ad Accessibilità.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>Kestovan ha bisogno dell’accesso ad Accessibilità per rimuovere le notifiche da Centro Notifiche, quindi sono state solo nascoste qui.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>Il pulsante «Cancella tutto» di Centro Notifiche non è stato trovato o non è stato possibile premerlo, quindi le notifiche sono state solo nascoste qui.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>Centro Notifiche non ha mostrato alcune di queste notifiche da chiudere, quindi sono state solo nascoste qui.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>現在、通知センターのデータベースを読み取れないため、パネルには古い可能性のあるバックアップコピーを表示しています。</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>参加</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>ミーティングのリンクを開けるアプリがありません。ウェブブラウザを設定してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2402,8 +2413,16 @@
         <translation>このコンピュータでは通知センターに接続できないため、通知はここで非表示にしただけです。</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>一部の通知を通知センターから削除できませんでした。Kestovan にアクセシビリティへのアクセスがあるか確認してください。</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>通知センターから通知を削除するには Kestovan にアクセシビリティへのアクセスが必要なため、通知はここで非表示にしただけです。</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>通知センターの「すべて消去」ボタンが見つからないか押せなかったため、通知はここで非表示にしただけです。</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>通知センターがこれらの通知の一部を閉じられる状態で表示しなかったため、通知はここで非表示にしただけです。</translation>
     </message>
 </context>
 <context>

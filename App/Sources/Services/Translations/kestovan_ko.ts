@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>지금은 알림 센터의 데이터베이스를 읽을 수 없어 패널에 최신이 아닐 수 있는 백업 사본을 표시합니다.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>참여</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>회의 링크를 열 수 있는 앱이 없습니다. 웹 브라우저를 설정한 뒤 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -2402,8 +2413,16 @@
         <translation>이 컴퓨터에서 알림 센터에 연결할 수 없어 알림을 여기에서만 숨겼습니다.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>일부 알림을 알림 센터에서 제거하지 못했습니다. Kestovan에 손쉬운 사용 권한이 있는지 확인하세요.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>알림 센터에서 알림을 제거하려면 Kestovan에 손쉬운 사용 권한이 필요하므로 알림을 여기에서만 숨겼습니다.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>알림 센터의 '모두 지우기' 버튼을 찾거나 누를 수 없어 알림을 여기에서만 숨겼습니다.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>알림 센터가 이 알림 중 일부를 닫을 수 있게 표시하지 않아 여기에서만 숨겼습니다.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>De database van het berichtencentrum kan nu niet worden gelezen, dus het paneel toont een reservekopie die verouderd kan zijn.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>Doe mee</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>Geen app kon de vergaderlink openen. Stel een webbrowser in en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2404,8 +2415,16 @@
         <translation>Er is geen berichtencentrum bereikbaar op deze computer, dus de meldingen zijn alleen hier verborgen.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>Sommige meldingen konden niet uit het berichtencentrum worden verwijderd. Controleer of Kestovan toegang tot Toegankelijkheid heeft.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>Kestovan heeft toegang tot Toegankelijkheid nodig om meldingen uit het berichtencentrum te verwijderen, dus ze zijn alleen hier verborgen.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>De knop 'Wis alles' van het berichtencentrum is niet gevonden of kon niet worden ingedrukt, dus de meldingen zijn alleen hier verborgen.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>Het berichtencentrum toonde sommige van deze meldingen niet om te sluiten, dus ze zijn alleen hier verborgen.</translation>
     </message>
 </context>
 <context>

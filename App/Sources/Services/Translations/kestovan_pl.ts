@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>Nie można teraz odczytać bazy danych Centrum powiadomień, więc panel pokazuje kopię zapasową, która może być nieaktualna.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>Żadna aplikacja nie mogła otworzyć linku do spotkania. Skonfiguruj przeglądarkę internetową i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2406,8 +2417,16 @@
         <translation>Na tym komputerze nie jest dostępne żadne Centrum powiadomień, więc powiadomienia zostały tylko ukryte tutaj.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>Niektórych powiadomień nie udało się usunąć z Centrum powiadomień. Sprawdź, czy Kestovan ma dostęp do dostępności.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>Kestovan potrzebuje dostępu do funkcji dostępności, aby usuwać powiadomienia z Centrum powiadomień, więc zostały one tylko ukryte tutaj.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>Nie znaleziono lub nie dało się nacisnąć przycisku „Wyczyść wszystko” w Centrum powiadomień, więc powiadomienia zostały tylko ukryte tutaj.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>Centrum powiadomień nie pokazało niektórych z tych powiadomień do zamknięcia, więc zostały one tylko ukryte tutaj.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>Não é possível ler o banco de dados da Central de Notificações agora, então o painel mostra uma cópia de segurança que pode estar desatualizada.</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>Nenhum app conseguiu abrir o link da reunião. Configure um navegador e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -2404,8 +2415,16 @@
         <translation>Nenhuma Central de Notificações está acessível neste computador, então as notificações foram apenas ocultadas aqui.</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>Algumas notificações não puderam ser removidas da Central de Notificações. Verifique se o Kestovan tem acesso à Acessibilidade.</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>O Kestovan precisa de acesso à Acessibilidade para remover notificações da Central de Notificações, então elas foram apenas ocultadas aqui.</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>O botão “Limpar tudo” da Central de Notificações não foi encontrado ou não pôde ser pressionado, então as notificações foram apenas ocultadas aqui.</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>A Central de Notificações não mostrou algumas destas notificações para fechar, então elas foram apenas ocultadas aqui.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCopyNotice</name>
+    <message>
+        <source>Notification Center&apos;s database cannot be read right now, so the panel shows a backup copy that may be out of date.</source>
+        <translation>目前无法读取通知中心的数据库，因此面板显示的是可能已过时的备份副本。</translation>
+    </message>
+</context>
+<context>
     <name>Batteries</name>
     <message>
         <source>Case</source>
@@ -517,6 +524,10 @@
     <message>
         <source>Join</source>
         <translation>加入</translation>
+    </message>
+    <message>
+        <source>No app could open the meeting link. Set up a web browser and try again.</source>
+        <translation>没有应用能打开会议链接。请设置网页浏览器后重试。</translation>
     </message>
 </context>
 <context>
@@ -2402,8 +2413,16 @@
         <translation>此电脑上无法访问通知中心，因此通知仅在这里被隐藏。</translation>
     </message>
     <message>
-        <source>Some notifications could not be removed from Notification Center. Check that Kestovan has Accessibility access.</source>
-        <translation>部分通知无法从通知中心移除。请检查 Kestovan 是否拥有辅助功能权限。</translation>
+        <source>Kestovan needs Accessibility access to remove notifications from Notification Center, so they were only hidden here.</source>
+        <translation>Kestovan 需要辅助功能权限才能从通知中心移除通知，因此这些通知仅在这里被隐藏。</translation>
+    </message>
+    <message>
+        <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
+        <translation>找不到或无法按下通知中心的“全部清除”按钮，因此通知仅在这里被隐藏。</translation>
+    </message>
+    <message>
+        <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
+        <translation>通知中心没有显示其中一些可关闭的通知，因此这些通知仅在这里被隐藏。</translation>
     </message>
 </context>
 <context>

@@ -21,17 +21,26 @@ QList<WidgetKind> WidgetLayout::decode(const QVariant& stored)
     const auto isText = [](const QVariant& entry) { return entry.typeId() == QMetaType::QString; };
     if (!entries.isEmpty() && std::none_of(entries.begin(), entries.end(), isText))
         return defaultWidgets();
-    // One bad entry costs only itself: the valid ones keep their order.
+    // One bad entry costs only itself: the valid ones keep their order. What was left out is
+    // told once with its count, however long the stored list is.
     QList<WidgetKind> loaded;
+    qsizetype unknown = 0;
+    qsizetype repeated = 0;
     for (const QVariant& entry : entries) {
         const auto kind = isText(entry) ? WidgetKinds::fromRawValue(entry.toString()) : std::nullopt;
         if (!kind)
-            qCInfo(Log::category(QStringLiteral("WidgetsPanel"))) << "the stored widget layout names no widget" << entry;
+            ++unknown;
         else if (loaded.contains(*kind))
-            qCInfo(Log::category(QStringLiteral("WidgetsPanel"))) << "the stored widget layout repeats" << entry.toString();
+            ++repeated;
         else
             loaded.append(*kind);
     }
+    if (unknown > 0)
+        qCInfo(Log::category(QStringLiteral("WidgetsPanel"))) << "the stored widget layout has" << unknown
+                                                              << "entries that name no widget; left out";
+    if (repeated > 0)
+        qCInfo(Log::category(QStringLiteral("WidgetsPanel"))) << "the stored widget layout repeats widgets" << repeated
+                                                              << "times; repeats left out";
     return loaded;
 }
 

@@ -30,6 +30,16 @@ public:
         friend bool operator==(const ReplyResult&, const ReplyResult&) = default;
     };
 
+    // What closing notifications came to: how many closed, and why not all of them
+    // (`succeeded` when every one did): `needsAccessibilityPermission`,
+    // `notificationCenterUnreachable`, or `failed` when Notification Center was driven but did
+    // not show or close them.
+    struct RemovalResult {
+        int closed = 0;
+        ActionOutcome outcome = ActionOutcome::succeeded;
+        friend bool operator==(const RemovalResult&, const RemovalResult&) = default;
+    };
+
     // Whether a notification's message can be acted on through a connected app account.
     struct ConnectorStatus {
         enum class Kind { connected, needsConnection, unsupported };
@@ -46,10 +56,11 @@ public:
     virtual QFuture<ActionOutcome> perform(const NotificationAction& action, const NotificationItem& item) = 0;
     // Opens the notification: never `needsAccessibilityPermission`.
     virtual QFuture<ActionOutcome> open(const NotificationItem& item) = 0;
-    // Closes the notifications in the system Notification Center; the number closed.
-    virtual QFuture<int> dismiss(const QList<NotificationItem>& items) = 0;
-    // Clears the system Notification Center; whether that worked.
-    virtual QFuture<bool> clearAll() = 0;
+    // Closes the notifications in the system Notification Center.
+    virtual QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) = 0;
+    // Clears the system Notification Center: `succeeded`, or why not (as for `dismiss`;
+    // `failed`: its clear control could not be found or pressed).
+    virtual QFuture<ActionOutcome> clearAll() = 0;
 
     // Sends a typed reply by the best route the item has; `fallbackURL` is opened when the
     // in-place reply fails.
@@ -76,3 +87,4 @@ signals:
 };
 
 Q_DECLARE_METATYPE(NotificationActionService::ReplyResult)
+Q_DECLARE_METATYPE(NotificationActionService::RemovalResult)

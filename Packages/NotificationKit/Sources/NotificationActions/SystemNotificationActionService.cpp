@@ -207,20 +207,21 @@ QCoro::Task<ActionOutcome> SystemNotificationActionService::openTask(Notificatio
     co_return openAppInstead(item);
 }
 
-QFuture<int> SystemNotificationActionService::dismiss(const QList<NotificationItem>& items)
+QFuture<NotificationActionService::RemovalResult> SystemNotificationActionService::dismiss(const QList<NotificationItem>& items)
 {
-    if (!reachesNotificationCenter())
-        return QtFuture::makeReadyFuture(0);
-    if (items.isEmpty() || !permissionGranted()) {
-        AccessibilityPermission::requestIfNeeded();
-        return QtFuture::makeReadyFuture(0);
-    }
-    return m_driver.dismiss(items);
+    if (const auto refusal = notificationCenterRefusal())
+        return QtFuture::makeReadyFuture(RemovalResult { 0, *refusal });
+    if (items.isEmpty())
+        return QtFuture::makeReadyFuture(RemovalResult {});
+    const qsizetype asked = items.size();
+    return handOff(m_driver.dismiss(items), this, [asked](int closed) {
+        return RemovalResult { closed, closed >= asked ? ActionOutcome::succeeded : ActionOutcome::failed };
+    });
 }
 
-QFuture<bool> SystemNotificationActionService::clearAll()
+QFuture<ActionOutcome> SystemNotificationActionService::clearAll()
 {
-    if (notificationCenterRefusal())
-        return QtFuture::makeReadyFuture(false);
-    return m_driver.clearAll();
+    if (const auto refusal = notificationCenterRefusal())
+        return QtFuture::makeReadyFuture(*refusal);
+    return handOff(m_driver.clearAll(), this, [](bool cleared) { return cleared ? ActionOutcome::succeeded : ActionOutcome::failed; });
 }

@@ -182,6 +182,8 @@ void NotificationFeed::runNext()
 void NotificationFeed::finishOperation()
 {
     m_busy = false;
+    if (const bool onBackup = m_reader->readsBackupCopy(); onBackup != m_readerOnBackupCopy)
+        changingAccessFlags([&] { m_readerOnBackupCopy = onBackup; });
     for (const Waiter& waiter : std::exchange(m_currentWaiters, {}))
         waiter->finish();
     runNext();
@@ -517,11 +519,14 @@ void NotificationFeed::changingAccessFlags(Change change)
 {
     const bool couldShow = canShowNotifications();
     const bool wasLive = showsLiveNotifications();
+    const bool wasOnBackup = readsBackupCopy();
     change();
     if (couldShow != canShowNotifications())
         emit canShowNotificationsChanged();
     if (wasLive != showsLiveNotifications())
         emit showsLiveNotificationsChanged();
+    if (wasOnBackup != readsBackupCopy())
+        emit readsBackupCopyChanged();
 }
 
 void NotificationFeed::setHasFullDiskAccess(bool granted)

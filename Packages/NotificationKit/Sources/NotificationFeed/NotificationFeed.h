@@ -50,6 +50,7 @@ class NotificationFeed final : public QObject {
     Q_PROPERTY(QString selectedAppBundleID READ selectedAppBundleIDText WRITE setSelectedAppBundleIDText
                    NOTIFY selectedAppBundleIDChanged)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged)
+    Q_PROPERTY(bool readsBackupCopy READ readsBackupCopy NOTIFY readsBackupCopyChanged)
 
 public:
     NotificationFeed(std::shared_ptr<NotificationFeedReader> reader, std::chrono::milliseconds pollInterval,
@@ -71,6 +72,9 @@ public:
     bool usesSampleData() const { return m_usesSampleData; }
     bool canShowNotifications() const { return m_usesSampleData || m_hasFullDiskAccess; }
     bool showsLiveNotifications() const { return m_hasFullDiskAccess && !m_usesSampleData; }
+    // The live notifications shown come from a backup copy: the live database could not be
+    // read at the last poll (see NotificationFeedReader::readsBackupCopy).
+    bool readsBackupCopy() const { return m_readerOnBackupCopy && showsLiveNotifications(); }
 
     const std::optional<QString>& selectedAppBundleID() const { return m_selectedAppBundleID; }
     void setSelectedAppBundleID(const std::optional<QString>& bundleID);
@@ -108,6 +112,7 @@ signals:
     void canShowNotificationsChanged();
     void showsLiveNotificationsChanged();
     void selectedAppBundleIDChanged();
+    void readsBackupCopyChanged();
 
 private:
     using Waiter = std::shared_ptr<QPromise<void>>;
@@ -156,6 +161,7 @@ private:
     QList<AppSummary> m_apps;
     bool m_hasFullDiskAccess = false;
     bool m_usesSampleData = false;
+    bool m_readerOnBackupCopy = false; // as the reader answered after the last operation
     std::optional<QString> m_selectedAppBundleID;
     QSet<QString> m_liveIDs;
     QSet<QString> m_watched;

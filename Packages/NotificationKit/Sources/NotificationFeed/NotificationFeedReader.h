@@ -36,6 +36,9 @@ public:
     }
     // The most rows one fetch gives: the feed lists no more database items than that.
     virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
+    // Whether the last fetch read a backup copy because the live database could not be read;
+    // asked on the GUI thread once a fetch has finished.
+    virtual bool readsBackupCopy() const { return false; }
 
     // Whether the reader can tell when the database changed (nextChange); without it the feed
     // polls on its own timer.
@@ -67,6 +70,7 @@ public:
         return m_reader.fetchLiveIDsAmong(watched, watchedVersion);
     }
     qsizetype rowLimit() const override { return m_rowLimit; }
+    bool readsBackupCopy() const override { return m_reader.readsBackupCopy(); }
     bool watchesChanges() const override { return true; }
     QFuture<void> nextChange(std::chrono::milliseconds interval) override { return m_reader.nextChange(interval); }
     const NotificationDatabaseReader& databaseReader() const { return m_reader; }

@@ -283,6 +283,24 @@ TEST_F(ServiceTest, WhenNothingTakesTheLinkNothingSaysItOpened)
 
 // Open and the app's own actions go through the Notification Center and answer with what
 // happened there: the notification's banner pressed, its action pressed.
+// With access and a Notification Center, a removal that finds nothing to close says it
+// failed, not that access is missing; one that closes everything says it succeeded.
+TEST_F(ServiceTest, ARemovalThatFindsNothingToCloseFailsWithAccessGranted)
+{
+    Sim& s = install();
+    s.deliver(notification(QStringLiteral("m"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("Attached")), false);
+    SystemNotificationActionService service;
+    const NotificationItem invoice = item(QStringLiteral("m"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("Attached"),
+                                          QStringLiteral("com.apple.mail"));
+    const NotificationItem absent = item(QStringLiteral("x"), QStringLiteral("Notes"), QStringLiteral("Nowhere"), QStringLiteral("Gone"),
+                                         QStringLiteral("com.apple.Notes"));
+    EXPECT_EQ(resultOf(service.dismiss({ absent, invoice })), (NotificationActionService::RemovalResult { 1, ActionOutcome::failed }));
+    EXPECT_EQ(s.trustPrompts(), 0);
+    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::failed) << "an empty panel shows no Clear All";
+    s.deliver(notification(QStringLiteral("n"), QStringLiteral("Mail"), QStringLiteral("Receipt"), QStringLiteral("Paid")), false);
+    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::succeeded);
+}
+
 TEST_F(ServiceTest, OpenAndActionsPressTheNotificationsBannerAndSaySo)
 {
     Sim& s = install();
@@ -313,8 +331,9 @@ TEST_F(ServiceTest, WithoutPermissionInPlaceActionsAskForIt)
                                                          QUrl(QStringLiteral("https://example.com/fallback"))));
     EXPECT_EQ(result.outcome, ActionOutcome::needsAccessibilityPermission);
     EXPECT_TRUE(Workspace::shared().openedURLs().isEmpty()) << "the fallback is not tried";
-    EXPECT_EQ(resultOf(service.dismiss({})), 0);
-    EXPECT_FALSE(resultOf(service.clearAll()));
+    EXPECT_EQ(resultOf(service.dismiss({ withCapability(ReplyCapability::none()) })),
+              (NotificationActionService::RemovalResult { 0, ActionOutcome::needsAccessibilityPermission }));
+    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::needsAccessibilityPermission);
     EXPECT_EQ(s.trustPrompts(), 3);
     EXPECT_EQ(resultOf(service.open(withCapability(ReplyCapability::none()))), ActionOutcome::openedApp);
     EXPECT_EQ(s.trustPrompts(), 3) << "opening does not prompt";
@@ -330,8 +349,9 @@ TEST_F(ServiceTest, WithoutANotificationCenterOutcomesSaySoAndNothingAsksForPerm
     EXPECT_EQ(resultOf(service.perform(press, withCapability(ReplyCapability::none()))), ActionOutcome::notificationCenterUnreachable);
     const auto reply = resultOf(service.sendReply(withCapability(ReplyCapability::axReply()), QStringLiteral("hi"), std::nullopt));
     EXPECT_EQ(reply.outcome, ActionOutcome::notificationCenterUnreachable);
-    EXPECT_EQ(resultOf(service.dismiss({ withCapability(ReplyCapability::none()) })), 0);
-    EXPECT_FALSE(resultOf(service.clearAll()));
+    EXPECT_EQ(resultOf(service.dismiss({ withCapability(ReplyCapability::none()) })),
+              (NotificationActionService::RemovalResult { 0, ActionOutcome::notificationCenterUnreachable }));
+    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::notificationCenterUnreachable);
 
     Sim& s = load(R"({"options": {"trusted": false}})");
     EXPECT_TRUE(service.reachesNotificationCenter()) << "the simulated one runs";

@@ -41,7 +41,7 @@ TEST(ScriptedNotificationActionService, HeldResultsFinishInCallOrderWithTheirScr
     ASSERT_TRUE(service.finishNext());
     EXPECT_EQ(second.result(), ActionOutcome::failed);
     ASSERT_TRUE(service.finishNext());
-    EXPECT_EQ(dismissed.result(), 2);
+    EXPECT_EQ(dismissed.result(), (NotificationActionService::RemovalResult { 2, ActionOutcome::succeeded }));
     EXPECT_FALSE(service.finishNext());
     EXPECT_EQ(service.calls(), QStringList({"perform a1 item", "perform a2 item", "dismiss item,item"}));
 }

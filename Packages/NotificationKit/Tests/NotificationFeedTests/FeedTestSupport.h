@@ -117,6 +117,8 @@ public:
     quint64 lastWatchedVersion = 0;
 
     qsizetype rowLimit() const override { return limit; }
+    bool onBackupCopy = false;
+    bool readsBackupCopy() const override { return onBackupCopy; }
 
     // With `watches`, the feed waits for the change the test reports instead of its timer.
     bool watches = false;

@@ -351,6 +351,37 @@ TEST_F(FeedTest, SampleDataFollowsItsSwitchAndNeverCountsAsInTheNotificationCent
     EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("real"), 0)));
 }
 
+// The feed tells, through its own state, that the reader's last fetch read a backup copy of
+// the database: after the poll that found it, until a poll reads the live one again, and
+// never while it shows sample cards.
+TEST_F(FeedTest, ABackupCopyReadInsteadOfTheLiveDatabaseIsTold)
+{
+    auto feed = startedFeed({});
+    QSignalSpy told(feed.get(), &NotificationFeed::readsBackupCopyChanged);
+    EXPECT_FALSE(feed->readsBackupCopy());
+
+    reader->onBackupCopy = true;
+    EXPECT_FALSE(feed->readsBackupCopy()) << "not before a poll has read it";
+    poll(*feed);
+    EXPECT_TRUE(feed->readsBackupCopy());
+    EXPECT_EQ(feed->property("readsBackupCopy"), QVariant(true)) << "for the views";
+    EXPECT_EQ(told.count(), 1);
+    poll(*feed);
+    EXPECT_EQ(told.count(), 1) << "told once while it lasts";
+
+    home.defaults().setValue(NotificationSampleDataMode::defaultsKey, true);
+    DefaultNotificationCenter::shared().post(notificationSampleDataToggled);
+    EXPECT_FALSE(feed->readsBackupCopy()) << "sample cards come from no database";
+    home.defaults().setValue(NotificationSampleDataMode::defaultsKey, false);
+    DefaultNotificationCenter::shared().post(notificationSampleDataToggled);
+    EXPECT_TRUE(feed->readsBackupCopy());
+
+    reader->onBackupCopy = false;
+    poll(*feed);
+    EXPECT_FALSE(feed->readsBackupCopy());
+    EXPECT_EQ(told.count(), 4);
+}
+
 TEST_F(FeedTest, PollsNeverOverlapAndEachRefreshWaitsForItsOwnPoll)
 {
     reader->holdAnswers = true;

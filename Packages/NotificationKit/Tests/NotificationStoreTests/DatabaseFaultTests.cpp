@@ -162,6 +162,42 @@ TEST_F(DatabaseFaultTest, AMainFileLockedWhileLocatingIsTakenUpOnceItCanBeRead)
     EXPECT_EQ(session.fetchLiveIDs(), idsOf(mainRows));
 }
 
+// While the live database cannot be read, the copy read instead says it is a backup copy;
+// once the live one reads again the session goes back to it and says so no longer.
+TEST_F(DatabaseFaultTest, ACopyReadForWantOfTheLiveDatabaseIsABackupCopy)
+{
+    const QList<std::pair<qint64, double>> liveRows { { 1, 60 }, { 2, 50 } };
+    const struct {
+        const char* name;
+        QString copy;
+    } cases[] = {
+        { "the copy set aside as corrupt", QStringLiteral("db.corrupt") },
+        { "another file of the folder", QStringLiteral("backup.sqlite") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NotificationDatabaseSession reader { NotificationReaderConfiguration { .maxRows = 200, .maxAge = 604800, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock };
+        const QString copyPath = Paths::join(groupFolder(), c.copy);
+        writeDatabase(mainPath(), liveRows);
+        writeDatabase(copyPath, { { 9, 30 } });
+        EXPECT_EQ(faultRowids(reader.fetchNew()), (QStringList { "2", "1" }));
+        EXPECT_FALSE(reader.readsBackupCopy()) << "the live database, the fullest";
+
+        QFile live(mainPath());
+        ASSERT_TRUE(live.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        live.write(QByteArray(4096, 'x'));
+        live.close();
+        reader.fetchNew(); // finds the live file damaged
+        EXPECT_EQ(faultRowids(reader.fetchNew()), QStringList { "9" }) << "the copy, for want of the live one";
+        EXPECT_TRUE(reader.readsBackupCopy());
+
+        writeDatabase(mainPath(), liveRows);
+        EXPECT_EQ(faultRowids(reader.fetchNew()), (QStringList { "2", "1" })) << "back on the live database";
+        EXPECT_FALSE(reader.readsBackupCopy());
+        QFile::remove(copyPath);
+    }
+}
+
 TEST_F(DatabaseFaultTest, WritersWaitForEachOthersLocks)
 {
     // What the sample tool does beside other writers: one holds the lock for a moment, the

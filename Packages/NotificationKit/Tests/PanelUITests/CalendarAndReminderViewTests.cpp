@@ -18,6 +18,7 @@
 #include "RemindersKit/RemindersService.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/Waiting.h"
+#include "Workspace/Workspace.h"
 
 #include <QJsonDocument>
 #include <QScopeGuard>
@@ -344,6 +345,51 @@ NotificationCard { width: 396; itemData: cardItem; now: cardNow; showsCenteredCa
     EXPECT_EQ(snippet.find(QStringLiteral("joinButton"))->property("text").toString(), QStringLiteral("Join Zoom"));
     EXPECT_EQ(snippet.find(QStringLiteral("answer-accepted")), nullptr);
     EXPECT_EQ(textOf(QStringLiteral("calendarOrganizer")), QString()) << "the user's own event names no organizer";
+}
+
+// Join opens the meeting link; when nothing takes it, the card says so under its buttons,
+// and a Join that opens it takes the text away again.
+TEST_F(CardOverServices, AJoinThatOpensNothingSaysSoOnTheCard)
+{
+    bool opens = false;
+    Workspace::shared().setScriptedOpenAnswer([&](const QUrl&) { return opens; });
+    Workspace::shared().clearOpenedURLs();
+    const auto restore = qScopeGuard([] { Workspace::shared().setScriptedOpenAnswer({}); Workspace::shared().clearOpenedURLs(); });
+    const NotificationItem standup = notification(QStringLiteral("com.apple.iCal-3-1"), QStringLiteral("com.apple.iCal"),
+                                                  QStringLiteral("Team standup"), QStringLiteral("Today at 9:04 AM"));
+    ASSERT_TRUE(snippet.load(QStringLiteral(R"(
+NotificationCard { width: 396; itemData: cardItem; now: cardNow; showsCenteredCalendarJoin: true })"),
+                             QSize(420, 320), { { QStringLiteral("cardItem"), ItemValues::item(standup) }, { QStringLiteral("cardNow"), viewNow().toQDateTime() } }))
+        << snippet.errors.toStdString();
+    ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("joinButton")); }));
+    EXPECT_FALSE(snippet.shows(QStringLiteral("joinProblem"))) << "nothing to say before a Join";
+
+    struct Step {
+        const char* name;
+        bool opens;
+        QString problem;
+    };
+    const Step steps[] = {
+        { "nothing takes the link", false, QStringLiteral("No app could open the meeting link. Set up a web browser and try again.") },
+        { "a browser takes it", true, QString() },
+        { "nothing again", false, QStringLiteral("No app could open the meeting link. Set up a web browser and try again.") },
+    };
+    int clicks = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        opens = step.opens;
+        ASSERT_TRUE(snippet.click(QStringLiteral("joinButton")));
+        ++clicks;
+        ASSERT_TRUE(Waiting::until([&] { return Workspace::shared().openedURLs().size() == clicks; }));
+        EXPECT_EQ(Workspace::shared().openedURLs().last(), QUrl(QStringLiteral("https://acme.zoom.us/j/42")));
+        ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("joinProblem")) == !step.problem.isEmpty(); }));
+        EXPECT_EQ(textOf(QStringLiteral("joinProblem")), step.problem);
+        if (!step.problem.isEmpty()) {
+            const QQuickItem* problem = snippet.find(QStringLiteral("joinProblem"));
+            const QQuickItem* join = snippet.find(QStringLiteral("joinButton"));
+            EXPECT_GE(problem->mapToScene(QPointF()).y(), join->mapToScene(QPointF(0, join->height())).y()) << "under the buttons";
+        }
+    }
 }
 
 // A location the notification's title already names is not repeated; the answer still shows.

@@ -117,15 +117,23 @@ TEST(PanelRemoval, ARemovalTheSystemDidNotCarryOutIsToldNotSwallowed)
         bool clears;
         std::optional<ActionOutcome> told;
         bool notificationCenterRuns = true;
+        ActionOutcome cause = ActionOutcome::failed; // the service's reason for a shortfall
+        const char* says = ""; // a part of the text
     };
     const Case cases[] = {
         { "all closed", -1, true, false, std::nullopt },
-        { "none closed (no permission)", 0, true, false, ActionOutcome::failed },
-        { "one of two closed", 1, true, false, ActionOutcome::failed },
+        { "none closed (no permission)", 0, true, false, ActionOutcome::needsAccessibilityPermission, true,
+          ActionOutcome::needsAccessibilityPermission, "needs Accessibility access" },
+        { "one of two closed (no match)", 1, true, false, ActionOutcome::failed, true, ActionOutcome::failed,
+          "did not show some of these notifications" },
         { "clear-all worked", -1, true, true, std::nullopt },
-        { "clear-all failed", -1, false, true, ActionOutcome::failed },
-        { "no Notification Center to dismiss in", 0, true, false, ActionOutcome::notificationCenterUnreachable, false },
-        { "no Notification Center to clear", -1, false, true, ActionOutcome::notificationCenterUnreachable, false },
+        { "clear-all failed", -1, false, true, ActionOutcome::failed, true, ActionOutcome::failed, "Clear All button could not be found" },
+        { "clear-all without permission", -1, false, true, ActionOutcome::needsAccessibilityPermission, true,
+          ActionOutcome::needsAccessibilityPermission, "needs Accessibility access" },
+        { "no Notification Center to dismiss in", 0, true, false, ActionOutcome::notificationCenterUnreachable, false,
+          ActionOutcome::failed, "No Notification Center" },
+        { "no Notification Center to clear", -1, false, true, ActionOutcome::notificationCenterUnreachable, false,
+          ActionOutcome::failed, "No Notification Center" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +142,7 @@ TEST(PanelRemoval, ARemovalTheSystemDidNotCarryOutIsToldNotSwallowed)
         scene.service.dismissCount = c.dismissCount;
         scene.service.clearAllResult = c.clearAllResult;
         scene.service.notificationCenterRuns = c.notificationCenterRuns;
+        scene.service.removalFailure = c.cause;
         QSignalSpy outcomes(&scene.removal, &PanelRemoval::outcomeChanged);
         if (c.clears)
             scene.removal.clear();
@@ -145,10 +154,10 @@ TEST(PanelRemoval, ARemovalTheSystemDidNotCarryOutIsToldNotSwallowed)
         EXPECT_EQ(outcomes.count(), c.told ? 1 : 0);
         const QString text = scene.removal.outcomeText();
         EXPECT_EQ(text.isEmpty(), !c.told);
-        // Access is only worth checking when there is a Notification Center to give it to.
-        EXPECT_EQ(text.contains(QStringLiteral("Accessibility")), c.told == ActionOutcome::failed) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("No Notification Center")), c.told == ActionOutcome::notificationCenterUnreachable);
-        EXPECT_EQ(scene.removal.showsOpenSettingsLink(), c.told == ActionOutcome::failed);
+        EXPECT_TRUE(text.contains(QLatin1String(c.says))) << text.toStdString();
+        // Access is named, and its way offered, only when access is what was missing.
+        EXPECT_EQ(text.contains(QStringLiteral("Accessibility")), c.told == ActionOutcome::needsAccessibilityPermission) << text.toStdString();
+        EXPECT_EQ(scene.removal.showsOpenSettingsLink(), c.told == ActionOutcome::needsAccessibilityPermission);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationFeed/Testing/ScriptedFeedReader.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
@@ -33,8 +34,8 @@ public:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         preferences.setDesignModeName(designMode);
         preferences.setGroupSameAppMessages(grouped);
-        root = rows ? PanelViewScenes::root(layout, preferences, *rows, QString(), QRectF(), &owner)
-                    : PanelViewScenes::sampleRoot(layout, preferences, QString(), QRectF(), &owner);
+        root = rows ? PanelViewScenes::root(layout, preferences, *rows, QString(), QRectF(), &owner, reader)
+                    : PanelViewScenes::sampleRoot(layout, preferences, QString(), QRectF(), &owner, reader);
         PanelUIModule::install(*view.engine());
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.setInitialProperties({ { QStringLiteral("model"), QVariant::fromValue<QObject*>(root) } });
@@ -137,6 +138,8 @@ public:
 
     TemporaryHome home;
     PanelPreferences preferences;
+    // What the panel's feed reads; a test scripts its later answers.
+    std::shared_ptr<ScriptedFeedReader> reader = std::make_shared<ScriptedFeedReader>();
     QObject owner;
     PanelRootModel* root = nullptr;
     QQuickView view;

@@ -301,6 +301,75 @@ TEST_P(PanelPointer, ClearAllEmptiesThePanel)
     EXPECT_TRUE(service->calls().contains(QStringLiteral("clearAll"))) << service->calls().join(u',').toStdString();
 }
 
+// A Clear All that Notification Center could not carry out says so under the title, with
+// its cause, on a background of its own in both schemes; × puts it away.
+TEST_P(PanelPointer, AClearAllThatFailedSaysWhyOnItsOwnBackground)
+{
+    auto* service = qobject_cast<ScriptedNotificationActionService*>(driver.root->property("actionService").value<QObject*>());
+    ASSERT_NE(service, nullptr);
+    service->clearAllResult = false;
+    service->removalFailure = ActionOutcome::failed;
+    driver.click(driver.find(QStringLiteral("clearButton")));
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("removalOutcomeText")) != nullptr; }))
+        << "the notice shows after the failed clear";
+    QQuickItem* text = driver.find(QStringLiteral("removalOutcomeText"));
+    EXPECT_EQ(text->property("text").toString(),
+              QStringLiteral("Notification Center's Clear All button could not be found or pressed, so the notifications were only hidden here."));
+    EXPECT_EQ(driver.find(QStringLiteral("removalOutcomeSettings")), nullptr) << "access is not what was missing";
+
+    for (const int scheme : { 0, 1 }) { // light, dark
+        SCOPED_TRACE(scheme == 0 ? "light" : "dark");
+        driver.view.rootObject()->setProperty("colorScheme", scheme);
+        driver.settle();
+        QQuickItem* notice = driver.find(QStringLiteral("removalOutcome"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_GT(notice->height(), text->height());
+        QQuickItem* heading = driver.find(QStringLiteral("heading"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_GE(notice->mapToScene(QPointF()).y(), heading->mapToScene(QPointF(0, heading->height())).y()) << "under the title, not over it";
+        const QColor fill = notice->property("color").value<QColor>();
+        EXPECT_GE(fill.alphaF(), 0.9) << "a background of its own, not the panel's or nothing";
+        // Drawn: beside the text, inside the notice, the pixels are the notice's colour.
+        const QImage frame = driver.view.grabWindow();
+        const QPoint inside = notice->mapToScene(QPointF(6, notice->height() / 2)).toPoint();
+        const QColor drawn = frame.pixelColor(inside);
+        EXPECT_LT(std::abs(drawn.red() - fill.red()) + std::abs(drawn.green() - fill.green()) + std::abs(drawn.blue() - fill.blue()), 30)
+            << drawn.name().toStdString() << " drawn where the notice is " << fill.name().toStdString();
+        EXPECT_GE(drawn.alpha(), 230);
+        // Its text reads on it: light on the dark scheme's background, dark on the light one's.
+        const QColor ink = text->property("color").value<QColor>();
+        EXPECT_GT(std::abs(ink.lightnessF() - fill.lightnessF()), 0.4) << ink.name().toStdString() << " on " << fill.name().toStdString();
+    }
+
+    driver.click(driver.find(QStringLiteral("removalOutcomeClose")));
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("removalOutcome")) == nullptr; }));
+}
+
+// While the feed reads a backup copy of the database, a line under the title says so on a
+// background of its own; it goes once the live database reads again.
+TEST_P(PanelPointer, ABackupCopyOfTheDatabaseIsToldUnderTheTitle)
+{
+    EXPECT_EQ(driver.find(QStringLiteral("backupCopyNotice")), nullptr);
+    driver.reader->onBackupCopy = true;
+    driver.root->feed().refreshNow();
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("backupCopyNoticeText")) != nullptr; }));
+    driver.settle(); // laid out
+    EXPECT_EQ(driver.find(QStringLiteral("backupCopyNoticeText"))->property("text").toString(),
+              QStringLiteral("Notification Center's database cannot be read right now, so the panel shows a backup copy that may be out of date."));
+    QQuickItem* notice = driver.find(QStringLiteral("backupCopyNotice"));
+    EXPECT_GE(notice->property("color").value<QColor>().alphaF(), 0.9);
+    QQuickItem* clear = driver.find(QStringLiteral("clearButton"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_GE(notice->mapToScene(QPointF()).y(), clear->mapToScene(QPointF(0, clear->height())).y()) << "under the title";
+    QQuickItem* firstCard = driver.card(updateID);
+    ASSERT_NE(firstCard, nullptr);
+    EXPECT_GE(firstCard->mapToScene(QPointF()).y(), notice->mapToScene(QPointF(0, notice->height())).y()) << "the cards make room";
+
+    driver.reader->onBackupCopy = false;
+    driver.root->feed().refreshNow();
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("backupCopyNotice")) == nullptr; }));
+}
+
 // A chip narrows the panel to its app; "All" widens it again. The chips start where the
 // bar's paddings put them.
 TEST_P(PanelPointer, ChipsFilterByApp)

@@ -39,19 +39,22 @@ QFuture<ActionOutcome> ScriptedNotificationActionService::open(const Notificatio
     return answer(openOutcome);
 }
 
-QFuture<int> ScriptedNotificationActionService::dismiss(const QList<NotificationItem>& items)
+QFuture<NotificationActionService::RemovalResult> ScriptedNotificationActionService::dismiss(const QList<NotificationItem>& items)
 {
     QStringList ids;
     for (const NotificationItem& item : items)
         ids.append(item.id());
     m_calls.append(QStringLiteral("dismiss %1").arg(ids.join(u',')));
-    return answer(dismissCount < 0 ? int(items.size()) : dismissCount);
+    const int closed = dismissCount < 0 ? int(items.size()) : dismissCount;
+    const ActionOutcome failure = notificationCenterRuns ? removalFailure : ActionOutcome::notificationCenterUnreachable;
+    return answer(RemovalResult { closed, closed >= items.size() ? ActionOutcome::succeeded : failure });
 }
 
-QFuture<bool> ScriptedNotificationActionService::clearAll()
+QFuture<ActionOutcome> ScriptedNotificationActionService::clearAll()
 {
     m_calls.append(QStringLiteral("clearAll"));
-    return answer(clearAllResult);
+    const ActionOutcome failure = notificationCenterRuns ? removalFailure : ActionOutcome::notificationCenterUnreachable;
+    return answer(clearAllResult && notificationCenterRuns ? ActionOutcome::succeeded : failure);
 }
 
 QFuture<NotificationActionService::ReplyResult> ScriptedNotificationActionService::sendReply(

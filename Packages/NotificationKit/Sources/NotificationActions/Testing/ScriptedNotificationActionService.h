@@ -27,6 +27,10 @@ public:
     ActionOutcome openOutcome = ActionOutcome::succeeded;
     int dismissCount = -1; // -1: the number of items given
     bool clearAllResult = true;
+    // Why a dismissal closed fewer than given, or a clear-all did not clear, while a
+    // Notification Center runs; without one (`notificationCenterRuns` false) it is
+    // `notificationCenterUnreachable`.
+    ActionOutcome removalFailure = ActionOutcome::failed;
     ReplyResult replyResult {ActionOutcome::succeeded, true};
     ActionOutcome voiceOutcome = ActionOutcome::succeeded;
     ActionOutcome reactOutcome = ActionOutcome::succeeded;
@@ -45,8 +49,8 @@ public:
 
     QFuture<ActionOutcome> perform(const NotificationAction& action, const NotificationItem& item) override;
     QFuture<ActionOutcome> open(const NotificationItem& item) override;
-    QFuture<int> dismiss(const QList<NotificationItem>& items) override;
-    QFuture<bool> clearAll() override;
+    QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) override;
+    QFuture<ActionOutcome> clearAll() override;
     QFuture<ReplyResult> sendReply(const NotificationItem& item, const QString& text,
                                    const std::optional<QUrl>& fallbackURL) override;
     QFuture<ActionOutcome> replyWithVoiceMessage(const NotificationItem& item, const QUrl& audioFileURL,

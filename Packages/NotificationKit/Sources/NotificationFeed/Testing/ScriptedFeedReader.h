@@ -11,6 +11,9 @@ class ScriptedFeedReader final : public NotificationFeedReader {
 public:
     QList<NotificationItem> rows;
     QSet<QString> live;
+    bool onBackupCopy = false; // what readsBackupCopy() answers
+
+    bool readsBackupCopy() const override { return onBackupCopy; }
 
     QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture(rows); }
     QFuture<QList<NotificationItem>> fetchNew() override { return QtFuture::makeReadyFuture(QList<NotificationItem>()); }

@@ -144,6 +144,11 @@ bool NotificationDatabaseLocator::isNamedCorrupt(const QString& path)
     return QFileInfo(path).fileName().contains(QLatin1String(".corrupt"));
 }
 
+bool NotificationDatabaseLocator::isLiveDatabaseName(const QString& path)
+{
+    return QFileInfo(path).fileName() == databaseName;
+}
+
 std::optional<NotificationDatabaseLocator::Choice> NotificationDatabaseLocator::locate(int busyTimeoutMilliseconds)
 {
     const QStringList systemFiles = primaryCandidatePaths();

@@ -42,5 +42,7 @@ std::optional<QString> resolvePath();
 
 // Whether the system set this file aside as corrupt (its name has ".corrupt").
 bool isNamedCorrupt(const QString& path);
+// Whether the file has the name of the database the system writes to ("db"), not of a copy.
+bool isLiveDatabaseName(const QString& path);
 
 }

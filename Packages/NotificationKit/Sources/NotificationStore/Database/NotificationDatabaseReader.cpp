@@ -53,12 +53,20 @@ QFuture<std::invoke_result_t<Work>> NotificationDatabaseReader::run(Work work)
 
 QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchLatest()
 {
-    return run([session = m_session.get()] { return session->fetchLatest(); });
+    return run([session = m_session.get(), backup = m_readsBackupCopy] {
+        auto items = session->fetchLatest();
+        backup->store(session->readsBackupCopy());
+        return items;
+    });
 }
 
 QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchNew()
 {
-    return run([session = m_session.get()] { return session->fetchNew(); });
+    return run([session = m_session.get(), backup = m_readsBackupCopy] {
+        auto items = session->fetchNew();
+        backup->store(session->readsBackupCopy());
+        return items;
+    });
 }
 
 QFuture<std::optional<QSet<QString>>> NotificationDatabaseReader::fetchLiveIDs()

@@ -48,6 +48,9 @@ public:
     QFuture<void> nextChange(std::chrono::milliseconds interval);
     // Looks for a change so far (any thread).
     int looksForChange() const { return m_looks.load(); }
+    // Whether the last call read a backup copy instead of the live database
+    // (NotificationDatabaseSession::readsBackupCopy); any thread.
+    bool readsBackupCopy() const { return m_readsBackupCopy->load(); }
 
     // The rare look while the files are watched, for a change whose notice was lost.
     static constexpr std::chrono::milliseconds fallbackLookInterval { 30'000 };
@@ -82,4 +85,6 @@ private:
     QFileSystemWatcher* m_files = nullptr;
     std::optional<QString> m_watchedPath;
     std::atomic<int> m_looks { 0 };
+    // Shared with the calls queued on the worker, which may outlive a moved-from reader.
+    std::shared_ptr<std::atomic<bool>> m_readsBackupCopy = std::make_shared<std::atomic<bool>>(false);
 };

@@ -88,6 +88,12 @@ std::shared_ptr<SQLiteConnection> NotificationDatabaseSession::openIfNeeded()
     return m_connection;
 }
 
+bool NotificationDatabaseSession::readsBackupCopy() const
+{
+    return m_connection && m_onFallback && !m_configuration.databasePath
+        && !NotificationDatabaseLocator::isLiveDatabaseName(m_connection->path());
+}
+
 void NotificationDatabaseSession::failed(const QString& what)
 {
     if (!m_connection)

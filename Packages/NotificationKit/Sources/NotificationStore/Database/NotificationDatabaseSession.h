@@ -69,6 +69,10 @@ public:
 
     const std::optional<RecordCursor>& cursor() const { return m_cursor; }
     bool isOpen() const { return m_connection != nullptr; }
+    // Whether the open file is a copy read for want of the live database ("db"), which could
+    // not be read when the file was chosen: a backup or the copy the system set aside as
+    // corrupt. Never for a file given in the configuration.
+    bool readsBackupCopy() const;
     // Why the last call read nothing (no database, a failed open, prepare or step); nothing
     // after a call that read the database.
     const std::optional<QString>& lastError() const { return m_lastError; }

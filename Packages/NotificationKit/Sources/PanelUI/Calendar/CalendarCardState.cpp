@@ -7,6 +7,8 @@
 #include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/QmlSupport/ItemMetaType.h"
 
+#include "Workspace/Workspace.h"
+
 #include <QPointer>
 #include <QColor>
 #include <QCoreApplication>
@@ -148,6 +150,32 @@ QString CalendarCardState::joinTitle() const
 QUrl CalendarCardState::joinURL() const
 {
     return showsJoin() ? model()->details()->meeting->url : QUrl();
+}
+
+void CalendarCardState::join()
+{
+    const QUrl url = joinURL();
+    if (!url.isValid())
+        return;
+    setJoinProblem(Workspace::shared().openURL(url)
+                       ? QString()
+                       : QCoreApplication::translate("CalendarJoinButton",
+                                                     "No app could open the meeting link. Set up a web browser and try again."));
+}
+
+QString CalendarCardState::joinProblem() const
+{
+    // A problem told of one notification's link says nothing of another's.
+    return item().id() == m_joinProblemItemID ? m_joinProblem : QString();
+}
+
+void CalendarCardState::setJoinProblem(const QString& problem)
+{
+    if (problem == joinProblem())
+        return;
+    m_joinProblem = problem;
+    m_joinProblemItemID = item().id();
+    emit changed();
 }
 
 void CalendarCardState::respond(const QString& status)

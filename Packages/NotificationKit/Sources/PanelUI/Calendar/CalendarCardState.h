@@ -34,6 +34,9 @@ class CalendarCardState : public CardDetailState {
     Q_PROPERTY(QString joinTitle READ joinTitle NOTIFY changed)
     Q_PROPERTY(QString joinServiceName READ joinServiceName NOTIFY changed)
     Q_PROPERTY(QUrl joinURL READ joinURL NOTIFY changed)
+    // Why the last Join opened nothing ("" after one that opened the link, and for another
+    // notification).
+    Q_PROPERTY(QString joinProblem READ joinProblem NOTIFY changed)
 
 public:
     explicit CalendarCardState(QObject* parent = nullptr);
@@ -51,12 +54,21 @@ public:
     QString joinTitle() const;
     QString joinServiceName() const;
     QUrl joinURL() const;
+    QString joinProblem() const;
+
+    // Opens the meeting link with whatever takes it; says so in `joinProblem` when nothing did.
+    Q_INVOKABLE void join();
 
     // Answers the invitation ("accepted", "declined", "tentative"); `finished` follows once
     // the answer was recorded and shown for a moment.
     Q_INVOKABLE void respond(const QString& status);
 
 private:
+    void setJoinProblem(const QString& problem);
+
+    QString m_joinProblem;
+    QString m_joinProblemItemID; // the notification whose link it is about
+
     QMetaObject::Connection watch(QObject* model) override;
     bool showsKindOf(const NotificationItem& item) const override;
     QObject* makeModel() override;

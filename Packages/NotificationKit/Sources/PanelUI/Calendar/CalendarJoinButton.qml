@@ -1,14 +1,15 @@
 import QtQuick
 import Kestovan.DesignSystem
+import Kestovan.PanelUI
 
-// "Join <service>" with the meeting service's icon: opens the meeting link with the
-// desktop's handler.
+// "Join <service>" with the meeting service's icon: opens the meeting link through the card's
+// calendar state, which says so (its `joinProblem`) when nothing took it.
 PrimaryCapsuleButtonStyle {
     id: join
     objectName: "joinButton"
 
     property string serviceName: ""
-    property url url
+    required property CalendarCardState calendar
     // The title is cut at the tail beyond this width.
     property real maximumWidth: 145
 
@@ -33,5 +34,5 @@ PrimaryCapsuleButtonStyle {
             elide: Text.ElideRight
         }
     }
-    onClicked: Qt.openUrlExternally(url)
+    onClicked: calendar.join()
 }

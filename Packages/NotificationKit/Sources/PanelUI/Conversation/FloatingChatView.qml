@@ -345,9 +345,16 @@ Item {
                             sourceComponent: CalendarJoinButton {
                                 colorScheme: view.colorScheme
                                 serviceName: chatCalendar.joinServiceName
-                                url: chatCalendar.joinURL
+                                calendar: chatCalendar
                             }
                         }
+                    }
+                    // A Join that nothing opened says so under the buttons.
+                    ProblemLine {
+                        width: parent.width
+                        textName: "joinProblem"
+                        text: chatCalendar.showsJoin ? chatCalendar.joinProblem : ""
+                        pixelSize: 12
                     }
                 }
             }

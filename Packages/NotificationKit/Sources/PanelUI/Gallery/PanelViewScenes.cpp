@@ -93,18 +93,19 @@ QDateTime sceneNow()
 }
 
 PanelRootModel* sampleRoot(PanelRootModel::Layout layout, PanelPreferences& preferences, const QString& selected,
-                           const QRectF& anchor, QObject* owner)
+                           const QRectF& anchor, QObject* owner, std::shared_ptr<ScriptedFeedReader> reader)
 {
-    return root(layout, preferences, sampleNotifications(), selected, anchor, owner);
+    return root(layout, preferences, sampleNotifications(), selected, anchor, owner, std::move(reader));
 }
 
 PanelRootModel* root(PanelRootModel::Layout layout, PanelPreferences& preferences, const QList<NotificationItem>& rows,
-                     const QString& selected, const QRectF& anchor, QObject* owner)
+                     const QString& selected, const QRectF& anchor, QObject* owner, std::shared_ptr<ScriptedFeedReader> reader)
 {
     NotificationFeedEnvironment environment;
     environment.fullDiskAccessProbe = [] { return true; };
     // Every sample notification stands in the system Notification Center.
-    auto reader = std::make_shared<ScriptedFeedReader>();
+    if (!reader)
+        reader = std::make_shared<ScriptedFeedReader>();
     reader->rows = rows;
     for (const NotificationItem& item : rows)
         reader->live.insert(item.id());

@@ -103,11 +103,19 @@ Item {
             removal: root.model.removal
             colorScheme: root.colorScheme
         }
+        BackupCopyNotice {
+            id: backupCopy
+            anchors.top: outcome.bottom
+            anchors.topMargin: visible ? 6 : 0
+            width: parent.width
+            feed: root.model.feed
+            colorScheme: root.colorScheme
+        }
 
         Item {
             id: contentArea
             x: 10
-            anchors.top: outcome.bottom
+            anchors.top: backupCopy.bottom
             width: parent.width - 20
             readonly property real room: column.height - y - 12 - saveProblem.height - saveProblem.anchors.topMargin
             height: root.model.columnContent === "list" ? Math.min(room, list.contentExtent)

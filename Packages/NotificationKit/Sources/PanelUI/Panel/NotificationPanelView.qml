@@ -85,6 +85,11 @@ Item {
                 removal: root.model.removal
                 colorScheme: root.colorScheme
             }
+            BackupCopyNotice {
+                width: parent.width
+                feed: root.model.feed
+                colorScheme: root.colorScheme
+            }
             AppFilterBar {
                 width: parent.width
                 visible: root.model.showsFilterBar

@@ -46,12 +46,14 @@ void PanelRemoval::dismiss(const QList<NotificationItem>& items)
     const qsizetype sent = kept.size();
     // The service is the context: the request runs on after the panel is hidden.
     QPointer<PanelRemoval> self(this);
-    handOff(m_actionService->dismiss(kept), m_actionService, [self, sent](int closed) {
-        if (closed >= sent)
+    using RemovalResult = NotificationActionService::RemovalResult;
+    handOff(m_actionService->dismiss(kept), m_actionService, [self, sent](const RemovalResult& result) {
+        if (result.outcome == ActionOutcome::succeeded && result.closed >= sent)
             return;
-        qCInfo(panelRemovalLog) << "Notification Center closed" << closed << "of" << sent << "dismissed notifications";
+        qCInfo(panelRemovalLog).noquote() << "Notification Center closed" << result.closed << "of" << sent
+                                          << "dismissed notifications:" << actionOutcomeName(result.outcome);
         if (self)
-            self->setOutcome(self->failureOutcome());
+            self->setOutcome(result.outcome == ActionOutcome::succeeded ? ActionOutcome::failed : result.outcome, Request::dismiss);
     });
 }
 
@@ -70,12 +72,12 @@ void PanelRemoval::clear()
     if (m_feed.usesSampleData() || !m_actionService)
         return;
     QPointer<PanelRemoval> self(this);
-    handOff(m_actionService->clearAll(), m_actionService, [self](bool cleared) {
-        if (cleared)
+    handOff(m_actionService->clearAll(), m_actionService, [self](ActionOutcome outcome) {
+        if (outcome == ActionOutcome::succeeded)
             return;
-        qCInfo(panelRemovalLog) << "Clearing Notification Center did not succeed";
+        qCInfo(panelRemovalLog).noquote() << "Clearing Notification Center did not succeed:" << actionOutcomeName(outcome);
         if (self)
-            self->setOutcome(self->failureOutcome());
+            self->setOutcome(outcome, Request::clearAll);
     });
 }
 
@@ -99,26 +101,34 @@ QString PanelRemoval::outcomeText() const
 {
     if (!m_outcome)
         return {};
-    if (*m_outcome == ActionOutcome::notificationCenterUnreachable)
+    switch (*m_outcome) {
+    case ActionOutcome::notificationCenterUnreachable:
         return QCoreApplication::translate("PanelRemoval",
                                            "No Notification Center is reachable on this computer, so the notifications "
                                            "were only hidden here.");
+    case ActionOutcome::needsAccessibilityPermission:
+        return QCoreApplication::translate("PanelRemoval",
+                                           "Kestovan needs Accessibility access to remove notifications from Notification "
+                                           "Center, so they were only hidden here.");
+    case ActionOutcome::succeeded:
+    case ActionOutcome::openedApp:
+    case ActionOutcome::failed:
+        break;
+    }
+    if (m_failedRequest == Request::clearAll)
+        return QCoreApplication::translate("PanelRemoval",
+                                           "Notification Center's Clear All button could not be found or pressed, so the "
+                                           "notifications were only hidden here.");
     return QCoreApplication::translate("PanelRemoval",
-                                       "Some notifications could not be removed from Notification Center. "
-                                       "Check that Kestovan has Accessibility access.");
+                                       "Notification Center did not show some of these notifications to close, so they "
+                                       "were only hidden here.");
 }
 
-ActionOutcome PanelRemoval::failureOutcome() const
+void PanelRemoval::setOutcome(std::optional<ActionOutcome> outcome, Request request)
 {
-    // Without a Notification Center to drive, permission is not what is missing.
-    return m_actionService && !m_actionService->reachesNotificationCenter() ? ActionOutcome::notificationCenterUnreachable
-                                                                           : ActionOutcome::failed;
-}
-
-void PanelRemoval::setOutcome(std::optional<ActionOutcome> outcome)
-{
-    if (outcome == m_outcome)
+    if (outcome == m_outcome && request == m_failedRequest)
         return;
     m_outcome = outcome;
+    m_failedRequest = request;
     emit outcomeChanged();
 }

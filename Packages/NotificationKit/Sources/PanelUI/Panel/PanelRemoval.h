@@ -22,9 +22,10 @@ class PanelNavigation;
 //
 // Two rules keep the system Notification Center honest: sample cards never reach it (a
 // clear in sample mode sends no clear-all), and when the service closes fewer
-// notifications than asked, or its clear-all fails (no Accessibility permission, the
-// automation failed, or no Notification Center runs at all), `outcome` says so, so the user
-// is not left thinking they are gone.
+// notifications than asked, or its clear-all fails, `outcome` says so with the cause the
+// service gave (no Accessibility permission, no Notification Center at all, or Notification
+// Center did not show them or its clear control), so the user is not left thinking they are
+// gone.
 class PanelRemoval final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,9 +51,10 @@ public:
     // The result of the last request that did not fully work; cleared by the next removal.
     const std::optional<ActionOutcome>& outcome() const { return m_outcome; }
     bool hasOutcome() const { return m_outcome.has_value(); }
+    // What happened, by the outcome and by the request (a dismissal or a clear-all).
     QString outcomeText() const;
-    // The way to the permission, unless there is no Notification Center to give access to.
-    bool showsOpenSettingsLink() const { return m_outcome == ActionOutcome::failed; }
+    // The way to the permission, only when the permission is what was missing.
+    bool showsOpenSettingsLink() const { return m_outcome == ActionOutcome::needsAccessibilityPermission; }
     Q_INVOKABLE void dismissOutcome() { setOutcome(std::nullopt); }
 
     // Whether the item is sent to the system Notification Center when dismissed.
@@ -62,11 +64,12 @@ signals:
     void outcomeChanged();
 
 private:
-    void setOutcome(std::optional<ActionOutcome> outcome);
-    ActionOutcome failureOutcome() const;
+    enum class Request { dismiss, clearAll };
+    void setOutcome(std::optional<ActionOutcome> outcome, Request request = Request::dismiss);
 
     NotificationFeed& m_feed;
     PanelNavigation& m_navigation;
     QPointer<NotificationActionService> m_actionService;
     std::optional<ActionOutcome> m_outcome;
+    Request m_failedRequest = Request::dismiss;
 };

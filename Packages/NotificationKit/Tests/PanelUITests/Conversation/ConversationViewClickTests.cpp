@@ -130,11 +130,18 @@ FloatingChatView {
         return Waiting::until(shown) && Waiting::frameDrawn(window) && Waiting::until(shown);
     }
 
-    // Waits for the item to show, then clicks its centre.
+    // Waits for the item to show and for a frame drawn since, then clicks its centre. The
+    // frame matters: a row made or changed just now (a bubble made again for a late change of
+    // the thread, a button that has just appeared) has its children placed only when the
+    // window lays it out before drawing, and until then a click at the item's centre can land
+    // on a sibling still lying over it.
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton)
     {
         QQuickItem* item = nullptr;
-        ASSERT_TRUE(Waiting::until([&] { item = findItem(root(), name); return item && item->width() > 0; })) << name.toStdString();
+        const auto shown = [&] { item = findItem(root(), name); return item && item->width() > 0; };
+        ASSERT_TRUE(Waiting::until(shown)) << name.toStdString();
+        ASSERT_TRUE(Waiting::frameDrawn(window));
+        ASSERT_TRUE(Waiting::until(shown)) << name.toStdString();
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&window, button, {}, centre.toPoint());
     }
@@ -174,6 +181,9 @@ TEST_F(ConversationViewClicks, UnreadablePictureSaysSo)
 // The voice bubble's button plays the message through the shared player and shows pause.
 TEST_F(ConversationViewClicks, VoiceButtonPlaysThroughThePlayer)
 {
+    // The thread laid out at its end first: its pictures come in late on a loaded machine,
+    // and each change of the thread makes its bubbles again.
+    ASSERT_TRUE(showsVoiceMessage(QStringLiteral("voice")));
     click(QStringLiteral("voicePlayButton"));
     ASSERT_TRUE(Waiting::until([&] { return player.isPlaying(); }));
     EXPECT_EQ(player.currentPlayingID(), QStringLiteral("voice"));

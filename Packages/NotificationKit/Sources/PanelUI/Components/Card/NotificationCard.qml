@@ -326,7 +326,7 @@ Item {
                     sourceComponent: CalendarJoinButton {
                         colorScheme: card.colorScheme
                         serviceName: card.plan.joinServiceName
-                        url: card.plan.joinURL
+                        calendar: calendarState
                     }
                 }
 
@@ -425,6 +425,14 @@ Item {
                         }
                     }
                 }
+            }
+
+            // A Join that nothing opened says so under the buttons.
+            ProblemLine {
+                width: parent.width
+                textName: "joinProblem"
+                text: card.plan.hasJoin ? calendarState.joinProblem : ""
+                pixelSize: 12
             }
 
             // The plan names an outcome only when there is something to say (never success).
