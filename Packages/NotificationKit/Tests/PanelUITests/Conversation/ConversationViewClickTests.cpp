@@ -361,6 +361,14 @@ TEST_F(ConversationViewClicks, ALongMessageShowsAPartAndCopiesWhole)
     const QRectF onScreen = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()))
                                 .intersected(QRectF(0, 0, window.width(), window.height()));
     ASSERT_FALSE(onScreen.isEmpty());
+    // Copying all the bubble shows, by the keyboard, copies the message whole too.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onScreen.center().toPoint());
+    ASSERT_TRUE(Waiting::until([&] { return message->hasActiveFocus(); }));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Waiting::until([&] { return QGuiApplication::clipboard()->text().size() == text.size(); }));
+    QGuiApplication::clipboard()->clear();
+
     QTest::mouseClick(&window, Qt::RightButton, {}, onScreen.center().toPoint());
     QQuickItem* copy = nullptr;
     ASSERT_TRUE(Waiting::until([&] {
