@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
@@ -57,9 +58,19 @@ int main(int argc, char* argv[])
     parser.addOption({ QStringLiteral("title"), QStringLiteral("The title."), QStringLiteral("text") });
     parser.addOption({ QStringLiteral("subtitle"), QStringLiteral("The subtitle."), QStringLiteral("text") });
     parser.addOption({ QStringLiteral("body"), QStringLiteral("The body."), QStringLiteral("text") });
+    parser.addOption({ QStringLiteral("body-file"), QStringLiteral("The body, read from a UTF-8 file (for one longer than a command line takes)."),
+                       QStringLiteral("path") });
     parser.addOption({ QStringLiteral("sound"), QStringLiteral("The notification plays a sound of its own.") });
     parser.addOption({ QStringLiteral("attachment"), QStringLiteral("A file the notification carries as its attachment."), QStringLiteral("path") });
     parser.process(application);
+
+    QString body = parser.value(QStringLiteral("body"));
+    if (parser.isSet(QStringLiteral("body-file"))) {
+        QFile file(parser.value(QStringLiteral("body-file")));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1 could not be read").arg(file.fileName()));
+        body = QString::fromUtf8(file.readAll());
+    }
 
     const QString home = parser.value(QStringLiteral("home"));
     const QString title = parser.value(QStringLiteral("title"));
@@ -85,7 +96,7 @@ int main(int argc, char* argv[])
     }
 
     const DeliveredNotification notification { parser.value(QStringLiteral("app")), title,
-                                               parser.value(QStringLiteral("subtitle")), parser.value(QStringLiteral("body")),
+                                               parser.value(QStringLiteral("subtitle")), body,
                                                parser.isSet(QStringLiteral("sound")), parser.value(QStringLiteral("attachment")) };
     const auto remaining = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
     const DeliveredNotification::Result added = notification.addTo(database->path, std::max(remaining, std::chrono::milliseconds(1000)));

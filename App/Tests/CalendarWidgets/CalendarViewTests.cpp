@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 #include "DesignSystem/Appearance/Appearance.h"
+#include "NotificationModels/ViewText.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
@@ -379,6 +380,51 @@ TEST_F(CalendarViewFixture, TheAgendaSaysWhatOfARepeatingEventWasLeftOut)
     EXPECT_EQ(shown(cutRow), (QStringList{ "Ticks", "9:00 AM – 9:01 AM · Later repeats not shown" }));
     EXPECT_EQ(shown(uncheckedRow), (QStringList{ "Counted", "10:00 AM – 11:00 AM · May be past the series' end" }));
     EXPECT_EQ(shown("agenda-planning@" + shortestDecimalText(F::local(5, 20, 10).unixSeconds())), QStringList()); // another day
+}
+
+// An event's summary of megabytes shows a part of a line's worth in the card and in the
+// panel's agenda (a whole one laid out on one line drew nothing), and a location with a
+// right-to-left override is shown isolated.
+TEST_F(CalendarViewFixture, ALongSummaryShowsAPartAndAReorderingLocationIsIsolated)
+{
+    const QString words = QStringLiteral("design review ");
+    const QString summary = words.repeated((qsizetype(5) << 20) / words.size());
+    calendarStore->scriptedEvents[0].event.title = summary;
+    calendarStore->scriptedEvents[0].event.location = QStringLiteral("Room \u202E4.1");
+    provider->start();
+    const QString key = "review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds());
+    const struct {
+        const char* file;
+        const char* content;
+        QString row;
+        const char* values;
+    } cases[] = {
+        { "Calendar/CalendarWidget.qml", "kind", "event-e-" + key, "event" },
+        { "Calendar/CalendarPanelView.qml", "content", "agenda-" + key, "modelData" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        view.setSource({});
+        load(c.file, { { c.content, "calendar" } });
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (row = item(c.row)) != nullptr; }, 10000));
+        const QVariantMap values = row->property(c.values).toMap();
+        const QString title = values.value("title").toString();
+        EXPECT_LE(title.size(), ViewText::lineLength + 1);
+        EXPECT_TRUE(summary.startsWith(title.chopped(1)));
+        bool showsTitle = false;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (at->inherits("QQuickText") && at->property("text").toString() == title && at->width() > 0 && at->height() > 0)
+                showsTitle = true;
+            for (QQuickItem* child : at->childItems())
+                visit(child);
+        };
+        visit(row);
+        EXPECT_TRUE(showsTitle);
+        if (values.contains("location")) {
+            EXPECT_EQ(values.value("location").toString(), QStringLiteral("\u2068Room \u202E4.1\u202C\u2069"));
+        }
+    }
 }
 
 TEST_F(CalendarViewFixture, ThePanelWithoutAccess)

@@ -1,4 +1,5 @@
 #include "Clock/Clock.h"
+#include "NotificationModels/ViewText.h"
 #include "TestSupport/QuickItems.h"
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
 #include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
@@ -8,6 +9,7 @@
 #include "Workspace/Workspace.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -148,6 +150,25 @@ TEST_F(MusicCardTest, APlayingTrackShowsItsTextsAndSteersThePlayer)
     ASSERT_TRUE(click("musicNextButton"));
     ASSERT_TRUE(click("musicPreviousButton"));
     EXPECT_EQ(commands, QList<QStringList>({{"send", "2"}, {"send", "4"}, {"send", "5"}}));
+}
+
+// A player's metadata of megabytes shows a part of a line's worth; the provider keeps it
+// whole. An artist with a right-to-left override is isolated: the album beside it stays in
+// place.
+TEST_F(MusicCardTest, LongOrReorderingMetadataShowsAPartIsolated)
+{
+    const QString words = QStringLiteral("harbour lights ");
+    const QString title = words.repeated((qsizetype(11) << 20) / words.size()).trimmed();
+    QJsonObject payload { { "title", title }, { "artist", "Mia \u202Egnp.exe" }, { "album", "Sessions" },
+                          { "duration", 185 }, { "elapsedTime", 50 }, { "playing", true } };
+    provider->apply(NowPlayingTrack::fromAdapterPayload(payload, clock.now()));
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("musicNowPlaying") != nullptr; }, 10000));
+    const QString shown = text("musicTitle");
+    EXPECT_LE(shown.size(), ViewText::lineLength + 1);
+    EXPECT_TRUE(title.startsWith(shown.chopped(1)));
+    EXPECT_EQ(provider->title(), title);
+    EXPECT_EQ(text("musicSubtitle"), QStringLiteral("\u2068Mia \u202Egnp.exe\u202C\u2069 : Sessions"));
 }
 
 TEST_F(MusicCardTest, TheMediaButtonsToggleTheirPanelsWhichCloseWhenTheTrackGoes)

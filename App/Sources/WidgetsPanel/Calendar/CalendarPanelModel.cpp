@@ -1,5 +1,6 @@
 #include "WidgetsPanel/Calendar/CalendarPanelModel.h"
 
+#include "NotificationModels/ViewText.h"
 #include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Calendar/CalendarTexts.h"
@@ -164,10 +165,10 @@ void CalendarPanelModel::recompute()
     for (const UpcomingEvent& event : events) {
         m_agenda.append(QVariantMap{
             { QStringLiteral("id"), event.id },
-            { QStringLiteral("title"), event.title },
+            { QStringLiteral("title"), ViewText::line(event.title) },
             { QStringLiteral("time"), CalendarTexts::agendaTime(event, calendar) },
             { QStringLiteral("color"), event.color },
-            { QStringLiteral("location"), event.location.value_or(QString()) },
+            { QStringLiteral("location"), ViewText::line(event.location.value_or(QString())) },
             { QStringLiteral("isPast"), event.end < now },
         });
     }
@@ -179,7 +180,7 @@ void CalendarPanelModel::recompute()
             m_reminders.append(QVariantMap{
                 { QStringLiteral("id"), reminder.id },
                 { QStringLiteral("itemID"), reminder.id },
-                { QStringLiteral("title"), reminder.title },
+                { QStringLiteral("title"), ViewText::line(reminder.title) },
                 { QStringLiteral("detail"), CalendarTexts::reminderDue(reminder, true, now, calendar) },
                 { QStringLiteral("color"), reminder.color },
                 { QStringLiteral("detailIsRed"), !completing && reminder.isOverdue(now, calendar) },

@@ -1,5 +1,6 @@
 #include "WidgetsPanel/Calendar/CalendarWidgetModel.h"
 
+#include "NotificationModels/ViewText.h"
 #include "WidgetsPanel/Calendar/Data/StoreCalendarProvider.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Calendar/CalendarCardRows.h"
@@ -74,7 +75,7 @@ void CalendarWidgetModel::recompute()
                 if (const auto* event = std::get_if<UpcomingEvent>(&row)) {
                     item.insert(QStringLiteral("kind"), QStringLiteral("event"));
                     item.insert(QStringLiteral("itemID"), event->id);
-                    item.insert(QStringLiteral("title"), event->title);
+                    item.insert(QStringLiteral("title"), ViewText::line(event->title));
                     item.insert(QStringLiteral("detail"), CalendarTexts::eventTime(*event, now, calendar));
                     item.insert(QStringLiteral("color"), event->color);
                     item.insert(QStringLiteral("detailIsRed"), false);
@@ -84,7 +85,7 @@ void CalendarWidgetModel::recompute()
                     const bool completing = m_provider->completingReminderIDs().contains(reminder.id);
                     item.insert(QStringLiteral("kind"), QStringLiteral("reminder"));
                     item.insert(QStringLiteral("itemID"), reminder.id);
-                    item.insert(QStringLiteral("title"), reminder.title);
+                    item.insert(QStringLiteral("title"), ViewText::line(reminder.title));
                     item.insert(QStringLiteral("detail"), CalendarTexts::reminderDue(reminder, false, now, calendar));
                     item.insert(QStringLiteral("color"), reminder.color);
                     item.insert(QStringLiteral("detailIsRed"), !completing && reminder.isOverdue(now, calendar));

@@ -99,7 +99,7 @@ Item {
                 PlainText {
                     objectName: "lyricsTitle"
                     width: parent.width
-                    text: panel.nowPlaying ? panel.nowPlaying.title : ""
+                    text: panel.nowPlaying ? OutsideText.line(panel.nowPlaying.title) : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -111,7 +111,7 @@ Item {
                     objectName: "lyricsArtist"
                     width: parent.width
                     visible: text !== ""
-                    text: panel.nowPlaying ? panel.nowPlaying.artist : ""
+                    text: panel.nowPlaying ? OutsideText.line(panel.nowPlaying.artist) : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1

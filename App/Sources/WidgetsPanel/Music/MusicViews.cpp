@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Icons/BundledAppIcon.h"
 #include "Motion/ReduceMotion.h"
+#include "NotificationModels/ViewText.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingApps.h"
 #include "WidgetsPanel/Music/SyncedLyricsModel.h"
 #include "WidgetsPanel/Store/WidgetViewRegistry.h"
@@ -46,10 +47,11 @@ QString MusicViews::format(double seconds)
 
 QString MusicViews::subtitle(const QString& artist, const QString& album)
 {
+    // Each part isolated, so an artist's direction cannot reorder the album beside it.
     QStringList parts;
     for (const QString& part : {artist, album}) {
         if (!part.isEmpty())
-            parts.append(part);
+            parts.append(ViewText::line(part));
     }
     return parts.join(QStringLiteral(" : "));
 }

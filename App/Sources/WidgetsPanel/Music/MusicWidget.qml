@@ -121,7 +121,7 @@ WidgetCard {
                 PlainText {
                     objectName: "musicTitle"
                     width: parent.width
-                    text: card.provider ? card.provider.title : ""
+                    text: card.provider ? OutsideText.line(card.provider.title) : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -1,6 +1,6 @@
 #include "NotificationModels/ConversationMessage.h"
 
-#include "NotificationModels/TextRules.h"
+#include <algorithm>
 
 namespace {
 
@@ -48,7 +48,7 @@ bool ConversationMessage::showsMediaOnly() const
 {
     if (!m_imageAttachmentURL && !m_audioAttachmentURL && !m_videoAttachmentURL)
         return false;
-    return TextRules::trimmed(m_text).isEmpty();
+    return std::all_of(m_text.begin(), m_text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 OrderedJson ConversationMessage::toJson() const

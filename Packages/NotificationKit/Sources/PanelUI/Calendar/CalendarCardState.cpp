@@ -6,6 +6,7 @@
 #include "PanelUI/Calendar/EventDetailsText.h"
 #include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "NotificationModels/ViewText.h"
 
 #include "Workspace/Workspace.h"
 
@@ -65,16 +66,16 @@ QVariantMap CalendarCardState::details() const
     if (details.calendarColor)
         color = QColor::fromRgbF(float(details.calendarColor->red), float(details.calendarColor->green), float(details.calendarColor->blue));
     return {
-        { QStringLiteral("calendarName"), details.calendarName },
+        { QStringLiteral("calendarName"), ViewText::line(details.calendarName) },
         { QStringLiteral("calendarColor"), color },
         { QStringLiteral("hasCalendarColor"), color.isValid() },
         { QStringLiteral("timeSpan"), EventDetailsText::timeSpan(details, Date::fromQDateTime(now()), zone, locale).value_or(QString()) },
-        { QStringLiteral("organizer"), EventDetailsText::organizer(details).value_or(QString()) },
+        { QStringLiteral("organizer"), ViewText::line(EventDetailsText::organizer(details).value_or(QString())) },
         { QStringLiteral("responseTitle"), response ? response->title : QString() },
         { QStringLiteral("responseSymbol"), response ? response->symbol : QString() },
         { QStringLiteral("responseTone"), response ? response->tone : QString() },
-        { QStringLiteral("location"), EventDetailsText::distinctLocation(details, { item().title(), item().subtitle(), item().body() }).value_or(QString()) },
-        { QStringLiteral("notes"), details.distinctNotes(item().body()).value_or(QString()) },
+        { QStringLiteral("location"), ViewText::line(EventDetailsText::distinctLocation(details, { item().title(), item().subtitle(), item().body() }).value_or(QString())) },
+        { QStringLiteral("notes"), ViewText::block(details.distinctNotes(item().body()).value_or(QString())) },
     };
 }
 

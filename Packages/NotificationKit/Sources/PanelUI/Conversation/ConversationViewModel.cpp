@@ -2,6 +2,7 @@
 
 #include "NotificationFeed/ConversationThreadService.h"
 #include "NotificationModels/ConversationThread.h"
+#include "NotificationModels/ViewText.h"
 #include "PanelUI/Conversation/ThreadLayout.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Concurrency/HandOff.h"
@@ -62,11 +63,32 @@ void ConversationViewModel::setItemValue(const QVariant& value)
         setItem(std::nullopt);
 }
 
+namespace {
+
+// Whether two copies of a notification hold the same fields. The texts are compared as they
+// are (their copies share one buffer); the rest by its JSON form, which would write out a
+// body of megabytes twice at every refresh of the feed.
+bool hasSameFields(const NotificationItem& a, const NotificationItem& b)
+{
+    if (a.title() != b.title() || a.subtitle() != b.subtitle() || a.body() != b.body())
+        return false;
+    const auto rest = [](const NotificationItem& item) {
+        NotificationItemFields fields = item.fields();
+        fields.title.clear();
+        fields.subtitle.reset();
+        fields.body.reset();
+        return NotificationItem(std::move(fields)).toJson().toJson();
+    };
+    return rest(a) == rest(b);
+}
+
+}
+
 void ConversationViewModel::setItem(const std::optional<NotificationItem>& item)
 {
     const bool sameID = item.has_value() == m_item.has_value() && (!item || item->id() == m_item->id());
     // A newer copy of the same notification updates the texts but keeps the panel's state.
-    const bool sameFields = sameID && (!item || item->toJson().toJson() == m_item->toJson().toJson());
+    const bool sameFields = sameID && (!item || hasSameFields(*item, *m_item));
     m_item = item;
     if (sameFields)
         return;
@@ -179,10 +201,13 @@ QVariantMap ConversationViewModel::bubble(const ConversationMessage& message, in
     const auto name = ThreadLayout::senderNameToShow(index, list);
     return {
         { QStringLiteral("id"), message.id() },
-        { QStringLiteral("text"), message.text() },
+        // What the bubble shows; its Copy takes the message whole.
+        { QStringLiteral("text"), ViewText::block(message.text()) },
+        { QStringLiteral("fullText"), message.text() },
+        { QStringLiteral("isCut"), !ViewText::fitsBlock(message.text()) },
         { QStringLiteral("isFromMe"), message.isFromMe() },
         { QStringLiteral("isPending"), message.isPending() },
-        { QStringLiteral("senderName"), name.value_or(QString()) },
+        { QStringLiteral("senderName"), ViewText::line(name.value_or(QString())) },
         { QStringLiteral("topSpacing"), ThreadLayout::topSpacing(index, list) },
         { QStringLiteral("showsAvatar"), ThreadLayout::isLastInSenderRun(index, list) },
         { QStringLiteral("imageURL"), urlOrNull(message.imageAttachmentURL()) },
@@ -216,7 +241,7 @@ QString ConversationViewModel::title() const
     if (!m_item)
         return {};
     const QString title = trimmed(m_item->title());
-    return title.isEmpty() ? m_item->appName() : title;
+    return ViewText::line(title.isEmpty() ? m_item->appName() : title);
 }
 
 QString ConversationViewModel::secondaryTitle() const
@@ -248,9 +273,11 @@ QVariantMap ConversationViewModel::body() const
     }
     return {
         { QStringLiteral("timestamp"), item.timestamp().toQDateTime() },
-        { QStringLiteral("subtitle"), subtitle },
-        { QStringLiteral("text"), text },
-        { QStringLiteral("fallback"), fallback },
+        { QStringLiteral("subtitle"), ViewText::block(subtitle) },
+        { QStringLiteral("text"), ViewText::block(text) },
+        // Copying all the text shows of a cut body copies the body whole (copyBody).
+        { QStringLiteral("isCut"), !ViewText::fitsBlock(text) },
+        { QStringLiteral("fallback"), ViewText::block(fallback) },
         { QStringLiteral("imageURL"), urlOrNull(item.imageAttachmentURL()) },
         { QStringLiteral("audioURL"), urlOrNull(item.audioFilePath()) },
         { QStringLiteral("appBundleID"), item.appBundleID() },
@@ -377,6 +404,12 @@ void ConversationViewModel::closeImage()
         return;
     m_viewingImage.clear();
     emit mediaChanged();
+}
+
+void ConversationViewModel::copyBody() const
+{
+    if (m_item)
+        copyText(m_item->body().value_or(QString()));
 }
 
 void ConversationViewModel::copyText(const QString& text) const

@@ -125,6 +125,8 @@ public:
     Q_INVOKABLE void closeImage();
     // Puts the text on the clipboard exactly as stored.
     Q_INVOKABLE void copyText(const QString& text) const;
+    // Puts the notification's body on the clipboard whole, also where the view shows a part.
+    Q_INVOKABLE void copyBody() const;
 
 signals:
     void itemChanged();

@@ -251,6 +251,7 @@ Item {
                     width: parent.width
                     body: view.conversation.body
                     itemID: view.conversation.itemID
+                    onCopyWholeBody: view.conversation.copyBody()
                     notes: chatReminder.hasDetails ? (chatReminder.details.notes ?? "")
                         : chatCalendar.hasDetails ? (chatCalendar.details.notes ?? "") : ""
                     colorScheme: view.colorScheme

@@ -14,6 +14,9 @@ Column {
     property AudioPlayerService player: null
     // The matched reminder's or event's notes that the body does not already say.
     property string notes: ""
+    // Copy pressed over the whole shown part of a body cut for the view: the host copies the
+    // body whole.
+    signal copyWholeBody()
 
     spacing: 10
 
@@ -34,6 +37,12 @@ Column {
         visible: text !== ""
         width: content.width
         text: content.body.text || content.body.fallback || ""
+        Keys.onPressed: event => {
+            if (event.matches(StandardKey.Copy) && content.body.isCut && selectionStart === 0 && selectionEnd === length) {
+                event.accepted = true
+                content.copyWholeBody()
+            }
+        }
         readOnly: true
         selectByMouse: true
         wrapMode: TextEdit.Wrap

@@ -143,6 +143,13 @@ Column {
                     y: 7
                     width: Math.min(implicitWidth, column.maxWidth - 20)
                     text: entry.bubble.text
+                    // Copying all that a cut message shows copies the message whole.
+                    Keys.onPressed: event => {
+                        if (event.matches(StandardKey.Copy) && entry.bubble.isCut && selectionStart === 0 && selectionEnd === length) {
+                            event.accepted = true
+                            entry.copyText(entry.bubble.fullText)
+                        }
+                    }
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
@@ -188,7 +195,7 @@ Column {
                     objectName: "copyItem"
                     text: qsTr("Copy")
                     enabled: entry.bubble.canCopy
-                    onTriggered: entry.copyText(entry.bubble.text)
+                    onTriggered: entry.copyText(entry.bubble.fullText)
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "PanelUI/Conversation/ThreadLayout.h"
 
+#include <algorithm>
+
 namespace ThreadLayout {
 
 namespace {
@@ -86,7 +88,9 @@ QList<SlackReaction> reactions(const ConversationMessage& message, const QString
 
 bool canCopy(const ConversationMessage& message)
 {
-    return !message.text().trimmed().isEmpty();
+    // Looked at in place: a trimmed copy of a message of megabytes would be made per bubble.
+    const QString& text = message.text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 }

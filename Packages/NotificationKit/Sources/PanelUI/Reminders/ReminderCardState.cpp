@@ -3,6 +3,7 @@
 #include "Clock/CalendarMath.h"
 #include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "NotificationModels/ViewText.h"
 #include "PanelUI/Reminders/ReminderCardModel.h"
 #include "PanelUI/Reminders/ReminderDateText.h"
 #include "RemindersKit/SnoozeOption.h"
@@ -93,14 +94,14 @@ QVariantMap ReminderCardState::details() const
     if (details.url)
         linkTitle = details.url->host(QUrl::FullyEncoded).isEmpty() ? details.url->toString() : details.url->host(QUrl::FullyEncoded);
     return {
-        { QStringLiteral("listName"), details.listName },
+        { QStringLiteral("listName"), ViewText::line(details.listName) },
         { QStringLiteral("listColor"), color },
         { QStringLiteral("hasListColor"), color.isValid() },
         { QStringLiteral("dueTitle"), details.dueDate ? ReminderDateText::shortText(*details.dueDate, reference, details.hasDueTime, zone, QLocale()) : QString() },
         { QStringLiteral("isOverdue"), overdue },
         { QStringLiteral("marks"), ReminderDetails::marks(details.priority) },
         { QStringLiteral("priorityLabel"), priorityLabel(details.priority) },
-        { QStringLiteral("notes"), notes },
+        { QStringLiteral("notes"), ViewText::block(notes) },
         { QStringLiteral("linkTitle"), linkTitle },
         { QStringLiteral("linkURL"), details.url ? details.url->toString() : QString() },
         { QStringLiteral("linkOpens"), details.url && opensLink(*details.url) },

@@ -2,6 +2,7 @@
 #include "DesignSystem/Gallery/SceneRenderer.h"
 #include "../DrawnPixels.h"
 #include "MediaFixtures.h"
+#include "NotificationModels/ViewText.h"
 #include "PanelUI/Media/VideoFrameView.h"
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Conversation/ConversationViewModel.h"
@@ -43,6 +44,17 @@ QQuickItem* findItem(QQuickItem* root, const QString& name)
         return root;
     for (QQuickItem* child : root->childItems()) {
         if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* firstTextEdit(QQuickItem* root)
+{
+    if (root->inherits("QQuickTextEdit"))
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = firstTextEdit(child))
             return found;
     }
     return nullptr;
@@ -329,6 +341,53 @@ TEST_F(ConversationViewClicks, BubbleMenusAreMadeOnTheSecondaryClickAndLetGoOnce
         EXPECT_TRUE(Waiting::until([&] { return QuickItems::menusOwned(bubble) == 0; })) << "the closed menu is let go";
         EXPECT_EQ(entry(c.title), nullptr);
     }
+}
+
+// A message of megabytes shows a part its bubble lays out at once; the bubble's Copy takes
+// the message whole, and the sender's name is shown isolated.
+TEST_F(ConversationViewClicks, ALongMessageShowsAPartAndCopiesWhole)
+{
+    const QString words = QStringLiteral("lorem ipsum dolor ");
+    const QString text = words.repeated((qsizetype(5) << 20) / words.size());
+    thread = { ConversationMessage(QStringLiteral("long"), text, false, Date(), false, QStringLiteral("Mia \u202Egnp.exe"),
+                                   std::nullopt, std::nullopt, std::nullopt) };
+    conversation->reloadThreadMessages();
+    QQuickItem* bubble = nullptr;
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(Waiting::until([&] {
+        bubble = findItem(root(), QStringLiteral("textBubble"));
+        message = bubble ? firstTextEdit(bubble) : nullptr;
+        return message && message->property("text").toString() != QString();
+    }, 60000));
+    const QString shown = message->property("text").toString();
+    EXPECT_LE(shown.size(), ViewText::blockLength + 1);
+    EXPECT_TRUE(text.startsWith(shown.chopped(1)));
+    const QString name = conversation->bubbles().value(0).toMap().value(QStringLiteral("senderName")).toString();
+    EXPECT_TRUE(name.startsWith(u'\u2068') && name.endsWith(u'\u2069')) << name.toStdString();
+
+    QGuiApplication::clipboard()->clear();
+    // The bubble is taller than the window: the click goes to a part of it on screen.
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+    const QRectF onScreen = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()))
+                                .intersected(QRectF(0, 0, window.width(), window.height()));
+    ASSERT_FALSE(onScreen.isEmpty());
+    // Copying all the bubble shows, by the keyboard, copies the message whole too.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onScreen.center().toPoint());
+    ASSERT_TRUE(Waiting::until([&] { return message->hasActiveFocus(); }));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Waiting::until([&] { return QGuiApplication::clipboard()->text().size() == text.size(); }));
+    QGuiApplication::clipboard()->clear();
+
+    QTest::mouseClick(&window, Qt::RightButton, {}, onScreen.center().toPoint());
+    QQuickItem* copy = nullptr;
+    ASSERT_TRUE(Waiting::until([&] {
+        copy = findItem(window.contentItem(), QStringLiteral("copyItem"));
+        return copy && copy->width() > 0;
+    }));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
+    EXPECT_TRUE(Waiting::until([&] { return QGuiApplication::clipboard()->text().size() == text.size(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
 // The header's buttons: close asks to close, the trash asks to dismiss this item.

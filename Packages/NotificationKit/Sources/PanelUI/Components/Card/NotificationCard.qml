@@ -215,6 +215,7 @@ Item {
                     }
                 }
                 PlainText {
+                    objectName: "cardTitle"
                     width: parent.width
                     text: card.itemData.title
                     font.pixelSize: TextStyle.body
@@ -236,6 +237,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 PlainText {
+                    objectName: "cardBody"
                     width: parent.width
                     visible: card.itemData.body !== ""
                     text: card.itemData.body

@@ -3,6 +3,7 @@
 #include "PanelUI/Components/ActionTitle.h"
 #include "PanelUI/Components/Group/GroupEnclosure.h"
 #include "PanelUI/QmlSupport/ItemMetaType.h"
+#include "NotificationModels/ViewText.h"
 
 #include <QVariantList>
 
@@ -24,10 +25,11 @@ QVariantMap item(const NotificationItem& item)
         {QStringLiteral("item"), QVariant::fromValue(item)},
         {QStringLiteral("id"), item.id()},
         {QStringLiteral("appBundleID"), item.appBundleID()},
-        {QStringLiteral("appName"), item.appName()},
-        {QStringLiteral("title"), item.title()},
-        {QStringLiteral("subtitle"), item.subtitle().value_or(QString())},
-        {QStringLiteral("body"), item.body().value_or(QString())},
+        // The card shows these on a few elided lines; `item` keeps them whole.
+        {QStringLiteral("appName"), ViewText::line(item.appName())},
+        {QStringLiteral("title"), ViewText::line(item.title())},
+        {QStringLiteral("subtitle"), ViewText::line(item.subtitle().value_or(QString()))},
+        {QStringLiteral("body"), ViewText::line(item.body().value_or(QString()))},
         {QStringLiteral("timestamp"), item.timestamp().toQDateTime()},
         {QStringLiteral("canReply"), item.replyCapability().canReply()},
         {QStringLiteral("isCalendar"), item.isCalendar()},
@@ -45,7 +47,7 @@ QVariantMap group(const NotificationGroup& group)
         faces.append(url);
     return {
         {QStringLiteral("id"), group.id()},
-        {QStringLiteral("appName"), group.appName},
+        {QStringLiteral("appName"), ViewText::line(group.appName)},
         {QStringLiteral("count"), int(group.items.size())},
         {QStringLiteral("first"), item(group.items.first())},
         {QStringLiteral("senderFaces"), faces},
