@@ -21,7 +21,9 @@
 // longer is one an editor would show (a paste made it longer than `limit`, by more than a
 // quarter, a deletion left it short of half of it while the note goes on), around the place
 // being typed at, so the field holds a bounded part and what it shows of the note is what
-// the note holds there.
+// the note holds there. A paste goes into the note first and the field then shows the part
+// around its end, so the field never holds (nor lays out) more than a part, however long
+// what was pasted; the same holds for another view's edit and an undo or redo.
 class NoteBodyEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
@@ -31,8 +33,14 @@ class NoteBodyEditor : public QObject {
     // Whether the field's selection of all it shows stands for the whole note (Ctrl+A in a
     // part): what replaces it (a key, a paste, a deletion, a cut) replaces the whole note.
     Q_PROPERTY(bool wholeSelected READ wholeSelected WRITE setWholeSelected NOTIFY wholeSelectedChanged)
+    // Whether the shown part holds a stretch without a line break opportunity longer than
+    // `unbrokenRunWrappedAnywhere` (a pasted base64 or minified line): the field then wraps
+    // anywhere, as laying it out at word boundaries costs the square of the stretch.
+    Q_PROPERTY(bool wrapsAnywhere READ wrapsAnywhere NOTIFY wrapsAnywhereChanged)
 
 public:
+    static constexpr qsizetype unbrokenRunWrappedAnywhere = 1024;
+
     QObject* storeObject() const { return m_store.data(); }
     void setStoreObject(QObject* store);
     // Edits `store`'s notes from now on: fills the fields from its selection and follows it.
@@ -53,6 +61,13 @@ public:
     // note becomes `text`, and so does the field (before its selection moves).
     Q_INVOKABLE void replaceWholeSelection(const QString& text);
     Q_INVOKABLE void pasteOverWhole() { replaceWholeSelection(clipboardText()); }
+    // A paste over the field's selection from `from` to `to` (equal for none), in the shown
+    // part's positions: the clipboard's text goes into the note at once, then the field shows
+    // the part around its end with the cursor after it.
+    Q_INVOKABLE void pasteInField(int from, int to) { replaceInField(from, to, clipboardText()); }
+    // The same with `text` (as the field would hold it: see NoteText::asEditorHolds).
+    Q_INVOKABLE void replaceInField(int from, int to, const QString& text);
+    bool wrapsAnywhere() const { return m_wrapsAnywhere; }
     // The body field's document: its own undo history goes (the note's one history takes
     // undo and redo), so what is pasted, cut or undone is not kept a second time there.
     Q_INVOKABLE void adoptField(QObject* textDocument);
@@ -75,6 +90,7 @@ signals:
     void storeChanged();
     void bodyChanged();
     void wholeSelectedChanged();
+    void wrapsAnywhereChanged();
     // A change the field did not type (another view's text, an undo or a redo, a character
     // taken in at the part's edge), in the shown part's positions; bodyChanged follows.
     void bodySpliced(int position, int removed, const QString& inserted);
@@ -112,10 +128,23 @@ private:
     static QString clipboardText();
     // The field's text replaced the whole note selected: `body` is all of the note now.
     void replaceWhole(const QString& body);
-    // Cuts the part again when an edit left it a quarter longer than the limit, or short of
-    // half of it with more of the note after it (or before it, in a view without steps
-    // through the parts), so that it holds `cursor` (a position in the whole).
+    // `splice` of the whole note, made here rather than typed into the field: it goes into
+    // the note, then the field shows the part around its end.
+    void replaceInNote(const NoteTextSplice& splice);
+    // The part to show instead of the current one when an edit left it a quarter longer than
+    // the limit, or short of half of it with more of the note after it (or before it, in a
+    // view without steps through the parts): one that holds `cursor` (a position in the
+    // whole). Nothing when the current part is one to show.
+    std::optional<NoteTextPart> partInBounds(qsizetype cursor) const;
+    // Cuts the part again where partInBounds tells, after the field took the edit.
     void keepPartInBounds(qsizetype cursor);
+    // Shows `part` in the field, which holds `fieldHolds` from `startBefore`: one splice there,
+    // the cursor placed at `cursor` when the part moved (or `placeCursor`) and holds it.
+    void showInField(const NoteTextPart& part, const QString& fieldHolds, qsizetype startBefore, qsizetype cursor,
+                     bool placeCursor);
+    // Tells the field of a change it did not type, once the wrapping follows the text.
+    void spliceField(qsizetype position, qsizetype removed, const QString& inserted);
+    void followWrapping();
 
     QPointer<DefaultsNotesStore> m_store;
     qsizetype m_limit;
@@ -127,5 +156,6 @@ private:
     // Set while this editor's undo or redo is applied.
     bool m_steppingHistory = false;
     bool m_wholeSelected = false;
+    bool m_wrapsAnywhere = false;
     qsizetype m_fieldCursor = 0;
 };

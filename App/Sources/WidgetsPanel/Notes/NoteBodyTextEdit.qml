@@ -6,11 +6,14 @@ import Kestovan.DesignSystem
 // cursor and the selection stay where the user left them instead of jumping to the start.
 // The field keeps no undo history of its own (the note's one history takes undo and redo),
 // and hands every change of its text to the editor, which ignores a text it already holds.
+// A paste goes to the editor, which puts it into the note and gives the field the part around
+// its end: the field never lays out more than a part, however long the paste.
 PlainTextEdit {
     id: field
 
     property QtObject bodyEditor
 
+    wrapMode: bodyEditor && bodyEditor.wrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
     text: bodyEditor ? bodyEditor.body : ""
     onTextChanged: if (bodyEditor) bodyEditor.body = text
     onCursorPositionChanged: if (bodyEditor) bodyEditor.fieldCursor = cursorPosition
@@ -51,7 +54,7 @@ PlainTextEdit {
         } else if (bodyEditor.wholeSelected && typedText(event) !== "") {
             bodyEditor.replaceWholeSelection(typedText(event))
         } else if (event.matches(StandardKey.Paste)) {
-            separateStep(() => field.paste())
+            separateStep(() => bodyEditor.pasteInField(field.selectionStart, field.selectionEnd))
         } else if (event.matches(StandardKey.Cut)) {
             separateStep(() => field.cut())
         } else if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && field.selectionStart !== field.selectionEnd) {
