@@ -69,12 +69,19 @@ Column {
                 objectName: "messageArea"
                 anchors.fill: parent
                 padding: 8
-                wrapMode: TextEdit.Wrap
+                // A paste is bounded, and a long unbroken one wraps anywhere (BoundedPaste).
+                wrapMode: BoundedPaste.wrapsAnywhere(text) ? TextEdit.WrapAnywhere : TextEdit.Wrap
                 font.pixelSize: 13
                 color: kit.textPrimary
                 background: null
                 text: page.form.message
                 onTextChanged: page.form.message = text
+                Keys.onPressed: (event) => {
+                    if (event.matches(StandardKey.Paste)) {
+                        BoundedPaste.paste(editor)
+                        event.accepted = true
+                    }
+                }
             }
             Text {
                 objectName: "messagePlaceholder"

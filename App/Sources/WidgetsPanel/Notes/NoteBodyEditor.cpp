@@ -53,7 +53,7 @@ NoteBodyEditor::NoteBodyEditor(qsizetype limit, QObject* parent)
 
 void NoteBodyEditor::followWrapping()
 {
-    const bool anywhere = LineBreaks::longestUnbrokenRun(m_text.shown()) > unbrokenRunWrappedAnywhere;
+    const bool anywhere = LineBreaks::wrapsAnywhere(m_text.shown());
     if (anywhere == m_wrapsAnywhere)
         return;
     m_wrapsAnywhere = anywhere;

@@ -33,14 +33,12 @@ class NoteBodyEditor : public QObject {
     // Whether the field's selection of all it shows stands for the whole note (Ctrl+A in a
     // part): what replaces it (a key, a paste, a deletion, a cut) replaces the whole note.
     Q_PROPERTY(bool wholeSelected READ wholeSelected WRITE setWholeSelected NOTIFY wholeSelectedChanged)
-    // Whether the shown part holds a stretch without a line break opportunity longer than
-    // `unbrokenRunWrappedAnywhere` (a pasted base64 or minified line): the field then wraps
-    // anywhere, as laying it out at word boundaries costs the square of the stretch.
+    // Whether the shown part holds a long stretch without a line break opportunity (a pasted
+    // base64 or minified line): the field then wraps anywhere, as laying it out at word
+    // boundaries costs the square of the stretch (LineBreaks).
     Q_PROPERTY(bool wrapsAnywhere READ wrapsAnywhere NOTIFY wrapsAnywhereChanged)
 
 public:
-    static constexpr qsizetype unbrokenRunWrappedAnywhere = 1024;
-
     QObject* storeObject() const { return m_store.data(); }
     void setStoreObject(QObject* store);
     // Edits `store`'s notes from now on: fills the fields from its selection and follows it.

@@ -1,3 +1,4 @@
+#include "DesignSystem/Text/BoundedPaste.h"
 #include "DesignSystem/Text/LineBreaks.h"
 
 #include <QString>
@@ -27,5 +28,29 @@ TEST(LineBreaks, FindTheLongestStretchWithoutABreakOpportunity)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LineBreaks::longestUnbrokenRun(c.text), c.expected);
+    }
+}
+
+// What a bounded field takes of a paste: all of a text that fits, else its start cut between
+// two characters (never inside a surrogate pair, a flag or a letter with its mark).
+TEST(BoundedPaste, TakesTheStartOfALongTextUpToACharactersEnd)
+{
+    const struct {
+        const char* name;
+        QString text;
+        qsizetype room;
+        QString expected;
+    } cases[] = {
+        { "fits", QStringLiteral("hello"), 5, QStringLiteral("hello") },
+        { "cut", QStringLiteral("hello"), 3, QStringLiteral("hel") },
+        { "noRoom", QStringLiteral("hello"), 0, QString() },
+        { "lessThanNoRoom", QStringLiteral("hello"), -4, QString() },
+        { "surrogatePair", QString::fromUtf8("ab\U0001F600"), 3, QStringLiteral("ab") },
+        { "flag", QString::fromUtf8("a\U0001F1E9\U0001F1EA"), 4, QStringLiteral("a") },
+        { "markAfterTheCut", QString::fromUtf8("abe\u0301"), 3, QStringLiteral("ab") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BoundedPaste::fitting(c.text, c.room), c.expected);
     }
 }

@@ -4,17 +4,23 @@
 #include "PanelUI/Reply/ReplyComposerModel.h"
 #include "PanelUI/UserProfilePicture.h"
 #include "ReplyServicesFixture.h"
+#include "DesignSystem/Text/BoundedPaste.h"
 #include "DesignSystem/Text/Typography.h"
 #include "TestSupport/FrameWaiting.h"
 #include "TestSupport/QuickItems.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -325,4 +331,42 @@ TEST_F(ReplyViews, AvatarShowsThePictureOnceSetAndThePlaceholderAfterRemoval)
     settle();
     EXPECT_TRUE(shows("placeholder"));
     UserProfilePicture::setShared(nullptr);
+}
+
+// A paste of megabytes into the reply field (one unbroken line): the field takes in the
+// clipboard's start up to its bound, so the window goes on drawing; the line wraps anywhere,
+// a key typed after it lands at its end, a further paste finds no room, and a short paste into
+// a short reply goes in whole where the cursor is.
+TEST_F(ReplyViews, AHugePasteIntoTheReplyFieldTakesInItsBound)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    auto* model = view.rootObject()->property("model").value<ReplyComposerModel*>();
+    QQuickItem* field = find("replyField");
+    ASSERT_TRUE(model && field);
+    type("Hi ");
+    QGuiApplication::clipboard()->setText(QStringLiteral("there"));
+    QTest::keySequence(&view, QKeySequence::Paste);
+    type("!");
+    EXPECT_EQ(model->text(), "Hi there!");
+
+    QString unbroken(2'000'000, Qt::Uninitialized);
+    for (qsizetype at = 0; at < unbroken.size(); ++at)
+        unbroken[at] = QChar(u'A' + int(at * 7 % 26));
+    QGuiApplication::clipboard()->setText(unbroken);
+    int longestIntake = 0;
+    QTextDocument* document = field->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    QObject::connect(document, &QTextDocument::contentsChange,
+                     [&](int, int, int added) { longestIntake = std::max(longestIntake, added); });
+    QTest::keySequence(&view, QKeySequence::Paste);
+    settle();
+    const QString taken = "Hi there!" + unbroken.left(BoundedPaste::fieldLimit - 9);
+    EXPECT_TRUE(model->text() == taken) << "the reply holds " << model->text().size();
+    EXPECT_LE(longestIntake, BoundedPaste::fieldLimit);
+    EXPECT_EQ(field->property("wrapMode").toInt(), QTextOption::WrapAnywhere);
+    type("!");
+    EXPECT_TRUE(model->text() == taken + "!");
+    QTest::keySequence(&view, QKeySequence::Paste);
+    settle();
+    EXPECT_TRUE(model->text() == taken + "!") << "a paste went past the bound";
 }

@@ -96,7 +96,8 @@ Column {
                         id: replyField
                         objectName: "replyField"
                         width: fieldArea.width
-                        wrapMode: TextEdit.Wrap
+                        // A paste is bounded, and a long unbroken one wraps anywhere (BoundedPaste).
+                        wrapMode: BoundedPaste.wrapsAnywhere(text) ? TextEdit.WrapAnywhere : TextEdit.Wrap
                         font.pixelSize: composer.fieldFont
                         color: KestovanColor.primary(composer.colorScheme)
                         enabled: !composerModel.isSending
@@ -107,6 +108,9 @@ Column {
                             const isReturn = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                             if (isReturn && !(event.modifiers & (Qt.ShiftModifier | Qt.AltModifier))) {
                                 composerModel.sendText()
+                                event.accepted = true
+                            } else if (event.matches(StandardKey.Paste)) {
+                                BoundedPaste.paste(replyField)
                                 event.accepted = true
                             }
                         }
@@ -366,11 +370,17 @@ Column {
                 width: parent.width - 24
                 height: Math.min(Math.max(contentHeight, font.pixelSize * 1.25), font.pixelSize * 1.25 * 3)
                 clip: true
-                wrapMode: TextEdit.Wrap
+                wrapMode: BoundedPaste.wrapsAnywhere(text) ? TextEdit.WrapAnywhere : TextEdit.Wrap
                 font.pixelSize: TextStyle.callout
                 color: KestovanColor.primary(composer.colorScheme)
                 text: composerModel.voiceCaption
                 onTextChanged: if (composerModel.voiceCaption !== text) composerModel.voiceCaption = text
+                Keys.onPressed: (event) => {
+                    if (event.matches(StandardKey.Paste)) {
+                        BoundedPaste.paste(captionField)
+                        event.accepted = true
+                    }
+                }
                 PlainText {
                     visible: captionField.text === ""
                     text: qsTr("Add a message (optional)")
