@@ -20,7 +20,8 @@
 // 200 K to 2 M characters with Ctrl+V into the card's editor (0) or the detail's (1) in the
 // open panel, until the note holds it and the window drew the frame after: "textMB" is the
 // pasted text's own size (UTF-16), "grownMB" what the resident memory grew by over it, and
-// "fieldMaxK" the longest text the field took in at once, in thousands of code units.
+// "fieldMaxK" the longest text the field took in at once, in thousands of code units; "keyMs"
+// is a key typed at the end after it, until the frame that shows it.
 
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
@@ -523,6 +524,16 @@ void UnbrokenPaste(benchmark::State& state)
         state.counters["textMB"] = double(pasted) * 2 / (1024 * 1024);
         state.counters["grownMB"] = residentMegabytes() - before;
         state.counters["fieldMaxK"] = double(fieldMost) / 1000;
+        // A key typed after the paste, until its frame is drawn.
+        QElapsedTimer typing;
+        typing.start();
+        typeAtEnd(window, *editor);
+        waitForFrame(window);
+        state.counters["keyMs"] = double(typing.nsecsElapsed()) / 1e6;
+        if (notes.currentBody(id).size() != expected + 1) {
+            state.SkipWithError("the key after the paste did not reach the note");
+            break;
+        }
         notes.flushPendingSave();
         notes.finishSaving();
         close(*controller);
