@@ -2,12 +2,14 @@
 
 #include "Connectors/Slack/SlackReactionCatalog.h"
 #include "DesignSystem/Appearance/Appearance.h"
+#include "DesignSystem/Text/BoundedPaste.h"
 #include "Onboarding/SampleSystemStandIns.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "Scheduler/Scheduler.h"
 #include "Services/FeedbackService.h"
 #include "Settings/FeedbackPageModel.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QJSValue>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include <QFuture>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextOption>
 
 #include <cmath>
 
@@ -692,4 +695,26 @@ TEST_F(SettingsPage_, AboutNamesTheProgramsVersionAndBuild)
     open(SettingsPage::about);
     const QString expected = QStringLiteral("Version " KESTOVAN_VERSION " (Build " KESTOVAN_BUILD_NUMBER ")");
     ASSERT_TRUE(Waiting::until([&] { return textOf("versionPill") == expected; })) << textOf("versionPill").toStdString();
+}
+
+// A paste of megabytes into the feedback message (one unbroken line) leaves the field its
+// bound of text, the line wrapped anywhere, and the form holds what the field shows.
+TEST_F(SettingsPage_, AHugePasteIntoTheFeedbackMessageTakesInItsBound)
+{
+    open(SettingsPage::feedback);
+    QQuickItem* area = find("messageArea");
+    ASSERT_TRUE(area);
+    bringIntoView(area);
+    ASSERT_TRUE(clickItem(area));
+    QString unbroken(2'000'000, Qt::Uninitialized);
+    for (qsizetype at = 0; at < unbroken.size(); ++at)
+        unbroken[at] = QChar(u'a' + int(at * 11 % 26));
+    QGuiApplication::clipboard()->setText(unbroken);
+    QTest::keySequence(host->window(), QKeySequence::Paste);
+    ASSERT_TRUE(Waiting::until([&] { return area->property("length").toInt() > 0; }));
+    EXPECT_TRUE(area->property("text").toString() == unbroken.left(BoundedPaste::fieldLimit))
+        << "the field holds " << area->property("length").toInt();
+    EXPECT_EQ(area->property("wrapMode").toInt(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(isEnabled("sendButton"));
+    QGuiApplication::clipboard()->clear();
 }
