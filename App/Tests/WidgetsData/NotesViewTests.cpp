@@ -9,9 +9,11 @@
 #include "WidgetsPanel/Store/WidgetStore.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLocale>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -881,4 +883,35 @@ TEST_F(NotesViewsSideBySide, APastedTextIsKeptAsAFieldHoldsIt)
     QTest::keySequence(&window, QKeySequence::Paste);
     EXPECT_EQ(store->currentBody(note), "Milk" + fieldHolds);
     EXPECT_EQ(body->property("text").toString(), "Milk" + fieldHolds);
+}
+
+// Text of megabytes dropped onto an editor goes into the note where it was dropped, as a
+// paste does: neither field takes in more than its part.
+TEST_F(NotesViewsSideBySide, AHugeDropGoesIntoTheNoteWhileTheFieldsTakeInOnlyTheirPart)
+{
+    const QString before = QStringLiteral("Dropped below:\n");
+    store->updateNote(note, std::nullopt, before);
+    QQuickItem* card = item("noteEditor");
+    QQuickItem* detail = item("noteBodyField");
+    ASSERT_TRUE(card && detail);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("text").toString() == before; }, 10000));
+    const FieldIntake cardIntake(card);
+    const FieldIntake detailIntake(detail);
+    QMimeData dropped;
+    const QString text = unbrokenLine(2'000'000);
+    dropped.setText(text);
+    card->setProperty("cursorPosition", card->property("length"));
+    const QRectF end = card->property("cursorRectangle").toRectF();
+    const QPoint at = card->mapToScene(QPointF(card->width() - 4, end.center().y())).toPoint();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    waitForFrame();
+    EXPECT_TRUE(store->currentBody(note) == before + text) << "the note holds " << store->currentBody(note).size();
+    EXPECT_TRUE((before + text).endsWith(card->property("text").toString()));
+    EXPECT_LE(cardIntake.longest(), NoteCardEditor::shownLimit + NoteCardEditor::shownLimit / 4);
+    EXPECT_LE(detailIntake.longest(), NotesPanelEditor::partLimit + NotesPanelEditor::partLimit / 4);
 }

@@ -111,6 +111,12 @@ QString NoteBodyEditor::clipboardText()
     return clipboard ? clipboard->text() : QString();
 }
 
+QString NoteBodyEditor::selectionText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
 void NoteBodyEditor::replaceWholeSelection(const QString& text)
 {
     if (!m_wholeSelected)

@@ -63,6 +63,9 @@ public:
     // part's positions: the clipboard's text goes into the note at once, then the field shows
     // the part around its end with the cursor after it.
     Q_INVOKABLE void pasteInField(int from, int to) { replaceInField(from, to, clipboardText()); }
+    // A middle click at `position` in the field: pastes the text selected anywhere on the
+    // display (where the display keeps such a selection) the same way.
+    Q_INVOKABLE void pasteSelectionInField(int position) { replaceInField(position, position, selectionText()); }
     // The same with `text` (as the field would hold it: see NoteText::asEditorHolds).
     Q_INVOKABLE void replaceInField(int from, int to, const QString& text);
     bool wrapsAnywhere() const { return m_wrapsAnywhere; }
@@ -124,6 +127,7 @@ private:
     void stepHistory(bool back);
     void followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
     static QString clipboardText();
+    static QString selectionText();
     // The field's text replaced the whole note selected: `body` is all of the note now.
     void replaceWhole(const QString& body);
     // `splice` of the whole note, made here rather than typed into the field: it goes into

@@ -82,6 +82,32 @@ PlainTextEdit {
         }
     }
 
+    // A middle click pastes the display's selection, and a drop of text from another program
+    // puts it there, through the editor as a paste does (the field's own would take either in
+    // whole first). A drag made in the panel (a widget moved in the layout) is not for it.
+    MouseArea {
+        anchors.fill: parent
+        enabled: field.bodyEditor !== null
+        acceptedButtons: Qt.MiddleButton
+        onClicked: (mouse) => {
+            const position = field.positionAt(mouse.x, mouse.y)
+            field.separateStep(() => field.bodyEditor.pasteSelectionInField(position))
+        }
+    }
+    DropArea {
+        objectName: "noteDropArea"
+        anchors.fill: parent
+        enabled: field.bodyEditor !== null
+        onEntered: (drag) => drag.accepted = drag.source === null && drag.hasText
+        onDropped: (drop) => {
+            if (!drop.hasText)
+                return
+            const position = field.positionAt(drop.x, drop.y)
+            field.separateStep(() => field.bodyEditor.replaceInField(position, position, drop.text))
+            drop.accept(Qt.CopyAction)
+        }
+    }
+
     Connections {
         target: field.bodyEditor
         function onBodySpliced(position, removed, inserted) {
