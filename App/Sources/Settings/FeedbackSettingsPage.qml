@@ -78,9 +78,14 @@ Column {
                 onTextChanged: page.form.message = text
                 Keys.onPressed: (event) => {
                     if (event.matches(StandardKey.Paste)) {
-                        BoundedPaste.paste(editor)
+                        messagePaste.paste()
                         event.accepted = true
                     }
+                }
+                BoundedPasteField {
+                    id: messagePaste
+                    field: editor
+                    sending: page.form.isSending
                 }
             }
             Text {
@@ -94,6 +99,11 @@ Column {
                 font.pixelSize: 13
                 color: kit.textQuaternary
             }
+        }
+        ProblemLine {
+            objectName: "messagePasteProblem"
+            width: parent.width
+            text: messagePaste.notice
         }
         SettingsRow {
             colorScheme: page.colorScheme

@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -336,7 +337,8 @@ TEST_F(ReplyViews, AvatarShowsThePictureOnceSetAndThePlaceholderAfterRemoval)
 // A paste of megabytes into the reply field (one unbroken line): the field takes in the
 // clipboard's start up to its bound, so the window goes on drawing; the line wraps anywhere,
 // a key typed after it lands at its end, a further paste finds no room, and a short paste into
-// a short reply goes in whole where the cursor is.
+// a short reply goes in whole where the cursor is. Under the field a line says the paste was
+// cut, until the next key, and again after the paste that found no room, until the send.
 TEST_F(ReplyViews, AHugePasteIntoTheReplyFieldTakesInItsBound)
 {
     load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
@@ -347,6 +349,8 @@ TEST_F(ReplyViews, AHugePasteIntoTheReplyFieldTakesInItsBound)
     type("Hi ");
     QGuiApplication::clipboard()->setText(QStringLiteral("there"));
     QTest::keySequence(&view, QKeySequence::Paste);
+    settle();
+    EXPECT_FALSE(shows("replyPasteProblem")) << "a paste that went in whole";
     type("!");
     EXPECT_EQ(model->text(), "Hi there!");
 
@@ -364,9 +368,19 @@ TEST_F(ReplyViews, AHugePasteIntoTheReplyFieldTakesInItsBound)
     EXPECT_TRUE(model->text() == taken) << "the reply holds " << model->text().size();
     EXPECT_LE(longestIntake, BoundedPaste::fieldLimit);
     EXPECT_EQ(field->property("wrapMode").toInt(), QTextOption::WrapAnywhere);
+    const QString cutNotice = "The paste was cut: this field holds at most " + QLocale().toString(32767) + " characters.";
+    ASSERT_TRUE(Waiting::until([&] { return shows("replyPasteProblem"); }));
+    EXPECT_EQ(find("replyPasteProblem")->property("text").toString(), cutNotice);
+    EXPECT_TRUE(shows("problemText"));
     type("!");
     EXPECT_TRUE(model->text() == taken + "!");
+    EXPECT_FALSE(shows("replyPasteProblem")) << "a key after the paste";
     QTest::keySequence(&view, QKeySequence::Paste);
     settle();
     EXPECT_TRUE(model->text() == taken + "!") << "a paste went past the bound";
+    EXPECT_TRUE(shows("replyPasteProblem")) << "a paste that found no room";
+
+    click("sendButton");
+    ASSERT_TRUE(Waiting::until([&] { return model->text().isEmpty(); }));
+    EXPECT_FALSE(shows("replyPasteProblem")) << "after the send";
 }

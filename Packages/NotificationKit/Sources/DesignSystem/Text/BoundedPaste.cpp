@@ -27,19 +27,21 @@ QString BoundedPaste::fitting(const QString& text, qsizetype room)
     return text.left(cut);
 }
 
-void BoundedPaste::paste(QQuickItem* field) const
+bool BoundedPaste::pasteInto(QQuickItem* field)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (!field || !clipboard)
-        return;
+        return false;
     const int start = field->property("selectionStart").toInt();
     const int end = field->property("selectionEnd").toInt();
     const int kept = field->property("length").toInt() - (end - start);
-    const QString pasted = fitting(clipboard->text(), fieldLimit - kept);
-    if (pasted.isEmpty())
-        return;
-    QMetaObject::invokeMethod(field, "remove", Q_ARG(int, start), Q_ARG(int, end));
-    QMetaObject::invokeMethod(field, "insert", Q_ARG(int, start), Q_ARG(QString, pasted));
+    const QString clipboardText = clipboard->text();
+    const QString pasted = fitting(clipboardText, fieldLimit - kept);
+    if (!pasted.isEmpty()) {
+        QMetaObject::invokeMethod(field, "remove", Q_ARG(int, start), Q_ARG(int, end));
+        QMetaObject::invokeMethod(field, "insert", Q_ARG(int, start), Q_ARG(QString, pasted));
+    }
+    return pasted.size() < clipboardText.size();
 }
 
 bool BoundedPaste::wrapsAnywhere(const QString& text) const

@@ -110,9 +110,14 @@ Column {
                                 composerModel.sendText()
                                 event.accepted = true
                             } else if (event.matches(StandardKey.Paste)) {
-                                BoundedPaste.paste(replyField)
+                                replyPaste.paste()
                                 event.accepted = true
                             }
+                        }
+                        BoundedPasteField {
+                            id: replyPaste
+                            field: replyField
+                            sending: composerModel.isSending
                         }
                     }
                 }
@@ -221,6 +226,14 @@ Column {
                     }
                 }
             }
+        }
+
+        ProblemLine {
+            objectName: "replyPasteProblem"
+            x: 4
+            width: parent.width - 8
+            pixelSize: TextStyle.caption
+            text: replyPaste.notice
         }
     }
 
@@ -377,9 +390,14 @@ Column {
                 onTextChanged: if (composerModel.voiceCaption !== text) composerModel.voiceCaption = text
                 Keys.onPressed: (event) => {
                     if (event.matches(StandardKey.Paste)) {
-                        BoundedPaste.paste(captionField)
+                        captionPaste.paste()
                         event.accepted = true
                     }
+                }
+                BoundedPasteField {
+                    id: captionPaste
+                    field: captionField
+                    sending: composerModel.isSending
                 }
                 PlainText {
                     visible: captionField.text === ""
@@ -388,6 +406,14 @@ Column {
                     color: composer.meta
                 }
             }
+        }
+
+        ProblemLine {
+            objectName: "captionPasteProblem"
+            x: 4
+            width: parent.width - 8
+            pixelSize: TextStyle.caption
+            text: captionPaste.notice
         }
 
         PlainText {
