@@ -16,6 +16,12 @@
 // ("startMB"), after the first paste ("firstMB"), after the last ("rssMB"), after the undos
 // ("undoneMB") and once the closed panel gave its memory back ("closedMB"); "grownMB" is what
 // the pastes after the first added, which the undo history's bound should cover.
+// "UnbrokenPaste" pastes one line without a break opportunity (base64-like, minified) of
+// 200 K to 2 M characters with Ctrl+V into the card's editor (0) or the detail's (1) in the
+// open panel, until the note holds it and the window drew the frame after: "textMB" is the
+// pasted text's own size (UTF-16), "grownMB" what the resident memory grew by over it, and
+// "fieldMaxK" the longest text the field took in at once, in thousands of code units; "keyMs"
+// is a key typed at the end after it, until the frame that shows it.
 
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
@@ -43,8 +49,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -460,6 +468,84 @@ void CardPastes(benchmark::State& state)
     }
 }
 BENCHMARK(CardPastes)->Arg(1)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One line of `size` characters without a space or any other line break opportunity.
+QString unbrokenLine(qsizetype size)
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString text;
+    text.reserve(size);
+    for (qsizetype at = 0; at < size; ++at)
+        text += alphabet[int((at * 7919 + at / 64) % alphabet.size())];
+    return text;
+}
+
+void UnbrokenPaste(benchmark::State& state)
+{
+    const qsizetype pasted = state.range(0);
+    const bool inDetail = state.range(1) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Surroundings s(QStringLiteral("Start of a note"));
+        auto controller = s.make();
+        open(*controller, s);
+        QQuickItem* editor = inDetail ? openDetail(*controller) : clickedCardEditor(state, *controller);
+        if (!editor) {
+            state.SkipWithError("the note's editor is not shown");
+            break;
+        }
+        QQuickWindow& window = inDetail ? controller->detailPanel().window() : controller->panel();
+        if (inDetail) {
+            runUntil([&] { return editor->isEnabled(); });
+            clickInto(window, *editor);
+        }
+        editor->setProperty("cursorPosition", editor->property("length"));
+        DefaultsNotesStore& notes = notesOf(*controller);
+        const QUuid id = *notes.selectedNoteId();
+        const qsizetype expected = notes.currentBody(id).size() + pasted;
+        int fieldMost = 0;
+        QTextDocument* document = editor->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+        const auto following = QObject::connect(document, &QTextDocument::contentsChange, [&](int, int, int added) {
+            fieldMost = std::max(fieldMost, added);
+        });
+        QGuiApplication::clipboard()->setText(unbrokenLine(pasted));
+        waitForFrame(window);
+        const double before = residentMegabytes();
+        state.ResumeTiming();
+        pressKey(window, Qt::Key_V, Qt::ControlModifier);
+        runUntil([&] { return notes.currentBody(id).size() == expected; });
+        waitForFrame(window);
+        state.PauseTiming();
+        QObject::disconnect(following);
+        if (notes.currentBody(id).size() != expected) {
+            state.SkipWithError("the paste did not reach the note");
+            break;
+        }
+        state.counters["textMB"] = double(pasted) * 2 / (1024 * 1024);
+        state.counters["grownMB"] = residentMegabytes() - before;
+        state.counters["fieldMaxK"] = double(fieldMost) / 1000;
+        // A key typed after the paste, until its frame is drawn.
+        QElapsedTimer typing;
+        typing.start();
+        typeAtEnd(window, *editor);
+        waitForFrame(window);
+        state.counters["keyMs"] = double(typing.nsecsElapsed()) / 1e6;
+        if (notes.currentBody(id).size() != expected + 1) {
+            state.SkipWithError("the key after the paste did not reach the note");
+            break;
+        }
+        notes.flushPendingSave();
+        notes.finishSaving();
+        close(*controller);
+        controller.reset();
+        QGuiApplication::clipboard()->clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UnbrokenPaste)
+    ->ArgsProduct({ { 200'000, 500'000, 1'000'000, 2'000'000 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }
 

@@ -69,7 +69,8 @@ Column {
                 objectName: "messageArea"
                 anchors.fill: parent
                 padding: 8
-                wrapMode: TextEdit.Wrap
+                // A paste is bounded, and a long unbroken one wraps anywhere (BoundedPaste).
+                wrapMode: BoundedPaste.wrapsAnywhere(text) ? TextEdit.WrapAnywhere : TextEdit.Wrap
                 font.pixelSize: 13
                 color: kit.textPrimary
                 background: null
@@ -78,6 +79,17 @@ Column {
                 // Tab moves on to the next control rather than typing a tab into the message.
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                 Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                Keys.onPressed: (event) => {
+                    if (event.matches(StandardKey.Paste)) {
+                        messagePaste.paste()
+                        event.accepted = true
+                    }
+                }
+                BoundedPasteField {
+                    id: messagePaste
+                    field: editor
+                    sending: page.form.isSending
+                }
             }
             FocusRing { target: editor; colorScheme: page.colorScheme; targetRadius: 10 }
             Text {
@@ -91,6 +103,11 @@ Column {
                 font.pixelSize: 13
                 color: kit.textQuaternary
             }
+        }
+        ProblemLine {
+            objectName: "messagePasteProblem"
+            width: parent.width
+            text: messagePaste.notice
         }
         SettingsRow {
             colorScheme: page.colorScheme

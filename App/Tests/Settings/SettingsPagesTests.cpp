@@ -2,6 +2,7 @@
 
 #include "Connectors/Slack/SlackReactionCatalog.h"
 #include "DesignSystem/Appearance/Appearance.h"
+#include "DesignSystem/Text/BoundedPaste.h"
 #include "Onboarding/SampleSystemStandIns.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "Scheduler/Scheduler.h"
@@ -9,13 +10,16 @@
 #include "Settings/FeedbackPageModel.h"
 #include "TestSupport/KeyboardWalk.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QJSValue>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QFuture>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextOption>
 
 #include <cmath>
 
@@ -750,4 +754,62 @@ TEST_F(SettingsPage_, TheFeedbackFormsFieldsTakeWhatIsTypedAfterTab)
     EXPECT_NE(find("kindPicker")->property("selection").toString(), kind);
     QTest::keyClick(&window, Qt::Key_Left);
     EXPECT_EQ(find("kindPicker")->property("selection").toString(), kind);
+}
+
+// A paste of megabytes into the feedback message (one unbroken line) leaves the field its
+// bound of text, the line wrapped anywhere, and the form holds what the field shows. Under
+// the field a line says the paste was cut, the bound written for the locale, until a paste
+// goes in whole, a key is typed or the message is sent.
+TEST_F(SettingsPage_, AHugePasteIntoTheFeedbackMessageTakesInItsBound)
+{
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(locale);
+        FeedbackPageModel::setOpener({});
+    });
+    int drafts = 0;
+    FeedbackPageModel::setOpener([&](const QUrl&) { ++drafts; return true; });
+    open(SettingsPage::feedback);
+    QQuickItem* area = find("messageArea");
+    ASSERT_TRUE(area);
+    bringIntoView(area);
+    ASSERT_TRUE(clickItem(area));
+    QString unbroken(2'000'000, Qt::Uninitialized);
+    for (qsizetype at = 0; at < unbroken.size(); ++at)
+        unbroken[at] = QChar(u'a' + int(at * 11 % 26));
+    QGuiApplication::clipboard()->setText(unbroken);
+    QTest::keySequence(host->window(), QKeySequence::Paste);
+    ASSERT_TRUE(Waiting::until([&] { return area->property("length").toInt() > 0; }));
+    EXPECT_TRUE(area->property("text").toString() == unbroken.left(BoundedPaste::fieldLimit))
+        << "the field holds " << area->property("length").toInt();
+    EXPECT_EQ(area->property("wrapMode").toInt(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(isEnabled("sendButton"));
+    ASSERT_TRUE(Waiting::until([&] { return shows("messagePasteProblem"); }));
+    EXPECT_EQ(textOf("messagePasteProblem"), "The paste was cut: this field holds at most 32.767 characters.");
+
+    const auto paste = [&](const QString& text) {
+        QTest::keySequence(host->window(), QKeySequence::SelectAll);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(host->window(), QKeySequence::Paste);
+    };
+    paste(QStringLiteral("Short."));
+    ASSERT_TRUE(Waiting::until([&] { return area->property("text").toString() == "Short."; }));
+    EXPECT_FALSE(shows("messagePasteProblem")) << "a paste that went in whole";
+
+    paste(unbroken);
+    ASSERT_TRUE(Waiting::until([&] { return shows("messagePasteProblem"); }));
+    QTest::keyClick(host->window(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(host->window(), 'x');
+    ASSERT_TRUE(Waiting::until([&] { return area->property("length").toInt() == BoundedPaste::fieldLimit + 1; }));
+    EXPECT_FALSE(shows("messagePasteProblem")) << "a key after the paste";
+
+    QTest::keySequence(host->window(), QKeySequence::Paste);
+    ASSERT_TRUE(Waiting::until([&] { return shows("messagePasteProblem"); })) << "a paste that found no room";
+    EXPECT_EQ(area->property("length").toInt(), BoundedPaste::fieldLimit + 1);
+    ASSERT_TRUE(click("sendButton"));
+    EXPECT_EQ(drafts, 1);
+    EXPECT_TRUE(Waiting::until([&] { return !shows("messagePasteProblem"); })) << "after the send";
+    EXPECT_EQ(area->property("length").toInt(), BoundedPaste::fieldLimit + 1) << "the message stays";
+    QGuiApplication::clipboard()->clear();
 }

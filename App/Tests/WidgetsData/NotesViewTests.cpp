@@ -4,19 +4,26 @@
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteEditHistories.h"
 #include "WidgetsPanel/Notes/NoteEditors.h"
+#include "WidgetsPanel/Notes/NoteItem.h"
 #include "WidgetsPanel/Store/WidgetStore.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLocale>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -820,4 +827,162 @@ TEST_F(NotesViewsSideBySide, TabGoesBetweenTheTitleAndTheBodyAndWhatIsTypedThere
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
     EXPECT_EQ(stored().body, "Milk and eggs") << "typed after the body's text, no tab in it";
     EXPECT_EQ(stored().title, "Shopping") << "the title arrives selected: typing replaces it";
+}
+
+namespace {
+
+// One line of `size` characters with no line break opportunity (a base64 or minified paste).
+QString unbrokenLine(qsizetype size)
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString text(size, Qt::Uninitialized);
+    for (qsizetype at = 0; at < size; ++at)
+        text[at] = alphabet[int((at * 7919 + at / 64) % alphabet.size())];
+    return text;
+}
+
+// The longest text a field took in at once, from now on.
+class FieldIntake {
+public:
+    explicit FieldIntake(QQuickItem* field)
+    {
+        QTextDocument* document = field->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+        m_connection = QObject::connect(document, &QTextDocument::contentsChange,
+                                        [this](int, int, int added) { m_longest = std::max(m_longest, added); });
+    }
+    ~FieldIntake() { QObject::disconnect(m_connection); }
+    int longest() const { return m_longest; }
+
+private:
+    QMetaObject::Connection m_connection;
+    int m_longest = 0;
+};
+
+}
+
+// A paste of megabytes into either editor, one unbroken line or lines: it goes into the note
+// at once and neither editor's field ever takes in more than its part (so neither lays out
+// the paste whole, and the window goes on drawing); the editor shows the note's end with
+// the cursor after the paste, a key typed then lands there, select-all and copy give the whole
+// note, and undo and redo step over the paste. An unbroken line wraps anywhere.
+TEST_F(NotesViewsSideBySide, AHugePasteGoesIntoTheNoteWhileTheFieldsTakeInOnlyTheirPart)
+{
+    const QString lines = numberedNote(10'000'000);
+    struct Case {
+        const char* name;
+        const char* editor;
+        const char* other;
+        qsizetype limit;
+        qsizetype otherLimit;
+        QString pasted;
+    };
+    const Case cases[] = {
+        { "card: an unbroken line of 2 M", "noteEditor", "noteBodyField", NoteCardEditor::shownLimit, NotesPanelEditor::partLimit, unbrokenLine(2'000'000) },
+        { "detail: an unbroken line of 2 M", "noteBodyField", "noteEditor", NotesPanelEditor::partLimit, NoteCardEditor::shownLimit, unbrokenLine(2'000'000) },
+        { "card: 1 M of lines", "noteEditor", "noteBodyField", NoteCardEditor::shownLimit, NotesPanelEditor::partLimit, lines.left(1'000'000) },
+        { "detail: 4 M of lines", "noteBodyField", "noteEditor", NotesPanelEditor::partLimit, NoteCardEditor::shownLimit, lines.left(4'000'000) },
+        { "card: 10 M of lines", "noteEditor", "noteBodyField", NoteCardEditor::shownLimit, NotesPanelEditor::partLimit, lines },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = QStringLiteral("Pasted below:\n");
+        store->updateNote(note, std::nullopt, before);
+        QQuickItem* editor = item(c.editor);
+        QQuickItem* other = item(c.other);
+        ASSERT_TRUE(editor && other);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->property("text").toString() == before; }, 10000));
+        clickIntoEnd(editor);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        const FieldIntake editorIntake(editor);
+        const FieldIntake otherIntake(other);
+
+        QTest::keySequence(&window, QKeySequence::Paste);
+        EXPECT_TRUE(store->currentBody(note) == before + c.pasted) << "the note holds " << store->currentBody(note).size();
+        waitForFrame();
+        const QString shown = editor->property("text").toString();
+        EXPECT_LE(shown.size(), c.limit);
+        EXPECT_TRUE((before + c.pasted).endsWith(shown)) << "the editor shows other text than the note's end";
+        EXPECT_EQ(editor->property("cursorPosition").toInt(), shown.size());
+        const bool unbroken = !c.pasted.contains(u'\n');
+        EXPECT_EQ(editor->property("wrapMode").toInt(), unbroken ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+        typeKeys("!");
+        EXPECT_TRUE(store->currentBody(note) == before + c.pasted + "!") << "the key landed elsewhere";
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(&window, QKeySequence::SelectAll);
+        QTest::keySequence(&window, QKeySequence::Copy);
+        EXPECT_TRUE(QGuiApplication::clipboard()->text() == before + c.pasted + "!")
+            << "the copy holds " << QGuiApplication::clipboard()->text().size() << " code units";
+        QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+
+        // The undo history keeps at most its bound of text: a longer paste stays.
+        const bool undoable = c.pasted.size() <= NoteEditHistories::textLimit;
+        QTest::keySequence(&window, QKeySequence::Undo);
+        QTest::keySequence(&window, QKeySequence::Undo);
+        EXPECT_TRUE(store->currentBody(note) == (undoable ? before : before + c.pasted));
+        if (undoable)
+            QTest::keySequence(&window, QKeySequence::Redo);
+        EXPECT_TRUE(store->currentBody(note) == before + c.pasted);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        store->finishSaving();
+        EXPECT_TRUE(stored().body == before + c.pasted) << "the saved note holds " << stored().body.size();
+        waitForFrame();
+
+        // A part may grow a quarter past its limit while typed into.
+        EXPECT_LE(editorIntake.longest(), c.limit + c.limit / 4) << "the field the paste went into took in more than its part";
+        EXPECT_LE(otherIntake.longest(), c.otherLimit + c.otherLimit / 4) << "the other editor's field took in more than its part";
+    }
+}
+
+// A paste goes into the note as the field would hold it: each line end an LF, a no-break
+// space a space, so the note and the field shown from it never part.
+TEST_F(NotesViewsSideBySide, APastedTextIsKeptAsAFieldHoldsIt)
+{
+    const QString pasted = QString::fromUtf8("a\u00a0b\r\nc\rd\u2028e\u2029f\tg\u00e9");
+    QQmlComponent component(&qml);
+    component.setData("import QtQuick\nTextEdit { textFormat: TextEdit.PlainText }", QUrl());
+    std::unique_ptr<QObject> plain(component.create());
+    ASSERT_TRUE(plain) << component.errorString().toStdString();
+    QMetaObject::invokeMethod(plain.get(), "insert", Q_ARG(int, 0), Q_ARG(QString, pasted));
+    const QString fieldHolds = plain->property("text").toString();
+    EXPECT_EQ(NoteText::asEditorHolds(pasted), fieldHolds);
+
+    QQuickItem* body = item("noteBodyField");
+    ASSERT_TRUE(body);
+    clickIntoEnd(body);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(&window, QKeySequence::Paste);
+    EXPECT_EQ(store->currentBody(note), "Milk" + fieldHolds);
+    EXPECT_EQ(body->property("text").toString(), "Milk" + fieldHolds);
+}
+
+// Text of megabytes dropped onto an editor goes into the note where it was dropped, as a
+// paste does: neither field takes in more than its part.
+TEST_F(NotesViewsSideBySide, AHugeDropGoesIntoTheNoteWhileTheFieldsTakeInOnlyTheirPart)
+{
+    const QString before = QStringLiteral("Dropped below:\n");
+    store->updateNote(note, std::nullopt, before);
+    QQuickItem* card = item("noteEditor");
+    QQuickItem* detail = item("noteBodyField");
+    ASSERT_TRUE(card && detail);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("text").toString() == before; }, 10000));
+    const FieldIntake cardIntake(card);
+    const FieldIntake detailIntake(detail);
+    QMimeData dropped;
+    const QString text = unbrokenLine(2'000'000);
+    dropped.setText(text);
+    card->setProperty("cursorPosition", card->property("length"));
+    const QRectF end = card->property("cursorRectangle").toRectF();
+    const QPoint at = card->mapToScene(QPointF(card->width() - 4, end.center().y())).toPoint();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    waitForFrame();
+    EXPECT_TRUE(store->currentBody(note) == before + text) << "the note holds " << store->currentBody(note).size();
+    EXPECT_TRUE((before + text).endsWith(card->property("text").toString()));
+    EXPECT_LE(cardIntake.longest(), NoteCardEditor::shownLimit + NoteCardEditor::shownLimit / 4);
+    EXPECT_LE(detailIntake.longest(), NotesPanelEditor::partLimit + NotesPanelEditor::partLimit / 4);
 }

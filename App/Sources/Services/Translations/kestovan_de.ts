@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>BoundedPasteField</name>
+    <message>
+        <source>The paste was cut: this field holds at most %1 characters.</source>
+        <translation>Die Einfügung wurde gekürzt: Dieses Feld fasst höchstens %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>CalendarActionsRow</name>
     <message>
         <source>Couldn&apos;t update the invitation.</source>

@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>BoundedPasteField</name>
+    <message>
+        <source>The paste was cut: this field holds at most %1 characters.</source>
+        <translation>Il testo incollato è stato troncato: questo campo contiene al massimo %1 caratteri.</translation>
+    </message>
+</context>
+<context>
     <name>CalendarActionsRow</name>
     <message>
         <source>Couldn&apos;t update the invitation.</source>

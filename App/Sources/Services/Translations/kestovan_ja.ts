@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>BoundedPasteField</name>
+    <message>
+        <source>The paste was cut: this field holds at most %1 characters.</source>
+        <translation>貼り付けたテキストは切り詰められました。このフィールドには最大%1文字まで入力できます。</translation>
+    </message>
+</context>
+<context>
     <name>CalendarActionsRow</name>
     <message>
         <source>Couldn&apos;t update the invitation.</source>

@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>BoundedPasteField</name>
+    <message>
+        <source>The paste was cut: this field holds at most %1 characters.</source>
+        <translation>붙여넣은 텍스트가 잘렸습니다. 이 필드에는 최대 %1자까지 입력할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CalendarActionsRow</name>
     <message>
         <source>Couldn&apos;t update the invitation.</source>

@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>BoundedPasteField</name>
+    <message>
+        <source>The paste was cut: this field holds at most %1 characters.</source>
+        <translation>粘贴的内容已被截断：此字段最多可容纳 %1 个字符。</translation>
+    </message>
+</context>
+<context>
     <name>CalendarActionsRow</name>
     <message>
         <source>Couldn&apos;t update the invitation.</source>

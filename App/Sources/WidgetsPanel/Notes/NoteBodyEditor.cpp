@@ -1,6 +1,8 @@
 #include "WidgetsPanel/Notes/NoteBodyEditor.h"
 
+#include "DesignSystem/Text/LineBreaks.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Notes/NoteItem.h"
 #include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QClipboard>
@@ -29,12 +31,41 @@ qsizetype partStartHolding(const QString& whole, qsizetype cursor, qsizetype rea
     return lineEnd >= 0 && lineEnd < cursor ? lineEnd + 1 : earliest;
 }
 
+// Where a cursor at `cursor` stands once `splice` (in the same positions) is applied as a
+// field applies a change it did not type: the removal first, then the insertion, which moves
+// a cursor standing where it goes on past it.
+qsizetype cursorAfter(qsizetype cursor, const NoteTextSplice& splice)
+{
+    if (cursor < splice.position)
+        return cursor;
+    const qsizetype removedTo = cursor <= splice.end() ? splice.position : cursor - splice.removed;
+    return removedTo + splice.inserted.size();
+}
+
 }
 
 NoteBodyEditor::NoteBodyEditor(qsizetype limit, QObject* parent)
     : QObject(parent)
     , m_limit(limit)
 {
+    connect(this, &NoteBodyEditor::bodyChanged, this, &NoteBodyEditor::followWrapping);
+}
+
+void NoteBodyEditor::followWrapping()
+{
+    const bool anywhere = LineBreaks::wrapsAnywhere(m_text.shown());
+    if (anywhere == m_wrapsAnywhere)
+        return;
+    m_wrapsAnywhere = anywhere;
+    emit wrapsAnywhereChanged();
+}
+
+void NoteBodyEditor::spliceField(qsizetype position, qsizetype removed, const QString& inserted)
+{
+    // The field lays the text out once, in the wrapping it will keep.
+    followWrapping();
+    const QScopedValueRollback following(m_followingEdit, true);
+    emit bodySpliced(int(position), int(removed), inserted);
 }
 
 void NoteBodyEditor::setStoreObject(QObject* store)
@@ -80,50 +111,50 @@ QString NoteBodyEditor::clipboardText()
     return clipboard ? clipboard->text() : QString();
 }
 
+QString NoteBodyEditor::selectionText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
 void NoteBodyEditor::replaceWholeSelection(const QString& text)
 {
     if (!m_wholeSelected)
         return;
     setWholeSelected(false);
-    const qsizetype shownBefore = m_text.shown().size();
-    // The field takes the text once the note has it.
-    replaceWhole(text, [&] {
-        const QScopedValueRollback following(m_followingEdit, true);
-        emit bodySpliced(0, int(shownBefore), text);
-    });
-    if (m_text.isWhole())
-        emit cursorPlaced(int(text.size()));
+    replaceInNote({ 0, m_text.total(), NoteText::asEditorHolds(text) });
 }
 
-void NoteBodyEditor::paste(int selectionStart, int selectionEnd)
+void NoteBodyEditor::replaceInField(int from, int to, const QString& text)
 {
-    const QString text = clipboardText();
-    const qsizetype shownSize = m_text.shown().size();
-    const qsizetype from = std::clamp<qsizetype>(std::min(selectionStart, selectionEnd), 0, shownSize);
-    const qsizetype to = std::clamp<qsizetype>(std::max(selectionStart, selectionEnd), from, shownSize);
-    if (text.isEmpty() && from == to)
+    if (m_wholeSelected) {
+        replaceWholeSelection(text);
         return;
-    const QString before = m_text.shown();
-    QString body = before;
-    body.replace(from, to - from, text);
-    m_text = m_text.withShown(body);
-    // Into the note first: the field lays a long paste out before it tells of its new text,
-    // and until then neither the note nor a save without the GUI thread would have it.
-    if (const auto id = editedNote(); m_store && id
-        && !m_store->editBody(*id, { m_text.start() + from, to - from, text }, this, NoteEditHistory::Made::alone)) {
-        m_text = m_text.withShown(before);
+    }
+    const qsizetype shown = m_text.shown().size();
+    const qsizetype low = std::clamp<qsizetype>(std::min(from, to), 0, shown);
+    const qsizetype high = std::clamp<qsizetype>(std::max(from, to), 0, shown);
+    const QString inserted = NoteText::asEditorHolds(text);
+    if (inserted.isEmpty() && low == high)
+        return;
+    replaceInNote({ m_text.start() + low, high - low, inserted });
+}
+
+void NoteBodyEditor::replaceInNote(const NoteTextSplice& splice)
+{
+    const NoteTextPart before = m_text;
+    m_text.apply(splice);
+    // The note takes the edit before the field lays anything out, so a save (the end's too)
+    // has it at once. Should the two ever part, the field takes the store's text.
+    const auto id = editedNote();
+    const auto made = m_separateStep ? NoteEditHistory::Made::alone : NoteEditHistory::Made::byKeys;
+    if (m_store && id && !m_store->editBody(*id, splice, this, made)) {
+        m_text = before;
         followCurrentBody();
         return;
     }
-    {
-        const QScopedValueRollback following(m_followingEdit, true);
-        emit bodySpliced(int(from), int(to - from), text);
-    }
-    emit bodyChanged();
-    emit cursorPlaced(int(from + text.size()));
-    if (!m_text.isWhole())
-        partMoved();
-    afterOwnEdit(m_text.start() + from + text.size());
+    const qsizetype cursor = splice.position + splice.inserted.size();
+    showInField(partInBounds(cursor).value_or(m_text), before.shown(), before.start(), cursor, true);
 }
 
 void NoteBodyEditor::adoptField(QObject* textDocument)
@@ -190,41 +221,29 @@ void NoteBodyEditor::setBody(const QString& body)
         followCurrentBody();
         return;
     }
-    // The field's cursor stands after what was typed or pasted, or where it was deleted.
-    afterOwnEdit(splice->position + splice->inserted.size());
-}
-
-void NoteBodyEditor::afterOwnEdit(qsizetype cursor)
-{
     // A key that left a character across the part's edge: the field takes the whole of it.
     if (const auto grown = m_text.settle()) {
-        {
-            const QScopedValueRollback following(m_followingEdit, true);
-            emit bodySpliced(int(grown->position), int(grown->removed), grown->inserted);
-        }
+        spliceField(grown->position, grown->removed, grown->inserted);
         emit bodyChanged();
         partMoved();
     }
-    keepPartInBounds(cursor);
+    // The field's cursor stands after what was typed or pasted, or where it was deleted.
+    keepPartInBounds(splice->position + splice->inserted.size());
 }
 
-void NoteBodyEditor::replaceWhole(const QString& body, const std::function<void()>& showInTheField)
+void NoteBodyEditor::replaceWhole(const QString& body)
 {
     const NoteTextSplice splice { 0, m_text.total(), body };
     const qsizetype oldStart = m_text.start();
     m_text = NoteTextPart(body, 0, std::max(m_limit, body.size()));
-    // Into the note before the field lays a long text out.
-    const auto id = editedNote();
-    const auto made = m_separateStep ? NoteEditHistory::Made::alone : NoteEditHistory::Made::byKeys;
-    const bool taken = !m_store || !id || m_store->editBody(*id, splice, this, made);
-    if (showInTheField)
-        showInTheField();
     emit bodyChanged();
     partCutAgain(oldStart);
     partMoved();
+    const auto id = editedNote();
     if (!m_store || !id)
         return;
-    if (!taken) {
+    const auto made = m_separateStep ? NoteEditHistory::Made::alone : NoteEditHistory::Made::byKeys;
+    if (!m_store->editBody(*id, splice, this, made)) {
         followCurrentBody();
         return;
     }
@@ -241,22 +260,28 @@ void NoteBodyEditor::followEdit(const QUuid& id, const NoteTextSplice& splice, c
         followCurrentBody();
         return;
     }
-    if (const auto shown = m_text.apply(splice)) {
-        {
-            const QScopedValueRollback following(m_followingEdit, true);
-            emit bodySpliced(int(shown->position), int(shown->removed), shown->inserted);
-        }
+    const QString fieldHolds = m_text.shown();
+    const qsizetype fieldCursor = std::clamp<qsizetype>(m_fieldCursor, 0, fieldHolds.size());
+    const auto shown = m_text.apply(splice);
+    // An undo or redo asked here puts the cursor after what it gave back; another view's
+    // typing leaves this field's cursor where it was, beside its words.
+    const qsizetype cursor = m_steppingHistory ? splice.position + splice.inserted.size()
+                                               : m_text.start() + (shown ? cursorAfter(fieldCursor, *shown) : fieldCursor);
+    // A part the edit took past its bounds (a long paste or undo at it) goes to the field cut
+    // already, so the field never holds the edit whole.
+    if (const auto part = partInBounds(cursor)) {
+        showInField(*part, fieldHolds, m_text.start(), cursor, false);
+        return;
+    }
+    if (shown) {
+        spliceField(shown->position, shown->removed, shown->inserted);
         emit bodyChanged();
     }
     if (!m_text.isWhole())
         partMoved();
-    // An undo or redo asked here puts the cursor after what it gave back; another view's
-    // typing leaves this field's cursor where it was.
-    keepPartInBounds(m_steppingHistory ? splice.position + splice.inserted.size()
-                                       : m_text.start() + std::clamp<qsizetype>(m_fieldCursor, 0, m_text.shown().size()));
 }
 
-void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
+std::optional<NoteTextPart> NoteBodyEditor::partInBounds(qsizetype cursor) const
 {
     // Whether a part shows enough: more than half the limit, unless the note goes on no
     // further than it (before it, in a view that steps through the parts).
@@ -267,7 +292,7 @@ void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
     // Typing at a part's end may take it a quarter past its limit before it is cut again, so
     // that a part cut at its limit is not cut anew at every key.
     if (m_text.shown().size() <= m_limit + m_limit / 4 && full(m_text))
-        return;
+        return std::nullopt;
     const QString whole = m_text.joined(m_text.shown());
     NoteTextPart part(whole, m_text.start(), m_limit);
     const auto holdsCursor = [&] { return cursor >= part.start() && cursor <= part.end(); };
@@ -279,28 +304,36 @@ void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
             part = NoteTextPart(whole, partStartHolding(whole, cursor, m_limit / 2), m_limit);
     }
     if (part.start() == m_text.start() && part.shown() == m_text.shown())
-        return; // no other part holds the cursor (a first character longer than the limit)
-    const qsizetype oldStart = m_text.start();
-    const QString oldShown = m_text.shown();
+        return std::nullopt; // no other part holds the cursor (a first character longer than the limit)
+    return part;
+}
+
+void NoteBodyEditor::keepPartInBounds(qsizetype cursor)
+{
+    if (const auto part = partInBounds(cursor))
+        showInField(*part, m_text.shown(), m_text.start(), cursor, false);
+}
+
+void NoteBodyEditor::showInField(const NoteTextPart& part, const QString& fieldHolds, qsizetype startBefore,
+                                 qsizetype cursor, bool placeCursor)
+{
     m_text = part;
-    {
-        const QScopedValueRollback following(m_followingEdit, true);
-        if (part.start() == oldStart) {
-            // The same start: only the end moves, out of sight below the cursor.
-            if (const auto local = NoteTextSplice::between(oldShown, part.shown()))
-                emit bodySpliced(int(local->position), int(local->removed), local->inserted);
-        } else {
-            emit bodySpliced(0, int(oldShown.size()), part.shown());
-        }
+    if (part.start() == startBefore) {
+        // The same start: only what changed goes to the field (a cut end moves out of sight
+        // below the cursor).
+        if (const auto local = NoteTextSplice::between(fieldHolds, part.shown()))
+            spliceField(local->position, local->removed, local->inserted);
+    } else {
+        spliceField(0, fieldHolds.size(), part.shown());
     }
     emit bodyChanged();
-    if (part.start() != oldStart && cursor >= part.start() && cursor <= part.end())
+    if ((placeCursor || part.start() != startBefore) && cursor >= part.start() && cursor <= part.end())
         emit cursorPlaced(int(cursor - part.start()));
-    partCutAgain(oldStart);
+    partCutAgain(startBefore);
     partMoved();
-    // The field let go of a long text and its layout (a paste): the heap's pages go back once
-    // it has, rather than staying with the process until its next large edit.
-    if (oldShown.size() - m_text.shown().size() > heapTrimAbove)
+    // The field let go of a long text and its layout: the heap's pages go back once it has,
+    // rather than staying with the process until its next large edit.
+    if (fieldHolds.size() - part.shown().size() > heapTrimAbove)
         QTimer::singleShot(0, this, &WindowMemoryRelease::trimHeap);
 }
 

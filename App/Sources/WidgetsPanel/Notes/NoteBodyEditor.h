@@ -9,7 +9,6 @@
 #include <QString>
 #include <QUuid>
 
-#include <functional>
 #include <optional>
 
 // What the card's and the detail's note editors share: a body field over one part of the
@@ -22,7 +21,9 @@
 // longer is one an editor would show (a paste made it longer than `limit`, by more than a
 // quarter, a deletion left it short of half of it while the note goes on), around the place
 // being typed at, so the field holds a bounded part and what it shows of the note is what
-// the note holds there.
+// the note holds there. A paste goes into the note first and the field then shows the part
+// around its end, so the field never holds (nor lays out) more than a part, however long
+// what was pasted; the same holds for another view's edit and an undo or redo.
 class NoteBodyEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
@@ -32,6 +33,10 @@ class NoteBodyEditor : public QObject {
     // Whether the field's selection of all it shows stands for the whole note (Ctrl+A in a
     // part): what replaces it (a key, a paste, a deletion, a cut) replaces the whole note.
     Q_PROPERTY(bool wholeSelected READ wholeSelected WRITE setWholeSelected NOTIFY wholeSelectedChanged)
+    // Whether the shown part holds a long stretch without a line break opportunity (a pasted
+    // base64 or minified line): the field then wraps anywhere, as laying it out at word
+    // boundaries costs the square of the stretch (LineBreaks).
+    Q_PROPERTY(bool wrapsAnywhere READ wrapsAnywhere NOTIFY wrapsAnywhereChanged)
 
 public:
     QObject* storeObject() const { return m_store.data(); }
@@ -54,10 +59,16 @@ public:
     // note becomes `text`, and so does the field (before its selection moves).
     Q_INVOKABLE void replaceWholeSelection(const QString& text);
     Q_INVOKABLE void pasteOverWhole() { replaceWholeSelection(clipboardText()); }
-    // A paste in the body field over the shown part's `selectionStart`..`selectionEnd` (both
-    // the same: at the cursor): the clipboard's text goes into the note first, then into the
-    // field, whose layout of a long paste then holds nothing of the note back.
-    Q_INVOKABLE void paste(int selectionStart, int selectionEnd);
+    // A paste over the field's selection from `from` to `to` (equal for none), in the shown
+    // part's positions: the clipboard's text goes into the note at once, then the field shows
+    // the part around its end with the cursor after it.
+    Q_INVOKABLE void pasteInField(int from, int to) { replaceInField(from, to, clipboardText()); }
+    // A middle click at `position` in the field: pastes the text selected anywhere on the
+    // display (where the display keeps such a selection) the same way.
+    Q_INVOKABLE void pasteSelectionInField(int position) { replaceInField(position, position, selectionText()); }
+    // The same with `text` (as the field would hold it: see NoteText::asEditorHolds).
+    Q_INVOKABLE void replaceInField(int from, int to, const QString& text);
+    bool wrapsAnywhere() const { return m_wrapsAnywhere; }
     // The body field's document: its own undo history goes (the note's one history takes
     // undo and redo), so what is pasted, cut or undone is not kept a second time there.
     Q_INVOKABLE void adoptField(QObject* textDocument);
@@ -80,6 +91,7 @@ signals:
     void storeChanged();
     void bodyChanged();
     void wholeSelectedChanged();
+    void wrapsAnywhereChanged();
     // A change the field did not type (another view's text, an undo or a redo, a character
     // taken in at the part's edge), in the shown part's positions; bodyChanged follows.
     void bodySpliced(int position, int removed, const QString& inserted);
@@ -115,16 +127,26 @@ private:
     void stepHistory(bool back);
     void followEdit(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
     static QString clipboardText();
+    static QString selectionText();
     // The field's text replaced the whole note selected: `body` is all of the note now.
-    // `showInTheField` runs once the note has it, before bodyChanged: the field takes the text.
-    void replaceWhole(const QString& body, const std::function<void()>& showInTheField = {});
-    // After an edit of the field's own that the note took: the part settles and is cut again
-    // around `cursor` (a position in the whole).
-    void afterOwnEdit(qsizetype cursor);
-    // Cuts the part again when an edit left it a quarter longer than the limit, or short of
-    // half of it with more of the note after it (or before it, in a view without steps
-    // through the parts), so that it holds `cursor` (a position in the whole).
+    void replaceWhole(const QString& body);
+    // `splice` of the whole note, made here rather than typed into the field: it goes into
+    // the note, then the field shows the part around its end.
+    void replaceInNote(const NoteTextSplice& splice);
+    // The part to show instead of the current one when an edit left it a quarter longer than
+    // the limit, or short of half of it with more of the note after it (or before it, in a
+    // view without steps through the parts): one that holds `cursor` (a position in the
+    // whole). Nothing when the current part is one to show.
+    std::optional<NoteTextPart> partInBounds(qsizetype cursor) const;
+    // Cuts the part again where partInBounds tells, after the field took the edit.
     void keepPartInBounds(qsizetype cursor);
+    // Shows `part` in the field, which holds `fieldHolds` from `startBefore`: one splice there,
+    // the cursor placed at `cursor` when the part moved (or `placeCursor`) and holds it.
+    void showInField(const NoteTextPart& part, const QString& fieldHolds, qsizetype startBefore, qsizetype cursor,
+                     bool placeCursor);
+    // Tells the field of a change it did not type, once the wrapping follows the text.
+    void spliceField(qsizetype position, qsizetype removed, const QString& inserted);
+    void followWrapping();
 
     QPointer<DefaultsNotesStore> m_store;
     qsizetype m_limit;
@@ -136,5 +158,6 @@ private:
     // Set while this editor's undo or redo is applied.
     bool m_steppingHistory = false;
     bool m_wholeSelected = false;
+    bool m_wrapsAnywhere = false;
     qsizetype m_fieldCursor = 0;
 };

@@ -6,11 +6,14 @@ import Kestovan.DesignSystem
 // cursor and the selection stay where the user left them instead of jumping to the start.
 // The field keeps no undo history of its own (the note's one history takes undo and redo),
 // and hands every change of its text to the editor, which ignores a text it already holds.
+// A paste goes to the editor, which puts it into the note and gives the field the part around
+// its end: the field never lays out more than a part, however long the paste.
 PlainTextEdit {
     id: field
 
     property QtObject bodyEditor
 
+    wrapMode: bodyEditor && bodyEditor.wrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
     text: bodyEditor ? bodyEditor.body : ""
     onTextChanged: if (bodyEditor) bodyEditor.body = text
     onCursorPositionChanged: if (bodyEditor) bodyEditor.fieldCursor = cursorPosition
@@ -25,8 +28,8 @@ PlainTextEdit {
     onBodyEditorChanged: if (bodyEditor) bodyEditor.adoptField(textDocument)
 
     // Undo and redo go to the note's one history, shared with the other view; the field's own
-    // would take back the other view's words with this one's. A paste goes into the note before
-    // the field lays it out. A paste, a cut and a deleted selection are made here, marked as steps of their own: by its text alone, a pasted
+    // would take back the other view's words with this one's. A paste, a cut and a deleted
+    // selection are made here, marked as steps of their own: by its text alone, a pasted
     // letter looks like a typed one. Ctrl+A in a part of a long note selects the whole note:
     // a copy takes all of it, and what replaces the selection replaces all of it.
     Keys.onPressed: (event) => {
@@ -51,7 +54,7 @@ PlainTextEdit {
         } else if (bodyEditor.wholeSelected && typedText(event) !== "") {
             bodyEditor.replaceWholeSelection(typedText(event))
         } else if (event.matches(StandardKey.Paste)) {
-            separateStep(() => bodyEditor.paste(field.selectionStart, field.selectionEnd))
+            separateStep(() => bodyEditor.pasteInField(field.selectionStart, field.selectionEnd))
         } else if (event.matches(StandardKey.Cut)) {
             separateStep(() => field.cut())
         } else if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && field.selectionStart !== field.selectionEnd) {
@@ -76,6 +79,32 @@ PlainTextEdit {
             edit()
         } finally {
             bodyEditor.endSeparateStep()
+        }
+    }
+
+    // A middle click pastes the display's selection, and a drop of text from another program
+    // puts it there, through the editor as a paste does (the field's own would take either in
+    // whole first). A drag made in the panel (a widget moved in the layout) is not for it.
+    MouseArea {
+        anchors.fill: parent
+        enabled: field.bodyEditor !== null
+        acceptedButtons: Qt.MiddleButton
+        onClicked: (mouse) => {
+            const position = field.positionAt(mouse.x, mouse.y)
+            field.separateStep(() => field.bodyEditor.pasteSelectionInField(position))
+        }
+    }
+    DropArea {
+        objectName: "noteDropArea"
+        anchors.fill: parent
+        enabled: field.bodyEditor !== null
+        onEntered: (drag) => drag.accepted = drag.source === null && drag.hasText
+        onDropped: (drop) => {
+            if (!drop.hasText)
+                return
+            const position = field.positionAt(drop.x, drop.y)
+            field.separateStep(() => field.bodyEditor.replaceInField(position, position, drop.text))
+            drop.accept(Qt.CopyAction)
         }
     }
 

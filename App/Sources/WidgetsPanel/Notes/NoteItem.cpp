@@ -51,6 +51,30 @@ QString trimmed(const QString& text)
     return text.trimmed();
 }
 
+QString asEditorHolds(QString text)
+{
+    // The line ends a text document knows (and its frame marks) read back as LF; a CR before
+    // an LF is the same line end.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& character : text) {
+        switch (character.unicode()) {
+        case u'\r':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xfdd0:
+        case 0xfdd1:
+            character = u'\n';
+            break;
+        case QChar::Nbsp:
+            character = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 }
 
 QString NoteItem::displayTitle() const

@@ -46,5 +46,9 @@ namespace NoteText {
 QString truncated(QStringView text, int count);
 // Trimmed of white space and line ends at both ends.
 QString trimmed(const QString& text);
+// What a note editor's field holds once `text` went into it: a plain text field reads each
+// line end back as LF (CR LF, CR, the Unicode line and paragraph separators) and a no-break
+// space as a space. A paste that goes into the note before the field shows it is made this.
+QString asEditorHolds(QString text);
 
 }

@@ -83,7 +83,6 @@ WidgetCard {
                     bodyEditor: editorModel
                     width: flick.width
                     height: Math.max(flick.height, implicitHeight)
-                    wrapMode: TextEdit.Wrap
                     font.pixelSize: 13
                     color: KestovanColor.primary(card.colorScheme)
                     selectByMouse: true

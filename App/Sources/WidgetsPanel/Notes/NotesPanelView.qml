@@ -397,7 +397,6 @@ Item {
                             bodyEditor: editorModel
                             width: bodyFlick.width
                             height: Math.max(bodyFlick.height, contentHeight)
-                            wrapMode: TextEdit.Wrap
                             font.pixelSize: 13
                             color: KestovanColor.primary(panel.colorScheme)
                             selectByMouse: true

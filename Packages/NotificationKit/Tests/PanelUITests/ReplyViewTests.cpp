@@ -4,18 +4,25 @@
 #include "PanelUI/Reply/ReplyComposerModel.h"
 #include "PanelUI/UserProfilePicture.h"
 #include "ReplyServicesFixture.h"
+#include "DesignSystem/Text/BoundedPaste.h"
 #include "DesignSystem/Text/Typography.h"
 #include "TestSupport/FrameWaiting.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -368,4 +375,55 @@ TEST_F(ReplyViews, TabGoesRoundTheComposerAndKeysPressItsFocusedControl)
     QTest::keyClick(&view, Qt::Key_Space);
     settle();
     EXPECT_TRUE(model->property("isEmojiPickerPresented").toBool());
+}
+
+// A paste of megabytes into the reply field (one unbroken line): the field takes in the
+// clipboard's start up to its bound, so the window goes on drawing; the line wraps anywhere,
+// a key typed after it lands at its end, a further paste finds no room, and a short paste into
+// a short reply goes in whole where the cursor is. Under the field a line says the paste was
+// cut, until the next key, and again after the paste that found no room, until the send.
+TEST_F(ReplyViews, AHugePasteIntoTheReplyFieldTakesInItsBound)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    auto* model = view.rootObject()->property("model").value<ReplyComposerModel*>();
+    QQuickItem* field = find("replyField");
+    ASSERT_TRUE(model && field);
+    type("Hi ");
+    QGuiApplication::clipboard()->setText(QStringLiteral("there"));
+    QTest::keySequence(&view, QKeySequence::Paste);
+    settle();
+    EXPECT_FALSE(shows("replyPasteProblem")) << "a paste that went in whole";
+    type("!");
+    EXPECT_EQ(model->text(), "Hi there!");
+
+    QString unbroken(2'000'000, Qt::Uninitialized);
+    for (qsizetype at = 0; at < unbroken.size(); ++at)
+        unbroken[at] = QChar(u'A' + int(at * 7 % 26));
+    QGuiApplication::clipboard()->setText(unbroken);
+    int longestIntake = 0;
+    QTextDocument* document = field->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    QObject::connect(document, &QTextDocument::contentsChange,
+                     [&](int, int, int added) { longestIntake = std::max(longestIntake, added); });
+    QTest::keySequence(&view, QKeySequence::Paste);
+    settle();
+    const QString taken = "Hi there!" + unbroken.left(BoundedPaste::fieldLimit - 9);
+    EXPECT_TRUE(model->text() == taken) << "the reply holds " << model->text().size();
+    EXPECT_LE(longestIntake, BoundedPaste::fieldLimit);
+    EXPECT_EQ(field->property("wrapMode").toInt(), QTextOption::WrapAnywhere);
+    const QString cutNotice = "The paste was cut: this field holds at most " + QLocale().toString(32767) + " characters.";
+    ASSERT_TRUE(Waiting::until([&] { return shows("replyPasteProblem"); }));
+    EXPECT_EQ(find("replyPasteProblem")->property("text").toString(), cutNotice);
+    EXPECT_TRUE(shows("problemText"));
+    type("!");
+    EXPECT_TRUE(model->text() == taken + "!");
+    EXPECT_FALSE(shows("replyPasteProblem")) << "a key after the paste";
+    QTest::keySequence(&view, QKeySequence::Paste);
+    settle();
+    EXPECT_TRUE(model->text() == taken + "!") << "a paste went past the bound";
+    EXPECT_TRUE(shows("replyPasteProblem")) << "a paste that found no room";
+
+    click("sendButton");
+    ASSERT_TRUE(Waiting::until([&] { return model->text().isEmpty(); }));
+    EXPECT_FALSE(shows("replyPasteProblem")) << "after the send";
 }

@@ -116,7 +116,8 @@ Column {
                         id: replyField
                         objectName: "replyField"
                         width: fieldArea.width
-                        wrapMode: TextEdit.Wrap
+                        // A paste is bounded, and a long unbroken one wraps anywhere (BoundedPaste).
+                        wrapMode: BoundedPaste.wrapsAnywhere(text) ? TextEdit.WrapAnywhere : TextEdit.Wrap
                         font.pixelSize: composer.fieldFont
                         color: KestovanColor.primary(composer.colorScheme)
                         enabled: !composerModel.isSending
@@ -130,7 +131,15 @@ Column {
                             if (isReturn && !(event.modifiers & (Qt.ShiftModifier | Qt.AltModifier))) {
                                 composerModel.sendText()
                                 event.accepted = true
+                            } else if (event.matches(StandardKey.Paste)) {
+                                replyPaste.paste()
+                                event.accepted = true
                             }
+                        }
+                        BoundedPasteField {
+                            id: replyPaste
+                            field: replyField
+                            sending: composerModel.isSending
                         }
                     }
                 }
@@ -256,6 +265,14 @@ Column {
                     }
                 }
             }
+        }
+
+        ProblemLine {
+            objectName: "replyPasteProblem"
+            x: 4
+            width: parent.width - 8
+            pixelSize: TextStyle.caption
+            text: replyPaste.notice
         }
     }
 
@@ -405,11 +422,22 @@ Column {
                 width: parent.width - 24
                 height: Math.min(Math.max(contentHeight, font.pixelSize * 1.25), font.pixelSize * 1.25 * 3)
                 clip: true
-                wrapMode: TextEdit.Wrap
+                wrapMode: BoundedPaste.wrapsAnywhere(text) ? TextEdit.WrapAnywhere : TextEdit.Wrap
                 font.pixelSize: TextStyle.callout
                 color: KestovanColor.primary(composer.colorScheme)
                 text: composerModel.voiceCaption
                 onTextChanged: if (composerModel.voiceCaption !== text) composerModel.voiceCaption = text
+                Keys.onPressed: (event) => {
+                    if (event.matches(StandardKey.Paste)) {
+                        captionPaste.paste()
+                        event.accepted = true
+                    }
+                }
+                BoundedPasteField {
+                    id: captionPaste
+                    field: captionField
+                    sending: composerModel.isSending
+                }
                 PlainText {
                     visible: captionField.text === ""
                     text: qsTr("Add a message (optional)")
@@ -417,6 +445,14 @@ Column {
                     color: composer.meta
                 }
             }
+        }
+
+        ProblemLine {
+            objectName: "captionPasteProblem"
+            x: 4
+            width: parent.width - 8
+            pixelSize: TextStyle.caption
+            text: captionPaste.notice
         }
 
         PlainText {
