@@ -1,5 +1,6 @@
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
 
+#include "Defaults/FileReplacement.h"
 #include "Json/OrderedJson.h"
 #include "Paths/Paths.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -86,12 +86,11 @@ std::optional<DailyUsage> read(const QString& directory, const QString& day)
 
 bool write(const QString& directory, const DailyUsage& day, QString* error)
 {
-    QSaveFile file(Paths::join(directory, day.day + QStringLiteral(".json")));
-    if (file.open(QIODevice::WriteOnly) && file.write(encode(day)) >= 0 && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    // What the user did with their day is theirs alone: 0600, in a folder made 0700.
+    const FileReplacement::Failure failure = FileReplacement::replacePrivate(Paths::join(directory, day.day + QStringLiteral(".json")), encode(day));
+    if (failure && error)
+        *error = FileReplacement::describe(failure);
+    return !failure;
 }
 
 void prune(const QString& directory, const QString& cutoffKey)

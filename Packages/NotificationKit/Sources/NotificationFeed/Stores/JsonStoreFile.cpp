@@ -1,12 +1,12 @@
 #include "NotificationFeed/Stores/JsonStoreFile.h"
 
+#include "Defaults/FileReplacement.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 JsonStoreFile::JsonStoreFile(QString path, const QLoggingCategory& log)
     : m_path(std::move(path))
@@ -60,7 +60,9 @@ bool JsonStoreFile::keepOriginalIfNeeded()
         return true;
     }
     const QString copy = Paths::unusedAsidePath(m_path, QStringLiteral("unreadable"));
-    if (!QFile::copy(m_path, copy)) {
+    QFile original(m_path);
+    // The copy holds what the original holds: as private as every file of the store.
+    if (!original.open(QIODevice::ReadOnly) || FileReplacement::replacePrivate(copy, original.readAll())) {
         qCCritical(m_log).noquote() << QStringLiteral("could not keep a copy of %1, whose unreadable entries the next save would drop; not saving")
                                            .arg(QFileInfo(m_path).fileName());
         return false;
@@ -77,19 +79,9 @@ std::optional<QString> JsonStoreFile::write(const QByteArray& json)
         return QStringLiteral("an unreadable file is in the way");
     if (!keepOriginalIfNeeded())
         return QStringLiteral("the original could not be kept");
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create folder %1").arg(folder);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(json) != json.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
+    // The stores hold what the user received and wrote: 0600, in folders made 0700.
+    if (const FileReplacement::Failure failure = FileReplacement::replacePrivate(m_path, json))
+        return FileReplacement::describe(failure);
     return std::nullopt;
 }
 
