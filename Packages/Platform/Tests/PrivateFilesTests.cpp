@@ -89,6 +89,14 @@ TEST(PrivateFiles, EveryWriterMakesFilesOnlyTheUserCanRead)
         for (int i = 0; i < c.createdFolders; ++i, folder = QFileInfo(folder).absolutePath())
             EXPECT_EQ(accessModeOf(folder), 0700u) << folder.toStdString();
     }
+
+    // A folder that is not the program's keeps its mode: it may be shared on purpose.
+    const QString shared = home.root() + "/shared";
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ::chmod(QFile::encodeName(shared).constData(), 01777);
+    EXPECT_FALSE(FileReplacement::replacePrivate(shared + "/file", "x"));
+    EXPECT_EQ(accessModeOf(shared + "/file"), 0600u);
+    EXPECT_EQ(accessModeOf(shared), 01777u);
 }
 
 // A new file is never an existing one nor made through a link: a planted link's target is

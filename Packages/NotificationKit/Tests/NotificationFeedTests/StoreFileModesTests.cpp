@@ -56,6 +56,14 @@ TEST(StoreFileModes, EveryStoreFileIsTheUsersAlone)
              log.flush();
              return path;
          }},
+        {"the program's folder an older version made readable by everyone", [](TemporaryHome& home) {
+             home.writeFile(inSupport("Other.json"), "{}");
+             ::chmod(QFile::encodeName(Paths::applicationSupport()).constData(), 0755);
+             ConversationLogStore log(inSupport("ConversationLog.json"));
+             log.recordSent("hi", "k", Date { 2 });
+             log.flush();
+             return inSupport("ConversationLog.json");
+         }},
         {"the original kept aside from a partly unreadable log", [](TemporaryHome& home) {
              const QString path = home.writeFile(inSupport("ConversationLog.json"), "{\"t1\":[7],\"t2\":\"junk\"}");
              ::chmod(QFile::encodeName(path).constData(), 0644);
