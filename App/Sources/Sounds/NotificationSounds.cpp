@@ -4,6 +4,7 @@
 #include "Logging/Log.h"
 #include "PanelUI/Media/MediaProbe.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
 #include "Sound/SoundPlayer.h"
 #include "Workspace/Workspace.h"
 
@@ -453,7 +454,7 @@ QFuture<NotificationSounds::ImportResult> NotificationSounds::importSound(const 
         const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
         const QString fileName = source.suffix().isEmpty() ? uuid : uuid + u'.' + source.suffix().toLower();
         QString reason;
-        if (!QDir().mkpath(folder))
+        if (PrivateFiles::makeFolder(folder) != 0)
             reason = QStringLiteral("the folder %1 could not be made").arg(folder);
         else
             copyWhole(sourcePath, Paths::join(folder, fileName), &reason);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString order(const QList<PomodoroListItem>& items)
@@ -199,4 +201,19 @@ TEST_F(PomodoroFixture, OneUnreadableCustomTimerLosesNothingElse)
     home.defaults().setValue(PomodoroEngine::customCategoriesKey, QString("[{\"id\":"));
     relaunch().addCustom(customTimer("D", 5));
     EXPECT_EQ(folder.entryList(filter, QDir::Files).size(), 2);
+}
+
+// The custom timers kept aside are the user's own words: 0600 whatever the umask.
+TEST_F(PomodoroFixture, UnreadableCustomTimersAreKeptAsideForTheUserAlone)
+{
+    const mode_t previousUmask = ::umask(022);
+    home.defaults().setValue(PomodoroEngine::customCategoriesKey, QString("[{\"id\":"));
+    timer().addCustom(customTimer("C", 30));
+    ::umask(previousUmask);
+    const QDir folder(QFileInfo(home.defaults().filePath()).absolutePath());
+    const QStringList aside = folder.entryList({ "pomodoro.customCategories.json.unreadable-*" }, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder.filePath(aside.first())).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -436,4 +438,22 @@ TEST_F(NotesStoreTest, LongPastesInOnePauseAreWrittenFromAnotherThreadAsTheLast)
     const QJsonArray stored = storedNotes();
     ASSERT_EQ(stored.size(), 3);
     EXPECT_EQ(stored.at(0)["body"].toString(), last + QStringLiteral("!"));
+}
+
+// The notes kept aside hold what the user wrote, as the preferences do: 0600 whatever the
+// umask, in folders made 0700.
+TEST_F(NotesStoreTest, TheCopyKeptAsideIsTheUsersAlone)
+{
+    const mode_t previousUmask = ::umask(022);
+    storeNotes({noteJson(A, "a", "first", 300), QJsonValue(42)});
+    make();
+    ::umask(previousUmask);
+    const QStringList aside = QDir(Paths::applicationSupport()).entryList({"widgetsPanel.notes.json.unreadable-*"});
+    ASSERT_EQ(aside.size(), 1);
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+    };
+    EXPECT_EQ(modeOf(Paths::join(Paths::applicationSupport(), aside.first())), 0600u);
+    EXPECT_EQ(modeOf(Paths::applicationSupport()), 0700u);
 }

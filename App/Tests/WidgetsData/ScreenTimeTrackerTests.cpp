@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Policy = ActiveApplication::Policy;
@@ -322,4 +324,23 @@ TEST(ScreenTimeTrackable, Rules)
     EXPECT_EQ(ScreenTimeTrackable::denied().size(), 19);
     EXPECT_FALSE(ScreenTimeTrackable::shouldTrack({"org.example.app", "App", 42, Policy::regular}, "com.kestovan.app", 42));
     EXPECT_TRUE(ScreenTimeTrackable::shouldTrack({"org.example.app", "App", 42, Policy::accessory}, "com.kestovan.app", 7));
+}
+
+// What the user did all day is theirs alone: each day's file is 0600 whatever the umask, in
+// a folder made 0700.
+TEST_F(ScreenTimeTrackerTest, DayFilesAreTheUsersAlone)
+{
+    const mode_t previousUmask = ::umask(022);
+    auto tracker = make();
+    tracker->start();
+    advanceTo("2026-03-09 10:01:00");
+    tracker->checkpoint();
+    tracker->flushWrites();
+    ::umask(previousUmask);
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+    };
+    EXPECT_EQ(modeOf(directory() + "/2026-03-09.json"), 0600u);
+    EXPECT_EQ(modeOf(directory()), 0700u);
 }

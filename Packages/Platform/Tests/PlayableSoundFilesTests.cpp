@@ -1,6 +1,7 @@
 #include "Sound/DecodedSound.h"
 #include "Sound/PlayableSoundFiles.h"
 
+#include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,4 +138,125 @@ TEST_F(SoundCopies, RequestsWhileACopyIsMadeWaitForIt)
     Waiting::until([&] { return handed.size() == 4; });
     EXPECT_EQ(handed, QStringList(4, files->copyPath(glass)));
     EXPECT_EQ(files->conversions(), 1);
+}
+
+namespace {
+
+constexpr uid_t strangerUid = 65534; // "nobody"
+
+struct FileFacts {
+    bool regular = false;
+    bool ours = false;
+    mode_t mode = 0;
+};
+
+FileFacts factsOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {S_ISREG(info.st_mode), info.st_uid == ::geteuid(), mode_t(info.st_mode & 07777)};
+}
+
+QString writeVictim(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("a file of someone else's") < 0)
+        return {};
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+}
+
+// A link at a copy's name (stale, or planted) is neither played nor written through: the copy
+// is made anew as a regular file of the user's, the link's target stays as it was.
+TEST_F(SoundCopies, ALinkAtACopysNameIsNeverPlayedNorWrittenThrough)
+{
+    const QString rebound = tone(QStringLiteral("Rebound.caf"), QStringLiteral("sine=frequency=880:duration=0.3"), { "-c:a", "pcm_s16be" });
+    ASSERT_FALSE(rebound.isEmpty());
+    const QString victim = writeVictim(folder.filePath(QStringLiteral("victim")));
+    ASSERT_FALSE(victim.isEmpty());
+    const QString copy = files->copyPath(rebound);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    ASSERT_TRUE(QFile::link(victim, copy));
+    ASSERT_TRUE(QFile::link(victim, copy + QStringLiteral(".part")));
+
+    EXPECT_EQ(playableOf(*files, rebound, &context), copy);
+    const FileFacts made = factsOf(copy);
+    EXPECT_TRUE(made.regular && made.ours) << "the link itself was replaced";
+    EXPECT_TRUE(head(copy, 4) == "RIFF");
+    EXPECT_EQ(head(victim, 100), "a file of someone else's");
+}
+
+// A folder of copies that another user owns is never used: nothing is converted into it, and
+// nothing in it is played.
+TEST_F(SoundCopies, AFolderOfCopiesOfAnotherUsersIsNeverUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder of another user's takes root";
+    const QString rebound = tone(QStringLiteral("Rebound.caf"), QStringLiteral("sine=frequency=880:duration=0.3"), { "-c:a", "pcm_s16be" });
+    ASSERT_FALSE(rebound.isEmpty());
+    const QString others = folder.filePath(QStringLiteral("others"));
+    ASSERT_TRUE(QDir().mkpath(others));
+    ::chmod(QFile::encodeName(others).constData(), 0777);
+    ASSERT_EQ(::chown(QFile::encodeName(others).constData(), strangerUid, strangerUid), 0);
+    PlayableSoundFiles theirs(others, program);
+    // What they left at the copy's name: their choice of sound.
+    const QString planted = tone(QStringLiteral("Planted.wav"), QStringLiteral("sine=frequency=200:duration=0.2"));
+    ASSERT_TRUE(QFile::copy(planted, theirs.copyPath(rebound)));
+    const QStringList before = QDir(others).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    EXPECT_EQ(playableOf(theirs, rebound, &context), QString());
+    EXPECT_EQ(QDir(others).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+}
+
+// The sound player's copies: in the temporary folder only the user can reach, not in a
+// "Kestovan Sounds" folder another user made first in the shared temporary folder, with links
+// at the names the copies had there. Under the usual umask the copy is 0600 in 0700 folders.
+TEST(PlayableSoundFiles, ThePlayersCopiesStayOutOfASharedFolderOfAnotherUsers)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty())
+        GTEST_SKIP() << "the ffmpeg program is not installed";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder of another user's takes root";
+    const mode_t previousUmask = ::umask(022);
+    TemporaryHome home;
+    const QString shared = home.root() + QStringLiteral("/private/tmp");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ::chmod(QFile::encodeName(shared).constData(), 01777);
+    const QString planted = shared + QStringLiteral("/Kestovan Sounds");
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ::chmod(QFile::encodeName(planted).constData(), 0777);
+    const QString source = home.root() + QStringLiteral("/Rebound.caf");
+    ASSERT_EQ(QProcess::execute(program, {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=880:duration=0.3",
+                                          "-c:a", "pcm_s16be", source}), 0);
+    const QString victim = writeVictim(home.root() + QStringLiteral("/victim"));
+    ASSERT_FALSE(victim.isEmpty());
+    const QString plantedCopy = PlayableSoundFiles(planted).copyPath(source);
+    ASSERT_TRUE(QFile::link(victim, plantedCopy + QStringLiteral(".part")));
+    ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), strangerUid, strangerUid), 0);
+    const QStringList before = QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    PlayableSoundFiles files(PlayableSoundFiles::defaultFolder(), program);
+    QObject context;
+    const auto copy = playableOf(files, source, &context);
+    ::umask(previousUmask);
+
+    ASSERT_TRUE(copy.has_value() && !copy->isEmpty());
+    EXPECT_FALSE(copy->startsWith(planted + u'/')) << copy->toStdString();
+    EXPECT_EQ(QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    EXPECT_EQ(head(victim, 100), "a file of someone else's");
+    EXPECT_EQ(QFileInfo(victim).size(), qint64(sizeof("a file of someone else's") - 1));
+    const FileFacts made = factsOf(*copy);
+    EXPECT_TRUE(made.regular && made.ours);
+    EXPECT_EQ(made.mode, 0600u);
+    for (QString folder = QFileInfo(*copy).absolutePath(); folder != shared; folder = QFileInfo(folder).absolutePath()) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()) << folder.toStdString();
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder.toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 
 #include "Clock/Clock.h"
+#include "Defaults/FileReplacement.h"
 #include "Defaults/UserDefaults.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -179,9 +179,8 @@ void DefaultsNotesStore::setAside(const QString& stored, const QString& why)
         return;
     }
     const QString path = Paths::unusedAsidePath(base, QStringLiteral("unreadable"));
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(stored.toUtf8()) >= 0 && file.commit())
+    // As private as the preferences the notes come from.
+    if (!FileReplacement::replacePrivate(path, stored.toUtf8()))
         qCWarning(notesLog) << "Stored notes partly unreadable (" << why << "); the stored value was kept in" << path;
     else
         qCWarning(notesLog) << "Stored notes partly unreadable (" << why << "); could not keep a copy in" << path;

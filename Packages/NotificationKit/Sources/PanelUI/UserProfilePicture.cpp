@@ -1,5 +1,6 @@
 #include "PanelUI/UserProfilePicture.h"
 
+#include "Defaults/FileReplacement.h"
 #include "Files/ImageFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
@@ -12,7 +13,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlEngine>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -39,15 +39,9 @@ std::optional<QImage> readImage(const QString& path)
 // The whole file or nothing; the reason when it could not be written.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& data)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("could not create the folder %1").arg(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(data) != data.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
+    // The user's own picture: 0600, in a folder made 0700.
+    if (const FileReplacement::Failure failure = FileReplacement::replacePrivate(path, data))
+        return FileReplacement::describe(failure);
     return std::nullopt;
 }
 

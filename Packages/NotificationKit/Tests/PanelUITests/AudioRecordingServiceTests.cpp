@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class AudioRecording : public testing::Test {
@@ -36,6 +39,31 @@ TEST_F(AudioRecording, StartsIntoAFreshVoiceMessageFileAtTheVoiceSettings)
     // A second start keeps the running recording.
     EXPECT_EQ(recorder.startRecording(), path);
     EXPECT_EQ(f.recorderBackend->createCount, 1);
+}
+
+// A voice message is recorded into a file made for it before the encoder starts: new
+// (never an existing file or a link), 0600 whatever the umask, in the temporary folder only
+// the user can reach.
+TEST_F(AudioRecording, RecordsIntoANewFileOnlyTheUserCanRead)
+{
+    const mode_t previousUmask = ::umask(022);
+    const auto path = recorder.startRecording();
+    ASSERT_TRUE(path);
+    const auto modeOf = [](const QString& file) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(file).constData(), &info) == 0 && info.st_uid == ::geteuid() ? (info.st_mode & 07777) : 0;
+    };
+    EXPECT_EQ(modeOf(*path), 0600u) << "made before the encoder writes";
+    EXPECT_EQ(modeOf(QFileInfo(*path).absolutePath()), 0700u);
+    ASSERT_TRUE(recorder.stopRecording());
+    EXPECT_EQ(modeOf(*path), 0600u);
+    ::umask(previousUmask);
+
+    // A backend that cannot record leaves no file behind.
+    f.recorderBackend->recordStarts = false;
+    const QStringList before = QDir(Paths::temporary()).entryList(QDir::Files);
+    EXPECT_FALSE(recorder.startRecording());
+    EXPECT_EQ(QDir(Paths::temporary()).entryList(QDir::Files), before);
 }
 
 TEST_F(AudioRecording, DurationTicksWhileRecordingAndStopKeepsItCancelClearsItAndTheFile)

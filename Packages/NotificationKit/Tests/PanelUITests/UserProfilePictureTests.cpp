@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -151,4 +153,21 @@ TEST_F(ProfilePicture, TheImageProviderReadsWhileThePictureChangesAndIsReplaced)
     loader.join();
     EXPECT_EQ(wrongColours.load(), 0);
     UserProfilePicture::setShared(nullptr);
+}
+
+// The user's picture is theirs alone: 0600 whatever the umask, in folders made 0700.
+TEST_F(ProfilePicture, IsStoredForTheUserAlone)
+{
+    const mode_t previousUmask = ::umask(022);
+    UserProfilePicture picture(path());
+    const bool stored = picture.setImage(bands(300, 200, 50));
+    ::umask(previousUmask);
+    ASSERT_TRUE(stored);
+    const auto modeOf = [](const QString& file) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(file).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+    };
+    EXPECT_EQ(modeOf(path()), 0600u);
+    EXPECT_EQ(modeOf(home.root() + "/Support/Kestovan"), 0700u);
+    EXPECT_EQ(modeOf(home.root() + "/Support"), 0700u);
 }

@@ -1,5 +1,6 @@
 #include "Defaults/FileReplacement.h"
 
+#include "PrivateFiles/PrivateFiles.h"
 #include "Session/ProgramEnd.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -83,9 +85,9 @@ int syncWithinTheEnd(int descriptor)
     return sync->error;
 }
 
-}
+enum class ModeOfNewFile { keepReplaced, privateToUser };
 
-FileReplacement::Failure FileReplacement::replace(const QString& givenPath, const QByteArray& bytes)
+FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray& bytes, ModeOfNewFile mode)
 {
     // A link (preferences kept among the user's own files) stays a link: its target is replaced.
     QFileInfo resolved(givenPath);
@@ -95,12 +97,8 @@ FileReplacement::Failure FileReplacement::replace(const QString& givenPath, cons
     const QByteArray target = QFile::encodeName(path);
     // The folder may not exist yet at the first write.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        // Qt keeps no error number: ask the system again for the folder itself.
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
-            return { EIO };
-        return { errno == EEXIST ? ENOTDIR : errno };
-    }
+    if (const int error = PrivateFiles::makeFolder(folder))
+        return { error };
     if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
         return { errno, true };
 
@@ -110,7 +108,8 @@ FileReplacement::Failure FileReplacement::replace(const QString& givenPath, cons
         return { errno };
     // A new file gets the mode of the one it replaces (or the usual private one).
     struct stat existing {};
-    ::fchmod(descriptor, ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0600);
+    const bool keepsMode = mode == ModeOfNewFile::keepReplaced && ::stat(target.constData(), &existing) == 0;
+    ::fchmod(descriptor, keepsMode ? (existing.st_mode & 07777) : 0600);
 
     int error = writeFully(descriptor, bytes);
     if (error == 0)
@@ -122,4 +121,23 @@ FileReplacement::Failure FileReplacement::replace(const QString& givenPath, cons
     if (error != 0)
         ::unlink(temporary.constData());
     return { error };
+}
+
+}
+
+FileReplacement::Failure FileReplacement::replace(const QString& path, const QByteArray& bytes)
+{
+    return replaceFile(path, bytes, ModeOfNewFile::keepReplaced);
+}
+
+FileReplacement::Failure FileReplacement::replacePrivate(const QString& path, const QByteArray& bytes)
+{
+    return replaceFile(path, bytes, ModeOfNewFile::privateToUser);
+}
+
+QString FileReplacement::describe(const Failure& failure)
+{
+    if (failure.existingFileReadOnly)
+        return QStringLiteral("the file may not be written");
+    return QString::fromLocal8Bit(std::strerror(failure.error));
 }

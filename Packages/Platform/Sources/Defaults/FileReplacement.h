@@ -20,7 +20,13 @@ struct Failure {
     explicit operator bool() const { return error != 0; }
 };
 
-// Makes `path` hold `bytes`; an empty Failure when it does.
+// Makes `path` hold `bytes`; an empty Failure when it does. The file keeps the mode of the
+// one it replaces (a new one is 0600); missing folders are made 0700.
 Failure replace(const QString& path, const QByteArray& bytes);
+// The same for a file that holds what the user wrote or received: 0600 whatever the file it
+// replaces had (an older, wider one is narrowed).
+Failure replacePrivate(const QString& path, const QByteArray& bytes);
+// The failure in words, for a log or a caller that reports a text.
+QString describe(const Failure& failure);
 
 }

@@ -1,17 +1,28 @@
 #include "Paths/Paths.h"
 
+#include "PrivateFiles/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 namespace {
 
 QMutex rootMutex;
 std::optional<QString> rootOverride; // unset until first use, then the environment's value
+
+QMutex temporaryMutex;
+// The folder chosen for each root; checked again at each use, as it may have been removed
+// (the checks then make it again) or replaced.
+QHash<QString, QString> chosenTemporary;
 
 QString currentRoot()
 {
@@ -30,8 +41,13 @@ QString Paths::root()
 
 void Paths::setRoot(const QString& root)
 {
-    QMutexLocker lock(&rootMutex);
-    rootOverride = root;
+    {
+        QMutexLocker lock(&rootMutex);
+        rootOverride = root;
+    }
+    // A new root (a test's, the sample run's) chooses its temporary folder afresh.
+    QMutexLocker lock(&temporaryMutex);
+    chosenTemporary.clear();
 }
 
 QString Paths::join(const QString& base, const QString& component)
@@ -80,11 +96,62 @@ QString Paths::caches()
     return inHome(QStringLiteral("Library/Caches/Kestovan"));
 }
 
+namespace {
+
+// `name` in `base` when `base` is the user's alone and `name` is (or becomes) a private folder.
+QString privateFolderIn(const QString& base, const QString& name)
+{
+    if (base.isEmpty() || !PrivateFiles::isUnsharedFolder(base))
+        return {};
+    const QString folder = Paths::join(base, name);
+    return PrivateFiles::ensurePrivateFolder(folder) ? folder : QString();
+}
+
+// A private folder of the user's own: the runtime folder, then the caches folder.
+QString ownPrivateTemporary()
+{
+    if (QString folder = privateFolderIn(qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("kestovan")); !folder.isEmpty())
+        return folder;
+    const QString cacheBase = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    // A new account may have none yet; the user's own, made 0700 like the runtime folder.
+    if (!cacheBase.isEmpty())
+        PrivateFiles::makeFolder(cacheBase);
+    if (const QString caches = privateFolderIn(cacheBase, QStringLiteral("Kestovan")); !caches.isEmpty())
+        return privateFolderIn(caches, QStringLiteral("Temporary"));
+    return {};
+}
+
+// A new folder with a random name in the shared temporary folder, where anyone may make names
+// (mkdtemp makes it 0700, exclusively).
+QString randomPrivateTemporary(const QString& shared)
+{
+    if (shared.isEmpty())
+        return {};
+    QByteArray pattern = QFile::encodeName(Paths::join(shared, QStringLiteral("kestovan-XXXXXX")));
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    const QString folder = QFile::decodeName(pattern);
+    return PrivateFiles::ensurePrivateFolder(folder) ? folder : QString();
+}
+
+}
+
 QString Paths::temporary()
 {
-    if (root().isEmpty())
-        return QDir::tempPath();
-    return system(QStringLiteral("/private/tmp"));
+    const QString r = root();
+    QMutexLocker lock(&temporaryMutex);
+    const QString previous = chosenTemporary.value(r);
+    if (!previous.isEmpty() && PrivateFiles::ensurePrivateFolder(previous))
+        return previous;
+    QString folder = r.isEmpty() ? ownPrivateTemporary() : QString();
+    if (folder.isEmpty()) {
+        const QString shared = r.isEmpty() ? QDir::tempPath() : system(QStringLiteral("/private/tmp"));
+        if (!r.isEmpty())
+            QDir().mkpath(shared);
+        folder = randomPrivateTemporary(shared);
+    }
+    chosenTemporary.insert(r, folder);
+    return folder;
 }
 
 QString Paths::preferencesFile()

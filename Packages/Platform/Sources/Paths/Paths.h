@@ -28,7 +28,11 @@ QString system(const QString& absolutePath);
 QString applicationSupport();
 // The program's caches folder; not created here.
 QString caches();
-// A folder for temporary files.
+// A folder for temporary files that only this user can reach (0700, owned by the user, not a
+// link): "kestovan" in the runtime folder ($XDG_RUNTIME_DIR) or, failing that, "Temporary" in
+// the caches folder, when the folder above is the user's alone; otherwise one with a random
+// name in the shared temporary folder (under a root: <root>/private/tmp), kept for the
+// process. A folder that fails the checks is never used; empty when none could be made.
 QString temporary();
 // The file that keeps the program's user defaults.
 QString preferencesFile();

@@ -1,6 +1,8 @@
 #include "Sound/PlayableSoundFiles.h"
 
 #include "Logging/Log.h"
+#include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -13,6 +15,8 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -43,6 +47,12 @@ QString PlayableSoundFiles::defaultProgram()
 {
     const QString found = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     return found.isEmpty() ? QStringLiteral("ffmpeg") : found;
+}
+
+QString PlayableSoundFiles::defaultFolder()
+{
+    const QString temporary = Paths::temporary();
+    return temporary.isEmpty() ? QString() : Paths::join(temporary, QStringLiteral("Kestovan Sounds"));
 }
 
 bool PlayableSoundFiles::isResource(const QString& filePath)
@@ -76,8 +86,14 @@ void PlayableSoundFiles::playable(const QString& filePath, QObject* context, Don
 
 void PlayableSoundFiles::converted(const QString& filePath, QObject* context, Done done)
 {
+    // Nothing in a folder others can reach is trusted or written.
+    if (!PrivateFiles::ensurePrivateFolder(m_folder)) {
+        qCWarning(playableSoundLog(), "the folder for sound copies is not private to this user; not converting");
+        done(QString());
+        return;
+    }
     const QString copy = copyPath(filePath);
-    if (QFileInfo::exists(copy)) {
+    if (PrivateFiles::isOwnRegularFile(copy)) {
         done(copy);
         return;
     }
@@ -91,9 +107,17 @@ void PlayableSoundFiles::converted(const QString& filePath, QObject* context, Do
     if (waiting.size() > 1)
         return;
     ++m_conversions;
-    QDir().mkpath(m_folder);
-    // Written under a name of its own and renamed when complete, so a copy is never partial.
-    const QString partial = copy + QStringLiteral(".part");
+    // Written into a new file of its own and renamed when complete, so a copy is never
+    // partial; the rename replaces whatever has the name (a link itself, not its target).
+    const std::optional<QString> created = PrivateFiles::createUnique(m_folder, QFileInfo(copy).completeBaseName() + u'.', QStringLiteral(".part"));
+    if (!created) {
+        qCWarning(playableSoundLog(), "no file could be made for a sound copy");
+        for (const auto& [waiter, waitingDone] : m_running->waiting.take(copy))
+            if (waiter)
+                waitingDone(QString());
+        return;
+    }
+    const QString partial = *created;
     auto* process = new QProcess(context);
     auto* limit = new QTimer(process);
     limit->setSingleShot(true);
@@ -101,7 +125,7 @@ void PlayableSoundFiles::converted(const QString& filePath, QObject* context, Do
     auto finish = [process, partial, copy, running](bool converted, bool refused) {
         process->disconnect();
         process->deleteLater();
-        const bool made = converted && QFile::rename(partial, copy);
+        const bool made = converted && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(copy).constData()) == 0;
         if (!made) {
             QFile::remove(partial);
             // The caller hears of it (an empty path) and says so in its own words.

@@ -12,6 +12,10 @@
 // ffmpeg program makes once, in a folder of copies, named after the file's path, size and
 // modification time (a changed file gets a new copy). Callers asking for a copy that is being
 // made wait for it; a file the program could not convert is not tried again until it changes.
+// The folder of copies must be one only the user can reach (PrivateFiles::ensurePrivateFolder):
+// in any other, nothing is converted nor taken as a copy. A copy is written into a new file
+// of its own, made exclusively under a random name, and renamed into place once complete; only
+// a regular file of the user's counts as a copy, so a link at its name is never played.
 class PlayableSoundFiles {
 public:
     // The path to play, or empty when the file cannot be played.
@@ -20,6 +24,8 @@ public:
     explicit PlayableSoundFiles(QString copiesFolder, QString program = defaultProgram());
 
     static QString defaultProgram();
+    // "Kestovan Sounds" in the private temporary folder (Paths::temporary()).
+    static QString defaultFolder();
     // A local file whose suffix is not ".wav", whatever its case.
     static bool needsCopy(const QString& filePath);
     // A Qt resource (":/..." or "qrc:/..."), which the program cannot read: never copied.

@@ -45,7 +45,7 @@ struct PulseSoundPlayer::Loaded {
 };
 
 PulseSoundPlayer::PulseSoundPlayer(std::function<void()> beep)
-    : m_beep(std::move(beep)), m_files(Paths::join(Paths::temporary(), QStringLiteral("Kestovan Sounds")))
+    : m_beep(std::move(beep)), m_files(PlayableSoundFiles::defaultFolder())
 {
 }
 

@@ -3,6 +3,7 @@
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
 #include "DesignSystem/Palette/HexColor.h"
+#include "Defaults/FileReplacement.h"
 #include "Defaults/UserDefaults.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -494,15 +494,13 @@ void PomodoroEngine::persistCategories()
                                                                : QFileInfo(m_defaults.filePath()).absolutePath();
         const QString aside = Paths::unusedAsidePath(Paths::join(folder, QStringLiteral("pomodoro.customCategories.json")),
                                                      QStringLiteral("unreadable"));
-        // The preferences' folder may not be on disk yet: their file is written a moment later.
-        QDir().mkpath(folder);
-        QSaveFile file(aside);
-        if (file.open(QIODevice::WriteOnly) && file.write(m_unreadCategories) == m_unreadCategories.size() && file.commit())
+        // As private as the preferences they come from; the folder is made if not yet on disk.
+        if (const FileReplacement::Failure failure = FileReplacement::replacePrivate(aside, m_unreadCategories))
+            qCWarning(pomodoroLog()) << "could not keep the stored custom timers that could not be read:"
+                                     << FileReplacement::describe(failure);
+        else
             qCWarning(pomodoroLog()) << "kept the stored custom timers that could not be read as"
                                      << QFileInfo(aside).fileName();
-        else
-            qCWarning(pomodoroLog()) << "could not keep the stored custom timers that could not be read:"
-                                     << file.errorString();
         m_unreadCategories.clear();
     }
     m_defaults.setValue(QLatin1String(customCategoriesKey),

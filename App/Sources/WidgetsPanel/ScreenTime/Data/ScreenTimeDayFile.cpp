@@ -85,13 +85,12 @@ std::optional<DailyUsage> read(const QString& directory, const QString& day)
 
 bool write(const QString& directory, const DailyUsage& day, QString* error)
 {
-    // Replaced whole, and during the program's end without waiting for a slow disk's sync.
-    const FileReplacement::Failure failure = FileReplacement::replace(Paths::join(directory, day.day + QStringLiteral(".json")), encode(day));
-    if (!failure)
-        return true;
-    if (error)
-        *error = qt_error_string(failure.error);
-    return false;
+    // What the user did with their day is theirs alone: 0600, in a folder made 0700. Replaced
+    // whole, and during the program's end without waiting for a slow disk's sync.
+    const FileReplacement::Failure failure = FileReplacement::replacePrivate(Paths::join(directory, day.day + QStringLiteral(".json")), encode(day));
+    if (failure && error)
+        *error = FileReplacement::describe(failure);
+    return !failure;
 }
 
 void prune(const QString& directory, const QString& cutoffKey)

@@ -4,6 +4,7 @@
 #include "Logging/Log.h"
 #include "Concurrency/StoreFileWriter.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeTrackable.h"
 #include "Workspace/ApplicationActivity.h"
@@ -100,7 +101,7 @@ void ScreenTimeTracker::start()
     if (m_isRunning)
         return;
     m_isRunning = true;
-    QDir().mkpath(m_env.directory);
+    PrivateFiles::makeFolder(m_env.directory);
     pruneOldFiles();
     loadDay(m_today.day);
     const QDateTime moment = now();

@@ -62,7 +62,9 @@ bool JsonStoreFile::keepOriginalIfNeeded()
         return true;
     }
     const QString copy = Paths::unusedAsidePath(m_path, QStringLiteral("unreadable"));
-    if (!QFile::copy(m_path, copy)) {
+    QFile original(m_path);
+    // The copy holds what the original holds: as private as every file of the store.
+    if (!original.open(QIODevice::ReadOnly) || FileReplacement::replacePrivate(copy, original.readAll())) {
         qCCritical(m_log).noquote() << QStringLiteral("could not keep a copy of %1, whose unreadable entries the next save would drop; not saving")
                                            .arg(QFileInfo(m_path).fileName());
         return false;
@@ -79,12 +81,10 @@ std::optional<QString> JsonStoreFile::write(const QByteArray& json)
         return QStringLiteral("an unreadable file is in the way");
     if (!keepOriginalIfNeeded())
         return QStringLiteral("the original could not be kept");
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create folder %1").arg(folder);
-    // Replaced whole, and during the program's end without waiting for a slow disk's sync.
-    if (const FileReplacement::Failure failure = FileReplacement::replace(m_path, json))
-        return qt_error_string(failure.error);
+    // The stores hold what the user received and wrote: 0600, in folders made 0700. Replaced
+    // whole, and during the program's end without waiting for a slow disk's sync.
+    if (const FileReplacement::Failure failure = FileReplacement::replacePrivate(m_path, json))
+        return FileReplacement::describe(failure);
     return std::nullopt;
 }
 

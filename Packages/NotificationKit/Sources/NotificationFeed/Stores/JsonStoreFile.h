@@ -23,7 +23,8 @@ public:
     // keeps a copy of the file as it is, since the store writes back only what it read.
     void keepOriginalBeforeNextWrite() { m_keepOriginal = true; }
 
-    // Writes `json` atomically, creating the folder; gives the reason when it failed.
+    // Writes `json` atomically as a file only the user can read (0600), creating the folder
+    // (0700); gives the reason when it failed.
     std::optional<QString> write(const QByteArray& json);
     // Deletes the file; a missing file is fine.
     void remove();

@@ -3,6 +3,7 @@
 #include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
 #include "PanelUI/Media/MediaFormat.h"
 
 #include <QCoreApplication>
@@ -150,7 +151,8 @@ void AudioPlayerService::play(const QUrl& url, const QString& id)
         markFailed(id);
         return;
     }
-    if (!QDir().mkpath(m_tempFolder)) {
+    // Copies of what the user received: in a folder only the user can reach.
+    if (!PrivateFiles::makePrivateFolder(m_tempFolder)) {
         qCWarning(audioPlayerServiceLog()) << "🔊 [Audio] ERROR: Could not create temp directory";
         markFailed(id);
         return;
@@ -182,6 +184,8 @@ void AudioPlayerService::prepared(quint64 generation, bool succeeded)
         fail();
         return;
     }
+    // A copy keeps its source's mode, the converter's output the umask's: the user's alone.
+    QFile::setPermissions(*m_tempFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_backend->load(*m_tempFile);
 }
 

@@ -5,6 +5,7 @@
 #include "PanelUI/Media/MediaFormat.h"
 #include "Paths/Paths.h"
 #include "Permissions/Permissions.h"
+#include "PrivateFiles/PrivateFiles.h"
 #include "Concurrency/HandOff.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QQmlEngine>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 
@@ -125,18 +128,27 @@ std::optional<QString> AudioRecordingService::startRecording()
         qCCritical(audioRecordingServiceLog()) << "startRecording: microphone not authorized";
         return std::nullopt;
     }
-    QDir().mkpath(Paths::temporary());
-    const QString file = Paths::join(Paths::temporary(),
+    // Made here, new and private, in a folder only the user can reach; the encoder then
+    // writes into this very file.
+    const QString folder = Paths::temporary();
+    const QString file = Paths::join(folder,
                                      QStringLiteral("voice_message_%1.m4a").arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
+    if (const int error = folder.isEmpty() ? ENOENT : PrivateFiles::createNew(file)) {
+        qCCritical(audioRecordingServiceLog()).noquote() << "Failed to create the recording's file:" << std::strerror(error);
+        setError(tr("Failed to start recording."));
+        return std::nullopt;
+    }
     m_currentRecordingPath = file;
     if (const auto failure = m_backend->create(file, AudioRecorderSettings())) {
         qCCritical(audioRecordingServiceLog()).noquote() << "Failed to create audio recorder:" << *failure;
         setError(*failure);
+        QFile::remove(file);
         return std::nullopt;
     }
     if (!m_backend->record()) {
         qCCritical(audioRecordingServiceLog()) << "Failed to start recording";
         setError(tr("Failed to start recording."));
+        QFile::remove(file);
         return std::nullopt;
     }
     m_isRecording = true;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class AudioPlayer : public ::testing::Test {
@@ -99,6 +101,34 @@ TEST_F(AudioPlayer, OpusIsConvertedAndTheConversionDeleted)
     EXPECT_TRUE(service.currentPlayingID().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(converted));
     EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+// A received message is played from a copy only the user can read, whatever the umask and
+// the received file's mode: 0600, in a folder made 0700; a conversion likewise.
+TEST_F(AudioPlayer, CopiesOfReceivedMessagesAreTheUsersAlone)
+{
+    const mode_t previousUmask = ::umask(022);
+    const struct {
+        const char* what;
+        QString received;
+    } cases[] = {
+        {"a copy", media.tone("first.m4a", 1)},
+        {"a conversion", media.voiceOpus("voice.opus")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.received.isEmpty());
+        QFile::setPermissions(c.received, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        toggleAndWait(c.received, QString::fromLatin1(c.what));
+        ASSERT_TRUE(service.isPlaying());
+        const QString copy = backend->loadedPaths.last();
+        struct stat file {}, folder {};
+        ASSERT_EQ(::lstat(QFile::encodeName(copy).constData(), &file), 0);
+        ASSERT_EQ(::lstat(QFile::encodeName(temp).constData(), &folder), 0);
+        EXPECT_EQ(file.st_mode & 07777, 0600u);
+        EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    }
+    ::umask(previousUmask);
 }
 
 // A file whose container the player cannot read is converted like an Opus message, and
