@@ -31,6 +31,15 @@ QString errorText(int error)
 
 }
 
+RegularFile RegularFile::failedLook(int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return { Outcome::missing, errorText(error) };
+    if (error == ELOOP)
+        return { Outcome::notRegular, QStringLiteral("a loop of symbolic links") };
+    return { Outcome::unreadable, errorText(error) };
+}
+
 RegularFile::RegularFile(Outcome outcome, QString problem)
     : m_outcome(outcome)
     , m_problem(std::move(problem))
@@ -44,27 +53,15 @@ RegularFile RegularFile::open(const QString& path, qint64 maximumSize)
     const QByteArray name = QFile::encodeName(path);
     // A first look, so that a device is never opened at all (an open can have effects).
     struct stat before {};
-    if (::stat(name.constData(), &before) != 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return { Outcome::missing, errorText(error) };
-        if (error == ELOOP)
-            return { Outcome::notRegular, QStringLiteral("a loop of symbolic links") };
-        return { Outcome::unreadable, errorText(error) };
-    }
+    if (::stat(name.constData(), &before) != 0)
+        return failedLook(errno);
     if (!S_ISREG(before.st_mode))
         return { Outcome::notRegular, kindOf(before.st_mode) };
     // O_NONBLOCK: should a FIFO have taken the file's place since, the open returns at once
     // instead of waiting for a writer; the check on the descriptor below then refuses it.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return { Outcome::missing, errorText(error) };
-        if (error == ELOOP)
-            return { Outcome::notRegular, QStringLiteral("a loop of symbolic links") };
-        return { Outcome::unreadable, errorText(error) };
-    }
+    if (descriptor < 0)
+        return failedLook(errno);
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         const QString kind = kindOf(opened.st_mode);

@@ -54,6 +54,8 @@ public:
 
 private:
     RegularFile(Outcome outcome, QString problem);
+    // What a failed stat() or open() of the path says, by its error number.
+    static RegularFile failedLook(int error);
 
     Outcome m_outcome;
     QString m_problem;
