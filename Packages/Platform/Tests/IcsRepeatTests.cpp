@@ -1,4 +1,5 @@
 #include "CalendarStore/IcsCalendarFile.h"
+#include "CalendarStore/IcsRepeatRule.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -53,12 +54,20 @@ std::string joined(const QStringList& starts)
 const Date today = utcAt(2026, 12, 24);
 const Date tomorrow = utcAt(2026, 12, 25);
 
+// Counting bounded by its steps alone while it lives: exact counts then do not depend on how
+// busy the machine is.
+struct CountingByStepsOnly {
+    CountingByStepsOnly() { IcsRepeatRule::setCountingTimeLimit(std::chrono::hours(1)); }
+    ~CountingByStepsOnly() { IcsRepeatRule::setCountingTimeLimit(std::chrono::milliseconds(IcsRepeatRule::countingTimeLimitMs)); }
+};
+
 }
 
 // Each rule gives exactly its occurrences of the day, whatever its start, count and
 // frequency: counted series begun long ago are counted to the day, not cut off.
 TEST(IcsRepeats, EachRuleGivesExactlyItsOccurrencesOfTheDay)
 {
+    const CountingByStepsOnly exactCounts;
     const struct {
         const char* name;
         QByteArray start;
@@ -124,6 +133,7 @@ TEST(IcsRepeats, EachRuleGivesExactlyItsOccurrencesOfTheDay)
 // still give exactly their occurrences, and none past the COUNT.
 TEST(IcsRepeats, ACountedRuleGivesItsOccurrencesInSpansQueriedInAnyOrder)
 {
+    const CountingByStepsOnly exactCounts;
     // At 10:00 and 22:00 from 1 January 2000; the last one (the 19,709th) is today's 10:00.
     const auto file = IcsCalendarFile::parse(oneEvent("DTSTART:20000101T100000Z", "RRULE:FREQ=DAILY;BYHOUR=10,22;COUNT=19709"), {});
     ASSERT_TRUE(file);

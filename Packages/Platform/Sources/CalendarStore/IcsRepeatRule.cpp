@@ -8,10 +8,13 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+std::atomic<qint64> countingTimeLimitNow { IcsRepeatRule::countingTimeLimitMs };
 
 bool hasRuleParts(const short* parts)
 {
@@ -203,6 +206,16 @@ RuleStarts IcsRepeatRule::jumpedStarts(const icalrecurrencetype& rule, Date from
     return result;
 }
 
+void IcsRepeatRule::setCountingTimeLimit(std::chrono::milliseconds limit)
+{
+    countingTimeLimitNow.store(limit.count(), std::memory_order_relaxed);
+}
+
+std::chrono::milliseconds IcsRepeatRule::countingTimeLimit()
+{
+    return std::chrono::milliseconds(countingTimeLimitNow.load(std::memory_order_relaxed));
+}
+
 RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const
 {
     RuleStarts result;
@@ -259,7 +272,7 @@ RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date fro
             lastBefore = Counted{next, {}, index};
             ++index;
             // The clock is read now and then: it costs more than a step.
-            if (++steps > countingStepLimit || (steps % 1024 == 0 && clock.elapsed() > countingTimeLimitMs)) {
+            if (++steps > countingStepLimit || (steps % 1024 == 0 && clock.elapsed() > countingTimeLimit().count())) {
                 outOfTime = true;
                 break;
             }

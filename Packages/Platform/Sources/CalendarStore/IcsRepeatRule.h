@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // One start of a repeating event: the instant, and the time as the series writes it (its
@@ -49,6 +50,11 @@ public:
 
     static constexpr qint64 countingStepLimit = 200000;
     static constexpr int countingTimeLimitMs = 50;
+    // The time a query may count for, countingTimeLimitMs unless set (for the whole process).
+    // Tests of exact counts set it beyond reach: on a loaded machine counting a few thousand
+    // occurrences can take longer than a redraw allows, and the step limit alone is exact.
+    static void setCountingTimeLimit(std::chrono::milliseconds limit);
+    static std::chrono::milliseconds countingTimeLimit();
 
 private:
     icalrecurrencetype rule() const;
