@@ -58,7 +58,6 @@ public:
     // A key, a paste (the clipboard's text) or a deletion over the whole note selected: the
     // note becomes `text`, and so does the field (before its selection moves).
     Q_INVOKABLE void replaceWholeSelection(const QString& text);
-    Q_INVOKABLE void pasteOverWhole() { replaceWholeSelection(clipboardText()); }
     // A paste over the field's selection from `from` to `to` (equal for none), in the shown
     // part's positions: the clipboard's text goes into the note at once, then the field shows
     // the part around its end with the cursor after it.

@@ -44,8 +44,6 @@ PlainTextEdit {
             bodyEditor.selectWhole()
         } else if (bodyEditor.wholeSelected && event.matches(StandardKey.Copy)) {
             bodyEditor.copyWhole()
-        } else if (bodyEditor.wholeSelected && event.matches(StandardKey.Paste)) {
-            separateStep(() => bodyEditor.pasteOverWhole())
         } else if (bodyEditor.wholeSelected && event.matches(StandardKey.Cut)) {
             bodyEditor.copyWhole()
             separateStep(() => bodyEditor.replaceWholeSelection(""))

@@ -1,5 +1,7 @@
 #include "NotificationModels/ConversationMessage.h"
 
+#include "NotificationModels/TextRules.h"
+
 #include <algorithm>
 
 namespace {
@@ -48,7 +50,7 @@ bool ConversationMessage::showsMediaOnly() const
 {
     if (!m_imageAttachmentURL && !m_audioAttachmentURL && !m_videoAttachmentURL)
         return false;
-    return std::all_of(m_text.begin(), m_text.end(), [](QChar c) { return c.isSpace(); });
+    return TextRules::isBlank(m_text);
 }
 
 OrderedJson ConversationMessage::toJson() const

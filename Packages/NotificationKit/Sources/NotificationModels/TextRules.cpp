@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace TextRules {
 
 // None of these characters lies outside the Basic Multilingual Plane, so trimming can
@@ -27,6 +29,11 @@ QString trimmed(QStringView text)
 {
     // QChar::isSpace is exactly the set: Zs, Zl, Zp, U+0009…U+000D and U+0085.
     return trimmedBy(text, [](QChar c) { return c.isSpace(); });
+}
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 QString trimmedOfSpaces(QStringView text)

@@ -9,6 +9,8 @@ namespace TextRules {
 // Without white space and line breaks at either end (Unicode space separators, line and
 // paragraph separators, tab, line feed, vertical tab, form feed, carriage return, next line).
 QString trimmed(QStringView text);
+// Whether the text is empty once trimmed, looked at in place (no copy of a long text).
+bool isBlank(QStringView text);
 
 // Without Unicode space separators and tabs at either end; line breaks are kept.
 QString trimmedOfSpaces(QStringView text);

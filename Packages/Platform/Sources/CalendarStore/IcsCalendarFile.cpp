@@ -85,17 +85,11 @@ icalproperty* namedProperty(icalcomponent* component, const char* name)
     return nullptr;
 }
 
-QString tzidOf(icalproperty* property)
-{
-    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    return parameter ? fromC(icalparameter_get_tzid(parameter)) : QString();
-}
-
 std::optional<Date> propertyInstant(icalcomponent* component, icalproperty* property)
 {
     if (!property)
         return std::nullopt;
-    return IcsTime::instant(icalproperty_get_datetime_with_component(property, component), tzidOf(property));
+    return IcsTime::instant(icalproperty_get_datetime_with_component(property, component), IcsTime::tzidOf(property));
 }
 
 ParticipantStatus participantStatus(icalproperty* property)
@@ -184,7 +178,7 @@ EventBase eventBase(icalcomponent* component, const CalendarSource& source, cons
     if (start) {
         const icaltimetype startTime = icalproperty_get_datetime_with_component(start, component);
         event.isAllDay = startTime.is_date != 0;
-        event.startDate = IcsTime::instant(startTime, tzidOf(start));
+        event.startDate = IcsTime::instant(startTime, IcsTime::tzidOf(start));
     }
     if (icalproperty* end = icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY))
         event.endDate = propertyInstant(component, end);
@@ -292,7 +286,7 @@ DueDateComponents dueComponents(icalcomponent* todo, icalproperty* due)
         components.day = time.day;
         return components;
     }
-    QString tzid = tzidOf(due);
+    QString tzid = IcsTime::tzidOf(due);
     QDateTime wall(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
     if (icaltime_is_utc(time)) {
         // Shown in the user's zone, as the user set it there.
@@ -338,7 +332,7 @@ CalendarReminder reminderOf(icalcomponent* todo, const CalendarSource& source, i
         if (icalproperty* trigger = icalcomponent_get_first_property(alarmComponent, ICAL_TRIGGER_PROPERTY)) {
             const icaltriggertype value = icalproperty_get_trigger(trigger);
             if (!icaltime_is_null_time(value.time))
-                alarm.absoluteDate = IcsTime::instant(value.time, tzidOf(trigger));
+                alarm.absoluteDate = IcsTime::instant(value.time, IcsTime::tzidOf(trigger));
             else if (dueDate)
                 alarm.absoluteDate = dueDate->addingSeconds(durationSeconds(value.duration));
         }
@@ -509,7 +503,7 @@ QByteArray occurrenceEndText(icalcomponent* master, icalproperty* startProperty,
 {
     const icaltimetype start = icalproperty_get_datetime_with_component(startProperty, master);
     const icaltimetype end = icalproperty_get_datetime_with_component(endProperty, master);
-    if (start.is_date == end.is_date && icaltime_is_utc(start) == icaltime_is_utc(end) && tzidOf(startProperty) == tzidOf(endProperty)) {
+    if (start.is_date == end.is_date && icaltime_is_utc(start) == icaltime_is_utc(end) && IcsTime::tzidOf(startProperty) == IcsTime::tzidOf(endProperty)) {
         icaltimetype result = occurrence;
         const qint64 wall = qint64(icaltime_as_timet(end)) - qint64(icaltime_as_timet(start));
         if (result.is_date)
@@ -519,7 +513,7 @@ QByteArray occurrenceEndText(icalcomponent* master, icalproperty* startProperty,
         return timeText(result);
     }
     const QDateTime wall = occurrenceStart.addingSeconds(length).toQDateTime().toTimeZone(
-        icaltime_is_utc(end) ? QTimeZone::utc() : IcsTime::zone(tzidOf(endProperty)));
+        icaltime_is_utc(end) ? QTimeZone::utc() : IcsTime::zone(IcsTime::tzidOf(endProperty)));
     icaltimetype result = end;
     result.year = wall.date().year();
     result.month = wall.date().month();
@@ -704,14 +698,13 @@ void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& conf
             continue;
         }
         const double length = stored.base.length;
-        bool laterLeftOut = false;
-        const QList<RepeatStart> starts = stored.series->starts(from, to, length, occurrenceLimit, laterLeftOut);
-        if (starts.isEmpty())
+        const RuleStarts found = stored.series->starts(from, to, length, occurrenceLimit);
+        if (found.starts.isEmpty())
             continue;
         const QSet<qint64> skipped = replaced.value(stored.base.event.id);
         const CalendarEvent base = withUser(stored.base.event, addresses);
         const qsizetype firstAdded = into.size();
-        for (const RepeatStart& repeat : starts) {
+        for (const RepeatStart& repeat : found.starts) {
             const Date start = repeat.start;
             if (skipped.contains(occurrenceKey(start)))
                 continue;
@@ -722,7 +715,7 @@ void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& conf
             if (overlaps(occurrence, from, to))
                 into.append(occurrence);
         }
-        if (laterLeftOut && into.size() > firstAdded)
+        if (found.laterLeftOut && into.size() > firstAdded)
             into.last().laterOccurrencesLeftOut = true;
     }
 }
@@ -791,8 +784,7 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
             const Date at = *occurrenceStart;
             const EventBase base = eventBase(parsed[master], m_source, addresses);
             const IcsSeries series(parsed[master], m_zones, true);
-            bool laterLeftOut = false;
-            for (const RepeatStart& repeat : series.starts(at, at.addingSeconds(1), base.length, occurrenceLimit, laterLeftOut)) {
+            for (const RepeatStart& repeat : series.starts(at, at.addingSeconds(1), base.length, occurrenceLimit).starts) {
                 if (occurrenceKey(repeat.start) == occurrenceKey(at))
                     newOverride = repeat;
             }

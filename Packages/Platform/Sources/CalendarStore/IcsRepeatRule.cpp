@@ -41,12 +41,6 @@ qint64 ruleUnitSeconds(icalrecurrencetype_frequency frequency)
     }
 }
 
-qint64 ruleFloorDiv(qint64 value, qint64 by)
-{
-    const qint64 quotient = value / by;
-    return quotient * by > value ? quotient - 1 : quotient;
-}
-
 qint64 wholeSeconds(Date date)
 {
     return qint64(std::floor(date.unixSeconds()));
@@ -117,8 +111,8 @@ RuleStarts IcsRepeatRule::fixedStepStarts(const icalrecurrencetype& rule, Date f
     // change skips reads as the next one that exists), so between the steps of the wall
     // clock `from` can lie on, the first one is searched for.
     const qint64 fromSeconds = wholeSeconds(from);
-    qint64 low = std::max<qint64>(0, ruleFloorDiv(fromSeconds - zoneOffsetMargin - firstWall, m_step));
-    qint64 high = std::max<qint64>(0, ruleFloorDiv(fromSeconds + zoneOffsetMargin - firstWall, m_step) + 1);
+    qint64 low = std::max<qint64>(0, IcsTime::floorDiv(fromSeconds - zoneOffsetMargin - firstWall, m_step));
+    qint64 high = std::max<qint64>(0, IcsTime::floorDiv(fromSeconds + zoneOffsetMargin - firstWall, m_step) + 1);
     if (low > lastIndex)
         return result;
     high = std::min(high, lastIndex);
@@ -164,7 +158,7 @@ icalrecur_iterator* IcsRepeatRule::iteratorFrom(icalrecurrencetype rule, qint64 
         // gives the same occurrences from there (its BY parts pick within a day or less,
         // and its minutes and seconds are the first start's).
         const qint64 step = unit * std::max<qint64>(1, rule.interval);
-        wall = firstWall + ruleFloorDiv(wall - firstWall, step) * step;
+        wall = firstWall + IcsTime::floorDiv(wall - firstWall, step) * step;
         icaltimetype start = wall > firstWall ? IcsTime::wallTime(wall, m_first) : m_first;
         start.zone = m_first.zone;
         return icalrecur_iterator_new(rule, start);

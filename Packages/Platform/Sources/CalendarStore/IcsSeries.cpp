@@ -8,13 +8,6 @@
 
 namespace {
 
-QString seriesTzid(icalproperty* property)
-{
-    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    const char* tzid = parameter ? icalparameter_get_tzid(parameter) : nullptr;
-    return tzid ? QString::fromUtf8(tzid) : QString();
-}
-
 // The time's zone as `zones` holds it (libical's zones of the tree go with the tree), or
 // libical's own zone of that name; UTC stays UTC.
 icaltimetype withLastingZone(icaltimetype time, const QString& tzid, icalcomponent* zones)
@@ -43,7 +36,7 @@ IcsSeries::IcsSeries(icalcomponent* master, icalcomponent* zones, bool keepWritt
     icalproperty* startProperty = icalcomponent_get_first_property(master, ICAL_DTSTART_PROPERTY);
     if (!startProperty)
         return;
-    m_tzid = seriesTzid(startProperty);
+    m_tzid = IcsTime::tzidOf(startProperty);
     m_first = withLastingZone(icalproperty_get_datetime_with_component(startProperty, master), m_tzid, zones);
     m_firstStart = IcsTime::instant(m_first, m_tzid);
 
@@ -58,7 +51,7 @@ IcsSeries::IcsSeries(icalcomponent* master, icalcomponent* zones, bool keepWritt
         icaltimetype time = icaltime_is_null_time(value.time) ? value.period.start : value.time;
         if (!time.zone && m_first.zone && !icaltime_is_utc(time))
             time.zone = m_first.zone;
-        const QString extraTzid = seriesTzid(extra);
+        const QString extraTzid = IcsTime::tzidOf(extra);
         const bool ownZone = !extraTzid.isEmpty() && extraTzid != m_tzid;
         const auto start = IcsTime::instant(time, extraTzid.isEmpty() ? m_tzid : extraTzid);
         if (!start)
@@ -81,18 +74,19 @@ IcsSeries::IcsSeries(icalcomponent* master, icalcomponent* zones, bool keepWritt
     for (icalproperty* exception = icalcomponent_get_first_property(master, ICAL_EXDATE_PROPERTY); exception;
          exception = icalcomponent_get_next_property(master, ICAL_EXDATE_PROPERTY)) {
         const icaltimetype time = icalproperty_get_datetime_with_component(exception, master);
-        const QString exceptionTzid = seriesTzid(exception);
+        const QString exceptionTzid = IcsTime::tzidOf(exception);
         if (const auto date = IcsTime::instant(time, exceptionTzid.isEmpty() && !icaltime_is_utc(time) ? m_tzid : exceptionTzid))
             m_excluded.insert(occurrenceKey(*date));
     }
 }
 
-QList<RepeatStart> IcsSeries::starts(Date from, Date to, double length, int limit, bool& laterLeftOut) const
+RuleStarts IcsSeries::starts(Date from, Date to, double length, int limit) const
 {
-    QList<RepeatStart> starts;
-    laterLeftOut = false;
+    RuleStarts result;
+    QList<RepeatStart>& starts = result.starts;
+    bool& laterLeftOut = result.laterLeftOut;
     if (!m_firstStart)
-        return starts;
+        return result;
     const Date earliest = from.addingSeconds(-length - 1);
     if (!(*m_firstStart < earliest) && *m_firstStart < to)
         starts.append({*m_firstStart, m_first});
@@ -120,5 +114,5 @@ QList<RepeatStart> IcsSeries::starts(Date from, Date to, double length, int limi
         starts.resize(limit);
         laterLeftOut = true;
     }
-    return starts;
+    return result;
 }

@@ -20,7 +20,7 @@ public:
     // The starts of occurrences overlapping [from, to) for an event of `length` seconds,
     // in order, exceptions left out: at most `limit`, `laterLeftOut` set when the span has
     // more.
-    QList<RepeatStart> starts(Date from, Date to, double length, int limit, bool& laterLeftOut) const;
+    RuleStarts starts(Date from, Date to, double length, int limit) const;
 
 private:
     icaltimetype m_first = icaltime_null_time();

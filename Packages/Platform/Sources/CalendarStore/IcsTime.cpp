@@ -6,12 +6,6 @@ namespace {
 
 constexpr qint64 julianDayOf1970 = 2440588;
 
-qint64 wallFloorDiv(qint64 value, qint64 by)
-{
-    const qint64 quotient = value / by;
-    return quotient * by > value ? quotient - 1 : quotient;
-}
-
 }
 
 QTimeZone IcsTime::zone(const QString& tzid)
@@ -49,7 +43,7 @@ qint64 IcsTime::wallSeconds(const icaltimetype& time)
 
 icaltimetype IcsTime::wallTime(qint64 seconds, const icaltimetype& like)
 {
-    const qint64 days = wallFloorDiv(seconds, 86400);
+    const qint64 days = floorDiv(seconds, 86400);
     const qint64 rest = seconds - days * 86400;
     const QDate day = QDate::fromJulianDay(days + julianDayOf1970);
     icaltimetype time = like;
@@ -62,4 +56,17 @@ icaltimetype IcsTime::wallTime(qint64 seconds, const icaltimetype& like)
         time.second = int(rest % 60);
     }
     return time;
+}
+
+QString IcsTime::tzidOf(icalproperty* property)
+{
+    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    const char* tzid = parameter ? icalparameter_get_tzid(parameter) : nullptr;
+    return tzid ? QString::fromUtf8(tzid) : QString();
+}
+
+qint64 IcsTime::floorDiv(qint64 value, qint64 by)
+{
+    const qint64 quotient = value / by;
+    return quotient * by > value ? quotient - 1 : quotient;
 }

@@ -25,4 +25,10 @@ std::optional<Date> instant(icaltimetype time, const QString& tzid);
 qint64 wallSeconds(const icaltimetype& time);
 icaltimetype wallTime(qint64 seconds, const icaltimetype& like);
 
+// The property's TZID parameter; empty without one.
+QString tzidOf(icalproperty* property);
+
+// `value` divided by `by` (positive), rounded down: wall-clock seconds before 1970 count too.
+qint64 floorDiv(qint64 value, qint64 by);
+
 }

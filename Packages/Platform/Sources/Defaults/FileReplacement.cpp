@@ -90,10 +90,7 @@ enum class ModeOfNewFile { keepReplaced, privateToUser };
 FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray& bytes, ModeOfNewFile mode)
 {
     // A link (preferences kept among the user's own files) stays a link: its target is replaced.
-    QFileInfo resolved(givenPath);
-    for (int hops = 0; hops < 40 && resolved.isSymLink(); ++hops)
-        resolved.setFile(resolved.symLinkTarget());
-    const QString path = resolved.isSymLink() ? givenPath : resolved.filePath();
+    const QString path = FileReplacement::replacedPath(givenPath);
     const QByteArray target = QFile::encodeName(path);
     // The folder may not exist yet at the first write.
     const QString folder = QFileInfo(path).absolutePath();
@@ -123,6 +120,14 @@ FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray&
     return { error };
 }
 
+}
+
+QString FileReplacement::replacedPath(const QString& path)
+{
+    QFileInfo resolved(path);
+    for (int hops = 0; hops < 40 && resolved.isSymLink(); ++hops)
+        resolved.setFile(resolved.symLinkTarget());
+    return resolved.isSymLink() ? path : resolved.filePath();
 }
 
 FileReplacement::Failure FileReplacement::replace(const QString& path, const QByteArray& bytes)

@@ -28,5 +28,8 @@ Failure replace(const QString& path, const QByteArray& bytes);
 Failure replacePrivate(const QString& path, const QByteArray& bytes);
 // The failure in words, for a log or a caller that reports a text.
 QString describe(const Failure& failure);
+// The file a replacement of `path` writes, and writes its temporary file beside: a link's
+// target (a link stays a link), or `path` itself for a loop of links.
+QString replacedPath(const QString& path);
 
 }

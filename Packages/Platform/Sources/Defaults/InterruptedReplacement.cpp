@@ -1,5 +1,7 @@
 #include "Defaults/InterruptedReplacement.h"
 
+#include "Defaults/FileReplacement.h"
+
 #include "Logging/Log.h"
 
 #include <QDir>
@@ -18,15 +20,6 @@
 namespace {
 
 const QLoggingCategory& defaultsLog() { return Log::category(QStringLiteral("Defaults")); }
-
-// The file a replacement writes beside: a link's target, as FileReplacement follows it.
-QString replacedFile(const QString& path)
-{
-    QFileInfo resolved(path);
-    for (int hops = 0; hops < 40 && resolved.isSymLink(); ++hops)
-        resolved.setFile(resolved.symLinkTarget());
-    return resolved.isSymLink() ? path : resolved.filePath();
-}
 
 std::int64_t modifiedNs(const struct stat& status)
 {
@@ -65,7 +58,7 @@ std::optional<Candidate> readCandidate(const QString& path)
 
 InterruptedReplacement::Settled InterruptedReplacement::settle(const QString& givenPath)
 {
-    const QString path = replacedFile(givenPath);
+    const QString path = FileReplacement::replacedPath(givenPath);
     const QFileInfo info(path);
     const QDir folder = info.dir();
     // mkstemp's six characters.

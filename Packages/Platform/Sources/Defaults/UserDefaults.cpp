@@ -155,7 +155,7 @@ void UserDefaults::load()
         return;
     const std::optional<QByteArray> bytes = file.readAll();
     if (!bytes) {
-        moveAside(file.isOpen() ? file.device()->errorString() : file.problem());
+        moveAside(file.problem());
         return;
     }
     QJsonParseError error;

@@ -45,8 +45,8 @@ public:
 
     Outcome outcome() const { return m_outcome; }
     bool isOpen() const { return m_outcome == Outcome::opened; }
-    // Why it was not opened, for a log line or a notice.
-    QString problem() const { return m_problem; }
+    // Why it was not opened (or, once open, why a read failed), for a log line or a notice.
+    QString problem() const { return m_file ? m_file->errorString() : m_problem; }
     // The open file, positioned at its start; null unless opened.
     QFile* device() const { return m_file.get(); }
     // Up to the limit given to open(); nothing unless opened or when a read fails.

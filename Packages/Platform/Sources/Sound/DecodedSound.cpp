@@ -1,6 +1,7 @@
 #include "Sound/DecodedSound.h"
 
 #include "Files/RegularFile.h"
+#include "Sound/PlayableSoundFiles.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -49,7 +50,7 @@ std::optional<DecodedSound::Encoding> encodingOf(quint16 tag, int bits)
 
 std::optional<DecodedSound> DecodedSound::read(const QString& filePath)
 {
-    if (filePath.startsWith(QStringLiteral("qrc:")) || filePath.startsWith(u':')) {
+    if (PlayableSoundFiles::isResource(filePath)) {
         QFile resource(filePath.startsWith(u':') ? filePath : filePath.mid(3));
         if (!resource.open(QIODevice::ReadOnly) || resource.size() > largestFile)
             return std::nullopt;

@@ -17,7 +17,6 @@ class BoundedPaste : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int fieldLimit READ limit CONSTANT)
 
 public:
     static constexpr int fieldLimit = 32767;
@@ -31,6 +30,5 @@ public:
     // much of it as leaves the field at most `fieldLimit` code units; whether some was left out.
     static bool pasteInto(QQuickItem* field);
 
-    int limit() const { return fieldLimit; }
     Q_INVOKABLE bool wrapsAnywhere(const QString& text) const;
 };

@@ -24,7 +24,7 @@ QJsonObject JsonStoreFile::load()
         return {};
     const std::optional<QByteArray> bytes = file.readAll();
     if (!bytes) {
-        moveAside(file.isOpen() ? file.device()->errorString() : file.problem());
+        moveAside(file.problem());
         return {};
     }
     QJsonParseError error;

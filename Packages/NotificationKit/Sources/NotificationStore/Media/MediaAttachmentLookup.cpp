@@ -227,11 +227,8 @@ std::optional<QUrl> findWhatsApp(const QString& bundleID, const QStringList& cha
     // The path comes from WhatsApp's database: one that leaves the media folder (through
     // "..", or a link) is taken as missing.
     const std::optional<QString> inside = RegularFile::inside(MediaAttachmentLookup::whatsAppMediaBasePath(bundleID), row->path);
-    if (!inside) {
-        qCDebug(mediaAttachmentLookupLog()).noquote() << (kind == Kind::audio ? "🎤" : "🖼️") << "[WhatsApp]"
-                                                      << (kind == Kind::audio ? "Audio file not found:" : "Image file not found:") << privateText(row->path);
-        return std::nullopt;
-    }
+    if (!inside)
+        return existingFile(QString(), kind, "[WhatsApp]", row->path); // says it is missing
     const QString path = *inside;
     if (kind == Kind::audio) {
         qCInfo(mediaAttachmentLookupLog()).noquote() << "🎤 [WhatsApp] Found voice message:" << privateText(QFileInfo(path).fileName())

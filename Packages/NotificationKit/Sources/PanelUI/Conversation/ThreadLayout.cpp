@@ -1,5 +1,7 @@
 #include "PanelUI/Conversation/ThreadLayout.h"
 
+#include "NotificationModels/TextRules.h"
+
 #include <algorithm>
 
 namespace ThreadLayout {
@@ -89,8 +91,7 @@ QList<SlackReaction> reactions(const ConversationMessage& message, const QString
 bool canCopy(const ConversationMessage& message)
 {
     // Looked at in place: a trimmed copy of a message of megabytes would be made per bubble.
-    const QString& text = message.text();
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+    return !TextRules::isBlank(message.text());
 }
 
 }
