@@ -11,7 +11,9 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 

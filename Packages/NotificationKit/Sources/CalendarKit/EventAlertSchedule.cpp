@@ -3,6 +3,7 @@
 #include "CalendarKit/EventAlertID.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarStore/CalendarStoreTypes.h"
+#include "Clock/Date.h"
 
 #include <QHash>
 #include <QList>

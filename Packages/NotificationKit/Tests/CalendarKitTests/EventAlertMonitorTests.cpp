@@ -6,6 +6,8 @@
 #include "Power/SystemWake.h"
 #include "TestSupport/TemporaryHome.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -265,9 +267,11 @@ TEST_F(MonitorFixture, AfterSleepEachSeriesGivesOneAlertForWhatWasMissed)
     EXPECT_EQ(alertTexts(), QStringList({"Ping/Starting now", "Ping/Starts in 5 min", "Team standup/Starting now"}));
 }
 
+namespace {
+
 // Events with a sound and a banner alarm each, as a calendar file writes them: one every
 // second and one every minute since ten minutes ago, one every hour starting in 3 min.
-const char* repeatingCalendar = R"(BEGIN:VCALENDAR
+constexpr char repeatingCalendar[] = R"(BEGIN:VCALENDAR
 VERSION:2.0
 PRODID:-//Kestovan//Tests//EN
 BEGIN:VEVENT
@@ -314,6 +318,8 @@ SUMMARY:Check-in
 END:VEVENT
 END:VCALENDAR
 )";
+
+}
 
 TEST(EventAlertMonitorFiles, ARepeatingCalendarFileAlertsOncePerSeriesAndOnceAMinute)
 {
