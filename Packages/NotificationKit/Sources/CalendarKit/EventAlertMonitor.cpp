@@ -1,6 +1,7 @@
 #include "CalendarKit/EventAlertMonitor.h"
 
 #include "CalendarKit/EventAlertID.h"
+#include "CalendarKit/EventAlertSchedule.h"
 #include "Clock/Clock.h"
 #include "Logging/Log.h"
 #include "Power/SystemWake.h"
@@ -10,22 +11,15 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 const QLoggingCategory& eventAlertMonitorLog()
 {
     return Log::category(QStringLiteral("EventAlerts"));
-}
-
-bool declinedByUser(const CalendarEvent& event)
-{
-    for (const CalendarParticipant& attendee : event.attendees) {
-        if (attendee.isCurrentUser)
-            return attendee.status == ParticipantStatus::declined;
-    }
-    return false;
 }
 
 }
@@ -115,43 +109,43 @@ QCoro::Task<> EventAlertMonitor::refreshNow()
             co_return;
         const Date now = m_clock.now();
 
-        QHash<QString, std::pair<Date, CalendarEvent>> upcoming;
-        for (const CalendarEvent& event : events) {
-            if (event.isAllDay || event.status == CalendarEventStatus::cancelled || declinedByUser(event) || !event.startDate)
-                continue;
-            const QString id = EventAlertID::make(event.id, *event.startDate);
-            if (m_alerted.contains(id) || event.startDate->secondsSince(now) <= -60)
-                continue;
-            upcoming.insert(id, {event.startDate->addingSeconds(-lead), event});
-        }
+        const EventAlertSchedule schedule = EventAlertSchedule::plan(events, now, lead, m_alerted, m_series);
+        QHash<QString, Date> wanted;
+        for (const EventAlertSchedule::Wake& wake : schedule.wakes)
+            wanted.insert(wake.id, wake.fireDate);
         for (auto it = m_timers.begin(); it != m_timers.end();) {
-            if (upcoming.contains(it.key()))
+            if (wanted.contains(it.key()))
                 ++it;
             else
                 it = m_timers.erase(it);
         }
-        for (auto it = upcoming.cbegin(); it != upcoming.cend(); ++it) {
-            const auto& [fireDate, event] = it.value();
-            if (fireDate > now) {
-                const auto existing = m_timers.constFind(it.key());
-                if (existing != m_timers.constEnd() && std::abs(existing->fireDate.secondsSince(fireDate)) < 1)
-                    continue;
-                auto timer = std::make_shared<QTimer>();
-                timer->setSingleShot(true);
-                timer->setTimerType(Qt::PreciseTimer);
-                timer->setInterval(std::chrono::milliseconds(qint64(std::ceil(fireDate.secondsSince(now) * 1000))));
-                connect(timer.get(), &QTimer::timeout, this, [this, id = it.key()] {
-                    // A fired timer is spent: drop it so the refresh can set a new one.
-                    m_timers.remove(id);
-                    refresh();
-                });
-                timer->start();
-                m_timers.insert(it.key(), Pending{fireDate, std::move(timer)});
-            } else {
-                m_timers.remove(it.key());
-                fire(it.key(), event);
-            }
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            const Date fireDate = it.value();
+            const auto existing = m_timers.constFind(it.key());
+            if (existing != m_timers.constEnd() && std::abs(existing->fireDate.secondsSince(fireDate)) < 1)
+                continue;
+            auto timer = std::make_shared<QTimer>();
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            timer->setInterval(std::chrono::milliseconds(qint64(std::ceil(std::max(0.0, fireDate.secondsSince(now)) * 1000))));
+            connect(timer.get(), &QTimer::timeout, this, [this, id = it.key()] {
+                // A fired timer is spent: drop it so the refresh can set a new one.
+                m_timers.remove(id);
+                refresh();
+            });
+            timer->start();
+            m_timers.insert(it.key(), Pending{fireDate, std::move(timer)});
         }
+        for (const EventAlertSchedule::Due& due : schedule.due) {
+            m_timers.remove(due.id);
+            SeriesAlertState& state = m_series[due.series];
+            state.lastAlert = now;
+            if (due.coveredThrough)
+                state.coveredThrough = std::max(state.coveredThrough.value_or(*due.coveredThrough), *due.coveredThrough);
+            fire(due.id, events[due.event]);
+        }
+        for (auto it = m_series.begin(); it != m_series.end();)
+            it = EventAlertSchedule::matters(it.value(), now) ? std::next(it) : m_series.erase(it);
         const Date oldest = now.addingSeconds(-86400);
         m_alerted.removeIf([&](const QString& id) {
             const auto start = EventAlertID::startDate(id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalendarKit/EventAlertSchedule.h"
 #include "CalendarStore/CalendarStore.h"
 #include "NotificationModels/NotificationItem.h"
 
@@ -16,12 +17,14 @@
 class Clock;
 
 // Raises the program's own alerts shortly before calendar events start. It keeps one
-// one-shot timer per event starting within the next two hours plus the lead time; a timer
-// only triggers a refresh, which raises the alert after checking the event is still
-// wanted. Refreshes also come every 60 s, on calendar changes and on wake. Each
-// occurrence is alerted once (its alert id is remembered until a day after its start).
-// Runs on the GUI thread; the only part of the calendar that works while the panel is
-// closed.
+// one-shot timer per event (a repeating event counts once: the timer is for its next
+// occurrence) starting within the next two hours plus the lead time; a timer only
+// triggers a refresh, which raises the alert after checking the event is still wanted.
+// Refreshes also come every 60 s, on calendar changes and on wake. Each occurrence is
+// alerted at most once (its alert id is remembered until a day after its start); the
+// occurrences of one event due together give one alert, and one event alerts at most
+// once a minute (EventAlertSchedule). Runs on the GUI thread; the only part of the
+// calendar that works while the panel is closed.
 class EventAlertMonitor : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +76,7 @@ private:
     bool m_storeHadAccess = false;
     QHash<QString, Pending> m_timers;
     QSet<QString> m_alerted;
+    QHash<QString, SeriesAlertState> m_series; // by event id
     QTimer m_refreshTimer;
     QList<QMetaObject::Connection> m_observers;
     bool m_refreshing = false;

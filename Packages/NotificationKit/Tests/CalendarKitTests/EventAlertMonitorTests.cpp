@@ -2,7 +2,13 @@
 
 #include "CalendarKit/EventAlertID.h"
 #include "CalendarKit/EventAlertMonitor.h"
+#include "CalendarStore/IcsCalendarStore.h"
 #include "Power/SystemWake.h"
+#include "TestSupport/TemporaryHome.h"
+
+#include <QMap>
+#include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +146,208 @@ TEST_F(MonitorFixture, ALateGrantMakesANewStoreAndWakeRefreshes)
     SystemWake::shared().simulateWake();
     EXPECT_TRUE(alertTexts().contains("Team standup/Starts in 3 min"));
     EXPECT_EQ(alerts.size(), 3);
+}
+
+namespace {
+
+// A repeating event of its own: an occurrence every `step` seconds from `first`, enough of
+// them to fill the monitor's window for as long as a test runs.
+ScriptedCalendarStore::ScriptedEvent series(const QString& id, double step, Date first, double seconds)
+{
+    ScriptedCalendarStore::ScriptedEvent scripted;
+    scripted.event.id = id;
+    scripted.event.title = QStringLiteral("Ping");
+    const double until = seconds + EventAlertMonitor::window + 3600;
+    for (Date start = first; start.secondsSince(now) < until; start = start.addingSeconds(step))
+        scripted.occurrences.append({start, start.addingSeconds(std::min(step, 1800.0))});
+    return scripted;
+}
+
+}
+
+TEST_F(MonitorFixture, ASeriesRaisesOneAlertForWhatIsDueAndAtMostOneAMinute)
+{
+    // `tick`: how often the clock moves and the monitor refreshes (every second is what a
+    // timer per occurrence of a dense series did).
+    const struct {
+        const char* name;
+        double step;
+        int lead;
+        double seconds;
+        double tick;
+    } cases[] = {
+        {"every second", 1, 5, 180, 1},
+        {"every second, alert at the start", 1, 0, 150, 1},
+        {"every minute", 60, 5, 300, 1},
+        {"every minute, half an hour ahead", 60, 30, 180, 1},
+        {"every 20 s, two minutes ahead", 20, 2, 150, 5},
+        {"hourly", 3600, 5, 3 * 3600, 30},
+        {"daily", day, 10, 3 * day, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.set(now);
+        alerts.clear();
+        SetUp();
+        lead = c.lead;
+        keepOnly({});
+        store().scriptedEvents.append(series("ping", c.step, now.addingSeconds(-2 * c.step), c.seconds));
+
+        QList<double> alertTimes;
+        qsizetype mostTimers = 0;
+        // The series' timer never wakes the monitor within a minute of its last alert.
+        const auto checkTimers = [&] {
+            mostTimers = std::max(mostTimers, monitor->pendingFireDates().size());
+            for (const Date fireDate : monitor->pendingFireDates())
+                EXPECT_GE(fireDate.secondsSince(now), alertTimes.last() + 60) << "at " << clock.now().secondsSince(now) << " s";
+        };
+        monitor->onAlert = [&](const NotificationItem& item) {
+            alertTimes.append(clock.now().secondsSince(now));
+            alerts.append(item);
+        };
+        monitor->start();
+        ASSERT_EQ(alerts.size(), 1) << "what is due at once gives one alert";
+        checkTimers();
+        EXPECT_EQ(alerts.first().id(), EventAlertID::make("ping", now)) << "it names the occurrence starting next";
+        EXPECT_EQ(alerts.first().subtitle().value_or(QString()), "Starting now");
+        for (double t = c.tick; t <= c.seconds; t += c.tick) {
+            clock.set(now.addingSeconds(t));
+            monitor->refresh();
+            checkTimers();
+        }
+
+        EXPECT_LE(mostTimers, 1) << "one timer for the series";
+        QSet<QString> named;
+        for (qsizetype i = 0; i < alerts.size(); ++i) {
+            if (i > 0) {
+                EXPECT_GE(alertTimes[i] - alertTimes[i - 1], 60) << "at " << alertTimes[i] << " s";
+            }
+            EXPECT_FALSE(named.contains(alerts[i].id())) << "an occurrence is named once";
+            named.insert(alerts[i].id());
+            const auto start = EventAlertID::startDate(alerts[i].id());
+            ASSERT_TRUE(start);
+            EXPECT_GT(start->secondsSince(now.addingSeconds(alertTimes[i])), -60)
+                << "no occurrence that started over a minute before its alert";
+        }
+        if (c.step <= 60) {
+            EXPECT_EQ(alerts.size(), qsizetype(c.seconds / 60) + 1) << "one alert a minute, not silence";
+        } else {
+            // A sparse series alerts once per occurrence, each at its own lead time.
+            QStringList expected;
+            for (double start = 0; start - c.lead * 60 <= c.seconds; start += c.step)
+                expected.append(EventAlertID::make("ping", now.addingSeconds(start)));
+            QStringList raised;
+            for (qsizetype i = 0; i < alerts.size(); ++i) {
+                raised.append(alerts[i].id());
+                if (i > 0) {
+                    EXPECT_EQ(alerts[i].subtitle().value_or(QString()), QStringLiteral("Starts in %1 min").arg(c.lead));
+                }
+            }
+            EXPECT_EQ(raised, expected) << raised.join(u' ').toStdString();
+        }
+    }
+}
+
+TEST_F(MonitorFixture, AfterSleepEachSeriesGivesOneAlertForWhatWasMissed)
+{
+    store().scriptedEvents.append(series("ping", 60, now.addingSeconds(-120), 900));
+    monitor->start();
+    // The dense series gives one; the fixture's own events their usual ones.
+    EXPECT_EQ(alertTexts(), QStringList({"Dentist/Starts in 3 min", "New Event/Starting now", "Ping/Starting now"}));
+
+    alerts.clear();
+    clock.advance(600); // asleep past ten of the series' alert times and the standup's
+    SystemWake::shared().simulateWake();
+    EXPECT_EQ(alertTexts(), QStringList({"Ping/Starting now", "Team standup/Starting now"})) << alertTexts().join(u' ').toStdString();
+    EXPECT_EQ(alerts.size(), 2);
+    monitor->refresh();
+    EXPECT_EQ(alerts.size(), 2) << "nothing more within the minute";
+    clock.advance(60);
+    monitor->refresh();
+    EXPECT_EQ(alertTexts(), QStringList({"Ping/Starting now", "Ping/Starts in 5 min", "Team standup/Starting now"}));
+}
+
+namespace {
+
+// Events with a sound and a banner alarm each, as a calendar file writes them: one every
+// second and one every minute since ten minutes ago, one every hour starting in 3 min.
+constexpr char repeatingCalendar[] = R"(BEGIN:VCALENDAR
+VERSION:2.0
+PRODID:-//Kestovan//Tests//EN
+BEGIN:VEVENT
+UID:every-second
+DTSTAMP:20260316T070000Z
+DTSTART:20260316T075000Z
+DURATION:PT1S
+RRULE:FREQ=SECONDLY
+SUMMARY:Tick
+BEGIN:VALARM
+ACTION:AUDIO
+TRIGGER:-PT5M
+END:VALARM
+BEGIN:VALARM
+ACTION:DISPLAY
+DESCRIPTION:Tick
+TRIGGER:-PT5M
+END:VALARM
+END:VEVENT
+BEGIN:VEVENT
+UID:every-minute
+DTSTAMP:20260316T070000Z
+DTSTART:20260316T075000Z
+DURATION:PT30S
+RRULE:FREQ=MINUTELY
+SUMMARY:Tock
+BEGIN:VALARM
+ACTION:AUDIO
+TRIGGER:-PT5M
+END:VALARM
+BEGIN:VALARM
+ACTION:DISPLAY
+DESCRIPTION:Tock
+TRIGGER:-PT5M
+END:VALARM
+END:VEVENT
+BEGIN:VEVENT
+UID:hourly
+DTSTAMP:20260316T070000Z
+DTSTART:20260316T080300Z
+DURATION:PT15M
+RRULE:FREQ=HOURLY
+SUMMARY:Check-in
+END:VEVENT
+END:VCALENDAR
+)";
+
+}
+
+TEST(EventAlertMonitorFiles, ARepeatingCalendarFileAlertsOncePerSeriesAndOnceAMinute)
+{
+    TemporaryHome home;
+    const QString folder = home.root() + QStringLiteral("/Calendars");
+    home.writeFile(folder + QStringLiteral("/Repeating.ics"), repeatingCalendar);
+    home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+    FixedClock clock(now);
+    EventAlertMonitor monitor([&] { return std::make_unique<IcsCalendarStore>(folder); }, clock);
+    QMap<QString, QList<double>> alertTimes; // by title
+    monitor.onAlert = [&](const NotificationItem& item) { alertTimes[item.title()].append(clock.now().secondsSince(now)); };
+    int refreshes = 0;
+    QObject::connect(&monitor, &EventAlertMonitor::refreshed, [&] { ++refreshes; });
+    const auto refreshAndWait = [&](bool start) {
+        const int before = refreshes;
+        start ? monitor.start() : monitor.refresh();
+        return QTest::qWaitFor([&] { return refreshes > before; }, 20000);
+    };
+
+    ASSERT_TRUE(refreshAndWait(true));
+    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"Tick", {0}}, {"Tock", {0}}, {"Check-in", {0}}}))
+        << "hundreds of occurrences due at once give one alert per event";
+    for (int t = 1; t <= 130; ++t) {
+        clock.set(now.addingSeconds(t));
+        ASSERT_TRUE(refreshAndWait(false)) << t;
+        ASSERT_LE(monitor.pendingFireDates().size(), 3) << "a timer per event, not per occurrence";
+    }
+    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"Tick", {0, 60, 120}}, {"Tock", {0, 60, 120}}, {"Check-in", {0}}}));
 }
 
 TEST(EventAlertMonitorText, RoundsMinutesHalfAwayFromZero)
