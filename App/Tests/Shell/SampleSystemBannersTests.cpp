@@ -77,6 +77,38 @@ TEST_F(SampleSystemBannersTest, DrawsTheSystemsBannerWhereItIsAndFollowsTheInter
     EXPECT_TRUE(drawn.visibleWindows().isEmpty());
 }
 
+TEST_F(SampleSystemBannersTest, DrawsOnlyTheStartOfAHugeNotification)
+{
+    // A label lays its whole text out: 20 MB held the GUI thread for seconds and took
+    // hundreds of megabytes.
+    const QString huge = QStringLiteral("short line\n").repeated(1'800'000);
+    const struct {
+        const char* name;
+        QString title;
+        QString body;
+    } cases[] = {
+        { "body", QStringLiteral("Invoice 4411"), huge },
+        { "title", huge, QStringLiteral("Due on Friday") },
+    };
+    for (const auto& c : cases) {
+        SampleSystemBanners drawn(*simulation);
+        SimulatedNotificationCenter::Notification n;
+        n.id = QString::fromUtf8(c.name);
+        n.appName = QStringLiteral("Mail");
+        n.title = c.title;
+        n.body = c.body;
+        simulation->deliver(n);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(drawn.visibleWindows().size(), 1) << c.name;
+        const QString text = drawn.visibleWindows().first()->text();
+        EXPECT_LE(text.size(), 4000) << c.name;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Mail\n"))) << c.name;
+        EXPECT_TRUE(text.contains(QStringLiteral("short line"))) << c.name;
+        simulation->retractBanner(n.id);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SampleSystemBannersTest, LetsGoOfTheWindowsOfABurstOnceItsBannersAreGone)
 {
     SampleSystemBanners drawn(*simulation);

@@ -2,17 +2,23 @@
 
 #include "AccessibilityKit/NotificationCenterSurface.h"
 #include "AccessibilityKit/VisibleText.h"
+#include "NotificationModels/ViewText.h"
 
 QString NotificationBannerMatcher::normalized(const QString& text)
 {
     return VisibleText::normalized(text);
 }
 
+QString NotificationBannerMatcher::shownText(const QString& text)
+{
+    return normalized(ViewText::bounded(text, shownTextLength));
+}
+
 QString NotificationBannerMatcher::visibleText(const AXElement& element)
 {
     QStringList parts;
     for (const QString& text : element.texts(visibleTextDepth))
-        parts.append(normalized(text));
+        parts.append(shownText(text));
     return parts.join(u' ');
 }
 
@@ -20,7 +26,7 @@ QString NotificationBannerMatcher::titleKey(const NotificationItem& item)
 {
     if (item.title() == item.appBundleID())
         return {};
-    return normalized(item.title());
+    return normalized(VisibleText::prefix(item.title(), titleKeyLength));
 }
 
 QString NotificationBannerMatcher::bodyKey(const NotificationItem& item)

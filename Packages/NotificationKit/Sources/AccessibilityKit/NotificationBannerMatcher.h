@@ -11,10 +11,16 @@
 namespace NotificationBannerMatcher {
 
 QString normalized(const QString& text);
-// The element's texts to depth 5, each normalised, joined with single spaces.
+// What is compared of one text another process shows: its start (ViewText::bounded to
+// `shownTextLength`), normalised. A banner shows a few lines, while a record's text can be
+// megabytes, read again at every scan: normalising all of it held the GUI thread for seconds.
+QString shownText(const QString& text);
+// The element's texts to depth 5, each as `shownText`, joined with single spaces.
 QString visibleText(const AXElement& element);
 
-// Empty when the title is the app's bundle identifier (the system's stand-in for no title).
+// The first `titleKeyLength` characters of the title, normalised; empty when the title is
+// the app's bundle identifier (the system's stand-in for no title). Far shorter than
+// `shownTextLength`, so a long title still appears whole in the shown part of its banner.
 QString titleKey(const NotificationItem& item);
 // The first 40 characters of the body, normalised; empty without a body.
 QString bodyKey(const NotificationItem& item);
@@ -28,5 +34,7 @@ bool matches(const AXElement& element, const NotificationItem& item, bool stacks
 
 constexpr int visibleTextDepth = 5;
 constexpr int bodyKeyLength = 40;
+constexpr int titleKeyLength = 200;
+constexpr qsizetype shownTextLength = 1000;
 
 }

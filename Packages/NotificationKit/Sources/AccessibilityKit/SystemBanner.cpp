@@ -41,7 +41,7 @@ SystemBanner SystemBanner::read(const AXElement& element)
         const auto value = text.value();
         if (!value)
             continue;
-        const QString line = NotificationBannerMatcher::normalized(*value);
+        const QString line = NotificationBannerMatcher::shownText(*value);
         if (!line.isEmpty())
             lines.append(line);
     }
@@ -55,7 +55,7 @@ SystemBanner SystemBanner::read(const AXElement& element)
     if (lines.size() >= 2)
         banner.body = lines.last();
 
-    const QString description = NotificationBannerMatcher::normalized(element.elementDescription().value_or(QString()));
+    const QString description = NotificationBannerMatcher::shownText(element.elementDescription().value_or(QString()));
     for (const QString& piece : description.split(QStringLiteral(", "))) {
         if (headers.contains(piece))
             continue;

@@ -71,15 +71,16 @@ QString VisibleText::prefix(const QString& text, int count)
     // Each character takes at least one code unit.
     if (text.size() <= count)
         return text;
-    // Bodies are long and only their first characters are asked for: the text's start is
+    // Texts are long and only their first characters are asked for: the text's start is
     // split first. A boundary there depends only on what comes before it and on the character
-    // right after it, so it stands if that character lies wholly within the start.
+    // right after it, so it stands if that character lies wholly within the start. A start
+    // too short for `count` characters (letters under many marks) is taken four times longer.
     constexpr int bufferedCount = 64;
     std::array<unsigned char, 2 * (4 * bufferedCount + 17)> buffer;
-    const qsizetype window = 4 * qsizetype(count) + 16;
-    if (count <= bufferedCount && window < text.size()) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).first(window), buffer.data(),
-                                   qsizetype(buffer.size()));
+    for (qsizetype window = 4 * qsizetype(count) + 16; window < text.size(); window *= 4) {
+        const bool buffered = window < qsizetype(buffer.size()) / 2;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).first(window),
+                                   buffered ? buffer.data() : nullptr, buffered ? qsizetype(buffer.size()) : 0);
         qsizetype end = 0;
         for (int i = 0; i < count && end != -1; ++i)
             end = finder.toNextBoundary();

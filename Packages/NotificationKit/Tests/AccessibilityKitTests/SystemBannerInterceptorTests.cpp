@@ -1,3 +1,4 @@
+#include "AccessibilityKit/NotificationBannerMatcher.h"
 #include "AccessibilityKit/NotificationCenterDriving.h"
 #include "AccessibilityKit/SystemBannerInterceptor.h"
 #include "SimulationTest.h"
@@ -439,4 +440,53 @@ TEST_F(Interceptor, WithoutNotificationsItScansEveryTwelfthOfASecond)
 
     interceptor->setEnabled(false);
     EXPECT_FALSE(interceptor->schedule().isRunning());
+}
+
+TEST_F(Interceptor, AHugeNotificationIsReadByTheStartOfItsTextsAndStillMatchesItsItem)
+{
+    // 20 MB of text in each place a banner shows it, as one line and as short lines; the
+    // banner is read (normalised, split into characters) on the GUI thread at every scan.
+    const QString oneLine(20'000'000, u'x');
+    const QString shortLines = QStringLiteral("short line\n").repeated(1'800'000);
+    const struct {
+        const char* name;
+        QString title;
+        QString subtitle;
+        QString body;
+    } cases[] = {
+        { "bodyOneLine", QStringLiteral("Ana"), QString(), oneLine },
+        { "bodyShortLines", QStringLiteral("Ana"), QString(), shortLines },
+        { "title", oneLine, QString(), QStringLiteral("lunch?") },
+        { "titleShortLines", shortLines, QString(), QStringLiteral("lunch?") },
+        { "subtitle", QStringLiteral("Ana"), shortLines, QStringLiteral("lunch?") },
+    };
+    for (const auto& c : cases) {
+        if (sim)
+            sim->uninstall();
+        reports.clear();
+        Sim& s = install();
+        Sim::Notification n = notification(QStringLiteral("n1"), QStringLiteral("Messages"), c.title, c.body);
+        n.subtitle = c.subtitle;
+        s.deliver(n);
+        makeInterceptor().setEnabled(true);
+        ASSERT_EQ(caught().size(), 1) << c.name;
+        const SystemBanner banner = caught().first();
+        // What is kept and compared of each text is its start, a few times what a banner shows.
+        const qsizetype bound = NotificationBannerMatcher::shownTextLength + 1;
+        EXPECT_LE(banner.title.size(), bound) << c.name;
+        EXPECT_LE(banner.subtitle.value_or(QString()).size(), bound) << c.name;
+        EXPECT_LE(banner.body.value_or(QString()).size(), bound) << c.name;
+        EXPECT_LE(banner.appName.size(), bound) << c.name;
+        EXPECT_LE(banner.text.size(), 6 * bound) << c.name;
+        EXPECT_TRUE(banner.title.startsWith(NotificationBannerMatcher::normalized(c.title.left(100)))) << c.name;
+
+        // The record's whole item is still recognised in it, and another one is not.
+        NotificationItem whole = item(QStringLiteral("i"), QStringLiteral("Messages"), c.title, c.body);
+        EXPECT_TRUE(banner.shows(whole)) << c.name;
+        EXPECT_TRUE(interceptor->shows(banner, whole)) << c.name;
+        const NotificationItem other = item(QStringLiteral("j"), QStringLiteral("Messages"), u'y' + c.title, c.body);
+        EXPECT_FALSE(banner.shows(other)) << c.name;
+        const NotificationItem otherBody = item(QStringLiteral("k"), QStringLiteral("Messages"), c.title, u'y' + c.body);
+        EXPECT_FALSE(banner.shows(otherBody)) << c.name;
+    }
 }

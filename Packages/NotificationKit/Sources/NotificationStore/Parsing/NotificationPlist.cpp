@@ -1,5 +1,7 @@
 #include "NotificationStore/Parsing/NotificationPlist.h"
 
+#include <utility>
+
 std::optional<NotificationPlist> NotificationPlist::decode(const QByteArray& bytes)
 {
     auto tree = PlistTree::decode(bytes);
@@ -24,8 +26,9 @@ std::optional<QString> NotificationPlist::text(const char* key, const QString& b
         const plist_t value = Plist::value(dictionary, key);
         if (!value)
             continue;
-        if (const auto text = Plist::string(value)) {
-            const QString trimmed = text->trimmed();
+        if (auto text = Plist::string(value)) {
+            // Trimmed in place: a copy of a text of megabytes would double its cost.
+            QString trimmed = std::move(*text).trimmed();
             if (!trimmed.isEmpty())
                 return trimmed;
         } else if (Plist::isArray(value)) {
