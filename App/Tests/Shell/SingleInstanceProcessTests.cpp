@@ -278,8 +278,9 @@ TEST_F(SingleInstanceProcesses, ACopyThatDoesNotAnswerIsWokenOrEndedAndOfTwoNewO
         const QString logs = left->output() + right->output();
         EXPECT_TRUE(logs.contains(QLatin1String(c.logged))) << logs.toStdString();
         EXPECT_EQ(logs.contains(QLatin1String("was stopped; it was woken and asked to quit")), c.stopped) << logs.toStdString();
-        if (c.stopped)
+        if (c.stopped) {
             EXPECT_FALSE(logs.contains(QLatin1String("had to be killed"))) << logs.toStdString();
+        }
         // The survivor goes, so the next case starts from nobody.
         survivor.process().kill();
         ASSERT_TRUE(waitUntil([&] { return !survivor.isRunning(); }));

@@ -305,12 +305,13 @@ TEST(Paths, ALinkOnTheWayToTheTemporaryFolderIsNeverUsed)
         }
         EXPECT_EQ(entriesOf(elsewhere), elsewhereBefore) << "nothing made where a link points";
         EXPECT_EQ(permissionsOf(elsewhere), elsewhereMode);
-        if (c.needsRoot)
+        if (c.needsRoot) {
             EXPECT_EQ(permissionsOf(root + "/private/tmp/" + ownName()), 0777u) << "another user's folder is left as it is";
-        else if (c.chosen.isEmpty())
+        } else if (c.chosen.isEmpty()) {
             EXPECT_TRUE(QFileInfo(root + "/private/tmp").isSymLink() || QFileInfo(root + "/private").isSymLink());
-        else
+        } else {
             EXPECT_TRUE(QFileInfo(root + "/private/tmp/" + ownName()).isSymLink()) << "the link is left as it is";
+        }
 
         // A folder chosen before and replaced by a link since is not used again either.
         if (!temporary.isEmpty()) {
