@@ -171,6 +171,9 @@ QString sharedTemporary(const QString& root)
 {
     if (root.isEmpty())
         return QDir::tempPath();
+    // A root not made yet is made, as everything under it would be.
+    if (PrivateFiles::makeFolder(root) != 0)
+        return {};
     QString folder = root;
     for (const QString& component : { QStringLiteral("private"), QStringLiteral("tmp") }) {
         folder = Paths::join(folder, component);
