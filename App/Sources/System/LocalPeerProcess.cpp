@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -21,24 +22,56 @@ std::optional<LocalPeerProcess> LocalPeerProcess::ofSocket(qintptr socketDescrip
     return LocalPeerProcess { credentials.pid, *started };
 }
 
-std::optional<unsigned long long> LocalPeerProcess::startTimeOf(pid_t pid)
+namespace {
+
+// The fields of /proc/<pid>/stat after the process's name, the state first; none once the
+// process is gone.
+std::optional<QList<QByteArray>> statFieldsOf(pid_t pid)
 {
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray stat = file.readAll();
     // "pid (name) state ppid ...": the name may hold spaces and parentheses, so the fields
-    // are counted from its last parenthesis; the start time is the 22nd field.
+    // are counted from its last parenthesis.
     const qsizetype nameEnd = stat.lastIndexOf(')');
     if (nameEnd < 0)
         return std::nullopt;
-    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
-    constexpr qsizetype startTimeAfterName = 22 - 3;
-    if (fields.size() <= startTimeAfterName)
+    return stat.mid(nameEnd + 2).split(' ');
+}
+
+// Field numbers of proc(5), counted after the name (field 2).
+constexpr qsizetype stateAfterName = 3 - 3;
+constexpr qsizetype startTimeAfterName = 22 - 3;
+
+}
+
+std::optional<unsigned long long> LocalPeerProcess::startTimeOf(pid_t pid)
+{
+    const std::optional<QList<QByteArray>> fields = statFieldsOf(pid);
+    if (!fields || fields->size() <= startTimeAfterName)
         return std::nullopt;
     bool ok = false;
-    const unsigned long long started = fields[startTimeAfterName].toULongLong(&ok);
+    const unsigned long long started = fields->at(startTimeAfterName).toULongLong(&ok);
     return ok ? std::optional(started) : std::nullopt;
+}
+
+bool LocalPeerProcess::isStopped() const
+{
+    if (pid <= 0)
+        return false;
+    const std::optional<QList<QByteArray>> fields = statFieldsOf(pid);
+    if (!fields || fields->size() <= startTimeAfterName || fields->at(startTimeAfterName).toULongLong() != startTime)
+        return false;
+    // "T": stopped by a signal; "t": stopped by a tracer, which SIGCONT does not continue.
+    return fields->at(stateAfterName) == "T";
+}
+
+bool LocalPeerProcess::wake() const
+{
+    if (pid <= 0 || isGone())
+        return false;
+    return ::kill(pid, SIGCONT) == 0;
 }
 
 bool LocalPeerProcess::endForGood() const

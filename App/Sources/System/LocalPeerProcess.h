@@ -22,6 +22,12 @@ struct LocalPeerProcess {
 
     // Whether this process has ended (its number is free or names another process now).
     bool isGone() const { return startTimeOf(pid) != startTime; }
+    // Whether this process is stopped (by SIGSTOP, SIGTSTP and the like): it then takes no
+    // request until it is continued.
+    bool isStopped() const;
+    // Sends SIGCONT when the process is still this one: a stopped process goes on, and reads
+    // what was sent to it meanwhile. Whether it was sent.
+    bool wake() const;
     // Sends SIGKILL when the process is still this one; whether it was sent.
     bool endForGood() const;
 

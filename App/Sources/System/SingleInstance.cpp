@@ -115,6 +115,8 @@ bool SingleInstance::takeOver()
     bool asked = false;
     // The process that listened when last asked: the one to end if it never lets go.
     std::optional<LocalPeerProcess> holder;
+    // The holder that was found stopped and woken, once.
+    std::optional<LocalPeerProcess> woken;
     while (!tryLock()) {
         if (m_lockDescriptor < 0) {
             qCWarning(singleInstanceLog) << "cannot open the lock file beside" << m_serverName << ":" << std::strerror(errno);
@@ -129,15 +131,21 @@ bool SingleInstance::takeOver()
             }
             if (listening)
                 holder = listening;
+            if (holder && wakeIfStopped(*holder, woken))
+                deadline = QDeadlineTimer(m_handOverLimit);
             sinceAsked.start();
         }
         if (deadline.hasExpired()) {
             // Gone already: another copy started together with this one ended it.
             const bool holderGone = holder && holder->isGone();
             if (holderGone || (holder && holder->endForGood())) {
-                if (!holderGone)
+                if (!holderGone && woken == holder) {
+                    qCWarning(singleInstanceLog).nospace() << "the instance that was stopped (process " << holder->pid << ") did not end within "
+                                                           << m_handOverLimit.count() << " ms of being woken; it had to be killed";
+                    woken.reset();
+                } else if (!holderGone)
                     qCWarning(singleInstanceLog).nospace() << "the running instance (process " << holder->pid << ") did not quit within "
-                                                           << m_handOverLimit.count() << " ms; it was ended";
+                                                           << m_handOverLimit.count() << " ms; it had to be killed";
                 // Its lock goes as it ends. A copy started together with this one may take the
                 // lock first: that one is asked to quit in turn, as any holder.
                 holder.reset();
@@ -151,7 +159,26 @@ bool SingleInstance::takeOver()
         }
         QThread::msleep(lockPollMs);
     }
+    if (woken)
+        qCInfo(singleInstanceLog).nospace() << "the instance that was stopped (process " << woken->pid << ") ended after it was woken";
     return listen();
+}
+
+bool SingleInstance::wakeIfStopped(const LocalPeerProcess& holder, std::optional<LocalPeerProcess>& woken)
+{
+    // A stopped copy takes no request, and killing it would lose what it has not saved yet.
+    // Continued, it reads the request to quit that waits on its socket and ends as any copy
+    // asked to quit does, within its own bound: the hand-over limit counts again from then,
+    // once; a copy stopped again after that is woken again, without more time.
+    if (!holder.isStopped() || !holder.wake())
+        return false;
+    if (woken == holder)
+        return false;
+    woken = holder;
+    qCWarning(singleInstanceLog).nospace() << "the running instance (process " << holder.pid
+                                           << ") was stopped; it was woken and asked to quit, and has "
+                                           << m_handOverLimit.count() << " ms to end";
+    return true;
 }
 
 bool SingleInstance::listen()

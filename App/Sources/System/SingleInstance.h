@@ -32,9 +32,11 @@
 // never removes the socket of its successor. Of several instances started together, each
 // one that gets the lock is asked to quit by the ones still waiting, so one is left.
 //
-// An old instance that does not let go within the hand-over limit (stopped, or hung past its
-// own bounded end) is ended for good with SIGKILL: it was asked to quit, and it must never
-// write later over what the new one stores. Only where that is impossible (no process is
+// An old instance that was stopped (SIGSTOP) is continued first (SIGCONT): it then reads the
+// request to quit and ends within its own bound, saving what it had not saved yet. One that
+// does not let go within the hand-over limit (hung past its own bounded end, or still stopped)
+// is ended for good with SIGKILL: it was asked to quit, and it must never write later over
+// what the new one stores. The log says which it was. Only where that is impossible (no process is
 // known behind the lock) does the new one run beside it; it then keeps waiting for the lock
 // and takes the socket the moment the other is gone (becameTheRunningInstance()).
 //
@@ -102,6 +104,8 @@ private:
     void readFrom(class QLocalSocket* socket);
     void handleLine(const QByteArray& line);
 
+    // Wakes `holder` when it is stopped; true the first time, when `woken` becomes it.
+    bool wakeIfStopped(const LocalPeerProcess& holder, std::optional<LocalPeerProcess>& woken);
     bool tryLock();
     bool takeOver();
     bool listen();

@@ -516,17 +516,19 @@ INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest, testing::Values(Ending { "Thre
 namespace {
 
 // A copy stopped (SIGSTOP) just after a word was typed into its note, while a new copy starts
-// over the same home: it never answers the request to quit.
+// over the same home: stopped, it takes no request to quit until it is continued.
 class StoppedCopyTest : public SecondStartTest {};
 
 }
 
-TEST_P(StoppedCopyTest, ACopyThatNeverAnswersIsEndedAndNothingOfItWritesOverTheNextOne)
+TEST_P(StoppedCopyTest, AStoppedCopyIsWokenEndsWithWhatWasTypedStoredAndTheNextCopySaysSo)
 {
     ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
     const QString mark = QString::number(QRandomGenerator::global()->generate(), 16);
     ASSERT_TRUE(placeCursorAtTheNoteEnd());
-    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, QStringLiteral(" unsaved-") + mark));
+    // Still in the notes' save pause when the copy is stopped.
+    const QString typedInStopped = QStringLiteral(" unsaved-") + mark;
+    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, typedInStopped));
     const pid_t stopped = pid_t(m_program.processId());
     ::kill(stopped, SIGSTOP);
     // Resumed however the test goes on, so that it can end.
@@ -538,26 +540,30 @@ TEST_P(StoppedCopyTest, ACopyThatNeverAnswersIsEndedAndNothingOfItWritesOverTheN
     QByteArray outputs[2];
     QProcess& next = copies[0];
     ASSERT_TRUE(start(next, outputs[0])) << outputs[0].toStdString() << next.readAllStandardError().toStdString();
-    const QString typedInNext = QStringLiteral(" kept-") + mark;
-    ASSERT_TRUE(placeCursorAtTheNoteEnd());
-    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, typedInNext));
-    ASSERT_TRUE(UnderX::until([&] { return storedNotes().contains(typedInNext); })) << "the new copy never stored its word";
-
-    // Whatever the stopped copy would still do, once it may.
-    stoppedCopy.reset();
     ASSERT_TRUE(hasEnded(m_program)) << "the stopped copy is still there";
-    EXPECT_EQ(m_program.exitStatus(), QProcess::CrashExit) << "the stopped copy was not ended for good";
-    EXPECT_TRUE(storedNotes().contains(typedInNext)) << "written over: " << storedNotes().toStdString();
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "the stopped copy was killed, not woken and asked to quit";
+    EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+    EXPECT_TRUE(storedNotes().contains(typedInStopped)) << "lost: " << storedNotes().toStdString();
+    QByteArray nextLog;
+    EXPECT_TRUE(UnderX::until([&] {
+        nextLog += next.readAllStandardError();
+        return nextLog.contains("was stopped; it was woken and asked to quit") && nextLog.contains("ended after it was woken");
+    })) << "the new copy's log: " << nextLog.toStdString();
+    EXPECT_FALSE(nextLog.contains("had to be killed")) << nextLog.toStdString();
 
-    // The copy left running holds the role: a third start asks it to quit, and shows its word.
+    // The new copy shows the word, and holds the role: a third start asks it to quit.
+    const QString typedInNext = QStringLiteral(" kept-") + mark;
+    const QString shown = shownNote();
+    EXPECT_TRUE(shown.contains(typedInStopped.trimmed())) << shown.toStdString();
+    ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, typedInNext));
     ASSERT_TRUE(start(copies[1], outputs[1])) << outputs[1].toStdString() << copies[1].readAllStandardError().toStdString();
     ASSERT_TRUE(hasEnded(next)) << "the copy left running was never asked to quit";
     EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
-    EXPECT_TRUE(shownNote().contains(typedInNext.trimmed()));
     ::kill(pid_t(copies[1].processId()), SIGTERM);
     ASSERT_TRUE(hasEnded(copies[1]));
-    EXPECT_TRUE(storedNotes().contains(typedInNext)) << storedNotes().toStdString();
+    for (const QString& word : { typedInStopped, typedInNext })
+        EXPECT_TRUE(storedNotes().contains(word)) << word.toStdString() << " is not in " << storedNotes().toStdString();
 }
 
 TEST_P(StoppedCopyTest, ACopyWhoseGUIThreadHangsOnItsDisplayEndsWhenAskedAndKeepsWhatWasTyped)

@@ -35,6 +35,8 @@ constexpr auto handOverLimitVariable = "KESTOVAN_TEST_INSTANCE_HAND_OVER_MS";
 // Set: the copy only holds the lock and the hot key, as a copy stopped in its start would, with
 // nobody listening on the socket.
 constexpr auto holdOnlyVariable = "KESTOVAN_TEST_INSTANCE_HOLD_ONLY";
+// Set: the copy takes the request to quit but never quits, as a copy hung past its own end.
+constexpr auto neverQuitsVariable = "KESTOVAN_TEST_INSTANCE_NEVER_QUITS";
 constexpr quint32 keyN = 45;
 constexpr quint32 controlOption = HotKeyModifiers::control | HotKeyModifiers::option;
 // Generous: the processes start on a loaded machine; a passing run takes far less.
@@ -61,7 +63,8 @@ int runAsInstance(const QString& socketName)
     QTextStream out(stdout);
     const int limit = qEnvironmentVariableIntValue(handOverLimitVariable);
     SingleInstance instance(socketName, nullptr, limit > 0 ? std::chrono::milliseconds(limit) : SingleInstance::defaultHandOverLimit);
-    QObject::connect(&instance, &SingleInstance::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!qEnvironmentVariableIsSet(neverQuitsVariable))
+        QObject::connect(&instance, &SingleInstance::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     const bool listening = instance.start();
     X11HotKeyCenter hotKeys;
     GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
@@ -104,7 +107,8 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), display);
         m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The log with the printed lines: what a copy says about the one before it is checked.
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
         // Any one cheap test, so that the test program reaches its environments at all.
         m_process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=SingleInstanceArguments.*") });
     }
@@ -118,7 +122,7 @@ public:
 
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_process.processId(); }
-    // Everything printed so far.
+    // Everything printed and logged so far.
     QString output()
     {
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
@@ -238,24 +242,49 @@ TEST_F(SingleInstanceProcesses, OfTwoStartsRacingEachOtherOnlyOneIsLeft)
     expectOnlySurvivor(survivor, { running.get(), &replaced });
 }
 
-TEST_F(SingleInstanceProcesses, ACopyThatNeverAnswersIsEndedAndOfTwoNewOnesRacingOnlyOneIsLeft)
+// A copy hung past its end, and one stopped (SIGSTOP), which takes no request until it is
+// continued: the hung one is ended for good, the stopped one woken to quit as asked; the new
+// copy's log says which. Two new copies start together: the one that takes the lock first is
+// then asked to quit by the other.
+TEST_F(SingleInstanceProcesses, ACopyThatDoesNotAnswerIsWokenOrEndedAndOfTwoNewOnesRacingOnlyOneIsLeft)
 {
-    auto stopped = launch();
-    ASSERT_TRUE(waitUntil([&] { return stopped->tookSocketAndHotKey(); })) << stopped->output().toStdString();
-    ::kill(pid_t(stopped->processId()), SIGSTOP);
+    const struct {
+        const char* what;
+        bool stopped;
+        QProcess::ExitStatus exit;
+        const char* logged;
+    } cases[] = {
+        {"hung", false, QProcess::CrashExit, "it had to be killed"},
+        {"stopped", true, QProcess::NormalExit, "ended after it was woken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto old = launch(c.stopped ? QProcessEnvironment() : with(neverQuitsVariable, QStringLiteral("1")));
+        ASSERT_TRUE(waitUntil([&] { return old->tookSocketAndHotKey(); })) << old->output().toStdString();
+        if (c.stopped)
+            ::kill(pid_t(old->processId()), SIGSTOP);
 
-    // Both end it; the one that takes the lock first is then asked to quit by the other.
-    const QProcessEnvironment shortLimit = with(handOverLimitVariable, QStringLiteral("1500"));
-    auto left = launch(shortLimit);
-    auto right = launch(shortLimit);
-    ASSERT_TRUE(waitUntil([&] { return !stopped->isRunning(); })) << "the stopped copy was left";
-    EXPECT_EQ(stopped->process().exitStatus(), QProcess::CrashExit);
-    ASSERT_TRUE(waitUntil([&] { return int(left->isRunning()) + int(right->isRunning()) == 1; }))
-        << "left: " << left->output().toStdString() << " right: " << right->output().toStdString();
-    InstanceProcess& survivor = left->isRunning() ? *left : *right;
-    InstanceProcess& replaced = left->isRunning() ? *right : *left;
-    EXPECT_EQ(replaced.process().exitStatus(), QProcess::NormalExit) << "the other new copy quit when asked to";
-    expectOnlySurvivor(survivor, { stopped.get(), &replaced });
+        const QProcessEnvironment shortLimit = with(handOverLimitVariable, QStringLiteral("1500"));
+        auto left = launch(shortLimit);
+        auto right = launch(shortLimit);
+        ASSERT_TRUE(waitUntil([&] { return !old->isRunning(); })) << "the earlier copy was left";
+        EXPECT_EQ(old->process().exitStatus(), c.exit);
+        ASSERT_TRUE(waitUntil([&] { return int(left->isRunning()) + int(right->isRunning()) == 1; }))
+            << "left: " << left->output().toStdString() << " right: " << right->output().toStdString();
+        InstanceProcess& survivor = left->isRunning() ? *left : *right;
+        InstanceProcess& replaced = left->isRunning() ? *right : *left;
+        EXPECT_EQ(replaced.process().exitStatus(), QProcess::NormalExit) << "the other new copy quit when asked to";
+        expectOnlySurvivor(survivor, { old.get(), &replaced });
+        const QString logs = left->output() + right->output();
+        EXPECT_TRUE(logs.contains(QLatin1String(c.logged))) << logs.toStdString();
+        EXPECT_EQ(logs.contains(QLatin1String("was stopped; it was woken and asked to quit")), c.stopped) << logs.toStdString();
+        if (c.stopped) {
+            EXPECT_FALSE(logs.contains(QLatin1String("had to be killed"))) << logs.toStdString();
+        }
+        // The survivor goes, so the next case starts from nobody.
+        survivor.process().kill();
+        ASSERT_TRUE(waitUntil([&] { return !survivor.isRunning(); }));
+    }
 }
 
 TEST_F(SingleInstanceProcesses, ACopyStartedBesideOneItCannotEndTakesTheSocketAndHotKeyOnceThatOneIsGone)

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,19 @@ QString folderWithMode(const QString& path, mode_t mode, std::optional<uid_t> ow
     return path;
 }
 
+// The folder's name in a shared temporary folder: the same at every start.
+QString ownName(int n = 1)
+{
+    const QString stem = QStringLiteral("kestovan-temporary-%1").arg(::geteuid());
+    return n == 1 ? stem : stem + u'-' + QString::number(n);
+}
+
+// The names in `folder`, one text, so that a failure prints them.
+std::string entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden).join(u' ').toStdString();
+}
+
 // Sets an environment variable for one scope, restoring it afterwards.
 class ScopedVariable {
 public:
@@ -103,8 +118,8 @@ private:
 }
 
 // Temporary files go to a folder only the user can reach. Without a root: the runtime
-// folder's "kestovan", else the caches', else a new randomly named one in the shared
-// temporary folder; a folder of another user's, one others may write, or a link is never used
+// folder's "kestovan", else the caches', else the user's own name in the shared temporary
+// folder; a folder of another user's, one others may write, or a link is never used
 // nor changed.
 TEST(Paths, TheTemporaryFolderIsOneOnlyTheUserCanReach)
 {
@@ -113,7 +128,7 @@ TEST(Paths, TheTemporaryFolderIsOneOnlyTheUserCanReach)
     const QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QString elsewhere = folderWithMode(scratch.filePath("elsewhere"), 0755);
-    enum Chosen { runtime, cache, random };
+    enum Chosen { runtime, cache, shared };
     const struct {
         const char* what;
         std::function<void(const QString& runtime, const QString& cache)> prepare;
@@ -138,11 +153,11 @@ TEST(Paths, TheTemporaryFolderIsOneOnlyTheUserCanReach)
         {"neither folder the user's alone", [](const QString& r, const QString& c) {
              folderWithMode(r, 0777);
              folderWithMode(c, 0755, anotherUser);
-         }, random},
+         }, shared},
         {"another user's caches at the name", [](const QString&, const QString& c) {
              folderWithMode(c, 0700);
              folderWithMode(c + "/Kestovan", 0777, anotherUser);
-         }, random},
+         }, shared},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -150,21 +165,20 @@ TEST(Paths, TheTemporaryFolderIsOneOnlyTheUserCanReach)
         const QString base = folderWithMode(scratch.filePath(QString::number(++n)), 0755);
         const QString runtimeBase = base + "/runtime";
         const QString cacheBase = base + "/cache";
-        const QString shared = folderWithMode(base + "/tmp", 01777);
+        const QString sharedBase = folderWithMode(base + "/tmp", 01777);
         c.prepare(runtimeBase, cacheBase);
         const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtimeBase);
         const ScopedVariable cacheVariable("XDG_CACHE_HOME", cacheBase);
-        const ScopedVariable sharedVariable("TMPDIR", shared);
+        const ScopedVariable sharedVariable("TMPDIR", sharedBase);
         Paths::setRoot(QString());
 
         const QString temporary = Paths::temporary();
         switch (c.chosen) {
         case runtime: EXPECT_EQ(temporary, runtimeBase + "/kestovan"); break;
         case cache: EXPECT_EQ(temporary, cacheBase + "/Kestovan/Temporary"); break;
-        case random:
-            EXPECT_EQ(QFileInfo(temporary).absolutePath(), shared);
-            EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith("kestovan-")) << temporary.toStdString();
-            EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1) << "one new folder, nothing else";
+        case shared:
+            EXPECT_EQ(temporary.toStdString(), (sharedBase + "/" + ownName()).toStdString());
+            EXPECT_EQ(QDir(sharedBase).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1) << "one new folder, nothing else";
             break;
         }
         EXPECT_TRUE(isOwnRealFolder(temporary)) << temporary.toStdString();
@@ -176,14 +190,14 @@ TEST(Paths, TheTemporaryFolderIsOneOnlyTheUserCanReach)
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
 
-// Under a root (tests, the sample run) the folder is made with a random name in the root's
-// shared temporary folder, and another is made when the one chosen is no longer the user's.
-TEST(Paths, UnderARootTheTemporaryFolderIsANewPrivateOne)
+// Under a root (tests, the sample run) the folder is the user's own name in the root's shared
+// temporary folder, and another is chosen when the one chosen is no longer the user's.
+TEST(Paths, UnderARootTheTemporaryFolderIsAPrivateOneInTheRootsSharedFolder)
 {
     TemporaryHome home;
     const QString shared = home.root() + "/private/tmp";
     const QString temporary = Paths::temporary();
-    EXPECT_EQ(QFileInfo(temporary).absolutePath(), shared);
+    EXPECT_EQ(temporary.toStdString(), (shared + "/" + ownName()).toStdString());
     EXPECT_TRUE(isOwnRealFolder(temporary));
     EXPECT_EQ(permissionsOf(temporary), 0700u);
 
@@ -195,4 +209,120 @@ TEST(Paths, UnderARootTheTemporaryFolderIsANewPrivateOne)
     EXPECT_TRUE(isOwnRealFolder(next));
     EXPECT_EQ(permissionsOf(next), 0700u);
     EXPECT_EQ(permissionsOf(temporary), 0700u) << "another user's folder is left as it is";
+}
+
+// Every start chooses its folder afresh (a new root, like a new process, forgets the one
+// chosen before). With no runtime folder and caches others may write, and under a root, ten
+// starts find the same folder again: the shared temporary folder holds one, not ten.
+TEST(Paths, TenStartsLeaveOneTemporaryFolder)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString sharedBase = folderWithMode(scratch.filePath("tmp"), 01777);
+    const QString openCaches = folderWithMode(scratch.filePath("cache"), 0777);
+    const QString rootFolder = folderWithMode(scratch.filePath("root"), 0700);
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", QString());
+    const ScopedVariable cacheVariable("XDG_CACHE_HOME", openCaches);
+    const ScopedVariable sharedVariable("TMPDIR", sharedBase);
+    const struct {
+        const char* what;
+        QString root;
+        QString shared;
+    } cases[] = {
+        {"no runtime folder, caches others may write", QString(), sharedBase},
+        {"under a root", rootFolder, rootFolder + "/private/tmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList chosen;
+        for (int start = 0; start < 10; ++start) {
+            Paths::setRoot(c.root);
+            chosen.append(Paths::temporary());
+        }
+        chosen.removeDuplicates();
+        EXPECT_EQ(chosen.join(u' ').toStdString(), (c.shared + "/" + ownName()).toStdString());
+        EXPECT_EQ(entriesOf(c.shared), ownName().toStdString());
+        EXPECT_EQ(permissionsOf(chosen.value(0)), 0700u);
+    }
+    Paths::setRoot(QString());
+    EXPECT_EQ(entriesOf(openCaches), "") << "caches others may write are not used";
+}
+
+// Under a root, "private" and "tmp" are the program's own folders and the shared one's name is
+// the user's own: a link at any of them is never followed, and what it points at is unchanged.
+TEST(Paths, ALinkOnTheWayToTheTemporaryFolderIsNeverUsed)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const bool asRoot = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        // Plants the link (or folder) under `root`, pointing at `elsewhere`.
+        std::function<void(const QString& root, const QString& elsewhere)> plant;
+        // The folder chosen, below the root; empty: none.
+        QString chosen;
+        bool needsRoot = false;
+    } cases[] = {
+        {"private/tmp a link to a folder elsewhere", [](const QString& r, const QString& e) {
+             folderWithMode(r + "/private", 0700);
+             QFile::link(e, r + "/private/tmp");
+         }, QString()},
+        {"private a link to a folder elsewhere", [](const QString& r, const QString& e) {
+             folderWithMode(e + "/tmp", 01777);
+             QFile::link(e, r + "/private");
+         }, QString()},
+        {"the folder's name a link to a folder elsewhere", [](const QString& r, const QString& e) {
+             folderWithMode(r + "/private/tmp", 01777);
+             QFile::link(e, r + "/private/tmp/" + ownName());
+         }, "/private/tmp/" + ownName(2)},
+        {"the folder's name a link to nowhere", [](const QString& r, const QString& e) {
+             folderWithMode(r + "/private/tmp", 01777);
+             QFile::link(e + "/missing", r + "/private/tmp/" + ownName());
+         }, "/private/tmp/" + ownName(2)},
+        {"the folder's name another user's folder", [](const QString& r, const QString&) {
+             folderWithMode(r + "/private/tmp", 01777);
+             folderWithMode(r + "/private/tmp/" + ownName(), 0777, anotherUser);
+         }, "/private/tmp/" + ownName(2), true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !asRoot)
+            continue;
+        const QString base = folderWithMode(scratch.filePath(QString::number(++n)), 0700);
+        const QString root = folderWithMode(base + "/root", 0700);
+        const QString elsewhere = folderWithMode(base + "/elsewhere", 0755);
+        c.plant(root, elsewhere);
+        const std::string elsewhereBefore = entriesOf(elsewhere);
+        const mode_t elsewhereMode = permissionsOf(elsewhere);
+        Paths::setRoot(root);
+
+        const QString temporary = Paths::temporary();
+        EXPECT_EQ(temporary.toStdString(), c.chosen.isEmpty() ? std::string() : (root + c.chosen).toStdString());
+        if (!temporary.isEmpty()) {
+            EXPECT_TRUE(isOwnRealFolder(temporary));
+            EXPECT_EQ(permissionsOf(temporary), 0700u);
+        }
+        EXPECT_EQ(entriesOf(elsewhere), elsewhereBefore) << "nothing made where a link points";
+        EXPECT_EQ(permissionsOf(elsewhere), elsewhereMode);
+        if (c.needsRoot) {
+            EXPECT_EQ(permissionsOf(root + "/private/tmp/" + ownName()), 0777u) << "another user's folder is left as it is";
+        } else if (c.chosen.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(root + "/private/tmp").isSymLink() || QFileInfo(root + "/private").isSymLink());
+        } else {
+            EXPECT_TRUE(QFileInfo(root + "/private/tmp/" + ownName()).isSymLink()) << "the link is left as it is";
+        }
+
+        // A folder chosen before and replaced by a link since is not used again either.
+        if (!temporary.isEmpty()) {
+            ASSERT_TRUE(QDir(temporary).removeRecursively());
+            ASSERT_TRUE(QFile::link(elsewhere, temporary));
+            const QString next = Paths::temporary();
+            EXPECT_NE(next.toStdString(), temporary.toStdString());
+            EXPECT_TRUE(isOwnRealFolder(next)) << next.toStdString();
+            EXPECT_EQ(entriesOf(elsewhere), elsewhereBefore);
+            EXPECT_EQ(permissionsOf(elsewhere), elsewhereMode);
+        }
+    }
+    Paths::setRoot(QString());
 }

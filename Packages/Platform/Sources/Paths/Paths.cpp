@@ -11,8 +11,11 @@
 #include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -121,17 +124,75 @@ QString ownPrivateTemporary()
     return {};
 }
 
-// A new folder with a random name in the shared temporary folder, where anyone may make names
-// (mkdtemp makes it 0700, exclusively).
+// How many names of our own the shared temporary folder is tried with before a random one:
+// another user may have taken the first ones.
+constexpr int ownNamesInShared = 8;
+
+// The names tried in the shared temporary folder, in order: "kestovan-temporary-<user id>",
+// then "-2"... added. The same at every start, so a later start finds the folder again instead
+// of leaving one more behind. Not "kestovan-<user id>": the single-instance socket may have
+// that name there.
+QStringList ownNamesIn(const QString& shared)
+{
+    const QString stem = QStringLiteral("kestovan-temporary-%1").arg(::geteuid());
+    QStringList names { Paths::join(shared, stem) };
+    for (int n = 2; n <= ownNamesInShared; ++n)
+        names.append(Paths::join(shared, stem + u'-' + QString::number(n)));
+    return names;
+}
+
+// A new folder with a random name in the shared temporary folder (mkdtemp makes it 0700,
+// exclusively): only when every name of our own is taken by someone else.
 QString randomPrivateTemporary(const QString& shared)
 {
-    if (shared.isEmpty())
-        return {};
     QByteArray pattern = QFile::encodeName(Paths::join(shared, QStringLiteral("kestovan-XXXXXX")));
     if (!::mkdtemp(pattern.data()))
         return {};
     const QString folder = QFile::decodeName(pattern);
     return PrivateFiles::ensurePrivateFolder(folder) ? folder : QString();
+}
+
+// A private folder in the shared temporary folder, where anyone may make names: the first of
+// our own names that is (or becomes) a real folder of ours, 0700; a link or another user's
+// folder at a name is passed over and left as it is.
+QString sharedPrivateTemporary(const QString& shared)
+{
+    for (const QString& folder : ownNamesIn(shared)) {
+        if (PrivateFiles::ensurePrivateFolder(folder))
+            return folder;
+    }
+    return randomPrivateTemporary(shared);
+}
+
+// The shared temporary folder: the system's, or under a root <root>/private/tmp, made when
+// missing. The root is the user's choice and may be reached through a link; the folders the
+// program makes in it never are: empty when "private" or "tmp" is a link or no folder.
+QString sharedTemporary(const QString& root)
+{
+    if (root.isEmpty())
+        return QDir::tempPath();
+    // A root not made yet is made, as everything under it would be.
+    if (PrivateFiles::makeFolder(root) != 0)
+        return {};
+    QString folder = root;
+    for (const QString& component : { QStringLiteral("private"), QStringLiteral("tmp") }) {
+        folder = Paths::join(folder, component);
+        if (!PrivateFiles::makeRealFolder(folder))
+            return {};
+    }
+    return folder;
+}
+
+// Whether `folder`, chosen before for `root`, may serve again: under a root the shared folder
+// above it must still be a real one, and the folder itself passes the checks (made again when
+// it was removed).
+bool stillServes(const QString& root, const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    if (!root.isEmpty() && folder.startsWith(Paths::join(root, QStringLiteral("private/"))) && sharedTemporary(root).isEmpty())
+        return false;
+    return PrivateFiles::ensurePrivateFolder(folder);
 }
 
 }
@@ -141,14 +202,12 @@ QString Paths::temporary()
     const QString r = root();
     QMutexLocker lock(&temporaryMutex);
     const QString previous = chosenTemporary.value(r);
-    if (!previous.isEmpty() && PrivateFiles::ensurePrivateFolder(previous))
+    if (stillServes(r, previous))
         return previous;
     QString folder = r.isEmpty() ? ownPrivateTemporary() : QString();
     if (folder.isEmpty()) {
-        const QString shared = r.isEmpty() ? QDir::tempPath() : system(QStringLiteral("/private/tmp"));
-        if (!r.isEmpty())
-            QDir().mkpath(shared);
-        folder = randomPrivateTemporary(shared);
+        if (const QString shared = sharedTemporary(r); !shared.isEmpty())
+            folder = sharedPrivateTemporary(shared);
     }
     chosenTemporary.insert(r, folder);
     return folder;

@@ -30,9 +30,12 @@ QString applicationSupport();
 QString caches();
 // A folder for temporary files that only this user can reach (0700, owned by the user, not a
 // link): "kestovan" in the runtime folder ($XDG_RUNTIME_DIR) or, failing that, "Temporary" in
-// the caches folder, when the folder above is the user's alone; otherwise one with a random
-// name in the shared temporary folder (under a root: <root>/private/tmp), kept for the
-// process. A folder that fails the checks is never used; empty when none could be made.
+// the caches folder, when the folder above is the user's alone; otherwise
+// "kestovan-temporary-<user id>" in the shared temporary folder (under a root:
+// <root>/private/tmp, where neither "private" nor "tmp" may be a link), the same at every
+// start so each finds it again; should another user hold that name, "-2" and so on added, and
+// a random name only past those. Kept for the process while it passes the checks. A folder
+// that fails them is never used nor changed; empty when none could be made.
 QString temporary();
 // The file that keeps the program's user defaults.
 QString preferencesFile();

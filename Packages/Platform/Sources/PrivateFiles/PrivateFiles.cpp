@@ -96,6 +96,19 @@ bool PrivateFiles::ensurePrivateFolder(const QString& path)
     return ours;
 }
 
+bool PrivateFiles::makeRealFolder(const QString& path)
+{
+    const QByteArray name = absoluteName(path);
+    if (name.isEmpty())
+        return false;
+    if (::mkdir(name.constData(), folderMode) == 0)
+        ::chmod(name.constData(), folderMode);
+    else if (errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool PrivateFiles::makePrivateFolder(const QString& path)
 {
     return !path.isEmpty() && makeFolder(QFileInfo(path).absolutePath()) == 0 && ensurePrivateFolder(path);

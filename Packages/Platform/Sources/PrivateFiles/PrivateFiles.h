@@ -22,6 +22,11 @@ int makeFolder(const QString& path);
 // False for anything else: a folder of another user's is left alone.
 bool ensurePrivateFolder(const QString& path);
 
+// Makes `path` 0700 when missing (its parent must exist); whether it is a real folder, checked
+// without following a link: a link at the name, even to a folder, is not one. Unlike
+// ensurePrivateFolder, an existing folder keeps its owner and mode (a shared one stays shared).
+bool makeRealFolder(const QString& path);
+
 // makeFolder for the folders above `path`, then ensurePrivateFolder for `path` itself.
 bool makePrivateFolder(const QString& path);
 
