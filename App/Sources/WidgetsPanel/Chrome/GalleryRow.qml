@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
 // One kind the gallery offers: symbol, title and summary, and an "Add" capsule; a click
-// anywhere on the row adds it.
+// anywhere on the row adds it, and so do Space and Return when Tab has brought the keyboard
+// to the row (its focus ring round it).
 Item {
     id: row
 
@@ -17,6 +18,13 @@ Item {
     height: content.height + 12
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Add %1").arg(WidgetViews.title(kind))
+    Accessible.onPressAction: row.add()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: row.add()
+    Keys.onReturnPressed: row.add()
+    Keys.onEnterPressed: row.add()
+
+    FocusRing { colorScheme: row.colorScheme; targetRadius: 10; spread: 2 }
 
     ShapeFill {
         anchors.fill: parent

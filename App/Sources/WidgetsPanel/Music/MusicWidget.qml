@@ -20,6 +20,7 @@ WidgetCard {
     readonly property bool showingAudioOutput: detailPanel !== null && detailPanel.content === "audioOutput"
 
     objectName: "musicWidget"
+    opensDetail: hasTrack
     Accessible.name: qsTr("Music")
     Component.onDestruction: closePanels()
     onHasTrackChanged: if (!hasTrack) closePanels(); else pointerOverSidewaysScroller(false)

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
+import "../Chrome"
 
 // The visible timers in the user's order: symbol, name and length, the selected one in its
-// colour and heavier; a click selects, a custom timer's context menu edits or deletes it.
+// colour and heavier; a click selects, a custom timer's context menu edits or deletes it. Tab
+// reaches each row (the list scrolls to it) and Space or Return selects it.
 Column {
     id: list
 
@@ -28,15 +30,20 @@ Column {
         font.pixelSize: 11
         font.weight: Font.Bold
     }
+    KeepsFocusInView { flickable: rowsView; margin: 3 }
     Flickable {
+        id: rowsView
         width: list.width - list.leftPadding - list.rightPadding
         height: list.height - list.topPadding - list.bottomPadding - 20
-        contentHeight: rows.height + 12
+        contentHeight: rows.height + 15
         clip: true
         boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+        // Inset by the focus ring's width, which the clip would cut.
         Column {
             id: rows
-            width: parent.width
+            x: 3
+            y: 3
+            width: parent.width - 6
             spacing: 2
             Repeater {
                 model: list.timer ? list.timer.visibleRows : []
@@ -50,6 +57,12 @@ Column {
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
                     Accessible.checked: selected
+                    Accessible.onPressAction: list.choose(row.modelData.id)
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: list.choose(row.modelData.id)
+                    Keys.onReturnPressed: list.choose(row.modelData.id)
+                    Keys.onEnterPressed: list.choose(row.modelData.id)
+                    FocusRing { colorScheme: list.colorScheme; targetRadius: 9; spread: 2 }
                     Rectangle {
                         anchors.fill: parent
                         radius: 9

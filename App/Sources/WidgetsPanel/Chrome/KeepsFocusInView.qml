@@ -1,0 +1,56 @@
+import QtQuick
+
+// Keeps the item with the keyboard, its focus ring included, inside a flickable's viewport:
+// whenever the keyboard moves onto an item within `flickable`'s content (Tab, Shift+Tab, a
+// field that opens and takes it), the flickable scrolls the least that shows the item wholly,
+// or to its top edge when it is taller than the viewport. Nothing runs while the focus stays.
+QtObject {
+    id: keeper
+
+    required property Flickable flickable
+    // Room kept round the item: the ring is drawn just outside it.
+    property real margin: 6
+    readonly property Item focused: flickable && flickable.Window.window ? flickable.Window.activeFocusItem : null
+
+    onFocusedChanged: reveal()
+
+    function contains(item) {
+        for (let at = item ? item.parent : null; at; at = at.parent) {
+            if (at === flickable.contentItem)
+                return true
+        }
+        return false
+    }
+    // Lays out the positioners and views between the item and the content first: an item that
+    // has just been shown may not have its place yet.
+    function settle(item) {
+        const chain = []
+        for (let at = item.parent; at && at !== flickable.contentItem; at = at.parent)
+            chain.push(at)
+        for (const at of chain) {
+            if (typeof at.forceLayout === "function")
+                at.forceLayout()
+        }
+    }
+    function scrolled(position, start, length, viewport, origin, contentLength) {
+        let to = position
+        if (length > viewport || start < position)
+            to = start
+        else if (start + length > position + viewport)
+            to = start + length - viewport
+        return Math.max(origin, Math.min(origin + Math.max(0, contentLength - viewport), to))
+    }
+    function reveal() {
+        const item = focused
+        if (!item || !flickable.visible || !contains(item))
+            return
+        settle(item)
+        const frame = item.mapToItem(flickable.contentItem, -margin, -margin, item.width + 2 * margin, item.height + 2 * margin)
+        if (flickable.contentHeight > flickable.height)
+            flickable.contentY = scrolled(flickable.contentY, frame.y, frame.height, flickable.height,
+                                          flickable.originY, flickable.contentHeight)
+        if (flickable.contentWidth > flickable.width)
+            flickable.contentX = scrolled(flickable.contentX, frame.x, frame.width, flickable.width,
+                                          flickable.originX, flickable.contentWidth)
+    }
+}
