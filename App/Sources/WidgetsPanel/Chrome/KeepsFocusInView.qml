@@ -32,13 +32,15 @@ QtObject {
                 at.forceLayout()
         }
     }
-    function scrolled(position, start, length, viewport, origin, contentLength) {
+    // The scroll position along one axis that shows [start, start + length], moved as little
+    // as it can, within the view's bounds and margins.
+    function scrolled(position, start, length, viewport, lowest, highest) {
         let to = position
         if (length > viewport || start < position)
             to = start
         else if (start + length > position + viewport)
             to = start + length - viewport
-        return Math.max(origin, Math.min(origin + Math.max(0, contentLength - viewport), to))
+        return Math.max(lowest, Math.min(Math.max(lowest, highest), to))
     }
     function reveal() {
         const item = focused
@@ -46,11 +48,12 @@ QtObject {
             return
         settle(item)
         const frame = item.mapToItem(flickable.contentItem, -margin, -margin, item.width + 2 * margin, item.height + 2 * margin)
-        if (flickable.contentHeight > flickable.height)
-            flickable.contentY = scrolled(flickable.contentY, frame.y, frame.height, flickable.height,
-                                          flickable.originY, flickable.contentHeight)
-        if (flickable.contentWidth > flickable.width)
-            flickable.contentX = scrolled(flickable.contentX, frame.x, frame.width, flickable.width,
-                                          flickable.originX, flickable.contentWidth)
+        const view = flickable
+        if (view.contentHeight + view.topMargin + view.bottomMargin > view.height)
+            view.contentY = scrolled(view.contentY, frame.y, frame.height, view.height, view.originY - view.topMargin,
+                                     view.originY + view.contentHeight + view.bottomMargin - view.height)
+        if (view.contentWidth + view.leftMargin + view.rightMargin > view.width)
+            view.contentX = scrolled(view.contentX, frame.x, frame.width, view.width, view.originX - view.leftMargin,
+                                     view.originX + view.contentWidth + view.rightMargin - view.width)
     }
 }
