@@ -86,8 +86,9 @@ TEST_F(WidgetsPanelKeyboardTest, AKeyOnAFocusedCardOpensItsDetail)
     }
 }
 
-// Edit Widgets from the keyboard: Space on the button starts editing, a gallery row adds its
-// widget and hands the keyboard to the row now in its place, and Space on Done ends it.
+// Edit Widgets from the keyboard: Space on the button starts editing, Space on a gallery row
+// adds its widget and hands the keyboard to the row now in its place, Space on a card's badge
+// removes it, and Space on Done ends editing.
 TEST_F(WidgetsPanelKeyboardTest, EditingIsStartedWorkedAndEndedByKeys)
 {
     home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "batteries" }));
@@ -102,10 +103,15 @@ TEST_F(WidgetsPanelKeyboardTest, EditingIsStartedWorkedAndEndedByKeys)
     const QString first = before.first();
     ASSERT_TRUE(tabTo("galleryRow-" + first));
     EXPECT_EQ(KeyboardSight::stop(window()), ("galleryRow-" + first).toStdString());
-    QTest::keyClick(&window(), Qt::Key_Return);
+    QTest::keyClick(&window(), Qt::Key_Space);
     EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "weather", "batteries", first }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window()) == "galleryRow-" + before.at(1); }, 5000));
     EXPECT_EQ(KeyboardSight::stop(window()), ("galleryRow-" + before.at(1)).toStdString());
+
+    ASSERT_TRUE(tabTo("removeBadge"));
+    EXPECT_EQ(KeyboardSight::stop(window()), "removeBadge");
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "batteries", first })) << "the first card's badge";
 
     ASSERT_TRUE(tabTo("doneButton"));
     EXPECT_EQ(KeyboardSight::stop(window()), "doneButton");

@@ -3,8 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
 // One kind the gallery offers: symbol, title and summary, and an "Add" capsule; a click
-// anywhere on the row adds it, and so do Space and Return when Tab has brought the keyboard
-// to the row (its focus ring round it).
+// anywhere on the row adds it, and so does Space when Tab has brought the keyboard to the row
+// (its focus ring round it); Return, as everywhere in edit mode, is the edit bar's Done.
 Item {
     id: row
 
@@ -21,8 +21,6 @@ Item {
     Accessible.onPressAction: row.add()
     activeFocusOnTab: true
     Keys.onSpacePressed: row.add()
-    Keys.onReturnPressed: row.add()
-    Keys.onEnterPressed: row.add()
 
     FocusRing { colorScheme: row.colorScheme; targetRadius: 10; spread: 2 }
 
