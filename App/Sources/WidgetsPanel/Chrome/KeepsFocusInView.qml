@@ -3,7 +3,9 @@ import QtQuick
 // Keeps the item with the keyboard, its focus ring included, inside a flickable's viewport:
 // whenever the keyboard moves onto an item within `flickable`'s content (Tab, Shift+Tab, a
 // field that opens and takes it), the flickable scrolls the least that shows the item wholly,
-// or to its top edge when it is taller than the viewport. Nothing runs while the focus stays.
+// or to its top edge when it is taller than the viewport; so it does when the content is laid
+// out anew under the keyboard (a new reading), the viewport changes size or the view shows
+// again. Nothing runs while neither the focus nor those sizes change.
 QtObject {
     id: keeper
 
@@ -12,7 +14,14 @@ QtObject {
     property real margin: 6
     readonly property Item focused: flickable && flickable.Window.window ? flickable.Window.activeFocusItem : null
 
+    // The viewport's size and the content's: a change of either may move the item away.
+    readonly property rect sizes: flickable ? Qt.rect(flickable.width, flickable.height, flickable.contentWidth, flickable.contentHeight)
+                                            : Qt.rect(0, 0, 0, 0)
+    readonly property bool shown: flickable ? flickable.visible : false
+
     onFocusedChanged: reveal()
+    onSizesChanged: reveal()
+    onShownChanged: reveal()
 
     function contains(item) {
         for (let at = item ? item.parent : null; at; at = at.parent) {

@@ -106,7 +106,7 @@ Column {
         }
         function cancel() { close() }
         function close() {
-            section.keyboardWasInField = activeFocus
+            section.keyboardWasInField = contains(section.Window.activeFocusItem)
             section.editing = false
         }
         function contains(item) {
