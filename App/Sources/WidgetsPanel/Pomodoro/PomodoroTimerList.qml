@@ -19,11 +19,13 @@ Column {
     spacing: 2
     topPadding: 12
     bottomPadding: 12
-    leftPadding: 8
-    rightPadding: 8
+    // The rows sit 3 pt inside the scrolling view, room for their focus ring, which its clip
+    // would cut: 5 + 3 pt from the side, as the title.
+    leftPadding: 5
+    rightPadding: 5
 
     MetaText {
-        leftPadding: 10
+        leftPadding: 13
         bottomPadding: 4
         colorScheme: list.colorScheme
         text: qsTr("Timers")
@@ -38,7 +40,6 @@ Column {
         contentHeight: rows.height + 15
         clip: true
         boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
-        // Inset by the focus ring's width, which the clip would cut.
         Column {
             id: rows
             x: 3
