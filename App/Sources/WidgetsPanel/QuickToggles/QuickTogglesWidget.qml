@@ -22,7 +22,6 @@ WidgetCard {
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
 
     objectName: "quickTogglesWidget"
-    opensDetail: true
     Accessible.name: qsTr("Quick Toggles")
     onOnScreenChanged: if (onScreen && controller) controller.refresh()
     Component.onCompleted: {
