@@ -8,7 +8,7 @@ import Kestovan.PanelUI
 // and the unit picker. Every change goes through the provider. While the field shows, Tab goes
 // round field, Cancel and Done; Done is the default button, so Return anywhere on the row
 // takes the city (Space presses the button that has the keyboard), and Escape leaves it. When
-// the field closes from the keyboard, the keyboard goes back to what opened it.
+// the field closes with the keyboard in it, the keyboard goes back to what opened it.
 Column {
     id: section
 
