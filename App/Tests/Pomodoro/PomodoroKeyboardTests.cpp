@@ -3,6 +3,9 @@
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 
+#include <algorithm>
+#include <functional>
+
 // The pomodoro's forms walked with the keyboard as the user does.
 class PomodoroKeyboardTests : public PomodoroViewFixture {
 protected:

@@ -6,6 +6,9 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class WeatherPanelTest : public WeatherViewFixture {
