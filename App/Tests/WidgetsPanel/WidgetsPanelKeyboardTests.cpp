@@ -102,8 +102,9 @@ TEST_F(WidgetsPanelKeyboardTest, EveryStopOfEachDetailIsInSightWithItsRing)
             for (const std::string& stop : stops)
                 EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
             // Backwards, the day-progress times keep Tab round their pair once it is in them.
-            if (!backwards)
+            if (!backwards) {
                 EXPECT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
+            }
         }
         store().detailPanel()->close();
         advance(1);
