@@ -1,6 +1,10 @@
 #include "PomodoroViewFixture.h"
 
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
+
+#include <algorithm>
+#include <functional>
 
 // The pomodoro's forms walked with the keyboard as the user does.
 class PomodoroKeyboardTests : public PomodoroViewFixture {
@@ -16,6 +20,16 @@ protected:
     bool waitForFocus(const QString& name)
     {
         return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window) == name; }, 5000);
+    }
+    // Presses Tab until the keyboard is on `name` (false when a round of the page passes it).
+    bool tabTo(const QString& name)
+    {
+        for (int press = 0; press < 40; ++press) {
+            if (KeyboardWalk::focusedName(window) == name)
+                return true;
+            QTest::keyClick(&window, Qt::Key_Tab);
+        }
+        return false;
     }
 };
 
@@ -128,4 +142,58 @@ TEST_F(PomodoroKeyboardTests, WhatIsTypedAfterTabIsSavedAndKeysPressTheFocusedBu
     ASSERT_EQ(KeyboardWalk::stop(window), "listDone");
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("pomodoroListSettings") == nullptr; }, 5000));
+}
+
+// The main page from the keyboard alone: every control is a stop for Tab, in view with its
+// ring both ways round; Space and Return start and pause, reset, skip, pick a timer, open the
+// duration editor and the new timer's editor.
+TEST_F(PomodoroKeyboardTests, TheMainPageIsWorkedByKeysAloneWithEveryStopInSight)
+{
+    for (const int scheme : { 0, 1 }) {
+        SCOPED_TRACE(scheme == 0 ? "light" : "dark");
+        ASSERT_TRUE(show("PomodoroPanelView.qml", 460, 560, { { "colorScheme", scheme } }));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QStringList expected { "editButton", "addCustomTimer", "timerListSettings", "closeDetail", "panelReset",
+                                     "pomodoroCentre", "panelSkip", "timerRow-builtin:work", "timerRow-builtin:shortBreak" };
+        for (const bool backwards : { false, true }) {
+            SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+            const std::vector<std::string> stops = KeyboardSight::walk(window, 24, backwards);
+            for (const std::string& stop : stops)
+                EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
+            for (const QString& name : expected)
+                EXPECT_NE(std::find(stops.begin(), stops.end(), name.toStdString()), stops.end()) << name.toStdString();
+        }
+        TearDown();
+    }
+
+    ASSERT_TRUE(showPanel());
+    struct Press {
+        const char* control;
+        Qt::Key key;
+        std::function<bool()> done;
+    };
+    const Press presses[] = {
+        { "pomodoroCentre", Qt::Key_Space, [&] { return engine().isRunning(); } },
+        { "pomodoroCentre", Qt::Key_Return, [&] { return engine().isPaused(); } },
+        { "panelReset", Qt::Key_Space, [&] { return !engine().isPaused() && !engine().isRunning(); } },
+        { "timerRow-builtin:shortBreak", Qt::Key_Space, [&] { return engine().session() == PomodoroSession::shortBreak; } },
+        { "timerRow-builtin:work", Qt::Key_Return, [&] { return engine().session() == PomodoroSession::work; } },
+        { "panelSkip", Qt::Key_Enter, [&] { return engine().isAwaitingNext(); } },
+        { "panelDismiss", Qt::Key_Space, [&] { return !engine().isAwaitingNext(); } },
+        { "editButton", Qt::Key_Space, [&] { return item("durationEditor") != nullptr; } },
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.control);
+        ASSERT_TRUE(tabTo(press.control));
+        EXPECT_EQ(KeyboardSight::stop(window), std::string(press.control));
+        ASSERT_FALSE(press.done());
+        QTest::keyClick(&window, press.key);
+        EXPECT_TRUE(QTest::qWaitFor(press.done, 5000));
+    }
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("durationEditor") == nullptr; }, 5000));
+    ASSERT_TRUE(tabTo("addCustomTimer"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(waitForFocus("draftName")) << "the new timer's editor opens";
 }

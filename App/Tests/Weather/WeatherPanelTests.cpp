@@ -1,9 +1,13 @@
 #include "WeatherViewFixture.h"
 
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "WidgetsPanel/Panel/EscapeTakers.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -247,6 +251,60 @@ TEST_F(WeatherPanelTest, TheCityFieldsKeysTabRoundItAndReturnTakesTheCityAnywher
         QTest::keyClick(&view, c.key);
         EXPECT_TRUE(Waiting::until([&] { return item("weatherCityText") == nullptr; })) << "the field closes";
         ASSERT_TRUE(settled());
+        EXPECT_EQ(weather.city().toStdString(), c.city);
+    }
+}
+
+// The page walked with Tab and Shift+Tab from its top: every stop (refresh, close, the
+// location's buttons, the units) scrolls into view with its ring; the city field that Space
+// opens shows where it is, and when it closes, by key or by click, the keyboard is back on the
+// button that opened it, and the next Tab lands in sight.
+TEST_F(WeatherPanelTest, EveryStopIsInSightAndTheCityFieldGivesTheKeyboardBackToItsOpener)
+{
+    auto& weather = make();
+    weather.start();
+    load();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(Waiting::until([&] { return item("weatherPanelData") != nullptr; }));
+    for (const bool backwards : { false, true }) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        const std::vector<std::string> stops = KeyboardSight::walk(view, 12, backwards);
+        for (const std::string& stop : stops)
+            EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
+        for (const char* name : { "weatherRefresh", "closeDetail", "weatherChooseCityButton" })
+            EXPECT_NE(std::find(stops.begin(), stops.end(), name), stops.end()) << name;
+    }
+
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        const char* city;
+    };
+    const Case cases[] = {
+        { "Escape", [&] { QTest::keyClick(&view, Qt::Key_Escape); }, "" },
+        { "Space on Cancel", [&] { QTest::keyClick(&view, Qt::Key_Tab); QTest::keyClick(&view, Qt::Key_Space); }, "" },
+        { "Return on the field", [&] { type("Porto"); QTest::keyClick(&view, Qt::Key_Return); }, "Porto" },
+        { "a click on Cancel", [&] { ASSERT_TRUE(click("weatherCityCancel")); }, "Porto" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem* scroller = item("weatherPanelData");
+        ASSERT_NE(scroller, nullptr);
+        scroller->setProperty("contentY", 0);
+        for (int press = 0; press < 20 && KeyboardWalk::focusedName(view) != "weatherChooseCityButton"; ++press)
+            QTest::keyClick(&view, Qt::Key_Tab);
+        ASSERT_EQ(KeyboardSight::stop(view), "weatherChooseCityButton");
+        QTest::keyClick(&view, Qt::Key_Space);
+        ASSERT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(view) == "weatherCityText"; }));
+        EXPECT_EQ(KeyboardSight::stop(view), "weatherCityText");
+        c.close();
+        ASSERT_TRUE(Waiting::until([&] { return item("weatherCityText") == nullptr; }));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(view) == "weatherChooseCityButton"; }))
+            << KeyboardWalk::focusedName(view).toStdString();
+        EXPECT_EQ(KeyboardSight::stop(view), "weatherChooseCityButton");
+        const std::string next = KeyboardSight::walk(view, 1).front();
+        EXPECT_EQ(next.find(" ("), std::string::npos) << next;
         EXPECT_EQ(weather.city().toStdString(), c.city);
     }
 }

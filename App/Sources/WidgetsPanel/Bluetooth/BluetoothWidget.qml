@@ -39,6 +39,11 @@ WidgetCard {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Bluetooth Settings")
                 Accessible.onPressAction: card.provider.openBluetoothSettings()
+                activeFocusOnTab: true
+                Keys.onSpacePressed: card.provider.openBluetoothSettings()
+                Keys.onReturnPressed: card.provider.openBluetoothSettings()
+                Keys.onEnterPressed: card.provider.openBluetoothSettings()
+                FocusRing { colorScheme: card.colorScheme; targetRadius: parent.width / 2; spread: 2 }
                 SymbolImage {
                     anchors.centerIn: parent
                     width: 13
@@ -82,6 +87,9 @@ WidgetCard {
                 text: card.message ? card.message.button : ""
                 font.pixelSize: 11
                 padding: 4
+                // Tab reaches it, with the ring round it; Space presses it.
+                focusPolicy: Qt.TabFocus
+                FocusRing { colorScheme: card.colorScheme; targetRadius: 4; spread: 2 }
                 onClicked: card.provider.openBluetoothSettings()
             }
         }

@@ -2,6 +2,7 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // A footer link that opens another application: its title and an "open app" symbol.
+// Tab reaches it, with the focus ring round it, and Space or Return presses it.
 Item {
     id: link
 
@@ -14,6 +15,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: link.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: link.clicked()
+    Keys.onReturnPressed: link.clicked()
+    Keys.onEnterPressed: link.clicked()
+
+    FocusRing { colorScheme: link.colorScheme; targetRadius: 4; spread: 2 }
 
     Row {
         id: row

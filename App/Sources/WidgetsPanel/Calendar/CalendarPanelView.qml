@@ -59,6 +59,11 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: todayLabel.text
                     Accessible.onPressAction: model.goToday()
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: model.goToday()
+                    Keys.onReturnPressed: model.goToday()
+                    Keys.onEnterPressed: model.goToday()
+                    FocusRing { colorScheme: panel.colorScheme; targetRadius: parent.height / 2; spread: 2 }
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
@@ -105,6 +110,7 @@ Item {
             color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.12)
             opacity: 0.35
         }
+        KeepsFocusInView { flickable: scroller }
         Flickable {
             id: scroller
             width: parent.width

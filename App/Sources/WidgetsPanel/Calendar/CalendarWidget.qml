@@ -20,6 +20,7 @@ WidgetCard {
     readonly property bool showsDetail: detailPanel !== null && detailPanel.content === "calendar"
 
     objectName: "calendarCard"
+    opensDetail: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Calendar")
     Accessible.onPressAction: toggle()

@@ -2,6 +2,7 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // "More ›" while a card's details are closed, "‹ Hide" while they show; on a faint capsule.
+// Tab reaches it, with the focus ring round it, and Space or Return presses it.
 Item {
     id: pill
 
@@ -14,6 +15,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label.text
     Accessible.onPressAction: pill.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: pill.clicked()
+    Keys.onReturnPressed: pill.clicked()
+    Keys.onEnterPressed: pill.clicked()
+
+    FocusRing { colorScheme: pill.colorScheme; targetRadius: pill.height / 2; spread: 2 }
 
     Rectangle {
         anchors.fill: parent

@@ -2,6 +2,7 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // A round symbol button of the detail panels' headers (previous and next month).
+// Tab reaches it, with the focus ring round it, and Space or Return presses it.
 Item {
     id: button
 
@@ -15,6 +16,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing { colorScheme: button.colorScheme; targetRadius: button.width / 2; spread: 2 }
 
     Rectangle {
         anchors.fill: parent

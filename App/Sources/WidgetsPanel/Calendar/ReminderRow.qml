@@ -26,6 +26,11 @@ Row {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Mark as Completed")
         Accessible.onPressAction: row.complete()
+        activeFocusOnTab: true
+        Keys.onSpacePressed: row.complete()
+        Keys.onReturnPressed: row.complete()
+        Keys.onEnterPressed: row.complete()
+        FocusRing { colorScheme: row.colorScheme; targetRadius: 8; spread: 2 }
         SymbolImage {
             anchors.fill: parent
             name: row.isCompleting ? "checkmark.circle.fill" : "circle"

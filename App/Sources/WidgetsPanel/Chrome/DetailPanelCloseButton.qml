@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 
 // The round close button every widget detail panel ends its header with: "xmark" at 11 pt
 // bold in the meta colour, centred in 24 x 24 pt over a circle of the primary colour at
-// 8 % (14 % while the pointer is over it). A click emits `clicked`.
+// 8 % (14 % while the pointer is over it). A click emits `clicked`; so do Space and Return
+// once Tab has brought the keyboard to it, with the focus ring round it.
 Item {
     id: button
 
@@ -18,6 +19,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Close")
     Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing { colorScheme: button.colorScheme; targetRadius: button.width / 2; spread: 2 }
 
     Rectangle {
         anchors.fill: parent

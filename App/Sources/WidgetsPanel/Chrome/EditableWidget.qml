@@ -158,6 +158,16 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 250 } }
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Remove %1").arg(WidgetViews.title(editable.kind))
+        Accessible.onPressAction: badge.remove()
+        // While editing, Tab reaches it, with the ring round it, and Space removes (Return
+        // belongs to the edit bar's Done).
+        activeFocusOnTab: editable.isEditing
+        Keys.onSpacePressed: badge.remove()
+        function remove() {
+            if (editable.isEditing)
+                editable.store.remove(editable.kind)
+        }
+        FocusRing { colorScheme: editable.colorScheme; targetRadius: badge.width / 2; spread: 2 }
         ShapeShadow {
             anchors.fill: parent
             anchors.margins: -margin
@@ -182,7 +192,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             enabled: editable.isEditing
-            onClicked: editable.store.remove(editable.kind)
+            onClicked: badge.remove()
         }
     }
 

@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 import Kestovan.WidgetsPanel
 
 // One kind the gallery offers: symbol, title and summary, and an "Add" capsule; a click
-// anywhere on the row adds it.
+// anywhere on the row adds it, and so does Space when Tab has brought the keyboard to the row
+// (its focus ring round it); Return, as everywhere in edit mode, is the edit bar's Done.
 Item {
     id: row
 
@@ -17,6 +18,11 @@ Item {
     height: content.height + 12
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Add %1").arg(WidgetViews.title(kind))
+    Accessible.onPressAction: row.add()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: row.add()
+
+    FocusRing { colorScheme: row.colorScheme; targetRadius: 10; spread: 2 }
 
     ShapeFill {
         anchors.fill: parent

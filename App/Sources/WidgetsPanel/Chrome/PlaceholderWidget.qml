@@ -17,6 +17,7 @@ WidgetCard {
     readonly property QtObject detailPanel: store ? store.detailPanel : null
 
     objectName: "placeholder-" + kind
+    opensDetail: detail !== ""
     Component.onDestruction: {
         // A card that goes while its detail shows closes it.
         if (detailPanel && detail !== "" && detailPanel.content === detail)

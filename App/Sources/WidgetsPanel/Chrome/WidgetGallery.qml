@@ -41,12 +41,25 @@ Item {
             font.pixelSize: 13
         }
         Repeater {
+            id: rows
             model: gallery.available
+            // A row added from the keyboard goes; the keyboard moves to the row now in its place.
+            property int keyboardRow: -1
+            onItemAdded: (index, item) => {
+                if (index === Math.min(keyboardRow, gallery.available.length - 1)) {
+                    keyboardRow = -1
+                    item.forceActiveFocus(Qt.TabFocusReason)
+                }
+            }
             delegate: GalleryRow {
                 required property string modelData
+                required property int index
                 kind: modelData
                 colorScheme: gallery.colorScheme
-                onAdd: gallery.add(modelData)
+                onAdd: {
+                    rows.keyboardRow = activeFocus ? index : -1
+                    gallery.add(modelData)
+                }
             }
         }
     }

@@ -5,12 +5,17 @@ import Kestovan.WidgetsPanel
 
 // The widgets panel's own capsule button: a dark grey capsule with white text in the light
 // scheme, a pale one with black text in the dark scheme; 0.96 and 0.82 while pressed, eased
-// out over 0.12 s.
+// out over 0.12 s. Tab reaches it (a click leaves the keyboard where it was), it shows the
+// focus ring while it has the keyboard, and Space or Return presses it.
 T.Button {
     id: control
 
     property int colorScheme: Appearance.colorScheme
     readonly property bool isDark: colorScheme === ColorScheme.Dark
+
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     font.pixelSize: 12
     font.weight: Font.DemiBold
@@ -32,6 +37,11 @@ T.Button {
         shape: CapsuleShape { }
         shapeScale: control.pressScale
         color: control.isDark ? WidgetViews.focusLight : WidgetViews.focusDark
+        FocusRing {
+            target: control
+            colorScheme: control.colorScheme
+            targetRadius: capsule.height / 2
+        }
     }
     contentItem: Text {
         scale: control.pressScale

@@ -65,6 +65,9 @@ Item {
         islands = frames
     }
 
+    // Tab scrolls the column to the card or button it reaches.
+    KeepsFocusInView { flickable: scroll }
+
     Flickable {
         id: scroll
         objectName: "widgetsScroll"

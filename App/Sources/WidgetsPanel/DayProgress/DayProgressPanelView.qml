@@ -104,6 +104,7 @@ Item {
             width: parent.width
             height: parent.height - header.height - 1
 
+            KeepsFocusInView { flickable: sidebar }
             Flickable {
                 id: sidebar
                 objectName: "dayProgressSidebar"

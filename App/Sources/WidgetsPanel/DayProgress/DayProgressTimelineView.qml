@@ -102,6 +102,12 @@ Item {
         }
         Controls.AbstractButton {
             objectName: "openCalendar"
+            // Tab reaches it (a click leaves the keyboard where it was), with the ring; Space
+            // or Return presses it.
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            FocusRing { colorScheme: timeline.colorScheme; targetRadius: parent.height / 2; spread: 2 }
             anchors.horizontalCenter: parent.horizontalCenter
             leftPadding: 12
             rightPadding: 12
@@ -123,7 +129,9 @@ Item {
         }
     }
 
+    KeepsFocusInView { flickable: timelineScroll }
     Flickable {
+        id: timelineScroll
         objectName: "timelineList"
         visible: timeline.state_ === "list"
         anchors.left: parent.left
@@ -145,6 +153,12 @@ Item {
                 Controls.AbstractButton {
                     required property var modelData
                     objectName: "allDay-" + modelData.id
+                    // Tab reaches it (a click leaves the keyboard where it was), with the ring; Space
+                    // or Return presses it.
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    FocusRing { colorScheme: timeline.colorScheme; targetRadius: 6; spread: 2 }
                     width: stack.width
                     topPadding: 6
                     bottomPadding: 6
@@ -269,6 +283,12 @@ Item {
                         }
                         Controls.AbstractButton {
                             objectName: "openEvent"
+                            // Tab reaches it (a click leaves the keyboard where it was), with the ring; Space
+                            // or Return presses it.
+                            focusPolicy: Qt.TabFocus
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            FocusRing { colorScheme: timeline.colorScheme; targetRadius: 6; spread: 2 }
                             width: stack.width - 42 - 24 - 16
                             Accessible.name: row.modelData.title
                             onClicked: timeline.model.openCalendarApp()

@@ -19,6 +19,7 @@ WidgetCard {
     readonly property color teal: "#30B0C7"
 
     objectName: "dayProgressCard"
+    opensDetail: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Day Progress")
     Accessible.onPressAction: toggle()

@@ -53,6 +53,11 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Refresh")
             Accessible.onPressAction: panel.provider.refresh()
+            activeFocusOnTab: true
+            Keys.onSpacePressed: panel.provider.refresh()
+            Keys.onReturnPressed: panel.provider.refresh()
+            Keys.onEnterPressed: panel.provider.refresh()
+            FocusRing { colorScheme: panel.colorScheme; targetRadius: 12; spread: 2 }
             Rectangle {
                 anchors.fill: parent
                 radius: 12
@@ -85,6 +90,7 @@ Item {
         color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.2)
         opacity: 0.35
     }
+    KeepsFocusInView { flickable: list }
     Flickable {
         id: list
         y: divider.y + 1
@@ -147,6 +153,11 @@ Item {
                     Accessible.description: isDefault ? qsTr("Selected") : qsTr("Not selected")
                     Accessible.checked: isDefault
                     Accessible.onPressAction: panel.provider.setDefaultDevice(modelData.id)
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: panel.provider.setDefaultDevice(modelData.id)
+                    Keys.onReturnPressed: panel.provider.setDefaultDevice(modelData.id)
+                    Keys.onEnterPressed: panel.provider.setDefaultDevice(modelData.id)
+                    FocusRing { colorScheme: panel.colorScheme; targetRadius: 12; spread: 2 }
 
                     Rectangle {
                         anchors.fill: parent

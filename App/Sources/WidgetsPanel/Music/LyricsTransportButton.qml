@@ -3,6 +3,7 @@ import Kestovan.DesignSystem
 
 // One round button of the lyrics panel's transport row: the symbol at 14 pt in 30 x 30 pt,
 // over a faint circle while the pointer is over it.
+// Tab reaches it, with the focus ring round it, and Space or Return presses it.
 Item {
     id: button
 
@@ -16,6 +17,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: button.activated()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.activated()
+    Keys.onReturnPressed: button.activated()
+    Keys.onEnterPressed: button.activated()
+
+    FocusRing { colorScheme: button.colorScheme; targetRadius: 15; spread: 2 }
 
     Rectangle {
         anchors.fill: parent

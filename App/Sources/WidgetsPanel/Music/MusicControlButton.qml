@@ -19,6 +19,11 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: button.activated()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.activated()
+    Keys.onReturnPressed: button.activated()
+    Keys.onEnterPressed: button.activated()
+    FocusRing { colorScheme: button.colorScheme; targetRadius: parent.width / 2; spread: 2 }
 
     Rectangle {
         anchors.centerIn: parent

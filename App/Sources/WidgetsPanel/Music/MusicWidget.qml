@@ -20,6 +20,7 @@ WidgetCard {
     readonly property bool showingAudioOutput: detailPanel !== null && detailPanel.content === "audioOutput"
 
     objectName: "musicWidget"
+    opensDetail: hasTrack
     Accessible.name: qsTr("Music")
     Component.onDestruction: closePanels()
     onHasTrackChanged: if (!hasTrack) closePanels(); else pointerOverSidewaysScroller(false)
@@ -224,6 +225,11 @@ WidgetCard {
             Accessible.role: Accessible.Button
             Accessible.name: bundleID !== "" ? MusicViews.openLabel(bundleID) : ""
             Accessible.onPressAction: MusicViews.openApp(bundleID)
+            activeFocusOnTab: true
+            Keys.onSpacePressed: MusicViews.openApp(bundleID)
+            Keys.onReturnPressed: MusicViews.openApp(bundleID)
+            Keys.onEnterPressed: MusicViews.openApp(bundleID)
+            FocusRing { colorScheme: card.colorScheme; targetRadius: parent.width / 2; spread: 2 }
             Item {
                 anchors.fill: parent
                 scale: badgePointer.containsMouse ? 1.12 : 1

@@ -19,6 +19,7 @@ WidgetCard {
     readonly property bool showingDetails: detailPanel !== null && detailPanel.content === "note"
 
     objectName: "noteWidget"
+    opensDetail: true
     Accessible.name: qsTr("Notes")
     Accessible.onPressAction: toggleDetails()
     Component.onCompleted: {

@@ -115,6 +115,12 @@ Item {
                 height: 24
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Add Note")
+                Accessible.onPressAction: panel.addNote()
+                activeFocusOnTab: true
+                Keys.onSpacePressed: panel.addNote()
+                Keys.onReturnPressed: panel.addNote()
+                Keys.onEnterPressed: panel.addNote()
+                FocusRing { colorScheme: panel.colorScheme; targetRadius: 12; spread: 2 }
                 Rectangle {
                     anchors.fill: parent
                     radius: 12
@@ -185,12 +191,14 @@ Item {
             }
         }
 
+        KeepsFocusInView { flickable: list }
         ListView {
             id: list
             objectName: "notesList"
             anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
+            // Rows sit 3 pt in from the list's sides, where their focus ring is drawn.
+            anchors.leftMargin: 7
+            anchors.rightMargin: 7
             topMargin: 10
             bottomMargin: 12
             spacing: 6
@@ -211,10 +219,17 @@ Item {
                 readonly property bool isHovered: rowPointer.containsMouse
                 objectName: "noteRow-" + index
                 required property int index
-                width: ListView.view.width
+                x: 3
+                width: ListView.view.width - 6
                 height: rowColumn.implicitHeight + 16
                 Accessible.role: Accessible.ListItem
                 Accessible.name: modelData.displayTitle
+                Accessible.onPressAction: editorModel.selectNote(row.modelData.id)
+                activeFocusOnTab: true
+                Keys.onSpacePressed: editorModel.selectNote(row.modelData.id)
+                Keys.onReturnPressed: editorModel.selectNote(row.modelData.id)
+                Keys.onEnterPressed: editorModel.selectNote(row.modelData.id)
+                FocusRing { colorScheme: panel.colorScheme; targetRadius: 8; spread: 2 }
                 MouseArea {
                     id: rowPointer
                     anchors.fill: parent

@@ -2,12 +2,14 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // A coloured capsule with a white title (12 pt semibold), 85 % while hovered; pressed, it
-// shrinks to 0.9 about its centre.
+// shrinks to 0.9 about its centre. Tab reaches it, with the focus ring round it, and Space or
+// Return presses it.
 Item {
     id: button
 
     property string title
     property color color: "gray"
+    property int colorScheme: Appearance.colorScheme
     readonly property bool isHovered: area.containsMouse
     signal clicked()
 
@@ -19,6 +21,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing { colorScheme: button.colorScheme; targetRadius: button.height / 2; spread: 2 }
 
     Item {
         anchors.fill: parent

@@ -3,7 +3,8 @@ import Kestovan.DesignSystem
 
 // A round pomodoro control: the symbol bold at `iconSize` in white on a `fill` circle (85 %
 // while hovered), or without a fill in the secondary colour on the primary colour at 8 %
-// (14 % hovered). Pressed, it shrinks to 0.9 about its centre.
+// (14 % hovered). Pressed, it shrinks to 0.9 about its centre. Tab reaches it, with the focus
+// ring round it, and Space or Return presses it.
 Item {
     id: button
 
@@ -23,6 +24,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing { colorScheme: button.colorScheme; targetRadius: button.width / 2; spread: 2 }
 
     Item {
         anchors.fill: parent

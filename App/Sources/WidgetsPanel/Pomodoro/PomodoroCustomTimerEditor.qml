@@ -1,5 +1,6 @@
 import QtQuick
 import Kestovan.DesignSystem
+import "../Chrome"
 
 // The page on which a custom timer is made or changed: name, length, colour and icon with a
 // live preview. It edits the panel's draft (`panel`); saving, cancelling and deleting are the
@@ -61,7 +62,9 @@ Item {
         }
     }
 
+    KeepsFocusInView { flickable: formScroll }
     Flickable {
+        id: formScroll
         y: header.height
         width: parent.width
         height: parent.height - y

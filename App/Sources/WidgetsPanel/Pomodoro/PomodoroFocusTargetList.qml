@@ -86,7 +86,9 @@ Column {
         topPadding: 20
     }
 
+    KeepsFocusInView { flickable: targetsView; margin: 3 }
     Flickable {
+        id: targetsView
         visible: focusTargets.content === "list"
         width: list.width - list.leftPadding - list.rightPadding
         height: Math.max(0, list.height - y - 4)
@@ -159,6 +161,13 @@ Column {
                         height: buttonText.implicitHeight + 10
                         Accessible.role: Accessible.Button
                         Accessible.name: buttonText.text
+                        Accessible.onPressAction: press()
+                        activeFocusOnTab: true
+                        Keys.onSpacePressed: press()
+                        Keys.onReturnPressed: press()
+                        Keys.onEnterPressed: press()
+                        function press() { focusTargets.setSelected(row.modelData.id, !row.selected) }
+                        FocusRing { colorScheme: list.colorScheme; targetRadius: button.height / 2; spread: 2 }
                         Rectangle {
                             anchors.fill: parent
                             radius: height / 2
@@ -175,7 +184,7 @@ Column {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: focusTargets.setSelected(row.modelData.id, !row.selected)
+                            onClicked: button.press()
                         }
                     }
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kestovan.DesignSystem
+import "../Chrome"
 
 // Every timer in the user's order, hidden ones included: drag a row by its handle to
 // reorder, its eye hides or shows it (never the last visible one). Changes are kept at once.
@@ -47,6 +48,7 @@ Item {
         }
     }
 
+    KeepsFocusInView { flickable: scroller }
     Flickable {
         id: scroller
         objectName: "settingsScroller"

@@ -172,6 +172,12 @@ Item {
                     height: editLabel.height + 10
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Edit")
+                    Accessible.onPressAction: panelModel.openEditor()
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: panelModel.openEditor()
+                    Keys.onReturnPressed: panelModel.openEditor()
+                    Keys.onEnterPressed: panelModel.openEditor()
+                    FocusRing { colorScheme: view.colorScheme; targetRadius: parent.height / 2; spread: 2 }
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
@@ -372,6 +378,7 @@ Item {
                         PomodoroCapsuleButton {
                             objectName: "panelNextSession"
                             anchors.verticalCenter: parent.verticalCenter
+                            colorScheme: view.colorScheme
                             title: view.timer ? view.timer.nextSessionButtonTitle : ""
                             color: view.timer ? view.timer.nextSessionColor : "gray"
                             onClicked: {

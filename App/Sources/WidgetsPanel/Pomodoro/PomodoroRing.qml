@@ -175,6 +175,12 @@ Item {
         Accessible.name: ringState.buttonLabel
         Accessible.description: ringState.timeText
         Accessible.onPressAction: ringState.toggle()
+        // Start and pause from the keyboard too, where the ring is a control.
+        activeFocusOnTab: ring.draggable && ringState.buttonEnabled
+        Keys.onSpacePressed: ringState.toggle()
+        Keys.onReturnPressed: ringState.toggle()
+        Keys.onEnterPressed: ringState.toggle()
+        FocusRing { colorScheme: ring.colorScheme; targetRadius: centre.width / 2; spread: 2 }
 
         Column {
             anchors.centerIn: parent

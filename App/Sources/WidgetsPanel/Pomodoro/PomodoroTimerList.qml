@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
+import "../Chrome"
 
 // The visible timers in the user's order: symbol, name and length, the selected one in its
-// colour and heavier; a click selects, a custom timer's context menu edits or deletes it.
+// colour and heavier; a click selects, a custom timer's context menu edits or deletes it. Tab
+// reaches each row (the list scrolls to it) and Space or Return selects it.
 Column {
     id: list
 
@@ -17,26 +19,32 @@ Column {
     spacing: 2
     topPadding: 12
     bottomPadding: 12
-    leftPadding: 8
-    rightPadding: 8
+    // The rows sit 3 pt inside the scrolling view, room for their focus ring, which its clip
+    // would cut: 5 + 3 pt from the side, as the title.
+    leftPadding: 5
+    rightPadding: 5
 
     MetaText {
-        leftPadding: 10
+        leftPadding: 13
         bottomPadding: 4
         colorScheme: list.colorScheme
         text: qsTr("Timers")
         font.pixelSize: 11
         font.weight: Font.Bold
     }
+    KeepsFocusInView { flickable: rowsView; margin: 3 }
     Flickable {
+        id: rowsView
         width: list.width - list.leftPadding - list.rightPadding
         height: list.height - list.topPadding - list.bottomPadding - 20
-        contentHeight: rows.height + 12
+        contentHeight: rows.height + 15
         clip: true
         boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
         Column {
             id: rows
-            width: parent.width
+            x: 3
+            y: 3
+            width: parent.width - 6
             spacing: 2
             Repeater {
                 model: list.timer ? list.timer.visibleRows : []
@@ -50,6 +58,12 @@ Column {
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
                     Accessible.checked: selected
+                    Accessible.onPressAction: list.choose(row.modelData.id)
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: list.choose(row.modelData.id)
+                    Keys.onReturnPressed: list.choose(row.modelData.id)
+                    Keys.onEnterPressed: list.choose(row.modelData.id)
+                    FocusRing { colorScheme: list.colorScheme; targetRadius: 9; spread: 2 }
                     Rectangle {
                         anchors.fill: parent
                         radius: 9

@@ -22,6 +22,7 @@ WidgetCard {
     readonly property color timerColor: timer ? timer.displayColor : "gray"
 
     objectName: "pomodoroCard"
+    opensDetail: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Pomodoro")
     Accessible.onPressAction: toggleDetail()

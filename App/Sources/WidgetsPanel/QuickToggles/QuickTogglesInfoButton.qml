@@ -2,6 +2,7 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // The quick toggles card's "i": opens and closes the detail that explains every toggle.
+// Tab reaches it, with the focus ring round it, and Space or Return presses it.
 Item {
     id: button
 
@@ -16,6 +17,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("What the Quick Toggles do")
     Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing { colorScheme: button.colorScheme; targetRadius: button.width / 2; spread: 2 }
 
     SymbolImage {
         id: symbol

@@ -49,6 +49,7 @@ Item {
         height: 1
         color: panel.divider
     }
+    KeepsFocusInView { flickable: scroller }
     Flickable {
         id: scroller
         objectName: "quickTogglesScroller"

@@ -6,6 +6,7 @@ import Kestovan.PanelUI
 
 // One quick toggle: a 40 pt disc with its symbol (a small spinner while busy) over its
 // caption. The whole tile is the button; the disc grows a little under the pointer.
+// Tab reaches it, with the focus ring round it, and Space or Return presses it.
 Item {
     id: tile
 
@@ -29,6 +30,12 @@ Item {
     Accessible.selectable: isStateful
     Accessible.selected: isStateful && isActive
     Accessible.onPressAction: tile.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tile.clicked()
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+
+    FocusRing { colorScheme: tile.colorScheme; targetRadius: 12; spread: 2 }
 
     Item {
         id: disc

@@ -103,6 +103,7 @@ Item {
         color: panel.divider
     }
 
+    KeepsFocusInView { flickable: scroll }
     Flickable {
         id: scroll
         y: topDivider.y + 1

@@ -22,6 +22,7 @@ WidgetCard {
     }
 
     objectName: "screenTimeWidget"
+    opensDetail: true
     Accessible.name: qsTr("Screen Time")
     Accessible.onPressAction: toggleDetails()
     Component.onDestruction: if (showingDetails) detailPanel.close()

@@ -80,6 +80,7 @@ Item {
         height: 1
         color: panel.divider
     }
+    KeepsFocusInView { flickable: body }
     Flickable {
         id: body
         objectName: "systemPanelBody"

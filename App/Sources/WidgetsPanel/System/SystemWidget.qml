@@ -18,6 +18,7 @@ WidgetCard {
     readonly property bool showingDetails: detailPanel !== null && detailPanel.content === "system"
 
     objectName: "systemWidget"
+    opensDetail: true
     Accessible.name: qsTr("System")
     Accessible.onPressAction: toggleDetails()
     Component.onDestruction: if (showingDetails) detailPanel.close()

@@ -7,7 +7,8 @@ import Kestovan.PanelUI
 // (an inline field while editing, Return or Done to take it, Escape or Cancel to leave it),
 // and the unit picker. Every change goes through the provider. While the field shows, Tab goes
 // round field, Cancel and Done; Done is the default button, so Return anywhere on the row
-// takes the city (Space presses the button that has the keyboard), and Escape leaves it.
+// takes the city (Space presses the button that has the keyboard), and Escape leaves it. When
+// the field closes with the keyboard in it, the keyboard goes back to what opened it.
 Column {
     id: section
 
@@ -15,6 +16,9 @@ Column {
     property bool editing: false
     property bool showsMissingCity: true
     readonly property bool usesCity: provider !== null && provider.city !== ""
+    // What had the keyboard when the field opened, and whether the field had it as it closed.
+    property Item opener: null
+    property bool keyboardWasInField: false
 
     spacing: 10
 
@@ -60,6 +64,7 @@ Column {
                 onClicked: section.provider.setCity("")
             }
             CapsuleButton {
+                id: chooseCityButton
                 objectName: "weatherChooseCityButton"
                 capsuleStyle: CapsuleButtonStyle.CompactAllow
                 colorScheme: ColorScheme.Dark
@@ -90,15 +95,27 @@ Column {
     }
 
     Row {
+        id: cityField
         objectName: "weatherCityField"
         visible: section.editing
         width: section.width
         spacing: 8
         function submit() {
             section.provider.setCity(field.text)
+            close()
+        }
+        function cancel() { close() }
+        function close() {
+            section.keyboardWasInField = contains(section.Window.activeFocusItem)
             section.editing = false
         }
-        function cancel() { section.editing = false }
+        function contains(item) {
+            for (let at = item; at; at = at.parent) {
+                if (at === cityField)
+                    return true
+            }
+            return false
+        }
         Keys.onReturnPressed: submit()
         Keys.onEnterPressed: submit()
         Keys.onEscapePressed: cancel()
@@ -146,8 +163,13 @@ Column {
     }
     // On each opening the field starts from the stored city and takes the keyboard.
     onEditingChanged: {
-        if (!editing)
+        if (!editing) {
+            // Once the row with the opener shows again.
+            Qt.callLater(giveKeyboardBack)
             return
+        }
+        const focused = section.Window.activeFocusItem
+        opener = focused && focused !== section.Window.contentItem && !cityField.contains(focused) ? focused : null
         // A city that was not found comes back to be corrected.
         field.text = !provider ? "" : provider.missingCity !== "" ? provider.missingCity : provider.city
         // Of the page's two sections only the shown one takes the keyboard, with the text
@@ -156,6 +178,17 @@ Column {
             field.forceActiveFocus()
             field.selectAll()
         }
+    }
+
+    // The opener if it still shows (the banner's button goes with the problem it offered),
+    // else this section's own "Choose City…".
+    function giveKeyboardBack() {
+        const had = keyboardWasInField
+        keyboardWasInField = false
+        const back = opener && opener.visible && opener.enabled ? opener : chooseCityButton
+        opener = null
+        if (had && section.visible)
+            back.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Rectangle { width: section.width; height: 1; color: Qt.rgba(1, 1, 1, 0.4 * 0.25) }

@@ -151,6 +151,27 @@ Item {
                     enabled: !loading
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Refresh")
+                    Accessible.onPressAction: refresh.press()
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: refresh.press()
+                    Keys.onReturnPressed: refresh.press()
+                    Keys.onEnterPressed: refresh.press()
+                    function press() {
+                        if (!page.provider || loading)
+                            return
+                        keyboardWaits = activeFocus
+                        page.provider.refresh()
+                    }
+                    // Disabled while it loads, it loses the keyboard; pressed from the keyboard,
+                    // it takes it back when the reading is in.
+                    property bool keyboardWaits: false
+                    onEnabledChanged: {
+                        if (enabled && keyboardWaits)
+                            forceActiveFocus(Qt.TabFocusReason)
+                        if (enabled)
+                            keyboardWaits = false
+                    }
+                    FocusRing { colorScheme: ColorScheme.Dark; targetRadius: 12; spread: 2 }
                     Rectangle { anchors.fill: parent; radius: 12; color: Qt.rgba(1, 1, 1, 0.08) }
                     SymbolImage {
                         id: spinner
@@ -171,7 +192,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: page.provider.refresh()
+                        onClicked: refresh.press()
                     }
                     KestovanHelp {
                         colorScheme: ColorScheme.Dark
@@ -186,7 +207,8 @@ Item {
             }
         }
 
-        // Data: the reading, scrolled when taller than the page.
+        // Data: the reading, scrolled when taller than the page, and to what Tab reaches.
+        KeepsFocusInView { flickable: scroller }
         Flickable {
             id: scroller
             objectName: "weatherPanelData"

@@ -24,6 +24,7 @@ WidgetCard {
     readonly property color secondaryColor: KestovanColor.metaLabel(colorScheme)
 
     objectName: "weatherCard"
+    opensDetail: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Show Weather")
     Accessible.onPressAction: toggle()
