@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -94,9 +95,18 @@ bool SingleInstance::tryLock()
 {
     if (m_lockDescriptor < 0) {
         const QByteArray path = QFile::encodeName(m_serverName + QStringLiteral(".lock"));
-        m_lockDescriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Never through a link, nor a file someone else made under the name in a shared
+        // temporary folder: it would lock (and, as root, create) whatever that names.
+        m_lockDescriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
         if (m_lockDescriptor < 0)
             return false;
+        struct stat status {};
+        if (::fstat(m_lockDescriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()) {
+            ::close(m_lockDescriptor);
+            m_lockDescriptor = -1;
+            errno = EPERM;
+            return false;
+        }
     }
     return ::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) == 0;
 }

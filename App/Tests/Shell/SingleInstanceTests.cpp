@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -184,4 +187,54 @@ TEST(SingleInstanceName, IsScopedByTheHomeRootSoOnlyAnInstanceOfTheSameHomeIsTak
     ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), user)) << "the user's instance still listens";
     ASSERT_TRUE(userURLs.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(userQuits.count(), 0);
+}
+
+TEST_F(SingleInstanceFixture, ALockNamePlantedAsALinkOrAnotherUsersFileIsNeverUsed)
+{
+    // Without a runtime folder the lock sits in the shared temporary folder, where anyone
+    // can make its name first.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("victim");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    const QString lock = socketName() + QStringLiteral(".lock");
+    struct Case {
+        const char* name;
+        std::function<bool()> plant;
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere", [&] { return QFile::link(target, lock); }},
+        {"a link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), lock); }},
+        {"a link to nowhere", [&] { return QFile::link(elsewhere.filePath("missing"), lock); }},
+        {"another user's file", [&] {
+             if (::geteuid() != 0)
+                 return false;
+             QFile file(lock);
+             return file.open(QIODevice::WriteOnly) && ::fchown(file.handle(), 65534, 65534) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(lock);
+        if (!c.plant()) {
+            EXPECT_STREQ(c.name, "another user's file") << "could not plant the lock name";
+            continue; // a file of another user can be made only as root
+        }
+        SingleInstance instance(socketName());
+        EXPECT_FALSE(instance.start());
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "keep");
+        struct stat kept {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & 07777, 0604u);
+        EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("missing")));
+        struct stat zero {};
+        ASSERT_EQ(::stat("/dev/zero", &zero), 0);
+        EXPECT_TRUE(S_ISCHR(zero.st_mode));
+    }
 }
