@@ -57,10 +57,15 @@ public:
         return "";
     }
 
-    // Plants `kind` at `path` (its folder made); a file it points at lives in `elsewhere`.
-    PlantedInPlace(Kind kind, QString path, const QString& elsewhere)
+    // What a file planted holds unless told.
+    static QByteArray heldBefore() { return "held before, by its owner\n"; }
+
+    // Plants `kind` at `path` (its folder made); a file it points at lives in `elsewhere` and
+    // holds `targetBytes`.
+    PlantedInPlace(Kind kind, QString path, const QString& elsewhere, QByteArray targetBytes = heldBefore())
         : m_kind(kind)
         , m_path(std::move(path))
+        , m_targetBytes(std::move(targetBytes))
     {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         QDir().mkpath(elsewhere);
@@ -89,9 +94,6 @@ public:
     Kind kind() const { return m_kind; }
     // The file a link points at, or the other user's file; empty for a pipe.
     const QString& target() const { return m_target; }
-    // What the target held before.
-    static QByteArray targetBytes() { return "held before, by its owner\n"; }
-
     // Whether what was planted points at (or the other user's file) is as it was: the same
     // bytes, mode and owner; /dev/zero the same character device.
     testing::AssertionResult targetUnchanged() const
@@ -109,7 +111,7 @@ public:
         if (!S_ISREG(now.st_mode) || now.st_uid != m_targetBefore.st_uid || (now.st_mode & 07777) != (m_targetBefore.st_mode & 07777))
             return testing::AssertionFailure() << m_target.toStdString() << " changed its kind, owner or mode";
         QFile file(m_target);
-        if (!file.open(QIODevice::ReadOnly) || file.readAll() != targetBytes())
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != m_targetBytes)
             return testing::AssertionFailure() << m_target.toStdString() << " was written";
         return testing::AssertionSuccess();
     }
@@ -173,7 +175,7 @@ private:
     bool makeTarget(bool ofAnotherUser)
     {
         QFile file(m_target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(targetBytes()) != targetBytes().size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(m_targetBytes) != m_targetBytes.size())
             return false;
         file.close();
         const QByteArray name = QFile::encodeName(m_target);
@@ -186,6 +188,7 @@ private:
 
     Kind m_kind;
     QString m_path;
+    QByteArray m_targetBytes;
     QString m_target;
     struct stat m_targetBefore {};
     bool m_made = false;
