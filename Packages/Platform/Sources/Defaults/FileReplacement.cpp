@@ -107,8 +107,8 @@ QString kindInTheWay(const struct stat& status)
 }
 
 // Makes room for a file of the program's own at `path`: nothing, or a regular file of this
-// user's, is already room; anything else that is not a file is renamed aside (its target, a
-// device or a pipe's writer never touched) and a file of another user is left where it is.
+// user's, is room already. A link, a pipe, a device or a folder is renamed aside, so neither
+// what a link points at nor a device is ever written; a file of another user is left alone.
 FileReplacement::Failure makeRoom(const QString& path)
 {
     struct stat status {};
@@ -123,14 +123,14 @@ FileReplacement::Failure makeRoom(const QString& path)
                                                       .arg(QFileInfo(path).fileName(), kindInTheWay(status), qt_error_string(error));
         return { error, false, true };
     }
-    qCWarning(replacementLog()).noquote() << QStringLiteral("%1 was %2, not a file of the program's own; kept it as %3 and wrote a fresh file")
+    qCWarning(replacementLog()).noquote() << QStringLiteral("%1 was %2, not a file of the program's own; kept it as %3 and a fresh file takes its place")
                                                  .arg(QFileInfo(path).fileName(), kindInTheWay(status), QFileInfo(aside).fileName());
     return {};
 }
 
 FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray& bytes, ModeOfNewFile mode)
 {
-    // Only the preferences follow a link, and only to a regular file of this user's.
+    // replace() follows a link, and only to a regular file of this user's; replacePrivate() never.
     const QString path = mode == ModeOfNewFile::keepReplaced ? FileReplacement::replacedPath(givenPath) : givenPath;
     const QByteArray target = QFile::encodeName(path);
     // The folder may not exist yet at the first write.

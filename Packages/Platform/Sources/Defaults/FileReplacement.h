@@ -29,10 +29,10 @@ struct Failure {
 // link and no device is replaced; a fresh file then takes the name. A file of another user
 // is left alone, and the replacement fails (Failure::notOwnFile).
 
-// Makes `path` hold `bytes`; an empty Failure when it does. For the preferences: a link that
-// ends at a regular file of this user's (preferences kept among their dotfiles) stays a link
-// and that file is replaced. The file keeps the mode of the one it replaces (a new one is
-// 0600); missing folders are made 0700.
+// Makes `path` hold `bytes`; an empty Failure when it does. For files the user may keep
+// elsewhere on purpose (the preferences among their dotfiles, a desktop entry, a calendar): a
+// link that ends at a regular file of this user's stays a link and that file is replaced. The
+// file keeps the mode of the one it replaces (a new one is 0600); missing folders are made 0700.
 Failure replace(const QString& path, const QByteArray& bytes);
 // The same for a file that holds what the user wrote or received: never through a link, and
 // 0600 whatever the file it replaces had (an older, wider one is narrowed).
