@@ -95,8 +95,6 @@ QString kindInTheWay(const struct stat& status)
 {
     if (S_ISLNK(status.st_mode))
         return QStringLiteral("a link");
-    if (S_ISDIR(status.st_mode))
-        return QStringLiteral("a folder");
     if (S_ISFIFO(status.st_mode))
         return QStringLiteral("a pipe");
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
@@ -107,8 +105,9 @@ QString kindInTheWay(const struct stat& status)
 }
 
 // Makes room for a file of the program's own at `path`: nothing, or a regular file of this
-// user's, is room already. A link, a pipe, a device or a folder is renamed aside, so neither
-// what a link points at nor a device is ever written; a file of another user is left alone.
+// user's, is room already. A link, a pipe or a device is renamed aside, so neither what a link
+// points at nor a device is ever written. A folder (it may hold anything) and a file of
+// another user are left alone, and the write fails.
 FileReplacement::Failure makeRoom(const QString& path)
 {
     struct stat status {};
@@ -116,6 +115,8 @@ FileReplacement::Failure makeRoom(const QString& path)
         return { errno == ENOENT ? 0 : errno };
     if (S_ISREG(status.st_mode))
         return { status.st_uid == ::geteuid() ? 0 : EPERM, false, status.st_uid != ::geteuid() };
+    if (S_ISDIR(status.st_mode))
+        return { EISDIR, false, true };
     const QString aside = Paths::unusedAsidePath(path, QStringLiteral("unreadable"));
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
         const int error = errno;

@@ -23,11 +23,11 @@ struct Failure {
     explicit operator bool() const { return error != 0; }
 };
 
-// The program never replaces what is not its own regular file. A link, a pipe, a device, a
-// socket or a folder in the file's place is set aside as a damaged file is (renamed to
+// The program never replaces what is not its own regular file. A link, a pipe, a device or a
+// socket in the file's place is set aside as a damaged file is (renamed to
 // `<name>.unreadable-<time>`, with a warning in the log), so nothing is written through a
-// link and no device is replaced; a fresh file then takes the name. A file of another user
-// is left alone, and the replacement fails (Failure::notOwnFile).
+// link and no device is replaced; a fresh file then takes the name. A folder or a file of
+// another user is left alone, and the replacement fails (Failure::notOwnFile).
 
 // Makes `path` hold `bytes`; an empty Failure when it does. For files the user may keep
 // elsewhere on purpose (the preferences among their dotfiles, a desktop entry, a calendar): a
