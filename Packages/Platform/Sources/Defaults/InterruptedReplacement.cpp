@@ -102,7 +102,8 @@ InterruptedReplacement::Settled InterruptedReplacement::settle(const QString& gi
         struct stat current {};
         const bool present = ::lstat(target.constData(), &current) == 0;
         if (present && !(S_ISREG(current.st_mode) && current.st_uid == ::geteuid())) {
-            // Not the program's own file: the next write sets it aside, nothing is put over it.
+            // Not the program's own file (a link not followed, a device, another user's file):
+            // nothing is put over it.
             qCWarning(defaultsLog()).noquote() << "left the save" << QFileInfo(newest->path).fileName()
                                                << "that the last run left: what is in the file's place is not the program's own file";
         } else if (!present || modifiedNs(current) < newest->modified) {
