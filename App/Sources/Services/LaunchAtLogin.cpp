@@ -1,13 +1,21 @@
 #include "Services/LaunchAtLogin.h"
 
+#include "Defaults/FileReplacement.h"
+#include "Files/RegularFile.h"
 #include "Paths/Paths.h"
 #include "Services/DesktopEntry.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+// Far more than a desktop entry holds: anything larger is not one.
+constexpr qint64 largestEntryRead = 1024 * 1024;
+
+}
 
 LaunchAtLogin::LaunchAtLogin(QString executable, QObject* parent) : QObject(parent), m_executable(std::move(executable))
 {
@@ -42,11 +50,12 @@ LaunchAtLogin::Status LaunchAtLogin::readStatus() const
 {
     if (m_executable.isEmpty())
         return Status::notFound;
-    QFile file(entryPath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A device or a pipe in the entry's place is never read.
+    const std::optional<QByteArray> entry = RegularFile::readAll(entryPath(), largestEntryRead);
+    if (!entry)
         return Status::notRegistered;
     // Enabled when the entry starts this executable and is neither hidden nor switched off.
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(*entry);
     bool startsThis = false;
     bool switchedOff = false;
     for (const QString& line : text.split(u'\n')) {
@@ -62,12 +71,7 @@ LaunchAtLogin::Status LaunchAtLogin::readStatus() const
 void LaunchAtLogin::setEnabled(bool enabled)
 {
     if (enabled && !m_executable.isEmpty()) {
-        QDir().mkpath(QFileInfo(entryPath()).absolutePath());
-        QSaveFile file(entryPath());
-        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            file.write(entryText(m_executable).toUtf8());
-            file.commit();
-        }
+        FileReplacement::replace(entryPath(), entryText(m_executable).toUtf8());
     } else if (!enabled) {
         QFile::remove(entryPath());
     }

@@ -1,16 +1,16 @@
 #include "System/UrlSchemeRegistration.h"
 
+#include "Defaults/FileReplacement.h"
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "Services/DesktopEntry.h"
 #include "Paths/Paths.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <optional>
 
 namespace {
 
@@ -19,18 +19,25 @@ const QLoggingCategory& urlSchemeRegistrationLog()
     return Log::category(QStringLiteral("App"));
 }
 
+// Far more than any desktop entry or association list holds.
+constexpr qint64 largestListRead = 4 * 1024 * 1024;
+
+// A file of the desktop's that is missing reads as empty; nothing when something else than a
+// regular file of a sane size is there (a device, a pipe), which is then left alone.
+std::optional<QByteArray> currentContents(const QString& path)
+{
+    const RegularFile file = RegularFile::open(path, largestListRead);
+    if (file.outcome() == RegularFile::Outcome::missing)
+        return QByteArray();
+    return file.readAll();
+}
+
 bool writeIfDifferent(const QString& path, const QByteArray& contents)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents)
+    const std::optional<QByteArray> existing = currentContents(path);
+    if (existing && *existing == contents)
         return true;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(contents);
-    return file.commit();
+    return !FileReplacement::replace(path, contents);
 }
 
 }
@@ -101,12 +108,10 @@ QByteArray withAssociation(const QByteArray& mimeApps)
 
 bool write(const Locations& locations, const QString& executable)
 {
-    QFile list(locations.mimeAppsList);
-    const QByteArray current = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
-    list.close();
+    const std::optional<QByteArray> current = currentContents(locations.mimeAppsList);
     const bool wroteEntry = writeIfDifferent(locations.desktopEntry, desktopEntry(executable));
-    // The association only once the entry it names exists.
-    return wroteEntry && writeIfDifferent(locations.mimeAppsList, withAssociation(current));
+    // The association only once the entry it names exists, and never over a list not read.
+    return wroteEntry && current && writeIfDifferent(locations.mimeAppsList, withAssociation(*current));
 }
 
 void registerInBackground()

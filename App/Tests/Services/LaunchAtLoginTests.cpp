@@ -1,5 +1,6 @@
 #include "Services/LaunchAtLogin.h"
 
+#include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QFile>
@@ -60,4 +61,23 @@ TEST(LaunchAtLogin, StatusIsReadFromTheEntryThatIsThere)
     }
 }
 
+}
+
+// The autostart entry's place holding a link, a pipe or another user's file: a link the user
+// made to an entry of their own is followed (it stays a link); nothing else is written through,
+// neither a file elsewhere nor /dev/zero, and another user's entry is left as it is.
+TEST(LaunchAtLogin, EnablingNeverWritesThroughALinkNorOverAnotherUsersEntry)
+{
+    for (const PlantedInPlace::Kind kind : PlantedInPlace::kinds()) {
+        SCOPED_TRACE(PlantedInPlace::nameOf(kind));
+        TemporaryHome home;
+        LaunchAtLogin login(QStringLiteral("/opt/kestovan/bin/kestovan"));
+        const PlantedInPlace planted(kind, LaunchAtLogin::entryPath(), home.root() + "/dotfiles");
+        ASSERT_TRUE(planted.made());
+        login.setEnabled(true);
+        if (kind != PlantedInPlace::Kind::linkToOwnFileElsewhere) {
+            EXPECT_TRUE(planted.targetUnchanged());
+        }
+        EXPECT_TRUE(planted.leftSoundly(true, login.isEnabled(), "/opt/kestovan/bin/kestovan"));
+    }
 }

@@ -1,5 +1,6 @@
 #include "Clock/Clock.h"
 #include "TestSupport/HostileFiles.h"
+#include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeTrackable.h"
@@ -343,4 +344,27 @@ TEST_F(ScreenTimeTrackerTest, DayFilesAreTheUsersAlone)
     };
     EXPECT_EQ(modeOf(directory() + "/2026-03-09.json"), 0600u);
     EXPECT_EQ(modeOf(directory()), 0700u);
+}
+
+// Today's file turned into a link (to a file elsewhere, to /dev/zero, to another user's file),
+// a pipe, or another user's file: the next save writes nothing it points at. The link or the
+// pipe is set aside and the day is a fresh file of the user's; another user's file is left
+// alone and the day stays unsaved.
+TEST_F(ScreenTimeTrackerTest, TodaysFileIsNeverWrittenThroughALinkNorOverAnotherUsersFile)
+{
+    for (const PlantedInPlace::Kind kind : PlantedInPlace::kinds()) {
+        SCOPED_TRACE(PlantedInPlace::nameOf(kind));
+        QDir(directory()).removeRecursively();
+        clock.set(at("2026-03-09 10:00:00"));
+        auto tracker = make();
+        tracker->start();
+        const PlantedInPlace planted(kind, directory() + "/2026-03-09.json", home.root() + "/elsewhere-" + QString::number(int(kind)));
+        ASSERT_TRUE(planted.made());
+        advanceTo("2026-03-09 10:01:00");
+        tracker->checkpoint();
+        tracker->flushWrites();
+        EXPECT_TRUE(planted.targetUnchanged());
+        EXPECT_TRUE(planted.leftSoundly(false, !tracker->hasUnsavedChanges(), "com.apple.Safari"));
+        tracker->stop();
+    }
 }

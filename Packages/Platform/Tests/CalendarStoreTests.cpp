@@ -5,6 +5,7 @@
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
 #include "TestSupport/HostileFiles.h"
+#include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <vector>
 
 namespace {
 
@@ -243,6 +247,43 @@ TEST(IcsCalendarStore, AnsweringChangesOnlyTheUsersAnswer)
     const CalendarStoreResult stranger = await(store.setInvitationStatus(ParticipantStatus::declined, events.first()));
     EXPECT_FALSE(stranger.succeeded) << "not invited: nothing written";
     EXPECT_FALSE(QString::fromUtf8(fixture.read(QStringLiteral("Work.ics"))).contains(QStringLiteral("DECLINED")));
+}
+
+// A calendar file turned into a link: one to a calendar of the user's elsewhere is answered in
+// place (it stays a link); nothing is written through one to /dev/zero (the answer fails, the
+// file cannot be read) nor into another user's calendar, whose link is set aside for a fresh
+// file of the user's.
+TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFile)
+{
+    std::vector<PlantedInPlace::Kind> kinds { PlantedInPlace::Kind::linkToOwnFileElsewhere, PlantedInPlace::Kind::linkToDevice };
+    if (PlantedInPlace::canGiveFilesAway())
+        kinds.push_back(PlantedInPlace::Kind::linkToOthersFile);
+    else
+        std::cout << "[ SKIPPED  ] the row of another user's calendar: not running as root\n";
+    for (const PlantedInPlace::Kind kind : kinds) {
+        SCOPED_TRACE(PlantedInPlace::nameOf(kind));
+        IcsFixture fixture;
+        IcsCalendarStore store(fixture.folder);
+        const QList<CalendarEvent> events = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+        ASSERT_EQ(events.size(), 1);
+        const QString path = fixture.folder + QStringLiteral("/Work.ics");
+        ASSERT_TRUE(QFile::remove(path));
+        const PlantedInPlace planted(kind, path, fixture.home.root() + QStringLiteral("/elsewhere"), workCalendar);
+        ASSERT_TRUE(planted.made());
+
+        const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+        if (kind == PlantedInPlace::Kind::linkToDevice) {
+            EXPECT_FALSE(result.succeeded);
+            EXPECT_TRUE(planted.targetUnchanged());
+            EXPECT_TRUE(planted.setAside().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(result.succeeded) << result.error.toStdString();
+        if (kind == PlantedInPlace::Kind::linkToOthersFile) {
+            EXPECT_TRUE(planted.targetUnchanged());
+        }
+        EXPECT_TRUE(planted.leftSoundly(true, result.succeeded, "ATTENDEE;CN=Me;PARTSTAT=ACCEPTED"));
+    }
 }
 
 TEST(IcsCalendarStore, CompletingAndSnoozingWriteOnlyThoseFields)

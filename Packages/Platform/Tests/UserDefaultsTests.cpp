@@ -1,4 +1,5 @@
 #include "Defaults/UserDefaults.h"
+#include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <iostream>
+#include <vector>
 
 #include <ctime>
 
@@ -461,6 +464,72 @@ TEST(UserDefaults, ASaveTheLastRunLeftBeforePuttingItInPlaceIsTakenWhenCompleteA
         EXPECT_EQ(QFileInfo::exists(temporary), c.left == Left::leftAlone);
         if (c.left == Left::taken) {
             EXPECT_EQ(storedObject(path).value("note").toString(), QStringLiteral("typed last"));
+        }
+    }
+}
+
+// A save the last run left is put in place with the mode the write it stands for would have
+// given it (a new file 0600, else the mode of the file it replaces), never a mode of its own.
+TEST(UserDefaults, ASaveTakenFromTheLastRunGetsTheModeOfTheWriteItStandsFor)
+{
+    const struct {
+        const char* name;
+        mode_t inPlace; // 0: no preferences file
+        mode_t expected;
+    } cases[] = {
+        { "no file in place", 0, 0600 },
+        { "a private file in place", 0600, 0600 },
+        { "a file its owner opened to the group", 0640, 0640 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        const QString path = home.root() + "/prefs.json";
+        if (c.inPlace != 0) {
+            home.writeFile(path, "{\"note\": \"stored before\"}");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.inPlace), 0);
+            ASSERT_TRUE(modifiedAgo(path, 60));
+        }
+        const QString temporary = home.writeFile("prefs.json.a1B2c3", "{\"note\": \"typed last\"}");
+        ASSERT_EQ(::chmod(QFile::encodeName(temporary).constData(), 0644), 0);
+        ASSERT_TRUE(modifiedAgo(temporary, 10));
+
+        UserDefaults defaults(path);
+        EXPECT_EQ(defaults.stringValue("note"), QStringLiteral("typed last"));
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.expected);
+    }
+}
+
+// The preferences kept among the user's own files through a link take the save left beside
+// that file; a save left beside a file of another user that the link points at is never put
+// over it.
+TEST(UserDefaults, ASaveLeftBesideALinkedFileIsTakenOnlyWhenTheFileIsTheUsers)
+{
+    std::vector<PlantedInPlace::Kind> kinds { PlantedInPlace::Kind::linkToOwnFileElsewhere };
+    if (PlantedInPlace::canGiveFilesAway())
+        kinds.push_back(PlantedInPlace::Kind::linkToOthersFile);
+    else
+        std::cout << "[ SKIPPED  ] the row of another user's file: not running as root\n";
+    for (const PlantedInPlace::Kind kind : kinds) {
+        SCOPED_TRACE(PlantedInPlace::nameOf(kind));
+        TemporaryHome home;
+        const QString path = home.root() + "/Preferences/prefs.json";
+        const PlantedInPlace planted(kind, path, home.root() + "/dotfiles");
+        ASSERT_TRUE(planted.made());
+        ASSERT_TRUE(modifiedAgo(planted.target(), 60));
+        const QString temporary = home.writeFile(planted.target() + ".a1B2c3", "{\"note\": \"typed last\"}");
+        ASSERT_TRUE(modifiedAgo(temporary, 10));
+
+        UserDefaults defaults(path);
+        if (kind == PlantedInPlace::Kind::linkToOwnFileElsewhere) {
+            EXPECT_EQ(defaults.stringValue("note"), QStringLiteral("typed last"));
+            EXPECT_TRUE(planted.stillLinked());
+            EXPECT_EQ(storedObject(planted.target()).value("note").toString(), QStringLiteral("typed last"));
+        } else {
+            EXPECT_TRUE(planted.targetUnchanged());
+            EXPECT_TRUE(QFileInfo::exists(temporary));
         }
     }
 }

@@ -1,13 +1,13 @@
 #include "CalendarStore/IcsCalendarFolder.h"
 
 #include "CalendarStore/IcsCalendarFile.h"
+#include "Defaults/FileReplacement.h"
 #include "Files/RegularFile.h"
 #include "Logging/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -148,9 +148,10 @@ CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const std::f
     QString error;
     if (!change(*file, error))
         return CalendarStoreResult::failure(error);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file->text()) < 0 || !out.commit())
-        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(out.errorString()));
+    // A calendar the user linked in from their own files stays a link; a device, a pipe or a
+    // link anywhere else is set aside, and a file of another user is left alone.
+    if (const FileReplacement::Failure failure = FileReplacement::replace(path, file->text()))
+        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(FileReplacement::describe(failure)));
     m_entries.remove(path);
     return CalendarStoreResult::ok();
 }

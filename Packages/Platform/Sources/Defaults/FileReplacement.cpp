@@ -1,5 +1,7 @@
 #include "Defaults/FileReplacement.h"
 
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
 #include "PrivateFiles/PrivateFiles.h"
 #include "Session/ProgramEnd.h"
 
@@ -87,15 +89,57 @@ int syncWithinTheEnd(int descriptor)
 
 enum class ModeOfNewFile { keepReplaced, privateToUser };
 
+const QLoggingCategory& replacementLog() { return Log::category(QStringLiteral("Files")); }
+
+QString kindInTheWay(const struct stat& status)
+{
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("a link");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("a pipe");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// Makes room for a file of the program's own at `path`: nothing, or a regular file of this
+// user's, is room already. A link, a pipe or a device is renamed aside, so neither what a link
+// points at nor a device is ever written. A folder (it may hold anything) and a file of
+// another user are left alone, and the write fails.
+FileReplacement::Failure makeRoom(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return { errno == ENOENT ? 0 : errno };
+    if (S_ISREG(status.st_mode))
+        return { status.st_uid == ::geteuid() ? 0 : EPERM, false, status.st_uid != ::geteuid() };
+    if (S_ISDIR(status.st_mode))
+        return { EISDIR, false, true };
+    const QString aside = Paths::unusedAsidePath(path, QStringLiteral("unreadable"));
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
+        const int error = errno;
+        qCCritical(replacementLog()).noquote() << QStringLiteral("%1 is %2, which could not be moved aside (%3); it is not written")
+                                                      .arg(QFileInfo(path).fileName(), kindInTheWay(status), qt_error_string(error));
+        return { error, false, true };
+    }
+    qCWarning(replacementLog()).noquote() << QStringLiteral("%1 was %2, not a file of the program's own; kept it as %3 and a fresh file takes its place")
+                                                 .arg(QFileInfo(path).fileName(), kindInTheWay(status), QFileInfo(aside).fileName());
+    return {};
+}
+
 FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray& bytes, ModeOfNewFile mode)
 {
-    // A link (preferences kept among the user's own files) stays a link: its target is replaced.
-    const QString path = FileReplacement::replacedPath(givenPath);
+    // replace() follows a link, and only to a regular file of this user's; replacePrivate() never.
+    const QString path = mode == ModeOfNewFile::keepReplaced ? FileReplacement::replacedPath(givenPath) : givenPath;
     const QByteArray target = QFile::encodeName(path);
     // The folder may not exist yet at the first write.
     const QString folder = QFileInfo(path).absolutePath();
     if (const int error = PrivateFiles::makeFolder(folder))
         return { error };
+    if (const FileReplacement::Failure failure = makeRoom(path))
+        return failure;
     if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
         return { errno, true };
 
@@ -105,7 +149,7 @@ FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray&
         return { errno };
     // A new file gets the mode of the one it replaces (or the usual private one).
     struct stat existing {};
-    const bool keepsMode = mode == ModeOfNewFile::keepReplaced && ::stat(target.constData(), &existing) == 0;
+    const bool keepsMode = mode == ModeOfNewFile::keepReplaced && ::lstat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
     ::fchmod(descriptor, keepsMode ? (existing.st_mode & 07777) : 0600);
 
     int error = writeFully(descriptor, bytes);
@@ -127,7 +171,9 @@ QString FileReplacement::replacedPath(const QString& path)
     QFileInfo resolved(path);
     for (int hops = 0; hops < 40 && resolved.isSymLink(); ++hops)
         resolved.setFile(resolved.symLinkTarget());
-    return resolved.isSymLink() ? path : resolved.filePath();
+    if (resolved.filePath() == QFileInfo(path).filePath())
+        return path;
+    return PrivateFiles::isOwnRegularFile(resolved.absoluteFilePath()) ? resolved.absoluteFilePath() : path;
 }
 
 FileReplacement::Failure FileReplacement::replace(const QString& path, const QByteArray& bytes)
@@ -142,6 +188,8 @@ FileReplacement::Failure FileReplacement::replacePrivate(const QString& path, co
 
 QString FileReplacement::describe(const Failure& failure)
 {
+    if (failure.notOwnFile)
+        return QStringLiteral("what is in the file's place is not the program's own file");
     if (failure.existingFileReadOnly)
         return QStringLiteral("the file may not be written");
     return QString::fromLocal8Bit(std::strerror(failure.error));

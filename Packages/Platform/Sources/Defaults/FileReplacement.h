@@ -17,19 +17,30 @@ struct Failure {
     // The file exists and may not be written (its mode, or a read-only disk): it is left
     // alone, as replacing it by a rename would ignore what its owner set.
     bool existingFileReadOnly = false;
+    // What is in the file's place is not this user's to replace: a file of another user, or
+    // something that is not a file and could not be set aside. It is left as it is.
+    bool notOwnFile = false;
     explicit operator bool() const { return error != 0; }
 };
 
-// Makes `path` hold `bytes`; an empty Failure when it does. The file keeps the mode of the
-// one it replaces (a new one is 0600); missing folders are made 0700.
+// The program never replaces what is not its own regular file. A link, a pipe, a device or a
+// socket in the file's place is set aside as a damaged file is (renamed to
+// `<name>.unreadable-<time>`, with a warning in the log), so nothing is written through a
+// link and no device is replaced; a fresh file then takes the name. A folder or a file of
+// another user is left alone, and the replacement fails (Failure::notOwnFile).
+
+// Makes `path` hold `bytes`; an empty Failure when it does. For files the user may keep
+// elsewhere on purpose (the preferences among their dotfiles, a desktop entry, a calendar): a
+// link that ends at a regular file of this user's stays a link and that file is replaced. The
+// file keeps the mode of the one it replaces (a new one is 0600); missing folders are made 0700.
 Failure replace(const QString& path, const QByteArray& bytes);
-// The same for a file that holds what the user wrote or received: 0600 whatever the file it
-// replaces had (an older, wider one is narrowed).
+// The same for a file that holds what the user wrote or received: never through a link, and
+// 0600 whatever the file it replaces had (an older, wider one is narrowed).
 Failure replacePrivate(const QString& path, const QByteArray& bytes);
 // The failure in words, for a log or a caller that reports a text.
 QString describe(const Failure& failure);
-// The file a replacement of `path` writes, and writes its temporary file beside: a link's
-// target (a link stays a link), or `path` itself for a loop of links.
+// The file replace() writes, and writes its temporary file beside: the end of a chain of
+// links when that is a regular file of this user's (a link stays a link), `path` otherwise.
 QString replacedPath(const QString& path);
 
 }

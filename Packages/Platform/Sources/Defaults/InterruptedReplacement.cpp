@@ -54,6 +54,21 @@ std::optional<Candidate> readCandidate(const QString& path)
     return Candidate { path, modifiedNs(status), error.error == QJsonParseError::NoError && document.isObject() };
 }
 
+// Sets the mode of a temporary file of this user's, checked again on the descriptor that is changed.
+bool takeMode(const QString& path, mode_t mode)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    const bool changed = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+        && ::fchmod(descriptor, mode) == 0;
+    ::close(descriptor);
+    if (!changed)
+        errno = EPERM;
+    return changed;
+}
+
 }
 
 InterruptedReplacement::Settled InterruptedReplacement::settle(const QString& givenPath)
@@ -86,8 +101,15 @@ InterruptedReplacement::Settled InterruptedReplacement::settle(const QString& gi
         // Older than the file in place: a later write got through after it.
         struct stat current {};
         const bool present = ::lstat(target.constData(), &current) == 0;
-        if (!present || modifiedNs(current) < newest->modified) {
-            if (::rename(QFile::encodeName(newest->path).constData(), target.constData()) == 0) {
+        if (present && !(S_ISREG(current.st_mode) && current.st_uid == ::geteuid())) {
+            // Not the program's own file (a link not followed, a device, another user's file):
+            // nothing is put over it.
+            qCWarning(defaultsLog()).noquote() << "left the save" << QFileInfo(newest->path).fileName()
+                                               << "that the last run left: what is in the file's place is not the program's own file";
+        } else if (!present || modifiedNs(current) < newest->modified) {
+            // The mode the write it stands for would have given it.
+            const mode_t mode = present ? (current.st_mode & 07777) : 0600;
+            if (takeMode(newest->path, mode) && ::rename(QFile::encodeName(newest->path).constData(), target.constData()) == 0) {
                 settled.taken = QFileInfo(newest->path).fileName();
                 qCWarning(defaultsLog()).noquote() << "took the save" << settled.taken << "that the last run left before putting it in place";
             } else {

@@ -9,8 +9,10 @@
 // writing its temporary file beside it and renaming that file into place: `<name>.XXXXXX`, six
 // letters or digits. Settled at the next opening, before the file is read: the newest one that
 // is complete (a whole JSON object) and newer than the file takes its place, as the write it
-// stands for would have; every other one (incomplete, older than the file) is removed. Only
-// regular files of this user by that name are looked at: anything else is left alone.
+// stands for would have, with the mode that write would have given it (the file's, else 0600);
+// every other one (incomplete, older than the file) is removed. Only regular files of this
+// user by that name are looked at: anything else is left alone, and nothing is put over what
+// is not the program's own file (a link that FileReplacement::replace does not follow, a device).
 namespace InterruptedReplacement {
 
 struct Settled {

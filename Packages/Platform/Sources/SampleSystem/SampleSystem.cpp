@@ -1,5 +1,6 @@
 #include "SampleSystem/SampleSystem.h"
 
+#include "Defaults/FileReplacement.h"
 #include "Logging/Log.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QPromise>
-#include <QSaveFile>
 
 namespace {
 
@@ -72,12 +72,7 @@ QString SampleSystem::pathInHome(const QString& home)
 
 bool SampleSystem::write(const QString& path, const QJsonObject& entries)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(entries).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return !FileReplacement::replacePrivate(path, QJsonDocument(entries).toJson(QJsonDocument::Indented));
 }
 
 bool SampleSystem::isLoaded() const

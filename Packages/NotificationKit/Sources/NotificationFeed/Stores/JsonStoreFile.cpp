@@ -62,9 +62,10 @@ bool JsonStoreFile::keepOriginalIfNeeded()
         return true;
     }
     const QString copy = Paths::unusedAsidePath(m_path, QStringLiteral("unreadable"));
-    QFile original(m_path);
-    // The copy holds what the original holds: as private as every file of the store.
-    if (!original.open(QIODevice::ReadOnly) || FileReplacement::replacePrivate(copy, original.readAll())) {
+    // The copy holds what the original holds: as private as every file of the store. Only a
+    // regular file is read: a device swapped in since the load would never end.
+    const std::optional<QByteArray> original = RegularFile::readAll(m_path, RegularFile::storeMaximumSize);
+    if (!original || FileReplacement::replacePrivate(copy, *original)) {
         qCCritical(m_log).noquote() << QStringLiteral("could not keep a copy of %1, whose unreadable entries the next save would drop; not saving")
                                            .arg(QFileInfo(m_path).fileName());
         return false;
