@@ -171,7 +171,9 @@ TEST_F(SoundPlayback, NothingStaysBetweenSoundsAndTheSameSoundIsReadOnce)
         ASSERT_TRUE(player.play(chime));
         EXPECT_TRUE(streamShows(*sound)) << "round " << round;
         EXPECT_TRUE(Waiting::until([&] { return !player.isConnected(); }, 20000)) << "the sound never ended, round " << round;
-        EXPECT_EQ(threadsNamed(QStringLiteral("threaded-ml")), loopsBefore) << "round " << round;
+        // A joined thread can still be listed for a moment while the kernel tears it down.
+        EXPECT_TRUE(Waiting::until([&] { return threadsNamed(QStringLiteral("threaded-ml")) == loopsBefore; }, 20000))
+            << "a sound loop thread stayed, round " << round;
         EXPECT_FALSE(sound->pactl({"list", "clients"}).contains(QStringLiteral("\"Kestovan\""))) << "round " << round;
     }
     EXPECT_EQ(player.reads(), 1);
