@@ -39,7 +39,7 @@ Column {
             objectName: "weatherLocationName"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, section.width - 16 - buttons.width - 3 * parent.spacing)
-            text: section.usesCity ? section.provider.city : qsTr("Current Location")
+            text: section.usesCity ? section.provider.shownCity : qsTr("Current Location")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 13
