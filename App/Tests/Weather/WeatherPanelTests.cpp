@@ -253,8 +253,9 @@ TEST_F(WeatherPanelTest, TheCityFieldsKeysTabRoundItAndReturnTakesTheCityAnywher
     }
 }
 
-// A city whose found name runs to 200 k or 1 M characters: the page's heading and the card
-// show a part of a line's worth, isolated when it can reorder.
+// A city whose found name runs to 200 k or 1 M characters (typed so, the first time): the
+// page's heading, its location line and the card show a part of a line's worth, isolated
+// when it can reorder.
 TEST_F(WeatherPanelTest, ALongOrReorderingPlaceNameShowsABoundedIsolatedPart)
 {
     auto& weather = make();
@@ -273,9 +274,13 @@ TEST_F(WeatherPanelTest, ALongOrReorderingPlaceNameShowsABoundedIsolatedPart)
         answer.insert("results", results);
         server.enqueue(QStringLiteral("/v1/search"), StubHttpServer::Answer::json(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
         const QString before = text("weatherPanelPlaceName");
-        weather.setCity(c.reordering ? QStringLiteral("Porto") : QStringLiteral("porto"));
+        weather.setCity(c.reordering ? name : QStringLiteral("porto"));
         ASSERT_TRUE(Waiting::until([&] { return text("weatherPanelPlaceName") != before; }));
         EXPECT_TRUE(LongText::isShownPart(text("weatherPanelPlaceName"), name, ViewText::lineLength, c.reordering));
+        if (c.reordering) {
+            EXPECT_EQ(weather.city(), name);
+            EXPECT_TRUE(LongText::isShownPart(text("weatherLocationName"), name, ViewText::lineLength, true));
+        }
     }
     WeatherViewFixture::load("WeatherWidget.qml", QSize(352, 158), {{"kind", "weather"}});
     ASSERT_TRUE(Waiting::until([&] { return item("weatherPlace") != nullptr; }));

@@ -14,7 +14,7 @@ Column {
     required property QtObject provider
     property bool editing: false
     property bool showsMissingCity: true
-    readonly property bool usesCity: provider !== null && provider.city !== ""
+    readonly property bool usesCity: provider !== null && provider.shownCity !== ""
 
     spacing: 10
 
