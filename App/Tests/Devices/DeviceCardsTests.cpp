@@ -1,4 +1,6 @@
 #include "Bluetooth/BluetoothBackend.h"
+#include "NotificationModels/ViewText.h"
+#include "TestSupport/LongText.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "Tools/ToolRunner.h"
@@ -14,6 +16,7 @@
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -209,4 +212,29 @@ TEST_F(DeviceCards, TheBluetoothSettingsButtonSaysWhyItDidNothing)
         DesktopSettingsPanes::Environment { DesktopSettingsPanes::Desktop::gnome, "/usr/bin/gnome-control-center", {}, false });
     clickSettings();
     EXPECT_TRUE(QTest::qWaitFor([&] { return named(card, "bluetoothSettingsProblem") == nullptr; }, 5000));
+}
+
+// A connected Bluetooth device with a battery, named with 100 k or 1 M characters: its
+// Bluetooth row and its battery ring show a part of a line's worth, isolated when it can
+// reorder.
+TEST_F(DeviceCards, LongOrReorderingDeviceNamesShowABoundedIsolatedPart)
+{
+    auto bluetooth = show(WidgetKind::bluetooth);
+    auto batteries = show(WidgetKind::batteries);
+    devices->forget(devices->devices().first()); // hides the samples
+    struct Case { qsizetype length; bool reordering; };
+    for (const Case& c : {Case{100'000, true}, Case{1'000'000, false}}) {
+        SCOPED_TRACE(testing::Message() << c.length << (c.reordering ? " reordering" : ""));
+        const QString name = LongText::of(c.length, c.reordering);
+        const QUuid identifier = QUuid::createUuid();
+        backend.setPeripherals({ { identifier, name, true, 80, std::nullopt } });
+        store->providers().batteries->refresh();
+        const QString id = "ble:" + identifier.toString(QUuid::WithoutBraces).toUpper();
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (row = named(bluetooth->rootObject(), "device-" + id)) != nullptr; }, 5000));
+        EXPECT_TRUE(LongText::isShownPart(text(named(row, "deviceName")), name, ViewText::lineLength, c.reordering));
+        QQuickItem* ring = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (ring = named(batteries->rootObject(), "battery-" + id)) != nullptr; }, 5000));
+        EXPECT_TRUE(LongText::isShownPart(text(named(ring, "batteryName")), name, ViewText::lineLength, c.reordering));
+    }
 }

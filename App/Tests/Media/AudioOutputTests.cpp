@@ -1,5 +1,8 @@
 #include "AudioOutput/AudioBackend.h"
+#include "NotificationModels/ViewText.h"
+#include "TestSupport/LongText.h"
 #include "TestSupport/QuickItems.h"
+#include "TestSupport/ShownText.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/Music/AudioOutput/BackendAudioOutputProvider.h"
 
@@ -138,6 +141,42 @@ TEST_F(AudioOutputProviderTest, AVolumeAboveFullDrawsAFullTrackAndKeepsItsValue)
     }
     EXPECT_FLOAT_EQ(provider->volume(1), 1.5f);
     EXPECT_TRUE(backend->volumeWrites().isEmpty()); // drawing wrote nothing back
+}
+
+// Output names of 100 k and 1 M characters: the panel's row shows a part of a line's worth,
+// isolated when it can reorder; the provider keeps the name whole.
+TEST_F(AudioOutputProviderTest, LongOrReorderingOutputNamesShowABoundedIsolatedPart)
+{
+    WidgetsPanelQml::registerTypes();
+    QQmlPropertyMap store;
+    store.insert("audioOutput", QVariant::fromValue<QObject*>(provider.get()));
+    struct Case { qsizetype length; bool reordering; };
+    for (const Case& c : {Case{100'000, true}, Case{1'000'000, false}}) {
+        SCOPED_TRACE(testing::Message() << c.length << (c.reordering ? " reordering" : ""));
+        const QString name = LongText::of(c.length, c.reordering);
+        backend->setSinks({{1, name, 2, 0.5f}, {2, "Headset", 2, 0.5f}}, 1);
+        QQuickView view;
+        WidgetsPanelQml::install(*view.engine());
+        view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(&store)}, {"content", "audioOutput"}});
+        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Music/AudioOutputPanelView.qml"));
+        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        view.resize(460, 560);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QStringList shown;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            shown.clear();
+            ShownText::forEachTextItem(view.rootObject(), [&](QQuickItem* item) {
+                const QString text = item->property("text").toString();
+                if (item->isVisible() && text.contains(QLatin1String("harbour lights")))
+                    shown.append(text);
+            });
+            return !shown.isEmpty();
+        }, 5000));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(LongText::isShownPart(shown.first(), name, ViewText::lineLength, c.reordering));
+        EXPECT_TRUE(names().contains(name)) << "the provider keeps the name whole";
+    }
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "StubHttpServer.h"
+#include "TestSupport/LongText.h"
 #include "WidgetsPanel/Music/Lyrics/LrclibClient.h"
 #include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingTrack.h"
@@ -249,6 +250,27 @@ TEST_F(LyricsProviderTest, AFailedLookupIsNotKeptAndRunsAgain)
     provider.load(track("A"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(provider.plainText(), "Found now");
+}
+
+// A title, artist or album of 100 k characters names no song the service holds, and its
+// addresses would run to megabytes: such a track is unavailable at once, asked of no one,
+// and kept so.
+TEST_F(LyricsProviderTest, ATrackNamedBeyondALineIsNotLookedUp)
+{
+    const QString text = LongText::of(100'000);
+    for (QString NowPlayingTrack::*field : {&NowPlayingTrack::title, &NowPlayingTrack::artist, &NowPlayingTrack::album}) {
+        NowPlayingTrack named = track("Song");
+        named.*field = text;
+        provider.load(named);
+        EXPECT_EQ(provider.stateName().toStdString(), "unavailable");
+        provider.load(track("Other"));
+        ASSERT_TRUE(settled());
+        provider.load(named);
+        EXPECT_EQ(provider.stateName().toStdString(), "unavailable");
+    }
+    EXPECT_EQ(server.requests("/api/get-cached").size(), 1) << "only the short title was looked up";
+    for (const auto& request : server.requests())
+        EXPECT_LT(request.rawQuery.size(), 1000);
 }
 
 TEST(LyricsAddressTest, SpacesAndPlusSignsAreEncoded)

@@ -1,6 +1,8 @@
 #include "Clock/Clock.h"
 #include "Motion/ReduceMotion.h"
+#include "NotificationModels/ViewText.h"
 #include "StubHttpServer.h"
+#include "TestSupport/LongText.h"
 #include "TestSupport/QuickItems.h"
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
 #include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
@@ -186,4 +188,54 @@ TEST_F(LyricsPanelTest, EachStateShowsItsOwnBodyAndANewSongIsLookedUpOnce)
     ASSERT_TRUE(close);
     QTest::mouseClick(&view, Qt::LeftButton, {}, close->mapToScene(QPointF(12, 12)).toPoint());
     EXPECT_EQ(detailPanel.contentName(), "");
+}
+
+// Lines, titles and artists of 100 k to 1 M characters (lyrics answers under the client's
+// cap): every row, the header and the plain lyrics show a part of a line's worth, isolated
+// when it can reorder, and the sung row's styled text stays as short; the player keeps its
+// texts whole.
+TEST_F(LyricsPanelTest, LongOrReorderingTextsShowABoundedIsolatedPart)
+{
+    struct Case { qsizetype length; bool reordering; };
+    for (const Case& c : {Case{100'000, false}, Case{300'000, true}, Case{1'000'000, false}}) {
+        SCOPED_TRACE(testing::Message() << c.length << (c.reordering ? " reordering" : ""));
+        const QString text = LongText::of(c.length, c.reordering);
+        const QString song = QStringLiteral("Song %1").arg(c.length);
+        // Two lines of half the length each, the second one sung.
+        const QString synced = "[00:01]" + text.first(c.length / 2) + "\n[00:05]" + text.sliced(c.length / 2) + "\n[00:09]Third line";
+        server.setRecorded("/api/get-cached", song, StubHttpServer::Answer::json(lyricsRecord("x", synced.toUtf8().constData())));
+        play(song.toUtf8().constData(), 6);
+        ASSERT_TRUE(load());
+        ASSERT_TRUE(shows("lyricsLine-1"));
+        const auto rowText = [&](const char* row) { return QuickItems::named(find(row), "lyricsLineText"); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowText("lyricsLine-1")->property("textFormat").toInt() == 4 /* Text.StyledText */; }, 10000))
+            << "the second line is sung, as styled text";
+        EXPECT_TRUE(LongText::isShownPart(rowText("lyricsLine-0")->property("text").toString(), text, ViewText::lineLength, c.reordering));
+        // Each word of the sung line is a coloured run: some tens of units per word.
+        EXPECT_LT(rowText("lyricsLine-1")->property("text").toString().size(), 20 * ViewText::lineLength);
+        EXPECT_LT(rowText("lyricsLine-1")->height(), 80 * 21) << "the sung line wraps to a few dozen lines at most";
+        view.setSource({});
+
+        // Plain lyrics of one long line.
+        const QString plainSong = QStringLiteral("Plain %1").arg(c.length);
+        server.setRecorded("/api/get-cached", plainSong, StubHttpServer::Answer::json(lyricsRecord(("First\n" + text).toUtf8().constData(), nullptr)));
+        play(plainSong.toUtf8().constData(), 6);
+        ASSERT_TRUE(load());
+        ASSERT_TRUE(shows("plainLyricsText"));
+        const QString plain = find("plainLyricsText")->property("text").toString();
+        ASSERT_TRUE(plain.startsWith("First\n"));
+        EXPECT_TRUE(LongText::isShownPart(QStringView(plain).sliced(6), text, ViewText::lineLength, c.reordering));
+        EXPECT_EQ(lyrics.plainText(), "First\n" + text);
+        view.setSource({});
+
+        // The player's own texts (a track so named is not looked up).
+        QJsonObject payload{{"title", text}, {"artist", text}, {"duration", 180}, {"elapsedTime", 6}, {"playing", false}};
+        nowPlaying->apply(NowPlayingTrack::fromAdapterPayload(payload, clock.now()));
+        ASSERT_TRUE(load());
+        ASSERT_TRUE(shows("lyricsUnavailable"));
+        for (const char* name : {"lyricsTitle", "lyricsArtist"})
+            EXPECT_TRUE(LongText::isShownPart(find(name)->property("text").toString(), text, ViewText::lineLength, c.reordering)) << name;
+        EXPECT_EQ(nowPlaying->title(), text);
+        view.setSource({});
+    }
 }

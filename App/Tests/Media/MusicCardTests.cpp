@@ -25,10 +25,10 @@ TEST(MusicViewsTest, TimesAndSubtitles)
                           {90061, "25:01:01"}, {std::nan(""), "0:00"}};
     for (const Time& t : times)
         EXPECT_EQ(MusicViews::format(t.seconds), t.text) << t.seconds;
-    EXPECT_EQ(MusicViews::subtitle("Artist", "Album"), "Artist : Album");
-    EXPECT_EQ(MusicViews::subtitle("Artist", ""), "Artist");
-    EXPECT_EQ(MusicViews::subtitle("", "Album"), "Album");
-    EXPECT_EQ(MusicViews::subtitle("", ""), "");
+    EXPECT_EQ(AdapterNowPlayingProvider::shownSubtitle("Artist", "Album"), "Artist : Album");
+    EXPECT_EQ(AdapterNowPlayingProvider::shownSubtitle("Artist", ""), "Artist");
+    EXPECT_EQ(AdapterNowPlayingProvider::shownSubtitle("", "Album"), "Album");
+    EXPECT_EQ(AdapterNowPlayingProvider::shownSubtitle("", ""), "");
     EXPECT_EQ(MusicViews::dragFraction(-20, 200), 0);
     EXPECT_EQ(MusicViews::dragFraction(50, 200), 0.25);
     EXPECT_EQ(MusicViews::dragFraction(500, 200), 1);

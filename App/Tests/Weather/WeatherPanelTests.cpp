@@ -1,7 +1,9 @@
 #include "WeatherViewFixture.h"
 
+#include "NotificationModels/ViewText.h"
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
+#include "TestSupport/LongText.h"
 #include "WidgetsPanel/Panel/EscapeTakers.h"
 
 #include <QKeyEvent>
@@ -307,4 +309,38 @@ TEST_F(WeatherPanelTest, EveryStopIsInSightAndTheCityFieldGivesTheKeyboardBackTo
         EXPECT_EQ(next.find(" ("), std::string::npos) << next;
         EXPECT_EQ(weather.city().toStdString(), c.city);
     }
+}
+
+// A city whose found name runs to 200 k or 1 M characters (typed so, the first time): the
+// page's heading, its location line and the card show a part of a line's worth, isolated
+// when it can reorder.
+TEST_F(WeatherPanelTest, ALongOrReorderingPlaceNameShowsABoundedIsolatedPart)
+{
+    auto& weather = make();
+    weather.start();
+    load();
+    ASSERT_TRUE(settled());
+    struct Case { qsizetype length; bool reordering; };
+    for (const Case& c : {Case{200'000, true}, Case{1'000'000, false}}) {
+        SCOPED_TRACE(testing::Message() << c.length << (c.reordering ? " reordering" : ""));
+        const QString name = LongText::of(c.length, c.reordering);
+        QJsonObject answer = QJsonDocument::fromJson(WeatherRecordings::search(QStringLiteral("Porto"))).object();
+        QJsonArray results = answer.value("results").toArray();
+        QJsonObject place = results.first().toObject();
+        place.insert("name", name);
+        results[0] = place;
+        answer.insert("results", results);
+        server.enqueue(QStringLiteral("/v1/search"), StubHttpServer::Answer::json(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+        const QString before = text("weatherPanelPlaceName");
+        weather.setCity(c.reordering ? name : QStringLiteral("porto"));
+        ASSERT_TRUE(Waiting::until([&] { return text("weatherPanelPlaceName") != before; }));
+        EXPECT_TRUE(LongText::isShownPart(text("weatherPanelPlaceName"), name, ViewText::lineLength, c.reordering));
+        if (c.reordering) {
+            EXPECT_EQ(weather.city(), name);
+            EXPECT_TRUE(LongText::isShownPart(text("weatherLocationName"), name, ViewText::lineLength, true));
+        }
+    }
+    WeatherViewFixture::load("WeatherWidget.qml", QSize(352, 158), {{"kind", "weather"}});
+    ASSERT_TRUE(Waiting::until([&] { return item("weatherPlace") != nullptr; }));
+    EXPECT_TRUE(LongText::isShownPart(text("weatherPlace"), LongText::of(1'000'000), ViewText::lineLength, false));
 }

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Batteries/BatteryLevels.h"
 
+#include "NotificationModels/ViewText.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -102,7 +104,7 @@ QVariantList BatteryLevels::rings() const
     QVariantList list;
     for (const BatteryDevice& device : devices().mid(0, 4))
         list.append(QVariantMap{ { QStringLiteral("id"), device.id },
-                                 { QStringLiteral("name"), device.name },
+                                 { QStringLiteral("name"), ViewText::line(device.name) },
                                  { QStringLiteral("level"), device.level },
                                  { QStringLiteral("fill"), std::clamp(device.level / 100.0, 0.0, 1.0) },
                                  { QStringLiteral("isCharging"), device.isCharging },

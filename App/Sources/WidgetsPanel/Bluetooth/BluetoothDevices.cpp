@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Bluetooth/BluetoothDevices.h"
 
 #include "Defaults/UserDefaults.h"
+#include "NotificationModels/ViewText.h"
 #include "Services/LinkOpening.h"
 #include "Tools/ToolRunner.h"
 #include "WidgetsPanel/Bluetooth/BluetoothTexts.h"
@@ -436,7 +437,7 @@ QVariantList BluetoothDevices::rows() const
     for (const auto& device : m_devices.mid(0, shown)) {
         const bool busy = m_busy.contains(device.id);
         list.append(QVariantMap{ { QStringLiteral("id"), device.id },
-                                 { QStringLiteral("name"), device.name },
+                                 { QStringLiteral("name"), ViewText::line(device.name) },
                                  { QStringLiteral("symbol"), BluetoothDevice::symbol(device.kind) },
                                  { QStringLiteral("isConnected"), device.isConnected },
                                  { QStringLiteral("isBusy"), busy },

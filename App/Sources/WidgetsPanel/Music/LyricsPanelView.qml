@@ -16,15 +16,14 @@ Item {
     readonly property QtObject nowPlaying: store ? store.nowPlaying : null
     readonly property QtObject lyrics: store ? store.lyrics : null
     readonly property bool hasTrack: nowPlaying !== null && nowPlaying.hasTrack === true
-    readonly property string lyricsKey: hasTrack && lyrics
-        ? lyrics.keyText(nowPlaying.title, nowPlaying.artist, nowPlaying.album, nowPlaying.duration) : ""
+    readonly property int songNumber: hasTrack && lyrics ? nowPlaying.songNumber : -1
     readonly property string lyricsState: lyrics ? lyrics.state : "loading"
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
 
     objectName: "lyricsPanel"
     width: parent ? parent.width : 460
     height: parent ? parent.height : 560
-    onLyricsKeyChanged: loadLyrics()
+    onSongNumberChanged: loadLyrics()
     Component.onCompleted: loadLyrics()
     function loadLyrics() {
         if (hasTrack && lyrics)
@@ -99,7 +98,7 @@ Item {
                 PlainText {
                     objectName: "lyricsTitle"
                     width: parent.width
-                    text: panel.nowPlaying ? OutsideText.line(panel.nowPlaying.title) : ""
+                    text: panel.nowPlaying ? panel.nowPlaying.shownTitle : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -111,7 +110,7 @@ Item {
                     objectName: "lyricsArtist"
                     width: parent.width
                     visible: text !== ""
-                    text: panel.nowPlaying ? OutsideText.line(panel.nowPlaying.artist) : ""
+                    text: panel.nowPlaying ? panel.nowPlaying.shownArtist : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -208,7 +207,7 @@ Item {
                         selectByMouse: true
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
-                        text: panel.lyrics ? panel.lyrics.plainText : ""
+                        text: panel.lyrics ? panel.lyrics.shownPlainText : ""
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
                         color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.85)

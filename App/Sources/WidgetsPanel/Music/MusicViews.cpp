@@ -2,7 +2,6 @@
 
 #include "DesignSystem/Icons/BundledAppIcon.h"
 #include "Motion/ReduceMotion.h"
-#include "NotificationModels/ViewText.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingApps.h"
 #include "WidgetsPanel/Music/SyncedLyricsModel.h"
 #include "WidgetsPanel/Store/WidgetViewRegistry.h"
@@ -43,17 +42,6 @@ QString MusicViews::format(double seconds)
         .arg(whole / 3600)
         .arg((whole / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(whole % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString MusicViews::subtitle(const QString& artist, const QString& album)
-{
-    // Each part isolated, so an artist's direction cannot reorder the album beside it.
-    QStringList parts;
-    for (const QString& part : {artist, album}) {
-        if (!part.isEmpty())
-            parts.append(ViewText::line(part));
-    }
-    return parts.join(QStringLiteral(" : "));
 }
 
 double MusicViews::fraction(double position, double duration)

@@ -17,8 +17,6 @@ public:
 
     // "m:ss" below an hour, "h:mm:ss" from then on; negative values read 0.
     Q_INVOKABLE static QString format(double seconds);
-    // Artist and album, the non-empty ones joined by " : ".
-    Q_INVOKABLE static QString subtitle(const QString& artist, const QString& album);
     // The scrubber's fraction for a position (0 without a length), within 0...1.
     Q_INVOKABLE static double fraction(double position, double duration);
     // The drag's fraction for a pointer at `x` on a strip `width` wide, within 0...1.

@@ -122,7 +122,7 @@ WidgetCard {
                 PlainText {
                     objectName: "musicTitle"
                     width: parent.width
-                    text: card.provider ? OutsideText.line(card.provider.title) : ""
+                    text: card.provider ? card.provider.shownTitle : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -133,7 +133,7 @@ WidgetCard {
                 MetaText {
                     objectName: "musicSubtitle"
                     width: parent.width
-                    text: card.provider ? MusicViews.subtitle(card.provider.artist, card.provider.album) : ""
+                    text: card.provider ? card.provider.shownSubtitle : ""
                     visible: text !== ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Music/SyncedLyricsModel.h"
 
+#include "NotificationModels/ViewText.h"
+
 #include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
 
@@ -143,14 +145,18 @@ void SyncedLyricsModel::setLyrics(const Lyrics& lyrics, const std::optional<Lyri
     m_key = key;
     m_lineHeights.clear();
     m_shown.clear();
+    m_rowOf.clear();
     for (const LyricsLine& line : std::as_const(m_lyrics.lines)) {
-        if (!line.text.isEmpty())
-            m_shown.append(line);
+        if (line.text.isEmpty())
+            continue;
+        m_rowOf.insert(line.id, m_shown.size());
+        m_shown.append({line.id, line.timestamp, ViewText::line(line.text)});
     }
     m_activeIndex = lineShownAt(m_lyrics, m_elapsed);
     emit linesChanged();
     if (newSong && m_nowPlaying)
         emit elapsedChanged();
+    emit activeLineChanged();
     emit layoutChanged();
 }
 
@@ -172,8 +178,10 @@ void SyncedLyricsModel::setElapsed(double seconds)
     const std::optional<int> before = m_activeIndex;
     m_activeIndex = lineShownAt(m_lyrics, seconds);
     emit elapsedChanged();
-    if (m_activeIndex != before)
+    if (m_activeIndex != before) {
+        emit activeLineChanged();
         emit layoutChanged();
+    }
 }
 
 double SyncedLyricsModel::offset() const
@@ -186,7 +194,18 @@ void SyncedLyricsModel::reportHeight(int id, double height)
     if (m_lineHeights.value(id, -1) == height)
         return;
     m_lineHeights.insert(id, height);
-    emit layoutChanged();
+    layoutLater();
+}
+
+void SyncedLyricsModel::layoutLater()
+{
+    if (m_layoutPending)
+        return;
+    m_layoutPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_layoutPending = false;
+        emit layoutChanged();
+    }, Qt::QueuedConnection);
 }
 
 std::optional<int> SyncedLyricsModel::displayPosition() const
@@ -194,11 +213,8 @@ std::optional<int> SyncedLyricsModel::displayPosition() const
     const auto target = effectiveIndex();
     if (!target)
         return std::nullopt;
-    for (qsizetype row = 0; row < m_shown.size(); ++row) {
-        if (m_shown[row].id == *target)
-            return int(row);
-    }
-    return std::nullopt;
+    const auto row = m_rowOf.constFind(*target);
+    return row == m_rowOf.constEnd() ? std::nullopt : std::optional<int>(int(*row));
 }
 
 SyncedLyricsModel::Look SyncedLyricsModel::lookOf(int id) const
@@ -207,22 +223,15 @@ SyncedLyricsModel::Look SyncedLyricsModel::lookOf(int id) const
     const bool isActive = target && *target == id;
     const auto position = displayPosition();
     int distance = 3;
-    if (position) {
-        for (qsizetype row = 0; row < m_shown.size(); ++row) {
-            if (m_shown[row].id == id)
-                distance = int(std::abs(row - *position));
-        }
-    }
+    if (const auto row = m_rowOf.constFind(id); position && row != m_rowOf.constEnd())
+        distance = int(std::abs(*row - *position));
     return look(isActive, distance);
 }
 
 QString SyncedLyricsModel::richTextOf(int id, const QColor& primary) const
 {
-    QString text;
-    for (const LyricsLine& line : m_lyrics.lines) {
-        if (line.id == id)
-            text = line.text;
-    }
+    const auto row = m_rowOf.constFind(id);
+    const QString text = row == m_rowOf.constEnd() ? QString() : m_shown[*row].text;
     const auto target = effectiveIndex();
     if (!target || *target != id)
         return text.toHtmlEscaped();

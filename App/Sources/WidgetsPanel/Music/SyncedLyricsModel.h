@@ -19,7 +19,9 @@ class LrclibLyricsProvider;
 // offset that keeps the active line 70 pt below the top, each row's look and the active
 // line's word-by-word fill. The view sets `elapsed` on its own timeline and reports each
 // row's measured height. A new song (another lyrics key) starts from nothing measured, at
-// the playing track's own position.
+// the playing track's own position. A row shows a bounded, isolated part of its line
+// (ViewText::line): one unbroken line of a megabyte would otherwise be shaped and wrapped
+// whole, taking seconds and growing faster than its length.
 class SyncedLyricsModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* provider READ provider WRITE setProvider NOTIFY linesChanged)
@@ -28,7 +30,8 @@ class SyncedLyricsModel : public QObject {
     Q_PROPERTY(QObject* nowPlaying READ nowPlaying WRITE setNowPlaying NOTIFY nowPlayingChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY linesChanged)
     Q_PROPERTY(double elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
-    Q_PROPERTY(int effectiveIndex READ effectiveIndexValue NOTIFY layoutChanged)
+    // Each row's look follows the active line alone; heights move only the column.
+    Q_PROPERTY(int effectiveIndex READ effectiveIndexValue NOTIFY activeLineChanged)
     Q_PROPERTY(double offset READ offset NOTIFY layoutChanged)
     // Where the column's first row sits: the offset plus the padding above the rows.
     Q_PROPERTY(double columnY READ columnY NOTIFY layoutChanged)
@@ -95,9 +98,14 @@ signals:
     void nowPlayingChanged();
     void elapsedChanged();
     void layoutChanged();
+    void activeLineChanged();
 
 private:
     Look lookOf(int id) const;
+    // One layoutChanged for every height reported in a turn of the event loop: each row
+    // reports its own as it is made, and the column's offset reads the rows before the
+    // active one.
+    void layoutLater();
     std::optional<int> displayPosition() const;
     void refreshFromProvider();
 
@@ -105,8 +113,10 @@ private:
     QPointer<AdapterNowPlayingProvider> m_nowPlaying;
     Lyrics m_lyrics;
     std::optional<LyricsKey> m_key;
-    QList<LyricsLine> m_shown;
+    QList<LyricsLine> m_shown; // the lines with words, their texts as the rows show them
+    QHash<int, qsizetype> m_rowOf; // a line's id to its row in m_shown
     double m_elapsed = 0;
     std::optional<int> m_activeIndex;
     QHash<int, double> m_lineHeights;
+    bool m_layoutPending = false;
 };

@@ -15,10 +15,14 @@ Column {
     required property QtObject provider
     property bool editing: false
     property bool showsMissingCity: true
+<<<<<<< HEAD
     readonly property bool usesCity: provider !== null && provider.city !== ""
     // What had the keyboard when the field opened, and whether the field had it as it closed.
     property Item opener: null
     property bool keyboardWasInField: false
+=======
+    readonly property bool usesCity: provider !== null && provider.shownCity !== ""
+>>>>>>> lyrics
 
     spacing: 10
 
@@ -43,7 +47,7 @@ Column {
             objectName: "weatherLocationName"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, section.width - 16 - buttons.width - 3 * parent.spacing)
-            text: section.usesCity ? section.provider.city : qsTr("Current Location")
+            text: section.usesCity ? section.provider.shownCity : qsTr("Current Location")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 13

@@ -1,4 +1,5 @@
 #include "WidgetsPanel/Weather/WeatherModel.h"
+#include "NotificationModels/ViewText.h"
 
 #include "WidgetsPanel/Weather/Data/ForecastWeatherProvider.h"
 #include "WidgetsPanel/Weather/Data/WeatherTexts.h"
@@ -146,7 +147,7 @@ QVariantMap WeatherModel::card(double instant) const
     return {
         {"symbol", conditionSymbol(weather, now)},
         {"temperature", WeatherUnits::temperature(unit, weather.temperature, locale)},
-        {"place", weather.locationName.isEmpty() ? QCoreApplication::translate("Weather", "Weather") : weather.locationName},
+        {"place", weather.locationName.isEmpty() ? QCoreApplication::translate("Weather", "Weather") : ViewText::line(weather.locationName)},
         {"showsLocationSymbol", !m_provider || m_provider->city().isEmpty()},
         {"condition", WeatherConditions::displayName(WeatherConditions::fromWmoCode(weather.code))},
         {"wind", optionalText(weather.windSpeedKmh, wind)},
@@ -240,7 +241,7 @@ QVariantMap WeatherModel::panel(double instant, double rangeBarWidth) const
     const auto wind = [&](double kmh) { return WeatherUnits::wind(unit, kmh, locale); };
 
     page["symbol"] = conditionSymbol(weather, now);
-    page["place"] = weather.locationName;
+    page["place"] = ViewText::line(weather.locationName);
     page["showsLocationSymbol"] = m_provider->city().isEmpty();
     page["temperature"] = temperature(weather.temperature);
     page["condition"] = WeatherConditions::displayName(WeatherConditions::fromWmoCode(weather.code));

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/WorldClock/WorldClockModel.h"
 
 #include "Defaults/UserDefaults.h"
+#include "NotificationModels/ViewText.h"
 #include "WidgetsPanel/Time/WidgetTime.h"
 #include "WidgetsPanel/Chrome/DateFormats.h"
 #include "WidgetsPanel/WorldClock/WorldClockZones.h"
@@ -56,7 +57,7 @@ void WorldClockModel::recompute()
         const FixedSystemCalendar inZone(zone, locale);
         m_clocks.append(QVariantMap{
             { QStringLiteral("zone"), QString::fromUtf8(zone.id()) },
-            { QStringLiteral("city"), WorldClockZones::cityName(zone, locale) },
+            { QStringLiteral("city"), ViewText::line(WorldClockZones::cityName(zone, locale)) },
             { QStringLiteral("offset"), WorldClockZones::offsetText(zone, date, local, locale) },
             { QStringLiteral("hourAngle"), (time.hour() % 12 + time.minute() / 60.0) * 30.0 },
             { QStringLiteral("minuteAngle"), time.minute() * 6.0 },
@@ -80,7 +81,7 @@ QVariantList WorldClockModel::cityChoices(int index) const
         const bool isShown = at < shown.size();
         choices.append(QVariantMap{
             { QStringLiteral("zone"), QString::fromUtf8(zone.id()) },
-            { QStringLiteral("title"), WorldClockZones::cityName(zone, locale) },
+            { QStringLiteral("title"), ViewText::line(WorldClockZones::cityName(zone, locale)) },
             { QStringLiteral("checked"), isShown && at == index },
             { QStringLiteral("enabled"), !isShown || at == index },
         });

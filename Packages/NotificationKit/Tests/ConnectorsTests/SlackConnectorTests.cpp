@@ -1,6 +1,8 @@
 #include "Support/ConnectorFixture.h"
 
 #include "Connectors/Support/AppConnectors.h"
+#include "NotificationModels/ViewText.h"
+#include "TestSupport/LongText.h"
 #include "TestSupport/Waiting.h"
 
 #include <QTest>
@@ -64,6 +66,27 @@ TEST(SlackConnector, ListsReadableWorkspacesByNameAndPublishesTheUsableOnes)
     EXPECT_FALSE(fixture.connector->AppConnector::isConnected(QStringLiteral("T2")));
     EXPECT_FALSE(fixture.connector->AppConnector::isConnected(QStringLiteral("t1")));
     EXPECT_TRUE(fixture.secrets.read(SlackConnector::keychainService, "T4").has_value()); // left untouched
+}
+
+// A workspace named with 100 k or 1 M characters: what the settings and the setup list show
+// of it (the accounts and their names) is a part of a line's worth, isolated when it can
+// reorder; the workspace keeps its name whole.
+TEST(SlackConnector, LongOrReorderingWorkspaceNamesAreShownAsABoundedIsolatedPart)
+{
+    struct Case { qsizetype length; bool reordering; };
+    for (const Case& c : {Case{100'000, true}, Case{1'000'000, false}}) {
+        SCOPED_TRACE(testing::Message() << c.length << (c.reordering ? " reordering" : ""));
+        const QString name = LongText::of(c.length, c.reordering);
+        ConnectorFixture fixture;
+        fixture.store("T1", name, "t1");
+        fixture.recreate();
+        ASSERT_EQ(fixture.connector->workspaces().size(), 1);
+        EXPECT_EQ(fixture.connector->workspaces().first().teamName, name);
+        EXPECT_TRUE(LongText::isShownPart(fixture.connector->accounts().first().name, name, ViewText::lineLength, c.reordering));
+        const QVariantList listed = fixture.connector->accountList();
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_TRUE(LongText::isShownPart(listed.first().toMap().value("name").toString(), name, ViewText::lineLength, c.reordering));
+    }
 }
 
 TEST(AppConnectors, OfferSlackOnlyWithAClientID)

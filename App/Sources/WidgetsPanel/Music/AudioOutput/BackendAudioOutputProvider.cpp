@@ -1,5 +1,7 @@
 #include "WidgetsPanel/Music/AudioOutput/BackendAudioOutputProvider.h"
 
+#include "NotificationModels/ViewText.h"
+
 #include <QCollator>
 #include <QPointer>
 
@@ -23,7 +25,7 @@ QVariantList BackendAudioOutputProvider::deviceList() const
     QVariantList list;
     for (const Device& device : m_devices)
         list.append(QVariantMap{{QStringLiteral("id"), qint64(device.id)},
-                                {QStringLiteral("name"), device.name},
+                                {QStringLiteral("name"), ViewText::line(device.name)},
                                 {QStringLiteral("symbol"), symbol(device.name)}});
     return list;
 }

@@ -107,6 +107,11 @@ LrclibLookup::~LrclibLookup()
     }
 }
 
+bool LrclibLookup::canLookUp(const LyricsKey& key)
+{
+    return key.title.size() <= maximumKeyLength && key.artist.size() <= maximumKeyLength && key.album.size() <= maximumKeyLength;
+}
+
 void LrclibLookup::start()
 {
     ask(0);

@@ -28,6 +28,10 @@ public:
     static QUrl baseURL();
     // A body larger than this counts as a failed request.
     static constexpr qint64 maximumBodyBytes = 1024 * 1024;
+    // A title, artist or album longer than this names no song the service holds, and its
+    // addresses would run to megabytes: such a track is not asked for.
+    static constexpr qsizetype maximumKeyLength = 1000;
+    static bool canLookUp(const LyricsKey& key);
 
     struct Record {
         std::optional<QString> plainLyrics;

@@ -24,6 +24,11 @@ void LrclibLyricsProvider::load(const NowPlayingTrack& track)
         return;
     m_currentKey = key;
     delete m_lookup.data(); // its answer would be stale
+    // Told at once, before the key of megabytes is hashed into the cache.
+    if (!LrclibLookup::canLookUp(key)) {
+        setState(LyricsState::unavailable());
+        return;
+    }
     if (const auto cached = m_cache.constFind(key); cached != m_cache.constEnd()) {
         setState(*cached);
         return;
@@ -56,12 +61,6 @@ void LrclibLyricsProvider::loadCurrent(QObject* nowPlaying)
         load(*provider->track());
 }
 
-QString LrclibLyricsProvider::keyText(const QString& title, const QString& artist, const QString& album, double duration)
-{
-    const LyricsKey key = LyricsKey::of(title, artist, album, duration);
-    return QStringList{key.title, key.artist, key.album, QString::number(key.duration)}.join(QChar(0x1f));
-}
-
 QString LrclibLyricsProvider::stateName() const
 {
     switch (m_state.kind) {
@@ -92,5 +91,6 @@ void LrclibLyricsProvider::setState(const LyricsState& state)
     if (m_state == state)
         return;
     m_state = state;
+    m_shownPlainText = Lyrics::shownPlainText(m_state.lyrics.plainText);
     emit stateChanged();
 }

@@ -23,6 +23,8 @@ class LrclibLyricsProvider final : public LyricsProvider {
     Q_OBJECT
     Q_PROPERTY(QString state READ stateName NOTIFY stateChanged)
     Q_PROPERTY(QString plainText READ plainText NOTIFY stateChanged)
+    // The plain lyrics as the panel shows them: each line bounded and isolated (ViewText).
+    Q_PROPERTY(QString shownPlainText READ shownPlainText NOTIFY stateChanged)
     Q_PROPERTY(bool isSynced READ isSynced NOTIFY stateChanged)
     Q_PROPERTY(bool isInstrumental READ isInstrumental NOTIFY stateChanged)
     // [{id, timestamp, text}] of synced lyrics.
@@ -40,11 +42,10 @@ public:
     void remember(const LyricsKey& key, const LyricsState& state) { m_cache.insert(key, state); }
     // The now-playing provider's current track, from the panel.
     Q_INVOKABLE void loadCurrent(QObject* nowPlaying);
-    // The key text the panel compares to start a lookup only when the track changes.
-    Q_INVOKABLE static QString keyText(const QString& title, const QString& artist, const QString& album, double duration);
 
     QString stateName() const;
     QString plainText() const { return m_state.lyrics.plainText; }
+    QString shownPlainText() const { return m_shownPlainText; }
     bool isSynced() const { return m_state.kind == LyricsState::Kind::loaded && m_state.lyrics.isSynced; }
     bool isInstrumental() const { return m_state.kind == LyricsState::Kind::loaded && m_state.lyrics.isInstrumental; }
     QVariantList lines() const;
@@ -58,6 +59,7 @@ private:
     std::function<QUrl()> m_baseURL;
     QNetworkAccessManager* m_network = nullptr;
     LyricsState m_state;
+    QString m_shownPlainText;
     std::optional<LyricsKey> m_currentKey;
     QHash<LyricsKey, LyricsState> m_cache;
     QPointer<LrclibLookup> m_lookup;

@@ -1,5 +1,6 @@
 #include "WidgetsPanel/Music/Lyrics/Lyrics.h"
 
+#include "NotificationModels/ViewText.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingTrack.h"
 
 #include <cmath>
@@ -13,6 +14,23 @@ std::optional<int> Lyrics::currentLineIndex(double seconds) const
             return lines[index].text.isEmpty() ? std::nullopt : std::optional<int>(int(index));
     }
     return std::nullopt;
+}
+
+QString Lyrics::shownPlainText(QStringView plainText)
+{
+    QString shown;
+    shown.reserve(qMin(plainText.size(), qsizetype(1) << 20) + 16);
+    qsizetype start = 0;
+    while (start <= plainText.size()) {
+        qsizetype end = plainText.indexOf(u'\n', start);
+        if (end < 0)
+            end = plainText.size();
+        if (start > 0)
+            shown.append(u'\n');
+        shown.append(ViewText::line(plainText.sliced(start, end - start)));
+        start = end + 1;
+    }
+    return shown;
 }
 
 LyricsKey LyricsKey::of(const QString& title, const QString& artist, const QString& album, double duration)

@@ -26,6 +26,9 @@ struct Lyrics {
     // The line sung at `seconds`: the last line that has begun, none before the first, during
     // a pause (empty text) or for lyrics without times.
     std::optional<int> currentLineIndex(double seconds) const;
+    // Plain lyrics as a view shows them: every line bounded and isolated (ViewText::line), so
+    // no line of megabytes is laid out whole; the lines stay as many as they are.
+    static QString shownPlainText(QStringView plainText);
 
     static Lyrics instrumental() { return {{}, {}, false, true}; }
     friend bool operator==(const Lyrics&, const Lyrics&) = default;

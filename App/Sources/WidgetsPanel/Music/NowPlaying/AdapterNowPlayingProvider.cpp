@@ -1,10 +1,13 @@
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
 
 #include "Clock/Clock.h"
+#include "NotificationModels/ViewText.h"
+#include "WidgetsPanel/Music/Lyrics/Lyrics.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingAdapterStream.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingApps.h"
 #include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
 
+#include <QStringList>
 #include <QThread>
 
 #include <algorithm>
@@ -164,8 +167,24 @@ void AdapterNowPlayingProvider::publish(std::optional<NowPlayingTrack> track)
 {
     if (m_track == track)
         return;
+    const auto songOf = [](const std::optional<NowPlayingTrack>& t) { return t ? std::optional(LyricsKey::of(*t)) : std::nullopt; };
+    if (songOf(m_track) != songOf(track))
+        ++m_songNumber;
     m_track = std::move(track);
+    m_shownTitle = m_track ? ViewText::line(m_track->title) : QString();
+    m_shownArtist = m_track ? ViewText::line(m_track->artist) : QString();
+    m_shownSubtitle = m_track ? shownSubtitle(m_track->artist, m_track->album) : QString();
     emit trackChanged();
+}
+
+QString AdapterNowPlayingProvider::shownSubtitle(const QString& artist, const QString& album)
+{
+    QStringList parts;
+    for (const QString& part : {artist, album}) {
+        if (!part.isEmpty())
+            parts.append(ViewText::line(part));
+    }
+    return parts.join(QStringLiteral(" : "));
 }
 
 void AdapterNowPlayingProvider::runCommand(const QStringList& arguments) const

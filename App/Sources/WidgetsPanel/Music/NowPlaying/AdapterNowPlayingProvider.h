@@ -30,6 +30,15 @@ class AdapterNowPlayingProvider final : public NowPlayingProvider {
     Q_PROPERTY(double duration READ duration NOTIFY trackChanged)
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY trackChanged)
     Q_PROPERTY(QString bundleIdentifier READ bundleIdentifier NOTIFY trackChanged)
+    // What the views show of the player's texts, bounded and isolated (ViewText): title,
+    // artist and "artist : album". The texts above stay whole.
+    Q_PROPERTY(QString shownTitle READ shownTitle NOTIFY trackChanged)
+    Q_PROPERTY(QString shownArtist READ shownArtist NOTIFY trackChanged)
+    Q_PROPERTY(QString shownSubtitle READ shownSubtitle NOTIFY trackChanged)
+    // A new number whenever the track's lyrics key (title, artist, album, whole-second
+    // length) changes: what the lyrics panel watches to look a song up once, without
+    // handing the texts themselves to the view.
+    Q_PROPERTY(int songNumber READ songNumber NOTIFY trackChanged)
 
 public:
     // Runs a one-shot adapter command; the real one starts the adapter tool.
@@ -53,6 +62,14 @@ public:
     double duration() const { return m_track ? m_track->duration : 0; }
     bool isPlaying() const { return m_track && m_track->isPlaying; }
     QString bundleIdentifier() const { return m_track ? m_track->bundleIdentifier.value_or(QString()) : QString(); }
+
+    QString shownTitle() const { return m_shownTitle; }
+    QString shownArtist() const { return m_shownArtist; }
+    QString shownSubtitle() const { return m_shownSubtitle; }
+    int songNumber() const { return m_songNumber; }
+    // Artist and album as a view shows them: each bounded and isolated (an artist's
+    // direction cannot reorder the album beside it), the non-empty ones joined by " : ".
+    static QString shownSubtitle(const QString& artist, const QString& album);
 
     // The track's live position now (0 without a track).
     Q_INVOKABLE double livePosition() const;
@@ -81,6 +98,10 @@ private:
     const Clock& m_clock;
     CommandRunner m_commands;
     std::optional<NowPlayingTrack> m_track;
+    QString m_shownTitle;
+    QString m_shownArtist;
+    QString m_shownSubtitle;
+    int m_songNumber = 0;
     QThread* m_streamThread = nullptr;
     QObject* m_streamHost = nullptr; // lives on the stream thread; the stream's calls run there
     NowPlayingAdapterStream* m_stream = nullptr;

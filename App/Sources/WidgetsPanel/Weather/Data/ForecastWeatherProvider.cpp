@@ -3,6 +3,7 @@
 #include "Defaults/UserDefaults.h"
 #include "Logging/Log.h"
 #include "NotificationModels/SampleText.h"
+#include "NotificationModels/ViewText.h"
 #include "Workspace/Workspace.h"
 
 #include <array>
@@ -75,6 +76,11 @@ QString ForecastWeatherProvider::source() const
 QString ForecastWeatherProvider::problemName() const
 {
     return m_problem ? WeatherProblems::name(*m_problem) : QString();
+}
+
+QString ForecastWeatherProvider::shownCity() const
+{
+    return ViewText::line(m_city);
 }
 
 QString ForecastWeatherProvider::problemMessage() const

@@ -32,6 +32,8 @@ class ForecastWeatherProvider final : public WeatherProvider {
     Q_PROPERTY(QString problemMessage READ problemMessage NOTIFY problemChanged)
     // The typed city, trimmed; empty for the current location.
     Q_PROPERTY(QString city READ city NOTIFY cityChanged)
+    // The city as the location section names it: bounded and isolated (ViewText).
+    Q_PROPERTY(QString shownCity READ shownCity NOTIFY cityChanged)
     // The city typed last that the search did not find (the problem then names it); empty
     // once a reading or another city comes.
     Q_PROPERTY(QString missingCity READ missingCity NOTIFY problemChanged)
@@ -77,6 +79,7 @@ public:
     QString problemName() const;
     QString problemMessage() const;
     QString city() const { return m_city; }
+    QString shownCity() const;
     QString missingCity() const { return m_missingCity; }
     // The city being searched before it becomes the choice; empty when none is.
     QString triedCity() const { return m_triedCity; }

@@ -1,6 +1,7 @@
 #include "WidgetsPanel/Weather/Data/WeatherProblem.h"
 
 #include "Location/LocationManager.h"
+#include "NotificationModels/ViewText.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,7 @@ QString message(WeatherProblem problem)
 QString missingCityMessage(const QString& city)
 {
     return QCoreApplication::translate("Weather", "No city named \u201c%1\u201d was found. Check the spelling or try a larger city nearby.")
-        .arg(city);
+        .arg(ViewText::line(city));
 }
 
 QString name(WeatherProblem problem)

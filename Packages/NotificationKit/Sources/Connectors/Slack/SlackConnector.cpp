@@ -12,6 +12,7 @@
 #include "NotificationModels/ConnectedAccounts.h"
 #include "NotificationModels/ConnectorID.h"
 #include "NotificationModels/KnownApps.h"
+#include "NotificationModels/ViewText.h"
 
 #include <QJsonObject>
 #include <QtConcurrent/QtConcurrentRun>
@@ -116,7 +117,7 @@ QList<ConnectedAccount> SlackConnector::accounts() const
 {
     QList<ConnectedAccount> accounts;
     for (const SlackWorkspace& workspace : m_workspaces)
-        accounts.append({workspace.teamID, workspace.teamName, workspace.needsReconnect});
+        accounts.append({workspace.teamID, ViewText::line(workspace.teamName), workspace.needsReconnect});
     return accounts;
 }
 

@@ -1,0 +1,205 @@
+// Long outside texts on the widgets' real views, in windows drawn by Qt Quick's software
+// renderer: from making the view until its first frame is drawn, and what the process grew
+// by while the view stands. "LyricLine" is the lyrics panel singing one synced line of the
+// given thousands of characters; "PlayerTexts" the lyrics panel over a track whose title,
+// artist and album are each the given thousands of characters long; "PlaceName" the
+// weather page headed by a place name of that length; "LyricLines" the lyrics panel over
+// that many thousands of short synced lines. "textMB" is the long text's
+// own size (UTF-16, all of its copies in the track).
+
+#include "Clock/Clock.h"
+#include "Defaults/UserDefaults.h"
+#include "ResidentMemory.h"
+#include "RunBenchmarks.h"
+#include "WidgetsPanel/Chrome/DetailPanelModel.h"
+#include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
+#include "WidgetsPanel/Music/Lyrics/LRCParser.h"
+#include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
+#include "WidgetsPanel/Store/WidgetStore.h"
+#include "WidgetsPanel/Time/WidgetTime.h"
+#include "WidgetsPanel/Weather/Data/ForecastWeatherProvider.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+
+namespace {
+
+// `length` characters of words; 0: one short line (what the view costs of itself).
+QString words(qsizetype length)
+{
+    const QString sentence = QStringLiteral("harbour lights on the water ");
+    return length == 0 ? sentence.trimmed() : sentence.repeated(length / sentence.size() + 1).first(length);
+}
+
+struct ViewWindow {
+    QQmlEngine engine;
+    QQuickWindow window;
+
+    ViewWindow()
+    {
+        WidgetsPanelQml::install(engine);
+        window.resize(460, 700);
+    }
+
+    // Makes `file` of the widgets' views with `properties` and draws its first frame.
+    std::unique_ptr<QQuickItem> show(const QString& file, const QVariantMap& properties)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/") + file));
+        std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+        if (!view)
+            qFatal("%s", qPrintable(component.errorString()));
+        view->setParentItem(window.contentItem());
+        view->setSize(window.size());
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        return view;
+    }
+
+    void close(std::unique_ptr<QQuickItem>& view)
+    {
+        view.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        engine.collectGarbage();
+        malloc_trim(0);
+    }
+};
+
+// Runs `open` once untimed (compiling the views), then per iteration times it with the
+// memory it added while its view stands.
+template <typename Open>
+void measure(benchmark::State& state, ViewWindow& views, qsizetype textLength, Open open)
+{
+    std::unique_ptr<QQuickItem> view = open();
+    views.close(view);
+    double grown = 0;
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        view = open();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        grown = residentMegabytes() - before;
+        views.close(view);
+    }
+    state.counters["textMB"] = textLength * 2 / 1048576.0;
+    state.counters["rssMB"] = grown;
+}
+
+// The lyrics panel over one track, its lyrics known already (no lookup is made).
+struct LyricsPanel {
+    FixedClock clock { Date::fromQDateTime(QDateTime(QDate(2026, 3, 9), QTime(10, 0), QTimeZone::utc())) };
+    AdapterNowPlayingProvider nowPlaying { std::nullopt, std::make_unique<ScriptedPlayerPresence>(), clock };
+    LrclibLyricsProvider lyrics { [] { return QUrl(QStringLiteral("http://127.0.0.1:9/api/")); } };
+    DetailPanelModel detailPanel;
+    QQmlPropertyMap store;
+
+    LyricsPanel(const QString& title, const QString& artist, const QString& album, const QString& synced)
+    {
+        const QJsonObject payload { { "title", title }, { "artist", artist }, { "album", album }, { "duration", 180 },
+                                    { "elapsedTime", 6 }, { "playing", false } };
+        nowPlaying.apply(NowPlayingTrack::fromAdapterPayload(payload, clock.now()));
+        lyrics.remember(LyricsKey::of(*nowPlaying.track()), LyricsState::loaded(LRCParser::parse(synced, std::nullopt)));
+        store.insert("nowPlaying", QVariant::fromValue<QObject*>(&nowPlaying));
+        store.insert("lyrics", QVariant::fromValue<QObject*>(&lyrics));
+        store.insert("detailPanel", QVariant::fromValue<QObject*>(&detailPanel));
+    }
+    QVariantMap properties() { return { { "store", QVariant::fromValue<QObject*>(&store) }, { "content", "lyrics" } }; }
+};
+
+void BM_LyricLine(benchmark::State& state)
+{
+    ViewWindow views;
+    const QString line = words(state.range(0) * 1000);
+    LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(),
+                      QStringLiteral("[00:01]First line\n[00:05]") + line + QStringLiteral("\n[00:09]Third line"));
+    measure(state, views, line.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
+}
+BENCHMARK(BM_LyricLine)->ArgName("k")->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Synced lyrics of the given thousands of short lines (45 k fill the client's cap).
+void BM_LyricLines(benchmark::State& state)
+{
+    ViewWindow views;
+    QString synced;
+    for (qsizetype line = 0; line < state.range(0) * 1000; ++line)
+        synced += QStringLiteral("[%1:%2]la la la\n").arg(line / 60).arg(line % 60, 2, 10, QLatin1Char('0'));
+    LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), synced);
+    measure(state, views, synced.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
+}
+BENCHMARK(BM_LyricLines)->ArgName("k")->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlayerTexts(benchmark::State& state)
+{
+    ViewWindow views;
+    const QString text = words(state.range(0) * 1000);
+    LyricsPanel panel(text, text + QStringLiteral("a"), text + QStringLiteral("b"),
+                      QStringLiteral("[00:01]First line\n[00:05]Second line\n[00:09]Third line"));
+    measure(state, views, 3 * text.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
+}
+BENCHMARK(BM_PlayerTexts)->ArgName("k")->Arg(0)->Arg(12000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A weather store whose reading (restored from its last snapshot) is named `place`.
+struct WeatherViews {
+    UserDefaults defaults { QString() };
+    std::shared_ptr<SteppedWidgetTime> time;
+    std::unique_ptr<WidgetStore> store;
+
+    explicit WeatherViews(const QString& place)
+    {
+        const QTimeZone zone("Europe/Lisbon");
+        const Date now = Date::fromQDateTime(QDateTime(QDate(2024, 6, 1), QTime(14, 20), zone));
+        time = std::make_shared<SteppedWidgetTime>(now, zone, QLocale(QStringLiteral("en_US")));
+        defaults.setValue(OpenMeteo::forecastBaseKey, QStringLiteral("http://127.0.0.1:9"));
+        defaults.setValue(OpenMeteo::geocodingBaseKey, QStringLiteral("http://127.0.0.1:9"));
+        defaults.setValue(ForecastWeatherProvider::cityKey, QStringLiteral("Lisbon"));
+        WeatherData reading = ForecastWeatherProvider::sample(now, zone);
+        reading.locationName = place;
+        reading.timeZoneIdentifier = QStringLiteral("Europe/Lisbon");
+        defaults.setData(ForecastWeatherProvider::snapshotKey, reading.encoded());
+        defaults.setValue(ForecastWeatherProvider::snapshotSourceKey, QStringLiteral("city:lisbon"));
+        auto location = std::make_unique<ScriptedLocationManager>();
+        location->authorization = LocationAuthorization::authorizedWhenInUse;
+        auto provider = std::make_unique<ForecastWeatherProvider>(defaults, time->clock(), std::move(location),
+                                                                  std::make_unique<ScriptedGeocoder>());
+        ForecastWeatherProvider* weather = provider.get();
+        WidgetProviders providers = WidgetProviders::pending(time);
+        providers.weather = std::move(provider);
+        store = std::make_unique<WidgetStore>(defaults, std::move(providers));
+        weather->start();
+    }
+    QVariantMap properties() { return { { "store", QVariant::fromValue<QObject*>(store.get()) }, { "content", "weather" } }; }
+};
+
+void BM_PlaceName(benchmark::State& state)
+{
+    ViewWindow views;
+    const QString place = words(state.range(0) * 1000);
+    WeatherViews weather(place);
+    measure(state, views, place.size(), [&] { return views.show(QStringLiteral("Weather/WeatherPanelView.qml"), weather.properties()); });
+}
+BENCHMARK(BM_PlaceName)->ArgName("k")->Arg(0)->Arg(200)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    return runBenchmarks(argc, argv);
+}
