@@ -1,8 +1,12 @@
 // One notification of 20 MB of text arriving, in the shapes a hostile sender picks: one
-// unbroken line or short lines, in the body, the title or the subtitle.
+// unbroken line or 2.5 M short lines, in the body, the title or the subtitle.
 //  - BM_BannerOnGuiThread: what the GUI thread does with it, the system's banner read as the
 //    interceptor reads it at each scan and matched against the record's item.
 //  - BM_ReaderParse: the reader's own thread fetching and decoding the record.
+//  - BM_SampleRunRoad: the record's whole road in the sample run: the program's reader keeps
+//    its item (as the feed does), the sample Notification Center reads the record again and
+//    shows it as a banner, and the banner is read and matched; kept is what stays while the
+//    item and the banner are held.
 // Counters: the text's size in MB (UTF-8), the peak resident memory above what was resident
 // before (MB), and the part of it that stays.
 #include "AccessibilityKit/AccessibilityPermission.h"
@@ -12,6 +16,7 @@
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
+#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "ResidentMemory.h"
 #include "RunBenchmarks.h"
 #include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
@@ -26,7 +31,8 @@ namespace {
 constexpr double now = 800'000'000.0;
 constexpr qsizetype textLength = 20'000'000;
 
-enum Shape { bodyOneLine, bodyShortLines, titleOneLine, subtitleShortLines };
+enum Field { body, title, subtitle };
+enum Lines { oneLine, shortLines };
 
 struct Texts {
     QString title = QStringLiteral("Anna Berg");
@@ -34,16 +40,16 @@ struct Texts {
     QString body = QStringLiteral("Running late");
 };
 
+// The shape's argument: the field times two, plus one for short lines.
 Texts texts(int shape)
 {
-    const QString oneLine(textLength, u'x');
-    const QString shortLines = QStringLiteral("short line\n").repeated(textLength / 11);
+    // 2.5 M lines of eight characters, or one line of as many.
+    const QString text = shape % 2 == shortLines ? QStringLiteral("a short\n").repeated(textLength / 8) : QString(textLength, u'x');
     Texts t;
-    switch (shape) {
-    case bodyOneLine: t.body = oneLine; break;
-    case bodyShortLines: t.body = shortLines; break;
-    case titleOneLine: t.title = oneLine; break;
-    case subtitleShortLines: t.subtitle = shortLines; break;
+    switch (shape / 2) {
+    case body: t.body = text; break;
+    case title: t.title = text; break;
+    case subtitle: t.subtitle = text; break;
     }
     return t;
 }
@@ -51,8 +57,28 @@ Texts texts(int shape)
 void shapes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgName("shape");
-    for (int shape : { bodyOneLine, bodyShortLines, titleOneLine, subtitleShortLines })
-        benchmark->Arg(shape);
+    for (int field : { body, title, subtitle })
+        for (int lines : { oneLine, shortLines })
+            benchmark->Arg(field * 2 + lines);
+}
+
+void setLabel(benchmark::State& state)
+{
+    const int shape = int(state.range(0));
+    static const char* const fields[] = { "body", "title", "subtitle" };
+    state.SetLabel(std::string(fields[shape / 2]) + (shape % 2 == shortLines ? ", 2.5 M short lines" : ", one line"));
+}
+
+QString databaseWith(const QTemporaryDir& dir, const Texts& t)
+{
+    const QString path = dir.filePath(QStringLiteral("db"));
+    QVariantMap content { { QStringLiteral("titl"), t.title }, { QStringLiteral("body"), t.body } };
+    if (!t.subtitle.isEmpty())
+        content.insert(QStringLiteral("subt"), t.subtitle);
+    NotificationDatabaseBuilder db(path);
+    db.add(QStringLiteral("com.example.mail"),
+           PlistEncoding::binary(QVariantMap { { QStringLiteral("req"), QVariantMap { { QStringLiteral("cont"), content } } } }), now);
+    return path;
 }
 
 void memoryCounters(benchmark::State& state, double before, double peak)
@@ -99,6 +125,7 @@ void BM_BannerOnGuiThread(benchmark::State& state)
         benchmark::DoNotOptimize(banners);
     }
     memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
     simulation->uninstall();
 }
 BENCHMARK(BM_BannerOnGuiThread)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -107,18 +134,9 @@ void BM_ReaderParse(benchmark::State& state)
 {
     const Texts t = texts(int(state.range(0)));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("db"));
-    {
-        QVariantMap content { { QStringLiteral("titl"), t.title }, { QStringLiteral("body"), t.body } };
-        if (!t.subtitle.isEmpty())
-            content.insert(QStringLiteral("subt"), t.subtitle);
-        NotificationDatabaseBuilder db(path);
-        db.add(QStringLiteral("com.example.mail"),
-               PlistEncoding::binary(QVariantMap { { QStringLiteral("req"), QVariantMap { { QStringLiteral("cont"), content } } } }), now);
-    }
     FixedClock clock { Date { now } };
     NotificationReaderConfiguration configuration;
-    configuration.databasePath = path;
+    configuration.databasePath = databaseWith(dir, t);
     const double before = residentMegabytes();
     resetPeakResident();
     for (auto _ : state) {
@@ -129,8 +147,48 @@ void BM_ReaderParse(benchmark::State& state)
         benchmark::DoNotOptimize(items);
     }
     memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
 }
 BENCHMARK(BM_ReaderParse)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SampleRunRoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    FixedClock clock { Date { now } };
+    NotificationReaderConfiguration configuration;
+    configuration.databasePath = databaseWith(dir, texts(int(state.range(0))));
+    auto simulation = std::make_shared<SimulatedNotificationCenter>();
+    simulation->install();
+    AccessibilityPermission::cache().reset();
+
+    const double before = residentMegabytes();
+    resetPeakResident();
+    QList<NotificationItem> kept;
+    for (auto _ : state) {
+        kept = NotificationDatabaseSession(configuration, clock).fetchLatest();
+        const QList<NotificationItem> sampleRead = NotificationDatabaseSession(configuration, clock).fetchLatest();
+        if (kept.size() != 1 || sampleRead.size() != 1) {
+            state.SkipWithError("expected the one record");
+            break;
+        }
+        simulation->remove(sampleRead.first().id());
+        simulation->deliver(SampleNotificationCenter::notificationFor(sampleRead.first()));
+        const auto nc = NotificationCenterUI::find();
+        QList<SystemBanner> banners;
+        if (nc)
+            for (const AXElement& window : nc->app.windows())
+                for (const AXElement& element : window.descendants(10, SystemBanner::isIncoming))
+                    banners.append(SystemBanner::read(element));
+        if (banners.size() != 1 || !banners.first().shows(kept.first()))
+            state.SkipWithError("the banner was not read or not matched");
+        benchmark::DoNotOptimize(banners);
+    }
+    memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
+    benchmark::DoNotOptimize(kept);
+    simulation->uninstall();
+}
+BENCHMARK(BM_SampleRunRoad)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

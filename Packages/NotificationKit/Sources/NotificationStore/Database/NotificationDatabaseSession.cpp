@@ -345,8 +345,9 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     const MediaAttachmentLookup::BatchScope mediaBatch;
     QList<NotificationItem> items;
     items.reserve(records->size());
-    for (const NotificationRecord& record : *records) {
-        if (auto item = m_parser->item(record))
+    // Each record is handed over whole: its bytes are freed once parsed, not after the batch.
+    for (NotificationRecord& record : *records) {
+        if (auto item = m_parser->item(std::move(record)))
             items << std::move(*item);
     }
     return items;
