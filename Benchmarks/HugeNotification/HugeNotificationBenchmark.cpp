@@ -3,18 +3,27 @@
 //  - BM_BannerOnGuiThread: what the GUI thread does with it, the system's banner read as the
 //    interceptor reads it at each scan and matched against the record's item.
 //  - BM_ReaderParse: the reader's own thread fetching and decoding the record.
+//  - BM_FeedRoad: the record read by the feed through the real reader, merged and kept with
+//    its stores (conversations, recent threads) in play; kept is what the feed holds.
 //  - BM_SampleRunRoad: the record's whole road in the sample run: the program's reader keeps
 //    its item (as the feed does), the sample Notification Center reads the record again and
 //    shows it as a banner, and the banner is read and matched; kept is what stays while the
 //    item and the banner are held.
-// Counters: the text's size in MB (UTF-8), the peak resident memory above what was resident
-// before (MB), and the part of it that stays.
+// Counters: the text's size in MB (UTF-8), the peak resident memory above what was held before
+// (MB), and the part of it that stays: resident (keptMB) and still held once the allocator
+// has given back what is free (keptHeldMB).
 #include "AccessibilityKit/AccessibilityPermission.h"
 #include "AccessibilityKit/NotificationCenterUI.h"
 #include "AccessibilityKit/SystemBanner.h"
 #include "Clock/Clock.h"
+#include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
+#include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationFeed/NotificationFeed.h"
+#include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "Paths/Paths.h"
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "ResidentMemory.h"
@@ -22,9 +31,16 @@
 #include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
 
 #include <QCoreApplication>
+#include <QFuture>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -81,11 +97,22 @@ QString databaseWith(const QTemporaryDir& dir, const Texts& t)
     return path;
 }
 
+// Resident memory without the freed memory the allocator keeps for its next requests, so that
+// what the setup freed is neither counted before nor reused unseen during the measurement.
+double heldMegabytes()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return residentMegabytes();
+}
+
 void memoryCounters(benchmark::State& state, double before, double peak)
 {
     state.counters["textMB"] = double(textLength) / 1'000'000;
     state.counters["peakAboveMB"] = peak - before;
     state.counters["keptMB"] = residentMegabytes() - before;
+    state.counters["keptHeldMB"] = heldMegabytes() - before;
 }
 
 void BM_BannerOnGuiThread(benchmark::State& state)
@@ -111,7 +138,7 @@ void BM_BannerOnGuiThread(benchmark::State& state)
     n.body = t.body;
     simulation->deliver(n);
 
-    const double before = residentMegabytes();
+    const double before = heldMegabytes();
     resetPeakResident();
     for (auto _ : state) {
         const auto nc = NotificationCenterUI::find();
@@ -137,7 +164,7 @@ void BM_ReaderParse(benchmark::State& state)
     FixedClock clock { Date { now } };
     NotificationReaderConfiguration configuration;
     configuration.databasePath = databaseWith(dir, t);
-    const double before = residentMegabytes();
+    const double before = heldMegabytes();
     resetPeakResident();
     for (auto _ : state) {
         NotificationDatabaseSession session(configuration, clock);
@@ -151,6 +178,45 @@ void BM_ReaderParse(benchmark::State& state)
 }
 BENCHMARK(BM_ReaderParse)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_FeedRoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    Paths::setRoot(dir.path());
+    static FixedClock clock { Date { now } };
+    NotificationReaderConfiguration configuration;
+    configuration.databasePath = databaseWith(dir, texts(int(state.range(0))));
+    UserDefaults defaults;
+    ConversationLogStore log(Paths::join(dir.path(), QStringLiteral("ConversationLog.json")));
+    ConversationThreadService threads(log);
+    auto recent = std::make_shared<RecentConversationStore>(Paths::join(dir.path(), QStringLiteral("RecentConversations.json")));
+
+    const double before = heldMegabytes();
+    resetPeakResident();
+    std::unique_ptr<NotificationFeed> feed;
+    for (auto _ : state) {
+        NotificationFeedEnvironment environment;
+        environment.recentConversations = recent;
+        environment.conversationLog = &log;
+        environment.threadService = &threads;
+        environment.defaults = &defaults;
+        environment.fullDiskAccessProbe = [] { return true; };
+        feed = std::make_unique<NotificationFeed>(std::make_shared<DatabaseFeedReader>(configuration, clock), 1h, std::move(environment));
+        feed->start();
+        const QFuture<void> done = feed->refreshNow();
+        while (!done.isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (feed->items().size() != 1)
+            state.SkipWithError("expected the one record in the feed");
+    }
+    log.flush();
+    recent->flush();
+    memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
+    feed.reset();
+    Paths::setRoot(QString());
+}
+BENCHMARK(BM_FeedRoad)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_SampleRunRoad(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -161,7 +227,7 @@ void BM_SampleRunRoad(benchmark::State& state)
     simulation->install();
     AccessibilityPermission::cache().reset();
 
-    const double before = residentMegabytes();
+    const double before = heldMegabytes();
     resetPeakResident();
     QList<NotificationItem> kept;
     for (auto _ : state) {

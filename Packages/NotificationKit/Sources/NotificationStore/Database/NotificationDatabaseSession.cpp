@@ -143,6 +143,10 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
                                             statement->text(3), statement->int64Value(4) };
             continue;
         case SQLiteStatement::Step::done:
+            // Newest first, as the queries leave their answer unsorted (RecordQuery).
+            std::stable_sort(records.begin(), records.end(), [](const NotificationRecord& a, const NotificationRecord& b) {
+                return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
+            });
             return records;
         case SQLiteStatement::Step::error:
             failed(QStringLiteral("read failed"));
