@@ -1,32 +1,54 @@
 // One notification of 20 MB of text arriving, in the shapes a hostile sender picks: one
-// unbroken line or short lines, in the body, the title or the subtitle.
+// unbroken line or 2.5 M short lines, in the body, the title or the subtitle.
 //  - BM_BannerOnGuiThread: what the GUI thread does with it, the system's banner read as the
 //    interceptor reads it at each scan and matched against the record's item.
 //  - BM_ReaderParse: the reader's own thread fetching and decoding the record.
-// Counters: the text's size in MB (UTF-8), the peak resident memory above what was resident
-// before (MB), and the part of it that stays.
+//  - BM_FeedRoad: the record read by the feed through the real reader, merged and kept with
+//    its stores (conversations, recent threads) in play; kept is what the feed holds.
+//  - BM_SampleRunRoad: the record's whole road in the sample run: the program's reader keeps
+//    its item (as the feed does), the sample Notification Center reads the record again and
+//    shows it as a banner, and the banner is read and matched; kept is what stays while the
+//    item and the banner are held.
+// Counters: the text's size in MB (UTF-8), the peak resident memory above what was held before
+// (MB), and the part of it that stays: resident (keptMB) and still held once the allocator
+// has given back what is free (keptHeldMB).
 #include "AccessibilityKit/AccessibilityPermission.h"
 #include "AccessibilityKit/NotificationCenterUI.h"
 #include "AccessibilityKit/SystemBanner.h"
 #include "Clock/Clock.h"
+#include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
+#include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationFeed/NotificationFeed.h"
+#include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "Paths/Paths.h"
 #include "NotificationStore/Database/NotificationDatabaseSession.h"
+#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "ResidentMemory.h"
 #include "RunBenchmarks.h"
 #include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
 
 #include <QCoreApplication>
+#include <QFuture>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+using namespace std::chrono_literals;
 
 namespace {
 
 constexpr double now = 800'000'000.0;
 constexpr qsizetype textLength = 20'000'000;
 
-enum Shape { bodyOneLine, bodyShortLines, titleOneLine, subtitleShortLines };
+enum Field { body, title, subtitle };
+enum Lines { oneLine, shortLines };
 
 struct Texts {
     QString title = QStringLiteral("Anna Berg");
@@ -34,16 +56,16 @@ struct Texts {
     QString body = QStringLiteral("Running late");
 };
 
+// The shape's argument: the field times two, plus one for short lines.
 Texts texts(int shape)
 {
-    const QString oneLine(textLength, u'x');
-    const QString shortLines = QStringLiteral("short line\n").repeated(textLength / 11);
+    // 2.5 M lines of eight characters, or one line of as many.
+    const QString text = shape % 2 == shortLines ? QStringLiteral("a short\n").repeated(textLength / 8) : QString(textLength, u'x');
     Texts t;
-    switch (shape) {
-    case bodyOneLine: t.body = oneLine; break;
-    case bodyShortLines: t.body = shortLines; break;
-    case titleOneLine: t.title = oneLine; break;
-    case subtitleShortLines: t.subtitle = shortLines; break;
+    switch (shape / 2) {
+    case body: t.body = text; break;
+    case title: t.title = text; break;
+    case subtitle: t.subtitle = text; break;
     }
     return t;
 }
@@ -51,8 +73,38 @@ Texts texts(int shape)
 void shapes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgName("shape");
-    for (int shape : { bodyOneLine, bodyShortLines, titleOneLine, subtitleShortLines })
-        benchmark->Arg(shape);
+    for (int field : { body, title, subtitle })
+        for (int lines : { oneLine, shortLines })
+            benchmark->Arg(field * 2 + lines);
+}
+
+void setLabel(benchmark::State& state)
+{
+    const int shape = int(state.range(0));
+    static const char* const fields[] = { "body", "title", "subtitle" };
+    state.SetLabel(std::string(fields[shape / 2]) + (shape % 2 == shortLines ? ", 2.5 M short lines" : ", one line"));
+}
+
+QString databaseWith(const QTemporaryDir& dir, const Texts& t)
+{
+    const QString path = dir.filePath(QStringLiteral("db"));
+    QVariantMap content { { QStringLiteral("titl"), t.title }, { QStringLiteral("body"), t.body } };
+    if (!t.subtitle.isEmpty())
+        content.insert(QStringLiteral("subt"), t.subtitle);
+    NotificationDatabaseBuilder db(path);
+    db.add(QStringLiteral("com.example.mail"),
+           PlistEncoding::binary(QVariantMap { { QStringLiteral("req"), QVariantMap { { QStringLiteral("cont"), content } } } }), now);
+    return path;
+}
+
+// Resident memory without the freed memory the allocator keeps for its next requests, so that
+// what the setup freed is neither counted before nor reused unseen during the measurement.
+double heldMegabytes()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return residentMegabytes();
 }
 
 void memoryCounters(benchmark::State& state, double before, double peak)
@@ -60,6 +112,7 @@ void memoryCounters(benchmark::State& state, double before, double peak)
     state.counters["textMB"] = double(textLength) / 1'000'000;
     state.counters["peakAboveMB"] = peak - before;
     state.counters["keptMB"] = residentMegabytes() - before;
+    state.counters["keptHeldMB"] = heldMegabytes() - before;
 }
 
 void BM_BannerOnGuiThread(benchmark::State& state)
@@ -85,7 +138,7 @@ void BM_BannerOnGuiThread(benchmark::State& state)
     n.body = t.body;
     simulation->deliver(n);
 
-    const double before = residentMegabytes();
+    const double before = heldMegabytes();
     resetPeakResident();
     for (auto _ : state) {
         const auto nc = NotificationCenterUI::find();
@@ -99,6 +152,7 @@ void BM_BannerOnGuiThread(benchmark::State& state)
         benchmark::DoNotOptimize(banners);
     }
     memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
     simulation->uninstall();
 }
 BENCHMARK(BM_BannerOnGuiThread)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -107,19 +161,10 @@ void BM_ReaderParse(benchmark::State& state)
 {
     const Texts t = texts(int(state.range(0)));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("db"));
-    {
-        QVariantMap content { { QStringLiteral("titl"), t.title }, { QStringLiteral("body"), t.body } };
-        if (!t.subtitle.isEmpty())
-            content.insert(QStringLiteral("subt"), t.subtitle);
-        NotificationDatabaseBuilder db(path);
-        db.add(QStringLiteral("com.example.mail"),
-               PlistEncoding::binary(QVariantMap { { QStringLiteral("req"), QVariantMap { { QStringLiteral("cont"), content } } } }), now);
-    }
     FixedClock clock { Date { now } };
     NotificationReaderConfiguration configuration;
-    configuration.databasePath = path;
-    const double before = residentMegabytes();
+    configuration.databasePath = databaseWith(dir, t);
+    const double before = heldMegabytes();
     resetPeakResident();
     for (auto _ : state) {
         NotificationDatabaseSession session(configuration, clock);
@@ -129,8 +174,87 @@ void BM_ReaderParse(benchmark::State& state)
         benchmark::DoNotOptimize(items);
     }
     memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
 }
 BENCHMARK(BM_ReaderParse)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FeedRoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    Paths::setRoot(dir.path());
+    static FixedClock clock { Date { now } };
+    NotificationReaderConfiguration configuration;
+    configuration.databasePath = databaseWith(dir, texts(int(state.range(0))));
+    UserDefaults defaults;
+    ConversationLogStore log(Paths::join(dir.path(), QStringLiteral("ConversationLog.json")));
+    ConversationThreadService threads(log);
+    auto recent = std::make_shared<RecentConversationStore>(Paths::join(dir.path(), QStringLiteral("RecentConversations.json")));
+
+    const double before = heldMegabytes();
+    resetPeakResident();
+    std::unique_ptr<NotificationFeed> feed;
+    for (auto _ : state) {
+        NotificationFeedEnvironment environment;
+        environment.recentConversations = recent;
+        environment.conversationLog = &log;
+        environment.threadService = &threads;
+        environment.defaults = &defaults;
+        environment.fullDiskAccessProbe = [] { return true; };
+        feed = std::make_unique<NotificationFeed>(std::make_shared<DatabaseFeedReader>(configuration, clock), 1h, std::move(environment));
+        feed->start();
+        const QFuture<void> done = feed->refreshNow();
+        while (!done.isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (feed->items().size() != 1)
+            state.SkipWithError("expected the one record in the feed");
+    }
+    log.flush();
+    recent->flush();
+    memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
+    feed.reset();
+    Paths::setRoot(QString());
+}
+BENCHMARK(BM_FeedRoad)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SampleRunRoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    FixedClock clock { Date { now } };
+    NotificationReaderConfiguration configuration;
+    configuration.databasePath = databaseWith(dir, texts(int(state.range(0))));
+    auto simulation = std::make_shared<SimulatedNotificationCenter>();
+    simulation->install();
+    AccessibilityPermission::cache().reset();
+
+    const double before = heldMegabytes();
+    resetPeakResident();
+    QList<NotificationItem> kept;
+    for (auto _ : state) {
+        kept = NotificationDatabaseSession(configuration, clock).fetchLatest();
+        const QList<NotificationItem> sampleRead = NotificationDatabaseSession(configuration, clock).fetchLatest();
+        if (kept.size() != 1 || sampleRead.size() != 1) {
+            state.SkipWithError("expected the one record");
+            break;
+        }
+        simulation->remove(sampleRead.first().id());
+        simulation->deliver(SampleNotificationCenter::notificationFor(sampleRead.first()));
+        const auto nc = NotificationCenterUI::find();
+        QList<SystemBanner> banners;
+        if (nc)
+            for (const AXElement& window : nc->app.windows())
+                for (const AXElement& element : window.descendants(10, SystemBanner::isIncoming))
+                    banners.append(SystemBanner::read(element));
+        if (banners.size() != 1 || !banners.first().shows(kept.first()))
+            state.SkipWithError("the banner was not read or not matched");
+        benchmark::DoNotOptimize(banners);
+    }
+    memoryCounters(state, before, peakResidentMegabytes());
+    setLabel(state);
+    benchmark::DoNotOptimize(kept);
+    simulation->uninstall();
+}
+BENCHMARK(BM_SampleRunRoad)->Apply(shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

@@ -2,7 +2,9 @@
 #include "AccessibilityKit/BannerLocator.h"
 #include "AccessibilityKit/SampleHome/SampleHomeWriter.h"
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
+#include "AccessibilityKit/SystemBanner.h"
 #include "FixtureBuilder/SampleHome.h"
+#include "NotificationModels/ViewText.h"
 #include "NotificationStore/Database/SQLiteConnection.h"
 #include "SimulationTest.h"
 #include "TestSupport/TemporaryHome.h"
@@ -62,6 +64,8 @@ protected:
     SampleHome sample;
     std::unique_ptr<SampleNotificationCenter> mirror;
 };
+
+class SampleBannerOfAHugeNotificationTest : public SimulationTest {};
 
 }
 
@@ -139,4 +143,46 @@ TEST_F(SampleNotificationCenterTest, ANewRowShowsAsABannerAndClearAllEmptiesTheD
     waitForWrite();
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(s.notificationIds().isEmpty());
+}
+
+// The simulation lives as long as the program's own item: of a notification of megabytes it
+// keeps and describes the start of each text, and its banner still reads as that item.
+TEST_F(SampleBannerOfAHugeNotificationTest, KeepsTheStartOfEachTextAndStillMatchesTheItem)
+{
+    const QString oneLine(300'000, u'x');
+    const QString shortLines = QStringLiteral("a short\n").repeated(40'000);
+    const struct { const char* field; QString text; } cases[] = {
+        { "body", oneLine }, { "body", shortLines }, { "title", oneLine }, { "subtitle", shortLines },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + ", " + std::to_string(c.text.size()) + " characters");
+        NotificationItemFields fields;
+        fields.id = QStringLiteral("com.example.mail-1-800000000");
+        fields.appBundleID = QStringLiteral("com.example.mail");
+        fields.appName = QStringLiteral("Mail");
+        fields.title = qstrcmp(c.field, "title") == 0 ? c.text : QStringLiteral("Anna Berg");
+        if (qstrcmp(c.field, "subtitle") == 0)
+            fields.subtitle = c.text;
+        fields.body = qstrcmp(c.field, "body") == 0 ? c.text : QStringLiteral("Running late");
+        const NotificationItem item(std::move(fields));
+
+        const Sim::Notification n = SampleNotificationCenter::notificationFor(item);
+        for (const QString& kept : { n.title, n.subtitle, n.body }) {
+            EXPECT_LE(kept.size(), ViewText::blockLength + 1);
+            EXPECT_TRUE(kept.size() < 100 || c.text.startsWith(kept.chopped(1)));
+        }
+
+        Sim& s = install();
+        s.deliver(n);
+        QList<AXElement> banners;
+        for (const AXElement& window : nc().app.windows())
+            banners << window.descendants(10, SystemBanner::isIncoming);
+        ASSERT_EQ(banners.size(), 1);
+        const QString description = banners.first().elementDescription().value_or(QString());
+        EXPECT_TRUE(description.startsWith(QStringLiteral("Mail, ")));
+        EXPECT_LE(description.size(), 4 * (Sim::describedTextLength + 2));
+        EXPECT_TRUE(SystemBanner::read(banners.first()).shows(item));
+        s.uninstall();
+        sim.reset();
+    }
 }

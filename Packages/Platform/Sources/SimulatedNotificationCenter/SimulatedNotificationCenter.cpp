@@ -322,12 +322,12 @@ SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeBannerNode(co
     const qint64 pid = notificationCenterPid;
     Node banner = makeNode(pid, QStringLiteral("AXGroup"), n.isAlert ? alertSubrole : bannerSubrole);
     banner->notificationId = n.id;
-    QStringList description { n.appName, n.title };
-    if (!n.subtitle.isEmpty())
-        description.append(n.subtitle);
-    if (!n.body.isEmpty())
-        description.append(n.body);
-    description.removeAll(QString());
+    // The description joins the start of each text, as a banner shows it: a whole joined copy
+    // of a notification of megabytes would be held as long as the banner and again per stack.
+    QStringList description;
+    for (const QString* text : { &n.appName, &n.title, &n.subtitle, &n.body })
+        if (!text->isEmpty())
+            description.append(text->left(describedTextLength));
     setText(banner, QStringLiteral("AXDescription"), description.join(QStringLiteral(", ")));
     // As the system lists them: close first, then reply, then the app's own actions.
     banner->actions = { QStringLiteral("AXPress"), QStringLiteral("AXShowMenu"), namedAction(QStringLiteral("Close")) };

@@ -41,6 +41,8 @@ public:
     static constexpr qint64 controlCenterPid = 402;
     static constexpr qint64 menuBarAgentPid = 403;
     static constexpr int maximumShownBanners = 3;
+    // How much of each text a banner's description carries, far past what a banner shows.
+    static constexpr qsizetype describedTextLength = 2000;
     static constexpr qint64 systemUIServerPid = 404;
     static inline const QString notificationCenterBundleID = QStringLiteral("com.apple.notificationcenterui");
     static inline const QString controlCenterBundleID = QStringLiteral("com.apple.controlcenter");

@@ -2,6 +2,7 @@
 
 #include "AccessibilityKit/SampleHome/SampleHomeWriter.h"
 #include "Logging/Log.h"
+#include "NotificationModels/ViewText.h"
 #include "NotificationStore/Database/NotificationDatabaseLocator.h"
 #include "NotificationStore/Database/NotificationDatabaseReader.h"
 #include "Paths/Paths.h"
@@ -77,9 +78,12 @@ SimulatedNotificationCenter::Notification SampleNotificationCenter::notification
     SimulatedNotificationCenter::Notification n;
     n.id = item.id();
     n.appName = item.appName();
-    n.title = item.title() == item.appBundleID() ? QString() : item.title();
-    n.subtitle = item.subtitle().value_or(QString());
-    n.body = item.body().value_or(QString());
+    // A banner shows the start of each text: the simulation keeps that much, not a second
+    // whole copy of a notification of megabytes beside the program's own item.
+    const auto shown = [](const QString& text) { return ViewText::bounded(text, ViewText::blockLength); };
+    n.title = item.title() == item.appBundleID() ? QString() : shown(item.title());
+    n.subtitle = shown(item.subtitle().value_or(QString()));
+    n.body = shown(item.body().value_or(QString()));
     // The banner has its own close and reply actions.
     for (const NotificationAction& action : item.actions())
         if (action.title().compare(QStringLiteral("Close"), Qt::CaseInsensitive) != 0

@@ -143,6 +143,10 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
                                             statement->text(3), statement->int64Value(4) };
             continue;
         case SQLiteStatement::Step::done:
+            // Newest first, as the queries leave their answer unsorted (RecordQuery).
+            std::stable_sort(records.begin(), records.end(), [](const NotificationRecord& a, const NotificationRecord& b) {
+                return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
+            });
             return records;
         case SQLiteStatement::Step::error:
             failed(QStringLiteral("read failed"));
@@ -345,8 +349,9 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     const MediaAttachmentLookup::BatchScope mediaBatch;
     QList<NotificationItem> items;
     items.reserve(records->size());
-    for (const NotificationRecord& record : *records) {
-        if (auto item = m_parser->item(record))
+    // Each record is handed over whole: its bytes are freed once parsed, not after the batch.
+    for (NotificationRecord& record : *records) {
+        if (auto item = m_parser->item(std::move(record)))
             items << std::move(*item);
     }
     return items;

@@ -6,20 +6,20 @@
     "       r.rowid\n" \
     "FROM record r"
 
-// The newest rows are picked by their row id and date alone, so the sort never carries the
-// records' data; the data of the rows picked is read by row id.
+// The rows are picked by their row id and date alone, and no query sorts its answer: a sort
+// carries whole rows, so one record of megabytes would be copied into the sorter and out of
+// it again. The reader puts the rows it gets newest first (NotificationDatabaseSession).
 const char* const RecordQuery::window =
     KESTOVAN_RECORD_COLUMNS
     " WHERE r.rowid IN (SELECT rowid FROM record WHERE rowid >= ?3 AND delivered_date > ?1"
-    " ORDER BY delivered_date DESC, rowid DESC LIMIT ?2)"
-    " ORDER BY r.delivered_date DESC, r.rowid DESC";
+    " ORDER BY delivered_date DESC, rowid DESC LIMIT ?2)";
 
 const char* const RecordQuery::afterCursor =
     KESTOVAN_RECORD_COLUMNS
-    "\nWHERE (r.delivered_date > ?1 OR (ABS(r.delivered_date - ?1) < 1.0e-4 AND r.rowid > ?2))\n"
-    "  AND r.delivered_date > ?3 AND r.rowid > ?5\n"
-    "ORDER BY r.delivered_date DESC, r.rowid DESC"
-    " LIMIT ?4";
+    " WHERE r.rowid IN (SELECT rowid FROM record"
+    " WHERE (delivered_date > ?1 OR (ABS(delivered_date - ?1) < 1.0e-4 AND rowid > ?2))"
+    " AND delivered_date > ?3 AND rowid > ?5"
+    " ORDER BY delivered_date DESC, rowid DESC LIMIT ?4)";
 
 const char* const RecordQuery::liveIDs =
     "SELECT a.identifier, r.rowid, r.delivered_date\n"

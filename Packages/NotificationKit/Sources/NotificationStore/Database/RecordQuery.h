@@ -9,12 +9,12 @@
 namespace RecordQuery {
 
 // The newest rows of the window among the row ids from ?3 on (?1 lower date bound, ?2 row
-// limit), newest first.
+// limit), in no particular order: the reader sorts them, so no sort copies their data.
 extern const char* const window;
 
 // Rows after the cursor (?1 cursor date, ?2 cursor row id, ?3 lower date bound, ?4 row limit)
-// among the row ids above ?5, newest first: of a burst larger than the limit only the
-// newest rows are shown, so they are the ones read.
+// among the row ids above ?5, in no particular order: of a burst larger than the limit only
+// the newest rows are shown, so they are the ones read.
 extern const char* const afterCursor;
 
 // Bundle id, row id and date of every row of the window with an app (?1 lower date bound)

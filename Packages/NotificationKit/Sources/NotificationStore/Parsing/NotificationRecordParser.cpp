@@ -17,12 +17,13 @@ QString NotificationRecordParser::itemID(const QString& bundleID, qint64 rowid, 
     return bundleID + u'-' + QString::number(rowid) + u'-' + shortestDecimalText(deliveredDate);
 }
 
-std::optional<NotificationItem> NotificationRecordParser::item(const NotificationRecord& record)
+std::optional<NotificationItem> NotificationRecordParser::item(NotificationRecord record)
 {
     if (!record.bundleID || !record.plistData)
         return std::nullopt;
     const QString& bundleID = *record.bundleID;
     const auto plist = NotificationPlist::decode(*record.plistData);
+    record.plistData.reset();
     if (!plist)
         return std::nullopt;
 

@@ -17,7 +17,9 @@ public:
         : m_lookup(std::move(lookup)) {}
 
     // Nothing for a row without an app, without data, or whose data is not a dictionary.
-    std::optional<NotificationItem> item(const NotificationRecord& record);
+    // Taken by value: a record moved in has its bytes let go of as soon as they are decoded,
+    // so a record of megabytes is not held three times over (bytes, tree, texts).
+    std::optional<NotificationItem> item(NotificationRecord record);
 
     // "<bundle id>-<row id>-<shortest delivery date>"; the reader's live ids use the same text.
     static QString itemID(const QString& bundleID, qint64 rowid, double deliveredDate);
