@@ -1,0 +1,60 @@
+import QtQuick
+
+// Keeps the item with the keyboard wholly in `flickable`'s viewport: whenever the keyboard
+// moves to an item inside it (Tab, Shift+Tab, a shortcut), the view scrolls just far enough
+// that the item, its focus ring and `margin` around it show. The view stays where it is for
+// an item already in view and for anything outside it. `leadingInset` and `trailingInset`
+// are room at the viewport's ends that something is drawn over (a row's edge arrows).
+Item {
+    id: keeper
+
+    property Flickable flickable: null
+    property real margin: 8
+    property real leadingInset: 0
+    property real trailingInset: 0
+
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: reveal(focusedItem)
+
+    function isInside(item) {
+        if (!flickable)
+            return false
+        for (let walked = item; walked; walked = walked.parent) {
+            if (walked === flickable.contentItem)
+                return true
+        }
+        return false
+    }
+
+    // The scroll position along one axis that shows [start, end], moved as little as it can.
+    function placed(position, viewportLength, start, end, lowest, highest) {
+        let next = position
+        if (end - start > viewportLength || start < position)
+            next = start
+        else if (end > position + viewportLength)
+            next = end - viewportLength
+        return Math.max(lowest, Math.min(highest, next))
+    }
+
+    function reveal(item) {
+        if (!item || !isInside(item))
+            return
+        const view = flickable
+        const frame = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
+        if (view.contentHeight > view.height) {
+            const lowest = view.originY - view.topMargin
+            const highest = Math.max(lowest, view.originY + view.contentHeight + view.bottomMargin - view.height)
+            const y = placed(view.contentY, view.height, frame.y - margin, frame.y + frame.height + margin, lowest, highest)
+            if (y !== view.contentY)
+                view.contentY = y
+        }
+        if (view.contentWidth > view.width) {
+            const lowest = view.originX - view.leftMargin
+            const highest = Math.max(lowest, view.originX + view.contentWidth + view.rightMargin - view.width)
+            const x = placed(view.contentX + leadingInset, view.width - leadingInset - trailingInset,
+                             frame.x - margin, frame.x + frame.width + margin, lowest + leadingInset, highest + leadingInset) - leadingInset
+            if (x !== view.contentX)
+                view.contentX = x
+        }
+    }
+}
