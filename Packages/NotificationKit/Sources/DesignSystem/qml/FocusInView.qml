@@ -12,6 +12,9 @@ Item {
     property real margin: 8
     property real leadingInset: 0
     property real trailingInset: 0
+    // True while the keeper moves the view: a view that eases its own scrolling turns its
+    // easing off then, so the item is in view as soon as it has the keyboard.
+    property bool isRevealing: false
 
     readonly property Item focusedItem: Window.activeFocusItem
     onFocusedItemChanged: reveal(focusedItem)
@@ -39,6 +42,12 @@ Item {
     function reveal(item) {
         if (!item || !isInside(item))
             return
+        isRevealing = true
+        move(item)
+        isRevealing = false
+    }
+
+    function move(item) {
         const view = flickable
         const frame = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
         if (view.contentHeight > view.height) {

@@ -60,6 +60,11 @@ Item {
         isListFrame: true
     }
 
+    // Tab and Shift+Tab go through the cards' controls: the list scrolls to the one with the
+    // keyboard, which makes the cards beyond it (the buffer follows the viewport), so the next
+    // Tab finds the next card's controls.
+    FocusInView { flickable: view; margin: 10 }
+
     ListView {
         id: view
         objectName: "cardList"
@@ -89,6 +94,10 @@ Item {
             id: row
             required property string key
             required property var value
+            required property int index
+            // Tab follows the rows' order, however late a row was made.
+            Component.onCompleted: TabOrder.placeByIndex(row)
+            onIndexChanged: TabOrder.placeByIndex(row)
             x: list.horizontalPadding
             width: view.width - 2 * list.horizontalPadding
             // A card let go while the list is off screen keeps its room, so the list stands

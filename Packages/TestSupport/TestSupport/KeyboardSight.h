@@ -1,0 +1,100 @@
+#pragma once
+
+#include "TestSupport/KeyboardWalk.h"
+#include "TestSupport/Waiting.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <string>
+
+// Whether the item with the keyboard can be seen where it acts: wholly inside the window and
+// inside every item around it that cuts what it draws (a scrolling view's viewport, a
+// clipped row), with its focus ring drawn. And a walk of Tab that checks it at every stop.
+namespace KeyboardSight {
+
+inline QString describe(const QRectF& rect)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// Empty while the item with the keyboard lies wholly in sight; else what hides it.
+inline QString hiddenBy(QQuickWindow& window)
+{
+    QQuickItem* focused = window.activeFocusItem();
+    if (!focused || focused == window.contentItem())
+        return QStringLiteral("no item has the keyboard");
+    if (KeyboardWalk::drawnOpacity(focused) <= 0.5)
+        return QStringLiteral("it is not drawn");
+    // Half a point of slack for rounding in the mapping.
+    const QRectF frame = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height())).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (frame.isEmpty())
+        return QStringLiteral("it has no size");
+    const QRectF windowFrame(0, 0, window.width(), window.height());
+    if (!windowFrame.contains(frame))
+        return QStringLiteral("it lies at %1, outside the window %2").arg(describe(frame), describe(windowFrame));
+    for (QQuickItem* around = focused->parentItem(); around && around != window.contentItem(); around = around->parentItem()) {
+        if (!around->clip())
+            continue;
+        const QRectF cut = around->mapRectToScene(around->clipRect());
+        if (!cut.contains(frame)) {
+            const QString name = around->objectName().isEmpty() ? QString::fromLatin1(around->metaObject()->className()) : around->objectName();
+            return QStringLiteral("it lies at %1, outside %2 %3").arg(describe(frame), name, describe(cut));
+        }
+    }
+    return {};
+}
+
+// Whether the keyboard's item is in sight with its ring.
+inline bool seen(QQuickWindow& window) { return KeyboardWalk::ringShown(window) && hiddenBy(window).isEmpty(); }
+
+// Where the keyboard is and whether it can be seen, as a failure prints it.
+inline std::string report(QQuickWindow& window)
+{
+    QString line = KeyboardWalk::focusedName(window);
+    if (!KeyboardWalk::ringShown(window))
+        line += QStringLiteral(" (no ring)");
+    const QString hidden = hiddenBy(window);
+    if (!hidden.isEmpty())
+        line += QStringLiteral(" (hidden: ") + hidden + u')';
+    return line.toStdString();
+}
+
+struct Walk {
+    // The stops in order, by name, until the walk came round to its first stop or `presses` ran out.
+    QStringList stops;
+    // The first stop that could not be seen (after waiting for whatever was easing in), empty if none.
+    std::string unseen;
+    bool cameRound = false;
+};
+
+// Presses Tab (Shift+Tab when `backwards`) up to `presses` times; after each press waits until
+// the item with the keyboard can be seen, and stops at the first that never can or once the
+// keyboard is back on the walk's first item.
+inline Walk walk(QQuickWindow& window, int presses, bool backwards = false)
+{
+    Walk done;
+    QQuickItem* first = nullptr;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(&window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QQuickItem* focused = window.activeFocusItem();
+        if (first && focused == first) {
+            done.cameRound = true;
+            return done;
+        }
+        if (!first)
+            first = focused;
+        done.stops.append(KeyboardWalk::focusedName(window));
+        if (!Waiting::until([&] { return seen(window); })) {
+            done.unseen = "stop " + std::to_string(press + 1) + ": " + report(window);
+            return done;
+        }
+    }
+    return done;
+}
+
+}
