@@ -3,7 +3,9 @@
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/Waiting.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QVariant>
 #include <QQuickWindow>
 #include <QRectF>
 #include <QString>
@@ -64,6 +66,25 @@ inline std::string report(QQuickWindow& window)
     return line.toStdString();
 }
 
+// The item with the keyboard by its named ancestors and what tells like ones apart (a card's
+// id, an app's bundle id): the same stop again after its view let the item go and made it anew.
+inline QString identity(QQuickWindow& window)
+{
+    QStringList parts;
+    for (QQuickItem* item = window.activeFocusItem(); item && item != window.contentItem(); item = item->parentItem()) {
+        if (item->objectName().isEmpty())
+            continue;
+        QString part = item->objectName();
+        for (const char* property : { "itemID", "groupID", "bundleID" }) {
+            const QVariant value = item->property(property);
+            if (value.isValid() && !value.toString().isEmpty())
+                part += u'=' + value.toString();
+        }
+        parts.prepend(part);
+    }
+    return parts.join(u'/');
+}
+
 struct Walk {
     // The stops in order, by name, until the walk came round to its first stop or `presses` ran out.
     QStringList stops;
@@ -78,16 +99,21 @@ struct Walk {
 inline Walk walk(QQuickWindow& window, int presses, bool backwards = false)
 {
     Walk done;
-    QQuickItem* first = nullptr;
+    QPointer<QQuickItem> first;
+    bool started = false;
+    QString firstIdentity;
     for (int press = 0; press < presses; ++press) {
         QTest::keyClick(&window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QQuickItem* focused = window.activeFocusItem();
-        if (first && focused == first) {
+        if (started && (first ? focused == first.data() : identity(window) == firstIdentity)) {
             done.cameRound = true;
             return done;
         }
-        if (!first)
+        if (!started) {
+            started = true;
             first = focused;
+            firstIdentity = identity(window);
+        }
         done.stops.append(KeyboardWalk::focusedName(window));
         if (!Waiting::until([&] { return seen(window); })) {
             done.unseen = "stop " + std::to_string(press + 1) + ": " + report(window);

@@ -173,7 +173,7 @@ TEST_P(PanelKeyboard, TheAppFilterChoosesByKeys)
     EXPECT_EQ(driver.root->feed().selectedAppBundleID(), mail);
     ASSERT_TRUE(tabTo(QStringLiteral("allChip"))) << where();
     press(Qt::Key_Return);
-    EXPECT_EQ(driver.root->feed().selectedAppBundleID(), QString());
+    EXPECT_EQ(driver.root->feed().selectedAppBundleID(), std::nullopt);
 }
 
 // "More" opens its list with the keyboard on the first app; the arrows move, Return chooses
@@ -204,7 +204,7 @@ TEST_P(PanelKeyboard, MoreIsUsedAndClosedByKeys)
     EXPECT_EQ(focusedRow(), overflow.first());
     press(Qt::Key_Escape);
     EXPECT_TRUE(driver.waitFor([&] { return driver.all(QStringLiteral("moreRow")).isEmpty(); })) << "Escape closed it";
-    EXPECT_EQ(driver.root->feed().selectedAppBundleID(), QString());
+    EXPECT_EQ(driver.root->feed().selectedAppBundleID(), std::nullopt);
     EXPECT_EQ(KeyboardWalk::stop(driver.view), "moreChip");
 
     press(Qt::Key_Return);

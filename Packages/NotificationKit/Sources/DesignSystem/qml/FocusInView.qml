@@ -12,12 +12,17 @@ Item {
     property real margin: 8
     property real leadingInset: 0
     property real trailingInset: 0
+    // Whether the whole row holding the item (the view's child it lies in: a list's card)
+    // comes into view with it when the row fits, so the control is seen with what it acts on.
+    property bool showsWholeRow: false
     // True while the keeper moves the view: a view that eases its own scrolling turns its
     // easing off then, so the item is in view as soon as it has the keyboard.
     property bool isRevealing: false
+    // Off where the owner decides first where the keyboard goes, then calls `reveal` itself.
+    property bool followsKeyboard: true
 
     readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: reveal(focusedItem)
+    onFocusedItemChanged: if (followsKeyboard) reveal(focusedItem)
 
     function isInside(item) {
         if (!flickable)
@@ -51,9 +56,14 @@ Item {
         const view = flickable
         const frame = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
         if (view.contentHeight > view.height) {
+            let row = item
+            while (showsWholeRow && row.parent && row.parent !== view.contentItem)
+                row = row.parent
+            const rowFrame = row.mapToItem(view.contentItem, 0, 0, row.width, row.height)
+            const span = showsWholeRow && rowFrame.height + 2 * margin <= view.height ? rowFrame : frame
             const lowest = view.originY - view.topMargin
             const highest = Math.max(lowest, view.originY + view.contentHeight + view.bottomMargin - view.height)
-            const y = placed(view.contentY, view.height, frame.y - margin, frame.y + frame.height + margin, lowest, highest)
+            const y = placed(view.contentY, view.height, span.y - margin, span.y + span.height + margin, lowest, highest)
             if (y !== view.contentY)
                 view.contentY = y
         }

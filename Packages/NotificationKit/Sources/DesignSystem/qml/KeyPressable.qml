@@ -21,7 +21,8 @@ Item {
             pressable.activated()
     }
 
-    activeFocusOnTab: enabled && visible
+    // Tab passes over it while it is hidden or disabled.
+    activeFocusOnTab: true
     Keys.onSpacePressed: (event) => {
         if (event.isAutoRepeat)
             return

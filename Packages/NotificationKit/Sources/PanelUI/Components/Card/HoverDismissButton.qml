@@ -41,6 +41,8 @@ Loader {
         // once as it grows, so Tab can reach it straight away.
         property bool grows: false
         visible: grows || scale > 0.6
+        // Fading out, Tab passes it over.
+        focusPolicy: slot.showsButton ? Qt.TabFocus : Qt.NoFocus
         scale: grows ? 1 : 0.6
         opacity: grows ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
