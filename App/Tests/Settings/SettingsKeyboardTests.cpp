@@ -55,46 +55,52 @@ TEST_F(SettingsKeyboard, EveryStopOfEveryPageIsInSightWithItsRing)
     }
 }
 
-// The sound menu opens from the keyboard on the chosen sound; the arrows move through the
-// sounds (past the separators), Return picks one, Escape closes without picking, and each
-// time the keyboard comes back to the menu's button with its ring.
+// The sound menu opens from the keyboard on the chosen sound; the arrows move through what
+// can be chosen (past the separator, stopping at the ends), Escape closes without choosing,
+// Return chooses (here "Choose File…", which asks for a file), and each time the keyboard
+// comes back to the menu's button with its ring.
 TEST_F(SettingsKeyboard, TheSoundMenuIsUsedAndClosedByKeys)
 {
+    QStringList fileRequests;
+    NotificationSoundsCardModel::setFileChooser([&](const QString& prompt) -> std::optional<QString> {
+        fileRequests.append(prompt);
+        return std::nullopt;
+    });
     QQuickView& window = openWithKeyboard(SettingsPage::notifications);
     ASSERT_TRUE(tabTo(window, QStringLiteral("allAppsMenu")));
     const QString chosen = textOf("allAppsMenu");
+    const QString chooseFile = QStringLiteral("Choose File…");
     const auto menuItem = [&] {
         const QString name = KeyboardWalk::focusedName(window);
         return name.startsWith(QLatin1String("menuItem_")) ? name.mid(9) : QStringLiteral("<not in the menu>");
     };
-    const auto menuShown = [&] { return findAny(QStringLiteral("menuItem_") + chosen) != nullptr; };
+    const auto menuShown = [&] { return findAny(QStringLiteral("menuItem_") + chooseFile) != nullptr; };
+    const auto backOnTheButton = [&] { return KeyboardWalk::focusedName(window) == "allAppsMenu" && KeyboardSight::seen(window); };
 
     QTest::keyClick(&window, Qt::Key_Space);
     ASSERT_TRUE(Waiting::until(menuShown));
     ASSERT_TRUE(Waiting::until([&] { return menuItem() == chosen; })) << menuItem().toStdString();
     QTest::keyClick(&window, Qt::Key_Up);
-    EXPECT_EQ(menuItem(), chosen) << "the first sound stays";
+    EXPECT_EQ(menuItem(), chosen) << "the first item stays";
     QTest::keyClick(&window, Qt::Key_Down);
-    const QString next = menuItem();
-    EXPECT_NE(next, chosen);
-    EXPECT_NE(next, QStringLiteral("<not in the menu>"));
+    EXPECT_EQ(menuItem(), chooseFile);
     QTest::keyClick(&window, Qt::Key_Down);
-    const QString third = menuItem();
-    EXPECT_NE(third, next);
+    EXPECT_EQ(menuItem(), chooseFile) << "the last item stays";
     QTest::keyClick(&window, Qt::Key_Up);
-    EXPECT_EQ(menuItem(), next);
+    EXPECT_EQ(menuItem(), chosen);
 
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(Waiting::until([&] { return !menuShown(); })) << "Escape closed the menu";
     EXPECT_EQ(textOf("allAppsMenu"), chosen);
-    EXPECT_TRUE(Waiting::until([&] { return KeyboardWalk::stop(window) == "allAppsMenu"; })) << KeyboardWalk::stop(window);
+    EXPECT_TRUE(Waiting::until(backOnTheButton)) << KeyboardSight::report(window);
 
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(Waiting::until([&] { return menuItem() == chosen; })) << menuItem().toStdString();
     QTest::keyClick(&window, Qt::Key_Down);
-    ASSERT_EQ(menuItem(), next);
+    ASSERT_EQ(menuItem(), chooseFile);
+    EXPECT_TRUE(fileRequests.isEmpty());
     QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_TRUE(Waiting::until([&] { return textOf("allAppsMenu") == next; })) << textOf("allAppsMenu").toStdString();
-    EXPECT_TRUE(Waiting::until([&] { return !menuShown() && findAny(QStringLiteral("menuItem_") + next) == nullptr; }));
-    EXPECT_TRUE(Waiting::until([&] { return KeyboardWalk::stop(window) == "allAppsMenu"; })) << KeyboardWalk::stop(window);
+    EXPECT_TRUE(Waiting::until([&] { return fileRequests.size() == 1; })) << fileRequests.join(u',').toStdString();
+    EXPECT_TRUE(Waiting::until([&] { return !menuShown(); })) << "choosing closed the menu";
+    EXPECT_TRUE(Waiting::until(backOnTheButton)) << KeyboardSight::report(window);
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <string>
 
 // Whether the item with the keyboard can be seen where it acts: wholly inside the window and
@@ -51,14 +52,39 @@ inline QString hiddenBy(QQuickWindow& window)
     return {};
 }
 
+// Whether a focus ring is drawn for the item with the keyboard: one whose target is that item
+// or the control it is part of (a spin box's text, a tile whose miniature wears the ring).
+inline bool ringDrawn(QQuickWindow& window)
+{
+    QQuickItem* focused = window.activeFocusItem();
+    if (!focused)
+        return false;
+    const auto targets = [focused](const QQuickItem* target) {
+        for (const QQuickItem* item = focused; item; item = item->parentItem())
+            if (item == target)
+                return true;
+        return false;
+    };
+    const std::function<bool(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("focusRing") && item->width() > 0 && item->height() > 0
+            && KeyboardWalk::drawnOpacity(item) > 0.5 && targets(item->property("target").value<QQuickItem*>()))
+            return true;
+        for (QQuickItem* child : item->childItems())
+            if (visit(child))
+                return true;
+        return false;
+    };
+    return visit(window.contentItem());
+}
+
 // Whether the keyboard's item is in sight with its ring.
-inline bool seen(QQuickWindow& window) { return KeyboardWalk::ringShown(window) && hiddenBy(window).isEmpty(); }
+inline bool seen(QQuickWindow& window) { return ringDrawn(window) && hiddenBy(window).isEmpty(); }
 
 // Where the keyboard is and whether it can be seen, as a failure prints it.
 inline std::string report(QQuickWindow& window)
 {
     QString line = KeyboardWalk::focusedName(window);
-    if (!KeyboardWalk::ringShown(window))
+    if (!ringDrawn(window))
         line += QStringLiteral(" (no ring)");
     const QString hidden = hiddenBy(window);
     if (!hidden.isEmpty())
@@ -105,6 +131,11 @@ inline Walk walk(QQuickWindow& window, int presses, bool backwards = false)
     for (int press = 0; press < presses; ++press) {
         QTest::keyClick(&window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QQuickItem* focused = window.activeFocusItem();
+        // Nothing to stop at: a walk of no stops is round at once.
+        if (!started && (!focused || focused == window.contentItem())) {
+            done.cameRound = true;
+            return done;
+        }
         if (started && (first ? focused == first.data() : identity(window) == firstIdentity)) {
             done.cameRound = true;
             return done;
