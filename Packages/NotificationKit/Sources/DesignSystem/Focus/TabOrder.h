@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickItem;
 
 // Tab goes through items in the order of their parent's children. A view that makes its
 // rows as they scroll near (a ListView) adds each new row after the others, so a row made
