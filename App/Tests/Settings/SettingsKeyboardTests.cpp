@@ -48,8 +48,9 @@ TEST_F(SettingsKeyboard, EveryStopOfEveryPageIsInSightWithItsRing)
                 EXPECT_EQ(walk.unseen, "") << walk.stops.join(u' ').toStdString();
                 EXPECT_TRUE(walk.cameRound) << walk.stops.join(u' ').toStdString();
                 // The sounds at the foot of the notifications page are below the fold.
-                if (page == SettingsPage::notifications)
+                if (page == SettingsPage::notifications) {
                     EXPECT_TRUE(walk.stops.contains(QStringLiteral("addAppsButton"))) << walk.stops.join(u' ').toStdString();
+                }
             }
         }
     }
