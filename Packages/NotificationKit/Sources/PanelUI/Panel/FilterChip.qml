@@ -17,6 +17,8 @@ KeyPressable {
         : KestovanColor.primary(colorScheme)
     signal clicked()
     ringRadius: height / 2
+    // The filter row leaves two points round its chips.
+    ringSpread: 2
     onActivated: chip.clicked()
 
     implicitWidth: row.implicitWidth + 20
