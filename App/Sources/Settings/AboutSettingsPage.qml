@@ -230,10 +230,15 @@ Column {
                 width: parent.width
                 spacing: 14
                 SettingsDivider { visible: linkEntry.index > 0; colorScheme: page.colorScheme }
-                Item {
+                // Tab reaches a link, and Space or Return opens it.
+                KeyPressable {
+                    id: link
                     objectName: "link_" + linkEntry.index
                     width: parent.width
                     height: linkRow.height
+                    colorScheme: page.colorScheme
+                    ringRadius: 6
+                    onActivated: page.content.openLink(linkEntry.modelData.url)
                     Row {
                         id: linkRow
                         width: parent.width
@@ -262,7 +267,7 @@ Column {
                         }
                     }
                     HoverHandler { id: linkHover }
-                    TapHandler { onTapped: page.content.openLink(linkEntry.modelData.url) }
+                    TapHandler { onTapped: link.activate() }
                     HelpToolTip { text: linkEntry.modelData.url; shown: linkHover.hovered }
                 }
             }

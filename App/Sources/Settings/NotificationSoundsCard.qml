@@ -123,12 +123,18 @@ SettingsCard {
                         colorScheme: card.colorScheme
                         onClicked: card.model.play(appEntry.modelData.bundleID)
                     }
-                    Item {
+                    // Tab reaches it, and Space or Return opens its menu, which the keyboard
+                    // then goes through.
+                    KeyPressable {
                         id: more
                         objectName: "appMore_" + appEntry.modelData.bundleID
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
+                        colorScheme: card.colorScheme
+                        ringRadius: 10
+                        ringSpread: 2
+                        onActivated: moreMenu.createObject(more).popup()
                         SymbolImage {
                             anchors.centerIn: parent
                             width: 15
@@ -136,7 +142,7 @@ SettingsCard {
                             name: "ellipsis.circle"
                             color: KestovanColor.metaLabel(card.colorScheme)
                         }
-                        TapHandler { onTapped: moreMenu.createObject(more).popup() }
+                        TapHandler { onTapped: more.activate() }
                         // Made when tapped and let go once closed, not held by every row.
                         Component {
                             id: moreMenu

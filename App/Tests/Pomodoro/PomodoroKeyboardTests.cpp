@@ -158,7 +158,7 @@ TEST_F(PomodoroKeyboardTests, TheMainPageIsWorkedByKeysAloneWithEveryStopInSight
                                      "pomodoroCentre", "panelSkip", "timerRow-builtin:work", "timerRow-builtin:shortBreak" };
         for (const bool backwards : { false, true }) {
             SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
-            const std::vector<std::string> stops = KeyboardSight::walk(window, 24, backwards);
+            const std::vector<std::string> stops = KeyboardSight::stops(window, 24, backwards);
             for (const std::string& stop : stops)
                 EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
             for (const QString& name : expected)

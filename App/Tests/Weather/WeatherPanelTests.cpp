@@ -270,7 +270,7 @@ TEST_F(WeatherPanelTest, EveryStopIsInSightAndTheCityFieldGivesTheKeyboardBackTo
     ASSERT_TRUE(Waiting::until([&] { return item("weatherPanelData") != nullptr; }));
     for (const bool backwards : { false, true }) {
         SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
-        const std::vector<std::string> stops = KeyboardSight::walk(view, 12, backwards);
+        const std::vector<std::string> stops = KeyboardSight::stops(view, 12, backwards);
         for (const std::string& stop : stops)
             EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
         for (const char* name : { "weatherRefresh", "closeDetail", "weatherChooseCityButton" })
@@ -305,7 +305,7 @@ TEST_F(WeatherPanelTest, EveryStopIsInSightAndTheCityFieldGivesTheKeyboardBackTo
         EXPECT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(view) == "weatherChooseCityButton"; }))
             << KeyboardWalk::focusedName(view).toStdString();
         EXPECT_EQ(KeyboardSight::stop(view), "weatherChooseCityButton");
-        const std::string next = KeyboardSight::walk(view, 1).front();
+        const std::string next = KeyboardSight::stops(view, 1).front();
         EXPECT_EQ(next.find(" ("), std::string::npos) << next;
         EXPECT_EQ(weather.city().toStdString(), c.city);
     }

@@ -40,7 +40,7 @@ protected:
             window().rootObject()->setProperty("colorScheme", dark ? 1 : 0);
             for (const bool backwards : { false, true }) {
                 SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
-                const std::vector<std::string> walked = KeyboardSight::walk(window(), 36, backwards);
+                const std::vector<std::string> walked = KeyboardSight::stops(window(), 36, backwards);
                 for (const std::string& stop : walked)
                     EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
                 for (const QString& name : stops)
@@ -98,7 +98,7 @@ TEST_F(WidgetsPanelKeyboardTest, EveryStopOfEachDetailIsInSightWithItsRing)
         ASSERT_TRUE(QTest::qWaitFor([&] { return item(detailWindow, "closeDetail") != nullptr; }, 5000));
         for (const bool backwards : { false, true }) {
             SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
-            const std::vector<std::string> stops = KeyboardSight::walk(detailWindow, 16, backwards);
+            const std::vector<std::string> stops = KeyboardSight::stops(detailWindow, 16, backwards);
             for (const std::string& stop : stops)
                 EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
             // Backwards, the day-progress times keep Tab round their pair once it is in them.

@@ -35,7 +35,7 @@ Item {
         readonly property bool continuesAfter: contentX < lastX - 1
         function scrollTo(x) { contentX = Math.max(firstX, Math.min(lastX, x)) }
         Behavior on contentX {
-            enabled: !scroller.moving
+            enabled: !scroller.moving && !keeper.isRevealing
             NumberAnimation { duration: 180; easing.type: Easing.OutQuad }
         }
 
@@ -98,6 +98,15 @@ Item {
                 }
             }
         }
+    }
+
+    // The chip with the keyboard scrolls clear of the edge arrows.
+    FocusInView {
+        id: keeper
+        flickable: scroller
+        margin: 4
+        leadingInset: chipWindow.arrowRoom
+        trailingInset: chipWindow.arrowRoom
     }
 
     // The row takes the horizontal wheel itself; a vertical one reaches here and scrolls it.

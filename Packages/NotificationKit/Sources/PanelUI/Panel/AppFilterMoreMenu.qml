@@ -4,12 +4,16 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // The "More" chip at the end of the title row: the number of apps without a chip, and a
-// popover below it that lists them. Absent while every app has a chip.
+// popover below it that lists them. Absent while every app has a chip. Opened from the
+// keyboard, the popover takes it: the arrows go through the apps, Space or Return picks one,
+// Escape closes, and the keyboard comes back to the chip.
 Item {
     id: menu
     required property AppFilterModel model
     property int colorScheme: Appearance.colorScheme
     property bool isPresented: false
+    // Whether the chip had the keyboard when it opened the popover.
+    property bool openedByKeyboard: false
     readonly property int overflowCount: model.overflowCount
 
     // Disabled (no apps to offer) it is absent, like an empty overflow.
@@ -27,7 +31,10 @@ Item {
         colorScheme: menu.colorScheme
         verticalPadding: 4
         labelSpacing: 4
-        onClicked: menu.isPresented = !menu.isPresented
+        onClicked: {
+            menu.openedByKeyboard = chip.activeFocus
+            menu.isPresented = !menu.isPresented
+        }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("More")
@@ -62,8 +69,16 @@ Item {
         margins: 8
         padding: 8
         visible: menu.isPresented
+        // It takes the keyboard while open, so Escape reaches it.
+        focus: true
         closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutsideParent
-        onClosed: menu.isPresented = false
+        onOpened: if (menu.openedByKeyboard) rows.focusFirst()
+        onClosed: {
+            menu.isPresented = false
+            if (menu.openedByKeyboard && chip.visible)
+                chip.forceActiveFocus(Qt.PopupFocusReason)
+            menu.openedByKeyboard = false
+        }
         // Opaque: nothing behind the popover shows through its rows.
         background: Rectangle {
             radius: 12
@@ -72,6 +87,7 @@ Item {
             border.color: KestovanColor.withOpacity(KestovanColor.primary(menu.colorScheme), 0.15)
         }
         contentItem: AppFilterMorePopover {
+            id: rows
             apps: menu.model.overflowApps
             colorScheme: menu.colorScheme
             onSelected: bundleID => {

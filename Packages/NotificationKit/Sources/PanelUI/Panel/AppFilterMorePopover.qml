@@ -4,12 +4,22 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // The apps without a chip, one clickable row each (icon, name, count badge), scrolling past
-// 280 pt.
+// 280 pt. The up and down arrows move the keyboard between the rows, and the list scrolls to
+// the row that has it.
 Controls.ScrollView {
     id: popover
     property var apps: []
     property int colorScheme: Appearance.colorScheme
     signal selected(string bundleID)
+
+    function focusFirst() { focusRow(0) }
+    function focusRow(index) {
+        const row = appRows.itemAt(index)
+        if (row)
+            row.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    FocusInView { flickable: popover.contentItem; margin: 4 }
 
     implicitWidth: 220
     implicitHeight: Math.min(280, rows.implicitHeight)
@@ -22,12 +32,20 @@ Controls.ScrollView {
         spacing: 2
 
         Repeater {
+            id: appRows
             model: popover.apps
-            delegate: Item {
+            delegate: KeyPressable {
                 id: row
                 objectName: "moreRow"
                 readonly property string bundleID: modelData.bundleID
                 required property var modelData
+                required property int index
+                colorScheme: popover.colorScheme
+                ringRadius: 8
+                ringSpread: 2
+                onActivated: popover.selected(row.modelData.bundleID)
+                Keys.onUpPressed: popover.focusRow(Math.max(0, row.index - 1))
+                Keys.onDownPressed: popover.focusRow(Math.min(appRows.count - 1, row.index + 1))
                 width: rows.width
                 height: line.implicitHeight + 16
 
@@ -72,7 +90,7 @@ Controls.ScrollView {
                     }
                 }
                 HoverHandler { id: hover }
-                TapHandler { onTapped: popover.selected(row.modelData.bundleID) }
+                TapHandler { onTapped: row.activate() }
                 HelpToolTip { text: row.modelData.rowHelp; shown: hover.hovered }
             }
         }

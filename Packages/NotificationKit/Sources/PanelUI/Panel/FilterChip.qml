@@ -2,8 +2,9 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // A capsule chip of the app filter: the selected look is the focus fill, the plain look the
-// primary colour at 0.07. The whole capsule takes the click.
-Item {
+// primary colour at 0.07. The whole capsule takes the click; Tab reaches it and Space or
+// Return presses it.
+KeyPressable {
     id: chip
     property bool isSelected: false
     property int colorScheme: Appearance.colorScheme
@@ -15,6 +16,10 @@ Item {
         ? (colorScheme === ColorScheme.Dark ? KestovanColor.focusLightForeground : "white")
         : KestovanColor.primary(colorScheme)
     signal clicked()
+    ringRadius: height / 2
+    // The filter row leaves two points round its chips.
+    ringSpread: 2
+    onActivated: chip.clicked()
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 2 * verticalPadding
@@ -32,6 +37,6 @@ Item {
         spacing: chip.labelSpacing
     }
     HoverHandler { id: hover }
-    InWindowTapHandler { onTapped: chip.clicked() }
+    InWindowTapHandler { onTapped: chip.activate() }
     HelpToolTip { text: chip.help; shown: hover.hovered }
 }

@@ -160,4 +160,13 @@ Item {
         model: root.model
         colorScheme: root.colorScheme
     }
+
+    // The settings shortcut opens the settings window while the panel has the keyboard, as
+    // the app menu's "Settings…" does: Control-comma here, Command-comma on the Mac (where
+    // Qt reads Ctrl as Command).
+    Shortcut {
+        objectName: "settingsShortcut"
+        sequence: "Ctrl+,"
+        onActivated: root.model.openSettings()
+    }
 }

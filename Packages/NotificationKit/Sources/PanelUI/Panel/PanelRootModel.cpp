@@ -97,6 +97,12 @@ void PanelRootModel::openAppsSettings()
         m_appMenu->openAppsSettings();
 }
 
+void PanelRootModel::openSettings()
+{
+    if (m_appMenu && m_appMenu->openSettings)
+        m_appMenu->openSettings();
+}
+
 QVariantMap PanelRootModel::environmentValues() const
 {
     const PanelEnvironment values = environment();

@@ -90,6 +90,9 @@ public:
     // The connect hint's "Connect…": the settings at their Apps page (nothing without an
     // app menu).
     Q_INVOKABLE void openAppsSettings();
+    // The settings shortcut while the panel has the keyboard: the settings window (nothing
+    // without an app menu).
+    Q_INVOKABLE void openSettings();
     // A card asked to show its own event alert in the calendar: the shell, which knows the
     // calendar, listens to eventAlertOpenRequested.
     Q_INVOKABLE void openEventAlert(const QVariant& item);

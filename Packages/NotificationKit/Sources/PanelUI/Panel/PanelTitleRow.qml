@@ -58,9 +58,12 @@ Item {
         anchors.rightMargin: title.horizontalPadding
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Item {
+        KeyPressable {
             id: clearButton
             objectName: "clearButton"
+            colorScheme: title.colorScheme
+            ringRadius: height / 2
+            onActivated: title.clear()
             anchors.verticalCenter: parent.verticalCenter
             visible: title.count > 0
             implicitWidth: clearLabel.implicitWidth + 20
@@ -80,7 +83,7 @@ Item {
                 font.weight: Font.Medium
                 color: KestovanColor.primary(title.colorScheme)
             }
-            TapHandler { onTapped: title.clear() }
+            TapHandler { onTapped: clearButton.activate() }
         }
         AppFilterMoreMenu {
             id: more

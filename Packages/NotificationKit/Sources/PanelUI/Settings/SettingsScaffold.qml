@@ -277,6 +277,9 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
+            // The control Tab reaches on the page scrolls into view with its ring.
+            FocusInView { flickable: detailScroll; margin: 12 }
+
             Column {
                 id: detailStack
                 objectName: "detailStack"

@@ -2,10 +2,15 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 
-// The small round cross that dismisses a card or a group.
+// The small round cross that dismisses a card or a group. Tab reaches it, it shows the
+// focus ring while it has the keyboard, and Space or Return presses it.
 Controls.AbstractButton {
     id: button
     property int colorScheme: Appearance.colorScheme
+
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     padding: 0
     implicitWidth: 18
@@ -17,6 +22,7 @@ Controls.AbstractButton {
         color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), 0.1)
         border.width: 1
         border.color: KestovanColor.withOpacity(KestovanColor.primary(button.colorScheme), 0.12)
+        FocusRing { target: button; colorScheme: button.colorScheme; targetRadius: button.height / 2; spread: 2 }
     }
     // The control stretches its content item over the whole button: the 8 pt glyph sits
     // centred inside it instead.

@@ -4,10 +4,23 @@ import Kestovan.PanelUI
 
 // The dismiss button at the corner of a card or a group header while the pointer is over
 // it: made when `shown` turns on and grown in from 0.6 while it fades in; let go once it
-// has shrunk and faded out again, so a card at rest holds no button.
+// has shrunk and faded out again, so a card at rest holds no button. It shows too while the
+// keyboard is on a control of `keyboardScope` (the card or header it dismisses), and Tab
+// goes on from that control to it.
 Loader {
     id: slot
     property bool shown: false
+    property Item keyboardScope: null
+    readonly property bool keyboardWithin: {
+        if (!keyboardScope)
+            return false
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === keyboardScope)
+                return true
+        }
+        return false
+    }
+    readonly property bool showsButton: shown || keyboardWithin
     property bool usesFloatingCardChrome: false
     property int colorScheme: Appearance.colorScheme
     signal clicked()
@@ -19,19 +32,22 @@ Loader {
     readonly property point offset: PanelFormat.dismissButtonOffset(usesFloatingCardChrome)
     x: offset.x
     y: offset.y
-    active: shown || isDrawn
+    active: showsButton || isDrawn
 
     sourceComponent: DismissButton {
         objectName: "dismissButton"
         colorScheme: slot.colorScheme
-        // Off while the button is made, so the first change to `shown` animates.
+        // Off while the button is made, so the first change to `shown` animates. Shown at
+        // once as it grows, so Tab can reach it straight away.
         property bool grows: false
-        visible: scale > 0.6
+        visible: grows || scale > 0.6
+        // Fading out, Tab passes it over.
+        focusPolicy: slot.showsButton ? Qt.TabFocus : Qt.NoFocus
         scale: grows ? 1 : 0.6
         opacity: grows ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
-        Component.onCompleted: grows = Qt.binding(() => slot.shown)
+        Component.onCompleted: grows = Qt.binding(() => slot.showsButton)
         onVisibleChanged: slot.isDrawn = visible
         onClicked: slot.clicked()
     }

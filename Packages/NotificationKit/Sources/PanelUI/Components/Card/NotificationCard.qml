@@ -452,6 +452,7 @@ Item {
 
     HoverDismissButton {
         shown: card.isHovered
+        keyboardScope: card
         usesFloatingCardChrome: card.usesFloatingCardChrome
         colorScheme: card.colorScheme
         onClicked: card.dismiss()

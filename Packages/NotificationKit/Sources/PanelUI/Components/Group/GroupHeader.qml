@@ -162,14 +162,20 @@ Item {
         Item {
             width: parent.width
             height: toggle.height + 16
-            Rectangle {
+            KeyPressable {
                 id: toggle
                 x: 10
                 y: 8
                 width: toggleRow.implicitWidth + 20
                 height: toggleRow.implicitHeight + 12
-                radius: height / 2
-                color: header.isExpanded ? KestovanColor.subtleOrange : KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), 0.07)
+                colorScheme: header.colorScheme
+                ringRadius: height / 2
+                onActivated: header.toggleExpanded()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: header.isExpanded ? KestovanColor.subtleOrange : KestovanColor.withOpacity(KestovanColor.primary(header.colorScheme), 0.07)
+                }
                 Row {
                     id: toggleRow
                     anchors.centerIn: parent
@@ -189,7 +195,8 @@ Item {
                         color: header.isExpanded ? "black" : KestovanColor.metaLabel(header.colorScheme)
                     }
                 }
-                // The header's tap toggles the group from here too. A tap handler of its own
+                // The header's tap toggles the group from here too; Tab reaches the toggle, and
+                // Space or Return presses it. A tap handler of its own
                 // here would have to take the press for itself (so the header's tap does not
                 // toggle a second time), and a handler holding the press alone is let go of
                 // on the release even once its item has left the window: see InWindowTapHandler.
@@ -200,6 +207,7 @@ Item {
 
     HoverDismissButton {
         shown: header.isHeaderHovered
+        keyboardScope: header
         usesFloatingCardChrome: header.usesFloatingCardChrome
         colorScheme: header.colorScheme
         onClicked: header.dismissGroup()

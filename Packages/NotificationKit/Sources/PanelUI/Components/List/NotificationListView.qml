@@ -60,6 +60,81 @@ Item {
         isListFrame: true
     }
 
+    // Tab and Shift+Tab go through the cards' controls: the list scrolls the card with the
+    // keyboard into view, and an edge of the card beyond it (past the spacing) with it: the
+    // list makes at once the rows its viewport touches (those in the buffer only in idle
+    // frames), so the next Tab finds the next card's controls however fast it comes.
+    FocusInView { id: keeper; flickable: view; margin: view.spacing + 12; showsWholeRow: true; followsKeyboard: false }
+
+    // Tab coming into the list from outside lands on the first row the list has made, and
+    // Shift+Tab (round from the panel's first control) on the last; scrolled away, those are
+    // not the list's ends. The keyboard goes on to the first card's first control, or the
+    // last card's last, as it would if every card were made.
+    Connections {
+        id: entrance
+        target: list.Window.window
+        property Item lastFocused: null
+        function onActiveFocusItemChanged() {
+            const focused = list.Window.window ? list.Window.window.activeFocusItem : null
+            const came = lastFocused
+            lastFocused = focused
+            if (focused && !keeper.isInside(came) && keeper.isInside(focused)) {
+                const row = entrance.rowOf(focused)
+                const made = entrance.madeRange()
+                if (row && made.first !== made.last) {
+                    if (row.index === made.last && made.last < view.count - 1 && entrance.enterAt(view.count - 1, false))
+                        return
+                    if (row.index === made.first && made.first > 0 && entrance.enterAt(0, true))
+                        return
+                }
+            }
+            keeper.reveal(focused)
+        }
+        function rowOf(item) {
+            let row = item
+            while (row && row.parent !== view.contentItem)
+                row = row.parent
+            return row
+        }
+        function madeRange() {
+            let first = -1
+            let last = -1
+            const rows = view.contentItem.children
+            for (let i = 0; i < rows.length; ++i) {
+                const index = rows[i].index
+                if (typeof index !== "number" || index < 0)
+                    continue
+                if (first < 0 || index < first)
+                    first = index
+                last = Math.max(last, index)
+            }
+            return { first: first, last: last }
+        }
+        // Gives the keyboard to the first (or last) control of the row at `index`.
+        function enterAt(index, first) {
+            if (first)
+                view.positionViewAtBeginning()
+            else
+                view.positionViewAtEnd()
+            view.forceLayout()
+            const row = view.itemAtIndex(index)
+            if (!row)
+                return false
+            let chosen = null
+            for (let stop = row.nextItemInFocusChain(true), steps = 0; stop && steps < 64; stop = stop.nextItemInFocusChain(true), ++steps) {
+                if (rowOf(stop) !== row)
+                    break
+                chosen = stop
+                if (first)
+                    break
+            }
+            if (!chosen)
+                return false
+            chosen.forceActiveFocus(first ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            return true
+        }
+    }
+
     ListView {
         id: view
         objectName: "cardList"
@@ -89,6 +164,10 @@ Item {
             id: row
             required property string key
             required property var value
+            required property int index
+            // Tab follows the rows' order, however late a row was made.
+            Component.onCompleted: TabOrder.placeByIndex(row)
+            onIndexChanged: TabOrder.placeByIndex(row)
             x: list.horizontalPadding
             width: view.width - 2 * list.horizontalPadding
             // A card let go while the list is off screen keeps its room, so the list stands

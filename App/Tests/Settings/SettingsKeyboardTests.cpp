@@ -1,0 +1,107 @@
+// The settings window from the keyboard: on every page each stop Tab reaches scrolls into
+// sight with its ring, and the sound menu is used and closed by keys.
+
+#include "SettingsWindowFixture.h"
+
+#include "DesignSystem/Appearance/Appearance.h"
+#include "TestSupport/KeyboardSight.h"
+#include "TestSupport/KeyboardWalk.h"
+
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+class SettingsKeyboard : public SettingsWindowFixture {
+protected:
+    QQuickView& openWithKeyboard(SettingsPage page)
+    {
+        open(page);
+        QQuickView& window = *host->window();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+    // Presses Tab until the keyboard is on `name`; false if a round of the page never gets there.
+    bool tabTo(QQuickView& window, const QString& name)
+    {
+        for (int press = 0; press < 60; ++press) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            if (KeyboardWalk::focusedName(window) == name)
+                return true;
+        }
+        return false;
+    }
+};
+
+// Every page, forwards and back, in both schemes: the walk goes round the page, and the page
+// scrolls to each stop below or above the fold.
+TEST_F(SettingsKeyboard, EveryStopOfEveryPageIsInSightWithItsRing)
+{
+    const auto restore = qScopeGuard([] { Appearance::shared().followSystem(); });
+    for (const ColorScheme scheme : { ColorScheme::Light, ColorScheme::Dark }) {
+        Appearance::shared().setColorScheme(scheme);
+        for (const SettingsPage page : SettingsPages::all()) {
+            SCOPED_TRACE(SettingsPages::rawValue(page).toStdString() + (scheme == ColorScheme::Light ? " light" : " dark"));
+            QQuickView& window = openWithKeyboard(page);
+            for (const bool backwards : { false, true }) {
+                const KeyboardSight::Walk walk = KeyboardSight::walk(window, 80, backwards);
+                EXPECT_EQ(walk.unseen, "") << walk.stops.join(u' ').toStdString();
+                EXPECT_TRUE(walk.cameRound) << walk.stops.join(u' ').toStdString();
+                // The sounds at the foot of the notifications page are below the fold.
+                if (page == SettingsPage::notifications) {
+                    EXPECT_TRUE(walk.stops.contains(QStringLiteral("addAppsButton"))) << walk.stops.join(u' ').toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The sound menu opens from the keyboard on the chosen sound; the arrows move through what
+// can be chosen (past the separator, stopping at the ends), Escape closes without choosing,
+// Return chooses (here "Choose File…", which asks for a file), and each time the keyboard
+// comes back to the menu's button with its ring.
+TEST_F(SettingsKeyboard, TheSoundMenuIsUsedAndClosedByKeys)
+{
+    QStringList fileRequests;
+    NotificationSoundsCardModel::setFileChooser([&](const QString& prompt) -> std::optional<QString> {
+        fileRequests.append(prompt);
+        return std::nullopt;
+    });
+    QQuickView& window = openWithKeyboard(SettingsPage::notifications);
+    ASSERT_TRUE(tabTo(window, QStringLiteral("allAppsMenu")));
+    const QString chosen = textOf("allAppsMenu");
+    const QString chooseFile = QStringLiteral("Choose File…");
+    const auto menuItem = [&] {
+        const QString name = KeyboardWalk::focusedName(window);
+        return name.startsWith(QLatin1String("menuItem_")) ? name.mid(9) : QStringLiteral("<not in the menu>");
+    };
+    const auto menuShown = [&] { return findAny(QStringLiteral("menuItem_") + chooseFile) != nullptr; };
+    const auto backOnTheButton = [&] { return KeyboardWalk::focusedName(window) == "allAppsMenu" && KeyboardSight::seen(window); };
+
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(Waiting::until(menuShown));
+    ASSERT_TRUE(Waiting::until([&] { return menuItem() == chosen; })) << menuItem().toStdString();
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(menuItem(), chosen) << "the first item stays";
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(menuItem(), chooseFile);
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(menuItem(), chooseFile) << "the last item stays";
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(menuItem(), chosen);
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return !menuShown(); })) << "Escape closed the menu";
+    EXPECT_EQ(textOf("allAppsMenu"), chosen);
+    EXPECT_TRUE(Waiting::until(backOnTheButton)) << KeyboardSight::report(window);
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(Waiting::until([&] { return menuItem() == chosen; })) << menuItem().toStdString();
+    QTest::keyClick(&window, Qt::Key_Down);
+    ASSERT_EQ(menuItem(), chooseFile);
+    EXPECT_TRUE(fileRequests.isEmpty());
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(Waiting::until([&] { return fileRequests.size() == 1; })) << fileRequests.join(u',').toStdString();
+    EXPECT_TRUE(Waiting::until([&] { return !menuShown(); })) << "choosing closed the menu";
+    EXPECT_TRUE(Waiting::until(backOnTheButton)) << KeyboardSight::report(window);
+}

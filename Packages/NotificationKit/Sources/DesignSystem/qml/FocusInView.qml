@@ -1,0 +1,79 @@
+import QtQuick
+
+// Keeps the item with the keyboard wholly in `flickable`'s viewport: whenever the keyboard
+// moves to an item inside it (Tab, Shift+Tab, a shortcut), the view scrolls just far enough
+// that the item, its focus ring and `margin` around it show. The view stays where it is for
+// an item already in view and for anything outside it. `leadingInset` and `trailingInset`
+// are room at the viewport's ends that something is drawn over (a row's edge arrows).
+Item {
+    id: keeper
+
+    property Flickable flickable: null
+    property real margin: 8
+    property real leadingInset: 0
+    property real trailingInset: 0
+    // Whether the whole row holding the item (the view's child it lies in: a list's card)
+    // comes into view with it when the row fits, so the control is seen with what it acts on.
+    property bool showsWholeRow: false
+    // True while the keeper moves the view: a view that eases its own scrolling turns its
+    // easing off then, so the item is in view as soon as it has the keyboard.
+    property bool isRevealing: false
+    // Off where the owner decides first where the keyboard goes, then calls `reveal` itself.
+    property bool followsKeyboard: true
+
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: if (followsKeyboard) reveal(focusedItem)
+
+    function isInside(item) {
+        if (!flickable)
+            return false
+        for (let walked = item; walked; walked = walked.parent) {
+            if (walked === flickable.contentItem)
+                return true
+        }
+        return false
+    }
+
+    // The scroll position along one axis that shows [start, end], moved as little as it can.
+    function placed(position, viewportLength, start, end, lowest, highest) {
+        let next = position
+        if (end - start > viewportLength || start < position)
+            next = start
+        else if (end > position + viewportLength)
+            next = end - viewportLength
+        return Math.max(lowest, Math.min(highest, next))
+    }
+
+    function reveal(item) {
+        if (!item || !isInside(item))
+            return
+        isRevealing = true
+        move(item)
+        isRevealing = false
+    }
+
+    function move(item) {
+        const view = flickable
+        const frame = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
+        if (view.contentHeight > view.height) {
+            let row = item
+            while (showsWholeRow && row.parent && row.parent !== view.contentItem)
+                row = row.parent
+            const rowFrame = row.mapToItem(view.contentItem, 0, 0, row.width, row.height)
+            const span = showsWholeRow && rowFrame.height + 2 * margin <= view.height ? rowFrame : frame
+            const lowest = view.originY - view.topMargin
+            const highest = Math.max(lowest, view.originY + view.contentHeight + view.bottomMargin - view.height)
+            const y = placed(view.contentY, view.height, span.y - margin, span.y + span.height + margin, lowest, highest)
+            if (y !== view.contentY)
+                view.contentY = y
+        }
+        if (view.contentWidth > view.width) {
+            const lowest = view.originX - view.leftMargin
+            const highest = Math.max(lowest, view.originX + view.contentWidth + view.rightMargin - view.width)
+            const x = placed(view.contentX + leadingInset, view.width - leadingInset - trailingInset,
+                             frame.x - margin, frame.x + frame.width + margin, lowest + leadingInset, highest + leadingInset) - leadingInset
+            if (x !== view.contentX)
+                view.contentX = x
+        }
+    }
+}
