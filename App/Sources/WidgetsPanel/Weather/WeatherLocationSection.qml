@@ -15,14 +15,10 @@ Column {
     required property QtObject provider
     property bool editing: false
     property bool showsMissingCity: true
-<<<<<<< HEAD
-    readonly property bool usesCity: provider !== null && provider.city !== ""
+    readonly property bool usesCity: provider !== null && provider.shownCity !== ""
     // What had the keyboard when the field opened, and whether the field had it as it closed.
     property Item opener: null
     property bool keyboardWasInField: false
-=======
-    readonly property bool usesCity: provider !== null && provider.shownCity !== ""
->>>>>>> lyrics
 
     spacing: 10
 
