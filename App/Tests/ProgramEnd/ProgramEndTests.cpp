@@ -418,7 +418,8 @@ TEST_P(ProgramEndTest, WhatWasPutIntoTheNoteJustBeforeTheEndIsStoredAndSignalsQu
         EXPECT_FALSE(errors.contains("saved without the GUI thread")) << errors.toStdString();
     }
     const QString stored = storedNotes();
-    EXPECT_TRUE(stored.contains(words)) << stored.size() << " characters stored, ending " << stored.right(80).toStdString();
+    EXPECT_TRUE(stored.contains(words)) << stored.size() << " characters stored, ending " << stored.right(80).toStdString()
+                                        << "\nthe program said:\n" << errors.toStdString();
     if (m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == 0) {
         // Every write the end made is in place: none of its temporary files is left beside.
         const QFileInfo preferences(preferencesFile());

@@ -741,6 +741,8 @@ TEST_P(PanelPointer, ContextMenuFollowsTheArrowKeys)
 // A reply opened from outside the list (a banner's Reply) points the conversation at its
 // notification's card, not at whatever card stands where a conversation without a card would
 // point: a card inside a collapsed group opens that group, a card already shown is pointed at.
+// Each reply comes to a list at rest: a card that no longer moves reports no new frame, and
+// the conversation points at it all the same.
 TEST_P(PanelPointer, AReplyFromOutsidePointsAtItsCard)
 {
     ASSERT_TRUE(driver.root->list()->expandedGroupIDs().isEmpty());
@@ -756,6 +758,7 @@ TEST_P(PanelPointer, AReplyFromOutsidePointsAtItsCard)
     };
     for (const auto& reply : cases) {
         SCOPED_TRACE(reply.name);
+        ASSERT_FALSE(Waiting::restingFrame(*driver.card(mailID)).isEmpty()) << "the list never came to rest";
         driver.root->navigation().showReply(reply.replied);
         driver.settle();
         EXPECT_EQ(driver.root->list()->expandedGroupIDs(), reply.expandedGroups);

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include <sys/ioctl.h>
+
 #include <xcb/xcb.h>
 
 namespace {
@@ -50,6 +52,14 @@ private:
     QEventLoop& m_loop;
     bool m_arrived = false;
 };
+
+// Whether bytes the display sent wait unread in the connection's socket (the event queue's
+// reader thread has not read them yet).
+bool hasUnreadInput(xcb_connection_t* connection)
+{
+    int unread = 0;
+    return ::ioctl(xcb_get_file_descriptor(connection), FIONREAD, &unread) == 0 && unread > 0;
+}
 
 // Whether the input method has keys it was handed and has not answered yet: Qt's ibus context
 // asks its daemon about each key over D-Bus and keeps a watcher of the call, a child of its own,
@@ -113,10 +123,17 @@ void takeIn(std::chrono::milliseconds limit)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1, &mark);
     xcb_flush(connection);
 
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
-    giveUp.start(limit);
+    // Past the limit the wait gives up, unless what the display sent still waits unread in
+    // the connection: a loaded machine reads it late (it often comes in with the barrier's
+    // answer itself), and it is input the user gave before the end.
+    const QDeadlineTimer unreadDeadline(limit + unreadLimit);
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (deadline.hasExpired() && (unreadDeadline.hasExpired() || !hasUnreadInput(connection)))
+            loop.quit();
+    });
+    check.start();
     loop.exec();
     QCoreApplication::instance()->removeNativeEventFilter(&filter);
     xcb_destroy_window(connection, window);

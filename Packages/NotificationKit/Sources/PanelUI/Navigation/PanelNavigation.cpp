@@ -91,19 +91,21 @@ void PanelNavigation::clearDraft(const QString& id)
     emit draftsChanged();
 }
 
+// The anchor of what was selected goes before the new selection is made: the card that
+// becomes selected reports its frame as it does, and that report must stand.
 void PanelNavigation::beginPendingReply(const NotificationItem& item)
 {
     setPendingReply(item);
-    setSelectedItemID(item.id());
     setAnchorInPanel(std::nullopt);
+    setSelectedItemID(item.id());
     emit replyOpened(item.id());
 }
 
 void PanelNavigation::showReply(const QString& id)
 {
     setPendingReply(std::nullopt);
-    setSelectedItemID(id);
     setAnchorInPanel(std::nullopt);
+    setSelectedItemID(id);
     emit replyOpened(id);
 }
 

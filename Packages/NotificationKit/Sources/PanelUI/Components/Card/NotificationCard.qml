@@ -112,6 +112,10 @@ Item {
         followsAnimations: card.tracksFrame
         onFrameChanged: frame => { if (card.isSelected) card.anchorChange(frame) }
     }
+    // Selected from outside the list (a banner's Reply), a card that stands still sends no
+    // new frame: it tells where it stands as it becomes selected, and as it is made selected.
+    onIsSelectedChanged: if (isSelected) anchorChange(frameNow())
+    Component.onCompleted: if (isSelected) anchorChange(frameNow())
 
     HoverHandler { id: hover }
     InWindowTapHandler { onTapped: card.select(card.frameNow()) }
