@@ -110,7 +110,7 @@ Item {
             color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.12)
             opacity: 0.35
         }
-        KeepsFocusInView { flickable: scroller }
+        FocusInView { flickable: scroller; margin: 6 }
         Flickable {
             id: scroller
             width: parent.width

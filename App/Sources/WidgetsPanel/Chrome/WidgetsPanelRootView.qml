@@ -66,7 +66,7 @@ Item {
     }
 
     // Tab scrolls the column to the card or button it reaches.
-    KeepsFocusInView { flickable: scroll }
+    FocusInView { flickable: scroll; margin: 6 }
 
     Flickable {
         id: scroll

@@ -104,7 +104,7 @@ Item {
             width: parent.width
             height: parent.height - header.height - 1
 
-            KeepsFocusInView { flickable: sidebar }
+            FocusInView { flickable: sidebar; margin: 6 }
             Flickable {
                 id: sidebar
                 objectName: "dayProgressSidebar"

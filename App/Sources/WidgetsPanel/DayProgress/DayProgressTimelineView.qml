@@ -129,7 +129,7 @@ Item {
         }
     }
 
-    KeepsFocusInView { flickable: timelineScroll }
+    FocusInView { flickable: timelineScroll; margin: 6 }
     Flickable {
         id: timelineScroll
         objectName: "timelineList"

@@ -90,7 +90,7 @@ Item {
         color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.2)
         opacity: 0.35
     }
-    KeepsFocusInView { flickable: list }
+    FocusInView { flickable: list; margin: 6 }
     Flickable {
         id: list
         y: divider.y + 1

@@ -191,7 +191,7 @@ Item {
             }
         }
 
-        KeepsFocusInView { flickable: list }
+        FocusInView { flickable: list; margin: 6 }
         ListView {
             id: list
             objectName: "notesList"

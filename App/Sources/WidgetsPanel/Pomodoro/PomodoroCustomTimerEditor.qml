@@ -62,7 +62,7 @@ Item {
         }
     }
 
-    KeepsFocusInView { flickable: formScroll }
+    FocusInView { flickable: formScroll; margin: 6 }
     Flickable {
         id: formScroll
         y: header.height

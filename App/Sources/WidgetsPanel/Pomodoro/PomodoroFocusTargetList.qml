@@ -86,7 +86,7 @@ Column {
         topPadding: 20
     }
 
-    KeepsFocusInView { flickable: targetsView; margin: 3 }
+    FocusInView { flickable: targetsView; margin: 3 }
     Flickable {
         id: targetsView
         visible: focusTargets.content === "list"

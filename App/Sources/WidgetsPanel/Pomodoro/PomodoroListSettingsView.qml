@@ -48,7 +48,7 @@ Item {
         }
     }
 
-    KeepsFocusInView { flickable: scroller }
+    FocusInView { flickable: scroller; margin: 6 }
     Flickable {
         id: scroller
         objectName: "settingsScroller"

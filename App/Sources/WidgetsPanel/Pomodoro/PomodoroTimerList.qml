@@ -32,7 +32,7 @@ Column {
         font.pixelSize: 11
         font.weight: Font.Bold
     }
-    KeepsFocusInView { flickable: rowsView; margin: 3 }
+    FocusInView { flickable: rowsView; margin: 3 }
     Flickable {
         id: rowsView
         width: list.width - list.leftPadding - list.rightPadding

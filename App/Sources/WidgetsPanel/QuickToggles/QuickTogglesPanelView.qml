@@ -49,7 +49,7 @@ Item {
         height: 1
         color: panel.divider
     }
-    KeepsFocusInView { flickable: scroller }
+    FocusInView { flickable: scroller; margin: 6 }
     Flickable {
         id: scroller
         objectName: "quickTogglesScroller"

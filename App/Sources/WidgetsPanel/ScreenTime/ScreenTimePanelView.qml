@@ -103,7 +103,7 @@ Item {
         color: panel.divider
     }
 
-    KeepsFocusInView { flickable: scroll }
+    FocusInView { flickable: scroll; margin: 6 }
     Flickable {
         id: scroll
         y: topDivider.y + 1

@@ -80,7 +80,7 @@ Item {
         height: 1
         color: panel.divider
     }
-    KeepsFocusInView { flickable: body }
+    FocusInView { flickable: body; margin: 6 }
     Flickable {
         id: body
         objectName: "systemPanelBody"

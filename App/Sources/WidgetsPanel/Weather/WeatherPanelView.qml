@@ -208,7 +208,7 @@ Item {
         }
 
         // Data: the reading, scrolled when taller than the page, and to what Tab reaches.
-        KeepsFocusInView { flickable: scroller }
+        FocusInView { flickable: scroller; margin: 6 }
         Flickable {
             id: scroller
             objectName: "weatherPanelData"

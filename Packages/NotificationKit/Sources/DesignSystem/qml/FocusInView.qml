@@ -1,11 +1,14 @@
 import QtQuick
 
 // Keeps the item with the keyboard wholly in `flickable`'s viewport: whenever the keyboard
-// moves to an item inside it (Tab, Shift+Tab, a shortcut), the view scrolls just far enough
-// that the item, its focus ring and `margin` around it show. The view stays where it is for
-// an item already in view and for anything outside it. `leadingInset` and `trailingInset`
-// are room at the viewport's ends that something is drawn over (a row's edge arrows).
-Item {
+// moves to an item inside it (Tab, Shift+Tab, a shortcut, a field that opens and takes it),
+// the view scrolls just far enough that the item, its focus ring and `margin` around it show;
+// so it does when the content is laid out anew under the keyboard (a new reading), the
+// viewport changes size or the view shows again. The view stays where it is for an item
+// already in view and for anything outside it; nothing runs while neither the focus nor
+// those sizes change. `leadingInset` and `trailingInset` are room at the viewport's ends that
+// something is drawn over (a row's edge arrows).
+QtObject {
     id: keeper
 
     property Flickable flickable: null
@@ -21,8 +24,15 @@ Item {
     // Off where the owner decides first where the keyboard goes, then calls `reveal` itself.
     property bool followsKeyboard: true
 
-    readonly property Item focusedItem: Window.activeFocusItem
+    // Not an item, so it takes no place in a positioner it is declared in.
+    readonly property Item focusedItem: flickable && flickable.Window.window ? flickable.Window.activeFocusItem : null
     onFocusedItemChanged: if (followsKeyboard) reveal(focusedItem)
+    // The viewport's size and the content's: a change of either may move the item away.
+    readonly property rect sizes: flickable ? Qt.rect(flickable.width, flickable.height, flickable.contentWidth, flickable.contentHeight)
+                                            : Qt.rect(0, 0, 0, 0)
+    readonly property bool shown: flickable ? flickable.visible : false
+    onSizesChanged: if (followsKeyboard) reveal(focusedItem)
+    onShownChanged: if (followsKeyboard) reveal(focusedItem)
 
     function isInside(item) {
         if (!flickable)
@@ -44,9 +54,22 @@ Item {
         return Math.max(lowest, Math.min(highest, next))
     }
 
+    // Lays out the positioners and views between the item and the content first: an item that
+    // has just been shown may not have its place yet.
+    function settle(item) {
+        const chain = []
+        for (let at = item.parent; at && at !== flickable.contentItem; at = at.parent)
+            chain.push(at)
+        for (const at of chain) {
+            if (typeof at.forceLayout === "function")
+                at.forceLayout()
+        }
+    }
+
     function reveal(item) {
-        if (!item || !isInside(item))
+        if (!item || !flickable || !flickable.visible || !isInside(item))
             return
+        settle(item)
         isRevealing = true
         move(item)
         isRevealing = false
@@ -55,7 +78,7 @@ Item {
     function move(item) {
         const view = flickable
         const frame = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
-        if (view.contentHeight > view.height) {
+        if (view.contentHeight + view.topMargin + view.bottomMargin > view.height) {
             let row = item
             while (showsWholeRow && row.parent && row.parent !== view.contentItem)
                 row = row.parent
@@ -67,7 +90,7 @@ Item {
             if (y !== view.contentY)
                 view.contentY = y
         }
-        if (view.contentWidth > view.width) {
+        if (view.contentWidth + view.leftMargin + view.rightMargin > view.width) {
             const lowest = view.originX - view.leftMargin
             const highest = Math.max(lowest, view.originX + view.contentWidth + view.rightMargin - view.width)
             const x = placed(view.contentX + leadingInset, view.width - leadingInset - trailingInset,
