@@ -195,6 +195,7 @@ void AppDelegate::startWidgetsPanel()
             m_centerCoordinator->hide();
     };
     widgets.onSwipeVisibilityChange = [this](bool open) { m_neighbours.tutorial.widgetsSwiped(open); };
+    widgets.onOpenSettings = [this] { m_neighbours.settings.show(std::nullopt); };
     m_widgetsEdgeHandles->start();
     widgets.start();
 }

@@ -37,6 +37,8 @@ public:
 
     std::function<void(bool)> onVisibilityChange;
     std::function<void(bool)> onSwipeVisibilityChange;
+    // The settings shortcut pressed while the panel has the keyboard.
+    std::function<void()> onOpenSettings;
 
 signals:
     // isEnabled, showsEdgeHandle or edgeHandlePosition changed.

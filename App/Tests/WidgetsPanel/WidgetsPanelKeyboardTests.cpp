@@ -180,3 +180,27 @@ TEST_F(WidgetsPanelKeyboardTest, EditingIsStartedWorkedAndEndedByKeys)
     QTest::keyClick(&window(), Qt::Key_Space);
     EXPECT_FALSE(store().layout()->isEditing());
 }
+
+// The platform's settings shortcut opens the settings from the panel and from a detail.
+TEST_F(WidgetsPanelKeyboardTest, TheSettingsShortcutOpensTheSettingsFromThePanelAndItsDetail)
+{
+    int opened = 0;
+    store().onOpenSettings = [&opened] { ++opened; };
+    home.defaults().setValue(WidgetLayout::key, QStringList { "weather" });
+    openPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "editWidgetsButton") != nullptr; }));
+    QTest::keyClick(&window(), Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
+
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    store().detailPanel()->toggle("weather");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        advance(1);
+        return store().detailPanel()->reveal() == 1;
+    }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&detailWindow));
+    detailWindow.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&detailWindow));
+    QTest::keyClick(&detailWindow, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(opened, 2);
+}

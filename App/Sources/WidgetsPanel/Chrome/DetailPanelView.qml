@@ -76,4 +76,11 @@ Item {
         strokeWidth: 1
         opacity: view.reveal.outlineOpacity
     }
+
+    // The platform's settings shortcut (Command-comma on the Mac) while this window has the keyboard.
+    Shortcut {
+        objectName: "settingsShortcut"
+        sequence: "Ctrl+,"
+        onActivated: view.store.openSettings()
+    }
 }

@@ -184,4 +184,11 @@ Item {
             }
         }
     }
+
+    // The platform's settings shortcut (Command-comma on the Mac) while this window has the keyboard.
+    Shortcut {
+        objectName: "settingsShortcut"
+        sequence: "Ctrl+,"
+        onActivated: root.store.openSettings()
+    }
 }

@@ -80,6 +80,10 @@ void WidgetsPanelHost::start()
         if (self)
             self->m_swipe.setPointerOverSidewaysScroller(over);
     };
+    m_controller.widgets().onOpenSettings = [self] {
+        if (self && self->onOpenSettings)
+            self->onOpenSettings();
+    };
     m_swipe.onEvent = [self](const EdgeSwipeEvent& event) {
         if (self)
             self->swipeEvent(event);

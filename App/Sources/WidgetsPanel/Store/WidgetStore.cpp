@@ -254,3 +254,9 @@ void WidgetStore::setPointerOverSidewaysScroller(bool over)
     if (onPointerOverSidewaysScroller)
         onPointerOverSidewaysScroller(over);
 }
+
+void WidgetStore::openSettings()
+{
+    if (onOpenSettings)
+        onOpenSettings();
+}

@@ -85,6 +85,9 @@ public:
     // a sideways trackpad swipe then scrolls it instead of closing the panel.
     Q_INVOKABLE void setPointerOverSidewaysScroller(bool over);
     std::function<void(bool over)> onPointerOverSidewaysScroller;
+    // The platform's settings shortcut, pressed in the panel or its detail.
+    Q_INVOKABLE void openSettings();
+    std::function<void()> onOpenSettings;
 
     // The providers a kind needs (pomodoro's depends on the calendar's event access).
     QList<Provider> providersNeeded(WidgetKind kind) const;
