@@ -101,10 +101,8 @@ TEST_F(WidgetsPanelKeyboardTest, EveryStopOfEachDetailIsInSightWithItsRing)
             const std::vector<std::string> stops = KeyboardSight::walk(detailWindow, 16, backwards);
             for (const std::string& stop : stops)
                 EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
-            // Backwards, the day-progress times keep Tab round their pair once it is in them.
-            if (!backwards) {
-                EXPECT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
-            }
+            // Both ways the walk comes round to the close button: no pair of fields keeps it.
+            EXPECT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
         }
         store().detailPanel()->close();
         advance(1);
