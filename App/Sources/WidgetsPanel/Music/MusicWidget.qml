@@ -301,15 +301,30 @@ WidgetCard {
                 onHoveredChanged: card.pointerOverSidewaysScroller(hovered)
             }
             Component.onDestruction: card.pointerOverSidewaysScroller(false)
+            // Each player is a stop for Tab. The strip clips at its 36 pt, so the keyboard sits on
+            // the icon's inner square and its ring fills the tile's edge, inside the strip.
             delegate: Item {
                 id: launcher
                 required property var modelData
-                objectName: "musicLauncher-" + modelData.id
+                required property int index
                 width: 36
                 height: 36
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.label
-                Accessible.onPressAction: MusicViews.openTarget(modelData.id)
+                Item {
+                    id: keyTarget
+                    objectName: "musicLauncher-" + launcher.modelData.id
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    z: 1
+                    Accessible.role: Accessible.Button
+                    Accessible.name: launcher.modelData.label
+                    Accessible.onPressAction: MusicViews.openTarget(launcher.modelData.id)
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: MusicViews.openTarget(launcher.modelData.id)
+                    Keys.onReturnPressed: MusicViews.openTarget(launcher.modelData.id)
+                    Keys.onEnterPressed: MusicViews.openTarget(launcher.modelData.id)
+                    onActiveFocusChanged: if (activeFocus) launchers.positionViewAtIndex(launcher.index, ListView.Contain)
+                    FocusRing { colorScheme: card.colorScheme; targetRadius: 6; spread: 2 }
+                }
                 Item {
                     anchors.fill: parent
                     scale: launchPointer.pressed ? 0.88 : launchPointer.containsMouse ? 1.08 : 1
