@@ -343,7 +343,8 @@ TEST_F(CalendarViewFixture, TheMonthGridIsOneStopWhoseDayTheArrowsMoveAndReturnS
     const auto onADay = [&] { return KeyboardWalk::focusedName(view).startsWith("day-"); };
     for (int press = 0; press < 30 && !onADay(); ++press)
         QTest::keyClick(&view, Qt::Key_Tab);
-    ASSERT_EQ(KeyboardSight::stop(view), "day-2024-05-15");
+    // (once the grid has faded in)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(view) == "day-2024-05-15"; }, 5000)) << KeyboardSight::stop(view);
     QTest::keyClick(&view, Qt::Key_Tab);
     EXPECT_FALSE(onADay()) << KeyboardSight::stop(view);
     QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -891,8 +892,9 @@ TEST_F(CalendarViewFixture, ANightClockFaceStandsOutOfADarkCard)
     EXPECT_GE(rimContrast("clock-0"), 150) << "the day face is white";
 }
 
-// The working hours with the keyboard: Tab goes from one time to the other and round, Shift+Tab
-// back, with the ring on the tile that has the keyboard; what is typed after Tab replaces that
+// The working hours with the keyboard: Tab goes from one time to the other and on out of the
+// pair (it never keeps the keyboard there), Shift+Tab back through both, with the ring on the
+// tile that has the keyboard; what is typed after Tab replaces that
 // time and is what Return keeps; the arrow keys step it by a quarter of an hour.
 TEST_F(CalendarViewFixture, TabGoesRoundTheWorkingHoursAndWhatIsTypedAfterItIsKept)
 {
@@ -900,8 +902,9 @@ TEST_F(CalendarViewFixture, TabGoesRoundTheWorkingHoursAndWhatIsTypedAfterItIsKe
     load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
     ASSERT_TRUE(click("workStartInput"));
     EXPECT_EQ(KeyboardWalk::stop(view), "workStartInput");
-    EXPECT_EQ(KeyboardWalk::walk(view, 2), KeyboardWalk::names({ "workEndInput", "workStartInput" }));
-    EXPECT_EQ(KeyboardWalk::walk(view, 2, true), KeyboardWalk::names({ "workEndInput", "workStartInput" }));
+    EXPECT_EQ(KeyboardWalk::walk(view, 2), KeyboardWalk::names({ "workEndInput", "openEvent" }));
+    EXPECT_EQ(KeyboardWalk::walk(view, 3, true), KeyboardWalk::names({ "workEndInput", "workStartInput", "closeDetail" }));
+    QTest::keyClick(&view, Qt::Key_Tab);
 
     QTest::keyClick(&view, Qt::Key_Tab);
     typeText("18:30");

@@ -693,7 +693,8 @@ TEST_F(NotesViewsSideBySide, TheKeyboardDeletesTheFocusedNoteAndStaysInSight)
     QQuickItem* add = QuickItems::named(panel.get(), "addNote");
     ASSERT_TRUE(add);
     add->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(&window, Qt::Key_Tab);
+    for (int press = 0; press < 4 && KeyboardWalk::focusedName(window) != "noteRow-0"; ++press)
+        QTest::keyClick(&window, Qt::Key_Tab); // past the header's buttons
     ASSERT_EQ(KeyboardSight::stop(window), "noteRow-0");
 
     struct Case {

@@ -306,11 +306,12 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
-                    visible: row.keyed || opacity > 0
-                    opacity: row.showsTrash ? 1 : 0
-                    scale: row.showsTrash ? 1 : 0.85
-                    Behavior on opacity { enabled: !row.keyed; NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
-                    Behavior on scale { enabled: !row.keyed; NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    // Fades in and out under the pointer; shown whole at once for the keyboard.
+                    property real hoverShown: row.isHovered ? 1 : 0
+                    Behavior on hoverShown { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    visible: opacity > 0
+                    opacity: row.keyed ? 1 : hoverShown
+                    scale: row.keyed ? 1 : 0.85 + 0.15 * hoverShown
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Delete Note")
                     Accessible.onPressAction: panel.deleteFromKeys(row.index, row.modelData.id)

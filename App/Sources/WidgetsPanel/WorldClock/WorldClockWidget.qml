@@ -102,11 +102,11 @@ WidgetCard {
     // A clock's menu is made when it opens and let go once closed. It belongs to the card, not
     // to the clock's column: Remove Clock takes the column away while the menu is still closing.
     // The cities are read as it opens.
-    // A menu opened from the keyboard gives it back to its clock when it closes, or to the clock
-    // now in its place when that one was removed.
+    // A menu opened from the keyboard gives it back to the clock at its place when it closes:
+    // a pick remakes the columns, and a removed clock's place is the next one's.
     function popupMenu(column, x, y, fromKeyboard) {
         const menu = clockMenuComponent.createObject(card, { clockIndex: column.index, cities: clocks.cityChoices(column.index),
-                                                             opener: fromKeyboard ? column : null, fromKeyboard: fromKeyboard === true })
+                                                             fromKeyboard: fromKeyboard === true })
         const at = column.mapToItem(card, x, y)
         menu.popup(at.x, at.y)
     }
@@ -119,11 +119,10 @@ WidgetCard {
             objectName: "clockMenu"
             property int clockIndex: -1
             property var cities: []
-            property Item opener: null
             property bool fromKeyboard: false
             onClosed: {
                 if (fromKeyboard) {
-                    const back = opener ?? clockColumns.itemAt(Math.min(clockIndex, clockColumns.count - 1))
+                    const back = clockColumns.itemAt(Math.min(clockIndex, clockColumns.count - 1))
                     if (back)
                         back.forceActiveFocus(Qt.PopupFocusReason)
                 }
