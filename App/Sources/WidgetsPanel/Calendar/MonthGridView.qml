@@ -3,9 +3,9 @@ import Kestovan.DesignSystem
 
 // The month as six weeks under the weekday letters: today in a red circle, the selected day
 // in a faint one, up to three dots per day in its calendars' colours. A click selects.
-// The grid is one stop for Tab, on one day at a time (the selected one when the keyboard
-// arrives): the arrow keys move that day, with its ring, and Space or Return selects it as a
-// click does.
+// The grid is one stop for Tab, on one day at a time (the selected one at first, then the
+// last one the keyboard was on while the grid shows it): the arrow keys move that day, with
+// its ring, and Space or Return selects it as a click does.
 Column {
     id: grid
 
