@@ -1,6 +1,7 @@
 #include "CalendarFixture.h"
 #include "DesignSystem/Appearance/Appearance.h"
 #include "NotificationModels/ViewText.h"
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
@@ -328,6 +329,53 @@ TEST_F(CalendarViewFixture, ThePanelPagesSelectsAndReturnsToToday)
     EXPECT_EQ(text("dayTitle"), "Tomorrow · Thursday, May 16");
     ASSERT_TRUE(click("previousMonth"));
     EXPECT_EQ(text("monthTitle"), "April 2024");
+}
+
+// The month grid from the keyboard: one Tab stop, on the selected day, whose ring the arrow
+// keys move without selecting (and never off the grid); Return or Space selects the day
+// there as a click does, and the keyboard stays on that day in the month it turns to.
+TEST_F(CalendarViewFixture, TheMonthGridIsOneStopWhoseDayTheArrowsMoveAndReturnSelects)
+{
+    provider->start();
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto onADay = [&] { return KeyboardWalk::focusedName(view).startsWith("day-"); };
+    for (int press = 0; press < 30 && !onADay(); ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    // (once the grid has faded in)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(view) == "day-2024-05-15"; }, 5000)) << KeyboardSight::stop(view);
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_FALSE(onADay()) << KeyboardSight::stop(view);
+    QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(KeyboardSight::stop(view), "day-2024-05-15");
+
+    struct Case {
+        Qt::Key key;
+        const char* stop;
+        const char* monthTitle;
+        const char* dayTitle;
+    };
+    const Case cases[] = {
+        { Qt::Key_Right, "day-2024-05-16", "May 2024", "Today · Wednesday, May 15" },
+        { Qt::Key_Down, "day-2024-05-23", "May 2024", "Today · Wednesday, May 15" },
+        { Qt::Key_Left, "day-2024-05-22", "May 2024", "Today · Wednesday, May 15" },
+        { Qt::Key_Down, "day-2024-05-29", "May 2024", "Today · Wednesday, May 15" },
+        { Qt::Key_Down, "day-2024-06-05", "May 2024", "Today · Wednesday, May 15" }, // a trailing day
+        { Qt::Key_Down, "day-2024-06-05", "May 2024", "Today · Wednesday, May 15" }, // the last row
+        { Qt::Key_Return, "day-2024-06-05", "June 2024", "Wednesday, June 5" },
+        { Qt::Key_Up, "day-2024-05-29", "June 2024", "Wednesday, June 5" },
+        { Qt::Key_Up, "day-2024-05-29", "June 2024", "Wednesday, June 5" }, // the first row
+        { Qt::Key_Right, "day-2024-05-30", "June 2024", "Wednesday, June 5" },
+        { Qt::Key_Space, "day-2024-05-30", "May 2024", "Thursday, May 30" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stop) + " " + c.dayTitle);
+        QTest::keyClick(&view, c.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(view) == c.stop; }, 5000)) << KeyboardSight::stop(view);
+        EXPECT_EQ(text("monthTitle"), c.monthTitle);
+        EXPECT_EQ(text("dayTitle"), c.dayTitle);
+    }
 }
 
 TEST_F(CalendarViewFixture, ThePanelsAgendaAndReminders)
@@ -844,8 +892,9 @@ TEST_F(CalendarViewFixture, ANightClockFaceStandsOutOfADarkCard)
     EXPECT_GE(rimContrast("clock-0"), 150) << "the day face is white";
 }
 
-// The working hours with the keyboard: Tab goes from one time to the other and round, Shift+Tab
-// back, with the ring on the tile that has the keyboard; what is typed after Tab replaces that
+// The working hours with the keyboard: Tab goes from one time to the other and on out of the
+// pair (it never keeps the keyboard there), Shift+Tab back through both, with the ring on the
+// tile that has the keyboard; what is typed after Tab replaces that
 // time and is what Return keeps; the arrow keys step it by a quarter of an hour.
 TEST_F(CalendarViewFixture, TabGoesRoundTheWorkingHoursAndWhatIsTypedAfterItIsKept)
 {
@@ -853,8 +902,9 @@ TEST_F(CalendarViewFixture, TabGoesRoundTheWorkingHoursAndWhatIsTypedAfterItIsKe
     load("DayProgress/DayProgressPanelView.qml", { { "content", "dayProgress" } });
     ASSERT_TRUE(click("workStartInput"));
     EXPECT_EQ(KeyboardWalk::stop(view), "workStartInput");
-    EXPECT_EQ(KeyboardWalk::walk(view, 2), KeyboardWalk::names({ "workEndInput", "workStartInput" }));
-    EXPECT_EQ(KeyboardWalk::walk(view, 2, true), KeyboardWalk::names({ "workEndInput", "workStartInput" }));
+    EXPECT_EQ(KeyboardWalk::walk(view, 2), KeyboardWalk::names({ "workEndInput", "openEvent" }));
+    EXPECT_EQ(KeyboardWalk::walk(view, 3, true), KeyboardWalk::names({ "workEndInput", "workStartInput", "closeDetail" }));
+    QTest::keyClick(&view, Qt::Key_Tab);
 
     QTest::keyClick(&view, Qt::Key_Tab);
     typeText("18:30");

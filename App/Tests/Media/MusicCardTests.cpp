@@ -1,5 +1,6 @@
 #include "Clock/Clock.h"
 #include "NotificationModels/ViewText.h"
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/QuickItems.h"
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
 #include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
@@ -16,6 +17,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 TEST(MusicViewsTest, TimesAndSubtitles)
 {
@@ -131,6 +135,29 @@ TEST_F(MusicCardTest, NothingPlayingOffersThePlayersAndOpensNoPanel)
     EXPECT_EQ(store.sidewaysScroller, QList<bool>({true}));
     QTest::mouseMove(&view, QPoint(int(card->width()) - 20, 40));
     EXPECT_TRUE(QTest::qWaitFor([&] { return store.sidewaysScroller == QList<bool>({true, false}); }, 5000));
+}
+
+// From the keyboard, each player is a stop that shows whole with its ring inside the clipped
+// strip, the strip scrolling to the ones beyond the card's edge; Return opens the player.
+TEST_F(MusicCardTest, EachPlayerIsAStopInSightWithItsRingAndReturnOpensIt)
+{
+    ASSERT_TRUE(load());
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const int players = find("musicLaunchers")->property("count").toInt();
+    ASSERT_GT(players, 8); // more than the strip shows at once
+    std::set<std::string> reached;
+    for (const std::string& stop : KeyboardSight::stops(view, players)) {
+        EXPECT_EQ(stop.rfind("musicLauncher-", 0), 0u) << stop;
+        EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
+        reached.insert(stop);
+    }
+    EXPECT_EQ(reached.size(), std::size_t(players));
+    for (int press = 0; press < players && KeyboardWalk::focusedName(view) != "musicLauncher-youtube"; ++press)
+        QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(KeyboardSight::stop(view), "musicLauncher-youtube");
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(Workspace::shared().openedURLs(), QList<QUrl>({QUrl("https://www.youtube.com/")}));
 }
 
 TEST_F(MusicCardTest, APlayingTrackShowsItsTextsAndSteersThePlayer)

@@ -1,4 +1,5 @@
 #include "Clock/Clock.h"
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
@@ -679,6 +680,57 @@ TEST_F(NotesViewsSideBySide, ADoubleClickOnTheTrashDeletesOneNote)
     QTest::mouseClick(&window, Qt::LeftButton, {}, onTrash);
     EXPECT_EQ(store->count(), 1) << "a click of its own deletes";
     EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Groceries" }); }, 10000));
+}
+
+// From the keyboard alone: Tab from a row shows its trash at once with its ring, Space (or
+// Return) on it deletes that note, and so do Delete and Backspace on a row itself; each time
+// the keyboard lands on the row now in its place, and on the add button when none is left.
+TEST_F(NotesViewsSideBySide, TheKeyboardDeletesTheFocusedNoteAndStaysInSight)
+{
+    store->addNote("Bread", "");
+    store->addNote("Tea", "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Tea", "Bread", "Groceries" }); }, 10000));
+    QQuickItem* add = QuickItems::named(panel.get(), "addNote");
+    ASSERT_TRUE(add);
+    add->forceActiveFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 4 && KeyboardWalk::focusedName(window) != "noteRow-0"; ++press)
+        QTest::keyClick(&window, Qt::Key_Tab); // past the header's buttons
+    ASSERT_EQ(KeyboardSight::stop(window), "noteRow-0");
+
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QStringList left;
+    };
+    const Case cases[] = {
+        { "Space", Qt::Key_Space, { "Bread", "Groceries" } },
+        { "Return", Qt::Key_Return, { "Groceries" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_EQ(KeyboardSight::stop(window), "deleteNote");
+        QTest::keyClick(&window, c.key);
+        EXPECT_EQ(store->count(), c.left.size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == c.left; }, 10000)) << rowTitlesShown(panel.get()).join(", ").toStdString();
+        EXPECT_EQ(KeyboardSight::stop(window), "noteRow-0");
+    }
+    // On a row, Delete and Backspace delete it.
+    for (const Qt::Key key : { Qt::Key_Delete, Qt::Key_Backspace }) {
+        SCOPED_TRACE(key == Qt::Key_Delete ? "Delete" : "Backspace");
+        store->addNote("Jam", "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Jam", "Groceries" }); }, 10000));
+        QQuickItem* top = QuickItems::named(panel.get(), "noteRow-0");
+        ASSERT_TRUE(top);
+        top->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, key);
+        EXPECT_EQ(store->count(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Groceries" }); }, 10000));
+        EXPECT_EQ(KeyboardSight::stop(window), "noteRow-0");
+    }
+    QTest::keyClick(&window, Qt::Key_Delete);
+    EXPECT_EQ(store->count(), 0);
+    EXPECT_EQ(KeyboardSight::stop(window), "addNote");
 }
 
 namespace {

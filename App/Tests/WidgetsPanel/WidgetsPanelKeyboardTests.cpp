@@ -30,7 +30,7 @@ protected:
     QString detail() { return store().detailPanel()->property("content").toString(); }
     // Opens the panel on `widgets` and walks it both ways in both schemes: no stop out of
     // sight or without its ring, and `stops` among them.
-    void walkColumn(const QStringList& widgets, const QStringList& stops)
+    void walkColumn(const QStringList& widgets, const QStringList& stops, int presses = 36)
     {
         home.defaults().setValue(WidgetLayout::key, widgets);
         for (const bool dark : { false, true }) {
@@ -40,7 +40,7 @@ protected:
             window().rootObject()->setProperty("colorScheme", dark ? 1 : 0);
             for (const bool backwards : { false, true }) {
                 SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
-                const std::vector<std::string> walked = KeyboardSight::stops(window(), 36, backwards);
+                const std::vector<std::string> walked = KeyboardSight::stops(window(), presses, backwards);
                 for (const std::string& stop : walked)
                     EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
                 for (const QString& name : stops)
@@ -75,7 +75,9 @@ TEST_F(WidgetsPanelKeyboardTest, EveryStopOfTheColumnScrollsIntoSightWithItsRing
 TEST_F(WidgetsPanelKeyboardTest, TheCardsOwnControlsAreStopsInSightWithTheirRings)
 {
     walkColumn({ "music", "bluetooth", "batteries", "worldClock", "pomodoro", "quickToggles" },
-               { "bluetoothSettingsButton", "pomodoroCard", "quickTogglesInfo", "editWidgetsButton" });
+               { "musicLauncher-youtube", "bluetoothSettingsButton", "clock-0", "clock-1", "pomodoroCard", "quickTogglesInfo",
+                 "editWidgetsButton" },
+               60); // the players' strip alone holds more than a dozen stops
 }
 
 // Each detail walked with Tab and Shift+Tab in its own window: its close button and its
@@ -101,9 +103,13 @@ TEST_F(WidgetsPanelKeyboardTest, EveryStopOfEachDetailIsInSightWithItsRing)
             const std::vector<std::string> stops = KeyboardSight::stops(detailWindow, 16, backwards);
             for (const std::string& stop : stops)
                 EXPECT_EQ(stop.find(" ("), std::string::npos) << stop;
-            // Backwards, the day-progress times keep Tab round their pair once it is in them.
-            if (!backwards) {
-                EXPECT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
+            // Both ways the walk comes round to the close button, also after the working hours'
+            // two times: no pair of fields keeps it.
+            EXPECT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
+            const auto times = std::find_if(stops.begin(), stops.end(), [](const std::string& stop) { return stop.rfind("work", 0) == 0; });
+            if (std::string(content) == "dayProgress") {
+                ASSERT_NE(times, stops.end()) << ::testing::PrintToString(stops);
+                EXPECT_NE(std::find(times, stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
             }
         }
         store().detailPanel()->close();
@@ -143,6 +149,54 @@ TEST_F(WidgetsPanelKeyboardTest, AKeyOnAFocusedCardOpensItsDetail)
         advance(1);
         window().requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+}
+
+// A clock's menu from the keyboard: Space, Return or the menu key on a clock opens it, the
+// arrows and Return pick an entry, Escape closes it, and the keyboard is back on the clock
+// (on the one now in its place when it was removed).
+TEST_F(WidgetsPanelKeyboardTest, AClocksMenuIsOpenedWorkedAndClosedByKeys)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "worldClock" }));
+    openPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "clock-1") != nullptr; }));
+    const auto clocks = [&] {
+        int count = 0;
+        while (item(window(), "clock-" + QString::number(count)))
+            ++count;
+        return count;
+    };
+    const int before = clocks();
+    ASSERT_GT(before, 1);
+    struct Case {
+        const char* clock;
+        Qt::Key opens;
+        int downs; // to the entry picked with Return; none: Escape closes the menu
+        int clocksAfter;
+        const char* focusedAfter;
+    };
+    const Case cases[] = {
+        { "clock-0", Qt::Key_Space, 0, before, "clock-0" },
+        { "clock-1", Qt::Key_Menu, 0, before, "clock-1" },
+        { "clock-1", Qt::Key_Space, 3, before - 1, "clock-1" }, // Remove Clock: the next one moves up
+        { "clock-0", Qt::Key_Return, 2, before, "clock-0" }, // Add Clock
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clock) + " after " + std::to_string(c.downs) + " downs");
+        ASSERT_TRUE(tabTo(c.clock));
+        ASSERT_EQ(KeyboardSight::stop(window()), c.clock);
+        QTest::keyClick(&window(), c.opens);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().hasOpenPopup() && item(window(), "removeClock") != nullptr; }, 5000));
+        if (c.downs == 0) {
+            QTest::keyClick(&window(), Qt::Key_Escape);
+        } else {
+            for (int down = 0; down < c.downs; ++down)
+                QTest::keyClick(&window(), Qt::Key_Down);
+            QTest::keyClick(&window(), Qt::Key_Return);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().hasOpenPopup(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clocks() == c.clocksAfter; }, 5000)) << clocks();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(window()) == c.focusedAfter; }, 5000)) << KeyboardSight::stop(window());
     }
 }
 

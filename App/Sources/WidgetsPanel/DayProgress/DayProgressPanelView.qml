@@ -253,11 +253,9 @@ Item {
                             font.pixelSize: 11
                             font.weight: Font.Bold
                         }
-                        // Tab goes from one time to the other and round.
+                        // Tab goes from one time to the other, then on out of the pair.
                         DayProgressTimeTile {
                             id: workStart
-                            tabTarget: workEnd.input
-                            backtabTarget: workEnd.input
                             objectName: "workStart"
                             label: qsTr("Start")
                             time: figures.startTime
@@ -268,8 +266,6 @@ Item {
                         }
                         DayProgressTimeTile {
                             id: workEnd
-                            tabTarget: workStart.input
-                            backtabTarget: workStart.input
                             objectName: "workEnd"
                             label: qsTr("End")
                             time: figures.endTime

@@ -5,8 +5,8 @@ import Kestovan.DesignSystem
 // One working-hours tile: its label over a time field with arrows that step it by a quarter
 // of an hour. `picked(minutes)` hands a typed or stepped time to the model, which keeps the
 // day's rules; a text that is no time puts the shown time back. Tab stops at the time (selected,
-// so that typing replaces it; the arrow keys step it), not at the arrows, and goes on to
-// `tabTarget` (Shift+Tab to `backtabTarget`).
+// so that typing replaces it; the arrow keys step it), not at the arrows, and goes on along
+// the detail's focus chain.
 Rectangle {
     id: tile
 
@@ -15,8 +15,6 @@ Rectangle {
     property int minutes
     property QtObject model
     property int colorScheme: Appearance.colorScheme
-    property Item tabTarget: null
-    property Item backtabTarget: null
     readonly property alias input: input
     signal picked(int minutes)
 
@@ -52,8 +50,6 @@ Rectangle {
                 font.weight: Font.DemiBold
                 selectByMouse: true
                 activeFocusOnTab: true
-                KeyNavigation.tab: tile.tabTarget
-                KeyNavigation.backtab: tile.backtabTarget
                 onActiveFocusChanged: {
                     if (activeFocus)
                         selectAll()

@@ -285,70 +285,95 @@ WidgetCard {
             colorScheme: card.colorScheme
         }
         Item { width: 1; height: Math.max(10, nothingPlaying.height - 8 - 20 - 18 - 16 - 36 - 2) }
-        ListView {
+        // A strip of a few dozen players at most: each one is made (not only those in view),
+        // in order, so that Tab reaches every one, and the strip scrolls to the one it is on.
+        Flickable {
             id: launchers
             objectName: "musicLaunchers"
+            readonly property alias count: players.count
             width: parent.width
             height: 36
-            orientation: ListView.Horizontal
-            spacing: 10
+            contentWidth: strip.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: card.hasTrack ? [] : MusicViews.launchTargets()
+            FocusInView { flickable: launchers; margin: 2 }
             // A sideways swipe over the players scrolls them instead of closing the panel.
             HoverHandler {
                 id: sidewaysHover
                 onHoveredChanged: card.pointerOverSidewaysScroller(hovered)
             }
             Component.onDestruction: card.pointerOverSidewaysScroller(false)
-            delegate: Item {
-                id: launcher
-                required property var modelData
-                objectName: "musicLauncher-" + modelData.id
-                width: 36
-                height: 36
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.label
-                Accessible.onPressAction: MusicViews.openTarget(modelData.id)
-                Item {
-                    anchors.fill: parent
-                    scale: launchPointer.pressed ? 0.88 : launchPointer.containsMouse ? 1.08 : 1
-                    Behavior on scale { SpringAnimation { spring: 6; damping: 0.6 } }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 8
-                        visible: launcher.modelData.iconURL === "" && launcher.modelData.brandAsset === ""
-                        color: KestovanColor.withOpacity(KestovanColor.primary(card.colorScheme), 0.08)
-                        SymbolImage {
-                            anchors.centerIn: parent
-                            width: 15.12
-                            height: 15.12
-                            name: launcher.modelData.symbol
-                            color: KestovanColor.metaLabel(card.colorScheme)
+            Row {
+                id: strip
+                spacing: 10
+                Repeater {
+                    id: players
+                    model: card.hasTrack ? [] : MusicViews.launchTargets()
+                    // Each player is a stop for Tab. The strip clips at its 36 pt, so the keyboard sits on
+                    // the icon's inner square and its ring fills the tile's edge, inside the strip.
+                    delegate: Item {
+                        id: launcher
+                        required property var modelData
+                        width: 36
+                        height: 36
+                        Item {
+                            id: keyTarget
+                            objectName: "musicLauncher-" + launcher.modelData.id
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            z: 1
+                            Accessible.role: Accessible.Button
+                            Accessible.name: launcher.modelData.label
+                            Accessible.onPressAction: MusicViews.openTarget(launcher.modelData.id)
+                            activeFocusOnTab: true
+                            Keys.onSpacePressed: MusicViews.openTarget(launcher.modelData.id)
+                            Keys.onReturnPressed: MusicViews.openTarget(launcher.modelData.id)
+                            Keys.onEnterPressed: MusicViews.openTarget(launcher.modelData.id)
+                            FocusRing { colorScheme: card.colorScheme; targetRadius: 6; spread: 2 }
+                        }
+                        Item {
+                            anchors.fill: parent
+                            scale: launchPointer.pressed ? 0.88 : launchPointer.containsMouse ? 1.08 : 1
+                            Behavior on scale { SpringAnimation { spring: 6; damping: 0.6 } }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 8
+                                visible: launcher.modelData.iconURL === "" && launcher.modelData.brandAsset === ""
+                                color: KestovanColor.withOpacity(KestovanColor.primary(card.colorScheme), 0.08)
+                                SymbolImage {
+                                    anchors.centerIn: parent
+                                    width: 15.12
+                                    height: 15.12
+                                    name: launcher.modelData.symbol
+                                    color: KestovanColor.metaLabel(card.colorScheme)
+                                }
+                            }
+                            Image {
+                                anchors.centerIn: parent
+                                width: 26.64
+                                height: 26.64
+                                visible: launcher.modelData.iconURL !== ""
+                                source: launcher.modelData.iconURL
+                                sourceSize: Qt.size(54, 54)
+                            }
+                            Loader {
+                                anchors.centerIn: parent
+                                active: launcher.modelData.iconURL === "" && launcher.modelData.brandAsset !== ""
+                                sourceComponent: AppIconView {
+                                    size: 26.64
+                                    bundleID: launcher.modelData.bundleID
+                                }
+                            }
+                        }
+                        MouseArea {
+                            id: launchPointer
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: MusicViews.openTarget(launcher.modelData.id)
                         }
                     }
-                    Image {
-                        anchors.centerIn: parent
-                        width: 26.64
-                        height: 26.64
-                        visible: launcher.modelData.iconURL !== ""
-                        source: launcher.modelData.iconURL
-                        sourceSize: Qt.size(54, 54)
-                    }
-                    Loader {
-                        anchors.centerIn: parent
-                        active: launcher.modelData.iconURL === "" && launcher.modelData.brandAsset !== ""
-                        sourceComponent: AppIconView {
-                            size: 26.64
-                            bundleID: launcher.modelData.bundleID
-                        }
-                    }
-                }
-                MouseArea {
-                    id: launchPointer
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: MusicViews.openTarget(launcher.modelData.id)
                 }
             }
         }

@@ -69,6 +69,19 @@ Item {
         bodyField.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // Deletes the note of the row at `index` from the keyboard, as its trash button does, and
+    // hands the keyboard to the row now in its place (the one above at the end, the add
+    // button when none is left), so that it stays where the user sees it.
+    function deleteFromKeys(index, id) {
+        editorModel.deleteNote(id)
+        list.forceLayout()
+        const next = list.count > 0 ? list.itemAtIndex(Math.min(index, list.count - 1)) : null
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+        else
+            addButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function addNote() {
         editorModel.addNote()
         focusTitle.restart()
@@ -110,6 +123,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             Item {
+                id: addButton
                 objectName: "addNote"
                 width: 24
                 height: 24
@@ -217,6 +231,10 @@ Item {
                 readonly property var modelData: value
                 readonly property bool isSelected: panel.notes && modelData.id === panel.notes.selectedNoteId
                 readonly property bool isHovered: rowPointer.containsMouse
+                // The trash shows under the pointer, and at once while the row or the trash
+                // itself has the keyboard.
+                readonly property bool keyed: activeFocus || trash.activeFocus
+                readonly property bool showsTrash: isHovered || keyed
                 objectName: "noteRow-" + index
                 required property int index
                 x: 3
@@ -229,6 +247,13 @@ Item {
                 Keys.onSpacePressed: editorModel.selectNote(row.modelData.id)
                 Keys.onReturnPressed: editorModel.selectNote(row.modelData.id)
                 Keys.onEnterPressed: editorModel.selectNote(row.modelData.id)
+                Keys.onDeletePressed: panel.deleteFromKeys(row.index, row.modelData.id)
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Backspace) {
+                        event.accepted = true
+                        panel.deleteFromKeys(row.index, row.modelData.id)
+                    }
+                }
                 FocusRing { colorScheme: panel.colorScheme; targetRadius: 8; spread: 2 }
                 MouseArea {
                     id: rowPointer
@@ -251,7 +276,7 @@ Item {
                     id: rowColumn
                     x: dot.x + dot.width + 8
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - x - 6 - (row.isHovered ? 28 : 0)
+                    width: parent.width - x - 6 - (row.showsTrash ? 28 : 0)
                     spacing: 2
                     PlainText {
                         objectName: "noteRowTitle"
@@ -274,19 +299,27 @@ Item {
                     }
                 }
                 Item {
+                    id: trash
                     objectName: "deleteNote"
                     anchors.right: parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
+                    // Fades in and out under the pointer; shown whole at once for the keyboard.
+                    property real hoverShown: row.isHovered ? 1 : 0
+                    Behavior on hoverShown { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
                     visible: opacity > 0
-                    opacity: row.isHovered ? 1 : 0
-                    scale: row.isHovered ? 1 : 0.85
-                    Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
-                    Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    opacity: row.keyed ? 1 : hoverShown
+                    scale: row.keyed ? 1 : 0.85 + 0.15 * hoverShown
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Delete Note")
+                    Accessible.onPressAction: panel.deleteFromKeys(row.index, row.modelData.id)
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: panel.deleteFromKeys(row.index, row.modelData.id)
+                    Keys.onReturnPressed: panel.deleteFromKeys(row.index, row.modelData.id)
+                    Keys.onEnterPressed: panel.deleteFromKeys(row.index, row.modelData.id)
+                    FocusRing { colorScheme: panel.colorScheme; targetRadius: 10; spread: 2 }
                     Rectangle {
                         anchors.fill: parent
                         radius: 10

@@ -6,7 +6,9 @@ import Kestovan.WidgetsPanel
 import "../Chrome"
 
 // Up to four cities as analog clocks in equal columns, redrawn at each minute. A clock's
-// context menu picks its city, adds a clock or removes this one. No detail panel.
+// context menu picks its city, adds a clock or removes this one. No detail panel. Each clock
+// is a stop for Tab: Space, Return or the menu key opens its menu there, which the arrows and
+// Return work and Escape closes, handing the keyboard back to the clock.
 WidgetCard {
     id: card
 
@@ -31,6 +33,7 @@ WidgetCard {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         Repeater {
+            id: clockColumns
             model: clocks.clocks
             Item {
                 id: column
@@ -39,6 +42,15 @@ WidgetCard {
                 objectName: "clock-" + index
                 width: card.width > 32 ? (card.width - 32) / Math.max(1, clocks.clocks.length) : 0
                 height: face.height + 8 + names.height
+                Accessible.role: Accessible.Button
+                Accessible.name: column.modelData.city
+                Accessible.onPressAction: column.openMenu()
+                activeFocusOnTab: true
+                Keys.onSpacePressed: column.openMenu()
+                Keys.onReturnPressed: column.openMenu()
+                Keys.onEnterPressed: column.openMenu()
+                Keys.onMenuPressed: column.openMenu()
+                FocusRing { colorScheme: card.colorScheme; targetRadius: 8; spread: 2 }
 
                 AnalogClock {
                     id: face
@@ -82,7 +94,7 @@ WidgetCard {
                     acceptedButtons: Qt.RightButton
                     onClicked: mouse => card.popupMenu(column, mouse.x, mouse.y)
                 }
-                function openMenu() { card.popupMenu(column, width / 2, height / 2) }
+                function openMenu() { card.popupMenu(column, width / 2, height / 2, activeFocus) }
             }
         }
     }
@@ -90,8 +102,11 @@ WidgetCard {
     // A clock's menu is made when it opens and let go once closed. It belongs to the card, not
     // to the clock's column: Remove Clock takes the column away while the menu is still closing.
     // The cities are read as it opens.
-    function popupMenu(column, x, y) {
-        const menu = clockMenuComponent.createObject(card, { clockIndex: column.index, cities: clocks.cityChoices(column.index) })
+    // A menu opened from the keyboard gives it back to the clock at its place when it closes:
+    // a pick remakes the columns, and a removed clock's place is the next one's.
+    function popupMenu(column, x, y, fromKeyboard) {
+        const menu = clockMenuComponent.createObject(card, { clockIndex: column.index, cities: clocks.cityChoices(column.index),
+                                                             fromKeyboard: fromKeyboard === true })
         const at = column.mapToItem(card, x, y)
         menu.popup(at.x, at.y)
     }
@@ -104,7 +119,15 @@ WidgetCard {
             objectName: "clockMenu"
             property int clockIndex: -1
             property var cities: []
-            onClosed: destroy()
+            property bool fromKeyboard: false
+            onClosed: {
+                if (fromKeyboard) {
+                    const back = clockColumns.itemAt(Math.min(clockIndex, clockColumns.count - 1))
+                    if (back)
+                        back.forceActiveFocus(Qt.PopupFocusReason)
+                }
+                destroy()
+            }
             // Thirty cities: compact rows, and never taller than the panel (the screen's
             // height) less a margin; beyond that it scrolls, showing where it stands.
             PanelMenu {
