@@ -860,21 +860,30 @@ TEST_F(NotesViewsSideBySide, TabInTheTitleGoesToTheText)
     EXPECT_EQ(stored().title, "Groceries list");
 }
 
-// The detail's title and body with the keyboard: Tab goes from the title to the body and back
-// round, Shift+Tab the same, with the ring on the field that has the keyboard; a Tab types no
-// tab into the body; what is typed after Tab lands in the field it reached and is what is saved.
-TEST_F(NotesViewsSideBySide, TabGoesBetweenTheTitleAndTheBodyAndWhatIsTypedThereIsSaved)
+// The detail's title and body with the keyboard: Tab goes from the title to the body and on
+// out of the editor, Shift+Tab from the body to the title and on out of it, so the keyboard is
+// never held in the two fields; a Tab types no tab into the body; what is typed after Tab
+// lands in the field it reached and is what is saved.
+TEST_F(NotesViewsSideBySide, TabGoesBetweenTheTitleAndTheBodyAndOnAndWhatIsTypedThereIsSaved)
 {
     QQuickItem* title = item("noteTitleField");
     ASSERT_TRUE(title);
     clickIntoEnd(title);
     EXPECT_EQ(KeyboardWalk::stop(window), "noteTitleField");
-    EXPECT_EQ(KeyboardWalk::walk(window, 2), KeyboardWalk::names({ "noteBodyField", "noteTitleField" }));
-    EXPECT_EQ(KeyboardWalk::walk(window, 2, true), KeyboardWalk::names({ "noteBodyField", "noteTitleField" }));
+    const std::vector<std::string> forwards = KeyboardWalk::walk(window, 2);
+    EXPECT_EQ(forwards.front(), "noteBodyField");
+    EXPECT_NE(forwards.back(), "noteTitleField") << "Tab after the body leaves the editor";
+    EXPECT_NE(forwards.back(), "noteBodyField");
+    clickIntoEnd(item("noteBodyField"));
+    const std::vector<std::string> backwards = KeyboardWalk::walk(window, 2, true);
+    EXPECT_EQ(backwards.front(), "noteTitleField");
+    EXPECT_NE(backwards.back(), "noteBodyField") << "Shift+Tab before the title leaves the editor";
+    EXPECT_NE(backwards.back(), "noteTitleField");
 
+    clickIntoEnd(title);
     QTest::keyClick(&window, Qt::Key_Tab);
     typeKeys(" and eggs");
-    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
     typeKeys("Shopping");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
     EXPECT_EQ(stored().body, "Milk and eggs") << "typed after the body's text, no tab in it";

@@ -68,6 +68,13 @@ Item {
         bodyField.cursorPosition = bodyField.length
         bodyField.forceActiveFocus(Qt.TabFocusReason)
     }
+    // Tab past the body and Shift+Tab before the title leave the editor for the detail's other
+    // controls, so the keyboard is never held in the two fields.
+    function tabOutOf(field, forward) {
+        const next = field.nextItemInFocusChain(forward)
+        if (next && next !== titleField && next !== bodyField)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
 
     // Deletes the note of the row at `index` from the keyboard, as its trash button does, and
     // hands the keyboard to the row now in its place (the one above at the end, the add
@@ -416,7 +423,7 @@ Item {
                         Keys.onReturnPressed: bodyField.forceActiveFocus()
                         Keys.onEnterPressed: bodyField.forceActiveFocus()
                         Keys.onTabPressed: panel.tabToBody()
-                        Keys.onBacktabPressed: panel.tabToBody()
+                        Keys.onBacktabPressed: panel.tabOutOf(titleField, false)
                     }
                     FocusRing { target: titleField; colorScheme: panel.colorScheme; targetRadius: 4 }
                     MetaText {
@@ -449,7 +456,7 @@ Item {
                             color: KestovanColor.primary(panel.colorScheme)
                             selectByMouse: true
                             Accessible.name: qsTr("Note")
-                            Keys.onTabPressed: panel.tabToTitle()
+                            Keys.onTabPressed: panel.tabOutOf(bodyField, true)
                             Keys.onBacktabPressed: panel.tabToTitle()
                             onCursorRectangleChanged: {
                                 if (cursorRectangle.y < bodyFlick.contentY)
