@@ -141,7 +141,7 @@ void BM_LyricLines(benchmark::State& state)
     LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), synced);
     measure(state, views, synced.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
 }
-BENCHMARK(BM_LyricLines)->ArgName("k")->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LyricLines)->ArgName("k")->Arg(1)->Arg(10)->Arg(45)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlayerTexts(benchmark::State& state)
 {
