@@ -241,7 +241,7 @@ TEST_F(LyricsPanelTest, LongOrReorderingTextsShowABoundedIsolatedPart)
 }
 
 // Synced lyrics of 45 k short lines (about what the client's answer cap holds): only the rows
-// in and near the view are made, the sung line sits 70 pt below the top, and it does so
+// in and near the view are made, the plain text lays out none of them, the sung line sits 70 pt below the top, and it does so
 // again after a seek far ahead, where a click on a line still seeks to it.
 TEST_F(LyricsPanelTest, ManyShortLinesMakeOnlyTheRowsNearTheViewAndFollowAFarSeek)
 {
@@ -265,6 +265,8 @@ TEST_F(LyricsPanelTest, ManyShortLinesMakeOnlyTheRowsNearTheViewAndFollowAFarSee
     ASSERT_TRUE(load());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sungAtItsPlace("lyricsLine-6"); }, 30000));
     EXPECT_LT(rowCount(), 200);
+    // The hidden plain lyrics hold none of it (a hidden text still lays out all it holds).
+    EXPECT_LE(QuickItems::named(view.contentItem(), "plainLyricsText")->property("lineCount").toInt(), 1);
 
     playMany(40'000.5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sungAtItsPlace("lyricsLine-40000"); }, 30000));
