@@ -4,7 +4,8 @@
 // given thousands of characters; "PlayerTexts" the lyrics panel over a track whose title,
 // artist and album are each the given thousands of characters long; "PlaceName" the
 // weather page headed by a place name of that length; "LyricLines" the lyrics panel over
-// that many thousands of short synced lines. "textMB" is the long text's
+// that many thousands of short synced lines, "LyricLinesSeek" the same lyrics open as the song
+// jumps from one end to the other. "textMB" is the long text's
 // own size (UTF-16, all of its copies in the track).
 
 #include "Clock/Clock.h"
@@ -108,10 +109,12 @@ struct LyricsPanel {
     DetailPanelModel detailPanel;
     QQmlPropertyMap store;
 
-    LyricsPanel(const QString& title, const QString& artist, const QString& album, const QString& synced)
+    QJsonObject payload;
+
+    LyricsPanel(const QString& title, const QString& artist, const QString& album, const QString& synced, double duration = 180)
+        : payload { { "title", title }, { "artist", artist }, { "album", album }, { "duration", duration },
+                    { "elapsedTime", 6 }, { "playing", false } }
     {
-        const QJsonObject payload { { "title", title }, { "artist", artist }, { "album", album }, { "duration", 180 },
-                                    { "elapsedTime", 6 }, { "playing", false } };
         nowPlaying.apply(NowPlayingTrack::fromAdapterPayload(payload, clock.now()));
         lyrics.remember(LyricsKey::of(*nowPlaying.track()), LyricsState::loaded(LRCParser::parse(synced, std::nullopt)));
         store.insert("nowPlaying", QVariant::fromValue<QObject*>(&nowPlaying));
@@ -119,7 +122,22 @@ struct LyricsPanel {
         store.insert("detailPanel", QVariant::fromValue<QObject*>(&detailPanel));
     }
     QVariantMap properties() { return { { "store", QVariant::fromValue<QObject*>(&store) }, { "content", "lyrics" } }; }
+    // The same track, paused at `seconds`.
+    void seek(double seconds)
+    {
+        payload["elapsedTime"] = seconds;
+        nowPlaying.apply(NowPlayingTrack::fromAdapterPayload(payload, clock.now()));
+    }
 };
+
+// Synced lyrics of `thousands` of short lines, one a second.
+QString shortLines(qsizetype thousands)
+{
+    QString synced;
+    for (qsizetype line = 0; line < thousands * 1000; ++line)
+        synced += QStringLiteral("[%1:%2]la la la\n").arg(line / 60).arg(line % 60, 2, 10, QLatin1Char('0'));
+    return synced;
+}
 
 void BM_LyricLine(benchmark::State& state)
 {
@@ -135,13 +153,34 @@ BENCHMARK(BM_LyricLine)->ArgName("k")->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->It
 void BM_LyricLines(benchmark::State& state)
 {
     ViewWindow views;
-    QString synced;
-    for (qsizetype line = 0; line < state.range(0) * 1000; ++line)
-        synced += QStringLiteral("[%1:%2]la la la\n").arg(line / 60).arg(line % 60, 2, 10, QLatin1Char('0'));
+    const QString synced = shortLines(state.range(0));
     LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), synced);
     measure(state, views, synced.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
 }
-BENCHMARK(BM_LyricLines)->ArgName("k")->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LyricLines)->ArgName("k")->Arg(1)->Arg(10)->Arg(45)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same lyrics open, the song jumping between its start and its end: from the jump until
+// the next frame is drawn, the far line sung.
+void BM_LyricLinesSeek(benchmark::State& state)
+{
+    ViewWindow views;
+    const qsizetype lines = state.range(0) * 1000;
+    LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), shortLines(state.range(0)), double(lines));
+    std::unique_ptr<QQuickItem> view = views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties());
+    bool atEnd = false;
+    for (auto _ : state) {
+        atEnd = !atEnd;
+        QElapsedTimer timer;
+        timer.start();
+        panel.seek(atEnd ? double(lines) - 10.5 : 10.5);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        views.window.grabWindow();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    views.close(view);
+}
+BENCHMARK(BM_LyricLinesSeek)->ArgName("k")->Arg(1)->Arg(10)->Arg(45)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlayerTexts(benchmark::State& state)
 {

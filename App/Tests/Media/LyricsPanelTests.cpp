@@ -48,9 +48,9 @@ protected:
     }
     ~LyricsPanelTest() override { view.setSource({}); }
 
-    void play(const char* title, double elapsed, bool playing = false, const char* artist = "Artist")
+    void play(const char* title, double elapsed, bool playing = false, const char* artist = "Artist", double duration = 180)
     {
-        QJsonObject payload{{"title", title}, {"artist", artist}, {"duration", 180}, {"elapsedTime", elapsed},
+        QJsonObject payload{{"title", title}, {"artist", artist}, {"duration", duration}, {"elapsedTime", elapsed},
                             {"playing", playing}};
         nowPlaying->apply(NowPlayingTrack::fromAdapterPayload(payload, clock.now()));
     }
@@ -238,4 +238,42 @@ TEST_F(LyricsPanelTest, LongOrReorderingTextsShowABoundedIsolatedPart)
         EXPECT_EQ(nowPlaying->title(), text);
         view.setSource({});
     }
+}
+
+// Synced lyrics of 45 k short lines (about what the client's answer cap holds): only the rows
+// in and near the view are made, the plain text lays out none of them, the sung line sits 70 pt below the top, and it does so
+// again after a seek far ahead, where a click on a line still seeks to it.
+TEST_F(LyricsPanelTest, ManyShortLinesMakeOnlyTheRowsNearTheViewAndFollowAFarSeek)
+{
+    constexpr int lineCount = 45'000;
+    QString synced;
+    for (int line = 0; line < lineCount; ++line)
+        synced += QStringLiteral("[%1:%2]la la la\n").arg(line / 60).arg(line % 60, 2, 10, QLatin1Char('0'));
+    server.setRecorded("/api/get-cached", "Many", StubHttpServer::Answer::json(lyricsRecord("x", synced.toUtf8().constData())));
+    const auto rowCount = [&] { return QuickItems::allNamed(view.contentItem(), "lyricsLineText").size(); };
+    const auto sungAtItsPlace = [&](const QString& name) {
+        QQuickItem* row = find(name);
+        QQuickItem* lyricsView = find("syncedLyrics");
+        if (!row || !lyricsView || !row->isVisible() || row->childItems().first()->scale() < 1.1)
+            return false;
+        return std::abs(row->mapToItem(lyricsView, QPointF(0, 0)).y() - 70) < 1;
+    };
+
+    // A song as long as its lines (the position stops at the song's end).
+    const auto playMany = [&](double elapsed) { play("Many", elapsed, false, "Artist", lineCount); };
+    playMany(6.5);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sungAtItsPlace("lyricsLine-6"); }, 30000));
+    EXPECT_LT(rowCount(), 200);
+    // The hidden plain lyrics hold none of it (a hidden text still lays out all it holds).
+    EXPECT_LE(QuickItems::named(view.contentItem(), "plainLyricsText")->property("lineCount").toInt(), 1);
+
+    playMany(40'000.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sungAtItsPlace("lyricsLine-40000"); }, 30000));
+    EXPECT_LT(rowCount(), 200);
+    EXPECT_EQ(QuickItems::named(find("lyricsLine-40000"), "lyricsLineText")->property("textFormat").toInt(), 4 /* Text.StyledText */);
+    QQuickItem* next = find("lyricsLine-40001");
+    ASSERT_TRUE(next);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, next->mapToScene(QPointF(20, next->height() / 2)).toPoint());
+    EXPECT_EQ(commands, QList<QStringList>({{"seek", "40001000000"}}));
 }

@@ -188,8 +188,12 @@ Item {
                 }
             }
             Item {
+                id: plainBody
+                // Only plain lyrics fill the text: a hidden TextEdit still lays out all it holds,
+                // and synced lyrics of many lines have as many plain ones.
+                readonly property bool shown: panel.lyricsState === "loaded" && !panel.lyrics.isInstrumental && !panel.lyrics.isSynced
                 anchors.fill: parent
-                visible: panel.lyricsState === "loaded" && !panel.lyrics.isInstrumental && !panel.lyrics.isSynced
+                visible: shown
                 Flickable {
                     id: plainScroll
                     objectName: "plainLyrics"
@@ -207,7 +211,7 @@ Item {
                         selectByMouse: true
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
-                        text: panel.lyrics ? panel.lyrics.shownPlainText : ""
+                        text: plainBody.shown ? panel.lyrics.shownPlainText : ""
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
                         color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.85)

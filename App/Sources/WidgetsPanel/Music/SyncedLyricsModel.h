@@ -32,6 +32,8 @@ class SyncedLyricsModel : public QObject {
     Q_PROPERTY(double elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
     // Each row's look follows the active line alone; heights move only the column.
     Q_PROPERTY(int effectiveIndex READ effectiveIndexValue NOTIFY activeLineChanged)
+    // The active line's row among the shown ones (-1: none), where the view's list scrolls.
+    Q_PROPERTY(int activeRow READ activeRow NOTIFY activeLineChanged)
     Q_PROPERTY(double offset READ offset NOTIFY layoutChanged)
     // Where the column's first row sits: the offset plus the padding above the rows.
     Q_PROPERTY(double columnY READ columnY NOTIFY layoutChanged)
@@ -81,6 +83,7 @@ public:
     void setElapsed(double seconds);
     std::optional<int> effectiveIndex() const { return m_activeIndex; }
     int effectiveIndexValue() const { return effectiveIndex().value_or(-1); }
+    int activeRow() const { return displayPosition().value_or(-1); }
     double offset() const;
     double columnY() const { return offset() + topPadding; }
     const QHash<int, double>& lineHeights() const { return m_lineHeights; }

@@ -4,9 +4,10 @@ import Kestovan.WidgetsPanel
 
 // Synced lyrics that follow the song: the active line enlarged and filled word by word, 70 pt
 // below the top; its neighbours dimmer and smaller, and rows fading out towards the top and
-// bottom edges. The column moves only with the song (30 times a second while playing and on
+// bottom edges. The list moves only with the song (30 times a second while playing and on
 // screen, twice a second while paused); a click on a line seeks there. The software renderer
 // has no shader effects, so the neighbours are not blurred and the edges fade row by row.
+// Only the rows in and near the view are made: lyrics may hold tens of thousands of lines.
 Item {
     id: view
 
@@ -24,6 +25,8 @@ Item {
         provider: view.lyrics
         nowPlaying: view.nowPlaying
         elapsed: view.nowPlaying ? view.nowPlaying.livePosition() : 0
+        onActiveLineChanged: list.followLater(true)
+        onLinesChanged: list.followLater(false)
     }
     Connections {
         target: view.nowPlaying
@@ -37,61 +40,92 @@ Item {
         onTriggered: lyricsModel.elapsed = view.nowPlaying.livePosition()
     }
 
-    Item {
-        id: content
+    ListView {
+        id: list
+        objectName: "syncedLyricsColumn"
         anchors.fill: parent
+        interactive: false
+        spacing: 18
+        model: lyricsModel.rows
+        header: Item { width: list.width; height: 60 }
+        // Room below the last line, so it too can rise to its place.
+        footer: Item { width: list.width; height: view.height }
 
-        Column {
-            id: column
-            objectName: "syncedLyricsColumn"
-            width: view.width
-            y: lyricsModel.columnY
-            spacing: 18
-            Behavior on y {
+        property bool animated: false
+        property bool followPending: false
+        Behavior on contentY {
+            enabled: list.animated && !view.reduceMotion
+            NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
+        }
+
+        // Puts the active row 70 pt below the top (the first row 60 pt down before any is
+        // sung). A row far off is not made yet: the list jumps to it first, then settles.
+        function follow(animate) {
+            followPending = false
+            const row = lyricsModel.activeRow
+            let target = originY
+            if (row >= 0 && row < count) {
+                let item = itemAtIndex(row)
+                if (!item) {
+                    animate = false
+                    positionViewAtIndex(row, ListView.Beginning)
+                    item = itemAtIndex(row)
+                }
+                if (!item)
+                    return
+                target = item.y - 70
+            }
+            animated = animate
+            contentY = target
+            animated = false
+        }
+        function followLater(animate) {
+            if (followPending)
+                return
+            followPending = true
+            Qt.callLater(follow, animate)
+        }
+        Component.onCompleted: followLater(false)
+        onHeightChanged: followLater(false)
+
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+            readonly property int lineID: modelData.id
+            readonly property bool isActive: lyricsModel.effectiveIndex === lineID
+            objectName: "lyricsLine-" + lineID
+            width: list.width
+            height: lineText.height
+            property double look: { lyricsModel.effectiveIndex; return lyricsModel.opacityOf(lineID) }
+            Behavior on look {
                 enabled: !view.reduceMotion
                 NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
             }
-            Repeater {
-                model: lyricsModel.rows
-                delegate: Item {
-                    id: row
-                    required property var modelData
-                    readonly property int lineID: modelData.id
-                    readonly property bool isActive: lyricsModel.effectiveIndex === lineID
-                    objectName: "lyricsLine-" + lineID
-                    width: column.width
-                    height: lineText.height
-                    property double look: { lyricsModel.effectiveIndex; return lyricsModel.opacityOf(lineID) }
-                    Behavior on look {
-                        enabled: !view.reduceMotion
-                        NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
-                    }
-                    opacity: look * lyricsModel.edgeFade(column.y + y + height / 2, view.height)
-                    Text {
-                        id: lineText
-                        objectName: "lyricsLineText"
-                        width: lyricsModel.rowWidth(view.width)
-                        wrapMode: Text.Wrap
-                        textFormat: row.isActive ? Text.StyledText : Text.PlainText
-                        text: row.isActive ? (lyricsModel.elapsed, lyricsModel.richTextOf(row.lineID, KestovanColor.primary(view.colorScheme)))
-                                           : row.modelData.text
-                        font.pixelSize: 21
-                        font.weight: Font.Bold
-                        color: KestovanColor.primary(view.colorScheme)
-                        transformOrigin: Item.Left
-                        scale: { lyricsModel.effectiveIndex; return lyricsModel.scaleOf(row.lineID) }
-                        Behavior on scale {
-                            enabled: !view.reduceMotion
-                            NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
-                        }
-                        onHeightChanged: lyricsModel.reportHeight(row.lineID, height)
-                        Component.onCompleted: lyricsModel.reportHeight(row.lineID, height)
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: if (view.nowPlaying) view.nowPlaying.seek(row.modelData.timestamp)
-                    }
+            opacity: look * lyricsModel.edgeFade(y - list.contentY + height / 2, view.height)
+            // A row at or above the sung one that changes height moves the sung one.
+            onHeightChanged: if (index <= lyricsModel.activeRow) list.followLater(true)
+            Text {
+                id: lineText
+                objectName: "lyricsLineText"
+                width: lyricsModel.rowWidth(view.width)
+                wrapMode: Text.Wrap
+                textFormat: row.isActive ? Text.StyledText : Text.PlainText
+                text: row.isActive ? (lyricsModel.elapsed, lyricsModel.richTextOf(row.lineID, KestovanColor.primary(view.colorScheme)))
+                                   : row.modelData.text
+                font.pixelSize: 21
+                font.weight: Font.Bold
+                color: KestovanColor.primary(view.colorScheme)
+                transformOrigin: Item.Left
+                scale: { lyricsModel.effectiveIndex; return lyricsModel.scaleOf(row.lineID) }
+                Behavior on scale {
+                    enabled: !view.reduceMotion
+                    NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
                 }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (view.nowPlaying) view.nowPlaying.seek(row.modelData.timestamp)
             }
         }
     }
