@@ -11,10 +11,9 @@
 #include "PanelUI/Conversation/ConversationViewModel.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
-#include "ResidentMemory.h"
+#include "FirstFrame.h"
 #include "RunBenchmarks.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,8 +22,6 @@
 #include <QSGRendererInterface>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <memory>
 
@@ -80,51 +77,19 @@ struct ViewWindow {
     {
         QQmlComponent component(&engine);
         component.setData(source, QUrl());
-        std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
-        if (!view)
-            qFatal("%s", qPrintable(component.errorString()));
-        view->setParentItem(window.contentItem());
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        return view;
+        return FirstFrame::show(window, component, properties);
     }
 
-    void close(std::unique_ptr<QQuickItem>& view)
-    {
-        view.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        engine.collectGarbage();
-        malloc_trim(0);
-    }
+    void close(std::unique_ptr<QQuickItem>& view) { FirstFrame::close(engine, view); }
 };
 
-// Runs `open` once untimed (compiling the views), then per iteration times it with the
-// memory it added while its view stands.
-template <typename Open>
-void measure(benchmark::State& state, ViewWindow& views, qsizetype textLength, Open open)
-{
-    std::unique_ptr<QQuickItem> view = open();
-    views.close(view);
-    double grown = 0;
-    for (auto _ : state) {
-        const double before = residentMegabytes();
-        QElapsedTimer timer;
-        timer.start();
-        view = open();
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        grown = residentMegabytes() - before;
-        views.close(view);
-    }
-    state.counters["textMB"] = textLength * 2 / 1048576.0;
-    state.counters["rssMB"] = grown;
-}
 
 void BM_Card(benchmark::State& state)
 {
     ViewWindow views;
     const QString body = text(state.range(0));
     const NotificationItem notification = item(QStringLiteral("com.example.mail"), body);
-    measure(state, views, body.size(), [&] {
+    FirstFrame::measure(state, views, body.size(), [&] {
         return views.show("import QtQuick\nimport Kestovan.PanelUI\nNotificationCard { width: 396 }",
                           { { QStringLiteral("itemData"), ItemValues::item(notification) } });
     });
@@ -139,7 +104,7 @@ void BM_Detail(benchmark::State& state)
     ConversationViewModel conversation([](const NotificationItem&, int) { return QList<ConversationMessage>(); },
                                        [](const NotificationItem&, const QString&) { });
     conversation.setPreferences(&views.preferences);
-    measure(state, views, body.size(), [&] {
+    FirstFrame::measure(state, views, body.size(), [&] {
         conversation.setItem(std::nullopt); // the user opens the detail of another notification
         conversation.setItem(notification);
         auto view = views.show("import QtQuick\nimport Kestovan.PanelUI\nFloatingChatView { width: 440; height: 700 }",
@@ -162,7 +127,7 @@ void BM_ChatMessage(benchmark::State& state)
     ConversationViewModel conversation([&](const NotificationItem&, int) { return thread; },
                                        [](const NotificationItem&, const QString&) { });
     conversation.setPreferences(&views.preferences);
-    measure(state, views, message.size(), [&] {
+    FirstFrame::measure(state, views, message.size(), [&] {
         conversation.setItem(std::nullopt);
         conversation.setItem(notification);
         auto view = views.show("import QtQuick\nimport Kestovan.PanelUI\nFloatingChatView { width: 440; height: 700 }",

@@ -10,7 +10,7 @@
 
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
-#include "ResidentMemory.h"
+#include "FirstFrame.h"
 #include "RunBenchmarks.h"
 #include "WidgetsPanel/Chrome/DetailPanelModel.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
@@ -33,8 +33,6 @@
 #include <QSGRendererInterface>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <memory>
 
@@ -61,45 +59,12 @@ struct ViewWindow {
     std::unique_ptr<QQuickItem> show(const QString& file, const QVariantMap& properties)
     {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/kestovan/shell/WidgetsPanel/") + file));
-        std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
-        if (!view)
-            qFatal("%s", qPrintable(component.errorString()));
-        view->setParentItem(window.contentItem());
-        view->setSize(window.size());
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        return view;
+        return FirstFrame::show(window, component, properties, true);
     }
 
-    void close(std::unique_ptr<QQuickItem>& view)
-    {
-        view.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        engine.collectGarbage();
-        malloc_trim(0);
-    }
+    void close(std::unique_ptr<QQuickItem>& view) { FirstFrame::close(engine, view); }
 };
 
-// Runs `open` once untimed (compiling the views), then per iteration times it with the
-// memory it added while its view stands.
-template <typename Open>
-void measure(benchmark::State& state, ViewWindow& views, qsizetype textLength, Open open)
-{
-    std::unique_ptr<QQuickItem> view = open();
-    views.close(view);
-    double grown = 0;
-    for (auto _ : state) {
-        const double before = residentMegabytes();
-        QElapsedTimer timer;
-        timer.start();
-        view = open();
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        grown = residentMegabytes() - before;
-        views.close(view);
-    }
-    state.counters["textMB"] = textLength * 2 / 1048576.0;
-    state.counters["rssMB"] = grown;
-}
 
 // The lyrics panel over one track, its lyrics known already (no lookup is made).
 struct LyricsPanel {
@@ -145,7 +110,7 @@ void BM_LyricLine(benchmark::State& state)
     const QString line = words(state.range(0) * 1000);
     LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(),
                       QStringLiteral("[00:01]First line\n[00:05]") + line + QStringLiteral("\n[00:09]Third line"));
-    measure(state, views, line.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
+    FirstFrame::measure(state, views, line.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
 }
 BENCHMARK(BM_LyricLine)->ArgName("k")->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -155,7 +120,7 @@ void BM_LyricLines(benchmark::State& state)
     ViewWindow views;
     const QString synced = shortLines(state.range(0));
     LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), synced);
-    measure(state, views, synced.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
+    FirstFrame::measure(state, views, synced.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
 }
 BENCHMARK(BM_LyricLines)->ArgName("k")->Arg(1)->Arg(10)->Arg(45)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -188,7 +153,7 @@ void BM_PlayerTexts(benchmark::State& state)
     const QString text = words(state.range(0) * 1000);
     LyricsPanel panel(text, text + QStringLiteral("a"), text + QStringLiteral("b"),
                       QStringLiteral("[00:01]First line\n[00:05]Second line\n[00:09]Third line"));
-    measure(state, views, 3 * text.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
+    FirstFrame::measure(state, views, 3 * text.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
 }
 BENCHMARK(BM_PlayerTexts)->ArgName("k")->Arg(0)->Arg(12000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -229,7 +194,7 @@ void BM_PlaceName(benchmark::State& state)
     ViewWindow views;
     const QString place = words(state.range(0) * 1000);
     WeatherViews weather(place);
-    measure(state, views, place.size(), [&] { return views.show(QStringLiteral("Weather/WeatherPanelView.qml"), weather.properties()); });
+    FirstFrame::measure(state, views, place.size(), [&] { return views.show(QStringLiteral("Weather/WeatherPanelView.qml"), weather.properties()); });
 }
 BENCHMARK(BM_PlaceName)->ArgName("k")->Arg(0)->Arg(200)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,16 @@ protected:
         return false;
     }
     QString detail() { return store().detailPanel()->property("content").toString(); }
+    // Opens the detail of `content` and gives its window the keyboard; false when it never shows.
+    bool openDetail(const char* content)
+    {
+        WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+        store().detailPanel()->toggle(content);
+        return QTest::qWaitFor([&] {
+            advance(1);
+            return store().detailPanel()->reveal() == 1;
+        }, 5000) && QTest::qWaitForWindowExposed(&detailWindow) && (detailWindow.requestActivate(), QTest::qWaitForWindowActive(&detailWindow));
+    }
     // Opens the panel on `widgets` and walks it both ways in both schemes: no stop out of
     // sight or without its ring, and `stops` among them.
     void walkColumn(const QStringList& widgets, const QStringList& stops, int presses = 36)
@@ -89,14 +99,7 @@ TEST_F(WidgetsPanelKeyboardTest, EveryStopOfEachDetailIsInSightWithItsRing)
     WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
     for (const char* content : { "weather", "calendar", "pomodoro", "note", "system", "screenTime", "quickToggles", "dayProgress" }) {
         SCOPED_TRACE(content);
-        store().detailPanel()->toggle(content);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            advance(1);
-            return store().detailPanel()->reveal() == 1;
-        }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&detailWindow));
-        detailWindow.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&detailWindow));
+        ASSERT_TRUE(openDetail(content));
         ASSERT_TRUE(QTest::qWaitFor([&] { return item(detailWindow, "closeDetail") != nullptr; }, 5000));
         for (const bool backwards : { false, true }) {
             SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
@@ -247,14 +250,7 @@ TEST_F(WidgetsPanelKeyboardTest, TheSettingsShortcutOpensTheSettingsFromThePanel
     EXPECT_EQ(opened, 1);
 
     WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
-    store().detailPanel()->toggle("weather");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        advance(1);
-        return store().detailPanel()->reveal() == 1;
-    }, 5000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&detailWindow));
-    detailWindow.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&detailWindow));
+    ASSERT_TRUE(openDetail("weather"));
     QTest::keyClick(&detailWindow, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(opened, 2);
 }

@@ -130,13 +130,9 @@ inline std::string stop(QQuickWindow& window)
 // Presses Tab (or Shift+Tab) `presses` times and gives each stop as `stop` does.
 inline std::vector<std::string> stops(QQuickWindow& window, int presses, bool backwards = false)
 {
-    std::vector<std::string> stops;
-    for (int press = 0; press < presses; ++press) {
-        QTest::keyClick(&window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        stops.push_back(stop(window));
-    }
-    return stops;
+    return KeyboardWalk::walk(window, presses, backwards, [](QQuickWindow& walked) { return stop(walked); });
 }
+
 // The item with the keyboard by its named ancestors and what tells like ones apart (a card's
 // id, an app's bundle id): the same stop again after its view let the item go and made it anew.
 inline QString identity(QQuickWindow& window)

@@ -74,13 +74,15 @@ inline std::vector<std::string> names(const QStringList& list)
     return out;
 }
 
-// Presses Tab (or Shift+Tab) `presses` times and gives where the keyboard was after each press.
-inline std::vector<std::string> walk(QQuickWindow& window, int presses, bool backwards = false)
+// Presses Tab (or Shift+Tab) `presses` times and gives where the keyboard was after each press,
+// as `describe` tells it (`stop` unless said).
+inline std::vector<std::string> walk(QQuickWindow& window, int presses, bool backwards = false,
+                                     const std::function<std::string(QQuickWindow&)>& describe = {})
 {
     std::vector<std::string> stops;
     for (int press = 0; press < presses; ++press) {
         QTest::keyClick(&window, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        stops.push_back(stop(window));
+        stops.push_back(describe ? describe(window) : stop(window));
     }
     return stops;
 }
