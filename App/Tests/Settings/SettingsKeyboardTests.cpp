@@ -105,3 +105,36 @@ TEST_F(SettingsKeyboard, TheSoundMenuIsUsedAndClosedByKeys)
     EXPECT_TRUE(Waiting::until([&] { return !menuShown(); })) << "choosing closed the menu";
     EXPECT_TRUE(Waiting::until(backOnTheButton)) << KeyboardSight::report(window);
 }
+
+// The sidebar's pages from the keyboard: Control-Page Down and Control-Tab show the next page,
+// Control-Page Up and Control-Shift-Tab the one before, round the ends; Tab then goes among the
+// shown page's controls.
+TEST_F(SettingsKeyboard, ThePagesAreSwitchedByKeys)
+{
+    const QList<SettingsPage> pages = SettingsPages::all();
+    ASSERT_GE(pages.size(), 3);
+    QQuickView& window = openWithKeyboard(pages.first());
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        SettingsPage shown;
+    };
+    const Case cases[] = {
+        { "Control-Page Down", Qt::Key_PageDown, Qt::ControlModifier, pages[1] },
+        { "Control-Tab", Qt::Key_Tab, Qt::ControlModifier, pages[2] },
+        { "Control-Page Up", Qt::Key_PageUp, Qt::ControlModifier, pages[1] },
+        { "Control-Shift-Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, pages[0] },
+        { "Control-Page Up at the first", Qt::Key_PageUp, Qt::ControlModifier, pages.last() },
+        { "Control-Page Down at the last", Qt::Key_PageDown, Qt::ControlModifier, pages.first() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(&window, c.key, c.modifiers);
+        EXPECT_TRUE(Waiting::until([&] { return host->page() == c.shown; })) << SettingsPages::rawValue(host->page()).toStdString();
+    }
+    // Tab lands on the general page's first control, in sight with its ring.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
+    EXPECT_EQ(KeyboardWalk::focusedName(window), "choosePictureButton");
+}

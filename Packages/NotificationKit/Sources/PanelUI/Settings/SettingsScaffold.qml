@@ -31,6 +31,25 @@ Item {
 
     SetupPalette { id: kit; colorScheme: scaffold.colorScheme }
 
+    // Shows the page `step` rows below (above, when negative) the shown one, round the ends.
+    function showPageBeside(step) {
+        if (pages.length === 0)
+            return
+        selection = pages[(shownIndex + step + pages.length) % pages.length].id
+    }
+    // The keyboard's way between the sidebar's pages, as a window of tabs has it, so Tab stays
+    // among the shown page's controls.
+    Shortcut {
+        objectName: "nextPageShortcut"
+        sequences: ["Ctrl+PgDown", "Ctrl+Tab"]
+        onActivated: scaffold.showPageBeside(1)
+    }
+    Shortcut {
+        objectName: "previousPageShortcut"
+        sequences: ["Ctrl+PgUp", "Ctrl+Shift+Tab", "Ctrl+Shift+Backtab"]
+        onActivated: scaffold.showPageBeside(-1)
+    }
+
     Rectangle {
         anchors.fill: parent
         color: kit.isLight ? Qt.rgba(0.93, 0.93, 0.94, 0.92) : Qt.rgba(0.16, 0.16, 0.18, 0.92)
