@@ -15,6 +15,7 @@
 #include "AccessibilityKit/AccessibilityPermission.h"
 #include "AccessibilityKit/NotificationCenterUI.h"
 #include "AccessibilityKit/SystemBanner.h"
+#include "AccessibilityKit/SystemBannerInterceptor.h"
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
@@ -43,6 +44,17 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// Every incoming banner the simulated Notification Center shows, read as the interceptor reads them.
+QList<SystemBanner> shownBanners()
+{
+    QList<SystemBanner> banners;
+    if (const auto nc = NotificationCenterUI::find())
+        for (const AXElement& window : nc->app.windows())
+            for (const AXElement& element : window.descendants(SystemBannerInterceptor::bannerSearchDepth, SystemBanner::isIncoming))
+                banners.append(SystemBanner::read(element));
+    return banners;
+}
 
 constexpr double now = 800'000'000.0;
 constexpr qsizetype textLength = 20'000'000;
@@ -141,12 +153,7 @@ void BM_BannerOnGuiThread(benchmark::State& state)
     const double before = heldMegabytes();
     resetPeakResident();
     for (auto _ : state) {
-        const auto nc = NotificationCenterUI::find();
-        QList<SystemBanner> banners;
-        if (nc)
-            for (const AXElement& window : nc->app.windows())
-                for (const AXElement& element : window.descendants(10, SystemBanner::isIncoming))
-                    banners.append(SystemBanner::read(element));
+        const QList<SystemBanner> banners = shownBanners();
         if (banners.size() != 1 || !banners.first().shows(item))
             state.SkipWithError("the banner was not read or not matched");
         benchmark::DoNotOptimize(banners);
@@ -239,12 +246,7 @@ void BM_SampleRunRoad(benchmark::State& state)
         }
         simulation->remove(sampleRead.first().id());
         simulation->deliver(SampleNotificationCenter::notificationFor(sampleRead.first()));
-        const auto nc = NotificationCenterUI::find();
-        QList<SystemBanner> banners;
-        if (nc)
-            for (const AXElement& window : nc->app.windows())
-                for (const AXElement& element : window.descendants(10, SystemBanner::isIncoming))
-                    banners.append(SystemBanner::read(element));
+        const QList<SystemBanner> banners = shownBanners();
         if (banners.size() != 1 || !banners.first().shows(kept.first()))
             state.SkipWithError("the banner was not read or not matched");
         benchmark::DoNotOptimize(banners);
