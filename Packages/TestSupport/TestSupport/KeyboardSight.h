@@ -161,7 +161,7 @@ struct Walk {
 };
 
 // Presses Tab (Shift+Tab when `backwards`) up to `presses` times; after each press waits until
-// the item with the keyboard can be seen, and stops at the first that never can or once the
+// the item with the keyboard has grown and faded in and can be seen, and stops at the first that never can or once the
 // keyboard is back on the walk's first item.
 inline Walk walk(QQuickWindow& window, int presses, bool backwards = false)
 {
@@ -187,7 +187,11 @@ inline Walk walk(QQuickWindow& window, int presses, bool backwards = false)
             firstIdentity = identity(window);
         }
         done.stops.append(KeyboardWalk::focusedName(window));
-        if (!Waiting::until([&] { return seen(window); })) {
+        // Judged where it comes to rest: a control that grows or fades in as it takes the
+        // keyboard is seen half grown on an idle machine and only at full size on a loaded one.
+        const QPointer<QQuickItem> arriving = focused;
+        const auto atRest = [&] { return !arriving || (arriving->scale() == 1.0 && arriving->opacity() == 1.0); };
+        if (!Waiting::until([&] { return atRest() && seen(window); })) {
             done.unseen = "stop " + std::to_string(press + 1) + ": " + report(window);
             return done;
         }

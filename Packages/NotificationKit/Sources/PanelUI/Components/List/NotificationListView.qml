@@ -144,7 +144,10 @@ Item {
         clip: true
         interactive: true
         spacing: 10
-        topMargin: list.allowsScrolling ? 6 : 8
+        // Room above the first card for the × that hangs 6 over its corner and the focus
+        // ring 2 around that: the list clips, and cut there the ring of the keyboard's × showed
+        // only in part.
+        topMargin: 8
         bottomMargin: list.allowsScrolling ? 24 : 8
         reuseItems: false
         // Only the cards within a window's height of the viewport exist: the rest cost nothing
