@@ -22,6 +22,14 @@ std::optional<LocalPeerProcess> LocalPeerProcess::ofSocket(qintptr socketDescrip
     return LocalPeerProcess { credentials.pid, *started };
 }
 
+bool LocalPeerProcess::isOfThisUser(qintptr socketDescriptor)
+{
+    ucred credentials {};
+    socklen_t size = sizeof credentials;
+    return socketDescriptor >= 0 && ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0
+        && credentials.uid == ::getuid();
+}
+
 namespace {
 
 // The fields of /proc/<pid>/stat after the process's name, the state first; none once the

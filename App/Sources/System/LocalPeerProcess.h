@@ -17,6 +17,8 @@ struct LocalPeerProcess {
 
     // The peer of `socketDescriptor` when it is another process of this user, else none.
     static std::optional<LocalPeerProcess> ofSocket(qintptr socketDescriptor);
+    // Whether the peer of `socketDescriptor` runs as this user (this process included).
+    static bool isOfThisUser(qintptr socketDescriptor);
     // The start time of process `pid`, or none once it is gone.
     static std::optional<unsigned long long> startTimeOf(pid_t pid);
 

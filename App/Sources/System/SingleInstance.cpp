@@ -68,7 +68,11 @@ SingleInstance::SingleInstance(QString serverName, QObject* parent, std::chrono:
 
 QString SingleInstance::defaultServerName()
 {
+    // The runtime folder is the user's alone; without one (or with one another user made),
+    // the program's own temporary folder, so nobody else can listen under the name first.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = Paths::temporary();
     if (folder.isEmpty())
         folder = QDir::tempPath();
     QString name = QStringLiteral("kestovan-%1").arg(::getuid());
@@ -247,6 +251,11 @@ bool SingleInstance::send(const QString& serverName, const QByteArray& line, std
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
+    // What is sent (a sign-in's callback address among it) goes to a copy of this user only.
+    if (!LocalPeerProcess::isOfThisUser(socket.socketDescriptor())) {
+        qCWarning(singleInstanceLog) << "did not send to" << serverName << ": another user listens there";
+        return false;
+    }
     if (peer)
         *peer = LocalPeerProcess::ofSocket(socket.socketDescriptor());
     socket.write(line);

@@ -62,8 +62,9 @@ public:
     // Closes the socket, then lets the lock go.
     ~SingleInstance() override;
 
-    // "kestovan-<user id>" in the user's runtime folder ($XDG_RUNTIME_DIR, else the
-    // temporary folder); under a root "kestovan-<user id>-<hash of the root's absolute path>".
+    // "kestovan-<user id>" in the user's runtime folder ($XDG_RUNTIME_DIR, else the program's
+    // own temporary folder, Paths::temporary()); under a root "kestovan-<user id>-<hash of the
+    // root's absolute path>".
     static QString defaultServerName();
 
     // Asks a running instance to quit and waits (at most the hand-off limit) until it has let
@@ -78,7 +79,8 @@ public:
     QString serverName() const { return m_serverName; }
 
     // Sends `url` to the instance listening on `serverName`; true when it was delivered. Used
-    // by a process started only to pass a URL on. Only "kestovan" URLs are sent.
+    // by a process started only to pass a URL on. Only "kestovan" URLs are sent, and only to a
+    // process of this user.
     static bool forwardURL(const QUrl& url, const QString& serverName = defaultServerName());
 
     // The first "kestovan" URL among a process's arguments (after the program name), if any.

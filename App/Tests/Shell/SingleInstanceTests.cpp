@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -19,7 +20,13 @@
 #include <functional>
 #include <memory>
 
+#include <algorithm>
+#include <cstring>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -237,4 +244,88 @@ TEST_F(SingleInstanceFixture, ALockNamePlantedAsALinkOrAnotherUsersFileIsNeverUs
         ASSERT_EQ(::stat("/dev/zero", &zero), 0);
         EXPECT_TRUE(S_ISCHR(zero.st_mode));
     }
+}
+
+TEST(SingleInstanceName, WithoutAUsableRuntimeFolderLiesInTheProgramsOwnTemporaryFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a runtime folder of another user can be made only as root";
+    // No runtime folder is set, and the one Qt falls back to in the shared temporary folder
+    // was made first by another user: Qt gives none, and the shared folder is anyone's.
+    QTemporaryDir shared;
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const QByteArray taken = QFile::encodeName(shared.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
+    ASSERT_EQ(::mkdir(taken.constData(), 0700), 0);
+    ASSERT_EQ(::chown(taken.constData(), 65534, 65534), 0);
+    const QString ownFolder = Paths::temporary();
+    ASSERT_FALSE(ownFolder.isEmpty());
+
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR"), previousTemporary = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString name = SingleInstance::defaultServerName();
+    qputenv("TMPDIR", previousTemporary);
+    if (previousRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+
+    ASSERT_TRUE(runtime.isEmpty()) << "Qt gave a runtime folder: " << runtime.toStdString();
+    EXPECT_EQ(QFileInfo(name).absolutePath().toStdString(), QFileInfo(ownFolder).absoluteFilePath().toStdString());
+}
+
+TEST_F(SingleInstanceFixture, AURLIsNeverSentToAListenerOfAnotherUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a listener of another user can be made only as root";
+    // Someone else made the name first and listens there: what it is sent reaches a pipe.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    const QByteArray path = QFile::encodeName(socketName());
+    int received[2];
+    ASSERT_EQ(::pipe(received), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t listener = ::fork();
+    ASSERT_GE(listener, 0);
+    if (listener == 0) {
+        // Only system calls from here on: the child never returns into the test.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::min<size_t>(path.size(), sizeof address.sun_path - 1));
+        if (server < 0 || ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::chmod(path.constData(), 0777) != 0
+            || ::listen(server, 4) != 0)
+            ::_exit(3);
+        (void)!::write(ready[1], "r", 1);
+        // Ended by the alarm should nobody ever connect.
+        ::alarm(20);
+        const int client = ::accept(server, nullptr, nullptr);
+        char bytes[256];
+        ssize_t count = 0;
+        while (client >= 0 && (count = ::read(client, bytes, sizeof bytes)) > 0)
+            (void)!::write(received[1], bytes, size_t(count));
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(received[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the other user's listener did not start";
+
+    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=secret"), socketName()));
+
+    // The refused connection is closed, so the listener reads to its end and quits.
+    QByteArray heard;
+    char bytes[256];
+    for (ssize_t count; (count = ::read(received[0], bytes, sizeof bytes)) > 0;)
+        heard.append(bytes, count);
+    int status = 0;
+    ASSERT_EQ(::waitpid(listener, &status, 0), listener);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(heard, QByteArray()) << "the URL reached another user's listener";
+    ::close(ready[0]);
+    ::close(received[0]);
 }
