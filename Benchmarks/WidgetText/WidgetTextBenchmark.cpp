@@ -124,6 +124,21 @@ void BM_LyricLines(benchmark::State& state)
 }
 BENCHMARK(BM_LyricLines)->ArgName("k")->Arg(1)->Arg(10)->Arg(45)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Plain (unsynced) lyrics of the given thousands of lines, short ones (60 k fill the client's
+// cap) or, with "wide", lines of 1,000 characters of words.
+void BM_PlainLyricLines(benchmark::State& state)
+{
+    ViewWindow views;
+    const QString wide = words(1000);
+    QString plain;
+    for (qsizetype line = 0; line < state.range(0) * 1000; ++line)
+        plain += (state.range(1) ? wide : QStringLiteral("la la la %1").arg(line)) + u'\n';
+    LyricsPanel panel(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), QString());
+    panel.lyrics.remember(LyricsKey::of(*panel.nowPlaying.track()), LyricsState::loaded(LRCParser::parse(std::nullopt, plain)));
+    FirstFrame::measure(state, views, plain.size(), [&] { return views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel.properties()); });
+}
+BENCHMARK(BM_PlainLyricLines)->ArgNames({"k", "wide"})->Args({1, 0})->Args({10, 0})->Args({60, 0})->Args({1, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The same lyrics open, the song jumping between its start and its end: from the jump until
 // the next frame is drawn, the far line sung.
 void BM_LyricLinesSeek(benchmark::State& state)

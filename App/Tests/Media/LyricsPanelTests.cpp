@@ -240,6 +240,43 @@ TEST_F(LyricsPanelTest, LongOrReorderingTextsShowABoundedIsolatedPart)
     }
 }
 
+// Plain lyrics are one text, laid out whole: a song's words show whole, while an answer of
+// tens of thousands of lines, or of long ones, shows its start and "…" on a line of its own.
+TEST_F(LyricsPanelTest, PlainLyricsShowWholeUpToFarBeyondASongAndThenTheirStart)
+{
+    const auto linesOf = [](int count, const QString& line) {
+        QStringList lines;
+        for (int index = 0; index < count; ++index)
+            lines.append(QStringLiteral("%1 %2").arg(index).arg(line));
+        return lines.join(u'\n');
+    };
+    struct Case { const char* song; QString plain; bool whole; };
+    const Case cases[] = {
+        {"A long song", linesOf(400, QStringLiteral("and the harbour lights go on")), true},
+        {"Many lines", linesOf(60'000, QStringLiteral("la")), false},
+        {"Wide lines", linesOf(300, QStringLiteral("harbour ").repeated(123) + QStringLiteral("end")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.song);
+        server.setRecorded("/api/get-cached", c.song, StubHttpServer::Answer::json(lyricsRecord(c.plain.toUtf8().constData(), nullptr)));
+        play(c.song, 6);
+        ASSERT_TRUE(load());
+        ASSERT_TRUE(shows("plainLyricsText"));
+        const QString shown = find("plainLyricsText")->property("text").toString();
+        EXPECT_TRUE(lyrics.plainText() == c.plain) << "the lyrics themselves are kept whole";
+        if (c.whole) {
+            EXPECT_TRUE(shown == c.plain) << shown.right(40).toStdString();
+        } else {
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("\n\u2026"))) << shown.right(40).toStdString();
+            const QString start = shown.first(shown.size() - 2);
+            EXPECT_TRUE(c.plain.startsWith(start + u'\n'));
+            EXPECT_LE(start.count(u'\n') + 1, Lyrics::shownPlainLines);
+            EXPECT_LE(start.size(), Lyrics::shownPlainLength + ViewText::lineLength);
+        }
+        view.setSource({});
+    }
+}
+
 // Synced lyrics of 45 k short lines (about what the client's answer cap holds): only the rows
 // in and near the view are made, the plain text lays out none of them, the sung line sits 70 pt below the top, and it does so
 // again after a seek far ahead, where a click on a line still seeks to it.

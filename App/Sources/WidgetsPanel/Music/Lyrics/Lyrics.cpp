@@ -19,9 +19,14 @@ std::optional<int> Lyrics::currentLineIndex(double seconds) const
 QString Lyrics::shownPlainText(QStringView plainText)
 {
     QString shown;
-    shown.reserve(qMin(plainText.size(), qsizetype(1) << 20) + 16);
+    shown.reserve(qMin(plainText.size(), shownPlainLength) + 16);
     qsizetype start = 0;
-    while (start <= plainText.size()) {
+    for (qsizetype lines = 0; start <= plainText.size(); ++lines) {
+        if (lines == shownPlainLines || shown.size() >= shownPlainLength) {
+            shown.append(u'\n');
+            shown.append(ViewText::ellipsis);
+            break;
+        }
         qsizetype end = plainText.indexOf(u'\n', start);
         if (end < 0)
             end = plainText.size();

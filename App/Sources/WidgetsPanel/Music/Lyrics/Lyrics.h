@@ -27,8 +27,12 @@ struct Lyrics {
     // a pause (empty text) or for lyrics without times.
     std::optional<int> currentLineIndex(double seconds) const;
     // Plain lyrics as a view shows them: every line bounded and isolated (ViewText::line), so
-    // no line of megabytes is laid out whole; the lines stay as many as they are.
+    // no line of megabytes is laid out whole; and, as one text is laid out whole, the lines
+    // up to `shownPlainLines` and `shownPlainLength`, then "…" on a line of its own.
     static QString shownPlainText(QStringView plainText);
+    // Far beyond the longest song's words, and laid out within a few frames.
+    static constexpr qsizetype shownPlainLines = 1000;
+    static constexpr qsizetype shownPlainLength = 20000;
 
     static Lyrics instrumental() { return {{}, {}, false, true}; }
     friend bool operator==(const Lyrics&, const Lyrics&) = default;
