@@ -82,7 +82,7 @@ TEST(SyncedLyricsTest, APauseKeepsTheLastLineAndEmptyLinesTakeNoRow)
 {
     SyncedLyricsModel model;
     model.setLyrics(synced({{1, "one"}, {5, "two"}, {9, ""}, {12, "three"}}), LyricsKey::of("A", "", "", 20));
-    EXPECT_EQ(model.rows().size(), 3);
+    EXPECT_EQ(model.rows()->rowCount(), 3);
     EXPECT_EQ(model.effectiveIndexValue(), -1);
     EXPECT_EQ(model.offset(), 0);
     EXPECT_EQ(model.opacityOf(0), 0.28);

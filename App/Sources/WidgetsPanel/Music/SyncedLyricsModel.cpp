@@ -84,12 +84,15 @@ double SyncedLyricsModel::lineWidth(double viewWidth)
 
 std::optional<int> SyncedLyricsModel::lineShownAt(const Lyrics& lyrics, double seconds)
 {
-    if (!lyrics.isSynced)
+    if (!lyrics.isSynced || std::isnan(seconds))
         return std::nullopt;
-    for (qsizetype index = lyrics.lines.size() - 1; index >= 0; --index) {
-        const LyricsLine& line = lyrics.lines[index];
-        if (line.timestamp <= seconds && !line.text.isEmpty())
-            return int(index);
+    // The lines are in time order: the search runs 30 times a second while a song plays.
+    const auto begun = std::upper_bound(lyrics.lines.cbegin(), lyrics.lines.cend(), seconds,
+                                        [](double at, const LyricsLine& line) { return at < line.timestamp; });
+    for (auto line = begun; line != lyrics.lines.cbegin();) {
+        --line;
+        if (!line->text.isEmpty())
+            return int(line - lyrics.lines.cbegin());
     }
     return std::nullopt;
 }
@@ -153,21 +156,13 @@ void SyncedLyricsModel::setLyrics(const Lyrics& lyrics, const std::optional<Lyri
         m_shown.append({line.id, line.timestamp, ViewText::line(line.text)});
     }
     m_activeIndex = lineShownAt(m_lyrics, m_elapsed);
+    // After the active line: the rows made as the list is reset take their look from it.
+    m_rows.setLines(m_shown);
     emit linesChanged();
     if (newSong && m_nowPlaying)
         emit elapsedChanged();
     emit activeLineChanged();
     emit layoutChanged();
-}
-
-QVariantList SyncedLyricsModel::rows() const
-{
-    QVariantList list;
-    for (const LyricsLine& line : m_shown)
-        list.append(QVariantMap{{QStringLiteral("id"), line.id},
-                                {QStringLiteral("timestamp"), line.timestamp},
-                                {QStringLiteral("text"), line.text}});
-    return list;
 }
 
 void SyncedLyricsModel::setElapsed(double seconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WidgetsPanel/Music/Lyrics/Lyrics.h"
+#include "WidgetsPanel/Music/SyncedLyricsRows.h"
 
 #include <QColor>
 #include <QHash>
@@ -28,7 +29,7 @@ class SyncedLyricsModel : public QObject {
     // Where a new song's position is read when its lyrics arrive (the view's own timeline
     // may still hold the last song's).
     Q_PROPERTY(QObject* nowPlaying READ nowPlaying WRITE setNowPlaying NOTIFY nowPlayingChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY linesChanged)
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
     Q_PROPERTY(double elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
     // Each row's look follows the active line alone; heights move only the column.
     Q_PROPERTY(int effectiveIndex READ effectiveIndexValue NOTIFY activeLineChanged)
@@ -78,7 +79,7 @@ public:
     // The lyrics shown and the key they belong to (also what `provider` feeds).
     void setLyrics(const Lyrics& lyrics, const std::optional<LyricsKey>& key);
 
-    QVariantList rows() const;
+    SyncedLyricsRows* rows() { return &m_rows; }
     double elapsed() const { return m_elapsed; }
     void setElapsed(double seconds);
     std::optional<int> effectiveIndex() const { return m_activeIndex; }
@@ -117,6 +118,7 @@ private:
     Lyrics m_lyrics;
     std::optional<LyricsKey> m_key;
     QList<LyricsLine> m_shown; // the lines with words, their texts as the rows show them
+    SyncedLyricsRows m_rows; // m_shown, for the list
     QHash<int, qsizetype> m_rowOf; // a line's id to its row in m_shown
     double m_elapsed = 0;
     std::optional<int> m_activeIndex;

@@ -90,9 +90,10 @@ Item {
 
         delegate: Item {
             id: row
-            required property var modelData
+            required property int lineID
+            required property double timestamp
+            required property string words
             required property int index
-            readonly property int lineID: modelData.id
             readonly property bool isActive: lyricsModel.effectiveIndex === lineID
             objectName: "lyricsLine-" + lineID
             width: list.width
@@ -112,7 +113,7 @@ Item {
                 wrapMode: Text.Wrap
                 textFormat: row.isActive ? Text.StyledText : Text.PlainText
                 text: row.isActive ? (lyricsModel.elapsed, lyricsModel.richTextOf(row.lineID, KestovanColor.primary(view.colorScheme)))
-                                   : row.modelData.text
+                                   : row.words
                 font.pixelSize: 21
                 font.weight: Font.Bold
                 color: KestovanColor.primary(view.colorScheme)
@@ -125,7 +126,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (view.nowPlaying) view.nowPlaying.seek(row.modelData.timestamp)
+                onClicked: if (view.nowPlaying) view.nowPlaying.seek(row.timestamp)
             }
         }
     }
