@@ -8,26 +8,35 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-std::optional<LocalPeerProcess> LocalPeerProcess::ofSocket(qintptr socketDescriptor)
+namespace {
+
+// Who is at the other end of a connected local socket, as the system tells it.
+std::optional<ucred> peerOf(qintptr socketDescriptor)
 {
     ucred credentials {};
     socklen_t size = sizeof credentials;
     if (socketDescriptor < 0 || ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
         return std::nullopt;
-    if (credentials.pid <= 0 || credentials.pid == ::getpid() || credentials.uid != ::getuid())
+    return credentials;
+}
+
+}
+
+std::optional<LocalPeerProcess> LocalPeerProcess::ofSocket(qintptr socketDescriptor)
+{
+    const std::optional<ucred> credentials = peerOf(socketDescriptor);
+    if (!credentials || credentials->pid <= 0 || credentials->pid == ::getpid() || credentials->uid != ::getuid())
         return std::nullopt;
-    const std::optional<unsigned long long> started = startTimeOf(credentials.pid);
+    const std::optional<unsigned long long> started = startTimeOf(credentials->pid);
     if (!started)
         return std::nullopt;
-    return LocalPeerProcess { credentials.pid, *started };
+    return LocalPeerProcess { credentials->pid, *started };
 }
 
 bool LocalPeerProcess::isOfThisUser(qintptr socketDescriptor)
 {
-    ucred credentials {};
-    socklen_t size = sizeof credentials;
-    return socketDescriptor >= 0 && ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0
-        && credentials.uid == ::getuid();
+    const std::optional<ucred> credentials = peerOf(socketDescriptor);
+    return credentials && credentials->uid == ::getuid();
 }
 
 namespace {
