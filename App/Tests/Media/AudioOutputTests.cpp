@@ -28,6 +28,7 @@ protected:
         auto scripted = std::make_unique<ScriptedAudioBackend>();
         backend = scripted.get();
         provider = std::make_unique<BackendAudioOutputProvider>(std::move(scripted));
+        store.insert("audioOutput", QVariant::fromValue<QObject*>(provider.get()));
     }
     QStringList names() const
     {
@@ -36,9 +37,22 @@ protected:
             list.append(device.name);
         return list;
     }
+    // The audio output panel over the provider, shown in `view`.
+    void showPanel(QQuickView& view)
+    {
+        WidgetsPanelQml::registerTypes();
+        WidgetsPanelQml::install(*view.engine());
+        view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(&store)}, {"content", "audioOutput"}});
+        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Music/AudioOutputPanelView.qml"));
+        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+        view.resize(460, 560);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
 
     ScriptedAudioBackend* backend = nullptr;
     std::unique_ptr<BackendAudioOutputProvider> provider;
+    QQmlPropertyMap store;
 };
 
 }
@@ -115,17 +129,8 @@ TEST_F(AudioOutputProviderTest, ListeningConnectsOnceAndFollowsTheServer)
 TEST_F(AudioOutputProviderTest, AVolumeAboveFullDrawsAFullTrackAndKeepsItsValue)
 {
     backend->setSinks({{1, "Speakers", 2, 1.5f}, {2, "Headset", 2, 0.5f}}, 1);
-    WidgetsPanelQml::registerTypes();
-    QQmlPropertyMap store;
-    store.insert("audioOutput", QVariant::fromValue<QObject*>(provider.get()));
     QQuickView view;
-    WidgetsPanelQml::install(*view.engine());
-    view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(&store)}, {"content", "audioOutput"}});
-    view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Music/AudioOutputPanelView.qml"));
-    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
-    view.resize(460, 560);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(showPanel(view));
     const auto volumeOf = [&](const char* name) {
         return QuickItems::named(QuickItems::named(view.rootObject(), QString("audioOutputRow-") + name), "audioOutputVolume");
     };
@@ -147,22 +152,13 @@ TEST_F(AudioOutputProviderTest, AVolumeAboveFullDrawsAFullTrackAndKeepsItsValue)
 // isolated when it can reorder; the provider keeps the name whole.
 TEST_F(AudioOutputProviderTest, LongOrReorderingOutputNamesShowABoundedIsolatedPart)
 {
-    WidgetsPanelQml::registerTypes();
-    QQmlPropertyMap store;
-    store.insert("audioOutput", QVariant::fromValue<QObject*>(provider.get()));
     struct Case { qsizetype length; bool reordering; };
     for (const Case& c : {Case{100'000, true}, Case{1'000'000, false}}) {
         SCOPED_TRACE(testing::Message() << c.length << (c.reordering ? " reordering" : ""));
         const QString name = LongText::of(c.length, c.reordering);
         backend->setSinks({{1, name, 2, 0.5f}, {2, "Headset", 2, 0.5f}}, 1);
         QQuickView view;
-        WidgetsPanelQml::install(*view.engine());
-        view.setInitialProperties({{"store", QVariant::fromValue<QObject*>(&store)}, {"content", "audioOutput"}});
-        view.setSource(QUrl("qrc:/kestovan/shell/WidgetsPanel/Music/AudioOutputPanelView.qml"));
-        ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
-        view.resize(460, 560);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_NO_FATAL_FAILURE(showPanel(view));
         QStringList shown;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             shown.clear();

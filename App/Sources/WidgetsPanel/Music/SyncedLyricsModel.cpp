@@ -147,17 +147,14 @@ void SyncedLyricsModel::setLyrics(const Lyrics& lyrics, const std::optional<Lyri
     m_lyrics = lyrics;
     m_key = key;
     m_lineHeights.clear();
-    m_shown.clear();
-    m_rowOf.clear();
+    QList<LyricsLine> shown;
     for (const LyricsLine& line : std::as_const(m_lyrics.lines)) {
-        if (line.text.isEmpty())
-            continue;
-        m_rowOf.insert(line.id, m_shown.size());
-        m_shown.append({line.id, line.timestamp, ViewText::line(line.text)});
+        if (!line.text.isEmpty())
+            shown.append({line.id, line.timestamp, ViewText::line(line.text)});
     }
     m_activeIndex = lineShownAt(m_lyrics, m_elapsed);
     // After the active line: the rows made as the list is reset take their look from it.
-    m_rows.setLines(m_shown);
+    m_rows.setLines(std::move(shown));
     emit linesChanged();
     if (newSong && m_nowPlaying)
         emit elapsedChanged();
@@ -181,7 +178,7 @@ void SyncedLyricsModel::setElapsed(double seconds)
 
 double SyncedLyricsModel::offset() const
 {
-    return offset(m_shown, m_lineHeights, effectiveIndex());
+    return offset(m_rows.lines(), m_lineHeights, effectiveIndex());
 }
 
 void SyncedLyricsModel::reportHeight(int id, double height)
@@ -208,8 +205,8 @@ std::optional<int> SyncedLyricsModel::displayPosition() const
     const auto target = effectiveIndex();
     if (!target)
         return std::nullopt;
-    const auto row = m_rowOf.constFind(*target);
-    return row == m_rowOf.constEnd() ? std::nullopt : std::optional<int>(int(*row));
+    const std::optional<qsizetype> row = m_rows.rowOf(*target);
+    return row ? std::optional<int>(int(*row)) : std::nullopt;
 }
 
 SyncedLyricsModel::Look SyncedLyricsModel::lookOf(int id) const
@@ -218,15 +215,15 @@ SyncedLyricsModel::Look SyncedLyricsModel::lookOf(int id) const
     const bool isActive = target && *target == id;
     const auto position = displayPosition();
     int distance = 3;
-    if (const auto row = m_rowOf.constFind(id); position && row != m_rowOf.constEnd())
+    if (const std::optional<qsizetype> row = m_rows.rowOf(id); position && row)
         distance = int(std::abs(*row - *position));
     return look(isActive, distance);
 }
 
 QString SyncedLyricsModel::richTextOf(int id, const QColor& primary) const
 {
-    const auto row = m_rowOf.constFind(id);
-    const QString text = row == m_rowOf.constEnd() ? QString() : m_shown[*row].text;
+    const std::optional<qsizetype> row = m_rows.rowOf(id);
+    const QString text = row ? m_rows.lines()[*row].text : QString();
     const auto target = effectiveIndex();
     if (!target || *target != id)
         return text.toHtmlEscaped();

@@ -117,9 +117,7 @@ private:
     QPointer<AdapterNowPlayingProvider> m_nowPlaying;
     Lyrics m_lyrics;
     std::optional<LyricsKey> m_key;
-    QList<LyricsLine> m_shown; // the lines with words, their texts as the rows show them
-    SyncedLyricsRows m_rows; // m_shown, for the list
-    QHash<int, qsizetype> m_rowOf; // a line's id to its row in m_shown
+    SyncedLyricsRows m_rows; // the lines with words, their texts as the rows show them
     double m_elapsed = 0;
     std::optional<int> m_activeIndex;
     QHash<int, double> m_lineHeights;

@@ -1,10 +1,20 @@
 #include "WidgetsPanel/Music/SyncedLyricsRows.h"
 
+#include <algorithm>
+
 void SyncedLyricsRows::setLines(QList<LyricsLine> lines)
 {
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
+}
+
+std::optional<qsizetype> SyncedLyricsRows::rowOf(int id) const
+{
+    const auto row = std::lower_bound(m_lines.cbegin(), m_lines.cend(), id, [](const LyricsLine& line, int wanted) { return line.id < wanted; });
+    if (row == m_lines.cend() || row->id != id)
+        return std::nullopt;
+    return row - m_lines.cbegin();
 }
 
 int SyncedLyricsRows::rowCount(const QModelIndex& parent) const

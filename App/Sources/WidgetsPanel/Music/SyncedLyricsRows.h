@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+#include <optional>
+
 // The rows the synced lyrics list shows, one per line with words: its id ("lineID"), when it
 // begins ("timestamp") and its text as the row shows it ("words"). A list model, so the list
 // reads only the rows it makes: lyrics may hold tens of thousands of lines.
@@ -14,8 +16,11 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Shows `lines` in place of what was shown.
+    // Shows `lines` (in the order of their ids) in place of what was shown.
     void setLines(QList<LyricsLine> lines);
+    const QList<LyricsLine>& lines() const { return m_lines; }
+    // The row of the line with `id`, none for a line not shown.
+    std::optional<qsizetype> rowOf(int id) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
