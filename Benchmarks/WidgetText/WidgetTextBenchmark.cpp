@@ -5,7 +5,8 @@
 // artist and album are each the given thousands of characters long; "PlaceName" the
 // weather page headed by a place name of that length; "LyricLines" the lyrics panel over
 // that many thousands of short synced lines, "LyricLinesSeek" the same lyrics open as the song
-// jumps from one end to the other. "textMB" is the long text's
+// jumps from one end to the other; "TaggedLyricsAnswer" an answer of words under a hundred
+// thousand tags, from its record to the panel's first frame. "textMB" is the long text's
 // own size (UTF-16, all of its copies in the track).
 
 #include "Clock/Clock.h"
@@ -15,6 +16,7 @@
 #include "WidgetsPanel/Chrome/DetailPanelModel.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
 #include "WidgetsPanel/Music/Lyrics/LRCParser.h"
+#include "WidgetsPanel/Music/Lyrics/LrclibClient.h"
 #include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
 #include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
@@ -33,6 +35,8 @@
 #include <QSGRendererInterface>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 
@@ -161,6 +165,52 @@ void BM_LyricLinesSeek(benchmark::State& state)
     views.close(view);
 }
 BENCHMARK(BM_LyricLinesSeek)->ArgName("k")->Arg(1)->Arg(10)->Arg(45)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// An answer whose synced text is the given count of "[0:0]" tags on one line before the
+// given characters of words, so that every tag is a line of the same words: from the
+// answer's record until the lyrics panel's first frame. "parseMs" is the parse alone,
+// "keptMB" what the process still holds once the panel has closed (the answer kept for its
+// track), "peakMB" how far it grew on the way.
+void BM_TaggedLyricsAnswer(benchmark::State& state)
+{
+    ViewWindow views;
+    const QString synced = QStringLiteral("[0:0]").repeated(state.range(0)) + words(state.range(1));
+    double parseMs = 0;
+    double keptMB = 0;
+    double peakMB = 0;
+    {
+        // Once untimed, compiling the views.
+        LyricsPanel warm(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), QStringLiteral("[00:01]First line"));
+        std::unique_ptr<QQuickItem> view = views.show(QStringLiteral("Music/LyricsPanelView.qml"), warm.properties());
+        views.close(view);
+    }
+    for (auto _ : state) {
+        auto panel = std::make_unique<LyricsPanel>(QStringLiteral("Song"), QStringLiteral("Artist"), QString(), QString());
+        const LyricsKey key = LyricsKey::of(*panel->nowPlaying.track());
+        malloc_trim(0);
+        resetPeakResident();
+        const double before = residentMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            LrclibLookup::Record record;
+            record.syncedLyrics = synced;
+            const std::optional<LyricsState> parsed = LrclibLookup::state(record);
+            parseMs = timer.nsecsElapsed() / 1e6;
+            panel->lyrics.remember(key, parsed.value_or(LyricsState::unavailable()));
+        }
+        std::unique_ptr<QQuickItem> view = views.show(QStringLiteral("Music/LyricsPanelView.qml"), panel->properties());
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        views.close(view);
+        keptMB = residentMegabytes() - before;
+        peakMB = peakResidentMegabytes() - before;
+    }
+    state.counters["textMB"] = synced.size() * 2 / 1048576.0;
+    state.counters["parseMs"] = parseMs;
+    state.counters["keptMB"] = keptMB;
+    state.counters["peakMB"] = peakMB;
+}
+BENCHMARK(BM_TaggedLyricsAnswer)->ArgNames({"tags", "chars"})->Args({100'000, 2000})->Args({200, 500'000})->Args({100'000, 500'000})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlayerTexts(benchmark::State& state)
 {

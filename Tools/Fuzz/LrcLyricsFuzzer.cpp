@@ -78,7 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!line.text.isEmpty())
                 words.append(line.text);
         }
-        if (lyrics.lines != lines || words.isEmpty() || lyrics.plainText != words.join(QLatin1Char('\n')))
+        // The words of every line, as far as whole lines fit in the plain text's bound.
+        const QString joined = words.join(QLatin1Char('\n'));
+        const bool whole = lyrics.plainText == joined;
+        const bool cut = lyrics.plainText.size() < joined.size() && joined.startsWith(lyrics.plainText + QLatin1Char('\n'));
+        if (lyrics.lines != lines || words.isEmpty() || lyrics.plainText.isEmpty() || !(whole || cut)
+            || lyrics.plainText.size() > LRCParser::plainTextFactor * text.size())
             brokenLyrics("synced lyrics do not read as their lines");
         for (const LyricsLine& line : lyrics.lines) {
             const auto current = lyrics.currentLineIndex(line.timestamp);

@@ -2,9 +2,13 @@
 #include "Motion/ReduceMotion.h"
 #include "NotificationModels/ViewText.h"
 #include "StubHttpServer.h"
+#include "TestSupport/ColourPixels.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/LongText.h"
 #include "TestSupport/QuickItems.h"
 #include "WidgetsPanel/Music/NowPlaying/AdapterNowPlayingProvider.h"
+#include "WidgetsPanel/Music/Lyrics/LRCParser.h"
+#include "WidgetsPanel/Music/Lyrics/LrclibClient.h"
 #include "WidgetsPanel/Music/Lyrics/LrclibLyricsProvider.h"
 #include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
 #include "WidgetsPanel/Chrome/DetailPanelModel.h"
@@ -313,4 +317,59 @@ TEST_F(LyricsPanelTest, ManyShortLinesMakeOnlyTheRowsNearTheViewAndFollowAFarSee
     ASSERT_TRUE(next);
     QTest::mouseClick(&view, Qt::LeftButton, {}, next->mapToScene(QPointF(20, next->height() / 2)).toPoint());
     EXPECT_EQ(commands, QList<QStringList>({{"seek", "40001000000"}}));
+}
+
+// An answer at the client's cap whose words stand under a hundred thousand tags (every tag
+// a line of the same words): read off the GUI thread into lyrics of a few times its size,
+// shown as synced lines of which only those near the view are made, the sung one a line's
+// worth of the words.
+TEST_F(LyricsPanelTest, AnAnswerOfAHundredThousandTagsOnOneLineShowsItsLyrics)
+{
+    const QString words = LongText::of(500'000);
+    const QString synced = QStringLiteral("[0:0]").repeated(100'000) + words;
+    const QByteArray answer = lyricsRecord("x", synced.toUtf8().constData());
+    ASSERT_LT(answer.size(), LrclibLookup::maximumBodyBytes);
+    server.setRecorded("/api/get-cached", "Tagged", StubHttpServer::Answer::json(answer));
+    play("Tagged", 6);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows("syncedLyrics"));
+    ASSERT_TRUE(shows("lyricsLine-99999"));
+    QQuickItem* sung = QuickItems::named(find("lyricsLine-99999"), "lyricsLineText");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sung->property("textFormat").toInt() == 4 /* Text.StyledText */; }, 10000));
+    EXPECT_LT(QuickItems::allNamed(view.contentItem(), "lyricsLineText").size(), 200);
+    EXPECT_TRUE(LongText::isShownPart(QuickItems::named(find("lyricsLine-99998"), "lyricsLineText")->property("text").toString(),
+                                      words, ViewText::lineLength, false));
+    EXPECT_EQ(lyrics.state().lyrics.lines.size(), 100'000);
+    EXPECT_LE(lyrics.plainText().size(), LRCParser::plainTextFactor * synced.size());
+}
+
+// A sung line is drawn whatever its length: one at the cut of a line's worth, or longer and
+// cut there, runs far below the view, and still shows where it is sung, 70 pt below the top.
+TEST_F(LyricsPanelTest, ASungLineIsDrawnUpToTheCutAndBeyond)
+{
+    struct Case { qsizetype length; };
+    for (const Case& c : {Case{300}, Case{700}, Case{ViewText::lineLength}, Case{500'000}}) {
+        SCOPED_TRACE(testing::Message() << c.length << " characters");
+        const QString song = QStringLiteral("Long %1").arg(c.length);
+        const QString synced = "[00:01]First line\n[00:05]" + LongText::of(c.length) + "\n[00:09]Third line";
+        server.setRecorded("/api/get-cached", song, StubHttpServer::Answer::json(lyricsRecord("x", synced.toUtf8().constData())));
+        play(song.toUtf8().constData(), 6);
+        ASSERT_TRUE(load());
+        ASSERT_TRUE(shows("lyricsLine-1"));
+        QQuickItem* row = find("lyricsLine-1");
+        QQuickItem* lyricsView = find("syncedLyrics");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return std::abs(row->mapToItem(lyricsView, QPointF(0, 0)).y() - 70) < 1 && row->childItems().first()->scale() > 1.14;
+        }, 10000));
+        EXPECT_GT(KeyboardWalk::drawnOpacity(row), 0.99);
+        // Its words are drawn in the band under its top, where nothing else is.
+        const QImage frame = view.grabWindow();
+        const QPointF top = row->mapToScene(QPointF(0, 0));
+        const QRect band(int(top.x()), int(top.y()) + 2, int(lyricsView->width()) - 24, 40);
+        const QPointF corner = lyricsView->mapToScene(QPointF(lyricsView->width() - 2, 2));
+        const QColor background = frame.pixelColor(corner.toPoint());
+        const int inked = int(band.width() * band.height()) - pixelsNearColour(frame, band, background, 120);
+        EXPECT_GT(inked, 200) << "ink pixels in the sung line's first line";
+        view.setSource({});
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 
 #include <cmath>
 
@@ -142,4 +143,71 @@ TEST(LRCParserTest, TextsThatOnceBrokeTheParserGiveTimesOfTheTrack)
         ++count;
     }
     EXPECT_GT(count, 0) << "the regression inputs are next to this file";
+}
+
+namespace {
+
+// What parsed lyrics hold in memory: the lines, each distinct text once (lines of one
+// line's tags share it), and the plain text.
+qsizetype heldBytes(const Lyrics& lyrics)
+{
+    QSet<const QChar*> texts;
+    qsizetype bytes = lyrics.lines.size() * qsizetype(sizeof(LyricsLine)) + lyrics.plainText.size() * 2;
+    for (const LyricsLine& line : lyrics.lines) {
+        if (!texts.contains(line.text.constData())) {
+            texts.insert(line.text.constData());
+            bytes += line.text.size() * 2;
+        }
+    }
+    return bytes;
+}
+
+}
+
+// Answers (under the client's mebibyte) built to multiply: one line of words under tens of
+// thousands of tags gives that many lines, which share the words; joined, their plain text
+// would be a copy per tag, so it stops at whole lines within a few times the answer.
+TEST(LRCParserTest, HostileTagsGiveLyricsWithinAFewTimesTheAnswer)
+{
+    const QString tag = QStringLiteral("[0:0]");
+    const QString longWords = QStringLiteral("harbour lights ").repeated(500'000 / 15);
+    struct Case { const char* what; QString synced; qsizetype lines; };
+    const Case cases[] = {
+        {"many tags on one short line", tag.repeated(200'000) + "la", 200'000},
+        {"many tags before long words", tag.repeated(100'000) + longWords, 100'000},
+        {"tags before words at the cap", tag.repeated(10'000) + QString(990'000, u'x'), 10'000},
+        {"many lines of many tags", (tag.repeated(1000) + "words of a line\n").repeated(100), 100'000},
+        {"timed tags of a line apart", (QStringLiteral("[1:00][0:01]") + longWords.first(200'000) + "\n[0:30][2:00]" + longWords.first(200'000)), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.synced.toUtf8().size(), 1024 * 1024);
+        const Lyrics lyrics = LRCParser::parse(c.synced, std::nullopt);
+        ASSERT_TRUE(lyrics.isSynced);
+        EXPECT_EQ(lyrics.lines.size(), c.lines);
+        EXPECT_FALSE(lyrics.plainText.isEmpty());
+        EXPECT_LE(lyrics.plainText.size(), LRCParser::plainTextFactor * c.synced.size());
+        EXPECT_LE(heldBytes(lyrics), 12 * 2 * c.synced.size()) << heldBytes(lyrics) / 1024 << " KiB";
+        // The plain text is the lines' words in order, as far as it goes.
+        const QStringList plain = lyrics.plainText.split(u'\n');
+        for (qsizetype index = 0; index < plain.size(); ++index)
+            ASSERT_EQ(plain[index], lyrics.lines[index].text) << index;
+    }
+}
+
+// A song's choruses under several tags each are far within that bound: its plain text holds
+// every sung line.
+TEST(LRCParserTest, ASongsRepeatedChorusesAreWholeInThePlainText)
+{
+    QString synced;
+    QStringList sung;
+    for (int verse = 0; verse < 40; ++verse)
+        synced += QStringLiteral("[%1:%2.00]A verse line that runs on for a while, number %3\n").arg(verse / 6).arg((verse % 6) * 10, 2, 10, QLatin1Char('0')).arg(verse);
+    synced += "[07:00.00][08:00.00][09:00.00][10:00.00][11:00.00]And the chorus comes around again, louder than before\n";
+    const Lyrics lyrics = LRCParser::parse(synced, std::nullopt);
+    for (const LyricsLine& line : lyrics.lines)
+        sung.append(line.text);
+    EXPECT_EQ(lyrics.lines.size(), 45);
+    EXPECT_EQ(lyrics.plainText, sung.join(u'\n'));
+    EXPECT_EQ(lyrics.lines[40].text.constData(), lyrics.lines[44].text.constData()) << "the chorus's lines share its words";
 }

@@ -72,9 +72,12 @@ TEST(SyncedLyricsTest, TheColumnMovesTheActiveLineToItsAnchor)
     EXPECT_EQ(SyncedLyricsModel::look(false, 1), (SyncedLyricsModel::Look{0.5, 0.92, 0.4}));
     EXPECT_EQ(SyncedLyricsModel::look(false, 2), (SyncedLyricsModel::Look{0.28, 0.86, 1.0}));
     EXPECT_NEAR(SyncedLyricsModel::lineWidth(370), 300.869565, 1e-5);
-    struct Fade { double centerY; double shown; };
-    for (const Fade& f : {Fade{-5, 0}, Fade{18, 0.5}, Fade{36, 1}, Fade{300, 1}, Fade{380, 0.5}, Fade{400, 0}})
-        EXPECT_NEAR(SyncedLyricsModel::edgeFade(f.centerY, 400), f.shown, 1e-9) << f.centerY;
+    // A row of a line fades by its middle; a longer one by the middle of its part in sight.
+    struct Fade { double top; double bottom; double shown; };
+    const Fade fades[] = {{-20, 10, 5.0 / 36}, {4, 32, 0.5}, {22, 50, 1}, {286, 314, 1}, {366, 394, 0.5}, {386, 414, 7.0 / 40},
+                          {70, 970, 1}, {-900, 20, 10.0 / 36}, {-900, 100, 1}, {380, 2000, 0.25}, {-50, -10, 0}};
+    for (const Fade& f : fades)
+        EXPECT_NEAR(SyncedLyricsModel::edgeFade(f.top, f.bottom, 400), f.shown, 1e-9) << f.top << " to " << f.bottom;
     EXPECT_EQ(SyncedLyricsModel::lineWidth(10), 0);
 }
 

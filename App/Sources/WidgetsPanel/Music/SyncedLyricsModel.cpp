@@ -68,8 +68,14 @@ SyncedLyricsModel::Look SyncedLyricsModel::look(bool isActive, int distance)
     return {0.28, 0.86, 1.0};
 }
 
-double SyncedLyricsModel::edgeFade(double centerY, double height)
+double SyncedLyricsModel::edgeFade(double top, double bottom, double height)
 {
+    // The middle of the part in sight: a row of a few lines fades by where it stands, while
+    // a long line that runs on below the view (its middle far beyond the bottom edge) shows
+    // where it can be read.
+    const double shownTop = std::max(top, 0.0);
+    const double shownBottom = std::min(bottom, height);
+    const double centerY = shownTop < shownBottom ? (shownTop + shownBottom) / 2 : (top + bottom) / 2;
     if (centerY < 36)
         return std::clamp(centerY / 36, 0.0, 1.0);
     if (centerY > height - 40)
@@ -148,9 +154,16 @@ void SyncedLyricsModel::setLyrics(const Lyrics& lyrics, const std::optional<Lyri
     m_key = key;
     m_lineHeights.clear();
     QList<LyricsLine> shown;
+    // The lines of one line's tags share its words, and share what their rows show too: a
+    // copy per row made a line under a hundred thousand tags a hundred thousand copies.
+    QHash<const QChar*, QString> shownWords;
     for (const LyricsLine& line : std::as_const(m_lyrics.lines)) {
-        if (!line.text.isEmpty())
-            shown.append({line.id, line.timestamp, ViewText::line(line.text)});
+        if (line.text.isEmpty())
+            continue;
+        auto words = shownWords.constFind(line.text.constData());
+        if (words == shownWords.constEnd())
+            words = shownWords.insert(line.text.constData(), ViewText::line(line.text));
+        shown.append({line.id, line.timestamp, *words});
     }
     m_activeIndex = lineShownAt(m_lyrics, m_elapsed);
     // After the active line: the rows made as the list is reset take their look from it.

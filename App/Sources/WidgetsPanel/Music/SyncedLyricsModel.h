@@ -68,9 +68,9 @@ public:
     // The line shown active at `seconds`: the last line begun that has words, none before
     // the first one.
     static std::optional<int> lineShownAt(const Lyrics& lyrics, double seconds);
-    // How much of a row shows at `centerY` in a view `height` high: fading out over the top
-    // 36 pt and the bottom 40 pt.
-    Q_INVOKABLE static double edgeFade(double centerY, double height);
+    // How much of a row from `top` to `bottom` shows in a view `height` high: by the middle
+    // of its part in sight, fading out over the top 36 pt and the bottom 40 pt.
+    Q_INVOKABLE static double edgeFade(double top, double bottom, double height);
 
     QObject* provider() const;
     void setProvider(QObject* provider);

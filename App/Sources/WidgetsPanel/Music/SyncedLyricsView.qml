@@ -103,7 +103,7 @@ Item {
                 enabled: !view.reduceMotion
                 NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
             }
-            opacity: look * lyricsModel.edgeFade(y - list.contentY + height / 2, view.height)
+            opacity: look * lyricsModel.edgeFade(y - list.contentY, y - list.contentY + height, view.height)
             // A row at or above the sung one that changes height moves the sung one.
             onHeightChanged: if (index <= lyricsModel.activeRow) list.followLater(true)
             Text {

@@ -7,17 +7,29 @@
 
 namespace {
 
+// Where lines of LRC text end: line feed, carriage return and the other Unicode newlines,
+// each on its own.
+bool isLyricsNewline(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': case u'\r': case u'\v': case u'\f': case 0x85: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Spaces and tabs (white space without the newlines) at both ends.
-QString trimmedOfSpaces(QStringView text)
+QStringView trimmedOfSpaces(QStringView text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
-    const auto isSpace = [](QChar c) { return c.isSpace() && c != u'\n' && c != u'\r' && c != QChar(0x2028) && c != QChar(0x2029) && c != QChar(0x85) && c != u'\v' && c != u'\f'; };
+    const auto isSpace = [](QChar c) { return c.isSpace() && !isLyricsNewline(c); };
     while (start < end && isSpace(text[start]))
         ++start;
     while (end > start && isSpace(text[end - 1]))
         --end;
-    return text.mid(start, end - start).toString();
+    return text.sliced(start, end - start);
 }
 
 // A decimal floating-point literal as the platform reads one ("05", "5.25", "1e1").
@@ -39,6 +51,42 @@ std::optional<QString> colonHundredths(const QString& seconds, const QString& hu
     if (!digits.match(seconds).hasMatch() || !digits.match(hundredths).hasMatch())
         return std::nullopt;
     return seconds + QLatin1Char('.') + hundredths;
+}
+
+// The common tag "mm:ss", "mm:ss.xx" or "mm:ss,xx", read in place: the general reading's
+// copies and patterns cost microseconds a tag, and an answer may hold hundreds of thousands.
+// Absent for any other form, which the general reading then decides.
+std::optional<double> commonTagMoment(QStringView tag)
+{
+    const auto digitsUpTo = [&](qsizetype from) {
+        while (from < tag.size() && tag[from].unicode() >= u'0' && tag[from].unicode() <= u'9')
+            ++from;
+        return from;
+    };
+    const qsizetype colon = digitsUpTo(0);
+    if (colon == 0 || colon > 6 || colon >= tag.size() || tag[colon] != u':')
+        return std::nullopt;
+    qsizetype end = digitsUpTo(colon + 1);
+    if (end == colon + 1)
+        return std::nullopt;
+    const bool fraction = end < tag.size();
+    if (fraction) {
+        if (tag[end] != u'.' && tag[end] != u',')
+            return std::nullopt;
+        const qsizetype point = end;
+        end = digitsUpTo(point + 1);
+        if (end == point + 1 || end != tag.size() || end - colon > 24)
+            return std::nullopt;
+    }
+    char seconds[32];
+    qsizetype length = 0;
+    for (qsizetype i = colon + 1; i < end; ++i)
+        seconds[length++] = tag[i] == u',' ? '.' : char(tag[i].unicode());
+    bool ok = false;
+    const double value = QByteArrayView(seconds, length).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return tag.first(colon).toInt() * 60.0 + value;
 }
 
 std::optional<double> tagMoment(const QString& tag)
@@ -101,27 +149,37 @@ namespace LRCParser {
 
 QList<LyricsLine> syncedLines(const QString& text)
 {
-    static const QRegularExpression newlines(QStringLiteral("[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
     QList<LyricsLine> lines;
     double earlier = 0;
-    for (const QString& raw : text.split(newlines)) {
-        const QString line = trimmedOfSpaces(withoutByteOrderMark(raw));
+    // Read line by line in place: a list of every line first would cost a string per line
+    // break, many times what an answer of empty lines weighs.
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !isLyricsNewline(text[end]))
+            ++end;
+        const QStringView raw = QStringView(text).sliced(start, end - start);
+        start = end + 1;
+        QStringView rest = trimmedOfSpaces(raw.startsWith(QChar(0xFEFF)) ? raw.sliced(1) : raw);
         // A view that moves past each tag: copying the rest of a line per tag took time
         // growing with the square of a line of many tags.
-        QStringView rest(line);
         QList<double> moments;
         while (rest.startsWith(QLatin1Char('['))) {
             const qsizetype close = rest.indexOf(QLatin1Char(']'));
             if (close < 0)
                 break;
-            const QString tag = rest.sliced(1, close - 1).toString();
+            const QStringView tag = rest.sliced(1, close - 1);
             rest = rest.sliced(close + 1);
-            if (const auto moment = tagMoment(tag))
+            if (const auto common = commonTagMoment(tag))
+                moments.append(*common);
+            else if (const auto moment = tagMoment(tag.toString()))
                 moments.append(*moment);
-            else if (const auto offset = offsetSeconds(tag))
+            else if (const auto offset = offsetSeconds(tag.toString()))
                 earlier = *offset;
         }
-        const QString words = trimmedOfSpaces(withoutWordTimes(rest.toString()));
+        if (moments.isEmpty())
+            continue;
+        // One string for every tag of the line: its lines share the words.
+        const QString words = trimmedOfSpaces(withoutWordTimes(rest.toString())).toString();
         for (const double moment : std::as_const(moments))
             lines.append({0, moment, words});
     }
@@ -135,17 +193,40 @@ QList<LyricsLine> syncedLines(const QString& text)
     return lines;
 }
 
+QString plainTextOf(const QList<LyricsLine>& lines, qsizetype maxLength)
+{
+    qsizetype length = 0;
+    qsizetype taken = 0;
+    for (; taken < lines.size(); ++taken) {
+        const qsizetype size = lines[taken].text.size();
+        if (size == 0)
+            continue;
+        const qsizetype grown = length + (length > 0 ? 1 : 0) + size;
+        if (grown > maxLength)
+            break;
+        length = grown;
+    }
+    QString text;
+    text.reserve(length);
+    for (qsizetype index = 0; index < taken; ++index) {
+        if (lines[index].text.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text.append(QLatin1Char('\n'));
+        text.append(lines[index].text);
+    }
+    return text;
+}
+
 Lyrics parse(const std::optional<QString>& synced, const std::optional<QString>& plain)
 {
     if (synced) {
-        const QList<LyricsLine> lines = syncedLines(*synced);
-        QStringList texts;
-        for (const LyricsLine& line : lines) {
-            if (!line.text.isEmpty())
-                texts.append(line.text);
-        }
-        if (!texts.isEmpty())
-            return {lines, texts.join(QLatin1Char('\n')), true, false};
+        QList<LyricsLine> lines = syncedLines(*synced);
+        // Words come only from the synced text, each line's once per tag: at most the text's
+        // size for every tag it holds.
+        QString words = plainTextOf(lines, plainTextFactor * synced->size());
+        if (!words.isEmpty())
+            return {std::move(lines), std::move(words), true, false};
     }
     return {{}, withoutByteOrderMark(plain.value_or(QString())).trimmed(), false, false};
 }

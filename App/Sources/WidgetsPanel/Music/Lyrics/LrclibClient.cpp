@@ -6,10 +6,12 @@
 #include "WidgetsPanel/Web/ServiceRedirects.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -78,6 +80,25 @@ std::optional<LyricsState> LrclibLookup::state(const Record& record)
     return std::nullopt;
 }
 
+LrclibLookup::Reading LrclibLookup::read(const QByteArray& body, bool many)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    Reading reading;
+    if (error.error != QJsonParseError::NoError || (many ? !document.isArray() : !document.isObject()))
+        return reading;
+    const QJsonArray records = many ? document.array() : QJsonArray{document.object()};
+    for (const QJsonValue& value : records) {
+        const auto found = record(value);
+        if (!found)
+            return {};
+        if (auto usable = state(*found))
+            reading.usable.append({std::move(*usable), found->duration.value_or(0)});
+    }
+    reading.decoded = true;
+    return reading;
+}
+
 QUrl LrclibLookup::address(const QUrl& base, const QString& endpoint, const QList<QPair<QString, QString>>& items)
 {
     QUrl url(base.toString() + endpoint, QUrl::StrictMode);
@@ -134,20 +155,13 @@ void LrclibLookup::ask(int endpoint)
         return;
     }
     const QString path = endpoint == 0 ? QStringLiteral("get-cached") : QStringLiteral("get");
-    fetch(path, exactItems(), [this, endpoint](Outcome outcome, const QJsonDocument& body) {
-        if (outcome == Outcome::found) {
-            const auto found = record(body.object());
-            if (!found || !body.isObject()) {
-                // An answer that does not decode counts as a failed request.
-            } else if (const auto usable = state(*found)) {
-                emit finished(usable);
-                return;
-            } else {
-                m_definiteMiss = true;
-            }
-        } else if (outcome == Outcome::notFound) {
-            m_definiteMiss = true;
+    fetch(path, exactItems(), false, [this, endpoint](Outcome outcome, const Reading& reading) {
+        if (outcome == Outcome::found && !reading.usable.isEmpty()) {
+            emit finished(reading.usable.first().first);
+            return;
         }
+        if (outcome != Outcome::failed)
+            m_definiteMiss = true;
         ask(endpoint + 1);
     });
 }
@@ -157,36 +171,21 @@ void LrclibLookup::search()
     QList<QPair<QString, QString>> items{{QStringLiteral("track_name"), m_key.title}};
     if (!m_key.artist.isEmpty())
         items.append({QStringLiteral("artist_name"), m_key.artist});
-    fetch(QStringLiteral("search"), items, [this](Outcome outcome, const QJsonDocument& body) {
+    fetch(QStringLiteral("search"), items, true, [this](Outcome outcome, const Reading& reading) {
         if (outcome == Outcome::notFound) {
             emit finished(LyricsState::unavailable());
             return;
         }
-        QList<Record> records;
-        bool decoded = outcome == Outcome::found && body.isArray();
-        if (decoded) {
-            for (const QJsonValue& value : body.array()) {
-                const auto found = record(value);
-                if (!found) {
-                    decoded = false;
-                    break;
-                }
-                records.append(*found);
-            }
-        }
-        if (!decoded) {
+        if (outcome == Outcome::failed) {
             emit finished(m_definiteMiss ? std::optional<LyricsState>(LyricsState::unavailable()) : std::nullopt);
             return;
         }
-        std::optional<LyricsState> best;
+        const QPair<LyricsState, double>* best = nullptr;
         double bestDistance = 0;
-        for (const Record& candidate : std::as_const(records)) {
-            const auto usable = state(candidate);
-            if (!usable)
-                continue;
-            const double distance = std::abs(candidate.duration.value_or(0) - double(m_key.duration));
+        for (const auto& candidate : reading.usable) {
+            const double distance = std::abs(candidate.second - double(m_key.duration));
             if (!best || distance < bestDistance) {
-                best = usable;
+                best = &candidate;
                 bestDistance = distance;
             }
         }
@@ -194,11 +193,11 @@ void LrclibLookup::search()
             emit finished(LyricsState::unavailable());
             return;
         }
-        emit finished(best);
+        emit finished(best->first);
     });
 }
 
-void LrclibLookup::fetch(const QString& endpoint, const QList<QPair<QString, QString>>& items, Answer answer)
+void LrclibLookup::fetch(const QString& endpoint, const QList<QPair<QString, QString>>& items, bool many, Answer answer)
 {
     const QUrl url = address(m_base, endpoint, items);
     if (!url.isValid()) {
@@ -216,7 +215,7 @@ void LrclibLookup::fetch(const QString& endpoint, const QList<QPair<QString, QSt
         if (received > maximumBodyBytes || total > maximumBodyBytes)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, answer = std::move(answer)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, many, answer = std::move(answer)] {
         reply->deleteLater();
         m_reply = nullptr;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -229,12 +228,17 @@ void LrclibLookup::fetch(const QString& endpoint, const QList<QPair<QString, QSt
             return;
         }
         const QByteArray body = reply->readAll();
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-        if (body.size() > maximumBodyBytes || error.error != QJsonParseError::NoError) {
+        if (body.size() > maximumBodyBytes) {
             answer(Outcome::failed, {});
             return;
         }
-        answer(Outcome::found, document);
+        // The watcher goes with the lookup, and a reading that finishes after it is dropped.
+        m_reading.disconnect(this);
+        connect(&m_reading, &QFutureWatcher<Reading>::finished, this, [this, answer] {
+            m_reading.disconnect(this);
+            const Reading reading = m_reading.result();
+            answer(reading.decoded ? Outcome::found : Outcome::failed, reading);
+        });
+        m_reading.setFuture(QtConcurrent::run([body, many] { return read(body, many); }));
     });
 }

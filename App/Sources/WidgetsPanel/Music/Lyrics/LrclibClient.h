@@ -2,7 +2,8 @@
 
 #include "WidgetsPanel/Music/Lyrics/Lyrics.h"
 
-#include <QJsonDocument>
+#include <QFutureWatcher>
+#include <QJsonValue>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -17,7 +18,8 @@ class QNetworkReply;
 // One lookup of a track's lyrics on the LRCLIB service: "get-cached", then "get", then
 // "search", stopping at the first usable answer. `finished` brings the state, or nothing
 // when no definite answer could be had (every request failed). Deleting the lookup cancels
-// its request; nothing is reported then.
+// its request; nothing is reported then. Answers are decoded and their lyrics parsed on a
+// worker thread: an answer of a mebibyte takes a while to read.
 class LrclibLookup final : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +45,14 @@ public:
     static std::optional<Record> record(const QJsonValue& value);
     // Lyrics with words, instrumental lyrics, or nothing usable.
     static std::optional<LyricsState> state(const Record& record);
+    // What one answer of the service holds: whether it decodes (one record, or with `many`
+    // an array of them), and its usable records in the service's order with their length
+    // (0 when absent).
+    struct Reading {
+        bool decoded = false;
+        QList<QPair<LyricsState, double>> usable;
+    };
+    static Reading read(const QByteArray& body, bool many);
     // The address of an endpoint with its query: "+" and every other reserved character
     // encoded, so the service reads them as written.
     static QUrl address(const QUrl& base, const QString& endpoint, const QList<QPair<QString, QString>>& items);
@@ -56,8 +66,9 @@ signals:
 
 private:
     enum class Outcome { found, notFound, failed };
-    using Answer = std::function<void(Outcome, const QJsonDocument&)>;
-    void fetch(const QString& endpoint, const QList<QPair<QString, QString>>& items, Answer answer);
+    using Answer = std::function<void(Outcome, const Reading&)>;
+    // `found` comes with an answer that decodes; one that does not is `failed`.
+    void fetch(const QString& endpoint, const QList<QPair<QString, QString>>& items, bool many, Answer answer);
     void ask(int endpoint);
     void search();
     QList<QPair<QString, QString>> exactItems() const;
@@ -67,4 +78,5 @@ private:
     LyricsKey m_key;
     bool m_definiteMiss = false;
     QPointer<QNetworkReply> m_reply;
+    QFutureWatcher<Reading> m_reading;
 };
