@@ -3,6 +3,7 @@
 #include "NotificationModels/ViewText.h"
 #include "StubHttpServer.h"
 #include "TestSupport/ColourPixels.h"
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/LongText.h"
 #include "TestSupport/QuickItems.h"
@@ -13,6 +14,7 @@
 #include "WidgetsPanel/Music/NowPlaying/PlayerPresence.h"
 #include "WidgetsPanel/Chrome/DetailPanelModel.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
+#include "WidgetsPanel/Music/MusicViews.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -371,5 +373,52 @@ TEST_F(LyricsPanelTest, ASungLineIsDrawnUpToTheCutAndBeyond)
         const int inked = int(band.width() * band.height()) - pixelsNearColour(frame, band, background, 120);
         EXPECT_GT(inked, 200) << "ink pixels in the sung line's first line";
         view.setSource({});
+    }
+}
+
+// The transport row's bar seeks as the card's does: a drag previews the position under the
+// pointer and the release seeks there; from the keyboard it is a stop in sight with its
+// ring, where Left and Right seek a few seconds and Home and End to either end.
+TEST_F(LyricsPanelTest, TheProgressBarSeeksByPointerAndByKeys)
+{
+    play("Song", 60);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows("lyricsUnavailable"));
+    QQuickItem* strip = find("lyricsProgressStrip");
+    QQuickItem* value = find("lyricsProgressValue");
+    ASSERT_TRUE(strip && value);
+    const double width = strip->width();
+    EXPECT_NEAR(value->width(), width * 60 / 180, 1);
+    QTest::mousePress(&view, Qt::LeftButton, {}, strip->mapToScene(QPointF(width / 4, strip->height() / 2)).toPoint());
+    QTest::mouseMove(&view, strip->mapToScene(QPointF(width * 3 / 4, strip->height() / 2)).toPoint());
+    const double dragged = MusicViews::dragFraction(std::round(strip->mapToScene(QPointF(width * 3 / 4, 0)).x()) - strip->mapToScene(QPointF(0, 0)).x(), width);
+    EXPECT_NEAR(value->width(), width * dragged, 1) << "the bar previews the drag";
+    EXPECT_TRUE(commands.isEmpty()) << "nothing is sought before the release";
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, strip->mapToScene(QPointF(width * 3 / 4, strip->height() / 2)).toPoint());
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands.first().first(), "seek");
+    EXPECT_NEAR(commands.first().last().toDouble() / 1e6, dragged * 180, 1e-3);
+    EXPECT_NEAR(nowPlaying->livePosition(), dragged * 180, 1e-3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(value->width() - width * dragged) < 1; }, 5000));
+
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const KeyboardSight::Walk walk = KeyboardSight::walk(view, 10);
+    EXPECT_TRUE(walk.unseen.empty()) << walk.unseen;
+    ASSERT_TRUE(walk.stops.contains("lyricsProgress")) << walk.stops.join(", ").toStdString();
+    for (int press = 0; press < 10 && KeyboardWalk::focusedName(view) != "lyricsProgress"; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardSight::stop(view), "lyricsProgress");
+    play("Song", 60);
+    const double step = MusicViews::seekStep();
+    struct Press { Qt::Key key; double at; };
+    const Press presses[] = {{Qt::Key_Right, 60 + step}, {Qt::Key_Left, 60}, {Qt::Key_Left, 60 - step}, {Qt::Key_End, 180}, {Qt::Key_Home, 0}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(testing::Message() << press.key << " to " << press.at);
+        commands.clear();
+        QTest::keyClick(&view, press.key);
+        EXPECT_EQ(nowPlaying->livePosition(), press.at);
+        EXPECT_EQ(commands, QList<QStringList>({{"seek", QString::number(qint64(press.at * 1'000'000))}}));
+        EXPECT_NEAR(value->width(), width * press.at / 180, 1);
     }
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -39,6 +40,19 @@ TEST(MusicViewsTest, TimesAndSubtitles)
     EXPECT_EQ(MusicViews::dragFraction(0.5, 0), 0.5);
     EXPECT_EQ(MusicViews::fraction(250, 200), 1);
     EXPECT_EQ(MusicViews::fraction(10, 0), 0);
+}
+
+TEST(MusicViewsTest, KeysSeekAStepWithinTheTrackOrToEitherEnd)
+{
+    const double step = MusicViews::seekStep();
+    struct Case { int key; double position; double target; };
+    const Case cases[] = {{Qt::Key_Right, 50, 50 + step}, {Qt::Key_Left, 50, 50 - step}, {Qt::Key_Left, step / 2, 0},
+                          {Qt::Key_Right, 200 - step / 2, 200}, {Qt::Key_Home, 50, 0}, {Qt::Key_End, 50, 200},
+                          {Qt::Key_Up, 50, -1}, {Qt::Key_Space, 50, -1}, {Qt::Key_Tab, 50, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MusicViews::keySeekTarget(c.key, c.position, 200), c.target) << c.key << " at " << c.position;
+    EXPECT_GE(step, 1);
+    EXPECT_LE(step, 15);
 }
 
 namespace {
@@ -257,6 +271,39 @@ TEST_F(MusicCardTest, TheScrubberPreviewsADragAndSeeksOnRelease)
     play(R"({"title":"Live","duration":0,"playing":true})");
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("scrubber") == nullptr; }, 5000));
     EXPECT_TRUE(find("musicControls"));
+}
+
+// From the keyboard the scrubber is a stop, in sight with its ring, before the controls:
+// Left and Right seek a few seconds back and on, Home and End to the start and the end.
+TEST_F(MusicCardTest, TheScrubberIsAStopWhereKeysSeek)
+{
+    play(R"({"title":"Song","duration":200,"elapsedTime":50,"playing":false})");
+    ASSERT_TRUE(load());
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const std::vector<std::string> stops = KeyboardWalk::walk(view, 8);
+    const auto scrubberStop = std::find(stops.begin(), stops.end(), "scrubber");
+    ASSERT_NE(scrubberStop, stops.end()) << testing::PrintToString(stops);
+    ASSERT_NE(scrubberStop + 1, stops.end());
+    EXPECT_EQ(*(scrubberStop + 1), "musicAudioOutputButton");
+    for (int press = 0; press < 8 && KeyboardWalk::focusedName(view) != "scrubber"; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardSight::stop(view), "scrubber");
+    EXPECT_TRUE(KeyboardSight::seen(view)) << KeyboardSight::report(view);
+
+    const double step = MusicViews::seekStep();
+    struct Press { Qt::Key key; double at; };
+    const Press presses[] = {{Qt::Key_Right, 50 + step}, {Qt::Key_Right, 50 + 2 * step}, {Qt::Key_Left, 50 + step},
+                             {Qt::Key_Home, 0}, {Qt::Key_Left, 0}, {Qt::Key_End, 200}, {Qt::Key_Right, 200}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(testing::Message() << press.key << " to " << press.at);
+        commands.clear();
+        QTest::keyClick(&view, press.key);
+        EXPECT_EQ(provider->livePosition(), press.at);
+        EXPECT_EQ(commands, QList<QStringList>({{"seek", QString::number(qint64(press.at * 1'000'000))}}));
+        EXPECT_EQ(text("scrubberElapsed"), MusicViews::format(press.at));
+        EXPECT_EQ(KeyboardWalk::focusedName(view), "scrubber");
+    }
 }
 
 #include "MusicCardTests.moc"

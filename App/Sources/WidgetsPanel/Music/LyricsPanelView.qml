@@ -251,14 +251,30 @@ Item {
                 colorScheme: panel.colorScheme
                 onActivated: panel.nowPlaying.nextTrack()
             }
+            // The bar seeks as the card's does: a drag or click previews and seeks on release;
+            // from the keyboard Left and Right seek a few seconds, Home and End to either end.
             Item {
                 id: progress
                 objectName: "lyricsProgress"
                 visible: panel.nowPlaying !== null && panel.nowPlaying.duration > 0
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 3 * 30 - 3 * parent.spacing
-                height: 4
+                height: 14
                 property double position: panel.nowPlaying ? panel.nowPlaying.livePosition() : 0
+                readonly property double duration: panel.nowPlaying ? panel.nowPlaying.duration : 0
+                readonly property double shownPosition: seekArea.dragFraction >= 0 ? seekArea.dragFraction * duration : position
+                Accessible.role: Accessible.Slider
+                Accessible.name: qsTranslate("Scrubber", "Playback position")
+                Accessible.description: MusicViews.format(position)
+                Accessible.onIncreaseAction: if (panel.nowPlaying) panel.nowPlaying.seek(panel.nowPlaying.livePosition() + 10)
+                Accessible.onDecreaseAction: if (panel.nowPlaying) panel.nowPlaying.seek(panel.nowPlaying.livePosition() - 10)
+                activeFocusOnTab: visible
+                Keys.onPressed: (event) => {
+                    const target = panel.nowPlaying ? MusicViews.keySeekTarget(event.key, panel.nowPlaying.livePosition(), duration) : -1
+                    event.accepted = target >= 0
+                    if (event.accepted)
+                        panel.nowPlaying.seek(target)
+                }
                 Connections {
                     target: panel.nowPlaying
                     function onTrackChanged() { progress.position = panel.nowPlaying.livePosition() }
@@ -269,17 +285,28 @@ Item {
                     running: progress.visible && panel.onScreen
                     onTriggered: progress.position = panel.nowPlaying.livePosition()
                 }
+                FocusRing { colorScheme: panel.colorScheme; targetRadius: 7; spread: 2 }
                 Rectangle {
-                    anchors.fill: parent
+                    y: (parent.height - height) / 2
+                    width: parent.width
+                    height: 4
                     radius: 2
                     color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.12)
                 }
                 Rectangle {
                     objectName: "lyricsProgressValue"
-                    height: parent.height
+                    y: (parent.height - height) / 2
+                    height: 4
                     radius: 2
-                    width: parent.width * MusicViews.fraction(parent.position, panel.nowPlaying ? panel.nowPlaying.duration : 0)
+                    width: parent.width * MusicViews.fraction(parent.shownPosition, parent.duration)
                     color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.7)
+                }
+                SeekArea {
+                    id: seekArea
+                    objectName: "lyricsProgressStrip"
+                    anchors.fill: parent
+                    duration: progress.duration
+                    onSeek: (seconds) => { if (panel.nowPlaying) panel.nowPlaying.seek(seconds) }
                 }
             }
         }

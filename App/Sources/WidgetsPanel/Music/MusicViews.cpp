@@ -54,6 +54,23 @@ double MusicViews::dragFraction(double x, double width)
     return std::clamp(x / (width < 1 ? 1.0 : width), 0.0, 1.0);
 }
 
+double MusicViews::keySeekTarget(int key, double position, double duration)
+{
+    const double end = std::max(0.0, duration);
+    switch (key) {
+    case Qt::Key_Left:
+        return std::clamp(position - seekStep(), 0.0, end);
+    case Qt::Key_Right:
+        return std::clamp(position + seekStep(), 0.0, end);
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return end;
+    default:
+        return -1;
+    }
+}
+
 QVariantList MusicViews::launchTargets() const
 {
     QVariantList targets;

@@ -9,6 +9,8 @@ class MusicViews final : public QObject {
     Q_OBJECT
     // The desktop's Reduce Motion setting: the synced lyrics then jump instead of gliding.
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
+    // Seconds that Left and Right move a position bar from the keyboard.
+    Q_PROPERTY(double seekStep READ seekStep CONSTANT)
 public:
     using QObject::QObject;
 
@@ -21,6 +23,11 @@ public:
     Q_INVOKABLE static double fraction(double position, double duration);
     // The drag's fraction for a pointer at `x` on a strip `width` wide, within 0...1.
     Q_INVOKABLE static double dragFraction(double x, double width);
+    static double seekStep() { return 5; }
+    // Where a key moves a position bar at `position` of a track `duration` long: Left and
+    // Right a step back and on (within the track), Home to the start, End to the end; -1
+    // for any other key, which the bar leaves to others.
+    Q_INVOKABLE static double keySeekTarget(int key, double position, double duration);
 
     // The players offered while nothing plays: [{id, name, symbol, iconURL, brandAsset}].
     Q_INVOKABLE QVariantList launchTargets() const;

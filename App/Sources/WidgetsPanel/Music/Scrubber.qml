@@ -5,13 +5,15 @@ import Kestovan.WidgetsPanel
 // The Music card's position bar: a capsule filled to the track's progress over the elapsed
 // and remaining times. It runs on by itself from the track's last sample, twice a second
 // while playing and only while on screen; a drag or click previews and seeks on release.
-Column {
+// Tab reaches it, with the focus ring round it: Left and Right seek a few seconds back and
+// on, Home and End to the start and the end.
+Item {
     id: scrubber
 
     property QtObject provider
     property int colorScheme: Appearance.colorScheme
     // While dragging, the fraction under the pointer; -1 otherwise.
-    property double dragFraction: -1
+    readonly property double dragFraction: strip.dragFraction
     property double livePosition: provider ? provider.livePosition() : 0
     readonly property double duration: provider ? provider.duration : 0
     readonly property double shownPosition: dragFraction >= 0 ? dragFraction * duration : livePosition
@@ -25,12 +27,19 @@ Column {
 
     objectName: "scrubber"
     width: parent ? parent.width : 300
-    spacing: 3
+    height: content.height
     Accessible.role: Accessible.Slider
     Accessible.name: qsTr("Playback position")
     Accessible.description: MusicViews.format(livePosition)
     Accessible.onIncreaseAction: if (provider) provider.seek(provider.livePosition() + 10)
     Accessible.onDecreaseAction: if (provider) provider.seek(provider.livePosition() - 10)
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        const target = provider ? MusicViews.keySeekTarget(event.key, provider.livePosition(), duration) : -1
+        event.accepted = target >= 0
+        if (event.accepted)
+            provider.seek(target)
+    }
 
     Connections {
         target: scrubber.provider
@@ -45,62 +54,58 @@ Column {
         onIntervalChanged: if (running) restart()
     }
 
-    MouseArea {
-        id: strip
-        objectName: "scrubberStrip"
+    FocusRing { colorScheme: scrubber.colorScheme; targetRadius: 5; spread: 2 }
+    Column {
+        id: content
         width: parent.width
-        height: 10
-        hoverEnabled: true
-        preventStealing: true
-        onPressed: (mouse) => scrubber.dragFraction = MusicViews.dragFraction(mouse.x, width)
-        onPositionChanged: (mouse) => {
-            if (pressed)
-                scrubber.dragFraction = MusicViews.dragFraction(mouse.x, width)
-        }
-        onReleased: {
-            if (scrubber.dragFraction >= 0 && scrubber.provider)
-                scrubber.provider.seek(scrubber.dragFraction * scrubber.duration)
-            scrubber.dragFraction = -1
-        }
-        onCanceled: scrubber.dragFraction = -1
+        spacing: 3
 
-        Rectangle {
-            objectName: "scrubberTrack"
-            y: (parent.height - height) / 2
+        SeekArea {
+            id: strip
+            objectName: "scrubberStrip"
             width: parent.width
-            height: scrubber.barHeight
-            radius: height / 2
-            color: KestovanColor.withOpacity(KestovanColor.primary(scrubber.colorScheme), 0.15)
-            Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+            height: 10
+            duration: scrubber.duration
+            onSeek: (seconds) => { if (scrubber.provider) scrubber.provider.seek(seconds) }
+
+            Rectangle {
+                objectName: "scrubberTrack"
+                y: (parent.height - height) / 2
+                width: parent.width
+                height: scrubber.barHeight
+                radius: height / 2
+                color: KestovanColor.withOpacity(KestovanColor.primary(scrubber.colorScheme), 0.15)
+                Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+            }
+            Rectangle {
+                objectName: "scrubberProgress"
+                y: (parent.height - height) / 2
+                width: Math.max(scrubber.barHeight, parent.width * MusicViews.fraction(scrubber.shownPosition, scrubber.duration))
+                height: scrubber.barHeight
+                radius: height / 2
+                color: KestovanColor.withOpacity(KestovanColor.primary(scrubber.colorScheme), 0.75)
+                Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+            }
         }
-        Rectangle {
-            objectName: "scrubberProgress"
-            y: (parent.height - height) / 2
-            width: Math.max(scrubber.barHeight, parent.width * MusicViews.fraction(scrubber.shownPosition, scrubber.duration))
-            height: scrubber.barHeight
-            radius: height / 2
-            color: KestovanColor.withOpacity(KestovanColor.primary(scrubber.colorScheme), 0.75)
-            Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
-        }
-    }
-    Item {
-        width: parent.width
-        height: elapsedText.height
-        MonospacedDigitsText {
-            id: elapsedText
-            objectName: "scrubberElapsed"
-            text: MusicViews.format(scrubber.shownPosition)
-            font.pixelSize: 10
-            font.weight: Font.Medium
-            color: KestovanColor.metaLabel(scrubber.colorScheme)
-        }
-        MonospacedDigitsText {
-            objectName: "scrubberRemaining"
-            anchors.right: parent.right
-            text: "-" + MusicViews.format(scrubber.duration - scrubber.shownPosition)
-            font.pixelSize: 10
-            font.weight: Font.Medium
-            color: KestovanColor.metaLabel(scrubber.colorScheme)
+        Item {
+            width: parent.width
+            height: elapsedText.height
+            MonospacedDigitsText {
+                id: elapsedText
+                objectName: "scrubberElapsed"
+                text: MusicViews.format(scrubber.shownPosition)
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: KestovanColor.metaLabel(scrubber.colorScheme)
+            }
+            MonospacedDigitsText {
+                objectName: "scrubberRemaining"
+                anchors.right: parent.right
+                text: "-" + MusicViews.format(scrubber.duration - scrubber.shownPosition)
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: KestovanColor.metaLabel(scrubber.colorScheme)
+            }
         }
     }
 }
