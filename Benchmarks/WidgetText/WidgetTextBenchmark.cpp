@@ -6,7 +6,8 @@
 // weather page headed by a place name of that length; "LyricLines" the lyrics panel over
 // that many thousands of short synced lines, "LyricLinesSeek" the same lyrics open as the song
 // jumps from one end to the other; "TaggedLyricsAnswer" an answer of words under a hundred
-// thousand tags, from its record to the panel's first frame. "textMB" is the long text's
+// thousand tags, from its record to the panel's first frame, and "TaggedLyricsEqual" two such
+// answers compared. "textMB" is the long text's
 // own size (UTF-16, all of its copies in the track).
 
 #include "Clock/Clock.h"
@@ -211,6 +212,19 @@ void BM_TaggedLyricsAnswer(benchmark::State& state)
     state.counters["peakMB"] = peakMB;
 }
 BENCHMARK(BM_TaggedLyricsAnswer)->ArgNames({"tags", "chars"})->Args({100'000, 2000})->Args({200, 500'000})->Args({100'000, 500'000})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two answers of the same words under the given count of tags, each parsed on its own (two
+// tracks the service gave the same lyrics): comparing them, as the lyrics do when one
+// replaces the other.
+void BM_TaggedLyricsEqual(benchmark::State& state)
+{
+    const QString synced = QStringLiteral("[0:0]").repeated(state.range(0)) + words(state.range(1));
+    const Lyrics first = LRCParser::parse(synced, std::nullopt);
+    const Lyrics second = LRCParser::parse(QString(synced.constData(), synced.size()), std::nullopt);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(first == second);
+}
+BENCHMARK(BM_TaggedLyricsEqual)->ArgNames({"tags", "chars"})->Args({100'000, 2000})->Args({100'000, 500'000})->Unit(benchmark::kMillisecond);
 
 void BM_PlayerTexts(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -210,4 +211,35 @@ TEST(LRCParserTest, ASongsRepeatedChorusesAreWholeInThePlainText)
     EXPECT_EQ(lyrics.lines.size(), 45);
     EXPECT_EQ(lyrics.plainText, sung.join(u'\n'));
     EXPECT_EQ(lyrics.lines[40].text.constData(), lyrics.lines[44].text.constData()) << "the chorus's lines share its words";
+}
+
+// Lyrics are equal by their lines, plain text and flags, whether or not they share storage:
+// two answers of the same words under many tags (each parsed on its own) are equal, and
+// one word apart anywhere they are not.
+TEST(LRCParserTest, LyricsAreEqualByContentWhateverTheirStorage)
+{
+    const QString words = QStringLiteral("harbour lights ").repeated(200);
+    const QString synced = QStringLiteral("[0:0]").repeated(5000) + words + "\n[0:1][0:2]" + words + "\n[0:3]end";
+    const Lyrics lyrics = LRCParser::parse(synced, std::nullopt);
+    ASSERT_EQ(lyrics.lines.size(), 5003);
+    const Lyrics again = LRCParser::parse(QString(synced.constData(), synced.size()), std::nullopt);
+    ASSERT_NE(again.lines[0].text.constData(), lyrics.lines[0].text.constData());
+    EXPECT_TRUE(again == lyrics);
+    EXPECT_TRUE(lyrics == lyrics);
+
+    struct Case { const char* what; std::function<void(Lyrics&)> change; };
+    const Case cases[] = {
+        {"a word of one line", [](Lyrics& l) { l.lines[4000].text[3] = u'X'; }},
+        {"a word of the second line", [](Lyrics& l) { l.lines[5001].text[3] = u'X'; }},
+        {"a line's time", [](Lyrics& l) { l.lines[5002].timestamp = 4; }},
+        {"the plain text", [](Lyrics& l) { l.plainText.back() = u'X'; }},
+        {"the last line", [](Lyrics& l) { l.lines.removeLast(); }},
+        {"synced", [](Lyrics& l) { l.isSynced = false; }},
+    };
+    for (const Case& c : cases) {
+        Lyrics changed = again;
+        c.change(changed);
+        EXPECT_FALSE(changed == lyrics) << c.what;
+        EXPECT_FALSE(lyrics == changed) << c.what;
+    }
 }

@@ -144,7 +144,7 @@ void SyncedLyricsModel::refreshFromProvider()
 
 void SyncedLyricsModel::setLyrics(const Lyrics& lyrics, const std::optional<LyricsKey>& key)
 {
-    if (lyrics == m_lyrics && key == m_key)
+    if (key == m_key && lyrics == m_lyrics)
         return;
     // Another song: nothing of the last one's rows, heights or position carries over.
     const bool newSong = key != m_key;

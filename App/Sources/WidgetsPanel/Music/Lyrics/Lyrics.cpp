@@ -3,6 +3,9 @@
 #include "NotificationModels/ViewText.h"
 #include "WidgetsPanel/Music/NowPlaying/NowPlayingTrack.h"
 
+#include <QPair>
+#include <QSet>
+
 #include <cmath>
 
 std::optional<int> Lyrics::currentLineIndex(double seconds) const
@@ -14,6 +17,29 @@ std::optional<int> Lyrics::currentLineIndex(double seconds) const
             return lines[index].text.isEmpty() ? std::nullopt : std::optional<int>(int(index));
     }
     return std::nullopt;
+}
+
+bool operator==(const Lyrics& a, const Lyrics& b)
+{
+    if (a.isSynced != b.isSynced || a.isInstrumental != b.isInstrumental || a.lines.size() != b.lines.size()
+        || a.plainText.size() != b.plainText.size())
+        return false;
+    if (a.lines.constData() != b.lines.constData()) {
+        QSet<QPair<const QChar*, const QChar*>> sameTexts;
+        for (qsizetype index = 0; index < a.lines.size(); ++index) {
+            const LyricsLine& line = a.lines[index];
+            const LyricsLine& other = b.lines[index];
+            if (line.id != other.id || line.timestamp != other.timestamp || line.text.size() != other.text.size())
+                return false;
+            const QPair<const QChar*, const QChar*> texts(line.text.constData(), other.text.constData());
+            if (texts.first == texts.second || sameTexts.contains(texts))
+                continue;
+            if (line.text != other.text)
+                return false;
+            sameTexts.insert(texts);
+        }
+    }
+    return a.plainText == b.plainText;
 }
 
 QString Lyrics::shownPlainText(QStringView plainText)

@@ -35,7 +35,11 @@ struct Lyrics {
     static constexpr qsizetype shownPlainLength = 20000;
 
     static Lyrics instrumental() { return {{}, {}, false, true}; }
-    friend bool operator==(const Lyrics&, const Lyrics&) = default;
+    // Equal lines, plain text and flags. The lines of one tagged line share their words,
+    // which are compared once per pair of such texts, not once per line: two answers of the
+    // same words under a hundred thousand tags would otherwise compare half a mebibyte that
+    // many times.
+    friend bool operator==(const Lyrics& a, const Lyrics& b);
 };
 
 struct LyricsState {
