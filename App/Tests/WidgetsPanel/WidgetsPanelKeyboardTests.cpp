@@ -3,6 +3,7 @@
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -253,4 +254,34 @@ TEST_F(WidgetsPanelKeyboardTest, TheSettingsShortcutOpensTheSettingsFromThePanel
     ASSERT_TRUE(openDetail("weather"));
     QTest::keyClick(&detailWindow, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(opened, 2);
+}
+
+// A detail opened from a card takes the keyboard itself, as the panel does when it opens (a
+// display without a window manager gives a newly shown window none): Tab walks the detail.
+// Closing it from its close button hands the keyboard back to the card, with its ring.
+TEST_F(WidgetsPanelKeyboardTest, AnOpenedDetailTakesTheKeyboardAndGivesItBackToItsCard)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "weather", "system" });
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    for (const char* card : { "weatherCard", "systemWidget" }) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(tabTo(card));
+        QTest::keyClick(&window(), Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return store().detailPanel()->reveal() == 1;
+        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000))
+            << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "no window");
+        const std::vector<std::string> stops = KeyboardSight::stops(detailWindow, 12);
+        ASSERT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
+        while (KeyboardWalk::focusedName(detailWindow) != "closeDetail")
+            QTest::keyClick(&detailWindow, Qt::Key_Tab);
+        QTest::keyClick(&detailWindow, Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return detail().isEmpty() && QGuiApplication::focusWindow() == &window() && KeyboardSight::stop(window()) == card;
+        }, 5000)) << KeyboardSight::stop(window());
+    }
 }
