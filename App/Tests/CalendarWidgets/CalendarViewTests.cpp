@@ -865,6 +865,30 @@ TEST_F(CalendarViewFixture, TheDayProgressTimelineSaysWhenNoAppOpensTheCalendar)
     }
 }
 
+// The minute's tick moves the hands of the clocks the card shows; the clock with the keyboard
+// keeps it, with its ring, so the next Tab goes on from there.
+TEST_F(CalendarViewFixture, AClockKeepsTheKeyboardAcrossTheMinutesTick)
+{
+    home.defaults().setValue(WorldClockZones::key, QString("Europe/Berlin,Asia/Tokyo,America/New_York"));
+    load("WorldClock/WorldClockWidget.qml", { { "kind", "worldClock" } });
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("clock-2") != nullptr; }, 5000));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardSight::stop(view), "clock-1");
+    QQuickItem* focused = view.activeFocusItem();
+    const double minuteAngle = item("clock-1")->property("modelData").toMap().value("minuteAngle").toDouble();
+    time->advance(60);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return item("clock-1")->property("modelData").toMap().value("minuteAngle").toDouble() != minuteAngle;
+    }, 5000)) << "the clocks never ticked";
+    EXPECT_EQ(view.activeFocusItem(), focused);
+    EXPECT_EQ(KeyboardSight::stop(view), "clock-1");
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardSight::stop(view), "clock-2");
+}
+
 // On a dark card a night face keeps a rim lighter than the card around it (the face itself is
 // as dark as the card); in light, and by day, the faces are drawn as they were.
 TEST_F(CalendarViewFixture, ANightClockFaceStandsOutOfADarkCard)

@@ -30,11 +30,17 @@ Item {
     }
     // Whether the column has laid out the first cards.
     property bool cardsPlaced: false
+    // A card that goes with the keyboard on it hands it to the card now in its place (the
+    // one before it when it was the last; the edit bar's button when none is left).
     function syncPlaced() {
         const wanted = root.store.layout.widgets
+        let keyboardAt = -1
         for (let i = placed.count - 1; i >= 0; --i) {
-            if (wanted.indexOf(placed.get(i).kind) < 0)
+            if (wanted.indexOf(placed.get(i).kind) < 0) {
+                if (root.holdsKeyboard(cards.itemAt(i)))
+                    keyboardAt = i
                 placed.remove(i)
+            }
         }
         for (let i = 0; i < wanted.length; ++i) {
             let at = -1
@@ -49,6 +55,20 @@ Item {
             else if (at !== i)
                 placed.move(at, i, 1)
         }
+        if (keyboardAt >= 0)
+            Qt.callLater(root.keyboardToCard, keyboardAt)
+    }
+    function holdsKeyboard(item) {
+        for (let at = root.Window.activeFocusItem; item && at; at = at.parent) {
+            if (at === item)
+                return true
+        }
+        return false
+    }
+    function keyboardToCard(index) {
+        const card = cards.count > 0 ? cards.itemAt(Math.min(index, cards.count - 1)) : null
+        if (!card || !card.takeKeyboard())
+            editBar.takeKeyboard()
     }
     Connections {
         target: root.store.layout
@@ -147,6 +167,7 @@ Item {
                 }
 
                 Repeater {
+                    id: cards
                     model: placed
                     delegate: EditableWidget {
                         store: root.store
@@ -176,6 +197,7 @@ Item {
                 }
 
                 EditBar {
+                    id: editBar
                     width: column.width
                     layout: root.store.layout
                     colorScheme: root.colorScheme
