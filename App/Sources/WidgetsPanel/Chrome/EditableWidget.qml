@@ -242,8 +242,10 @@ Item {
     }
     // Opened from the keyboard, the menu gives it back to the control that had it when it
     // closes (Remove Widget hands it on as any removal does).
+    property bool menuHasKeyboard: false
     function popupMenu(x, y, fromKeyboard) {
         const menu = contextMenu.createObject(editable, { opener: fromKeyboard === true ? editable.Window.activeFocusItem : null })
+        menuHasKeyboard = fromKeyboard === true
         menu.popup(x, y)
     }
     Component {
@@ -252,6 +254,7 @@ Item {
             objectName: "widgetMenu"
             property Item opener: null
             onClosed: {
+                editable.menuHasKeyboard = false
                 if (opener && opener.visible)
                     opener.forceActiveFocus(Qt.PopupFocusReason)
                 destroy()

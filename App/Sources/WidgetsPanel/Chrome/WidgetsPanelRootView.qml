@@ -58,7 +58,10 @@ Item {
         if (keyboardAt >= 0)
             Qt.callLater(root.keyboardToCard, keyboardAt)
     }
+    // Whether the keyboard is on `item` or inside it, or on a menu opened on it by keys.
     function holdsKeyboard(item) {
+        if (item && item.menuHasKeyboard === true)
+            return true
         for (let at = root.Window.activeFocusItem; item && at; at = at.parent) {
             if (at === item)
                 return true
@@ -85,8 +88,13 @@ Item {
         islands = frames
     }
 
-    // Tab scrolls the column to the card or button it reaches.
-    FocusInView { flickable: scroll; margin: 6 }
+    // Tab scrolls the column to the card or button it reaches; so does a slide of the column
+    // that moves them (editing's gallery pushing the edit bar down, a card moved by keys).
+    FocusInView { id: keeper; flickable: scroll; margin: 6 }
+    function keepInSight(moved) {
+        if (root.holdsKeyboard(moved))
+            keeper.reveal(root.Window.activeFocusItem)
+    }
 
     Flickable {
         id: scroll
@@ -170,24 +178,32 @@ Item {
                     id: cards
                     model: placed
                     delegate: EditableWidget {
+                        id: placedCard
                         store: root.store
                         scroller: scroll
                         colorScheme: root.colorScheme
                         width: column.width
                         onHeightChanged: root.updateIslands()
-                        onYChanged: root.updateIslands() // the backdrop follows a card's slide
+                        onYChanged: {
+                            root.updateIslands() // the backdrop follows a card's slide
+                            root.keepInSight(placedCard)
+                        }
                     }
                 }
 
                 // Made while editing only: its rows of every other kind are held by nobody
                 // the rest of the time.
                 Loader {
+                    id: galleryLoader
                     active: root.store.layout.isEditing && !root.windowReleased
                     visible: active
                     width: column.width
                     onVisibleChanged: root.updateIslands()
                     onHeightChanged: root.updateIslands()
-                    onYChanged: root.updateIslands()
+                    onYChanged: {
+                        root.updateIslands()
+                        root.keepInSight(galleryLoader)
+                    }
                     sourceComponent: WidgetGallery {
                         width: column.width
                         available: root.store.layout.available
@@ -201,7 +217,10 @@ Item {
                     width: column.width
                     layout: root.store.layout
                     colorScheme: root.colorScheme
-                    onYChanged: root.updateIslands()
+                    onYChanged: {
+                        root.updateIslands()
+                        root.keepInSight(editBar)
+                    }
                 }
             }
         }
