@@ -4,6 +4,7 @@
 #include "TestSupport/KeyboardWalk.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 // The pomodoro's forms walked with the keyboard as the user does.
@@ -196,4 +197,111 @@ TEST_F(PomodoroKeyboardTests, TheMainPageIsWorkedByKeysAloneWithEveryStopInSight
     ASSERT_TRUE(tabTo("addCustomTimer"));
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_TRUE(waitForFocus("draftName")) << "the new timer's editor opens";
+}
+
+// The new timer's colour from the keyboard: after the colour well opens the picker, Tab
+// reaches its square and its hue strip, each with its ring; on the square Right and Left
+// change the saturation and Up and Down the brightness by 5 %, on the strip Right and Left
+// turn the hue by 10 degrees.
+TEST_F(PomodoroKeyboardTests, TheArrowsPickTheColourOnTheSquareAndTheHueOnTheStrip)
+{
+    ASSERT_TRUE(showPanel());
+    ASSERT_TRUE(click("addCustomTimer"));
+    ASSERT_TRUE(waitForFocus("draftName"));
+    panelState()->setProperty("draftColor", QColor::fromHsvF(0.5, 0.5, 0.5));
+    ASSERT_TRUE(tabTo("colorWell"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroColorPicker") != nullptr; }, 5000));
+    struct Press {
+        const char* on;
+        Qt::Key key;
+        double hue, saturation, value;
+    };
+    const Press presses[] = {
+        { "saturationArea", Qt::Key_Right, 0.5, 0.55, 0.5 },
+        { "saturationArea", Qt::Key_Up, 0.5, 0.55, 0.55 },
+        { "saturationArea", Qt::Key_Left, 0.5, 0.5, 0.55 },
+        { "saturationArea", Qt::Key_Down, 0.5, 0.5, 0.5 },
+        { "hueStrip", Qt::Key_Right, 0.5 + 1.0 / 36, 0.6, 0.6 }, // the strip gives a pale colour more
+        { "hueStrip", Qt::Key_Left, 0.5, 0.6, 0.6 },
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.on) + " " + QKeySequence(press.key).toString().toStdString());
+        ASSERT_TRUE(tabTo(press.on));
+        EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+        QTest::keyClick(&window, press.key);
+        const QColor color = panelState()->property("draftColor").value<QColor>();
+        EXPECT_NEAR(color.hsvHueF(), press.hue, 0.01);
+        EXPECT_NEAR(color.hsvSaturationF(), press.saturation, 0.01);
+        EXPECT_NEAR(color.valueF(), press.value, 0.01);
+    }
+}
+
+// The timer list's settings opened by key: the keyboard is on the page's first control with
+// its ring; on a row's eye Control or Alt with Up or Down moves the row, the keyboard staying
+// on it; Escape closes the page with the keyboard back on its button.
+TEST_F(PomodoroKeyboardTests, TheTimerListsOrderIsChangedByKeys)
+{
+    ASSERT_TRUE(showPanel());
+    ASSERT_TRUE(tabTo("timerListSettings"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(waitForFocus("pageBack"));
+    EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+    const auto order = [&] {
+        QStringList ids;
+        for (const QVariant& row : engine().settingsRows())
+            ids.append(row.toMap().value("id").toString());
+        return ids;
+    };
+    const QStringList before = order();
+    ASSERT_GE(before.size(), 3);
+    ASSERT_TRUE(tabTo("eyeButton")); // the first row's
+    const QString moved = before.first();
+    const auto keyboardRow = [&] {
+        QQuickItem* at = window.activeFocusItem();
+        while (at && !at->objectName().startsWith("settingsRow-"))
+            at = at->parentItem();
+        return at ? at->objectName().mid(int(strlen("settingsRow-"))) : QString();
+    };
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        int at; // where the moved row is after
+    };
+    const Press presses[] = {
+        { Qt::Key_Down, Qt::AltModifier, 1 }, { Qt::Key_Down, Qt::ControlModifier, 2 },
+        { Qt::Key_Up, Qt::AltModifier, 1 },   { Qt::Key_Up, Qt::ControlModifier, 0 },
+        { Qt::Key_Up, Qt::AltModifier, 0 }, // already first
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.at);
+        QTest::keyClick(&window, press.key, press.modifier);
+        EXPECT_EQ(order().indexOf(moved), press.at) << order().join(", ").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keyboardRow() == moved && KeyboardSight::seen(window); }, 5000))
+            << keyboardRow().toStdString() << " " << KeyboardSight::report(window);
+    }
+    EXPECT_EQ(order(), before);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroListSettings") == nullptr; }, 5000));
+    EXPECT_TRUE(waitForFocus("timerListSettings"));
+    EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+}
+
+// The duration editor closed by key, Escape or Return, gives the keyboard back to Edit, with
+// its ring, so Tab goes on from the header.
+TEST_F(PomodoroKeyboardTests, TheDurationEditorClosedByKeyGivesTheKeyboardBackToEdit)
+{
+    ASSERT_TRUE(showPanel());
+    for (const Qt::Key closing : { Qt::Key_Escape, Qt::Key_Return }) {
+        SCOPED_TRACE(QKeySequence(closing).toString().toStdString());
+        ASSERT_TRUE(tabTo("editButton"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("durationEditor") != nullptr; }, 5000));
+        QTest::keyClick(&window, closing);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("durationEditor") == nullptr; }, 5000));
+        EXPECT_TRUE(waitForFocus("editButton"));
+        EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_EQ(KeyboardSight::stop(window), "addCustomTimer");
+    }
 }

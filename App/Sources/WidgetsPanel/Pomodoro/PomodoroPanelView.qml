@@ -20,6 +20,26 @@ Item {
 
     objectName: "pomodoroPanel"
 
+    // Whether the keyboard is on `item` or inside it.
+    function holdsKeyboard(item) {
+        for (let at = view.Window.activeFocusItem; at; at = at.parent) {
+            if (at === item)
+                return true
+        }
+        return false
+    }
+    // The duration editor closes (applied or cancelled): the keyboard it had goes back to
+    // Edit, with its ring.
+    function closeEditor(apply) {
+        const hadKeyboard = view.holdsKeyboard(durationEditor)
+        if (apply)
+            panelModel.applyEditor()
+        else
+            panelModel.cancelEditor()
+        if (hadKeyboard && editButton.visible)
+            editButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     PomodoroPanelState {
         id: panelModel
         timer: view.timer
@@ -31,12 +51,19 @@ Item {
                 && view.Window.visibility !== Window.Hidden
     }
 
+    // The list settings opened from the keyboard give it back to their button as they close.
     PomodoroListSettingsView {
+        id: listSettings
         anchors.fill: parent
         visible: panelModel.showsListSettings
         timer: view.timer
         colorScheme: view.colorScheme
-        onClose: panelModel.showsListSettings = false
+        onClose: {
+            const hadKeyboard = view.holdsKeyboard(listSettings)
+            panelModel.showsListSettings = false
+            if (hadKeyboard && openedFromKeyboard)
+                listSettingsButton.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
     Loader {
         anchors.fill: parent
@@ -87,9 +114,9 @@ Item {
                     id: durationEditor
                     objectName: "durationEditor"
                     visible: panelModel.isEditing
-                    Keys.onReturnPressed: panelModel.applyEditor()
-                    Keys.onEnterPressed: panelModel.applyEditor()
-                    Keys.onEscapePressed: panelModel.cancelEditor()
+                    Keys.onReturnPressed: view.closeEditor(true)
+                    Keys.onEnterPressed: view.closeEditor(true)
+                    Keys.onEscapePressed: view.closeEditor(false)
                     onVisibleChanged: {
                         if (!visible)
                             return
@@ -146,7 +173,7 @@ Item {
                             iconSize: 10
                             label: qsTr("Apply")
                             colorScheme: view.colorScheme
-                            onClicked: panelModel.applyEditor()
+                            onClicked: view.closeEditor(true)
                         }
                         PomodoroCircleButton {
                             objectName: "editorCancel"
@@ -156,13 +183,14 @@ Item {
                             iconSize: 10
                             label: qsTr("Cancel")
                             colorScheme: view.colorScheme
-                            onClicked: panelModel.cancelEditor()
+                            onClicked: view.closeEditor(false)
                         }
                     }
                 }
 
                 // Edit, Add and the list settings.
                 Item {
+                    id: editButton
                     objectName: "editButton"
                     visible: !panelModel.isEditing
                     enabled: view.timer !== null && !view.timer.isAwaitingNext
@@ -218,6 +246,7 @@ Item {
                     onClicked: panelModel.beginCreateCustom()
                 }
                 PomodoroCircleButton {
+                    id: listSettingsButton
                     objectName: "timerListSettings"
                     visible: !panelModel.isEditing
                     anchors.verticalCenter: parent.verticalCenter
@@ -226,7 +255,11 @@ Item {
                     iconSize: 12
                     label: qsTr("Timer List Settings")
                     colorScheme: view.colorScheme
-                    onClicked: panelModel.openListSettings()
+                    // A click leaves the keyboard where it was: only a press by key has it here.
+                    onClicked: {
+                        listSettings.openedFromKeyboard = activeFocus
+                        panelModel.openListSettings()
+                    }
                 }
             }
             DetailPanelCloseButton {
