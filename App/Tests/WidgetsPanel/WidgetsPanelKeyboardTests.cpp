@@ -257,7 +257,8 @@ TEST_F(WidgetsPanelKeyboardTest, TheSettingsShortcutOpensTheSettingsFromThePanel
 }
 
 // A detail opened from a card takes the keyboard itself, as the panel does when it opens (a
-// display without a window manager gives a newly shown window none): Tab walks the detail.
+// display without a window manager gives a newly shown window none), on the detail shown:
+// Tab walks the detail.
 // Closing it from its close button hands the keyboard back to the card, with its ring.
 TEST_F(WidgetsPanelKeyboardTest, AnOpenedDetailTakesTheKeyboardAndGivesItBackToItsCard)
 {
@@ -274,6 +275,8 @@ TEST_F(WidgetsPanelKeyboardTest, AnOpenedDetailTakesTheKeyboardAndGivesItBackToI
         }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000))
             << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "no window");
+        // The shown detail has it, so the keys its controls leave (the arrows) reach it.
+        EXPECT_NE(KeyboardWalk::focusedName(detailWindow), "<nothing>");
         const std::vector<std::string> stops = KeyboardSight::stops(detailWindow, 12);
         ASSERT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
         while (KeyboardWalk::focusedName(detailWindow) != "closeDetail")
