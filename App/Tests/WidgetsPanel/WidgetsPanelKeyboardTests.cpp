@@ -396,3 +396,23 @@ TEST_F(WidgetsPanelKeyboardTest, AfterAnActionTheKeyboardIsOnTheNearestControlLe
     ASSERT_FALSE(store().layout()->isEditing());
     EXPECT_TRUE(onWithRing("editWidgetsButton")) << KeyboardSight::report(window());
 }
+
+// The gallery's last row added by Space: no row is left in its place, so the keyboard goes on
+// to Done, with its ring.
+TEST_F(WidgetsPanelKeyboardTest, AddingTheGallerysLastRowByKeyHandsTheKeyboardToDone)
+{
+    QStringList all;
+    for (WidgetKind kind : WidgetKinds::allCases())
+        all.append(WidgetKinds::rawValue(kind));
+    const QString last = all.takeLast();
+    home.defaults().setValue(WidgetLayout::key, all);
+    openPanel();
+    store().layout()->setEditing(true);
+    ASSERT_TRUE(editingShown());
+    ASSERT_EQ(store().layout()->property("available").toStringList(), QStringList { last });
+    ASSERT_TRUE(tabTo("galleryRow-" + last));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_EQ(store().layout()->widgetNames().size(), all.size() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window()) == "doneButton" && KeyboardSight::seen(window()); }, 5000))
+        << KeyboardSight::report(window());
+}

@@ -209,6 +209,7 @@ Item {
                         available: root.store.layout.available
                         colorScheme: root.colorScheme
                         onAdd: kind => root.store.add(kind)
+                        onKeyboardLeft: editBar.takeKeyboard()
                     }
                 }
 
