@@ -305,3 +305,83 @@ TEST_F(PomodoroKeyboardTests, TheDurationEditorClosedByKeyGivesTheKeyboardBackTo
         EXPECT_EQ(KeyboardSight::stop(window), "addCustomTimer");
     }
 }
+
+// The timer list by keys: Space selects a row and the keyboard stays on it, with its ring; the
+// menu key or Shift+F10 opens a custom timer's menu, Escape gives the keyboard back to its row,
+// and Delete to the row now in its place.
+TEST_F(PomodoroKeyboardTests, TimerRowsKeepTheKeyboardAndOpenTheirMenuByKeys)
+{
+    const PomodoroCustomCategory reading = engine().addCustom(customTimer("Reading", 45));
+    const PomodoroCustomCategory writing = engine().addCustom(customTimer("Writing", 30));
+    engine().moveListItems({ 4, 5 }, 0); // first in the list, so no scrolling is needed
+    const QString readingRow = "timerRow-" + PomodoroListItem::custom(reading.id).id();
+    const QString writingRow = "timerRow-" + PomodoroListItem::custom(writing.id).id();
+    ASSERT_TRUE(showPanel());
+    const auto onWithRing = [&](const QString& name) {
+        return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window) == name && KeyboardSight::seen(window); }, 5000);
+    };
+    ASSERT_TRUE(tabTo(readingRow));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_EQ(engine().customCategoryId(), reading.id);
+    EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
+
+    for (const auto& [key, modifiers] : { std::pair { Qt::Key_Menu, Qt::NoModifier }, std::pair { Qt::Key_F10, Qt::ShiftModifier } }) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        QTest::keyClick(&window, key, modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") != nullptr; }, 5000));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") == nullptr; }, 5000));
+        EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
+    }
+    QTest::keyClick(&window, Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") != nullptr; }, 5000));
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_EQ(engine().customCategories().size(), 1);
+    EXPECT_TRUE(onWithRing(writingRow)) << KeyboardSight::report(window);
+}
+
+// The custom-timer editor takes the keyboard as it opens; closed by key, by Escape, Cancel or
+// Save, it gives it back to what opened it: Add, or the row whose Edit… it was.
+TEST_F(PomodoroKeyboardTests, TheCustomTimerEditorGivesTheKeyboardBackToWhatOpenedIt)
+{
+    const PomodoroCustomCategory reading = engine().addCustom(customTimer("Reading", 45));
+    engine().moveListItems({ 4 }, 0);
+    const QString readingRow = "timerRow-" + PomodoroListItem::custom(reading.id).id();
+    ASSERT_TRUE(showPanel());
+    const auto onWithRing = [&](const QString& name) {
+        return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window) == name && KeyboardSight::seen(window); }, 5000);
+    };
+    struct Closing {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Closing closings[] = {
+        { "Escape", [&] { QTest::keyClick(&window, Qt::Key_Escape); } },
+        { "Cancel", [&] { ASSERT_TRUE(tabTo("cancelDraft")); QTest::keyClick(&window, Qt::Key_Space); } },
+        { "Save", [&] { QTest::keyClick(&window, Qt::Key_Return); } },
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        ASSERT_TRUE(tabTo("addCustomTimer"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(waitForFocus("draftName"));
+        if (std::string(closing.name) == "Save")
+            typeKeys("Walking");
+        closing.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") == nullptr; }, 5000));
+        EXPECT_TRUE(onWithRing("addCustomTimer")) << KeyboardSight::report(window);
+    }
+    ASSERT_EQ(engine().customCategories().size(), 2);
+
+    ASSERT_TRUE(tabTo(readingRow));
+    QTest::keyClick(&window, Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("editTimer") != nullptr; }, 5000));
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForFocus("pomodoroCustomEditor")) << KeyboardSight::report(window); // the page, for a change
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") == nullptr; }, 5000));
+    EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
+}

@@ -65,9 +65,27 @@ Item {
                 listSettingsButton.forceActiveFocus(Qt.TabFocusReason)
         }
     }
+    // The main page's last control with the keyboard: the custom-timer editor, which takes the
+    // keyboard as it opens, gives it back there as it closes (Add, or the row whose Edit… it was).
+    property Item lastMainStop: null
+    readonly property Item keyboardItem: view.Window.activeFocusItem
+    onKeyboardItemChanged: {
+        for (let at = keyboardItem; at; at = at.parent) {
+            if (at === main) {
+                lastMainStop = keyboardItem
+                return
+            }
+        }
+    }
     Loader {
+        id: customEditor
         anchors.fill: parent
         active: !panelModel.showsListSettings && panelModel.hasDraft
+        // Once its editor has gone, the loader itself still holds the keyboard it had.
+        onActiveChanged: {
+            if (!active && view.holdsKeyboard(customEditor) && view.lastMainStop && view.lastMainStop.visible)
+                view.lastMainStop.forceActiveFocus(Qt.TabFocusReason)
+        }
         sourceComponent: PomodoroCustomTimerEditor {
             panel: panelModel
             colorScheme: view.colorScheme
