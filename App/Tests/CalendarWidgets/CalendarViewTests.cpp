@@ -3,6 +3,7 @@
 #include "NotificationModels/ViewText.h"
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
+#include "TestSupport/KeyScrolling.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "System/FinishTyping.h"
@@ -473,6 +474,25 @@ TEST_F(CalendarViewFixture, ALongSummaryShowsAPartAndAReorderingLocationIsIsolat
             EXPECT_EQ(values.value("location").toString(), QStringLiteral("\u2068Room \u202E4.1\u202C\u2069"));
         }
     }
+}
+
+// The day's agenda can be read from the keyboard: the arrows, Page Up, Page Down, Home and End
+// scroll the panel (the detail window gives it the keyboard).
+TEST_F(CalendarViewFixture, TheKeysScrollThePanel)
+{
+    for (int hour = 8; hour < 20; ++hour) {
+        const QByteArray id = "extra" + QByteArray::number(hour);
+        const QByteArray title = "Meeting " + QByteArray::number(hour);
+        calendarStore->scriptedEvents.append(F::event(id.constData(), title.constData(), F::local(5, 15, hour), F::local(5, 15, hour, 30)));
+    }
+    provider->start();
+    QQuickItem* panel = load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    panel->forceActiveFocus();
+    QQuickItem* scroller = item("calendarPanelBody");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroller && scroller->property("contentHeight").toDouble() > scroller->height(); }, 5000));
+    EXPECT_EQ(KeyScrolling::failure(view, scroller).toStdString(), "");
 }
 
 TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
