@@ -385,3 +385,29 @@ TEST_F(PomodoroKeyboardTests, TheCustomTimerEditorGivesTheKeyboardBackToWhatOpen
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") == nullptr; }, 5000));
     EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
 }
+
+// The ring's length from the keyboard, where a drag sets it: on its centre Up and Right add a
+// minute, Down and Left take one off; a running timer pauses first, as under a drag.
+TEST_F(PomodoroKeyboardTests, TheArrowsOnTheRingsCentreSetItsLength)
+{
+    ASSERT_TRUE(showPanel());
+    ASSERT_TRUE(tabTo("pomodoroCentre"));
+    const auto left = [&] { return engine().remaining(Date { engine().now() }); };
+    ASSERT_NEAR(left(), 1500, 1);
+    struct Press {
+        Qt::Key key;
+        double seconds;
+    };
+    for (const Press& press : { Press { Qt::Key_Up, 1560 }, Press { Qt::Key_Right, 1620 }, Press { Qt::Key_Down, 1560 },
+                                Press { Qt::Key_Left, 1500 } }) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString());
+        QTest::keyClick(&window, press.key);
+        EXPECT_NEAR(left(), press.seconds, 1);
+    }
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(engine().isRunning());
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_FALSE(engine().isRunning());
+    EXPECT_NEAR(left(), 1560, 1);
+    EXPECT_EQ(KeyboardSight::stop(window), "pomodoroCentre");
+}
