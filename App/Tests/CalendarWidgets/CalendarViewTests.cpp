@@ -3,6 +3,7 @@
 #include "NotificationModels/ViewText.h"
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
+#include "TestSupport/KeyScrolling.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "System/FinishTyping.h"
@@ -475,6 +476,25 @@ TEST_F(CalendarViewFixture, ALongSummaryShowsAPartAndAReorderingLocationIsIsolat
     }
 }
 
+// The day's agenda can be read from the keyboard: the arrows, Page Up, Page Down, Home and End
+// scroll the panel (the detail window gives it the keyboard).
+TEST_F(CalendarViewFixture, TheKeysScrollThePanel)
+{
+    for (int hour = 8; hour < 20; ++hour) {
+        const QByteArray id = "extra" + QByteArray::number(hour);
+        const QByteArray title = "Meeting " + QByteArray::number(hour);
+        calendarStore->scriptedEvents.append(F::event(id.constData(), title.constData(), F::local(5, 15, hour), F::local(5, 15, hour, 30)));
+    }
+    provider->start();
+    QQuickItem* panel = load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    panel->forceActiveFocus();
+    QQuickItem* scroller = item("calendarPanelBody");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroller && scroller->property("contentHeight").toDouble() > scroller->height(); }, 5000));
+    EXPECT_EQ(KeyScrolling::failure(view, scroller).toStdString(), "");
+}
+
 TEST_F(CalendarViewFixture, ThePanelWithoutAccess)
 {
     calendarStore->eventsAuthorization = CalendarAuthorization::denied;
@@ -863,6 +883,30 @@ TEST_F(CalendarViewFixture, TheDayProgressTimelineSaysWhenNoAppOpensTheCalendar)
         ASSERT_TRUE(click(c.target));
         EXPECT_TRUE(QTest::qWaitFor([&] { return item("openProblem") == nullptr; }, 5000));
     }
+}
+
+// The minute's tick moves the hands of the clocks the card shows; the clock with the keyboard
+// keeps it, with its ring, so the next Tab goes on from there.
+TEST_F(CalendarViewFixture, AClockKeepsTheKeyboardAcrossTheMinutesTick)
+{
+    home.defaults().setValue(WorldClockZones::key, QString("Europe/Berlin,Asia/Tokyo,America/New_York"));
+    load("WorldClock/WorldClockWidget.qml", { { "kind", "worldClock" } });
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("clock-2") != nullptr; }, 5000));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardSight::stop(view), "clock-1");
+    QQuickItem* focused = view.activeFocusItem();
+    const double minuteAngle = item("clock-1")->property("modelData").toMap().value("minuteAngle").toDouble();
+    time->advance(60);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return item("clock-1")->property("modelData").toMap().value("minuteAngle").toDouble() != minuteAngle;
+    }, 5000)) << "the clocks never ticked";
+    EXPECT_EQ(view.activeFocusItem(), focused);
+    EXPECT_EQ(KeyboardSight::stop(view), "clock-1");
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardSight::stop(view), "clock-2");
 }
 
 // On a dark card a night face keeps a rim lighter than the card around it (the face itself is

@@ -1,5 +1,6 @@
 #include "Bluetooth/BluetoothBackend.h"
 #include "NotificationModels/ViewText.h"
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/LongText.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
@@ -186,6 +187,59 @@ TEST_F(DeviceCards, BluetoothRowsHoldTheirOrderWhileThePointerIsOverThem)
     const QStringList after{ "sample:airpods", "sample:mouse", "sample:trackpad", "sample:keyboard",
                              "sample:headphones", "sample:speaker" };
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownOrder() == after; }, 5000)) << shownOrder().join(", ").toStdString();
+}
+
+// A device row from the keyboard: Tab reaches it with its ring, Space connects it and Return
+// disconnects it (the keyboard stays on the row as it sorts), Shift+F10 and the menu key open
+// its menu, Escape closes it with the keyboard back on the row, and once Hide Sample Devices
+// took every row away the keyboard is on the settings button.
+TEST_F(DeviceCards, BluetoothRowsAreConnectedAndTheirMenuOpenedByKeys)
+{
+    auto view = show(WidgetKind::bluetooth);
+    QQuickItem* card = view->rootObject();
+    view->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const auto status = [&] { return text(named(named(card, "device-sample:trackpad"), "deviceStatus")); };
+    const auto focusedOn = [&](const QString& name) {
+        return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(*view) == name && KeyboardSight::seen(*view); }, 5000);
+    };
+    for (int press = 0; press < 12 && KeyboardWalk::focusedName(*view) != "device-sample:trackpad"; ++press)
+        QTest::keyClick(view.get(), Qt::Key_Tab);
+    ASSERT_TRUE(focusedOn("device-sample:trackpad")) << KeyboardSight::report(*view);
+
+    struct Press {
+        Qt::Key key;
+        const char* statusAfter;
+    };
+    for (const Press& press : { Press { Qt::Key_Space, "Connected" }, Press { Qt::Key_Return, "Not Connected" } }) {
+        SCOPED_TRACE(press.statusAfter);
+        QTest::keyClick(view.get(), press.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return status() == press.statusAfter; }, 10000)) << status().toStdString();
+        EXPECT_TRUE(focusedOn("device-sample:trackpad")) << KeyboardSight::report(*view);
+    }
+
+    struct Opening {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Opening& opening : { Opening { Qt::Key_F10, Qt::ShiftModifier }, Opening { Qt::Key_Menu, Qt::NoModifier } }) {
+        SCOPED_TRACE(QKeySequence(opening.key | opening.modifiers).toString().toStdString());
+        QTest::keyClick(view.get(), opening.key, opening.modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return named(view->contentItem(), "forgetDevice") != nullptr; }, 5000));
+        EXPECT_EQ(text(named(view->contentItem(), "toggleDevice")), "Connect");
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return named(view->contentItem(), "forgetDevice") == nullptr; }, 5000));
+        EXPECT_TRUE(focusedOn("device-sample:trackpad")) << KeyboardSight::report(*view);
+    }
+
+    // Connect, then Hide Sample Devices: no row is left.
+    QTest::keyClick(view.get(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(view->contentItem(), "forgetDevice") != nullptr; }, 5000));
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(card, "device-sample:trackpad") == nullptr; }, 5000));
+    EXPECT_TRUE(focusedOn("bluetoothSettingsButton")) << KeyboardSight::report(*view);
 }
 
 // Where nothing opens the Bluetooth settings, the settings button says so on the card; once a

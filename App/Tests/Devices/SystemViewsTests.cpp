@@ -1,5 +1,6 @@
 #include "MachineFixture.h"
 
+#include "TestSupport/KeyScrolling.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/System/SystemDetailSampler.h"
@@ -114,6 +115,25 @@ TEST_F(SystemCardAndPanel, TheCardShowsTheRingsAndTogglesTheDetail)
     EXPECT_EQ(content(), "system");
     view.reset();
     EXPECT_EQ(content(), "");
+}
+
+// The whole detail can be read from the keyboard: the arrows, Page Up, Page Down, Home and End
+// scroll its body (the detail window gives the panel the keyboard), from its × too.
+TEST_F(SystemCardAndPanel, TheKeysScrollThePanelsBody)
+{
+    store->detailPanel()->setContent(DetailContent::system);
+    auto view = showPanel();
+    QQuickItem* panel = view->rootObject();
+    ASSERT_TRUE(panel);
+    view->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    panel->forceActiveFocus();
+    QQuickItem* body = QuickItems::named(panel, "systemPanelBody");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body && body->property("contentHeight").toDouble() > body->height(); }, 10000));
+    EXPECT_EQ(KeyScrolling::failure(*view, body).toStdString(), "");
+    QTest::keyClick(view.get(), Qt::Key_Tab);
+    ASSERT_EQ(view->activeFocusItem() ? view->activeFocusItem()->objectName().toStdString() : "", "closeDetail");
+    EXPECT_EQ(KeyScrolling::failure(*view, body).toStdString(), "");
 }
 
 TEST_F(SystemCardAndPanel, ThePanelRunsTheDetailSamplerWhileShown)

@@ -1,5 +1,6 @@
 #include "AudioOutput/AudioBackend.h"
 #include "NotificationModels/ViewText.h"
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/LongText.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/ShownText.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -146,6 +149,44 @@ TEST_F(AudioOutputProviderTest, AVolumeAboveFullDrawsAFullTrackAndKeepsItsValue)
     }
     EXPECT_FLOAT_EQ(provider->volume(1), 1.5f);
     EXPECT_TRUE(backend->volumeWrites().isEmpty()); // drawing wrote nothing back
+}
+
+// An output's volume from the keyboard: Tab reaches its slider, with its ring, after its row;
+// the arrows change it by 5 %, Home and End make it silent and full, and each change is
+// written to the server. A volume above full is not raised by a key; lowered, it is full.
+TEST_F(AudioOutputProviderTest, TheArrowsHomeAndEndChangeAnOutputsVolume)
+{
+    backend->setSinks({{1, "Speakers", 2, 0.5f}, {2, "Headset", 2, 1.5f}}, 1);
+    QQuickView view;
+    ASSERT_NO_FATAL_FAILURE(showPanel(view));
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    struct Case {
+        const char* output;
+        Qt::Key key;
+        double volume;
+    };
+    const Case cases[] = {
+        {"Speakers", Qt::Key_Right, 0.55}, {"Speakers", Qt::Key_Up, 0.6}, {"Speakers", Qt::Key_Left, 0.55},
+        {"Speakers", Qt::Key_Down, 0.5},   {"Speakers", Qt::Key_End, 1},  {"Speakers", Qt::Key_Right, 1},
+        {"Speakers", Qt::Key_Home, 0},     {"Speakers", Qt::Key_Down, 0}, {"Headset", Qt::Key_Up, 1.5},
+        {"Headset", Qt::Key_Down, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.output) + " " + QKeySequence(c.key).toString().toStdString());
+        QQuickItem* slider = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (slider = QuickItems::named(QuickItems::named(view.rootObject(), QString("audioOutputRow-") + c.output), "audioOutputVolume"));
+        }, 5000));
+        for (int press = 0; press < 12 && view.activeFocusItem() != slider; ++press)
+            QTest::keyClick(&view, Qt::Key_Tab);
+        ASSERT_EQ(view.activeFocusItem(), slider) << KeyboardSight::report(view);
+        EXPECT_TRUE(KeyboardSight::seen(view)) << KeyboardSight::report(view);
+        QTest::keyClick(&view, c.key);
+        const quint32 id = std::string(c.output) == "Speakers" ? 1 : 2;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(provider->volume(id) - c.volume) < 1e-3; }, 5000)) << provider->volume(id);
+    }
+    EXPECT_EQ(provider->defaultDeviceValue(), 1) << "no key on a slider chose its output";
 }
 
 // Output names of 100 k and 1 M characters: the panel's row shows a part of a line's worth,

@@ -4,6 +4,7 @@
 #include "TestSupport/KeyboardWalk.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 // The pomodoro's forms walked with the keyboard as the user does.
@@ -196,4 +197,217 @@ TEST_F(PomodoroKeyboardTests, TheMainPageIsWorkedByKeysAloneWithEveryStopInSight
     ASSERT_TRUE(tabTo("addCustomTimer"));
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_TRUE(waitForFocus("draftName")) << "the new timer's editor opens";
+}
+
+// The new timer's colour from the keyboard: after the colour well opens the picker, Tab
+// reaches its square and its hue strip, each with its ring; on the square Right and Left
+// change the saturation and Up and Down the brightness by 5 %, on the strip Right and Left
+// turn the hue by 10 degrees.
+TEST_F(PomodoroKeyboardTests, TheArrowsPickTheColourOnTheSquareAndTheHueOnTheStrip)
+{
+    ASSERT_TRUE(showPanel());
+    ASSERT_TRUE(click("addCustomTimer"));
+    ASSERT_TRUE(waitForFocus("draftName"));
+    panelState()->setProperty("draftColor", QColor::fromHsvF(0.5, 0.5, 0.5));
+    ASSERT_TRUE(tabTo("colorWell"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroColorPicker") != nullptr; }, 5000));
+    struct Press {
+        const char* on;
+        Qt::Key key;
+        double hue, saturation, value;
+    };
+    const Press presses[] = {
+        { "saturationArea", Qt::Key_Right, 0.5, 0.55, 0.5 },
+        { "saturationArea", Qt::Key_Up, 0.5, 0.55, 0.55 },
+        { "saturationArea", Qt::Key_Left, 0.5, 0.5, 0.55 },
+        { "saturationArea", Qt::Key_Down, 0.5, 0.5, 0.5 },
+        { "hueStrip", Qt::Key_Right, 0.5 + 1.0 / 36, 0.6, 0.6 }, // the strip gives a pale colour more
+        { "hueStrip", Qt::Key_Left, 0.5, 0.6, 0.6 },
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.on) + " " + QKeySequence(press.key).toString().toStdString());
+        ASSERT_TRUE(tabTo(press.on));
+        EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+        QTest::keyClick(&window, press.key);
+        const QColor color = panelState()->property("draftColor").value<QColor>();
+        EXPECT_NEAR(color.hsvHueF(), press.hue, 0.01);
+        EXPECT_NEAR(color.hsvSaturationF(), press.saturation, 0.01);
+        EXPECT_NEAR(color.valueF(), press.value, 0.01);
+    }
+}
+
+// The timer list's settings opened by key: the keyboard is on the page's first control with
+// its ring; on a row's eye Control or Alt with Up or Down moves the row, the keyboard staying
+// on it; Escape closes the page with the keyboard back on its button.
+TEST_F(PomodoroKeyboardTests, TheTimerListsOrderIsChangedByKeys)
+{
+    ASSERT_TRUE(showPanel());
+    ASSERT_TRUE(tabTo("timerListSettings"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(waitForFocus("pageBack"));
+    EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+    const auto order = [&] {
+        QStringList ids;
+        for (const QVariant& row : engine().settingsRows())
+            ids.append(row.toMap().value("id").toString());
+        return ids;
+    };
+    const QStringList before = order();
+    ASSERT_GE(before.size(), 3);
+    ASSERT_TRUE(tabTo("eyeButton")); // the first row's
+    const QString moved = before.first();
+    const auto keyboardRow = [&] {
+        QQuickItem* at = window.activeFocusItem();
+        while (at && !at->objectName().startsWith("settingsRow-"))
+            at = at->parentItem();
+        return at ? at->objectName().mid(int(strlen("settingsRow-"))) : QString();
+    };
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        int at; // where the moved row is after
+    };
+    const Press presses[] = {
+        { Qt::Key_Down, Qt::AltModifier, 1 }, { Qt::Key_Down, Qt::ControlModifier, 2 },
+        { Qt::Key_Up, Qt::AltModifier, 1 },   { Qt::Key_Up, Qt::ControlModifier, 0 },
+        { Qt::Key_Up, Qt::AltModifier, 0 }, // already first
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.at);
+        QTest::keyClick(&window, press.key, press.modifier);
+        EXPECT_EQ(order().indexOf(moved), press.at) << order().join(", ").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keyboardRow() == moved && KeyboardSight::seen(window); }, 5000))
+            << keyboardRow().toStdString() << " " << KeyboardSight::report(window);
+    }
+    EXPECT_EQ(order(), before);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroListSettings") == nullptr; }, 5000));
+    EXPECT_TRUE(waitForFocus("timerListSettings"));
+    EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+}
+
+// The duration editor closed by key, Escape or Return, gives the keyboard back to Edit, with
+// its ring, so Tab goes on from the header.
+TEST_F(PomodoroKeyboardTests, TheDurationEditorClosedByKeyGivesTheKeyboardBackToEdit)
+{
+    ASSERT_TRUE(showPanel());
+    for (const Qt::Key closing : { Qt::Key_Escape, Qt::Key_Return }) {
+        SCOPED_TRACE(QKeySequence(closing).toString().toStdString());
+        ASSERT_TRUE(tabTo("editButton"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("durationEditor") != nullptr; }, 5000));
+        QTest::keyClick(&window, closing);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("durationEditor") == nullptr; }, 5000));
+        EXPECT_TRUE(waitForFocus("editButton"));
+        EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_EQ(KeyboardSight::stop(window), "addCustomTimer");
+    }
+}
+
+// The timer list by keys: Space selects a row and the keyboard stays on it, with its ring; the
+// menu key or Shift+F10 opens a custom timer's menu, Escape gives the keyboard back to its row,
+// and Delete to the row now in its place.
+TEST_F(PomodoroKeyboardTests, TimerRowsKeepTheKeyboardAndOpenTheirMenuByKeys)
+{
+    const PomodoroCustomCategory reading = engine().addCustom(customTimer("Reading", 45));
+    const PomodoroCustomCategory writing = engine().addCustom(customTimer("Writing", 30));
+    engine().moveListItems({ 4, 5 }, 0); // first in the list, so no scrolling is needed
+    const QString readingRow = "timerRow-" + PomodoroListItem::custom(reading.id).id();
+    const QString writingRow = "timerRow-" + PomodoroListItem::custom(writing.id).id();
+    ASSERT_TRUE(showPanel());
+    const auto onWithRing = [&](const QString& name) {
+        return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window) == name && KeyboardSight::seen(window); }, 5000);
+    };
+    ASSERT_TRUE(tabTo(readingRow));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_EQ(engine().customCategoryId(), reading.id);
+    EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
+
+    for (const auto& [key, modifiers] : { std::pair { Qt::Key_Menu, Qt::NoModifier }, std::pair { Qt::Key_F10, Qt::ShiftModifier } }) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        QTest::keyClick(&window, key, modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") != nullptr; }, 5000));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") == nullptr; }, 5000));
+        EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
+    }
+    QTest::keyClick(&window, Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") != nullptr; }, 5000));
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_EQ(engine().customCategories().size(), 1);
+    EXPECT_TRUE(onWithRing(writingRow)) << KeyboardSight::report(window);
+}
+
+// The custom-timer editor takes the keyboard as it opens; closed by key, by Escape, Cancel or
+// Save, it gives it back to what opened it: Add, or the row whose Edit… it was.
+TEST_F(PomodoroKeyboardTests, TheCustomTimerEditorGivesTheKeyboardBackToWhatOpenedIt)
+{
+    const PomodoroCustomCategory reading = engine().addCustom(customTimer("Reading", 45));
+    engine().moveListItems({ 4 }, 0);
+    const QString readingRow = "timerRow-" + PomodoroListItem::custom(reading.id).id();
+    ASSERT_TRUE(showPanel());
+    const auto onWithRing = [&](const QString& name) {
+        return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window) == name && KeyboardSight::seen(window); }, 5000);
+    };
+    struct Closing {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Closing closings[] = {
+        { "Escape", [&] { QTest::keyClick(&window, Qt::Key_Escape); } },
+        { "Cancel", [&] { ASSERT_TRUE(tabTo("cancelDraft")); QTest::keyClick(&window, Qt::Key_Space); } },
+        { "Save", [&] { QTest::keyClick(&window, Qt::Key_Return); } },
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        ASSERT_TRUE(tabTo("addCustomTimer"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(waitForFocus("draftName"));
+        if (std::string(closing.name) == "Save")
+            typeKeys("Walking");
+        closing.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") == nullptr; }, 5000));
+        EXPECT_TRUE(onWithRing("addCustomTimer")) << KeyboardSight::report(window);
+    }
+    ASSERT_EQ(engine().customCategories().size(), 2);
+
+    ASSERT_TRUE(tabTo(readingRow));
+    QTest::keyClick(&window, Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("editTimer") != nullptr; }, 5000));
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForFocus("pomodoroCustomEditor")) << KeyboardSight::report(window); // the page, for a change
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") == nullptr; }, 5000));
+    EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
+}
+
+// The ring's length from the keyboard, where a drag sets it: on its centre Up and Right add a
+// minute, Down and Left take one off; a running timer pauses first, as under a drag.
+TEST_F(PomodoroKeyboardTests, TheArrowsOnTheRingsCentreSetItsLength)
+{
+    ASSERT_TRUE(showPanel());
+    ASSERT_TRUE(tabTo("pomodoroCentre"));
+    const auto left = [&] { return engine().remaining(Date { engine().now() }); };
+    ASSERT_NEAR(left(), 1500, 1);
+    struct Press {
+        Qt::Key key;
+        double seconds;
+    };
+    for (const Press& press : { Press { Qt::Key_Up, 1560 }, Press { Qt::Key_Right, 1620 }, Press { Qt::Key_Down, 1560 },
+                                Press { Qt::Key_Left, 1500 } }) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString());
+        QTest::keyClick(&window, press.key);
+        EXPECT_NEAR(left(), press.seconds, 1);
+    }
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(engine().isRunning());
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_FALSE(engine().isRunning());
+    EXPECT_NEAR(left(), 1560, 1);
+    EXPECT_EQ(KeyboardSight::stop(window), "pomodoroCentre");
 }

@@ -54,6 +54,25 @@ TEST(PomodoroRingGeometry, AnglesToSeconds)
     EXPECT_GT(PomodoroRingGeometry::angle(88.9, 0, 89), 359.9);
 }
 
+// A key's step from a running timer's time left starts at the drag's step nearest it and
+// stays between a minute and the hour.
+TEST(PomodoroRingGeometry, KeySteps)
+{
+    struct Case {
+        double remaining;
+        int steps;
+        bool usesSeconds;
+        double seconds;
+    };
+    const Case cases[] = {
+        { 1500, 1, false, 1560 }, { 1500, -1, false, 1440 }, { 1480, 1, false, 1560 }, { 1500, 1, true, 1530 },
+        { 1490, -1, true, 1470 }, { 60, -1, false, 60 },     { 3600, 1, false, 3600 }, { 3590, 1, true, 3600 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PomodoroRingGeometry::keySteppedSeconds(c.remaining, c.steps, c.usesSeconds), c.seconds)
+            << c.remaining << " by " << c.steps << (c.usesSeconds ? " in 30 s steps" : "");
+}
+
 namespace {
 
 // A panel ring (draggable) or a card ring over the fixture's engine.

@@ -3,6 +3,7 @@
 #include "NotificationModels/ViewText.h"
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
+#include "TestSupport/KeyScrolling.h"
 #include "TestSupport/LongText.h"
 #include "WidgetsPanel/Panel/EscapeTakers.h"
 
@@ -61,6 +62,23 @@ TEST_F(WeatherPanelTest, AReadingShowsHoursDaysAndTiles)
 }
 
 // Null weather codes show as a dash on the page too: now's, an hour's and a day's.
+// The whole reading can be read from the keyboard: the arrows, Page Up, Page Down, Home and
+// End scroll it (the detail window gives the page the keyboard), from its × too.
+TEST_F(WeatherPanelTest, TheKeysScrollTheReading)
+{
+    make().start();
+    load();
+    ASSERT_TRUE(Waiting::until([&] { return item("weatherPanelData") != nullptr; }));
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.rootObject()->forceActiveFocus();
+    EXPECT_EQ(KeyScrolling::failure(view, item("weatherPanelData")).toStdString(), "");
+    for (int press = 0; press < 30 && KeyboardWalk::focusedName(view) != "closeDetail"; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::focusedName(view).toStdString(), "closeDetail");
+    EXPECT_EQ(KeyScrolling::failure(view, item("weatherPanelData")).toStdString(), "");
+}
+
 TEST_F(WeatherPanelTest, ReadingsWithoutAWeatherCodeShowADashAndRefreshBringsThemBack)
 {
     enqueueForecastWithNullCodes();

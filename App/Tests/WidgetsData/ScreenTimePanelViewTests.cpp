@@ -1,5 +1,6 @@
 #include "Clock/Clock.h"
 #include "Session/SessionEvents.h"
+#include "TestSupport/KeyScrolling.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "WidgetsPanel/Chrome/WidgetsPanelQml.h"
@@ -24,7 +25,7 @@ namespace {
 // The screen-time detail over a tracker whose day file holds `apps`, in a real window.
 class ScreenTimePanelView : public ::testing::Test {
 protected:
-    void show(const QList<AppUsage>& apps)
+    void show(const QList<AppUsage>& apps, int height = 900)
     {
         const QString folder = QDir(home.root()).filePath("usage");
         DailyUsage today;
@@ -48,9 +49,9 @@ protected:
         view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             { { "store", QVariant::fromValue<QObject*>(store.get()) }, { "content", "screenTime" } })));
         ASSERT_TRUE(view) << component.errorString().toStdString();
-        view->setSize({ 460, 900 });
+        view->setSize({ 460, double(height) });
         view->setParentItem(window.contentItem());
-        window.resize(460, 900);
+        window.resize(460, height);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -87,6 +88,35 @@ protected:
     std::unique_ptr<QQuickItem> view;
 };
 
+}
+
+// In the detail window's height, ten apps' rows go below its end: the keys scroll the body
+// there (the detail window gives the panel the keyboard), from its × too.
+TEST_F(ScreenTimePanelView, TheKeysScrollToEveryApp)
+{
+    QList<AppUsage> apps;
+    for (int rank = 0; rank < 10; ++rank)
+        apps.append({ QString("com.example.app%1").arg(rank), QString("App %1").arg(rank), 3600 - 300 * rank });
+    show(apps, 560);
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    view->forceActiveFocus();
+    QQuickItem* body = item("screenTimePanelBody");
+    ASSERT_TRUE(body);
+    QQuickItem* last = item("screenTimeRank-9");
+    ASSERT_TRUE(last);
+    const auto lastInSight = [&] {
+        const QRectF frame = last->mapRectToItem(body, QRectF(0, 0, last->width(), last->height()));
+        return frame.top() >= 0 && frame.bottom() <= body->height();
+    };
+    ASSERT_FALSE(lastInSight());
+    EXPECT_EQ(KeyScrolling::failure(window, body).toStdString(), "");
+    QTest::keyClick(&window, Qt::Key_End);
+    EXPECT_TRUE(lastInSight());
+    QTest::keyClick(&window, Qt::Key_Home);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(window.activeFocusItem() ? window.activeFocusItem()->objectName().toStdString() : "", "closeDetail");
+    EXPECT_EQ(KeyScrolling::failure(window, body).toStdString(), "");
 }
 
 TEST_F(ScreenTimePanelView, OneAppFillsTheStripTheBarAndTheWholeDonut)

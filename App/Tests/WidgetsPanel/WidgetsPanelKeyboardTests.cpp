@@ -3,6 +3,7 @@
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -253,4 +254,165 @@ TEST_F(WidgetsPanelKeyboardTest, TheSettingsShortcutOpensTheSettingsFromThePanel
     ASSERT_TRUE(openDetail("weather"));
     QTest::keyClick(&detailWindow, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(opened, 2);
+}
+
+// A detail opened from a card takes the keyboard itself, as the panel does when it opens (a
+// display without a window manager gives a newly shown window none), on the detail shown:
+// Tab walks the detail.
+// Closing it from its close button hands the keyboard back to the card, with its ring.
+TEST_F(WidgetsPanelKeyboardTest, AnOpenedDetailTakesTheKeyboardAndGivesItBackToItsCard)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "weather", "system" });
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    for (const char* card : { "weatherCard", "systemWidget" }) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(tabTo(card));
+        QTest::keyClick(&window(), Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return store().detailPanel()->reveal() == 1;
+        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000))
+            << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "no window");
+        // The shown detail has it, so the keys its controls leave (the arrows) reach it.
+        EXPECT_NE(KeyboardWalk::focusedName(detailWindow), "<nothing>");
+        const std::vector<std::string> stops = KeyboardSight::stops(detailWindow, 12);
+        ASSERT_NE(std::find(stops.begin(), stops.end(), "closeDetail"), stops.end()) << ::testing::PrintToString(stops);
+        while (KeyboardWalk::focusedName(detailWindow) != "closeDetail")
+            QTest::keyClick(&detailWindow, Qt::Key_Tab);
+        QTest::keyClick(&detailWindow, Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return detail().isEmpty() && QGuiApplication::focusWindow() == &window() && KeyboardSight::stop(window()) == card;
+        }, 5000)) << KeyboardSight::stop(window());
+    }
+}
+
+// While editing, Control or Alt with Up or Down moves the card that has the keyboard (its
+// badge or a control on it), the keyboard going with it; out of edit mode they move nothing.
+TEST_F(WidgetsPanelKeyboardTest, ControlOrAltWithTheArrowsMovesTheFocusedCardWhileEditing)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "weather", "batteries", "calendar" });
+    openPanel();
+    ASSERT_TRUE(tabTo("weatherCard"));
+    QTest::keyClick(&window(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "weather", "batteries", "calendar" })) << "not editing";
+    store().layout()->setEditing(true);
+    ASSERT_TRUE(editingShown());
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        QStringList after;
+    };
+    const Press presses[] = {
+        { Qt::Key_Down, Qt::AltModifier, { "batteries", "weather", "calendar" } },
+        { Qt::Key_Down, Qt::ControlModifier, { "batteries", "calendar", "weather" } },
+        { Qt::Key_Down, Qt::AltModifier, { "batteries", "calendar", "weather" } }, // already last
+        { Qt::Key_Up, Qt::ControlModifier, { "batteries", "weather", "calendar" } },
+        { Qt::Key_Up, Qt::AltModifier, { "weather", "batteries", "calendar" } },
+        { Qt::Key_Up, Qt::AltModifier, { "weather", "batteries", "calendar" } }, // already first
+    };
+    // The weather card's badge.
+    QQuickItem* weather = item(window(), "widget-weather");
+    ASSERT_TRUE(weather);
+    QQuickItem* badge = find(weather, "removeBadge");
+    ASSERT_TRUE(badge);
+    badge->forceActiveFocus(Qt::TabFocusReason);
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.after.join(", ").toStdString());
+        QTest::keyClick(&window(), press.key, press.modifier);
+        EXPECT_EQ(store().layout()->widgetNames(), press.after);
+        EXPECT_EQ(window().activeFocusItem(), badge);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::seen(window()); }, 5000)) << KeyboardSight::report(window());
+    }
+}
+
+// After a key removes the control with the keyboard, or changes what the panel shows, the
+// keyboard is on the nearest control left, with its ring: Done after Edit Widgets, the next
+// card's badge after a badge's removal (the card before it after the last card's), the edit
+// bar's button once no card is left, Edit Widgets after Done, and the next card's stop after
+// its menu's Remove Widget; a menu closed by Escape gives it back to the card.
+TEST_F(WidgetsPanelKeyboardTest, AfterAnActionTheKeyboardIsOnTheNearestControlLeftWithItsRing)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "weather", "calendar", "system", "pomodoro" });
+    openPanel();
+    const auto onWithRing = [&](const QString& name) {
+        return QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window()) == name && KeyboardSight::seen(window()); }, 5000);
+    };
+    const auto badgeOf = [&](const QString& kind) {
+        QQuickItem* card = item(window(), "widget-" + kind);
+        return card ? find(card, "removeBadge") : nullptr;
+    };
+    const auto onBadgeOf = [&](const QString& kind) {
+        return QTest::qWaitFor([&] { return badgeOf(kind) && window().activeFocusItem() == badgeOf(kind) && KeyboardSight::seen(window()); }, 5000);
+    };
+
+    // A card's menu by the menu key: Escape gives the keyboard back to the card; Remove
+    // Widget hands it to the next card.
+    ASSERT_TRUE(tabTo("calendarCard"));
+    QTest::keyClick(&window(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().hasOpenPopup() && item(window(), "removeWidget") != nullptr; }, 5000));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_TRUE(onWithRing("calendarCard")) << KeyboardSight::report(window());
+    QTest::keyClick(&window(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().hasOpenPopup() && item(window(), "removeWidget") != nullptr; }, 5000));
+    for (int down = 0; down < 3; ++down) // Move Up, Move Down, Remove Widget
+        QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(store().layout()->widgetNames(), QStringList({ "weather", "system", "pomodoro" }));
+    EXPECT_TRUE(onWithRing("systemWidget")) << KeyboardSight::report(window());
+
+    ASSERT_TRUE(tabTo("editWidgetsButton"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(editingShown());
+    EXPECT_TRUE(onWithRing("doneButton")) << KeyboardSight::report(window());
+
+    struct Removal {
+        const char* kind;
+        QStringList after;
+        const char* keyboardOn; // a kind's badge, or a control's name
+    };
+    const Removal removals[] = {
+        { "weather", { "system", "pomodoro" }, "system" },
+        { "pomodoro", { "system" }, "system" },
+        { "system", {}, "doneButton" },
+    };
+    for (const Removal& removal : removals) {
+        SCOPED_TRACE(removal.kind);
+        QQuickItem* badge = badgeOf(removal.kind);
+        ASSERT_TRUE(badge);
+        badge->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window(), Qt::Key_Space);
+        ASSERT_EQ(store().layout()->widgetNames(), removal.after);
+        if (removal.after.contains(removal.keyboardOn))
+            EXPECT_TRUE(onBadgeOf(removal.keyboardOn)) << KeyboardSight::report(window());
+        else
+            EXPECT_TRUE(onWithRing(removal.keyboardOn)) << KeyboardSight::report(window());
+    }
+
+    ASSERT_TRUE(tabTo("doneButton"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_FALSE(store().layout()->isEditing());
+    EXPECT_TRUE(onWithRing("editWidgetsButton")) << KeyboardSight::report(window());
+}
+
+// The gallery's last row added by Space: no row is left in its place, so the keyboard goes on
+// to Done, with its ring.
+TEST_F(WidgetsPanelKeyboardTest, AddingTheGallerysLastRowByKeyHandsTheKeyboardToDone)
+{
+    QStringList all;
+    for (WidgetKind kind : WidgetKinds::allCases())
+        all.append(WidgetKinds::rawValue(kind));
+    const QString last = all.takeLast();
+    home.defaults().setValue(WidgetLayout::key, all);
+    openPanel();
+    store().layout()->setEditing(true);
+    ASSERT_TRUE(editingShown());
+    ASSERT_EQ(store().layout()->property("available").toStringList(), QStringList { last });
+    ASSERT_TRUE(tabTo("galleryRow-" + last));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_EQ(store().layout()->widgetNames().size(), all.size() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window()) == "doneButton" && KeyboardSight::seen(window()); }, 5000))
+        << KeyboardSight::report(window());
 }

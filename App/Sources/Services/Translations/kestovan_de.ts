@@ -2489,6 +2489,17 @@
     </message>
 </context>
 <context>
+    <name>PomodoroColorPicker</name>
+    <message>
+        <source>Saturation and Brightness</source>
+        <translation>Sättigung und Helligkeit</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+</context>
+<context>
     <name>PomodoroCustomTimerEditor</name>
     <message>
         <source>New Timer</source>

@@ -2487,6 +2487,17 @@
     </message>
 </context>
 <context>
+    <name>PomodoroColorPicker</name>
+    <message>
+        <source>Saturation and Brightness</source>
+        <translation>彩度と明るさ</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+</context>
+<context>
     <name>PomodoroCustomTimerEditor</name>
     <message>
         <source>New Timer</source>

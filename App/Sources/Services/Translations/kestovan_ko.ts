@@ -2425,7 +2425,7 @@
     </message>
     <message>
         <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
-        <translation>알림 센터의 '모두 지우기' 버튼을 찾거나 누를 수 없어 알림을 여기에서만 숨겼습니다.</translation>
+        <translation>알림 센터의 &apos;모두 지우기&apos; 버튼을 찾거나 누를 수 없어 알림을 여기에서만 숨겼습니다.</translation>
     </message>
     <message>
         <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
@@ -2484,6 +2484,17 @@
     <message>
         <source>Play</source>
         <translation>재생</translation>
+    </message>
+</context>
+<context>
+    <name>PomodoroColorPicker</name>
+    <message>
+        <source>Saturation and Brightness</source>
+        <translation>채도 및 밝기</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
     </message>
 </context>
 <context>

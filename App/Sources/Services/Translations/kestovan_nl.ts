@@ -2427,7 +2427,7 @@
     </message>
     <message>
         <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
-        <translation>De knop 'Wis alles' van het berichtencentrum is niet gevonden of kon niet worden ingedrukt, dus de meldingen zijn alleen hier verborgen.</translation>
+        <translation>De knop &apos;Wis alles&apos; van het berichtencentrum is niet gevonden of kon niet worden ingedrukt, dus de meldingen zijn alleen hier verborgen.</translation>
     </message>
     <message>
         <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
@@ -2486,6 +2486,17 @@
     <message>
         <source>Play</source>
         <translation>Speel af</translation>
+    </message>
+</context>
+<context>
+    <name>PomodoroColorPicker</name>
+    <message>
+        <source>Saturation and Brightness</source>
+        <translation>Verzadiging en helderheid</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tint</translation>
     </message>
 </context>
 <context>

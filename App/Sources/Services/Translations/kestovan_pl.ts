@@ -2491,6 +2491,17 @@
     </message>
 </context>
 <context>
+    <name>PomodoroColorPicker</name>
+    <message>
+        <source>Saturation and Brightness</source>
+        <translation>Nasycenie i jasność</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Odcień</translation>
+    </message>
+</context>
+<context>
     <name>PomodoroCustomTimerEditor</name>
     <message>
         <source>New Timer</source>

@@ -6,7 +6,10 @@ import Kestovan.WidgetsPanel
 import "../Chrome"
 
 // The Bluetooth card: the devices with their state and batteries, connecting or
-// disconnecting one with a click; a message instead when access or power is missing.
+// disconnecting one with a click; a message instead when access or power is missing. Each
+// device row is a stop for Tab: Space or Return connects or disconnects it, the menu key or
+// Shift+F10 opens its menu there, and the keyboard comes back to the row when the menu
+// closes (to the nearest row left, or the settings button, when the device went).
 WidgetCard {
     id: card
 
@@ -33,6 +36,7 @@ WidgetCard {
             tint: "#007aff"
             colorScheme: card.colorScheme
             Item {
+                id: settingsButton
                 objectName: "bluetoothSettingsButton"
                 width: 18
                 height: 18
@@ -103,6 +107,7 @@ WidgetCard {
             // rows they keep their order, so the row under it stays the device clicked.
             HoverHandler { id: rowsPointer; objectName: "bluetoothRowsPointer" }
             Repeater {
+                id: deviceRows
                 model: KeyedRows {
                     keyField: "id"
                     items: card.provider ? card.provider.rows : []
@@ -111,11 +116,31 @@ WidgetCard {
                 delegate: Item {
                     id: row
                     required property var value
+                    required property int index
                     readonly property var modelData: value
                     objectName: "device-" + modelData.id
                     readonly property bool highlighted: pointer.containsMouse && modelData.canToggle
                     width: parent.width
                     height: 34
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.name
+                    Accessible.description: modelData.status
+                    Accessible.onPressAction: row.toggle()
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: event => { if (!event.isAutoRepeat) row.toggle() }
+                    Keys.onReturnPressed: row.toggle()
+                    Keys.onEnterPressed: row.toggle()
+                    Keys.onPressed: event => {
+                        if (WidgetViews.opensMenu(event.key, event.modifiers)) {
+                            card.popupDeviceMenu(row, row.width / 2, row.height / 2, true)
+                            event.accepted = true
+                        }
+                    }
+                    function toggle() {
+                        if (modelData.canToggle && !modelData.isBusy)
+                            card.provider.toggle(modelData.id)
+                    }
+                    FocusRing { colorScheme: card.colorScheme; targetRadius: 8; spread: 2 }
 
                     Rectangle {
                         anchors.fill: parent
@@ -212,36 +237,66 @@ WidgetCard {
                         hoverEnabled: true
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         onClicked: mouse => {
-                            if (mouse.button === Qt.RightButton) {
-                                const menu = deviceMenu.createObject(row)
-                                menu.popup(mouse.x, mouse.y)
-                            } else if (modelData.canToggle && !modelData.isBusy) {
-                                card.provider.toggle(modelData.id)
-                            }
-                        }
-                    }
-                    Component {
-                        id: deviceMenu
-                        PanelMenu {
-                            objectName: "deviceMenu"
-                            onClosed: destroy()
-                            Controls.MenuItem {
-                                objectName: "toggleDevice"
-                                visible: row.modelData.canToggle
-                                height: visible ? implicitHeight : 0
-                                text: row.modelData.isConnected ? qsTr("Disconnect") : qsTr("Connect")
-                                onTriggered: card.provider.toggle(row.modelData.id)
-                            }
-                            Controls.MenuItem {
-                                objectName: "forgetDevice"
-                                visible: row.modelData.isSample || !row.modelData.isConnected
-                                height: visible ? implicitHeight : 0
-                                text: row.modelData.isSample ? qsTr("Hide Sample Devices") : qsTr("Remove from List")
-                                onTriggered: card.provider.forget(row.modelData.id)
-                            }
+                            if (mouse.button === Qt.RightButton)
+                                card.popupDeviceMenu(row, mouse.x, mouse.y, false)
+                            else
+                                row.toggle()
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // A device's menu belongs to the card, not to the row: Remove from List takes the row away
+    // while the menu is still closing. It reads the device as it was when it opened.
+    function popupDeviceMenu(row, x, y, fromKeyboard) {
+        const menu = deviceMenuComponent.createObject(card, { device: row.modelData, rowIndex: row.index, fromKeyboard: fromKeyboard })
+        const at = row.mapToItem(card, x, y)
+        menu.popup(at.x, at.y)
+    }
+    // The row that had the keyboard before its menu opened, or the one now nearest its place.
+    function giveKeyboardBack(id, index) {
+        for (let i = 0; i < deviceRows.count; ++i) {
+            const row = deviceRows.itemAt(i)
+            if (row && row.modelData.id === id) {
+                row.forceActiveFocus(Qt.PopupFocusReason)
+                return
+            }
+        }
+        const nearest = deviceRows.count > 0 ? deviceRows.itemAt(Math.min(index, deviceRows.count - 1)) : null
+        if (nearest && nearest.visible)
+            nearest.forceActiveFocus(Qt.PopupFocusReason)
+        else
+            settingsButton.forceActiveFocus(Qt.PopupFocusReason)
+    }
+    Component {
+        id: deviceMenuComponent
+        PanelMenu {
+            id: deviceMenu
+            objectName: "deviceMenu"
+            property var device: ({})
+            property int rowIndex: -1
+            property bool fromKeyboard: false
+            onClosed: {
+                // After the pick's change has reached the rows.
+                if (fromKeyboard)
+                    Qt.callLater(card.giveKeyboardBack, device.id, rowIndex)
+                destroy()
+            }
+            Controls.MenuItem {
+                objectName: "toggleDevice"
+                visible: deviceMenu.device.canToggle === true
+                height: visible ? implicitHeight : 0
+                text: deviceMenu.device.isConnected ? qsTr("Disconnect") : qsTr("Connect")
+                onTriggered: card.provider.toggle(deviceMenu.device.id)
+            }
+            Controls.MenuItem {
+                objectName: "forgetDevice"
+                visible: deviceMenu.device.isSample === true || deviceMenu.device.isConnected !== true
+                height: visible ? implicitHeight : 0
+                text: deviceMenu.device.isSample ? qsTr("Hide Sample Devices") : qsTr("Remove from List")
+                onTriggered: card.provider.forget(deviceMenu.device.id)
             }
         }
     }

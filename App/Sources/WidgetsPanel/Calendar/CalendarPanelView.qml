@@ -15,6 +15,7 @@ Item {
     readonly property QtObject provider: store ? store.calendar : null
 
     objectName: "calendarPanel"
+    Keys.onPressed: event => keyScrolling.handle(event)
 
     CalendarPanelModel {
         id: model
@@ -111,8 +112,11 @@ Item {
             opacity: 0.35
         }
         FocusInView { flickable: scroller; margin: 6 }
+        // The arrows, Page Up, Page Down, Home and End the controls leave scroll the page.
+        KeyScrolling { id: keyScrolling; flickable: scroller }
         Flickable {
             id: scroller
+            objectName: "calendarPanelBody"
             width: parent.width
             height: parent.height - header.height - 1 - footer.height
             contentWidth: width

@@ -53,11 +53,15 @@ Item {
             Scale { origin.x: 0; origin.y: view.anchorY; xScale: view.reveal.scaleX; yScale: view.reveal.scaleY },
             Translate { x: view.reveal.offsetX }
         ]
+        // The shown detail has the keyboard while the window has it (its controls from Tab on),
+        // so the keys its controls leave reach it: a detail that scrolls scrolls by them.
         Loader {
             id: detail
             x: 14
             width: parent.width - 14
             height: parent.height
+            focus: true
+            onLoaded: item.focus = true
             readonly property string shown: view.model.displayedContent
             onShownChanged: load()
             Component.onCompleted: load()

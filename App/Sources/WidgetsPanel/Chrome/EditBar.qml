@@ -22,6 +22,8 @@ Item {
         text: bar.layout.isEditing ? qsTr("Done") : qsTr("Edit Widgets")
         onClicked: bar.layout.isEditing = !bar.layout.isEditing
     }
+    function takeKeyboard() { button.forceActiveFocus(Qt.TabFocusReason) }
+
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: bar.layout.isEditing

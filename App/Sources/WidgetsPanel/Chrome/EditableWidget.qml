@@ -7,7 +7,9 @@ import Kestovan.WidgetsPanel
 // A placed widget's card with its edit controls: a context menu at all times; in edit mode
 // a remove badge on the top-left corner, a slight shrink, a surface that takes every click
 // (the widget's own controls rest) and drag and drop to reorder (the payload is the kind's
-// raw value as plain text).
+// raw value as plain text). From the keyboard, with it anywhere on the card: the menu key or
+// Shift+F10 opens the menu there, and while editing Control or Alt with Up or Down moves the
+// card, the keyboard going with it.
 Item {
     id: editable
 
@@ -44,6 +46,38 @@ Item {
     height: card.height
     scale: isEditing ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+    // Gives the keyboard to the card's badge while editing, else to its first stop for Tab;
+    // false when it has none.
+    function takeKeyboard() {
+        if (isEditing) {
+            badge.forceActiveFocus(Qt.TabFocusReason)
+            return true
+        }
+        const first = editable.nextItemInFocusChain(true)
+        for (let at = first; at; at = at.parent) {
+            if (at === editable) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return true
+            }
+        }
+        return false
+    }
+
+    // The presses the card's own controls leave.
+    Keys.onPressed: event => {
+        if (WidgetViews.opensMenu(event.key, event.modifiers)) {
+            editable.popupMenu(card.width / 2, Math.min(card.height / 2, 40), true)
+            event.accepted = true
+            return
+        }
+        const step = WidgetViews.moveStep(event.key, event.modifiers)
+        if (step !== 0 && editable.isEditing) {
+            if (editable.store.layout.canMoveBy(editable.kind, step))
+                editable.store.layout.moveBy(editable.kind, step)
+            event.accepted = true
+        }
+    }
 
     MouseArea {
         anchors.fill: card
@@ -206,15 +240,25 @@ Item {
         acceptedButtons: Qt.RightButton
         onClicked: mouse => editable.popupMenu(mouse.x, mouse.y)
     }
-    function popupMenu(x, y) {
-        const menu = contextMenu.createObject(editable)
+    // Opened from the keyboard, the menu gives it back to the control that had it when it
+    // closes (Remove Widget hands it on as any removal does).
+    property bool menuHasKeyboard: false
+    function popupMenu(x, y, fromKeyboard) {
+        const menu = contextMenu.createObject(editable, { opener: fromKeyboard === true ? editable.Window.activeFocusItem : null })
+        menuHasKeyboard = fromKeyboard === true
         menu.popup(x, y)
     }
     Component {
         id: contextMenu
         PanelMenu {
             objectName: "widgetMenu"
-            onClosed: destroy()
+            property Item opener: null
+            onClosed: {
+                editable.menuHasKeyboard = false
+                if (opener && opener.visible)
+                    opener.forceActiveFocus(Qt.PopupFocusReason)
+                destroy()
+            }
             Controls.MenuItem {
                 objectName: "moveUp"
                 text: qsTr("Move Up")

@@ -9,6 +9,15 @@ Item {
     property var available: []
     property int colorScheme: Appearance.colorScheme
     signal add(string kind)
+    // The last row was added from the keyboard: no row is left to take it.
+    signal keyboardLeft()
+    // Told here, not by the row: the row that was added is gone by now.
+    onAvailableChanged: {
+        if (available.length === 0 && rows.keyboardRow >= 0) {
+            rows.keyboardRow = -1
+            Qt.callLater(gallery.keyboardLeft)
+        }
+    }
 
     objectName: "widgetGallery"
     width: parent ? parent.width : 352

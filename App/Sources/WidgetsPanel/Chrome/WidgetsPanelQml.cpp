@@ -169,6 +169,22 @@ bool WidgetViews::drop(QObject* layout, const QString& text, const QString& targ
     return WidgetDrop::perform(*widgets, text.isNull() ? QStringList() : QStringList{ text }, *targetKind);
 }
 
+bool WidgetViews::opensMenu(int key, int modifiers) const
+{
+    const auto pressed = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    return (key == Qt::Key_Menu && pressed == Qt::NoModifier) || (key == Qt::Key_F10 && pressed == Qt::ShiftModifier);
+}
+
+int WidgetViews::moveStep(int key, int modifiers) const
+{
+    const auto pressed = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    if (pressed != Qt::ControlModifier && pressed != Qt::AltModifier)
+        return 0;
+    if (key == Qt::Key_Up)
+        return -1;
+    return key == Qt::Key_Down ? 1 : 0;
+}
+
 QString WidgetViews::detailTitle(const QString& content) const
 {
     if (content == QLatin1String("lyrics"))

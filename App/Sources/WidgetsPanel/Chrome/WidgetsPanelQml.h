@@ -64,4 +64,10 @@ public:
     Q_INVOKABLE QString dayAndMonth(QObject* time, double instant) const;
     // Whether a drop of `text` on the card of `target` moves a kind; does the move when so.
     Q_INVOKABLE bool drop(QObject* layout, const QString& text, const QString& target) const;
+    // Whether a key press opens the context menu of the control with the keyboard: the menu
+    // key, or Shift+F10.
+    Q_INVOKABLE bool opensMenu(int key, int modifiers) const;
+    // How far a key press moves the item with the keyboard in its list: -1 for Control+Up or
+    // Alt+Up, 1 for Control+Down or Alt+Down, 0 for any other press.
+    Q_INVOKABLE int moveStep(int key, int modifiers) const;
 };

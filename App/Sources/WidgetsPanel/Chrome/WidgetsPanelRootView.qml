@@ -30,11 +30,17 @@ Item {
     }
     // Whether the column has laid out the first cards.
     property bool cardsPlaced: false
+    // A card that goes with the keyboard on it hands it to the card now in its place (the
+    // one before it when it was the last; the edit bar's button when none is left).
     function syncPlaced() {
         const wanted = root.store.layout.widgets
+        let keyboardAt = -1
         for (let i = placed.count - 1; i >= 0; --i) {
-            if (wanted.indexOf(placed.get(i).kind) < 0)
+            if (wanted.indexOf(placed.get(i).kind) < 0) {
+                if (root.holdsKeyboard(cards.itemAt(i)))
+                    keyboardAt = i
                 placed.remove(i)
+            }
         }
         for (let i = 0; i < wanted.length; ++i) {
             let at = -1
@@ -49,6 +55,23 @@ Item {
             else if (at !== i)
                 placed.move(at, i, 1)
         }
+        if (keyboardAt >= 0)
+            Qt.callLater(root.keyboardToCard, keyboardAt)
+    }
+    // Whether the keyboard is on `item` or inside it, or on a menu opened on it by keys.
+    function holdsKeyboard(item) {
+        if (item && item.menuHasKeyboard === true)
+            return true
+        for (let at = root.Window.activeFocusItem; item && at; at = at.parent) {
+            if (at === item)
+                return true
+        }
+        return false
+    }
+    function keyboardToCard(index) {
+        const card = cards.count > 0 ? cards.itemAt(Math.min(index, cards.count - 1)) : null
+        if (!card || !card.takeKeyboard())
+            editBar.takeKeyboard()
     }
     Connections {
         target: root.store.layout
@@ -65,8 +88,13 @@ Item {
         islands = frames
     }
 
-    // Tab scrolls the column to the card or button it reaches.
-    FocusInView { flickable: scroll; margin: 6 }
+    // Tab scrolls the column to the card or button it reaches; so does a slide of the column
+    // that moves them (editing's gallery pushing the edit bar down, a card moved by keys).
+    FocusInView { id: keeper; flickable: scroll; margin: 6 }
+    function keepInSight(moved) {
+        if (root.holdsKeyboard(moved))
+            keeper.reveal(root.Window.activeFocusItem)
+    }
 
     Flickable {
         id: scroll
@@ -147,39 +175,53 @@ Item {
                 }
 
                 Repeater {
+                    id: cards
                     model: placed
                     delegate: EditableWidget {
+                        id: placedCard
                         store: root.store
                         scroller: scroll
                         colorScheme: root.colorScheme
                         width: column.width
                         onHeightChanged: root.updateIslands()
-                        onYChanged: root.updateIslands() // the backdrop follows a card's slide
+                        onYChanged: {
+                            root.updateIslands() // the backdrop follows a card's slide
+                            root.keepInSight(placedCard)
+                        }
                     }
                 }
 
                 // Made while editing only: its rows of every other kind are held by nobody
                 // the rest of the time.
                 Loader {
+                    id: galleryLoader
                     active: root.store.layout.isEditing && !root.windowReleased
                     visible: active
                     width: column.width
                     onVisibleChanged: root.updateIslands()
                     onHeightChanged: root.updateIslands()
-                    onYChanged: root.updateIslands()
+                    onYChanged: {
+                        root.updateIslands()
+                        root.keepInSight(galleryLoader)
+                    }
                     sourceComponent: WidgetGallery {
                         width: column.width
                         available: root.store.layout.available
                         colorScheme: root.colorScheme
                         onAdd: kind => root.store.add(kind)
+                        onKeyboardLeft: editBar.takeKeyboard()
                     }
                 }
 
                 EditBar {
+                    id: editBar
                     width: column.width
                     layout: root.store.layout
                     colorScheme: root.colorScheme
-                    onYChanged: root.updateIslands()
+                    onYChanged: {
+                        root.updateIslands()
+                        root.keepInSight(editBar)
+                    }
                 }
             }
         }

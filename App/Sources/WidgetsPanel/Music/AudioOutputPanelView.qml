@@ -232,12 +232,30 @@ Item {
                             Accessible.role: Accessible.Slider
                             Accessible.name: qsTr("Volume")
                             Accessible.description: qsTr("%1 percent").arg(Math.round(row.sliderValue * 100))
-                            Accessible.onIncreaseAction: if (row.sliderValue < 1) slider.change(Math.min(1, row.sliderValue + 0.05))
-                            Accessible.onDecreaseAction: slider.change(Math.max(0, row.sliderValue - 0.05))
+                            Accessible.onIncreaseAction: slider.increase()
+                            Accessible.onDecreaseAction: slider.decrease()
                             function change(value) {
                                 row.sliderValue = value
                                 panel.provider.setVolume(value, row.modelData.id)
                             }
+                            // A volume above full (the server allows it) is not raised further, and
+                            // lowered to full first: no change sets more.
+                            function increase() { if (row.sliderValue < 1) slider.change(Math.min(1, row.sliderValue + 0.05)) }
+                            function decrease() { slider.change(Math.max(0, Math.min(1, row.sliderValue - 0.05))) }
+                            // A stop of its own for Tab: the arrows change the volume by 5 %,
+                            // Home and End to silent and full.
+                            activeFocusOnTab: visible
+                            Keys.onRightPressed: slider.increase()
+                            Keys.onUpPressed: slider.increase()
+                            Keys.onLeftPressed: slider.decrease()
+                            Keys.onDownPressed: slider.decrease()
+                            Keys.onPressed: event => {
+                                if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                                    slider.change(event.key === Qt.Key_End ? 1 : 0)
+                                    event.accepted = true
+                                }
+                            }
+                            FocusRing { colorScheme: panel.colorScheme; targetRadius: 4; spread: 2 }
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width

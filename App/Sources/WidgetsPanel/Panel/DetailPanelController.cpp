@@ -14,6 +14,7 @@ DetailPanelController::DetailPanelController(WidgetsPanelWindow& parent, WidgetS
                                              FrameTickerFactory tickers, QObject* parent_)
     : QObject(parent_)
     , m_parent(parent)
+    , m_store(store)
     , m_model(*store.detailPanel())
     , m_screens(screens)
     , m_window(screens)
@@ -60,10 +61,16 @@ void DetailPanelController::contentChanged(bool hadContent, bool hasContent)
         if (!isAttached())
             m_window.setTransientParent(&m_parent);
         m_window.orderFrontRegardless();
+        // The detail takes the keyboard as the panel does when it opens: a window manager
+        // may give a new window the keyboard, but without one nobody else would.
+        m_window.requestActivate();
         m_model.emerge();
     } else if (hadContent && hasContent) {
         position(true);
     } else if (hadContent && !hasContent) {
+        // The keyboard goes back to the panel, to the card that had it, while the panel stays.
+        if (m_window.isActive() && m_store.isVisible() && m_parent.isVisible())
+            m_parent.requestActivate();
         QPointer<DetailPanelController> self(this);
         m_model.absorb([self] {
             if (self)

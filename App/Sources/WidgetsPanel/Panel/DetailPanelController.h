@@ -14,8 +14,9 @@ class WindowFrameAnimator;
 
 // The detail window: a child of the widgets panel window (transient for it, and moved with
 // it, since X11 does not move child windows), shown beside the card whose detail is open.
-// Opening attaches and reveals it; switching cards glides it 0.28 s to the new card;
-// closing shrinks the content into the card, then hides the window.
+// Opening attaches and reveals it and gives it the keyboard; switching cards glides it
+// 0.28 s to the new card; closing gives the keyboard back to the panel, shrinks the content
+// into the card, then hides the window.
 class DetailPanelController final : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ private:
     QRectF primaryFrame() const;
 
     WidgetsPanelWindow& m_parent;
+    WidgetStore& m_store;
     DetailPanelModel& m_model;
     Screens& m_screens;
     WidgetsPanelWindow m_window;

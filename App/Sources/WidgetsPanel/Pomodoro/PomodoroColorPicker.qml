@@ -3,7 +3,9 @@ import Kestovan.DesignSystem
 
 // A colour picker drawn inside the timer editor: a saturation and brightness square for the
 // chosen hue (plain gradients, which every renderer draws) over a hue strip. Every move sets
-// `color` at once and says so through `picked`.
+// `color` at once and says so through `picked`. Both are stops for Tab, with their rings: on
+// the square Left and Right change the saturation and Up and Down the brightness by 5 %; on
+// the strip the arrows turn the hue by 10 degrees.
 Column {
     id: picker
 
@@ -15,6 +17,11 @@ Column {
     property real hue: Math.max(0, color.hsvHue)
     readonly property real saturation: color.hsvSaturation
     readonly property real brightness: color.hsvValue
+
+    readonly property real keyStep: 0.05
+    readonly property real hueKeyStep: 1 / 36
+    // The strip gives a grey full colour as it is used, by pointer or by key.
+    function pickHue(h) { pick(h, Math.max(saturation, 0.6), Math.max(brightness, 0.6)) }
 
     function pick(h, s, v) {
         hue = Math.min(1, Math.max(0, h))
@@ -29,6 +36,14 @@ Column {
         objectName: "saturationArea"
         width: picker.width
         height: 120
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Slider
+        Accessible.name: qsTr("Saturation and Brightness")
+        Keys.onLeftPressed: picker.pick(picker.hue, picker.saturation - picker.keyStep, picker.brightness)
+        Keys.onRightPressed: picker.pick(picker.hue, picker.saturation + picker.keyStep, picker.brightness)
+        Keys.onUpPressed: picker.pick(picker.hue, picker.saturation, picker.brightness + picker.keyStep)
+        Keys.onDownPressed: picker.pick(picker.hue, picker.saturation, picker.brightness - picker.keyStep)
+        FocusRing { colorScheme: picker.colorScheme; targetRadius: 8; spread: 2 }
         Rectangle {
             anchors.fill: parent
             radius: 8
@@ -72,6 +87,14 @@ Column {
         objectName: "hueStrip"
         width: picker.width
         height: 14
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Slider
+        Accessible.name: qsTr("Hue")
+        Keys.onLeftPressed: picker.pickHue(picker.hue - picker.hueKeyStep)
+        Keys.onDownPressed: picker.pickHue(picker.hue - picker.hueKeyStep)
+        Keys.onRightPressed: picker.pickHue(picker.hue + picker.hueKeyStep)
+        Keys.onUpPressed: picker.pickHue(picker.hue + picker.hueKeyStep)
+        FocusRing { colorScheme: picker.colorScheme; targetRadius: height / 2; spread: 2 }
         Rectangle {
             anchors.fill: parent
             radius: height / 2
@@ -99,10 +122,7 @@ Column {
         MouseArea {
             anchors.fill: parent
             preventStealing: true
-            function follow(mouse) {
-                // A grey has no hue to turn: give it full colour as the strip is used.
-                picker.pick(mouse.x / width, Math.max(picker.saturation, 0.6), Math.max(picker.brightness, 0.6))
-            }
+            function follow(mouse) { picker.pickHue(mouse.x / width) }
             onPressed: mouse => follow(mouse)
             onPositionChanged: mouse => follow(mouse)
         }

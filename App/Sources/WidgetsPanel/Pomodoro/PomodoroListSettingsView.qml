@@ -1,10 +1,12 @@
 import QtQuick
 import Kestovan.DesignSystem
+import Kestovan.WidgetsPanel
 import "../Chrome"
 
 // Every timer in the user's order, hidden ones included: drag a row by its handle to
 // reorder, its eye hides or shows it (never the last visible one). Changes are kept at once.
-// Tab goes round the page: back, Done, then each row's eye.
+// Tab goes round the page: back, Done, then each row's eye; on an eye Control or Alt with Up
+// or Down moves its row, the keyboard going with it.
 Item {
     id: page
 
@@ -19,6 +21,14 @@ Item {
         timer.toggleHiddenId(id)
         keyboardRowId = ""
     }
+    function moveByKey(id, index, step) {
+        const target = index + step
+        if (target < 0 || target >= repeater.count)
+            return
+        keyboardRowId = id
+        timer.moveListItem(index, step > 0 ? target + 1 : target)
+        keyboardRowId = ""
+    }
 
     objectName: "pomodoroListSettings"
     Keys.onEscapePressed: page.close()
@@ -26,9 +36,15 @@ Item {
     Keys.onEnterPressed: page.close()
     Keys.onTabPressed: header.backButton.forceActiveFocus(Qt.TabFocusReason)
     Keys.onBacktabPressed: (header.backtabTarget ?? doneButton).forceActiveFocus(Qt.BacktabFocusReason)
-    // The page takes the keyboard each time it shows (Return and Escape close it), and only then.
+    // The page takes the keyboard each time it shows (Return and Escape close it), and only
+    // then; opened from the keyboard, on its first control, with its ring.
+    property bool openedFromKeyboard: false
     onVisibleChanged: {
-        if (visible)
+        if (!visible)
+            return
+        if (openedFromKeyboard)
+            header.backButton.forceActiveFocus(Qt.TabFocusReason)
+        else
             page.forceActiveFocus()
     }
 
@@ -144,6 +160,13 @@ Item {
                             Keys.onSpacePressed: page.toggleByKey(row.modelData.id)
                             Keys.onReturnPressed: page.toggleByKey(row.modelData.id)
                             Keys.onEnterPressed: page.toggleByKey(row.modelData.id)
+                            Keys.onPressed: event => {
+                                const step = WidgetViews.moveStep(event.key, event.modifiers)
+                                if (step !== 0) {
+                                    page.moveByKey(row.modelData.id, row.index, step)
+                                    event.accepted = true
+                                }
+                            }
                             Component.onCompleted: {
                                 if (row.modelData.id === page.keyboardRowId)
                                     eye.forceActiveFocus(Qt.TabFocusReason)

@@ -20,6 +20,26 @@ Item {
 
     objectName: "pomodoroPanel"
 
+    // Whether the keyboard is on `item` or inside it.
+    function holdsKeyboard(item) {
+        for (let at = view.Window.activeFocusItem; at; at = at.parent) {
+            if (at === item)
+                return true
+        }
+        return false
+    }
+    // The duration editor closes (applied or cancelled): the keyboard it had goes back to
+    // Edit, with its ring.
+    function closeEditor(apply) {
+        const hadKeyboard = view.holdsKeyboard(durationEditor)
+        if (apply)
+            panelModel.applyEditor()
+        else
+            panelModel.cancelEditor()
+        if (hadKeyboard && editButton.visible)
+            editButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     PomodoroPanelState {
         id: panelModel
         timer: view.timer
@@ -31,16 +51,41 @@ Item {
                 && view.Window.visibility !== Window.Hidden
     }
 
+    // The list settings opened from the keyboard give it back to their button as they close.
     PomodoroListSettingsView {
+        id: listSettings
         anchors.fill: parent
         visible: panelModel.showsListSettings
         timer: view.timer
         colorScheme: view.colorScheme
-        onClose: panelModel.showsListSettings = false
+        onClose: {
+            const hadKeyboard = view.holdsKeyboard(listSettings)
+            panelModel.showsListSettings = false
+            if (hadKeyboard && openedFromKeyboard)
+                listSettingsButton.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+    // The main page's last control with the keyboard: the custom-timer editor, which takes the
+    // keyboard as it opens, gives it back there as it closes (Add, or the row whose Edit… it was).
+    property Item lastMainStop: null
+    readonly property Item keyboardItem: view.Window.activeFocusItem
+    onKeyboardItemChanged: {
+        for (let at = keyboardItem; at; at = at.parent) {
+            if (at === main) {
+                lastMainStop = keyboardItem
+                return
+            }
+        }
     }
     Loader {
+        id: customEditor
         anchors.fill: parent
         active: !panelModel.showsListSettings && panelModel.hasDraft
+        // Once its editor has gone, the loader itself still holds the keyboard it had.
+        onActiveChanged: {
+            if (!active && view.holdsKeyboard(customEditor) && view.lastMainStop && view.lastMainStop.visible)
+                view.lastMainStop.forceActiveFocus(Qt.TabFocusReason)
+        }
         sourceComponent: PomodoroCustomTimerEditor {
             panel: panelModel
             colorScheme: view.colorScheme
@@ -87,9 +132,9 @@ Item {
                     id: durationEditor
                     objectName: "durationEditor"
                     visible: panelModel.isEditing
-                    Keys.onReturnPressed: panelModel.applyEditor()
-                    Keys.onEnterPressed: panelModel.applyEditor()
-                    Keys.onEscapePressed: panelModel.cancelEditor()
+                    Keys.onReturnPressed: view.closeEditor(true)
+                    Keys.onEnterPressed: view.closeEditor(true)
+                    Keys.onEscapePressed: view.closeEditor(false)
                     onVisibleChanged: {
                         if (!visible)
                             return
@@ -146,7 +191,7 @@ Item {
                             iconSize: 10
                             label: qsTr("Apply")
                             colorScheme: view.colorScheme
-                            onClicked: panelModel.applyEditor()
+                            onClicked: view.closeEditor(true)
                         }
                         PomodoroCircleButton {
                             objectName: "editorCancel"
@@ -156,13 +201,14 @@ Item {
                             iconSize: 10
                             label: qsTr("Cancel")
                             colorScheme: view.colorScheme
-                            onClicked: panelModel.cancelEditor()
+                            onClicked: view.closeEditor(false)
                         }
                     }
                 }
 
                 // Edit, Add and the list settings.
                 Item {
+                    id: editButton
                     objectName: "editButton"
                     visible: !panelModel.isEditing
                     enabled: view.timer !== null && !view.timer.isAwaitingNext
@@ -218,6 +264,7 @@ Item {
                     onClicked: panelModel.beginCreateCustom()
                 }
                 PomodoroCircleButton {
+                    id: listSettingsButton
                     objectName: "timerListSettings"
                     visible: !panelModel.isEditing
                     anchors.verticalCenter: parent.verticalCenter
@@ -226,7 +273,11 @@ Item {
                     iconSize: 12
                     label: qsTr("Timer List Settings")
                     colorScheme: view.colorScheme
-                    onClicked: panelModel.openListSettings()
+                    // A click leaves the keyboard where it was: only a press by key has it here.
+                    onClicked: {
+                        listSettings.openedFromKeyboard = activeFocus
+                        panelModel.openListSettings()
+                    }
                 }
             }
             DetailPanelCloseButton {

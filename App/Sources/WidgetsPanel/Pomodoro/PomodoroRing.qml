@@ -175,11 +175,18 @@ Item {
         Accessible.name: ringState.buttonLabel
         Accessible.description: ringState.timeText
         Accessible.onPressAction: ringState.toggle()
-        // Start and pause from the keyboard too, where the ring is a control.
+        // Start and pause from the keyboard too, where the ring is a control; the arrows set its
+        // length as a drag does, a step at a time.
         activeFocusOnTab: ring.draggable && ringState.buttonEnabled
         Keys.onSpacePressed: ringState.toggle()
         Keys.onReturnPressed: ringState.toggle()
         Keys.onEnterPressed: ringState.toggle()
+        Keys.onUpPressed: ringState.stepByKey(1)
+        Keys.onRightPressed: ringState.stepByKey(1)
+        Keys.onDownPressed: ringState.stepByKey(-1)
+        Keys.onLeftPressed: ringState.stepByKey(-1)
+        Accessible.onIncreaseAction: ringState.stepByKey(1)
+        Accessible.onDecreaseAction: ringState.stepByKey(-1)
         FocusRing { colorScheme: ring.colorScheme; targetRadius: centre.width / 2; spread: 2 }
 
         Column {

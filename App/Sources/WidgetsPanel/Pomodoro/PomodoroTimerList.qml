@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Kestovan.DesignSystem
 import Kestovan.PanelUI
+import Kestovan.WidgetsPanel
 import "../Chrome"
 
 // The visible timers in the user's order: symbol, name and length, the selected one in its
 // colour and heavier; a click selects, a custom timer's context menu edits or deletes it. Tab
-// reaches each row (the list scrolls to it) and Space or Return selects it.
+// reaches each row (the list scrolls to it), Space or Return selects it and the menu key or
+// Shift+F10 opens a custom timer's menu. The rows stay as the list changes, so the keyboard
+// stays on the row it selected; a deleted row's keyboard goes to the row now in its place.
 Column {
     id: list
 
@@ -47,10 +50,13 @@ Column {
             width: parent.width - 6
             spacing: 2
             Repeater {
-                model: list.timer ? list.timer.visibleRows : []
+                id: timerRows
+                model: KeyedRows { keyField: "id"; items: list.timer ? list.timer.visibleRows : [] }
                 Item {
                     id: row
-                    required property var modelData
+                    required property var value
+                    required property int index
+                    readonly property var modelData: value
                     readonly property bool selected: modelData.isSelected
                     objectName: "timerRow-" + modelData.id
                     width: rows.width
@@ -63,6 +69,13 @@ Column {
                     Keys.onSpacePressed: list.choose(row.modelData.id)
                     Keys.onReturnPressed: list.choose(row.modelData.id)
                     Keys.onEnterPressed: list.choose(row.modelData.id)
+                    Keys.onPressed: event => {
+                        if (WidgetViews.opensMenu(event.key, event.modifiers)) {
+                            if (row.modelData.isCustom)
+                                list.popupMenu(row, row.width / 2, row.height / 2, true)
+                            event.accepted = true
+                        }
+                    }
                     FocusRing { colorScheme: list.colorScheme; targetRadius: 9; spread: 2 }
                     Rectangle {
                         anchors.fill: parent
@@ -114,30 +127,64 @@ Column {
                         onClicked: mouse => {
                             if (mouse.button === Qt.RightButton) {
                                 if (row.modelData.isCustom)
-                                    menu.createObject(row).popup(mouse.x, mouse.y)
+                                    list.popupMenu(row, mouse.x, mouse.y, false)
                                 return
                             }
                             list.choose(row.modelData.id)
                         }
                     }
-                    Component {
-                        id: menu
-                        PanelMenu {
-                            objectName: "timerMenu"
-                            onClosed: destroy()
-                            Controls.MenuItem {
-                                objectName: "editTimer"
-                                text: qsTr("Edit…")
-                                onTriggered: list.edit(row.modelData.id.slice("custom:".length))
-                            }
-                            Controls.MenuItem {
-                                objectName: "deleteTimer"
-                                text: qsTr("Delete")
-                                onTriggered: list.timer.removeCustomId(row.modelData.id.slice("custom:".length))
-                            }
-                        }
-                    }
                 }
+            }
+        }
+    }
+
+    // A custom timer's menu belongs to the list, not to the row: Delete takes the row away
+    // while the menu is still closing.
+    function popupMenu(row, x, y, fromKeyboard) {
+        const menu = menuComponent.createObject(list, { timerId: row.modelData.id, rowIndex: row.index, fromKeyboard: fromKeyboard })
+        const at = row.mapToItem(list, x, y)
+        menu.popup(at.x, at.y)
+    }
+    // The row that had the keyboard before its menu opened, or the one now in its place.
+    function giveKeyboardBack(id, index) {
+        for (let i = 0; i < timerRows.count; ++i) {
+            const row = timerRows.itemAt(i)
+            if (row && row.modelData.id === id) {
+                row.forceActiveFocus(Qt.PopupFocusReason)
+                return
+            }
+        }
+        const nearest = timerRows.count > 0 ? timerRows.itemAt(Math.min(index, timerRows.count - 1)) : null
+        if (nearest)
+            nearest.forceActiveFocus(Qt.PopupFocusReason)
+    }
+    Component {
+        id: menuComponent
+        PanelMenu {
+            id: timerMenu
+            objectName: "timerMenu"
+            property string timerId
+            property int rowIndex: -1
+            property bool fromKeyboard: false
+            // Edit… opens the editor once the menu has closed: the editor takes the keyboard as
+            // it opens, which the menu's closing would take back otherwise.
+            property bool editing: false
+            onClosed: {
+                if (editing)
+                    Qt.callLater(list.edit, timerId.slice("custom:".length))
+                else if (fromKeyboard)
+                    Qt.callLater(list.giveKeyboardBack, timerId, rowIndex)
+                destroy()
+            }
+            Controls.MenuItem {
+                objectName: "editTimer"
+                text: qsTr("Edit…")
+                onTriggered: timerMenu.editing = true
+            }
+            Controls.MenuItem {
+                objectName: "deleteTimer"
+                text: qsTr("Delete")
+                onTriggered: list.timer.removeCustomId(timerMenu.timerId.slice("custom:".length))
             }
         }
     }

@@ -104,8 +104,12 @@ Item {
     }
 
     FocusInView { flickable: scroll; margin: 6 }
+    // The arrows, Page Up, Page Down, Home and End scroll the body.
+    KeyScrolling { id: keyScrolling; flickable: scroll }
+    Keys.onPressed: event => keyScrolling.handle(event)
     Flickable {
         id: scroll
+        objectName: "screenTimePanelBody"
         y: topDivider.y + 1
         width: parent.width
         height: bottomDivider.y - y

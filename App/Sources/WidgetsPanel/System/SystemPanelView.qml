@@ -81,6 +81,9 @@ Item {
         color: panel.divider
     }
     FocusInView { flickable: body; margin: 6 }
+    // The arrows, Page Up, Page Down, Home and End scroll the body.
+    KeyScrolling { id: keyScrolling; flickable: body }
+    Keys.onPressed: event => keyScrolling.handle(event)
     Flickable {
         id: body
         objectName: "systemPanelBody"

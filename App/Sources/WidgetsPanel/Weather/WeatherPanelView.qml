@@ -29,6 +29,7 @@ Item {
     }
 
     objectName: "weatherPanel"
+    Keys.onPressed: event => keyScrolling.handle(event)
     clip: true
 
     Timeline {
@@ -209,6 +210,8 @@ Item {
 
         // Data: the reading, scrolled when taller than the page, and to what Tab reaches.
         FocusInView { flickable: scroller; margin: 6 }
+        // The arrows, Page Up, Page Down, Home and End the controls leave scroll the page.
+        KeyScrolling { id: keyScrolling; flickable: scroller }
         Flickable {
             id: scroller
             objectName: "weatherPanelData"

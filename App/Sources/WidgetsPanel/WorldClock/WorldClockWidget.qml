@@ -7,8 +7,8 @@ import "../Chrome"
 
 // Up to four cities as analog clocks in equal columns, redrawn at each minute. A clock's
 // context menu picks its city, adds a clock or removes this one. No detail panel. Each clock
-// is a stop for Tab: Space, Return or the menu key opens its menu there, which the arrows and
-// Return work and Escape closes, handing the keyboard back to the clock.
+// is a stop for Tab: Space, Return, the menu key or Shift+F10 opens its menu there, which the
+// arrows and Return work and Escape closes, handing the keyboard back to the clock.
 WidgetCard {
     id: card
 
@@ -32,12 +32,15 @@ WidgetCard {
     Row {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
+        // The clocks are applied in place at each tick: the columns stay, and so does the
+        // keyboard on the one that has it.
         Repeater {
             id: clockColumns
-            model: clocks.clocks
+            model: KeyedRows { items: clocks.clocks }
             Item {
                 id: column
-                required property var modelData
+                required property var value
+                readonly property var modelData: value
                 required property int index
                 objectName: "clock-" + index
                 width: card.width > 32 ? (card.width - 32) / Math.max(1, clocks.clocks.length) : 0
@@ -49,7 +52,12 @@ WidgetCard {
                 Keys.onSpacePressed: column.openMenu()
                 Keys.onReturnPressed: column.openMenu()
                 Keys.onEnterPressed: column.openMenu()
-                Keys.onMenuPressed: column.openMenu()
+                Keys.onPressed: event => {
+                    if (WidgetViews.opensMenu(event.key, event.modifiers)) {
+                        column.openMenu()
+                        event.accepted = true
+                    }
+                }
                 FocusRing { colorScheme: card.colorScheme; targetRadius: 8; spread: 2 }
 
                 AnalogClock {

@@ -37,6 +37,12 @@ double scrubSeconds(double angleDegrees, bool usesSeconds)
     return std::max(seconds, 60.0);
 }
 
+double keySteppedSeconds(double remaining, int steps, bool usesSeconds)
+{
+    const double step = usesSeconds ? 30 : 60;
+    return std::clamp(std::round(remaining / step) * step + steps * step, 60.0, 3600.0);
+}
+
 bool isProgressMode(bool draggable, bool awaitingNext, bool running, bool dragging)
 {
     return !draggable || awaitingNext || (running && !dragging);

@@ -25,6 +25,9 @@ double angle(double x, double y, double centre);
 // The dragged length for an angle: steps of 30 s for a timer set to the second, else 60 s,
 // rounded half away from zero, at least 60 s.
 double scrubSeconds(double angleDegrees, bool usesSeconds);
+// The length a key sets on the ring: `remaining` rounded to the drag's step, moved `steps`
+// steps on, from 60 s up to the ring's full hour.
+double keySteppedSeconds(double remaining, int steps, bool usesSeconds);
 
 // Progress mode (the arc shows how much has run) or dial mode (the arc shows the set time
 // on the one-hour dial).

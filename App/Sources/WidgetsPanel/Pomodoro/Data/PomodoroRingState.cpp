@@ -144,6 +144,15 @@ void PomodoroRingState::dragMoved(double x, double y)
     m_timer->setDuration(seconds);
 }
 
+void PomodoroRingState::stepByKey(int steps)
+{
+    if (!hasDragArea() || steps == 0)
+        return;
+    if (m_timer->isRunning())
+        m_timer->pause();
+    m_timer->setDuration(PomodoroRingGeometry::keySteppedSeconds(m_timer->remaining(Date{ m_now }), steps, m_timer->usesSeconds()));
+}
+
 void PomodoroRingState::dragEnded()
 {
     pop();

@@ -82,6 +82,8 @@ public:
     // Each movement of a drag, in the drag area's coordinates.
     Q_INVOKABLE void dragMoved(double x, double y);
     Q_INVOKABLE void dragEnded();
+    // A key's step of the ring's length (the arrows on the centre): pauses as a drag does.
+    Q_INVOKABLE void stepByKey(int steps);
     // The ring leaves the screen.
     Q_INVOKABLE void disappeared();
     // The centre button.
