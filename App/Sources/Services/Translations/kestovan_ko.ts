@@ -935,6 +935,13 @@
     </message>
 </context>
 <context>
+    <name>DefaultsNotesStore</name>
+    <message>
+        <source>Notes can&apos;t be saved: %1.</source>
+        <translation>메모를 저장할 수 없습니다: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DetailPanelCloseButton</name>
     <message>
         <source>Close</source>
@@ -2425,7 +2432,7 @@
     </message>
     <message>
         <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
-        <translation>알림 센터의 '모두 지우기' 버튼을 찾거나 누를 수 없어 알림을 여기에서만 숨겼습니다.</translation>
+        <translation>알림 센터의 &apos;모두 지우기&apos; 버튼을 찾거나 누를 수 없어 알림을 여기에서만 숨겼습니다.</translation>
     </message>
     <message>
         <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>

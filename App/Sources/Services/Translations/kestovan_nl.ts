@@ -936,6 +936,13 @@
     </message>
 </context>
 <context>
+    <name>DefaultsNotesStore</name>
+    <message>
+        <source>Notes can&apos;t be saved: %1.</source>
+        <translation>Notities kunnen niet worden bewaard: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DetailPanelCloseButton</name>
     <message>
         <source>Close</source>
@@ -2427,7 +2434,7 @@
     </message>
     <message>
         <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
-        <translation>De knop 'Wis alles' van het berichtencentrum is niet gevonden of kon niet worden ingedrukt, dus de meldingen zijn alleen hier verborgen.</translation>
+        <translation>De knop &apos;Wis alles&apos; van het berichtencentrum is niet gevonden of kon niet worden ingedrukt, dus de meldingen zijn alleen hier verborgen.</translation>
     </message>
     <message>
         <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>

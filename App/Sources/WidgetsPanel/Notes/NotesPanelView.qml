@@ -176,10 +176,23 @@ Item {
         color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.35 * 0.25)
     }
 
+    // While the notes cannot be saved, one line under the header says so and why; it goes once
+    // a save succeeds.
+    ProblemLine {
+        id: saveProblem
+        objectName: "notesSaveProblem"
+        textName: "notesSaveProblemText"
+        x: 16
+        y: divider.y + 1 + 8
+        width: parent.width - 32
+        pixelSize: 11
+        text: (panel.notes && panel.notes.saveProblem) || ""
+    }
+
     // Sidebar
     Item {
         id: sidebar
-        y: divider.y + 1
+        y: saveProblem.visible ? saveProblem.y + saveProblem.height + 2 : divider.y + 1
         width: panel.sidebarWidth
         height: parent.height - y
 
