@@ -898,6 +898,62 @@ TEST_F(NotesViewsSideBySide, TabGoesBetweenTheTitleAndTheBodyAndOnAndWhatIsTyped
     EXPECT_EQ(stored().title, "Shopping") << "the title arrives selected: typing replaces it";
 }
 
+// A saved note from the keyboard alone: Tab from the add button goes through the close
+// button, each row and its trash, then the selected note's title and body, each with its ring,
+// and what is typed there changes the note. Return on a row opens its note with the cursor
+// after its text; a click into the title places the cursor without selecting it.
+TEST_F(NotesViewsSideBySide, TabReachesASavedNotesTitleAndBodyAndReturnOnARowOpensItsText)
+{
+    store->addNote("Bread", "Rye");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Bread", "Groceries" }); }, 10000));
+    QQuickItem* add = QuickItems::named(panel.get(), "addNote");
+    ASSERT_TRUE(add);
+    add->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(KeyboardWalk::walk(window, 7),
+              KeyboardWalk::names({ "closeDetail", "noteRow-0", "deleteNote", "noteRow-1", "deleteNote", "noteTitleField",
+                                    "noteBodyField" }));
+
+    // Tab into the title selects it: typing replaces it; Tab on puts the cursor after the text.
+    add->forceActiveFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 8 && KeyboardWalk::focusedName(window) != "noteTitleField"; ++press)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(window), "noteTitleField");
+    typeKeys("Toast");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    typeKeys("!");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    ASSERT_TRUE(store->selectedNote());
+    EXPECT_EQ(store->selectedNote()->title, "Toast");
+    EXPECT_EQ(store->selectedNote()->body, "Rye!");
+
+    // Return on the other row: that note, the cursor after its text.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Toast", "Groceries" }); }, 10000));
+    QQuickItem* groceries = QuickItems::named(panel.get(), "noteRow-1");
+    ASSERT_TRUE(groceries);
+    groceries->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(store->selectedNoteId(), note);
+    EXPECT_EQ(KeyboardWalk::stop(window), "noteBodyField");
+    typeKeys(" and tea");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_EQ(stored().body, "Milk and tea");
+
+    QQuickItem* title = item("noteTitleField");
+    ASSERT_TRUE(title);
+    click(title);
+    EXPECT_TRUE(title->hasActiveFocus());
+    EXPECT_EQ(title->property("selectedText").toString(), QString()) << "a click selects nothing";
+    QQuickWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(title->hasActiveFocus());
+    EXPECT_EQ(title->property("selectedText").toString(), QString()) << "nor does the window taking the keyboard back";
+}
+
 // While the notes cannot be saved, the card and the detail each say so in one line, however
 // many writes fail; the lines go once a write succeeds. The detail's list starts below its line.
 TEST_F(NotesViewsSideBySide, WhileTheNotesCannotBeSavedEachViewSaysSoInOneLine)
