@@ -9,7 +9,8 @@
 
 // The Feedback page's form: kind, message, reply address and whether the Mac's details go
 // along; "Write Email…" hands a prefilled draft to the mail application and shows, beside
-// the button, why it could not. Made fresh each time the page shows. GUI thread.
+// the button, why it could not. The settings window keeps one for its life, so what was
+// typed outlives a change of page. GUI thread.
 class FeedbackPageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

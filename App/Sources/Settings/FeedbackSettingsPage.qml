@@ -9,7 +9,8 @@ Column {
     id: page
     property SettingsContent content
     property int colorScheme: Appearance.colorScheme
-    readonly property FeedbackPageModel form: FeedbackPageModel { }
+    // The window's form: what was typed stays while another page is shown.
+    readonly property FeedbackPageModel form: content.feedbackForm
     SetupPalette { id: kit; colorScheme: page.colorScheme }
     spacing: 20
 

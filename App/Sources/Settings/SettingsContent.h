@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settings/FeedbackPageModel.h"
 #include "Settings/SettingsEnvironment.h"
 
 #include <QList>
@@ -61,6 +62,9 @@ class SettingsContent final : public QObject {
     Q_PROPERTY(int currentYear READ currentYear CONSTANT)
     // Why the link chosen last did not open; empty once one did.
     Q_PROPERTY(QString linkProblem READ linkProblem NOTIFY linkProblemChanged)
+    // The Feedback page's form, kept while the window lives: what was typed there waits for
+    // the page to be shown again.
+    Q_PROPERTY(FeedbackPageModel* feedbackForm READ feedbackForm CONSTANT)
 
 public:
     explicit SettingsContent(SettingsEnvironment environment, LanguageRelaunchPrompt* relaunchPrompt = nullptr,
@@ -164,6 +168,9 @@ public:
     QVariantList aboutLinks() const;
     int currentYear() const;
 
+    // Feedback.
+    FeedbackPageModel* feedbackForm() const { return m_feedbackForm; }
+
     // Permissions setup.
     Q_INVOKABLE void openSetup();
 
@@ -204,4 +211,5 @@ private:
     LaunchAtLogin::Status m_loginStatus = LaunchAtLogin::Status::notRegistered;
     QString m_widgetsStatuses[3];
     QString m_linkProblem;
+    FeedbackPageModel* m_feedbackForm = new FeedbackPageModel(this);
 };

@@ -756,6 +756,46 @@ TEST_F(SettingsPage_, TheFeedbackFormsFieldsTakeWhatIsTypedAfterTab)
     EXPECT_EQ(find("kindPicker")->property("selection").toString(), kind);
 }
 
+// What was typed into the feedback form waits while another page is shown: the message, the
+// reply address and the kind are there again when the Feedback page comes back. The page
+// let go while its kind's capsule still slides leaves nothing behind that a later window's
+// animations would run into.
+TEST_F(SettingsPage_, TheFeedbackFormKeepsWhatWasTypedWhileAnotherPageShows)
+{
+    open(SettingsPage::feedback);
+    QQuickView& window = *host->window();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(click("segment_bug"));
+    ASSERT_TRUE(click("messageArea"));
+    for (const char* key = "Crashes"; *key; ++key)
+        QTest::keyClick(&window, *key);
+    ASSERT_TRUE(click("replyEmailField"));
+    for (const char* key = "me@x.io"; *key; ++key)
+        QTest::keyClick(&window, *key);
+    ASSERT_EQ(textOf("messageArea"), "Crashes");
+
+    open(SettingsPage::general);
+    EXPECT_FALSE(shows("messageArea"));
+    open(SettingsPage::feedback);
+    EXPECT_EQ(textOf("messageArea"), "Crashes");
+    EXPECT_EQ(textOf("replyEmailField"), "me@x.io");
+    EXPECT_EQ(find("kindPicker")->property("selection").toString(), "bug");
+    EXPECT_TRUE(isEnabled("sendButton"));
+
+    ASSERT_TRUE(click("segment_feature"));
+    open(SettingsPage::general);
+    host.reset();
+    open(SettingsPage::feedback);
+    ASSERT_TRUE(click("segment_bug"));
+    QQuickItem* capsule = find("selectionCapsule");
+    QQuickItem* bug = find("segment_bug");
+    ASSERT_TRUE(capsule && bug);
+    EXPECT_TRUE(Waiting::until([&] {
+        return std::abs(capsule->mapToScene(QPointF(0, 0)).x() - bug->mapToScene(QPointF(0, 0)).x()) < 0.5;
+    })) << "the capsule comes to rest on the chosen kind";
+}
+
 // A paste of megabytes into the feedback message (one unbroken line) leaves the field its
 // bound of text, the line wrapped anywhere, and the form holds what the field shows. Under
 // the field a line says the paste was cut, the bound written for the locale, until a paste

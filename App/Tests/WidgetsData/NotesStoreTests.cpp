@@ -1,11 +1,14 @@
 #include "Clock/PlausibleDate.h"
 #include "Clock/Clock.h"
+#include "Defaults/FileReplacement.h"
 #include "Paths/Paths.h"
 #include "Session/OffThreadSave.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +22,8 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -456,4 +461,49 @@ TEST_F(NotesStoreTest, TheCopyKeptAsideIsTheUsersAlone)
     };
     EXPECT_EQ(modeOf(Paths::join(Paths::applicationSupport(), aside.first())), 0600u);
     EXPECT_EQ(modeOf(Paths::applicationSupport()), 0700u);
+}
+
+// Words typed while the disk takes no write stay in memory and say so, in one line however
+// many writes fail; once the disk has room, the end's save (the notes flushed, then the
+// preferences) writes them with nothing typed since, and the line goes.
+TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenByTheEndsSaveOnceItHasRoom)
+{
+    const QString path = home.root() + "/Preferences/prefs.json";
+    std::atomic<bool> diskFull = false;
+    UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
+        return diskFull ? FileReplacement::Failure{ ENOSPC } : FileReplacement::replace(target, bytes);
+    });
+    const auto bodyOnDisk = [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<no file>");
+        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
+        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
+    };
+    DefaultsNotesStore store(defaults, clock, 60ms);
+    store.load();
+    const QUuid id = store.addNote("Groceries", "Milk");
+    defaults.flush();
+    ASSERT_EQ(bodyOnDisk(), "Milk");
+    EXPECT_EQ(store.saveProblem(), QString());
+    QSignalSpy lines(&store, &DefaultsNotesStore::saveProblemChanged);
+
+    diskFull = true;
+    for (const QString& typed : { QStringLiteral(" and"), QStringLiteral(" eggs") }) {
+        ASSERT_TRUE(store.editBody(id, NoteTextSplice{ store.currentBody(id).size(), 0, typed }));
+        ASSERT_TRUE(Waiting::until([&] { return !store.hasPendingEdit(); })) << "saved after the pause";
+        defaults.flush();
+    }
+    ASSERT_TRUE(Waiting::until([&] { return !store.saveProblem().isEmpty(); }));
+    EXPECT_EQ(store.saveProblem(), "Notes can't be saved: the disk is full.");
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(lines.count(), 1) << "one line, not one per failed write";
+    EXPECT_EQ(bodyOnDisk(), "Milk");
+
+    diskFull = false;
+    store.flushPendingSave();
+    defaults.flush();
+    EXPECT_EQ(bodyOnDisk(), "Milk and eggs") << "the end's save tries the disk again";
+    EXPECT_TRUE(Waiting::until([&] { return store.saveProblem().isEmpty(); }));
+    EXPECT_EQ(lines.count(), 2);
 }

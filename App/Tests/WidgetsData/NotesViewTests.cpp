@@ -1,4 +1,5 @@
 #include "Clock/Clock.h"
+#include "Defaults/FileReplacement.h"
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <ostream>
 
 using namespace std::chrono_literals;
@@ -48,10 +51,10 @@ protected:
     void SetUp() override
     {
         WidgetProviders providers = WidgetProviders::pending();
-        auto notes = std::make_unique<DefaultsNotesStore>(home.defaults(), clock, 300ms);
+        auto notes = std::make_unique<DefaultsNotesStore>(defaults, clock, 300ms);
         store = notes.get();
         providers.notes = std::move(notes);
-        widgets = std::make_unique<WidgetStore>(home.defaults(), std::move(providers));
+        widgets = std::make_unique<WidgetStore>(defaults, std::move(providers));
         store->load();
         note = store->addNote("Groceries", "Milk");
 
@@ -127,6 +130,11 @@ protected:
     }
 
     TemporaryHome home;
+    // The preferences file, on a disk that can be made full.
+    std::atomic<bool> diskFull = false;
+    UserDefaults defaults{ home.root() + "/Preferences/prefs.json", [this](const QString& path, const QByteArray& bytes) {
+        return diskFull ? FileReplacement::Failure{ ENOSPC } : FileReplacement::replace(path, bytes);
+    } };
     FixedClock clock{ Date{ 100 } };
     DefaultsNotesStore* store = nullptr;
     std::unique_ptr<WidgetStore> widgets;
@@ -888,6 +896,104 @@ TEST_F(NotesViewsSideBySide, TabGoesBetweenTheTitleAndTheBodyAndOnAndWhatIsTyped
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
     EXPECT_EQ(stored().body, "Milk and eggs") << "typed after the body's text, no tab in it";
     EXPECT_EQ(stored().title, "Shopping") << "the title arrives selected: typing replaces it";
+}
+
+// A saved note from the keyboard alone: Tab from the add button goes through the close
+// button, each row and its trash, then the selected note's title and body, each with its ring,
+// and what is typed there changes the note. Return on a row opens its note with the cursor
+// after its text; a click into the title places the cursor without selecting it.
+TEST_F(NotesViewsSideBySide, TabReachesASavedNotesTitleAndBodyAndReturnOnARowOpensItsText)
+{
+    store->addNote("Bread", "Rye");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Bread", "Groceries" }); }, 10000));
+    QQuickItem* add = QuickItems::named(panel.get(), "addNote");
+    ASSERT_TRUE(add);
+    add->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(KeyboardWalk::walk(window, 7),
+              KeyboardWalk::names({ "closeDetail", "noteRow-0", "deleteNote", "noteRow-1", "deleteNote", "noteTitleField",
+                                    "noteBodyField" }));
+
+    // Tab into the title selects it: typing replaces it; Tab on puts the cursor after the text.
+    add->forceActiveFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 8 && KeyboardWalk::focusedName(window) != "noteTitleField"; ++press)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::stop(window), "noteTitleField");
+    typeKeys("Toast");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    typeKeys("!");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    ASSERT_TRUE(store->selectedNote());
+    EXPECT_EQ(store->selectedNote()->title, "Toast");
+    EXPECT_EQ(store->selectedNote()->body, "Rye!");
+
+    // Return on the other row: that note, the cursor after its text.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitlesShown(panel.get()) == QStringList({ "Toast", "Groceries" }); }, 10000));
+    QQuickItem* groceries = QuickItems::named(panel.get(), "noteRow-1");
+    ASSERT_TRUE(groceries);
+    groceries->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(store->selectedNoteId(), note);
+    EXPECT_EQ(KeyboardWalk::stop(window), "noteBodyField");
+    typeKeys(" and tea");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_EQ(stored().body, "Milk and tea");
+
+    QQuickItem* title = item("noteTitleField");
+    ASSERT_TRUE(title);
+    click(title);
+    EXPECT_TRUE(title->hasActiveFocus());
+    EXPECT_EQ(title->property("selectedText").toString(), QString()) << "a click selects nothing";
+    QQuickWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(title->hasActiveFocus());
+    EXPECT_EQ(title->property("selectedText").toString(), QString()) << "nor does the window taking the keyboard back";
+}
+
+// While the notes cannot be saved, the card and the detail each say so in one line, however
+// many writes fail; the lines go once a write succeeds. The detail's list starts below its line.
+TEST_F(NotesViewsSideBySide, WhileTheNotesCannotBeSavedEachViewSaysSoInOneLine)
+{
+    const auto shown = [&](const char* name) { return QuickItems::allNamed(window.contentItem(), name, QuickItems::Among::shown); };
+    EXPECT_TRUE(shown("notesSaveProblem").isEmpty());
+    EXPECT_TRUE(shown("noteSaveProblem").isEmpty());
+
+    diskFull = true;
+    QQuickItem* editor = item("noteEditor");
+    ASSERT_TRUE(editor);
+    clickIntoEnd(editor);
+    for (const char* word : { " and", " eggs" }) {
+        typeKeys(word);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+        defaults.flush();
+    }
+    const QString expected = "Notes can't be saved: the disk is full.";
+    for (const char* name : { "notesSaveProblem", "noteSaveProblem" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(name).size() == 1; }, 10000));
+        const QString textName = QString::fromLatin1(name) + "Text";
+        const QList<QQuickItem*> texts = QuickItems::allNamed(window.contentItem(), textName, QuickItems::Among::shown);
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts.first()->property("text").toString(), expected);
+    }
+    QQuickItem* line = shown("notesSaveProblem").value(0);
+    QQuickItem* list = QuickItems::named(panel.get(), "notesList");
+    ASSERT_TRUE(line && list);
+    EXPECT_GE(list->mapToScene(QPointF(0, 0)).y(), line->mapToScene(QPointF(0, line->height())).y());
+    QQuickItem* cardLine = shown("noteSaveProblem").value(0);
+    QQuickItem* more = item("noteMoreButton");
+    ASSERT_TRUE(cardLine && more);
+    EXPECT_LE(cardLine->mapToScene(QPointF(cardLine->width(), 0)).x(), more->mapToScene(QPointF(0, 0)).x())
+        << "beside the More button, not under it";
+
+    diskFull = false;
+    typeKeys("!");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store->hasPendingEdit(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("notesSaveProblem").isEmpty() && shown("noteSaveProblem").isEmpty(); }, 10000));
 }
 
 namespace {

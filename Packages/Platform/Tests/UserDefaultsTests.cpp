@@ -331,14 +331,26 @@ TEST(UserDefaults, AnUnwritableFileKeepsEveryValueSaysWhyOnceAndGetsThemAllOnceW
                 EXPECT_EQ(written.value(key).toString(), QString(key)) << key;
             EXPECT_EQ(written.value("kept").toInt(), 1);
 
-            // Broken again and mended before the end: the end (quit) writes without a new change.
+            // Broken again and mended before the end: the end's save (a flush, at quit, a
+            // signal or a second start) writes without a new change.
             setBroken(true);
             defaults.setValue("e", QStringLiteral("e"));
             defaults.flush();
             EXPECT_TRUE(defaults.saveProblem().isProblem());
             setBroken(false);
+            defaults.flush();
+            EXPECT_EQ(storedObject(path).value("e").toString(), "e");
+            EXPECT_FALSE(defaults.saveProblem().isProblem());
+            EXPECT_EQ(problems.count(), 4);
+
+            // And so does the store's own end.
+            setBroken(true);
+            defaults.setValue("f", QStringLiteral("f"));
+            defaults.flush();
+            EXPECT_TRUE(defaults.saveProblem().isProblem());
+            setBroken(false);
         }
-        EXPECT_EQ(storedObject(path).value("e").toString(), "e");
+        EXPECT_EQ(storedObject(path).value("f").toString(), "f");
         EXPECT_EQ(QDir(folderOf(path)).entryList(QDir::Files), QStringList { "prefs.json" }) << "no temporary file left";
     }
 }

@@ -936,6 +936,13 @@
     </message>
 </context>
 <context>
+    <name>DefaultsNotesStore</name>
+    <message>
+        <source>Notes can&apos;t be saved: %1.</source>
+        <translation>No se pueden guardar las notas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DetailPanelCloseButton</name>
     <message>
         <source>Close</source>

@@ -935,6 +935,13 @@
     </message>
 </context>
 <context>
+    <name>DefaultsNotesStore</name>
+    <message>
+        <source>Notes can&apos;t be saved: %1.</source>
+        <translation>メモを保存できません: %1。</translation>
+    </message>
+</context>
+<context>
     <name>DetailPanelCloseButton</name>
     <message>
         <source>Close</source>

@@ -936,6 +936,13 @@
     </message>
 </context>
 <context>
+    <name>DefaultsNotesStore</name>
+    <message>
+        <source>Notes can&apos;t be saved: %1.</source>
+        <translation>Notities kunnen niet worden bewaard: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DetailPanelCloseButton</name>
     <message>
         <source>Close</source>

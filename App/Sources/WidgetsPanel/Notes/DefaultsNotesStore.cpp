@@ -4,6 +4,7 @@
 #include "Defaults/FileReplacement.h"
 #include "Defaults/UserDefaults.h"
 #include "Logging/Log.h"
+#include "PanelUI/Preferences/PreferencesFileStatus.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -65,6 +66,19 @@ DefaultsNotesStore::DefaultsNotesStore(UserDefaults& defaults, const Clock& cloc
     m_autoSave.setInterval(saveDelay);
     connect(&m_autoSave, &QTimer::timeout, this, &DefaultsNotesStore::flushPendingSave);
     connect(&m_encoding, &QFutureWatcher<QString>::finished, this, &DefaultsNotesStore::storeEncoded);
+    // The defaults tell from their writing thread: the state is read again on this one.
+    connect(&m_defaults, &UserDefaults::saveProblemChanged, this, &DefaultsNotesStore::readSaveProblem, Qt::QueuedConnection);
+    readSaveProblem();
+}
+
+void DefaultsNotesStore::readSaveProblem()
+{
+    const QString why = PreferencesFileStatus::reason(m_defaults.saveProblem());
+    const QString text = why.isEmpty() ? QString() : tr("Notes can't be saved: %1.").arg(why);
+    if (text == m_saveProblem)
+        return;
+    m_saveProblem = text;
+    emit saveProblemChanged();
 }
 
 DefaultsNotesStore::~DefaultsNotesStore()

@@ -36,6 +36,10 @@ class DefaultsNotesStore final : public NotesStore {
     // The selected note's id ("" for none) and its map (empty for none).
     Q_PROPERTY(QString selectedNoteId READ selectedNoteIdText NOTIFY selectedNoteIdChanged)
     Q_PROPERTY(QVariantMap selectedNote READ selectedNoteMap NOTIFY selectedNoteChanged)
+    // "Notes can't be saved: <reason>." while the preferences file takes no write (the notes
+    // stay in memory and every later write, the end's included, tries again); empty once one
+    // succeeds.
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
 
 public:
     static inline const QString notesKey = QStringLiteral("widgetsPanel.notes");
@@ -109,6 +113,7 @@ public:
     int count() const { return int(m_notes.size()); }
     QString selectedNoteIdText() const;
     QVariantMap selectedNoteMap() const;
+    QString saveProblem() const { return m_saveProblem; }
 
 signals:
     void notesChanged();
@@ -117,6 +122,7 @@ signals:
     void selectedNoteChanged();
     // A view's edit of a note's current body (before it is saved); `origin` is the view.
     void bodyEdited(const QUuid& id, const NoteTextSplice& splice, const QObject* origin);
+    void saveProblemChanged();
 
 private:
     struct PendingEdit {
@@ -138,6 +144,7 @@ private:
     void storeEncoded();
     void migrateLegacyQuickNoteIfNeeded();
     void setAside(const QString& stored, const QString& why);
+    void readSaveProblem();
 
     UserDefaults& m_defaults;
     const Clock& m_clock;
@@ -151,6 +158,7 @@ private:
     QFutureWatcher<QString> m_encoding;
     bool m_encodingSuperseded = true;
     bool m_loaded = false;
+    QString m_saveProblem;
     // What the defaults do not hold yet, for an end without the GUI thread; written there
     // through the registration.
     UnwrittenNotes m_unwritten;

@@ -68,9 +68,11 @@ WidgetCard {
             objectName: "noteEditorArea"
             visible: card.notes !== null && card.notes.count > 0
             width: parent.width
-            // The text ends above the More button, which sits over the card's corner: no
-            // line, shown or scrolled to, runs under it.
-            height: parent.height - header.height - parent.spacing - more.reach
+            // The text ends above the More button, which sits over the card's corner, and
+            // above the line that says the notes can't be saved: no line, shown or scrolled
+            // to, runs under them.
+            height: parent.height - header.height - parent.spacing
+                    - Math.max(more.reach, saveProblem.visible ? parent.height - saveProblem.y + 2 : 0)
             Flickable {
                 id: flick
                 anchors.fill: parent
@@ -125,6 +127,19 @@ WidgetCard {
                 }
             }
         }
+    }
+
+    // While the notes cannot be saved, a line beside the More button says so and why; it goes
+    // once a save succeeds.
+    ProblemLine {
+        id: saveProblem
+        objectName: "noteSaveProblem"
+        textName: "noteSaveProblemText"
+        anchors.left: parent.left
+        anchors.verticalCenter: more.verticalCenter
+        width: more.x - 8
+        pixelSize: 10
+        text: (card.notes && card.notes.saveProblem) || ""
     }
 
     // "More" / "Hide": saves the text, then opens or closes the detail.

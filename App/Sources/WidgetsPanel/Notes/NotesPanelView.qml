@@ -89,6 +89,25 @@ Item {
             addButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // Tab from the list's rows and trash buttons: into the title it arrives selected, into the
+    // body with the cursor after the text, as from each other.
+    function tabFrom(item, forward) {
+        const next = item.nextItemInFocusChain(forward)
+        if (next === titleField)
+            tabToTitle()
+        else if (next === bodyField)
+            tabToBody()
+        else if (next)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    // Return on a row opens its note for typing: selected, with the cursor after its text.
+    function openFromKeys(id) {
+        editorModel.selectNote(id)
+        if (panel.hasSelection)
+            tabToBody()
+    }
+
     function addNote() {
         editorModel.addNote()
         focusTitle.restart()
@@ -176,10 +195,23 @@ Item {
         color: KestovanColor.withOpacity(KestovanColor.primary(panel.colorScheme), 0.35 * 0.25)
     }
 
+    // While the notes cannot be saved, one line under the header says so and why; it goes once
+    // a save succeeds.
+    ProblemLine {
+        id: saveProblem
+        objectName: "notesSaveProblem"
+        textName: "notesSaveProblemText"
+        x: 16
+        y: divider.y + 1 + 8
+        width: parent.width - 32
+        pixelSize: 11
+        text: (panel.notes && panel.notes.saveProblem) || ""
+    }
+
     // Sidebar
     Item {
         id: sidebar
-        y: divider.y + 1
+        y: saveProblem.visible ? saveProblem.y + saveProblem.height + 2 : divider.y + 1
         width: panel.sidebarWidth
         height: parent.height - y
 
@@ -244,6 +276,10 @@ Item {
                 readonly property bool showsTrash: isHovered || keyed
                 objectName: "noteRow-" + index
                 required property int index
+                // Tab follows the rows' order: the row of a note made later (a new note at
+                // the top) would otherwise come after the rows made before it.
+                Component.onCompleted: TabOrder.placeByIndex(row)
+                onIndexChanged: TabOrder.placeByIndex(row)
                 x: 3
                 width: ListView.view.width - 6
                 height: rowColumn.implicitHeight + 16
@@ -252,9 +288,11 @@ Item {
                 Accessible.onPressAction: editorModel.selectNote(row.modelData.id)
                 activeFocusOnTab: true
                 Keys.onSpacePressed: editorModel.selectNote(row.modelData.id)
-                Keys.onReturnPressed: editorModel.selectNote(row.modelData.id)
-                Keys.onEnterPressed: editorModel.selectNote(row.modelData.id)
+                Keys.onReturnPressed: panel.openFromKeys(row.modelData.id)
+                Keys.onEnterPressed: panel.openFromKeys(row.modelData.id)
                 Keys.onDeletePressed: panel.deleteFromKeys(row.index, row.modelData.id)
+                Keys.onTabPressed: panel.tabFrom(row, true)
+                Keys.onBacktabPressed: panel.tabFrom(row, false)
                 Keys.onPressed: event => {
                     if (event.key === Qt.Key_Backspace) {
                         event.accepted = true
@@ -326,6 +364,8 @@ Item {
                     Keys.onSpacePressed: panel.deleteFromKeys(row.index, row.modelData.id)
                     Keys.onReturnPressed: panel.deleteFromKeys(row.index, row.modelData.id)
                     Keys.onEnterPressed: panel.deleteFromKeys(row.index, row.modelData.id)
+                    Keys.onTabPressed: panel.tabFrom(trash, true)
+                    Keys.onBacktabPressed: panel.tabFrom(trash, false)
                     FocusRing { colorScheme: panel.colorScheme; targetRadius: 10; spread: 2 }
                     Rectangle {
                         anchors.fill: parent
@@ -418,6 +458,9 @@ Item {
                         color: KestovanColor.primary(panel.colorScheme)
                         selectByMouse: true
                         Accessible.name: qsTr("Title")
+                        // Stops of Tab after the list, as the body is: a saved note is edited
+                        // from the keyboard too.
+                        activeFocusOnTab: true
                         text: editorModel.title
                         onTextChanged: if (text !== editorModel.title) editorModel.title = text
                         Keys.onReturnPressed: bodyField.forceActiveFocus()
@@ -443,32 +486,41 @@ Item {
                         id: bodyFlick
                         anchors.fill: parent
                         contentWidth: width
-                        contentHeight: bodyField.contentHeight
+                        contentHeight: bodyField.height + 2 * bodyField.y
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
+                        // Inset by its focus ring, which it wears inside the view: the view
+                        // cuts off what lies outside it.
                         NoteBodyTextEdit {
                             id: bodyField
                             objectName: "noteBodyField"
                             bodyEditor: editorModel
-                            width: bodyFlick.width
-                            height: Math.max(bodyFlick.height, contentHeight)
+                            x: 3
+                            y: 3
+                            width: bodyFlick.width - 2 * x
+                            height: Math.max(bodyFlick.height - 2 * y, contentHeight)
                             font.pixelSize: 13
                             color: KestovanColor.primary(panel.colorScheme)
                             selectByMouse: true
                             Accessible.name: qsTr("Note")
+                            activeFocusOnTab: true
                             Keys.onTabPressed: panel.tabOutOf(bodyField, true)
                             Keys.onBacktabPressed: panel.tabToTitle()
+                            // The cursor's line stays in the view, with the inset above and below it.
                             onCursorRectangleChanged: {
-                                if (cursorRectangle.y < bodyFlick.contentY)
-                                    bodyFlick.contentY = cursorRectangle.y
-                                else if (cursorRectangle.y + cursorRectangle.height > bodyFlick.contentY + bodyFlick.height)
-                                    bodyFlick.contentY = cursorRectangle.y + cursorRectangle.height - bodyFlick.height
+                                const top = cursorRectangle.y
+                                const bottom = cursorRectangle.y + cursorRectangle.height + 2 * y
+                                if (top < bodyFlick.contentY)
+                                    bodyFlick.contentY = top
+                                else if (bottom > bodyFlick.contentY + bodyFlick.height)
+                                    bodyFlick.contentY = bottom - bodyFlick.height
                             }
+                            FocusRing { colorScheme: panel.colorScheme; targetRadius: 4 }
                         }
                     }
-                    FocusRing { target: bodyField; colorScheme: panel.colorScheme; targetRadius: 4 }
                     MetaText {
-                        x: 5
+                        x: bodyField.x + 5
+                        y: bodyField.y
                         visible: bodyField.length === 0
                         text: qsTr("Start writing…")
                         font.pixelSize: 13

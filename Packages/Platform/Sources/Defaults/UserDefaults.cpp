@@ -74,17 +74,19 @@ UserDefaults::~UserDefaults()
         QMutexLocker lock(&open.mutex);
         open.stores.remove(m_filePath, this);
     }
-    // Nothing changed is lost when the store ends, the standard one at quit included: after a
-    // failed write the file gets one more try even when nothing changed since.
-    if (saveProblem().isProblem() && !m_writeBlocked)
-        m_writer->schedule([this] { writeWaitingChanges(); });
-    m_writer->flush();
+    flush();
 }
 
 void UserDefaults::flush()
 {
-    if (m_writer)
-        m_writer->flush();
+    if (!m_writer)
+        return;
+    // After a failed write the file gets one more try even when nothing changed since: the
+    // end's save (quit, a signal, a second start, the session's save) is a flush, and what
+    // the disk refused before it may fit now.
+    if (saveProblem().isProblem() && !m_writeBlocked)
+        m_writer->schedule([this] { writeWaitingChanges(); });
+    m_writer->flush();
 }
 
 int UserDefaults::fileWrites() const

@@ -30,7 +30,7 @@ class StoreFileWriter;
 // their own threads.
 //
 // A file that cannot be written (read-only, a full disk) loses nothing of the session: the
-// values stay in memory, every later change (and the end) tries again with all of them, and
+// values stay in memory, every later change and flush (the end's save) tries again with all of them, and
 // saveProblem() says why until a write succeeds.
 class UserDefaults final : public QObject {
     Q_OBJECT
@@ -74,7 +74,8 @@ public:
     // numeric readers accept.
     static bool isNumber(const QVariant& value);
 
-    // Writes the changes still waiting now and returns once they are in the file.
+    // Writes the changes still waiting now and returns once they are in the file; after a
+    // failed write, tries the file again with everything it lacks.
     void flush();
     // How often the file was written (each write holds every change before it).
     int fileWrites() const;

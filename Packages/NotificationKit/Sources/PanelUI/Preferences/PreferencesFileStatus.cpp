@@ -6,9 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace {
-
-QString saveProblemReason(const PreferencesSaveProblem& problem)
+QString PreferencesFileStatus::reason(const PreferencesSaveProblem& problem)
 {
     using Cause = PreferencesSaveProblem::Cause;
     switch (problem.cause) {
@@ -30,8 +28,6 @@ QString saveProblemReason(const PreferencesSaveProblem& problem)
     return problem.systemMessage;
 }
 
-}
-
 PreferencesFileStatus::PreferencesFileStatus(UserDefaults& defaults, QObject* parent)
     : QObject(parent), m_defaults(&defaults)
 {
@@ -50,8 +46,8 @@ void PreferencesFileStatus::readSaveProblem()
 {
     if (!m_defaults)
         return;
-    const QString reason = saveProblemReason(m_defaults->saveProblem());
-    const QString text = reason.isEmpty() ? QString() : tr("Settings can't be saved: %1.").arg(reason);
+    const QString why = reason(m_defaults->saveProblem());
+    const QString text = why.isEmpty() ? QString() : tr("Settings can't be saved: %1.").arg(why);
     if (text == m_saveProblem)
         return;
     m_saveProblem = text;

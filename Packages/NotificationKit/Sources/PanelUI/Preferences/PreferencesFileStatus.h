@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class UserDefaults;
+struct PreferencesSaveProblem;
 
 // What the user is told about the preferences file itself: that settings cannot be saved and
 // why (while the store's writes fail; it clears itself once one succeeds), and that an
@@ -20,6 +21,9 @@ class PreferencesFileStatus final : public QObject {
     Q_PROPERTY(QString unreadableCopyNotice READ unreadableCopyNotice NOTIFY unreadableCopyNoticeChanged)
 
 public:
+    // Why a write failed, in the user's words ("the disk is full"); empty for no problem.
+    static QString reason(const PreferencesSaveProblem& problem);
+
     // Where a kept copy that no window has shown yet is remembered.
     static inline const QString unshownUnreadableCopyKey = QStringLiteral("app.unshownUnreadablePreferencesCopy");
 

@@ -56,18 +56,41 @@ Item {
         // Read again once the repeater has made its segments.
         readonly property Item target: segments.count > 0 && picker.selectedIndex >= 0 ? segments.itemAt(picker.selectedIndex) : null
         readonly property var accent: picker.selectedIndex >= 0 ? picker.accentOf(picker.selection) : undefined
+        readonly property real targetX: target ? row.x + target.x : 0
+        readonly property real targetWidth: target ? target.width : 0
         visible: target !== null
-        x: target ? row.x + target.x : 0
+        // The chosen segment's frame, offset by what is left of a slide to it.
+        x: targetX + slideX
         y: row.y
-        width: target ? target.width : 0
+        width: targetWidth + slideWidth
         height: row.height
         shape: CapsuleShape { }
         color: accent !== undefined && accent !== null ? accent : look.segmentSelectedFill
-        // Slides only once shown: the first layout places it without a move.
+        // Slides only once shown: the first layout places it without a move. The springs
+        // run on offsets of their own rather than as behaviours of x and width: a behaviour
+        // still springing when its page is let go is left writing to what is gone.
         property bool slides: false
         Component.onCompleted: Qt.callLater(() => slides = true)
-        Behavior on x { enabled: selectionCapsule.slides; SpringAnimation { spring: 4.5; damping: 0.4; epsilon: 0.25 } }
-        Behavior on width { enabled: selectionCapsule.slides; SpringAnimation { spring: 4.5; damping: 0.4; epsilon: 0.25 } }
+        property real slideX: 0
+        property real slideWidth: 0
+        property real placedX: targetX
+        property real placedWidth: targetWidth
+        onTargetXChanged: {
+            if (slides) {
+                slideX += placedX - targetX
+                xSpring.restart()
+            }
+            placedX = targetX
+        }
+        onTargetWidthChanged: {
+            if (slides) {
+                slideWidth += placedWidth - targetWidth
+                widthSpring.restart()
+            }
+            placedWidth = targetWidth
+        }
+        SpringAnimation { id: xSpring; target: selectionCapsule; property: "slideX"; to: 0; spring: 4.5; damping: 0.4; epsilon: 0.25 }
+        SpringAnimation { id: widthSpring; target: selectionCapsule; property: "slideWidth"; to: 0; spring: 4.5; damping: 0.4; epsilon: 0.25 }
     }
 
     Row {
