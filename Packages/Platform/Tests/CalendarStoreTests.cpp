@@ -250,9 +250,9 @@ TEST(IcsCalendarStore, AnsweringChangesOnlyTheUsersAnswer)
 }
 
 // A calendar file turned into a link: one to a calendar of the user's elsewhere is answered in
-// place (it stays a link); nothing is written through one to /dev/zero (the answer fails, the
-// file cannot be read) nor into another user's calendar, whose link is set aside for a fresh
-// file of the user's.
+// place (it stays a link); nothing is written through one to /dev/zero nor into another user's
+// calendar, and neither is read to make the new calendar of (the answer fails, the file cannot
+// be read where it would be written).
 TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFile)
 {
     std::vector<PlantedInPlace::Kind> kinds { PlantedInPlace::Kind::linkToOwnFileElsewhere, PlantedInPlace::Kind::linkToDevice };
@@ -272,16 +272,13 @@ TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFil
         ASSERT_TRUE(planted.made());
 
         const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
-        if (kind == PlantedInPlace::Kind::linkToDevice) {
+        if (kind != PlantedInPlace::Kind::linkToOwnFileElsewhere) {
             EXPECT_FALSE(result.succeeded);
             EXPECT_TRUE(planted.targetUnchanged());
             EXPECT_TRUE(planted.setAside().isEmpty());
             continue;
         }
         EXPECT_TRUE(result.succeeded) << result.error.toStdString();
-        if (kind == PlantedInPlace::Kind::linkToOthersFile) {
-            EXPECT_TRUE(planted.targetUnchanged());
-        }
         EXPECT_TRUE(planted.leftSoundly(true, result.succeeded, "ATTENDEE;CN=Me;PARTSTAT=ACCEPTED"));
     }
 }
