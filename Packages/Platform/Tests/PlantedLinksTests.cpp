@@ -68,36 +68,39 @@ mode_t modeOf(const QString& path)
 // the user's own and nobody else may write the folder (the dotfile kept elsewhere). Otherwise
 // the file it points at, the user's own, keeps its bytes, mode, owner and time; the link is set
 // aside and a fresh file of the user's takes the write. Reading goes the same way: the
-// preferences take in what the linked file holds only where they would write it.
+// preferences take in what the linked file holds only where they would write it. In the
+// program's own folder, which a write narrows to 0700, what counts is the mode it had before.
 TEST(PlantedLinks, AFileLinkIsFollowedOnlyWhenTheUsersOwnInAFolderNobodyElseMayWrite)
 {
     SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
     for (const LinkedWriter& writer : linkedWriters()) {
-        for (const PlantedLinks::Case& c : PlantedLinks::cases()) {
-            SCOPED_TRACE(std::string(writer.name) + " over " + c.name());
-            TemporaryHome home;
-            const QString path = home.root() + "/Users/me/Config/store.json";
-            const QString target = home.root() + "/Users/me/dotfiles/store.json";
-            ASSERT_TRUE(PlantedLinks::makeFile(target, heldByTarget, ::geteuid()));
-            ASSERT_TRUE(PlantedLinks::plant(c, path, target));
-            const PlantedLinks::Snapshot before({ target, QFileInfo(target).absolutePath() });
+        for (const char* folder : { "/Users/me/Config", "/Users/me/Library/Application Support/Kestovan" }) {
+            for (const PlantedLinks::Case& c : PlantedLinks::cases()) {
+                SCOPED_TRACE(std::string(writer.name) + " in " + folder + " over " + c.name());
+                TemporaryHome home;
+                const QString path = home.root() + folder + "/store.json";
+                const QString target = home.root() + "/Users/me/dotfiles/store.json";
+                ASSERT_TRUE(PlantedLinks::makeFile(target, heldByTarget, ::geteuid()));
+                ASSERT_TRUE(PlantedLinks::plant(c, path, target));
+                const PlantedLinks::Snapshot before({ target, QFileInfo(target).absolutePath() });
 
-            if (writer.followsLinks) {
-                // The preferences read the file first: only through a link they would write.
-                const auto read = std::make_unique<UserDefaults>(path);
-                EXPECT_EQ(read->stringValue("heldByTarget").has_value(), c.followed());
-            }
-            EXPECT_TRUE(writer.write(path, "written now"));
+                if (writer.followsLinks) {
+                    // The preferences read the file first: only through a link they would write.
+                    const auto read = std::make_unique<UserDefaults>(path);
+                    EXPECT_EQ(read->stringValue("heldByTarget").has_value(), c.followed());
+                }
+                EXPECT_TRUE(writer.write(path, "written now"));
 
-            if (writer.followsLinks && c.followed()) {
-                EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the user's own link stays a link";
-                EXPECT_TRUE(bytesOf(target).contains("written now"));
-                EXPECT_EQ(modeOf(target), 0644u) << "the linked file keeps its mode";
-                continue;
+                if (writer.followsLinks && c.followed()) {
+                    EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the user's own link stays a link";
+                    EXPECT_TRUE(bytesOf(target).contains("written now"));
+                    EXPECT_EQ(modeOf(target), 0644u) << "the linked file keeps its mode";
+                    continue;
+                }
+                EXPECT_TRUE(before.unchanged());
+                EXPECT_EQ(PlantedLinks::setAside(path).size(), 1) << PlantedLinks::setAside(path).join(u' ').toStdString();
+                EXPECT_TRUE(PlantedLinks::ownFileBytes(path).value_or(QByteArray()).contains("written now"));
             }
-            EXPECT_TRUE(before.unchanged());
-            EXPECT_EQ(PlantedLinks::setAside(path).size(), 1) << PlantedLinks::setAside(path).join(u' ').toStdString();
-            EXPECT_TRUE(PlantedLinks::ownFileBytes(path).value_or(QByteArray()).contains("written now"));
         }
     }
 }

@@ -97,6 +97,7 @@ public:
         if (!folder.isOpen())
             return errno;
         reached = anchor;
+        m_inNarrowedFolder = false;
         return descend(folder, reached, path.mid(anchor.size()));
     }
 
@@ -111,6 +112,7 @@ public:
                 if (!folder.isOpen())
                     return errno;
                 reached = folderAbove(reached);
+                m_inNarrowedFolder = false;
                 continue;
             }
             if (const int error = step(folder, reached, name))
@@ -118,6 +120,9 @@ public:
         }
         return 0;
     }
+
+    // Whether the folder reached last was one others could write until this walk narrowed it.
+    bool inNarrowedFolder() const { return m_inNarrowedFolder; }
 
 private:
     // Each folder from the top down, following links: the root (or home) is the user's choice.
@@ -152,7 +157,9 @@ private:
                 continue;
             }
             if (S_ISLNK(status.st_mode)) {
-                if (PrivateFiles::mayFollowLinkAt(folder.get(), status)) {
+                // In a folder narrowed just now, a link may have been set while others could
+                // write there: its mode now says nothing about who did.
+                if (!m_inNarrowedFolder && PrivateFiles::mayFollowLinkAt(folder.get(), status)) {
                     if (const int error = throughLink(folder, reached, name); error != refusedTarget)
                         return error;
                 }
@@ -175,8 +182,10 @@ private:
             struct stat opened {};
             if (!next.isOpen() || ::fstat(next.get(), &opened) != 0 || opened.st_ino != status.st_ino || opened.st_dev != status.st_dev)
                 continue;
+            const bool shared = (opened.st_mode & (S_IWGRP | S_IWOTH)) != 0;
             if (m_walk == PrivateFiles::FolderWalk::makeMissing && (made || isProgramFolder(path)))
                 settleMode(folder.get(), name, opened);
+            m_inNarrowedFolder = shared && !made;
             folder = std::move(next);
             reached = path;
             return 0;
@@ -234,6 +243,8 @@ private:
     PrivateFiles::FolderWalk m_walk;
     QByteArray m_programFolder;
     int m_linksFollowed = 0;
+    // Whether the folder last stepped into was one others could write until this walk.
+    bool m_inNarrowedFolder = false;
 };
 
 }
@@ -280,8 +291,10 @@ PrivateFiles::OpenedFolder PrivateFiles::openFolder(const QString& path, FolderW
         return opened;
     }
     QByteArray reached;
-    opened.error = FolderWalker(walk).open(name, opened.descriptor, reached);
+    FolderWalker walker(walk);
+    opened.error = walker.open(name, opened.descriptor, reached);
     opened.path = QFile::decodeName(reached);
+    opened.narrowed = walker.inNarrowedFolder();
     return opened;
 }
 
@@ -300,7 +313,7 @@ PrivateFiles::FilePlace PrivateFiles::placeOf(const QString& path, LinkInPlace r
     }
     place.name = lastName(name);
     place.folder = openFolder(QFile::decodeName(folderAbove(name)), walk);
-    if (place.folder.error != 0 || rule == LinkInPlace::setAside)
+    if (place.folder.error != 0 || rule == LinkInPlace::setAside || place.folder.narrowed)
         return place;
 
     // The chain of links at the name, each one that may be followed, to a regular file of the

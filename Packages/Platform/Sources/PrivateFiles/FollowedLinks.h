@@ -68,6 +68,10 @@ struct OpenedFolder {
     QString path;
     // The system's error number when the folder could not be opened (0: open).
     int error = 0;
+    // Others could write the folder until this walk narrowed it (a program folder an older
+    // version made with the umask's mode): a link in it may have been set by anyone, and is
+    // not followed.
+    bool narrowed = false;
 };
 
 // Opens the folder `path` as described above. A link on the way is followed only when it may
