@@ -68,3 +68,22 @@ TEST_F(StoreTest, SampleHomeIsNeverWrittenOverAnotherUsersFile)
         EXPECT_TRUE(before.unchanged());
     }
 }
+
+// A database's folder a link another user planted into their own folder, where their database
+// is: nothing there is removed, written or added; the link is set aside and the sample home's
+// database is written in a fresh folder of the user's.
+TEST_F(StoreTest, SampleHomeIsNeverWrittenInAnotherUsersFolderThroughALink)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    const QString root = home.root() + "/sample";
+    const QString theirs = home.root() + "/Users/other/Messages";
+    ASSERT_TRUE(PlantedLinks::makeFile(theirs + "/chat.db", "another user's messages\n", PlantedLinks::otherUser));
+    ASSERT_TRUE(PlantedLinks::makeFolder(theirs, PlantedLinks::otherUser, 0755));
+    ASSERT_TRUE(PlantedLinks::plant({ true, false, 0755 }, root + "/Users/me/Library/Messages", theirs));
+    const PlantedLinks::Snapshot before({ theirs, theirs + "/chat.db" });
+
+    const SampleHome written = SampleHome::write(root, Date { 800'000'000.0 });
+    EXPECT_TRUE(before.unchanged());
+    EXPECT_EQ(PlantedLinks::setAside(root + "/Users/me/Library/Messages").size(), 1);
+    EXPECT_TRUE(PlantedLinks::ownFileBytes(written.messagesDatabasePath).value_or(QByteArray()).startsWith("SQLite format 3"));
+}
