@@ -177,6 +177,28 @@ TEST(PlantedLinks, TheUsersOwnLinkIsFollowedOnlyToWhatIsTheUsersOwn)
     EXPECT_EQ(PlantedLinks::ownFileBytes(entry), QByteArray("[Desktop Entry]\n"));
 }
 
+// A link that may not be followed in a folder other programs share (the configuration folder
+// itself, planted by another user) is not the program's to rename: it is left, nothing is
+// written through it, and the write fails. In the program's own folders it is set aside.
+TEST(PlantedLinks, ALinkInAFolderOtherProgramsShareIsLeftAndTheWriteFails)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    TemporaryHome home;
+    const QString config = home.root() + "/Users/me/.config";
+    const QString theirs = home.root() + "/Users/other/.config";
+    ASSERT_TRUE(PlantedLinks::makeFile(theirs + "/autostart/kestovan.desktop", heldByTarget, PlantedLinks::otherUser));
+    ASSERT_TRUE(PlantedLinks::makeFolder(theirs, PlantedLinks::otherUser, 0755));
+    ASSERT_TRUE(PlantedLinks::plant({ true, false, 0755 }, config, theirs));
+    const PlantedLinks::Snapshot before({ theirs, theirs + "/autostart", theirs + "/autostart/kestovan.desktop" });
+
+    const FileReplacement::Failure failure = FileReplacement::replace(config + "/autostart/kestovan.desktop", "[Desktop Entry]\n");
+    EXPECT_EQ(failure.error, EPERM);
+    EXPECT_EQ(PrivateFiles::makeFolder(config + "/autostart"), EPERM);
+    EXPECT_TRUE(before.unchanged());
+    EXPECT_TRUE(QFileInfo(config).isSymLink());
+    EXPECT_TRUE(PlantedLinks::setAside(config).isEmpty());
+}
+
 // Removing goes where writing goes, and removes only the user's own regular files: never a
 // link's target, another user's file, nor a file reached through a link that may not be followed.
 TEST(PlantedLinks, OnlyTheUsersOwnRegularFilesAreRemoved)

@@ -70,8 +70,8 @@ TEST_F(StoreTest, SampleHomeIsNeverWrittenOverAnotherUsersFile)
 }
 
 // A database's folder a link another user planted into their own folder, where their database
-// is: nothing there is removed, written or added; the link is set aside and the sample home's
-// database is written in a fresh folder of the user's.
+// is: nothing there is removed, written or added. The folder is not the program's own, so the
+// link is left as it is and the writer fails loudly.
 TEST_F(StoreTest, SampleHomeIsNeverWrittenInAnotherUsersFolderThroughALink)
 {
     SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
@@ -82,8 +82,7 @@ TEST_F(StoreTest, SampleHomeIsNeverWrittenInAnotherUsersFolderThroughALink)
     ASSERT_TRUE(PlantedLinks::plant({ true, false, 0755 }, root + "/Users/me/Library/Messages", theirs));
     const PlantedLinks::Snapshot before({ theirs, theirs + "/chat.db" });
 
-    const SampleHome written = SampleHome::write(root, Date { 800'000'000.0 });
+    EXPECT_ANY_THROW(SampleHome::write(root, Date { 800'000'000.0 }));
     EXPECT_TRUE(before.unchanged());
-    EXPECT_EQ(PlantedLinks::setAside(root + "/Users/me/Library/Messages").size(), 1);
-    EXPECT_TRUE(PlantedLinks::ownFileBytes(written.messagesDatabasePath).value_or(QByteArray()).startsWith("SQLite format 3"));
+    EXPECT_TRUE(QFileInfo(root + "/Users/me/Library/Messages").isSymLink());
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -81,7 +82,12 @@ public:
     explicit FolderWalker(PrivateFiles::FolderWalk walk)
         : m_walk(walk)
         , m_programFolder(cleanAbsoluteName(Paths::applicationSupport()))
+        , m_programFolders { m_programFolder, cleanAbsoluteName(Paths::caches()) }
     {
+        // Without a root the preferences have a folder of their own ("Kestovan" in the
+        // configuration folder); under one they sit among other programs' preferences.
+        if (Paths::root().isEmpty())
+            m_programFolders.append(folderAbove(cleanAbsoluteName(Paths::preferencesFile())));
     }
 
     // Opens the absolute `path`: its anchor as it is (made first when missing), the rest name
@@ -165,6 +171,13 @@ private:
                 }
                 if (m_walk == PrivateFiles::FolderWalk::lookOnly)
                     return ENOENT;
+                // Only a folder of the program's own is renamed: one shared with other programs
+                // (the home's configuration folder) is left as the user may have set it.
+                if (!isOwnedByTheProgram(path)) {
+                    qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 is a link that someone else could have set; nothing is written through it")
+                                                                  .arg(QFile::decodeName(path));
+                    return EPERM;
+                }
                 const QByteArray aside = PrivateFiles::setAsideAt(folder.get(), name, QFile::decodeName(path));
                 if (aside.isEmpty()) {
                     const int error = errno;
@@ -222,9 +235,19 @@ private:
         return 0;
     }
 
-    bool isProgramFolder(const QByteArray& path) const
+    static bool isAtOrIn(const QByteArray& path, const QByteArray& folder)
     {
-        return !m_programFolder.isEmpty() && (path == m_programFolder || path.startsWith(m_programFolder + '/'));
+        return folder.size() > 1 && (path == folder || path.startsWith(folder + '/'));
+    }
+
+    // The program's own folder in Application Support or one in it, whose mode it settles.
+    bool isProgramFolder(const QByteArray& path) const { return isAtOrIn(path, m_programFolder); }
+
+    // A folder only the program uses (its folders in Application Support, the caches and the
+    // preferences' own), which a link in its place may be set aside from.
+    bool isOwnedByTheProgram(const QByteArray& path) const
+    {
+        return std::any_of(m_programFolders.cbegin(), m_programFolders.cend(), [&](const QByteArray& folder) { return isAtOrIn(path, folder); });
     }
 
     // A folder just made gets 0700 exactly (the umask may have narrowed it); a folder of the
@@ -242,6 +265,7 @@ private:
 
     PrivateFiles::FolderWalk m_walk;
     QByteArray m_programFolder;
+    QList<QByteArray> m_programFolders;
     int m_linksFollowed = 0;
     // Whether the folder last stepped into was one others could write until this walk.
     bool m_inNarrowedFolder = false;

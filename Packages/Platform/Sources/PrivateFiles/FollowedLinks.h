@@ -55,10 +55,12 @@ bool mayFollowLink(const QString& path);
 enum class FolderWalk {
     // A missing folder, or a link on the way that may not be followed, gives ENOENT.
     lookOnly,
-    // A missing folder is made (0700); a link on the way that may not be followed is set
+    // A missing folder is made (0700). A link on the way that may not be followed is set
     // aside (`<name>.unreadable-<time>`, with a line in the log) and a fresh folder made in
-    // its place. The program's own folders in Application Support are narrowed to 0700 when
-    // the user's.
+    // its place when it is at or in a folder only the program uses (Application Support's
+    // "Kestovan", the caches, the preferences' own folder); elsewhere (a folder other programs
+    // share, such as the configuration folder) it is left and the walk fails (EPERM). The
+    // program's own folders in Application Support are narrowed to 0700 when the user's.
     makeMissing,
 };
 
