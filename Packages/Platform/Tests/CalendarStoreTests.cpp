@@ -6,6 +6,7 @@
 #include "Clock/Clock.h"
 #include "TestSupport/HostileFiles.h"
 #include "TestSupport/PlantedInPlace.h"
+#include "TestSupport/PlantedLinks.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QDir>
@@ -280,6 +281,38 @@ TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFil
         }
         EXPECT_TRUE(result.succeeded) << result.error.toStdString();
         EXPECT_TRUE(planted.leftSoundly(true, result.succeeded, "ATTENDEE;CN=Me;PARTSTAT=ACCEPTED"));
+    }
+}
+
+// A calendar file that is a link, planted by either user in a calendar folder of either, of any
+// mode, to a calendar of the user's elsewhere: the answer goes through it only when the link and
+// the folder are the user's own and nobody else may write the folder. Otherwise the linked
+// calendar keeps its bytes, mode, owner and time, and the answer fails (what it holds is not
+// read to make a new calendar of).
+TEST(IcsCalendarStore, AnsweringFollowsOnlyTheUsersOwnLinkInAFolderNobodyElseMayWrite)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    for (const PlantedLinks::Case& c : PlantedLinks::cases()) {
+        SCOPED_TRACE(c.name());
+        IcsFixture fixture;
+        IcsCalendarStore store(fixture.folder);
+        const QList<CalendarEvent> events = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+        ASSERT_EQ(events.size(), 1);
+        const QString path = fixture.folder + QStringLiteral("/Work.ics");
+        const QString target = fixture.home.root() + QStringLiteral("/Users/me/dotfiles/Work.ics");
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(PlantedLinks::makeFile(target, workCalendar, ::geteuid()));
+        ASSERT_TRUE(PlantedLinks::plant(c, path, target));
+        const PlantedLinks::Snapshot before({ target });
+
+        const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+        EXPECT_EQ(result.succeeded, c.followed()) << result.error.toStdString();
+        if (c.followed()) {
+            EXPECT_TRUE(QFileInfo(path).isSymLink());
+            EXPECT_TRUE(PlantedLinks::ownFileBytes(target).value_or(QByteArray()).contains("PARTSTAT=ACCEPTED"));
+        } else {
+            EXPECT_TRUE(before.unchanged());
+        }
     }
 }
 
