@@ -3,6 +3,7 @@
 #include "Defaults/FileReplacement.h"
 #include "Files/RegularFile.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 #include "Services/DesktopEntry.h"
 
 #include <QCoreApplication>
@@ -50,8 +51,8 @@ LaunchAtLogin::Status LaunchAtLogin::readStatus() const
 {
     if (m_executable.isEmpty())
         return Status::notFound;
-    // A device or a pipe in the entry's place is never read.
-    const std::optional<QByteArray> entry = RegularFile::readAll(entryPath(), largestEntryRead);
+    // A device or a pipe in the entry's place is never read, nor a link the write would not follow.
+    const std::optional<QByteArray> entry = RegularFile::readAllAsWritten(entryPath(), largestEntryRead, PrivateFiles::LinkInPlace::followOwn);
     if (!entry)
         return Status::notRegistered;
     // Enabled when the entry starts this executable and is neither hidden nor switched off.
@@ -73,7 +74,7 @@ void LaunchAtLogin::setEnabled(bool enabled)
     if (enabled && !m_executable.isEmpty()) {
         FileReplacement::replace(entryPath(), entryText(m_executable).toUtf8());
     } else if (!enabled) {
-        QFile::remove(entryPath());
+        PrivateFiles::removeOwnFile(entryPath(), PrivateFiles::LinkInPlace::followOwn);
     }
     refresh();
 }

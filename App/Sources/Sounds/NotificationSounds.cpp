@@ -4,6 +4,7 @@
 #include "Logging/Log.h"
 #include "PanelUI/Media/MediaProbe.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 #include "PrivateFiles/PrivateFiles.h"
 #include "Sound/SoundPlayer.h"
 #include "Workspace/Workspace.h"
@@ -340,7 +341,8 @@ void NotificationSounds::removeCustomFileIfUnused(const NotificationSound& repla
     const auto names = [&](const NotificationSound& sound) { return sound.isCustom() && sound.fileName() == replaced.fileName(); };
     if (names(m_allAppsSound) || std::any_of(m_sounds.cbegin(), m_sounds.cend(), names))
         return;
-    QFile::remove(Paths::join(m_environment.customSoundsDirectory, replaced.fileName()));
+    // The program's own copy only: never what a link there points at, nor through a linked folder.
+    PrivateFiles::removeOwnFile(Paths::join(m_environment.customSoundsDirectory, replaced.fileName()));
 }
 
 void NotificationSounds::discardImport(const NotificationSound& imported)

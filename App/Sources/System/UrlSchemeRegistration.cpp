@@ -23,11 +23,13 @@ const QLoggingCategory& urlSchemeRegistrationLog()
 constexpr qint64 largestListRead = 4 * 1024 * 1024;
 
 // A file of the desktop's that is missing reads as empty; nothing when something else than a
-// regular file of a sane size is there (a device, a pipe), which is then left alone.
+// regular file of a sane size is there (a device, a pipe), which is then left alone. Read
+// through a link only when the write would follow it: another link reads as empty, and the
+// write sets it aside for a fresh file.
 std::optional<QByteArray> currentContents(const QString& path)
 {
-    const RegularFile file = RegularFile::open(path, largestListRead);
-    if (file.outcome() == RegularFile::Outcome::missing)
+    const RegularFile file = RegularFile::openAsWritten(path, largestListRead, PrivateFiles::LinkInPlace::followOwn);
+    if (file.outcome() == RegularFile::Outcome::missing || file.outcome() == RegularFile::Outcome::linkNotFollowed)
         return QByteArray();
     return file.readAll();
 }

@@ -6,6 +6,7 @@
 #include "Clock/Clock.h"
 #include "TestSupport/HostileFiles.h"
 #include "TestSupport/PlantedInPlace.h"
+#include "TestSupport/PlantedLinks.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QDir>
@@ -250,9 +251,9 @@ TEST(IcsCalendarStore, AnsweringChangesOnlyTheUsersAnswer)
 }
 
 // A calendar file turned into a link: one to a calendar of the user's elsewhere is answered in
-// place (it stays a link); nothing is written through one to /dev/zero (the answer fails, the
-// file cannot be read) nor into another user's calendar, whose link is set aside for a fresh
-// file of the user's.
+// place (it stays a link); nothing is written through one to /dev/zero nor into another user's
+// calendar, and neither is read to make the new calendar of (the answer fails, the file cannot
+// be read where it would be written).
 TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFile)
 {
     std::vector<PlantedInPlace::Kind> kinds { PlantedInPlace::Kind::linkToOwnFileElsewhere, PlantedInPlace::Kind::linkToDevice };
@@ -272,17 +273,46 @@ TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFil
         ASSERT_TRUE(planted.made());
 
         const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
-        if (kind == PlantedInPlace::Kind::linkToDevice) {
+        if (kind != PlantedInPlace::Kind::linkToOwnFileElsewhere) {
             EXPECT_FALSE(result.succeeded);
             EXPECT_TRUE(planted.targetUnchanged());
             EXPECT_TRUE(planted.setAside().isEmpty());
             continue;
         }
         EXPECT_TRUE(result.succeeded) << result.error.toStdString();
-        if (kind == PlantedInPlace::Kind::linkToOthersFile) {
-            EXPECT_TRUE(planted.targetUnchanged());
-        }
         EXPECT_TRUE(planted.leftSoundly(true, result.succeeded, "ATTENDEE;CN=Me;PARTSTAT=ACCEPTED"));
+    }
+}
+
+// A calendar file that is a link, planted by either user in a calendar folder of either, of any
+// mode, to a calendar of the user's elsewhere: the answer goes through it only when the link and
+// the folder are the user's own and nobody else may write the folder. Otherwise the linked
+// calendar keeps its bytes, mode, owner and time, and the answer fails (what it holds is not
+// read to make a new calendar of).
+TEST(IcsCalendarStore, AnsweringFollowsOnlyTheUsersOwnLinkInAFolderNobodyElseMayWrite)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    for (const PlantedLinks::Case& c : PlantedLinks::cases()) {
+        SCOPED_TRACE(c.name());
+        IcsFixture fixture;
+        IcsCalendarStore store(fixture.folder);
+        const QList<CalendarEvent> events = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+        ASSERT_EQ(events.size(), 1);
+        const QString path = fixture.folder + QStringLiteral("/Work.ics");
+        const QString target = fixture.home.root() + QStringLiteral("/Users/me/dotfiles/Work.ics");
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(PlantedLinks::makeFile(target, workCalendar, ::geteuid()));
+        ASSERT_TRUE(PlantedLinks::plant(c, path, target));
+        const PlantedLinks::Snapshot before({ target });
+
+        const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+        EXPECT_EQ(result.succeeded, c.followed()) << result.error.toStdString();
+        if (c.followed()) {
+            EXPECT_TRUE(QFileInfo(path).isSymLink());
+            EXPECT_TRUE(PlantedLinks::ownFileBytes(target).value_or(QByteArray()).contains("PARTSTAT=ACCEPTED"));
+        } else {
+            EXPECT_TRUE(before.unchanged());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "FixtureBuilder/SQLiteWriter.h"
 #include "FixtureBuilder/SampleArt.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ QByteArray typedStreamBody(const QByteArray& text)
 QString writeMessages(const QString& userHome, double t, ChatFixtures& out)
 {
     const QString path = Paths::join(userHome, QStringLiteral("Library/Messages/chat.db"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(path).absolutePath());
     SQLiteWriter db(path);
     db.execute(QStringLiteral(
         "CREATE TABLE handle (ROWID INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, id TEXT NOT NULL, country TEXT, service TEXT NOT NULL, uncanonicalized_id TEXT);"
@@ -104,7 +105,7 @@ QString writeWhatsApp(const QString& userHome, double t, ChatFixtures& out)
 {
     const QString container = Paths::join(userHome, QStringLiteral("Library/Group Containers/group.net.whatsapp.WhatsApp.shared"));
     const QString path = Paths::join(container, QStringLiteral("ChatStorage.sqlite"));
-    QDir().mkpath(container);
+    PrivateFiles::makeFolder(container);
     SQLiteWriter db(path);
     db.execute(QStringLiteral(
         "CREATE TABLE ZWACHATSESSION (Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, ZCONTACTJID VARCHAR, ZPARTNERNAME VARCHAR,"

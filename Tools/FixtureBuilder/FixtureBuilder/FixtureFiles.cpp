@@ -1,8 +1,6 @@
 #include "FixtureBuilder/FixtureFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "Defaults/FileReplacement.h"
 
 #include <stdexcept>
 
@@ -10,10 +8,10 @@ namespace FixtureFiles {
 
 void write(const QString& path, const QByteArray& contents)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
-        throw std::runtime_error(("cannot write " + path).toStdString());
+    // As the program writes its own files: never through a link someone else set, nor over a
+    // device or another user's file.
+    if (const FileReplacement::Failure failure = FileReplacement::replace(path, contents))
+        throw std::runtime_error(("cannot write " + path + ": " + FileReplacement::describe(failure)).toStdString());
 }
 
 }

@@ -1,6 +1,6 @@
 #include "FixtureBuilder/SQLiteWriter.h"
 
-#include <QFile>
+#include "Defaults/FileReplacement.h"
 
 #include <sqlite3.h>
 
@@ -22,9 +22,15 @@ bool SQLiteWriter::Error::isBusy() const
 
 SQLiteWriter::SQLiteWriter(const QString& path, Mode mode, int busyTimeout)
 {
-    if (mode == Mode::create)
-        QFile::remove(path);
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
+    // A fresh empty file of the user's own takes the name, as any file the program writes: a
+    // link, a pipe or a device there is set aside (nothing is written through a link), a file
+    // of another user is left and the build fails. SQLite then opens it without following a
+    // link, so nothing swapped in since is written either.
+    if (mode == Mode::create) {
+        if (const FileReplacement::Failure failure = FileReplacement::replacePrivate(path, QByteArray()))
+            throw Error(QStringLiteral("create ") + path + QStringLiteral(": ") + FileReplacement::describe(failure), SQLITE_CANTOPEN);
+    }
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_handle, flags, nullptr) != SQLITE_OK)
         fail(m_handle, QStringLiteral("open ") + path);
     // Other writers (the system, a second tool) hold the lock for moments: wait for them.

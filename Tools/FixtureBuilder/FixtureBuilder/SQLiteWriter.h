@@ -32,7 +32,8 @@ public:
     static constexpr int busyTimeoutMilliseconds = 5000;
 
     // Creates (or replaces) the file, in rollback-journal mode like the system's own files;
-    // or opens an existing one to change it while a reader has it open.
+    // or opens an existing one to change it while a reader has it open. Never through a link
+    // (FileReplacement's rules), nor over another user's file.
     explicit SQLiteWriter(const QString& path, Mode mode = Mode::create, int busyTimeout = busyTimeoutMilliseconds);
     ~SQLiteWriter();
     SQLiteWriter(const SQLiteWriter&) = delete;

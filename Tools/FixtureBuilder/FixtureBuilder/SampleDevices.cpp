@@ -1,7 +1,6 @@
 #include "FixtureBuilder/SampleDevices.h"
 
-#include <QDir>
-#include <QFile>
+#include "FixtureBuilder/FixtureFiles.h"
 
 namespace SampleDevices {
 
@@ -9,10 +8,7 @@ namespace {
 
 void writeSupplyFile(const QString& folder, const QString& name, const QByteArray& value)
 {
-    QDir().mkpath(folder);
-    QFile file(folder + QLatin1Char('/') + name);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(value + '\n');
+    FixtureFiles::write(folder + QLatin1Char('/') + name, value + '\n');
 }
 
 }

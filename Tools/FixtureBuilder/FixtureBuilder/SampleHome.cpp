@@ -16,6 +16,7 @@
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleCalendars.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,7 +209,8 @@ SampleHome SampleHome::write(const QString& folder, Date now)
     const QString userHome = under(root, QStringLiteral("Users/me"));
     const QString groupFolder = Paths::join(userHome, QStringLiteral("Library/Group Containers/group.com.apple.usernoted/db2"));
     home.notificationDatabasePath = Paths::join(groupFolder, QStringLiteral("db"));
-    QDir().mkpath(groupFolder);
+    // Never through a link someone else set on the way (the database itself: SQLiteWriter).
+    PrivateFiles::makeFolder(groupFolder);
 
     writeSystemBundles(root);
     writeApplications(root);

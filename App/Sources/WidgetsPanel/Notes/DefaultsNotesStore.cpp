@@ -3,6 +3,7 @@
 #include "Clock/Clock.h"
 #include "Defaults/FileReplacement.h"
 #include "Defaults/UserDefaults.h"
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "PanelUI/Preferences/PreferencesFileStatus.h"
 #include "Paths/Paths.h"
@@ -176,8 +177,9 @@ bool alreadyKeptAside(const QString& base, const QByteArray& bytes)
     const QDir folder = info.dir();
     const QStringList copies = folder.entryList({ info.fileName() + QStringLiteral(".unreadable-*") }, QDir::Files);
     for (const QString& name : copies) {
-        QFile copy(folder.filePath(name));
-        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes)
+        // Only a copy of the program's own: never another file read through a link.
+        const std::optional<QByteArray> copy = RegularFile::readAllAsWritten(folder.filePath(name), bytes.size(), PrivateFiles::LinkInPlace::setAside);
+        if (copy && *copy == bytes)
             return true;
     }
     return false;

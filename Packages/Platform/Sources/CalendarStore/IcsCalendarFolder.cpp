@@ -18,11 +18,15 @@ const QLoggingCategory& icsCalendarFolderLog()
     return Log::category(QStringLiteral("Calendar"));
 }
 
-std::shared_ptr<IcsCalendarFile> parseFile(const QString& path)
+// `forRewrite`: read only where the write would go, so that what another file holds (through a
+// link the write sets aside) never becomes the new calendar.
+std::shared_ptr<IcsCalendarFile> parseFile(const QString& path, bool forRewrite = false)
 {
     // Only a regular file: a pipe swapped in for a calendar would hold the reading thread for
     // good, a device would never end.
-    const std::optional<QByteArray> contents = RegularFile::readAll(path, RegularFile::storeMaximumSize);
+    const std::optional<QByteArray> contents = forRewrite
+        ? RegularFile::readAllAsWritten(path, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::followOwn)
+        : RegularFile::readAll(path, RegularFile::storeMaximumSize);
     if (!contents)
         return nullptr;
     return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, QFileInfo(path).completeBaseName()));
@@ -142,7 +146,7 @@ QString IcsCalendarFolder::fileHolding(const QString& uid)
 CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const std::function<bool(IcsCalendarFile&, QString&)>& change)
 {
     // The file as it is now, not as it was parsed: another program may have changed it.
-    auto file = parseFile(path);
+    auto file = parseFile(path, true);
     if (!file)
         return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."));
     QString error;

@@ -1,19 +1,16 @@
 #include "Defaults/FileReplacement.h"
 
 #include "Logging/Log.h"
-#include "Paths/Paths.h"
-#include "PrivateFiles/PrivateFiles.h"
+#include "PrivateFiles/FollowedLinks.h"
 #include "Session/ProgramEnd.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -104,52 +101,73 @@ QString kindInTheWay(const struct stat& status)
     return QStringLiteral("not a regular file");
 }
 
-// Makes room for a file of the program's own at `path`: nothing, or a regular file of this
-// user's, is room already. A link, a pipe or a device is renamed aside, so neither what a link
-// points at nor a device is ever written. A folder (it may hold anything) and a file of
-// another user are left alone, and the write fails.
-FileReplacement::Failure makeRoom(const QString& path)
+// Makes room for a file of the program's own at `name` in `folder` (`shown` in the log):
+// nothing, or a regular file of this user's, is room already. A link, a pipe or a device is
+// renamed aside, so neither what a link points at nor a device is ever written. A folder (it
+// may hold anything) and a file of another user are left alone, and the write fails.
+FileReplacement::Failure makeRoom(int folder, const QByteArray& name, const QString& shown)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return { errno == ENOENT ? 0 : errno };
     if (S_ISREG(status.st_mode))
         return { status.st_uid == ::geteuid() ? 0 : EPERM, false, status.st_uid != ::geteuid() };
     if (S_ISDIR(status.st_mode))
         return { EISDIR, false, true };
-    const QString aside = Paths::unusedAsidePath(path, QStringLiteral("unreadable"));
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
+    const QByteArray aside = PrivateFiles::setAsideAt(folder, name, shown);
+    if (aside.isEmpty()) {
         const int error = errno;
         qCCritical(replacementLog()).noquote() << QStringLiteral("%1 is %2, which could not be moved aside (%3); it is not written")
-                                                      .arg(QFileInfo(path).fileName(), kindInTheWay(status), qt_error_string(error));
+                                                      .arg(QFile::decodeName(name), kindInTheWay(status), qt_error_string(error));
         return { error, false, true };
     }
     qCWarning(replacementLog()).noquote() << QStringLiteral("%1 was %2, not a file of the program's own; kept it as %3 and a fresh file takes its place")
-                                                 .arg(QFileInfo(path).fileName(), kindInTheWay(status), QFileInfo(aside).fileName());
+                                                 .arg(QFile::decodeName(name), kindInTheWay(status), QFile::decodeName(aside));
     return {};
 }
 
-FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray& bytes, ModeOfNewFile mode)
+// A new temporary file "<name>.XXXXXX" (six letters or digits, as InterruptedReplacement
+// expects) in `folder`, made exclusively and never through a link; its descriptor, or -1.
+int createTemporaryBeside(int folder, const QByteArray& name, QByteArray& temporary)
 {
-    // replace() follows a link, and only to a regular file of this user's; replacePrivate() never.
-    const QString path = mode == ModeOfNewFile::keepReplaced ? FileReplacement::replacedPath(givenPath) : givenPath;
-    const QByteArray target = QFile::encodeName(path);
-    // The folder may not exist yet at the first write.
-    const QString folder = QFileInfo(path).absolutePath();
-    if (const int error = PrivateFiles::makeFolder(folder))
-        return { error };
-    if (const FileReplacement::Failure failure = makeRoom(path))
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = name + '.';
+        for (int i = 0; i < 6; ++i)
+            temporary += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+        const int descriptor = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+FileReplacement::Failure replaceFile(const QString& path, const QByteArray& bytes, ModeOfNewFile mode)
+{
+    // replace() follows a link that may be followed to a regular file of this user's;
+    // replacePrivate() never. The folders on the way are made, and a link among them that
+    // may not be followed set aside (PrivateFiles::placeOf).
+    const PrivateFiles::FilePlace place = PrivateFiles::placeOf(
+        path, mode == ModeOfNewFile::keepReplaced ? PrivateFiles::LinkInPlace::followOwn : PrivateFiles::LinkInPlace::setAside,
+        PrivateFiles::FolderWalk::makeMissing);
+    if (place.folder.error != 0)
+        return { place.folder.error };
+    const int folder = place.folder.descriptor.get();
+    const QByteArray& name = place.name;
+    if (const FileReplacement::Failure failure = makeRoom(folder, name, place.path()))
         return failure;
-    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
+    struct stat existing {};
+    const bool present = ::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (present && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
         return { errno, true };
 
-    QByteArray temporary = target + ".XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int descriptor = createTemporaryBeside(folder, name, temporary);
     if (descriptor < 0)
         return { errno };
     // A new file gets the mode of the one it replaces (or the usual private one).
-    struct stat existing {};
-    const bool keepsMode = mode == ModeOfNewFile::keepReplaced && ::lstat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+    const bool keepsMode = mode == ModeOfNewFile::keepReplaced && present && S_ISREG(existing.st_mode);
     ::fchmod(descriptor, keepsMode ? (existing.st_mode & 07777) : 0600);
 
     int error = writeFully(descriptor, bytes);
@@ -157,10 +175,10 @@ FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray&
         error = syncWithinTheEnd(descriptor);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+    if (error == 0 && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         error = errno;
     if (error != 0)
-        ::unlink(temporary.constData());
+        ::unlinkat(folder, temporary.constData(), 0);
     return { error };
 }
 
@@ -168,12 +186,8 @@ FileReplacement::Failure replaceFile(const QString& givenPath, const QByteArray&
 
 QString FileReplacement::replacedPath(const QString& path)
 {
-    QFileInfo resolved(path);
-    for (int hops = 0; hops < 40 && resolved.isSymLink(); ++hops)
-        resolved.setFile(resolved.symLinkTarget());
-    if (resolved.filePath() == QFileInfo(path).filePath())
-        return path;
-    return PrivateFiles::isOwnRegularFile(resolved.absoluteFilePath()) ? resolved.absoluteFilePath() : path;
+    const PrivateFiles::FilePlace place = PrivateFiles::placeOf(path, PrivateFiles::LinkInPlace::followOwn, PrivateFiles::FolderWalk::lookOnly);
+    return place.followedLink ? place.path() : path;
 }
 
 FileReplacement::Failure FileReplacement::replace(const QString& path, const QByteArray& bytes)

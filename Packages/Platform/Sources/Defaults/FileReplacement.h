@@ -27,11 +27,14 @@ struct Failure {
 // socket in the file's place is set aside as a damaged file is (renamed to
 // `<name>.unreadable-<time>`, with a warning in the log), so nothing is written through a
 // link and no device is replaced; a fresh file then takes the name. A folder or a file of
-// another user is left alone, and the replacement fails (Failure::notOwnFile).
+// another user is left alone, and the replacement fails (Failure::notOwnFile). A link among
+// the folders on the way is followed only where PrivateFiles::placeOf follows it (the user's
+// own, in a folder nobody else may write); another is set aside and a fresh folder made.
 
 // Makes `path` hold `bytes`; an empty Failure when it does. For files the user may keep
 // elsewhere on purpose (the preferences among their dotfiles, a desktop entry, a calendar): a
-// link that ends at a regular file of this user's stays a link and that file is replaced. The
+// link of the user's own, in a folder nobody else may write, that ends at a regular file of
+// this user's stays a link and that file is replaced. The
 // file keeps the mode of the one it replaces (a new one is 0600); missing folders are made 0700.
 Failure replace(const QString& path, const QByteArray& bytes);
 // The same for a file that holds what the user wrote or received: never through a link, and
@@ -40,7 +43,8 @@ Failure replacePrivate(const QString& path, const QByteArray& bytes);
 // The failure in words, for a log or a caller that reports a text.
 QString describe(const Failure& failure);
 // The file replace() writes, and writes its temporary file beside: the end of a chain of
-// links when that is a regular file of this user's (a link stays a link), `path` otherwise.
+// links that may be followed when that is a regular file of this user's (a link stays a
+// link), `path` otherwise.
 QString replacedPath(const QString& path);
 
 }

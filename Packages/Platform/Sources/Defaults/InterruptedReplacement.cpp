@@ -3,6 +3,8 @@
 #include "Defaults/FileReplacement.h"
 
 #include "Logging/Log.h"
+#include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +75,13 @@ bool takeMode(const QString& path, mode_t mode)
 
 InterruptedReplacement::Settled InterruptedReplacement::settle(const QString& givenPath)
 {
-    const QString path = FileReplacement::replacedPath(givenPath);
+    const QString replaced = FileReplacement::replacedPath(givenPath);
+    // The folder the write reaches, its links resolved: nothing is looked at (or removed)
+    // through a link the write would not follow.
+    const PrivateFiles::OpenedFolder reached = PrivateFiles::openFolder(QFileInfo(replaced).absolutePath(), PrivateFiles::FolderWalk::lookOnly);
+    if (reached.error != 0)
+        return {};
+    const QString path = Paths::join(reached.path, QFileInfo(replaced).fileName());
     const QFileInfo info(path);
     const QDir folder = info.dir();
     // mkstemp's six characters.

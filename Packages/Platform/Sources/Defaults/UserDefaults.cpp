@@ -115,7 +115,8 @@ void UserDefaults::writeWaitingChanges()
 
 QVariantMap UserDefaults::overTheFile(const QVariantMap& values, const QSet<QString>& changed) const
 {
-    const std::optional<QByteArray> bytes = RegularFile::readAll(m_filePath, RegularFile::storeMaximumSize);
+    // Only what the write would replace: never another file through a link it would not follow.
+    const std::optional<QByteArray> bytes = RegularFile::readAllAsWritten(m_filePath, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::followOwn);
     if (!bytes)
         return values;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
@@ -151,8 +152,9 @@ void UserDefaults::load()
     // A write the last run could not put in place is taken before the file is read.
     InterruptedReplacement::settle(m_filePath);
     // A pipe, a folder or a device in the file's place is set aside as a damaged file is,
-    // without opening it: reading a pipe would hold the start for good.
-    const RegularFile file = RegularFile::open(m_filePath, RegularFile::storeMaximumSize);
+    // without opening it: reading a pipe would hold the start for good. A link is read through
+    // only when the write would follow it.
+    const RegularFile file = RegularFile::openAsWritten(m_filePath, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::followOwn);
     if (file.outcome() == RegularFile::Outcome::missing)
         return;
     const std::optional<QByteArray> bytes = file.readAll();

@@ -58,10 +58,43 @@ RegularFile RegularFile::open(const QString& path, qint64 maximumSize)
     if (!S_ISREG(before.st_mode))
         return { Outcome::notRegular, kindOf(before.st_mode) };
     // O_NONBLOCK: should a FIFO have taken the file's place since, the open returns at once
-    // instead of waiting for a writer; the check on the descriptor below then refuses it.
+    // instead of waiting for a writer; the check on the descriptor then refuses it.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return failedLook(errno);
+    return fromDescriptor(descriptor, maximumSize);
+}
+
+RegularFile RegularFile::openAsWritten(const QString& path, qint64 maximumSize, PrivateFiles::LinkInPlace rule)
+{
+    if (path.isEmpty())
+        return { Outcome::missing, QStringLiteral("no path") };
+    const PrivateFiles::FilePlace place = PrivateFiles::placeOf(path, rule, PrivateFiles::FolderWalk::lookOnly);
+    if (place.folder.error != 0)
+        return failedLook(place.folder.error);
+    const int folder = place.folder.descriptor.get();
+    struct stat before {};
+    if (::fstatat(folder, place.name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0)
+        return failedLook(errno);
+    // A link the writer would not follow: nothing is read through it, and it is set aside as
+    // the writer would set it aside.
+    if (S_ISLNK(before.st_mode))
+        return { Outcome::linkNotFollowed, QStringLiteral("a link that is not followed") };
+    if (!S_ISREG(before.st_mode))
+        return { Outcome::notRegular, kindOf(before.st_mode) };
+    const int descriptor = ::openat(folder, place.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ELOOP ? RegularFile(Outcome::linkNotFollowed, QStringLiteral("a link that is not followed")) : failedLook(errno);
+    return fromDescriptor(descriptor, maximumSize);
+}
+
+std::optional<QByteArray> RegularFile::readAllAsWritten(const QString& path, qint64 maximumSize, PrivateFiles::LinkInPlace rule)
+{
+    return openAsWritten(path, maximumSize, rule).readAll();
+}
+
+RegularFile RegularFile::fromDescriptor(int descriptor, qint64 maximumSize)
+{
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         const QString kind = kindOf(opened.st_mode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrivateFiles/FollowedLinks.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -22,6 +24,7 @@ public:
         notRegular, // a FIFO, a device, a directory, a socket or a symlink loop
         tooLarge,   // larger than the reader's limit
         unreadable, // present and regular, but the open failed (permissions, ...)
+        linkNotFollowed, // (openAsWritten) a link its writer would not follow, nothing read
     };
 
     // The most a file the program keeps for itself (preferences, a store) may hold to be
@@ -33,6 +36,13 @@ public:
     static RegularFile open(const QString& path, qint64 maximumSize);
     // The whole file, at most `maximumSize` bytes; nothing for anything but a regular file.
     static std::optional<QByteArray> readAll(const QString& path, qint64 maximumSize);
+
+    // For a file the program writes itself: opened only where its writer, with `rule`, would
+    // write it (PrivateFiles::placeOf), so nothing is read through a link the writer would not
+    // follow. Such a link at the name is linkNotFollowed (to be set aside as the writer would);
+    // one among the folders on the way reads as missing (the writer sets it aside).
+    static RegularFile openAsWritten(const QString& path, qint64 maximumSize, PrivateFiles::LinkInPlace rule);
+    static std::optional<QByteArray> readAllAsWritten(const QString& path, qint64 maximumSize, PrivateFiles::LinkInPlace rule);
 
     // `relativePath` joined to `folder` when the file it names, with every link resolved,
     // lies inside the folder (itself resolved) and is a regular file; nothing otherwise.
@@ -56,6 +66,9 @@ private:
     RegularFile(Outcome outcome, QString problem);
     // What a failed stat() or open() of the path says, by its error number.
     static RegularFile failedLook(int error);
+    // The open `descriptor`, checked to be a regular file of at most `maximumSize` bytes;
+    // closed when it is not.
+    static RegularFile fromDescriptor(int descriptor, qint64 maximumSize);
 
     Outcome m_outcome;
     QString m_problem;

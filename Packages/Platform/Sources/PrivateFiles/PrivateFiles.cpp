@@ -1,6 +1,6 @@
 #include "PrivateFiles/PrivateFiles.h"
 
-#include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,45 +35,13 @@ int finishNewFile(int descriptor)
     return error;
 }
 
-// Whether `folder` is the program's own folder in Application Support or one in it.
-bool isProgramFolder(const QByteArray& folder, const QByteArray& programFolder)
-{
-    return !programFolder.isEmpty() && (folder == programFolder || folder.startsWith(programFolder + '/'));
-}
-
-void narrowIfOwn(const QByteArray& folder)
-{
-    struct stat info {};
-    if (::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
-        && (info.st_mode & 07777) != folderMode)
-        ::chmod(folder.constData(), folderMode);
-}
-
 }
 
 int PrivateFiles::makeFolder(const QString& path)
 {
-    const QByteArray name = absoluteName(path);
-    if (name.isEmpty())
+    if (absoluteName(path).isEmpty())
         return EINVAL;
-    const QByteArray programFolder = absoluteName(Paths::applicationSupport());
-    // Each folder from the top down; mkdir answers EEXIST for those already there.
-    for (qsizetype end = name.indexOf('/', 1);; end = name.indexOf('/', end + 1)) {
-        const QByteArray folder = end < 0 ? name : name.left(end);
-        if (::mkdir(folder.constData(), folderMode) == 0) {
-            ::chmod(folder.constData(), folderMode);
-        } else if (errno != EEXIST) {
-            return errno;
-        } else if (isProgramFolder(folder, programFolder)) {
-            narrowIfOwn(folder);
-        }
-        if (end < 0)
-            break;
-    }
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
-        return errno;
-    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    return openFolder(path, FolderWalk::makeMissing).error;
 }
 
 bool PrivateFiles::ensurePrivateFolder(const QString& path)

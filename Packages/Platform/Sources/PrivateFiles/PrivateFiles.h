@@ -12,8 +12,10 @@ namespace PrivateFiles {
 // Makes `path` and any missing folder above it, each new one 0700. Folders that exist keep
 // their mode (one may be a shared folder such as /tmp), except the program's own folder in
 // Application Support and those in it, which an older version made with the umask's mode:
-// when the user's, they are narrowed to 0700. A link the user set up on the way is followed
-// (their own home, their own choice). 0, or the system's error number.
+// when the user's, they are narrowed to 0700. Below the program's root (or the home) a link
+// on the way is followed only when the user's own in a folder nobody else may write
+// (FollowedLinks.h); any other is set aside and a fresh folder made in its place.
+// 0, or the system's error number.
 int makeFolder(const QString& path);
 
 // Makes sure `path` is a folder only this user can reach, for files others must neither read

@@ -4,6 +4,7 @@
 #include "Files/RegularFile.h"
 #include "Json/OrderedJson.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,9 @@ std::optional<DailyUsage> decode(const QByteArray& json)
 std::optional<DailyUsage> read(const QString& directory, const QString& day)
 {
     // Only a regular file: a pipe in a day's place would hold the reading thread for good.
-    const auto contents = RegularFile::readAll(Paths::join(directory, day + QStringLiteral(".json")), maximumSize);
+    // Never through a link, at the day or among the folders above (the write sets it aside).
+    const auto contents = RegularFile::readAllAsWritten(Paths::join(directory, day + QStringLiteral(".json")), maximumSize,
+                                                        PrivateFiles::LinkInPlace::setAside);
     if (!contents)
         return std::nullopt;
     return decode(*contents);
@@ -99,8 +102,10 @@ void prune(const QString& directory, const QString& cutoffKey)
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (entry.suffix() != QLatin1String("json"))
             continue;
+        // Only a day file of the user's own, in the folder the days are written in: never a
+        // link's target, another user's file or one reached through a linked folder.
         if (entry.completeBaseName() < cutoffKey)
-            QFile::remove(entry.filePath());
+            PrivateFiles::removeOwnFile(entry.filePath());
     }
 }
 

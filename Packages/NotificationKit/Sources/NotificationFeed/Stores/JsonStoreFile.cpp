@@ -3,6 +3,7 @@
 #include "Defaults/FileReplacement.h"
 #include "Files/RegularFile.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,9 @@ JsonStoreFile::JsonStoreFile(QString path, const QLoggingCategory& log)
 QJsonObject JsonStoreFile::load()
 {
     // A pipe, a folder or a device in the file's place is set aside as a damaged file is,
-    // without opening it: reading a pipe would hold the start for good.
-    const RegularFile file = RegularFile::open(m_path, RegularFile::storeMaximumSize);
+    // without opening it: reading a pipe would hold the start for good. Nothing is read
+    // through a link (the write sets it aside), at the name or among the folders above.
+    const RegularFile file = RegularFile::openAsWritten(m_path, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::setAside);
     if (file.outcome() == RegularFile::Outcome::missing)
         return {};
     const std::optional<QByteArray> bytes = file.readAll();
@@ -42,10 +44,12 @@ QJsonObject JsonStoreFile::load()
 
 void JsonStoreFile::moveAside(const QString& reason)
 {
-    const QString aside = Paths::unusedAsidePath(m_path, QStringLiteral("unreadable"));
-    if (QFile::rename(m_path, aside)) {
+    // Renamed in the folder it was read from, as the write would reach it.
+    const PrivateFiles::FilePlace place = PrivateFiles::placeOf(m_path, PrivateFiles::LinkInPlace::setAside, PrivateFiles::FolderWalk::lookOnly);
+    const QByteArray aside = place.folder.error == 0 ? PrivateFiles::setAsideAt(place.folder.descriptor.get(), place.name, m_path) : QByteArray();
+    if (!aside.isEmpty()) {
         qCWarning(m_log).noquote() << QStringLiteral("could not read %1 (%2); kept it as %3")
-                                          .arg(QFileInfo(m_path).fileName(), reason, QFileInfo(aside).fileName());
+                                          .arg(QFileInfo(m_path).fileName(), reason, QFile::decodeName(aside));
         return;
     }
     m_writeBlocked = true;
@@ -64,7 +68,7 @@ bool JsonStoreFile::keepOriginalIfNeeded()
     const QString copy = Paths::unusedAsidePath(m_path, QStringLiteral("unreadable"));
     // The copy holds what the original holds: as private as every file of the store. Only a
     // regular file is read: a device swapped in since the load would never end.
-    const std::optional<QByteArray> original = RegularFile::readAll(m_path, RegularFile::storeMaximumSize);
+    const std::optional<QByteArray> original = RegularFile::readAllAsWritten(m_path, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::setAside);
     if (!original || FileReplacement::replacePrivate(copy, *original)) {
         qCCritical(m_log).noquote() << QStringLiteral("could not keep a copy of %1, whose unreadable entries the next save would drop; not saving")
                                            .arg(QFileInfo(m_path).fileName());
@@ -93,5 +97,6 @@ void JsonStoreFile::remove()
 {
     if (m_writeBlocked || !keepOriginalIfNeeded())
         return;
-    QFile::remove(m_path);
+    // Only the store's own file: never what a link points at, nor another user's file.
+    PrivateFiles::removeOwnFile(m_path);
 }

@@ -1,0 +1,111 @@
+#include "Clock/Clock.h"
+#include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
+#include "TestSupport/PlantedLinks.h"
+#include "TestSupport/TemporaryHome.h"
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeDayFile.h"
+#include "WidgetsPanel/ScreenTime/Data/ScreenTimeTracker.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DailyUsage usageOf(const QString& day, const QString& app)
+{
+    return { day, { { QStringLiteral("com.example.") + app, app, 60 } }, 1 };
+}
+
+// Writes a day file at `path` of `owner`.
+bool writeDay(const QString& path, const QString& day, const QString& app, uid_t owner)
+{
+    return PlantedLinks::makeFile(path, ScreenTimeDayFile::encode(usageOf(day, app)), owner);
+}
+
+}
+
+// The usage folder a link, planted by either user in a folder of either, of any mode, into a
+// folder holding a day of another user's and an old day of the user's. Only the user's own
+// link in the user's own folder nobody else may write is followed: pruning there removes the
+// user's old day and never the other user's file. Through any other link nothing is read,
+// written or removed (the link is set aside as the tracker's start makes its folder); a day
+// file that is a link, or another user's, in the usage folder itself is never pruned.
+TEST(UsageLinks, DaysAreReadWrittenAndPrunedOnlyWhereTheUsersOwnLinksLead)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    for (const PlantedLinks::Case& c : PlantedLinks::cases()) {
+        SCOPED_TRACE(c.name());
+        TemporaryHome home;
+        const QString usage = ScreenTimeTracker::defaultDirectory();
+        const QString elsewhere = home.root() + "/Volumes/Elsewhere/usage";
+        ASSERT_TRUE(writeDay(elsewhere + "/2026-01-01.json", "2026-01-01", "Theirs", PlantedLinks::otherUser));
+        ASSERT_TRUE(writeDay(elsewhere + "/2026-01-02.json", "2026-01-02", "Mine", ::geteuid()));
+        ASSERT_TRUE(PlantedLinks::plant(c, usage, elsewhere));
+        const PlantedLinks::Snapshot theirs({ elsewhere + "/2026-01-01.json" });
+        const PlantedLinks::Snapshot everything({ elsewhere, elsewhere + "/2026-01-01.json", elsewhere + "/2026-01-02.json" });
+
+        EXPECT_EQ(ScreenTimeDayFile::read(usage, "2026-01-02").has_value(), c.followed());
+        // As the tracker's start does: its folder made, then the old days pruned.
+        EXPECT_EQ(PrivateFiles::makeFolder(usage), 0);
+        ScreenTimeDayFile::prune(usage, "2026-03-01");
+        EXPECT_TRUE(ScreenTimeDayFile::write(usage, usageOf("2026-03-09", "Today")));
+
+        EXPECT_TRUE(theirs.unchanged()) << "another user's day file is never pruned";
+        if (c.followed()) {
+            EXPECT_FALSE(QFileInfo::exists(elsewhere + "/2026-01-02.json")) << "the user's own old day is pruned";
+            EXPECT_TRUE(QFileInfo(elsewhere + "/2026-03-09.json").isFile());
+            continue;
+        }
+        EXPECT_TRUE(everything.unchanged());
+        EXPECT_EQ(PlantedLinks::setAside(usage).size(), 1);
+        EXPECT_EQ(ScreenTimeDayFile::read(usage, "2026-03-09"), usageOf("2026-03-09", "Today"));
+    }
+
+    // In the usage folder itself: a link to an old day of the user's elsewhere and another
+    // user's old day are left; the user's own old day goes.
+    TemporaryHome home;
+    const QString usage = ScreenTimeTracker::defaultDirectory();
+    const QString target = home.root() + "/Users/me/kept/2026-01-03.json";
+    ASSERT_TRUE(writeDay(target, "2026-01-03", "Kept", ::geteuid()));
+    ASSERT_TRUE(writeDay(usage + "/2026-01-01.json", "2026-01-01", "Theirs", PlantedLinks::otherUser));
+    ASSERT_TRUE(writeDay(usage + "/2026-01-02.json", "2026-01-02", "Mine", ::geteuid()));
+    ASSERT_TRUE(PlantedLinks::plant({ false, false, 0700 }, usage + "/2026-01-03.json", target));
+    const PlantedLinks::Snapshot left({ target, usage + "/2026-01-01.json", usage + "/2026-01-03.json" });
+    ScreenTimeDayFile::prune(usage, "2026-03-01");
+    EXPECT_TRUE(left.unchanged());
+    EXPECT_FALSE(QFileInfo::exists(usage + "/2026-01-02.json"));
+}
+
+// Stored notes partly unreadable are kept aside once: a copy planted as a link to a file that
+// holds the same bytes is not the program's copy, so it is not read, and a copy of the user's
+// own is kept.
+TEST(NotesLinks, AKeptCopyIsOnlyOneOfTheProgramsOwn)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    TemporaryHome home;
+    const QJsonArray stored { QJsonObject { { "id", "AAAAAAAA-0000-4000-8000-000000000001" }, { "title", "a" }, { "body", "first" },
+                                            { "createdAt", 1.0 }, { "updatedAt", 300.0 } },
+                              QJsonValue(42) };
+    const QString value = QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
+    home.defaults().setValue(DefaultsNotesStore::notesKey, value);
+    const QString base = Paths::join(Paths::applicationSupport(), "widgetsPanel.notes.json");
+    const QString theirs = home.root() + "/Users/other/notes-copy";
+    ASSERT_TRUE(PlantedLinks::makeFile(theirs, value.toUtf8(), PlantedLinks::otherUser));
+    ASSERT_TRUE(PlantedLinks::plant({ true, false, 0700 }, base + ".unreadable-20260101-000000", theirs));
+    const PlantedLinks::Snapshot before({ theirs });
+
+    FixedClock clock { Date { 1000 } };
+    DefaultsNotesStore store(home.defaults(), clock);
+    store.load();
+    EXPECT_TRUE(before.unchanged());
+    const QStringList copies = QDir(Paths::applicationSupport()).entryList({ "widgetsPanel.notes.json.unreadable-*" }, QDir::Files | QDir::System);
+    int own = 0;
+    for (const QString& name : copies)
+        own += PlantedLinks::ownFileBytes(Paths::join(Paths::applicationSupport(), name)) == value.toUtf8();
+    EXPECT_EQ(own, 1) << copies.join(u' ').toStdString();
+}
