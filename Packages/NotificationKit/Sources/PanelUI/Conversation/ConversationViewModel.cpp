@@ -253,6 +253,16 @@ QString ConversationViewModel::secondaryTitle() const
     return m_item->appName();
 }
 
+void ConversationViewModel::clear()
+{
+    if (!m_item)
+        return;
+    if (showsThread())
+        emit conversationClearRequested(itemID());
+    else
+        emit dismissRequested(itemID());
+}
+
 QString ConversationViewModel::clearToolTip() const
 {
     return showsThread() ? tr("Clear conversation") : tr("Clear notification");
