@@ -158,6 +158,9 @@ private:
     Assemble m_assemble;
     AppendPending m_appendPending;
     std::optional<NotificationItem> m_item;
+    // The header's title, trimmed and bounded once per item (the app's name for a blank one).
+    QString m_shownTitle;
+    bool m_titleIsBlank = true;
     QPointer<PanelPreferences> m_preferences;
     bool m_isLoading = false;
     QList<ConversationMessage> m_threadMessages;
