@@ -277,7 +277,19 @@ TEST_F(ReplyViews, AnUnavailableVoiceButtonSaysWhy)
                        {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
     ASSERT_TRUE(shows("voiceButton"));
     QQuickItem* button = find("voiceButton");
-    EXPECT_LT(button->opacity(), 1.0) << "dimmed";
+    // As drawn: its own opacity times its parents'.
+    const auto drawnOpacity = [](const QQuickItem* item) {
+        double opacity = 1;
+        for (; item; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    };
+    QQuickItem* symbol = nullptr;
+    for (QQuickItem* child : button->childItems())
+        if (child->property("name").toString() == QLatin1String("waveform"))
+            symbol = child;
+    ASSERT_TRUE(symbol);
+    EXPECT_LT(drawnOpacity(symbol), 0.5) << "dimmed";
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
     ASSERT_TRUE(accessible);
     EXPECT_EQ(accessible->text(QAccessible::Description), reason);
@@ -290,6 +302,12 @@ TEST_F(ReplyViews, AnUnavailableVoiceButtonSaysWhy)
     QTest::mouseMove(&view, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     EXPECT_TRUE(Waiting::until([&] { return help->property("isShowing").toBool(); })) << "the help shows on hover";
     EXPECT_EQ(help->property("controller").value<QObject*>()->property("displayText").toString(), reason);
+    QQuickItem* bubble = nullptr;
+    for (QQuickItem* child : help->childItems())
+        if (child->property("text").toString() == reason)
+            bubble = child;
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(Waiting::until([&] { return drawnOpacity(bubble) > 0.99; })) << "readable, not dimmed with the button: " << drawnOpacity(bubble);
 
     click("voiceButton");
     EXPECT_FALSE(f.recorder.isRecording());

@@ -21,7 +21,6 @@ Item {
 
     implicitWidth: frameSize
     implicitHeight: frameSize
-    opacity: actionable ? 1 : 0.4
     Accessible.role: Accessible.Button
     Accessible.name: help
     Accessible.description: available ? "" : unavailableReason
@@ -32,8 +31,10 @@ Item {
 
     FocusRing { colorScheme: button.colorScheme; targetRadius: button.width / 2; spread: 2 }
 
+    // The symbol is dimmed, not the button: its help bubble stays readable.
     SymbolImage {
         anchors.centerIn: parent
+        opacity: button.actionable ? 1 : 0.4
         width: button.glyphSize
         height: button.glyphSize
         name: button.symbol
