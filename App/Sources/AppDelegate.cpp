@@ -15,6 +15,7 @@
 #include "System/FinishTyping.h"
 #include "System/GlobalHotKey.h"
 #include "System/MainQueue.h"
+#include "System/QuitShortcut.h"
 #include "System/StatusItemController.h"
 #include "Workspace/Workspace.h"
 
@@ -62,7 +63,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     SettingsWindowController& settings = m_neighbours.settings;
     m_services.appMenu = PanelAppMenu(
         [&settings] { settings.show(std::nullopt); }, [this] { m_neighbours.onboarding.showOnboarding(); },
-        [] { QApplication::quit(); },
+        &ProgramQuit::request,
         [self] {
             if (self && self->m_centerCoordinator)
                 self->m_centerCoordinator->hide();
@@ -89,6 +90,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     connect(&preferences, &PanelPreferences::showsMenuBarIconChanged, this,
             [this] { m_statusItem->setVisible(m_services.preferences.showsMenuBarIcon()); });
 
+    // Control-Q in any of the program's windows, as the menus' "Quit Kestovan".
+    m_quitShortcut = std::make_unique<QuitShortcut>();
     m_hotKey = std::make_unique<GlobalHotKey>(panelHotKeyCode, panelHotKeyModifiers, [&coordinator] { coordinator.toggle(); },
                                               m_neighbours.hotKeys);
     startReplacingSystemNotificationCenter();

@@ -17,6 +17,7 @@ class NotificationCenterCoordinator;
 class NotificationCenterReplacement;
 class NotificationSoundTable;
 class OnboardingWindowController;
+class QuitShortcut;
 class SettingsWindowController;
 class StatusItemController;
 class TrackpadEdgeSwipe;
@@ -97,6 +98,7 @@ public:
     EdgeHandleController* edgeHandles() const { return m_edgeHandles.get(); }
     EdgeHandleController* widgetsEdgeHandles() const { return m_widgetsEdgeHandles.get(); }
     BannerControl* banners() const { return m_banners.get(); }
+    QuitShortcut* quitShortcut() const { return m_quitShortcut.get(); }
 
 private:
     void startReplacingSystemNotificationCenter();
@@ -117,5 +119,6 @@ private:
     std::unique_ptr<EdgeHandleController> m_edgeHandles;
     std::unique_ptr<EdgeHandleController> m_widgetsEdgeHandles;
     std::unique_ptr<BannerControl> m_banners;
+    std::unique_ptr<QuitShortcut> m_quitShortcut;
     std::function<void()> m_lastSave;
 };

@@ -3,10 +3,14 @@
 // card (title and body on a few elided lines), "Detail" the conversation panel showing the
 // notification's own content (its body whole, as far as it is shown), "ChatMessage" the
 // panel over a Messages thread of one message. The argument is the text's length in
-// megabytes of characters (0: one short sentence, what the view costs of itself); "textMB" is the text's own size (UTF-16), "rssMB" what the process
+// megabytes of characters (0: one short sentence, what the view costs of itself);
+// "WhatsAppTitle" is the panel opened over a WhatsApp notification whose title (the chat's
+// name) is that long, its thread made by the real conversation service over an empty log; "textMB" is the text's own size (UTF-16), "rssMB" what the process
 // grew by while the view was shown.
 
 #include "Defaults/UserDefaults.h"
+#include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationFeed/Stores/ConversationLogStore.h"
 #include "PanelUI/Components/List/ItemValues.h"
 #include "PanelUI/Conversation/ConversationViewModel.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
@@ -20,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -139,6 +144,37 @@ void BM_ChatMessage(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ChatMessage)->ArgName("MB")->Arg(0)->Arg(5)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WhatsAppTitle(benchmark::State& state)
+{
+    ViewWindow views;
+    QTemporaryDir folder;
+    ConversationLogStore log(folder.filePath(QStringLiteral("log.json")));
+    ConversationThreadService threads(log);
+    NotificationItemFields fields;
+    fields.id = QStringLiteral("wa-1");
+    fields.appBundleID = QStringLiteral("net.whatsapp.WhatsApp");
+    fields.appName = QStringLiteral("WhatsApp");
+    fields.title = state.range(0) == 0 ? QStringLiteral("Mia Chen") : QString(qsizetype(state.range(0)) << 20, u'x');
+    fields.body = QStringLiteral("Running late");
+    const NotificationItem notification(std::move(fields));
+    ConversationViewModel conversation(
+        [&](const NotificationItem& item, int limit) { return threads.readDatabase(item, limit); },
+        [&](const NotificationItem& item, const QList<ConversationMessage>& read, int limit) { return threads.assemble(item, read, limit); },
+        [](const NotificationItem&, const QString&) { });
+    conversation.setPreferences(&views.preferences);
+    FirstFrame::measure(state, views, notification.title().size(), [&] {
+        conversation.setItem(std::nullopt);
+        conversation.setItem(notification);
+        auto view = views.show("import QtQuick\nimport Kestovan.PanelUI\nFloatingChatView { width: 440; height: 700 }",
+                               { { QStringLiteral("conversation"), QVariant::fromValue<QObject*>(&conversation) },
+                                 { QStringLiteral("itemData"), ItemValues::item(notification) } });
+        if (!conversation.showsThread())
+            qFatal("the panel shows no thread");
+        return view;
+    });
+}
+BENCHMARK(BM_WhatsAppTitle)->ArgName("MB")->Arg(0)->Arg(20)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }
 

@@ -4,6 +4,7 @@
 #include "Connectors/Slack/SlackConnector.h"
 #include "Connectors/Slack/SlackReactionCatalog.h"
 #include "Connectors/Support/AppConnectors.h"
+#include "Location/LocationManager.h"
 #include "Neighbours/Onboarding.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Settings/PermissionProbes.h"
@@ -92,6 +93,10 @@ SettingsContent::SettingsContent(SettingsEnvironment environment, LanguageRelaun
     if (!m_environment.connectors)
         m_environment.connectors = AppConnectors::all;
     m_loginStatus = m_environment.launchAtLogin.status();
+    // Location access is told as the weather meets it: once the system's location service
+    // is found missing (or there), the shown status follows.
+    connect(&LocationServiceAvailability::shared(), &LocationServiceAvailability::stateChanged, this,
+            &SettingsContent::refreshWidgetsPermissions);
 
     PanelPreferences& preferences = m_environment.preferences;
     for (auto changed : { &PanelPreferences::showsMenuBarIconChanged, &PanelPreferences::designModeChanged,

@@ -1,4 +1,5 @@
 #include "System/StatusItemController.h"
+#include "System/QuitShortcut.h"
 
 #include "DesignSystem/Symbols/Symbols.h"
 #include "Logging/Log.h"
@@ -63,7 +64,8 @@ void StatusItemController::buildMenu()
     add(tr("About Kestovan"), [this] { m_settings.show(SettingsPage::about); });
     add(tr("Check for Updates…"), [this] { m_updater.checkForUpdates(); });
     m_menu.addSeparator();
-    add(tr("Quit Kestovan"), [] { QApplication::quit(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Control-Q quits from every window of the program too (QuitShortcut).
+    add(tr("Quit Kestovan"), &ProgramQuit::request, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void StatusItemController::setVisible(bool visible)

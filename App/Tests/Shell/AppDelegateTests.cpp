@@ -12,6 +12,7 @@
 #include "Support/RecordingNeighbours.h"
 #include "Support/ShellFixture.h"
 #include "System/GlobalHotKey.h"
+#include "System/QuitShortcut.h"
 #include "System/StatusItemController.h"
 
 #include "Panel/SlidingPanelPresenter.h"
@@ -24,9 +25,12 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
+#include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 
 namespace {
@@ -405,6 +409,7 @@ TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPag
     auto delegate = make();
     ASSERT_TRUE(delegate->applicationDidFinishLaunching());
     StatusItemController& item = *delegate->statusItem();
+    EXPECT_NE(delegate->quitShortcut(), nullptr) << "Control-Q quits from the program's windows too";
     QStringList titles;
     for (QAction* action : item.menu().actions())
         titles.append(action->isSeparator() ? "-" : action->text());
@@ -557,6 +562,47 @@ TEST_F(LaunchFixture, TheWidgetsPanelOpensFromItsEntriesAndThePanelsTakeTurns)
     EXPECT_FALSE(panel.hasHotKey());
     menuItem(*delegate->statusItem(), "Show Widgets")->trigger();
     EXPECT_FALSE(panel.isOpen());
+}
+
+// Control-Q in any window of the program, a Qt Quick panel or a widget window, reaches the
+// quit route once, taken before the window's focus sees it; other keys and a held key's
+// repeats do not quit.
+TEST(QuitShortcutKey, ControlQInAnyWindowReachesTheQuitRoute)
+{
+    int quits = 0;
+    QuitShortcut shortcut([&] { ++quits; });
+    QQuickWindow panel;
+    QWidget settings;
+    panel.show();
+    settings.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        int quits;
+    };
+    const Case cases[] = {
+        { "Control-Q", Qt::Key_Q, Qt::ControlModifier, false, 1 },
+        { "its repeat while held", Qt::Key_Q, Qt::ControlModifier, true, 0 },
+        { "Control-Shift-Q", Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier, false, 0 },
+        { "Q alone", Qt::Key_Q, Qt::NoModifier, false, 0 },
+        { "Control-W", Qt::Key_W, Qt::ControlModifier, false, 0 },
+    };
+    for (QWindow* window : { static_cast<QWindow*>(&panel), settings.windowHandle() }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            quits = 0;
+            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+            QCoreApplication::sendEvent(window, &press);
+            EXPECT_EQ(quits, c.quits);
+        }
+    }
+    quits = 0;
+    QTest::keyClick(&panel, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1) << "as the window system delivers it";
 }
 
 TEST(StatusItemIcon, FallsBackThroughTheChevronSymbols)

@@ -1,4 +1,6 @@
 #include "Defaults/UserDefaults.h"
+#include "Location/LocationManager.h"
+#include "PanelUI/Onboarding/WidgetsPanelPermissions.h"
 #include "StubHttpServer.h"
 #include "TestSupport/Waiting.h"
 #include "WeatherRecordings.h"
@@ -507,4 +509,27 @@ TEST(WeatherHttp, FollowsARedirectOnlyToAnAddressTheServiceRuleTakes)
             break;
         }
     }
+}
+
+// The settings' location row and the weather read location access from one answer about the
+// system's location service (GeoClue2's daemon): both say it is missing, or both that it is
+// there, and the weather is told when the answer changes.
+TEST(LocationAccess, TheSettingsAndTheWeatherTellTheSameAccess)
+{
+    using State = LocationServiceAvailability::State;
+    LocationServiceAvailability& service = LocationServiceAvailability::shared();
+    if (!SystemLocationManager().needsDaemon())
+        GTEST_SKIP() << "this machine's position source needs no daemon";
+    UserDefaults defaults;
+    FixedClock clock { Date { 800'000'000 } };
+    service.setState(State::available);
+    const auto weather = ForecastWeatherProvider::system(defaults, clock);
+    for (const State state : { State::unavailable, State::available, State::unavailable }) {
+        service.setState(state);
+        const bool settingsGranted = WidgetsPanelPermissions::location() == WidgetsPanelPermissions::Status::granted;
+        const bool weatherAuthorized = weather->authorization() == LocationAuthorization::authorizedWhenInUse;
+        EXPECT_EQ(settingsGranted, state == State::available);
+        EXPECT_EQ(weatherAuthorized, settingsGranted);
+    }
+    service.setState(State::unknown);
 }

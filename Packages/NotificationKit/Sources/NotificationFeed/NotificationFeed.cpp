@@ -481,6 +481,33 @@ void NotificationFeed::hide(const QList<NotificationItem>& items)
     askAgainAboutWatched();
 }
 
+QFuture<QList<NotificationItem>> NotificationFeed::hideUnlistedRowsOfApp(const QString& bundleID)
+{
+    if (m_usesSampleData || !m_hasFullDiskAccess)
+        return QtFuture::makeReadyFuture(QList<NotificationItem>());
+    return handOff(m_reader->fetchAppRows(bundleID), this, [this](const QList<NotificationItem>& rows) {
+        QSet<QString> listed;
+        for (const NotificationItem& item : std::as_const(m_items))
+            listed.insert(item.id());
+        QList<NotificationItem> hidden;
+        QSet<QString> ids;
+        for (const NotificationItem& row : rows) {
+            if (m_usesSampleData || listed.contains(row.id()) || m_dismissed->contains(row.id()))
+                continue;
+            hidden.append(row);
+            ids.insert(row.id());
+            // Just read from the database: still in the Notification Center.
+            m_liveIDs.insert(row.id());
+        }
+        if (!ids.isEmpty()) {
+            m_dismissed->insert(ids);
+            ++m_watchedVersion;
+            askAgainAboutWatched();
+        }
+        return hidden;
+    });
+}
+
 void NotificationFeed::showWaitingAlert(const NotificationItem& item)
 {
     if (m_usesSampleData || m_dismissed->contains(item.id()))

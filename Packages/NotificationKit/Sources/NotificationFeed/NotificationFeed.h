@@ -90,6 +90,11 @@ public:
     // Dismisses the items: they leave the list at once, their ids stay hidden across
     // launches while their rows remain, and their conversations are forgotten.
     void hide(const QList<NotificationItem>& items);
+    // Hides the app's rows that the database holds and the list does not show (those beyond
+    // the row limit), so that the app stays cleared across launches; gives them, each still in
+    // the Notification Center, for removal there. Rows newer than the last poll, and rows
+    // listed by the time the database answered, are left alone. None in sample mode.
+    QFuture<QList<NotificationItem>> hideUnlistedRowsOfApp(const QString& bundleID);
     // Keeps an alert listed until it is answered, whatever the polls find.
     void showWaitingAlert(const NotificationItem& item);
     void removeWaitingAlert(const QString& id);

@@ -34,6 +34,14 @@ public:
         Q_UNUSED(watchedVersion);
         return fetchLiveIDs();
     }
+    // Every row of the app `bundleID` that the fetches so far have had their chance at (listed,
+    // or left beyond the row limit), without a row limit; rows newer than the last fetch are
+    // not among them. By default none.
+    virtual QFuture<QList<NotificationItem>> fetchAppRows(const QString& bundleID)
+    {
+        Q_UNUSED(bundleID);
+        return QtFuture::makeReadyFuture(QList<NotificationItem>());
+    }
     // The most rows one fetch gives: the feed lists no more database items than that.
     virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
     // Whether the last fetch read a backup copy because the live database could not be read;
@@ -68,6 +76,10 @@ public:
     QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 watchedVersion) override
     {
         return m_reader.fetchLiveIDsAmong(watched, watchedVersion);
+    }
+    QFuture<QList<NotificationItem>> fetchAppRows(const QString& bundleID) override
+    {
+        return m_reader.fetchAppRowsUpToCursor(bundleID);
     }
     qsizetype rowLimit() const override { return m_rowLimit; }
     bool readsBackupCopy() const override { return m_reader.readsBackupCopy(); }

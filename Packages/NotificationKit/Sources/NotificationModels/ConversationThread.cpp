@@ -14,7 +14,7 @@ bool inSet(const QSet<QString>& ids, const QString& bundleID)
 
 bool hasChatTitle(const NotificationItem& item)
 {
-    return !TextRules::trimmed(item.title()).isEmpty();
+    return !TextRules::isBlank(item.title());
 }
 
 // The longest sender name a Slack body can start with (user-perceived characters).
@@ -84,9 +84,11 @@ bool isSignalBundleID(const QString& bundleID)
 
 bool canShowThread(const NotificationItem& item)
 {
+    if (!isSignalBundleID(item.appBundleID()))
+        return false;
     const QString title = TextRules::trimmed(item.title());
     // A notice titled with the app's own name is not a conversation.
-    return isSignalBundleID(item.appBundleID()) && !title.isEmpty() && title.toLower() != u"signal";
+    return !title.isEmpty() && title.toLower() != u"signal";
 }
 
 ChatAndSender chatAndSender(const QString& title)

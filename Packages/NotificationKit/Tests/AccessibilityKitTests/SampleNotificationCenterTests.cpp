@@ -3,9 +3,12 @@
 #include "AccessibilityKit/SampleHome/SampleHomeWriter.h"
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AccessibilityKit/SystemBanner.h"
+#include "FixtureBuilder/NotificationDatabaseBuilder.h"
+#include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleHome.h"
 #include "NotificationModels/ViewText.h"
 #include "NotificationStore/Database/SQLiteConnection.h"
+#include "Paths/Paths.h"
 #include "SimulationTest.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
@@ -66,6 +69,7 @@ protected:
 };
 
 class SampleBannerOfAHugeNotificationTest : public SimulationTest {};
+class SampleMirrorOfAWeekTest : public SimulationTest {};
 
 }
 
@@ -185,4 +189,31 @@ TEST_F(SampleBannerOfAHugeNotificationTest, KeepsTheStartOfEachTextAndStillMatch
         s.uninstall();
         sim.reset();
     }
+}
+
+// The Notification Center holds every notification of the week, more than the panel lists,
+// so that an app's older notifications can be closed there as well.
+TEST_F(SampleMirrorOfAWeekTest, HoldsEveryRowOfTheWeekNotOnlyTheNewest)
+{
+    TemporaryHome folder;
+    const QString path = Paths::join(folder.root(), QStringLiteral("db"));
+    const double now = Date::fromQDateTime(QDateTime::currentDateTimeUtc()).secondsSinceReferenceDate;
+    {
+        NotificationDatabaseBuilder database(path);
+        database.writer().begin();
+        for (int i = 0; i < 250; ++i)
+            database.add(QStringLiteral("com.example.news"),
+                         PlistEncoding::binary(QVariantMap { { QStringLiteral("app"), QStringLiteral("com.example.news") },
+                                                             { QStringLiteral("req"),
+                                                               QVariantMap { { QStringLiteral("cont"),
+                                                                               QVariantMap { { QStringLiteral("titl"), QStringLiteral("News %1").arg(i) } } } } } }),
+                         now - 3600 - i);
+        database.writer().commit();
+    }
+    auto simulation = std::make_shared<Sim>();
+    SampleNotificationCenter mirror(simulation, path, Paths::join(folder.root(), QStringLiteral("chat.db")));
+    QSignalSpy synced(&mirror, &SampleNotificationCenter::synchronized);
+    mirror.start();
+    ASSERT_TRUE(synced.wait(Waiting::generousMilliseconds));
+    EXPECT_EQ(simulation->notificationIds().size(), 250);
 }

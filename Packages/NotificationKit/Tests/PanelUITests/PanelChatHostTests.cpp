@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+using ItemCatalogue::ids;
 using ItemCatalogue::item;
 
 namespace {
@@ -159,6 +160,51 @@ TEST(ChatHost, CallbacksOfTheConversationPanel)
     host.actionCompleted(QVariant::fromValue(scene.items({ "a1" }).first()));
     EXPECT_FALSE(scene.navigation.selectedItemID().has_value());
     EXPECT_EQ(scene.feed->count(), 0);
+}
+
+// "Clear conversation" takes every listed notification of the presented item's thread, the
+// presented one first, and no other thread's or app's.
+TEST(ChatHost, ClearingAConversationDismissesEveryNotificationOfItsThread)
+{
+    const auto message = [](const QString& id, const QString& handle) {
+        return ItemCatalogue::with(item(id, QStringLiteral("com.apple.MobileSMS"), QStringLiteral("Messages")),
+                                   [&](NotificationItemFields& fields) { fields.senderHandle = handle; });
+    };
+    struct Case {
+        const char* name;
+        QStringList ofMia; // the thread, newest first
+        QString presented;
+        QString expectedCall;
+    };
+    const Case cases[] = {
+        { "a thread of two", { "mia1", "mia2" }, "mia2", "dismiss mia2,mia1" },
+        { "a thread of three", { "mia1", "mia2", "mia3" }, "mia1", "dismiss mia1,mia2,mia3" },
+        { "a thread of one", { "mia1" }, "mia1", "dismiss mia1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<NotificationItem> rows;
+        for (const QString& id : c.ofMia)
+            rows.append(message(id, QStringLiteral("+15550001")));
+        rows.append(message(QStringLiteral("ben1"), QStringLiteral("+15550002")));
+        // Another app whose sender has the same handle is another thread.
+        rows.append(ItemCatalogue::with(item(QStringLiteral("wa1"), QStringLiteral("net.whatsapp.WhatsApp")),
+                                        [](NotificationItemFields& fields) { fields.senderHandle = QStringLiteral("+15550001"); }));
+        QStringList live = ids(rows);
+        PanelScene scene(rows, live);
+        ASSERT_TRUE(scene.loaded);
+        PanelRemoval removal(*scene.feed, scene.navigation, scene.service);
+        ChatHost host(*scene.feed, scene.navigation, removal);
+        scene.navigation.select(c.presented, QRectF(430, 300, 400, 80));
+
+        host.clearConversation(QStringLiteral("ben1")); // a late call for an item no longer shown
+        EXPECT_TRUE(scene.service.calls().isEmpty());
+
+        host.clearConversation(c.presented);
+        EXPECT_EQ(scene.service.calls(), QStringList { c.expectedCall });
+        EXPECT_EQ(ids(scene.feed->items()), (QStringList { "ben1", "wa1" }));
+        EXPECT_FALSE(scene.navigation.selectedItemID().has_value());
+    }
 }
 
 // A reply that ends after the user moved to another card still settles its own draft: one

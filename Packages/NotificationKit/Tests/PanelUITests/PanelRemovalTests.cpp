@@ -1,5 +1,12 @@
 #include "PanelFeedFixture.h"
+#include "FixtureBuilder/NotificationDatabaseBuilder.h"
+#include "FixtureBuilder/PlistEncoding.h"
+#include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationFeed/Stores/ConversationLogStore.h"
+#include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "PanelUI/Panel/PanelRemoval.h"
+#include "Paths/Paths.h"
 
 #include <QSignalSpy>
 
@@ -193,4 +200,136 @@ TEST(PanelRemoval, AnAnswerArrivingAfterThePanelWentAwayIsHarmless)
     EXPECT_EQ(scene.service.calls(), QStringList { "dismiss a1" });
 }
 
+}
+
+namespace {
+
+// A database of more rows than the panel lists: 30 older rows of News and the 8 newest of
+// Planner, under a list of the newest 20.
+struct ClearOverDatabase {
+    static inline const QString news = QStringLiteral("com.example.news");
+    static inline const QString planner = QStringLiteral("com.example.planner");
+
+    ClearOverDatabase()
+    {
+        database.writer().begin();
+        for (int i = 0; i < 30; ++i)
+            addRow(news, QStringLiteral("News %1").arg(i), 1000 + i);
+        for (int i = 0; i < 8; ++i)
+            addRow(planner, QStringLiteral("Plan %1").arg(i), 10 + i);
+        database.writer().commit();
+    }
+
+    // A start of the program over the database and the home: a new reader and feed.
+    std::unique_ptr<NotificationFeed> start(qint64 rowLimit = 20)
+    {
+        NotificationReaderConfiguration configuration;
+        configuration.databasePath = databasePath;
+        configuration.maxRows = rowLimit;
+        NotificationFeedEnvironment environment;
+        environment.recentConversations = std::make_shared<RecentConversationStore>(Paths::join(home.root(), QStringLiteral("recent.json")));
+        environment.conversationLog = &log;
+        environment.threadService = &threads;
+        environment.defaults = &home.defaults();
+        environment.fullDiskAccessProbe = [] { return true; };
+        auto feed = std::make_unique<NotificationFeed>(std::make_shared<DatabaseFeedReader>(configuration, clock), std::chrono::hours(1), std::move(environment));
+        feed->start();
+        const QFuture<void> loaded = feed->refreshNow();
+        EXPECT_TRUE(Waiting::until([&] { return loaded.isFinished(); }));
+        return feed;
+    }
+
+    QStringList idsOf(const QString& app) const
+    {
+        QStringList list;
+        for (auto it = rowids.cbegin(); it != rowids.cend(); ++it)
+            if (it.key().startsWith(app + u'-'))
+                list.append(it.key());
+        list.sort();
+        return list;
+    }
+
+    // Every id the action service was asked to close, in any of its calls.
+    QStringList dismissedIDs() const
+    {
+        QStringList list;
+        for (const QString& call : service.calls())
+            if (call.startsWith(QLatin1String("dismiss ")))
+                list.append(call.mid(8).split(u',', Qt::SkipEmptyParts));
+        list.sort();
+        return list;
+    }
+
+    void deleteRows(const QStringList& itemIDs)
+    {
+        for (const QString& id : itemIDs)
+            database.writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id = %1").arg(rowids.value(id)));
+    }
+
+    TemporaryHome home;
+    const double now = 800'000'000;
+    FixedClock clock { Date { now } };
+    const QString databasePath = Paths::join(home.root(), QStringLiteral("db"));
+    NotificationDatabaseBuilder database { databasePath };
+    ConversationLogStore log { Paths::join(home.root(), QStringLiteral("log.json")) };
+    ConversationThreadService threads { log };
+    ScriptedNotificationActionService service;
+    QHash<QString, qint64> rowids; // item id -> row
+
+    void addRow(const QString& app, const QString& title, double secondsAgo)
+    {
+        const QVariantMap content { { QStringLiteral("titl"), title }, { QStringLiteral("body"), QStringLiteral("Body of ") + title } };
+        const QByteArray data = PlistEncoding::binary(QVariantMap { { QStringLiteral("app"), app },
+                                                                    { QStringLiteral("req"), QVariantMap { { QStringLiteral("cont"), content } } } });
+        const qint64 row = database.add(app, data, now - secondsAgo);
+        rowids.insert(NotificationRecordParser::itemID(app, row, now - secondsAgo), row);
+    }
+};
+
+}
+
+// Clearing one app asks the Notification Center to close all of its rows, the listed ones and
+// those beyond the list, and the app stays cleared at the next start, whether Notification
+// Center closed them (their rows go) or not (they stay hidden); the other app is untouched.
+TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterARestart)
+{
+    struct Case {
+        const char* name;
+        bool notificationCenterCloses;
+        qint64 rowLimitAfterRestart; // a list that reaches every row shows whatever is left
+    };
+    const Case cases[] = {
+        { "Notification Center closes them", true, 20 },
+        { "Notification Center closes nothing", false, 100 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearOverDatabase scene;
+        auto feed = scene.start();
+        ASSERT_EQ(feed->count(), 20);
+        ASSERT_EQ(std::count_if(feed->items().begin(), feed->items().end(),
+                                [](const NotificationItem& item) { return item.appBundleID() == ClearOverDatabase::news; }), 12)
+            << "the list holds only the newest of News";
+
+        PanelNavigation navigation;
+        PanelRemoval removal(*feed, navigation, scene.service);
+        scene.service.dismissCount = c.notificationCenterCloses ? -1 : 0;
+        feed->setSelectedAppBundleID(ClearOverDatabase::news);
+        removal.clear();
+        EXPECT_TRUE(Waiting::until([&] { return scene.dismissedIDs().size() >= 30; }))
+            << scene.service.calls().join(u' ').toStdString();
+        EXPECT_EQ(scene.dismissedIDs().join(u' '), scene.idsOf(ClearOverDatabase::news).join(u' '))
+            << "each row of News once, through the same route";
+        QStringList listed = ids(feed->items());
+        listed.sort();
+        EXPECT_EQ(listed.join(u' '), scene.idsOf(ClearOverDatabase::planner).join(u' '));
+        if (c.notificationCenterCloses)
+            scene.deleteRows(scene.dismissedIDs());
+        feed.reset();
+
+        auto restarted = scene.start(c.rowLimitAfterRestart);
+        QStringList shown = ids(restarted->items());
+        shown.sort();
+        EXPECT_EQ(shown.join(u' '), scene.idsOf(ClearOverDatabase::planner).join(u' ')) << "no News, and every Planner row";
+    }
 }

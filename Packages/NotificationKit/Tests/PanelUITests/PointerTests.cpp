@@ -479,6 +479,40 @@ TEST_P(PanelPointer, MorePopoverChoosesAnOverflowApp)
     EXPECT_NE(driver.find(QStringLiteral("filterChip"), "bundleID", overflow.last()), nullptr) << "the chosen app has a chip now";
 }
 
+// A pick in the "More" popover is the popover's alone: the card beneath the row neither
+// opens its conversation nor takes the click.
+TEST_P(PanelPointer, AMorePickOverACardOpensNoDetail)
+{
+    driver.preferences.setFilterBarVisibleAppLimit(3);
+    driver.settle();
+    QQuickItem* more = driver.find(QStringLiteral("moreChip"));
+    ASSERT_NE(more, nullptr);
+    driver.click(more);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.all(QStringLiteral("moreRow")).size() == 2; }));
+    // The row that lies over a card, and that card.
+    QQuickItem* row = nullptr;
+    QString under;
+    ASSERT_TRUE(driver.waitFor([&] {
+        for (QQuickItem* candidate : driver.all(QStringLiteral("moreRow"))) {
+            const QPointF at = candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2));
+            for (QQuickItem* card : driver.all(QStringLiteral("notificationCard")))
+                if (card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).contains(at)) {
+                    row = candidate;
+                    under = card->property("itemID").toString();
+                    return true;
+                }
+        }
+        return false;
+    })) << "no row of the popover lies over a card";
+    const QString chosen = row->property("bundleID").toString();
+    driver.click(row);
+    EXPECT_EQ(driver.root->feed().selectedAppBundleID(), chosen);
+    EXPECT_TRUE(driver.waitFor([&] { return driver.all(QStringLiteral("moreRow")).isEmpty(); })) << "the popover closed";
+    driver.settle();
+    EXPECT_EQ(driver.selectedID(), "") << "the card beneath, " << under.toStdString() << ", was clicked too (chose " << chosen.toStdString() << ")";
+    EXPECT_FALSE(driver.root->chatHost()->hasPresentedItem());
+}
+
 // The heading keeps its full text beside the count, "Clear All" and "More", in the
 // interface font.
 TEST_P(PanelPointer, HeadingFitsBesideCountClearAndMore)

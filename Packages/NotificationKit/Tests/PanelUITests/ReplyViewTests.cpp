@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <QAccessible>
+
 #include <memory>
 
 namespace {
@@ -263,6 +265,53 @@ TEST_F(ReplyViews, ComposerRecordsAVoiceMessageByClicks)
     click("cancelButton");
     EXPECT_TRUE(shows("textComposer"));
     EXPECT_FALSE(f.recorder.isRecording());
+}
+
+// Without a microphone the voice-message button stays, dimmed, and says why: on hover and as
+// its accessible description. A click records nothing.
+TEST_F(ReplyViews, AnUnavailableVoiceButtonSaysWhy)
+{
+    const QString reason = QStringLiteral("No microphone found.");
+    f.recorderBackend->unavailable = reason;
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    ASSERT_TRUE(shows("voiceButton"));
+    QQuickItem* button = find("voiceButton");
+    // As drawn: its own opacity times its parents'.
+    const auto drawnOpacity = [](const QQuickItem* item) {
+        double opacity = 1;
+        for (; item; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    };
+    QQuickItem* symbol = nullptr;
+    for (QQuickItem* child : button->childItems())
+        if (child->property("name").toString() == QLatin1String("waveform"))
+            symbol = child;
+    ASSERT_TRUE(symbol);
+    EXPECT_LT(drawnOpacity(symbol), 0.5) << "dimmed";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->text(QAccessible::Description), reason);
+
+    QQuickItem* help = nullptr;
+    for (QQuickItem* child : button->childItems())
+        if (child->property("isShowing").isValid())
+            help = child;
+    ASSERT_TRUE(help);
+    QTest::mouseMove(&view, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    EXPECT_TRUE(Waiting::until([&] { return help->property("isShowing").toBool(); })) << "the help shows on hover";
+    EXPECT_EQ(help->property("controller").value<QObject*>()->property("displayText").toString(), reason);
+    QQuickItem* bubble = nullptr;
+    for (QQuickItem* child : help->childItems())
+        if (child->property("text").toString() == reason)
+            bubble = child;
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(Waiting::until([&] { return drawnOpacity(bubble) > 0.99; })) << "readable, not dimmed with the button: " << drawnOpacity(bubble);
+
+    click("voiceButton");
+    EXPECT_FALSE(f.recorder.isRecording());
+    EXPECT_FALSE(shows("voiceComposer"));
 }
 
 TEST_F(ReplyViews, ActionsRowReactsOpensThePickerAndMarksRead)

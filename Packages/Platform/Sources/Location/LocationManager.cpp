@@ -43,6 +43,11 @@ SystemLocationManager::SystemLocationManager(QObject* parent) : LocationManager(
     m_source->positions = QGeoPositionInfoSource::createDefaultSource(this);
     if (!m_source->positions)
         return;
+    if (needsDaemon()) {
+        LocationServiceAvailability& service = LocationServiceAvailability::shared();
+        connect(&service, &LocationServiceAvailability::stateChanged, this, &LocationManager::authorizationChanged);
+        service.state(); // starts finding out
+    }
     connect(m_source->positions, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
         if (const auto fix = fixOf(info))
             emit locationsUpdated({*fix});
@@ -63,9 +68,18 @@ SystemLocationManager::~SystemLocationManager()
     delete m_source;
 }
 
+bool SystemLocationManager::needsDaemon() const
+{
+    return m_source->positions && m_source->positions->sourceName() == QLatin1String("geoclue2");
+}
+
 LocationAuthorization SystemLocationManager::authorizationStatus() const
 {
-    return m_source->positions ? LocationAuthorization::authorizedWhenInUse : LocationAuthorization::restricted;
+    if (!m_source->positions)
+        return LocationAuthorization::restricted;
+    if (needsDaemon() && LocationServiceAvailability::shared().state() == LocationServiceAvailability::State::unavailable)
+        return LocationAuthorization::restricted;
+    return LocationAuthorization::authorizedWhenInUse;
 }
 
 namespace {
@@ -83,34 +97,80 @@ QDBusPendingCall busCall(const QDBusConnection& bus, const char* method, const Q
 
 }
 
+LocationServiceAvailability& LocationServiceAvailability::shared()
+{
+    static LocationServiceAvailability availability;
+    return availability;
+}
+
+LocationServiceAvailability::State LocationServiceAvailability::state()
+{
+    if (m_state == State::unknown && !m_asking)
+        findOut();
+    return m_state;
+}
+
+void LocationServiceAvailability::setState(State state)
+{
+    m_asking = false;
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void LocationServiceAvailability::findOut()
+{
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        // Told after the caller has its answer, as the bus's would be.
+        m_asking = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_asking)
+                setState(State::unavailable);
+        });
+        return;
+    }
+    m_asking = true;
+    // Running, or one the bus can start.
+    auto* running = new QDBusPendingCallWatcher(busCall(bus, "NameHasOwner", {geoClueService}), this);
+    connect(running, &QDBusPendingCallWatcher::finished, this, [this, bus](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        if (!m_asking)
+            return;
+        const QDBusPendingReply<bool> owned = *call;
+        if (owned.isValid() && owned.value())
+            return setState(State::available);
+        auto* startable = new QDBusPendingCallWatcher(busCall(bus, "ListActivatableNames"), this);
+        connect(startable, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* names) {
+            names->deleteLater();
+            if (!m_asking)
+                return;
+            const QDBusPendingReply<QStringList> list = *names;
+            setState(list.isValid() && list.value().contains(geoClueService) ? State::available : State::unavailable);
+        });
+    });
+}
+
 void SystemLocationManager::requestLocation()
 {
     const auto unavailable = [this] { QTimer::singleShot(0, this, [this] { emit failed(LocationErrorCode::network); }); };
     if (!m_source->positions)
         return unavailable();
-    if (m_source->positions->sourceName() != QLatin1String("geoclue2"))
+    if (!needsDaemon())
         return requestFromSource();
-    // The GeoClue2 source waits silently when no daemon serves it: ask the system bus
-    // first (without blocking) whether one runs or can be started.
-    const QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
+    // The GeoClue2 source waits silently when no daemon serves it.
+    LocationServiceAvailability& service = LocationServiceAvailability::shared();
+    switch (service.state()) {
+    case LocationServiceAvailability::State::available:
+        return requestFromSource();
+    case LocationServiceAvailability::State::unavailable:
         return unavailable();
-    auto* running = new QDBusPendingCallWatcher(busCall(bus, "NameHasOwner", {geoClueService}), this);
-    connect(running, &QDBusPendingCallWatcher::finished, this, [this, bus, unavailable](QDBusPendingCallWatcher* call) {
-        call->deleteLater();
-        const QDBusPendingReply<bool> owned = *call;
-        if (owned.isValid() && owned.value())
-            return requestFromSource();
-        auto* startable = new QDBusPendingCallWatcher(busCall(bus, "ListActivatableNames"), this);
-        connect(startable, &QDBusPendingCallWatcher::finished, this, [this, unavailable](QDBusPendingCallWatcher* names) {
-            names->deleteLater();
-            const QDBusPendingReply<QStringList> list = *names;
-            if (list.isValid() && list.value().contains(geoClueService))
-                requestFromSource();
-            else
-                unavailable();
-        });
-    });
+    case LocationServiceAvailability::State::unknown:
+        connect(&service, &LocationServiceAvailability::stateChanged, this, [this] { requestLocation(); },
+                Qt::SingleShotConnection);
+        return;
+    }
 }
 
 void SystemLocationManager::requestFromSource()

@@ -71,9 +71,37 @@ protected:
     QObject m_answers;
 };
 
+// Whether the system's location daemon (GeoClue2, on the system bus) can serve: running, or
+// one the bus can start. Found out once per process, asked of the bus without blocking the
+// first time anyone wants to know; every SystemLocationManager over a GeoClue2 source reports
+// its access from this one answer, so what the settings say and what the weather gets agree.
+// GUI thread.
+class LocationServiceAvailability final : public QObject {
+    Q_OBJECT
+public:
+    enum class State { unknown, available, unavailable };
+
+    static LocationServiceAvailability& shared();
+
+    // Starts finding out on the first call; unknown until the bus answers.
+    State state();
+    // The answer without asking the bus (tests); told like the bus's.
+    void setState(State state);
+
+signals:
+    void stateChanged();
+
+private:
+    void findOut();
+
+    State m_state = State::unknown;
+    bool m_asking = false;
+};
+
 // The machine's location service through Qt Positioning: a default position source means
-// access (Linux has no per-app consent), none means restricted. A source that cannot give a
-// fix (no GeoClue2 daemon) fails at once instead of leaving the request open.
+// access (Linux has no per-app consent), none means restricted, and so does a GeoClue2 source
+// without its daemon (LocationServiceAvailability), reported as soon as that is known. A
+// source that cannot give a fix fails at once instead of leaving the request open.
 class SystemLocationManager final : public LocationManager {
     Q_OBJECT
 public:
@@ -84,6 +112,9 @@ public:
     void requestWhenInUseAuthorization() override {}
     void requestLocation() override;
     std::optional<LocationFix> lastLocation() const override;
+
+    // Whether the source is GeoClue2's, which answers only while its daemon serves.
+    bool needsDaemon() const;
 
 private:
     void requestFromSource();

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -44,8 +45,12 @@ SampleNotificationCenter::SampleNotificationCenter(std::shared_ptr<SimulatedNoti
     , m_messagesDatabase(std::move(messagesDatabase))
 {
     NotificationReaderConfiguration configuration;
-    configuration.maxRows = 200;
+    // The system's Notification Center holds every notification of the week, not only the
+    // newest ones the panel lists: an app's older notifications can be closed there too.
+    configuration.maxRows = std::numeric_limits<qint64>::max();
     configuration.maxAge = 604800;
+    // The file it watches and writes to, whatever the locator would pick.
+    configuration.databasePath = m_notificationDatabase;
     m_reader = std::make_unique<NotificationDatabaseReader>(configuration);
     m_writer.setMaxThreadCount(1);
     // A write changes the file; the folder shows its journal coming and going and a file

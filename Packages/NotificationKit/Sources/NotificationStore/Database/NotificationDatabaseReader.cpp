@@ -74,6 +74,11 @@ QFuture<std::optional<QSet<QString>>> NotificationDatabaseReader::fetchLiveIDs()
     return run([session = m_session.get()] { return session->fetchLiveIDs(); });
 }
 
+QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchAppRowsUpToCursor(QString bundleID)
+{
+    return run([session = m_session.get(), bundleID = std::move(bundleID)] { return session->fetchAppRowsUpToCursor(bundleID); });
+}
+
 QFuture<std::optional<QSet<QString>>> NotificationDatabaseReader::fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion)
 {
     return run([session = m_session.get(), watched = std::move(watched), watchedVersion] {

@@ -34,6 +34,8 @@ public:
     QFuture<QList<NotificationItem>> fetchLatest();
     QFuture<QList<NotificationItem>> fetchNew();
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs();
+    // See NotificationDatabaseSession::fetchAppRowsUpToCursor.
+    QFuture<QList<NotificationItem>> fetchAppRowsUpToCursor(QString bundleID);
     QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion);
     // Finishes once a look on the worker finds that the next fetches could answer otherwise
     // than the last ones did (see NotificationDatabaseSession::changedSinceLastRead); until

@@ -346,15 +346,47 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     m_versionOfNewRows = version;
     m_newestRead = *top;
     advanceCursor(*records);
+    return parsed(*records);
+}
+
+QList<NotificationItem> NotificationDatabaseSession::parsed(QList<NotificationRecord>& records)
+{
     const MediaAttachmentLookup::BatchScope mediaBatch;
     QList<NotificationItem> items;
-    items.reserve(records->size());
+    items.reserve(records.size());
     // Each record is handed over whole: its bytes are freed once parsed, not after the batch.
-    for (NotificationRecord& record : *records) {
+    for (NotificationRecord& record : records) {
         if (auto item = m_parser->item(std::move(record)))
             items << std::move(*item);
     }
     return items;
+}
+
+QList<NotificationItem> NotificationDatabaseSession::fetchAppRowsUpToCursor(const QString& bundleID)
+{
+    m_lastError.reset();
+    revalidate(false);
+    QList<NotificationItem> found;
+    if (m_cursor && openIfNeeded()) {
+        const double lowerBound = lowerDateBound();
+        const RecordCursor cursor = *m_cursor;
+        std::optional<SQLiteReadTransaction> transaction(std::in_place, m_connection);
+        std::optional<QList<NotificationRecord>> records;
+        if (const auto first = firstRowidOfWindow(lowerBound)) {
+            records = query(RecordQuery::ofAppUpToCursor, [&](SQLiteStatement& statement) {
+                statement.bind(1, bundleID);
+                statement.bind(2, lowerBound);
+                statement.bind(3, *first);
+                statement.bind(4, cursor.deliveredDate);
+                statement.bind(5, cursor.rowid);
+            });
+        }
+        transaction.reset();
+        if (records)
+            found = parsed(*records);
+    }
+    reportState();
+    return found;
 }
 
 bool NotificationDatabaseSession::changedSinceLastRead()

@@ -47,6 +47,11 @@ public:
     // that fails part-way gives nothing and leaves the cursor where it was. A database file
     // replaced since the last call is opened afresh and read from its newest rows.
     QList<NotificationItem> fetchNew();
+    // Items of every row of the app `bundleID` in the window up to the cursor (the rows the
+    // reads so far have had their chance at, listed or left beyond the row limit), without a
+    // row limit, newest first; nothing before the first read or when the read fails. Leaves
+    // the cursor alone.
+    QList<NotificationItem> fetchAppRowsUpToCursor(const QString& bundleID);
     // The ids of every row of the window, or nothing when they cannot all be read.
     std::optional<QSet<QString>> fetchLiveIDs();
     // The ids among `watched` whose rows are in the window, or nothing when the database cannot
@@ -89,6 +94,8 @@ private:
     // Logs the readable state when it changed since the last call.
     void reportState();
     QList<NotificationItem> readNew();
+    // Parses the records into items, each record's bytes freed once parsed.
+    QList<NotificationItem> parsed(QList<NotificationRecord>& records);
     std::optional<QSet<QString>> readLiveIDs();
     std::optional<QSet<QString>> readWatchedLiveIDs(const QSet<QString>& watched, quint64 watchedVersion);
     std::optional<SQLiteStatement> prepare(const char* sql);

@@ -21,6 +21,12 @@ const char* const RecordQuery::afterCursor =
     " AND delivered_date > ?3 AND rowid > ?5"
     " ORDER BY delivered_date DESC, rowid DESC LIMIT ?4)";
 
+const char* const RecordQuery::ofAppUpToCursor =
+    KESTOVAN_RECORD_COLUMNS
+    " WHERE r.app_id IN (SELECT app_id FROM app WHERE identifier = ?1)"
+    " AND r.rowid >= ?3 AND r.delivered_date > ?2"
+    " AND (r.delivered_date < ?4 OR (ABS(r.delivered_date - ?4) < 1.0e-4 AND r.rowid <= ?5))";
+
 const char* const RecordQuery::liveIDs =
     "SELECT a.identifier, r.rowid, r.delivered_date\n"
     "FROM record r JOIN app a ON a.app_id = r.app_id\n"

@@ -17,6 +17,11 @@ extern const char* const window;
 // the newest rows are shown, so they are the ones read.
 extern const char* const afterCursor;
 
+// Every row of one app (?1 its identifier) in the window (?2 lower date bound) among the row
+// ids from ?3 on, delivered no later than the cursor (?4 its date, ?5 its row id), in no
+// particular order and without a row limit.
+extern const char* const ofAppUpToCursor;
+
 // Bundle id, row id and date of every row of the window with an app (?1 lower date bound)
 // among the row ids from ?2 on, oldest first and without a row limit.
 extern const char* const liveIDs;

@@ -12,11 +12,6 @@
 
 namespace {
 
-const QString trimmed(const QString& text)
-{
-    return text.trimmed();
-}
-
 QVariant urlOrNull(const std::optional<QUrl>& url)
 {
     return url ? QVariant(*url) : QVariant();
@@ -92,6 +87,11 @@ void ConversationViewModel::setItem(const std::optional<NotificationItem>& item)
     m_item = item;
     if (sameFields)
         return;
+    // Once per new text, and only as much as the header shows: the views read the title at
+    // every binding, and a title can be megabytes long.
+    const QStringView title = m_item ? QStringView(m_item->title()).trimmed() : QStringView();
+    m_titleIsBlank = title.isEmpty();
+    m_shownTitle = ViewText::line(m_titleIsBlank && m_item ? QStringView(m_item->appName()) : title);
     if (!sameID) {
         // Another conversation: nothing of the last one shows while its thread is read.
         m_threadMessages.clear();
@@ -238,19 +238,26 @@ QVariantList ConversationViewModel::bubbles() const
 
 QString ConversationViewModel::title() const
 {
-    if (!m_item)
-        return {};
-    const QString title = trimmed(m_item->title());
-    return ViewText::line(title.isEmpty() ? m_item->appName() : title);
+    return m_shownTitle;
 }
 
 QString ConversationViewModel::secondaryTitle() const
 {
     if (!m_item)
         return {};
-    if (!showsThread() && trimmed(m_item->title()).isEmpty())
+    if (!showsThread() && m_titleIsBlank)
         return tr("Notification");
     return m_item->appName();
+}
+
+void ConversationViewModel::clear()
+{
+    if (!m_item)
+        return;
+    if (showsThread())
+        emit conversationClearRequested(itemID());
+    else
+        emit dismissRequested(itemID());
 }
 
 QString ConversationViewModel::clearToolTip() const
@@ -265,12 +272,9 @@ QVariantMap ConversationViewModel::body() const
     const NotificationItem& item = *m_item;
     const QString subtitle = item.subtitle().value_or(QString());
     const QString text = item.body().value_or(QString());
-    QString fallback;
-    if (text.isEmpty() && !item.hasImageAttachment() && !item.hasVoiceMessage() && subtitle.isEmpty()) {
-        fallback = trimmed(item.title());
-        if (fallback.isEmpty())
-            fallback = item.appName();
-    }
+    QStringView fallback;
+    if (text.isEmpty() && !item.hasImageAttachment() && !item.hasVoiceMessage() && subtitle.isEmpty())
+        fallback = m_titleIsBlank ? QStringView(item.appName()) : QStringView(item.title()).trimmed();
     return {
         { QStringLiteral("timestamp"), item.timestamp().toQDateTime() },
         { QStringLiteral("subtitle"), ViewText::block(subtitle) },

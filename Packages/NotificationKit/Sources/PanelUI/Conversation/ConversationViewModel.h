@@ -127,6 +127,9 @@ public:
     Q_INVOKABLE void copyText(const QString& text) const;
     // Puts the notification's body on the clipboard whole, also where the view shows a part.
     Q_INVOKABLE void copyBody() const;
+    // The header's clear button: the whole conversation while the thread is shown (as its
+    // tooltip says), else the notification alone.
+    Q_INVOKABLE void clear();
 
 signals:
     void itemChanged();
@@ -140,6 +143,8 @@ signals:
     void replySentRequested(const QString& itemID);
     // Dismiss the notification `itemID`, only while it is still the one shown.
     void dismissRequested(const QString& itemID);
+    // Dismiss every notification of the conversation of `itemID`, only while it is shown.
+    void conversationClearRequested(const QString& itemID);
 
 private:
     QObject* preferencesObject() const;
@@ -153,6 +158,9 @@ private:
     Assemble m_assemble;
     AppendPending m_appendPending;
     std::optional<NotificationItem> m_item;
+    // The header's title, trimmed and bounded once per item (the app's name for a blank one).
+    QString m_shownTitle;
+    bool m_titleIsBlank = true;
     QPointer<PanelPreferences> m_preferences;
     bool m_isLoading = false;
     QList<ConversationMessage> m_threadMessages;

@@ -29,6 +29,7 @@ Item {
     property ReplySends replySends: null
     signal closeRequested()
     signal dismissRequested(string itemID)
+    signal conversationClearRequested(string itemID)
     signal replySent(string itemID)
     signal actionCompleted(var item)
     signal draftEdited(string text)
@@ -55,6 +56,7 @@ Item {
     Connections {
         target: view.conversation
         function onDismissRequested(itemID) { view.dismissRequested(itemID) }
+        function onConversationClearRequested(itemID) { view.conversationClearRequested(itemID) }
         function onReplySentRequested(itemID) { view.replySent(itemID) }
         function onThreadScrollTokenChanged() { Qt.callLater(thread.scrollToBottom) }
     }
@@ -107,7 +109,7 @@ Item {
             symbol: "trash"
             toolTip: view.conversation.clearToolTip
             colorScheme: view.colorScheme
-            onClicked: view.dismissRequested(view.conversation.itemID)
+            onClicked: view.conversation.clear()
         }
         ToolbarIconButton {
             id: closeButton

@@ -90,7 +90,9 @@ Controls.ScrollView {
                     }
                 }
                 HoverHandler { id: hover }
-                TapHandler { onTapped: row.activate() }
+                // The press is the row's alone: a tap handler beneath the popover (a card's)
+                // that shared it would take the click too.
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: row.activate() }
                 HelpToolTip { text: row.modelData.rowHelp; shown: hover.hovered }
             }
         }

@@ -1,6 +1,7 @@
 #include "PanelUI/Panel/ChatHost.h"
 
 #include "NotificationFeed/NotificationFeed.h"
+#include "NotificationModels/ConversationThread.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Panel/ChatHostRules.h"
 #include "PanelUI/Panel/PanelRemoval.h"
@@ -95,6 +96,22 @@ void ChatHost::dismissNotification(const QString& itemID)
     const auto item = presentedItem();
     if (item && item->id() == itemID)
         m_removal.dismiss({ *item });
+}
+
+void ChatHost::clearConversation(const QString& itemID)
+{
+    const auto item = presentedItem();
+    if (!item || item->id() != itemID)
+        return;
+    // The presented item first (a pending reply's item may not be listed yet), then the
+    // conversation's others in list order; only the app's own items can share its thread.
+    QList<NotificationItem> conversation { *item };
+    const QString key = ConversationThread::threadKey(*item);
+    for (const NotificationItem& listed : m_feed.items())
+        if (listed.id() != item->id() && listed.appBundleID() == item->appBundleID()
+            && ConversationThread::threadKey(listed) == key)
+            conversation.append(listed);
+    m_removal.dismiss(conversation);
 }
 
 void ChatHost::replySent()

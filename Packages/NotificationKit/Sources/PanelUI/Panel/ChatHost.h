@@ -63,6 +63,9 @@ public:
     // Dismisses the presented item, only while it is still the one with `itemID`: a
     // late call from a panel that showed another item must not remove the new one.
     Q_INVOKABLE void dismissNotification(const QString& itemID);
+    // Dismisses every listed notification of the presented item's conversation with it, on
+    // the same condition.
+    Q_INVOKABLE void clearConversation(const QString& itemID);
     Q_INVOKABLE void replySent();
     // An action finished on `item` (from the list or the conversation panel): the feed
     // hides it, and its selection goes.

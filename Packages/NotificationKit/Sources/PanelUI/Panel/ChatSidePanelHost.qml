@@ -106,6 +106,7 @@ Item {
                     }
                     onCloseRequested: host.chat.close()
                     onDismissRequested: itemID => host.chat.dismissNotification(itemID)
+                    onConversationClearRequested: itemID => host.chat.clearConversation(itemID)
                     onReplySent: host.chat.replySent()
                     onActionCompleted: item => host.chat.actionCompleted(item)
                 }

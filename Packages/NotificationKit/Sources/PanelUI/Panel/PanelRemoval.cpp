@@ -41,6 +41,11 @@ void PanelRemoval::dismiss(const QList<NotificationItem>& items)
     if (selected && std::any_of(items.begin(), items.end(), [&](const NotificationItem& item) { return item.id() == *selected; }))
         m_navigation.clearSelection();
 
+    send(kept);
+}
+
+void PanelRemoval::send(const QList<NotificationItem>& kept)
+{
     if (kept.isEmpty() || !m_actionService)
         return;
     const qsizetype sent = kept.size();
@@ -59,8 +64,17 @@ void PanelRemoval::dismiss(const QList<NotificationItem>& items)
 
 void PanelRemoval::clear()
 {
-    if (m_feed.selectedAppBundleID()) {
+    if (const auto app = m_feed.selectedAppBundleID()) {
         dismiss(m_feed.visibleItems());
+        // The list holds only the newest rows: the app's older ones go the same way, or the
+        // next launch, reading the newest rows again, would list them.
+        handOff(m_feed.hideUnlistedRowsOfApp(*app), this, [this](const QList<NotificationItem>& rows) {
+            QList<NotificationItem> kept;
+            for (const NotificationItem& row : rows)
+                if (isSent(m_feed, row))
+                    kept.append(row);
+            send(kept);
+        });
         return;
     }
     setOutcome(std::nullopt);

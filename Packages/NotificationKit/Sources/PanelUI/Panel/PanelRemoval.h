@@ -40,7 +40,8 @@ public:
 
     // Hides the items; sends those still in the Notification Center, event alerts excepted.
     void dismiss(const QList<NotificationItem>& items);
-    // Filtered: dismisses the visible items. Otherwise hides every item, clears the
+    // Filtered: dismisses the visible items, then the app's rows the list does not hold
+    // (beyond its row limit), so the app stays cleared after a restart. Otherwise hides every item, clears the
     // selection and clears the system Notification Center (never in sample mode).
     Q_INVOKABLE void clear();
 
@@ -66,6 +67,8 @@ signals:
 private:
     enum class Request { dismiss, clearAll };
     void setOutcome(std::optional<ActionOutcome> outcome, Request request = Request::dismiss);
+    // Asks the action service to close `kept` in the Notification Center; a shortfall is told.
+    void send(const QList<NotificationItem>& kept);
 
     NotificationFeed& m_feed;
     PanelNavigation& m_navigation;

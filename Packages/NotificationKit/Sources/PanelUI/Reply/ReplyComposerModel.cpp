@@ -215,8 +215,13 @@ bool ReplyComposerModel::voiceButtonEnabled() const
 
 QString ReplyComposerModel::voiceButtonTooltip() const
 {
-    const QString reason = m_recorder.unavailableReason();
+    const QString reason = voiceButtonUnavailableReason();
     return reason.isEmpty() ? tr("Voice message") : reason;
+}
+
+QString ReplyComposerModel::voiceButtonUnavailableReason() const
+{
+    return m_recorder.unavailableReason();
 }
 
 void ReplyComposerModel::requestFocus(const QString& field)

@@ -56,6 +56,7 @@ class ReplyComposerModel : public QObject {
     Q_PROPERTY(bool showsVoiceButton READ showsVoiceButton NOTIFY stateChanged)
     Q_PROPERTY(bool voiceButtonEnabled READ voiceButtonEnabled NOTIFY stateChanged)
     Q_PROPERTY(QString voiceButtonTooltip READ voiceButtonTooltip NOTIFY stateChanged)
+    Q_PROPERTY(QString voiceButtonUnavailableReason READ voiceButtonUnavailableReason NOTIFY stateChanged)
     // Voice-message mode.
     Q_PROPERTY(bool isVoiceMessageMode READ isVoiceMessageMode NOTIFY stateChanged)
     Q_PROPERTY(bool isVoiceRecording READ isVoiceRecording NOTIFY stateChanged)
@@ -120,6 +121,8 @@ public:
     bool showsVoiceButton() const;
     bool voiceButtonEnabled() const;
     QString voiceButtonTooltip() const;
+    // Why the voice-message button cannot record (no microphone); empty when it can.
+    QString voiceButtonUnavailableReason() const;
 
     bool isVoiceMessageMode() const { return m_isVoiceMessageMode; }
     bool isVoiceRecording() const;

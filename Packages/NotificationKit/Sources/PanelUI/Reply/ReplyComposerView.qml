@@ -215,7 +215,8 @@ Column {
                             KeyNavigation.tab: send
                             KeyNavigation.backtab: micButton
                             visible: composerModel.showsVoiceButton
-                            enabled: composerModel.voiceButtonEnabled
+                            available: composerModel.voiceButtonEnabled
+                            unavailableReason: composerModel.voiceButtonUnavailableReason
                             symbol: "waveform"
                             glyphSize: 14
                             color: composer.meta

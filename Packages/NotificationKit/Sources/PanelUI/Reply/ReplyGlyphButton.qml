@@ -3,7 +3,9 @@ import Kestovan.DesignSystem
 
 // A plain symbol button of the composer: the symbol centred in a square frame, a help text
 // on hover, dimmed and deaf while disabled. Tab reaches it, it shows the focus ring while it
-// has the keyboard, and Space or Return presses it.
+// has the keyboard, and Space or Return presses it. Unavailable (`available` false) it is
+// dimmed and deaf too, but its help still shows on hover and `unavailableReason` is its
+// accessible description, so the user learns why.
 Item {
     id: button
     property string symbol: ""
@@ -12,29 +14,34 @@ Item {
     property real glyphSize: 14
     property real frameSize: 24
     property string help: ""
+    property bool available: true
+    property string unavailableReason: ""
+    readonly property bool actionable: enabled && available
     signal clicked()
 
     implicitWidth: frameSize
     implicitHeight: frameSize
-    opacity: enabled ? 1 : 0.4
     Accessible.role: Accessible.Button
     Accessible.name: help
+    Accessible.description: available ? "" : unavailableReason
     activeFocusOnTab: true
-    Keys.onSpacePressed: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: if (button.actionable) button.clicked()
+    Keys.onReturnPressed: if (button.actionable) button.clicked()
+    Keys.onEnterPressed: if (button.actionable) button.clicked()
 
     FocusRing { colorScheme: button.colorScheme; targetRadius: button.width / 2; spread: 2 }
 
+    // The symbol is dimmed, not the button: its help bubble stays readable.
     SymbolImage {
         anchors.centerIn: parent
+        opacity: button.actionable ? 1 : 0.4
         width: button.glyphSize
         height: button.glyphSize
         name: button.symbol
         color: button.color
     }
     TapHandler {
-        enabled: button.enabled
+        enabled: button.actionable
         onTapped: button.clicked()
     }
     KestovanHelp { key: button.help; visible: button.help !== "" }

@@ -113,8 +113,10 @@ import Kestovan.PanelUI
 FloatingChatView {
     property int closes: 0
     property string dismissed
+    property string conversationCleared
     onCloseRequested: closes++
     onDismissRequested: itemID => dismissed = itemID
+    onConversationClearRequested: itemID => conversationCleared = itemID
 })", QUrl());
         view.reset(component.createWithInitialProperties({
             { QStringLiteral("conversation"), QVariant::fromValue<QObject*>(conversation.get()) },
@@ -390,14 +392,26 @@ TEST_F(ConversationViewClicks, ALongMessageShowsAPartAndCopiesWhole)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
-// The header's buttons: close asks to close, the trash asks to dismiss this item.
+// The header's buttons: close asks to close; the trash asks to clear the whole conversation
+// while the thread shows ("Clear conversation"), else to dismiss this item.
 TEST_F(ConversationViewClicks, HeaderButtons)
 {
     EXPECT_EQ(findItem(root(), QStringLiteral("headerTitle"))->property("text").toString(), QStringLiteral("Mia Chen"));
     click(QStringLiteral("closeButton"));
     EXPECT_EQ(view->property("closes").toInt(), 1);
+    ASSERT_EQ(findItem(root(), QStringLiteral("clearButton"))->property("toolTip").toString(), QStringLiteral("Clear conversation"));
+    click(QStringLiteral("clearButton"));
+    EXPECT_EQ(view->property("conversationCleared").toString(), QStringLiteral("m-1"));
+    EXPECT_EQ(view->property("dismissed").toString(), QString());
+
+    preferences.setIMessageThreadBubbles(false);
+    ASSERT_TRUE(Waiting::until([&] {
+        return findItem(root(), QStringLiteral("clearButton"))->property("toolTip").toString() == QStringLiteral("Clear notification");
+    }));
+    view->setProperty("conversationCleared", QString());
     click(QStringLiteral("clearButton"));
     EXPECT_EQ(view->property("dismissed").toString(), QStringLiteral("m-1"));
+    EXPECT_EQ(view->property("conversationCleared").toString(), QString());
 }
 
 // A conversation whose sender and messages look like markup shows them as written: the
