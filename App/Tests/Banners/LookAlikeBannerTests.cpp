@@ -15,7 +15,7 @@ struct LookAlikePair {
     QString secondTitle;
     QString secondBody;
     bool toldApart; // whether the system's banners can be told apart at all
-    bool secondDismissedFirst;
+    bool secondActedOnFirst;
 };
 
 const QString sharedStart = QStringLiteral("Deploy of build 2291 to the staging hosts");
@@ -28,11 +28,11 @@ void PrintTo(const LookAlikePair& pair, std::ostream* out)
 const LookAlikePair lookAlikePairs[] = {
     { "bodiesPartAfterTheirStart", QStringLiteral("Builds"), sharedStart + QStringLiteral(" passed"), QStringLiteral("Builds"),
       sharedStart + QStringLiteral(" failed on arm64"), true, true },
-    { "bodiesPartAfterTheirStartFirstDismissedFirst", QStringLiteral("Builds"), sharedStart + QStringLiteral(" passed"),
+    { "bodiesPartAfterTheirStartFirstActedOnFirst", QStringLiteral("Builds"), sharedStart + QStringLiteral(" passed"),
       QStringLiteral("Builds"), sharedStart + QStringLiteral(" failed on arm64"), true, false },
     { "oneTitleAndBodyTheStartOfTheOther", QStringLiteral("Sam"), QStringLiteral("ALPHA ok"), QStringLiteral("Sam Lee"),
       QStringLiteral("ALPHA ok BRAVO"), true, true },
-    { "oneTitleAndBodyTheStartOfTheOtherFirstDismissedFirst", QStringLiteral("Sam"), QStringLiteral("ALPHA ok"),
+    { "oneTitleAndBodyTheStartOfTheOtherFirstActedOnFirst", QStringLiteral("Sam"), QStringLiteral("ALPHA ok"),
       QStringLiteral("Sam Lee"), QStringLiteral("ALPHA ok BRAVO"), true, false },
     { "identical", QStringLiteral("Lunch"), QStringLiteral("At noon"), QStringLiteral("Lunch"), QStringLiteral("At noon"), false, true },
 };
@@ -95,8 +95,8 @@ TEST_P(LookAlikeBanners, EachBannersCloseActsOnItsOwnNotificationOnly)
     ASSERT_TRUE(queuedItemIDs(queue()).contains(QStringLiteral("first")));
     ASSERT_TRUE(queuedItemIDs(queue()).contains(QStringLiteral("second")));
 
-    const NotificationItem& dismissed = pair.secondDismissedFirst ? second : first;
-    const NotificationItem& kept = pair.secondDismissedFirst ? first : second;
+    const NotificationItem& dismissed = pair.secondActedOnFirst ? second : first;
+    const NotificationItem& kept = pair.secondActedOnFirst ? first : second;
     dismissBanner(dismissed);
     if (pair.toldApart) {
         EXPECT_EQ(simulation->notificationIds(), QStringList { kept.id() });
@@ -117,6 +117,27 @@ TEST_P(LookAlikeBanners, EachBannersCloseActsOnItsOwnNotificationOnly)
         EXPECT_TRUE(actionService.dismissed.isEmpty());
     } else {
         EXPECT_EQ(actionService.dismissed, (QStringList { dismissed.id(), kept.id() }));
+    }
+}
+
+TEST_P(LookAlikeBanners, EachBannersClickOpensItsOwnNotificationOnly)
+{
+    const LookAlikePair& pair = GetParam();
+    deliverBoth(pair);
+    ASSERT_EQ(queuedItemIDs(queue()).size(), 2);
+    const NotificationItem& clicked = pair.secondActedOnFirst ? second : first;
+    controller->open(clicked);
+    settle();
+    QStringList opened;
+    for (const SimulatedNotificationCenter::Event& event : simulation->events())
+        if (event.kind == SimulatedNotificationCenter::Event::Kind::opened)
+            opened.append(event.notificationId);
+    if (pair.toldApart) {
+        EXPECT_EQ(opened, QStringList { clicked.id() });
+        EXPECT_TRUE(actionService.opened.isEmpty());
+    } else {
+        EXPECT_TRUE(opened.isEmpty()) << "neither look-alike's system banner is pressed";
+        EXPECT_EQ(actionService.opened, QStringList { clicked.id() });
     }
 }
 
