@@ -74,9 +74,10 @@ std::optional<AXElement> BannerLocator::member(const AXElement& stack, const Not
     return soleShowing(root.descendants(NotificationCenterUI::searchDepth, isBanner), item);
 }
 
-QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem item, NotificationCenterUI nc)
+std::optional<AXElement> BannerLocator::shownElement(const NotificationItem& item, const NotificationCenterUI& nc, bool stacksMatchOnTitle,
+                                                     bool* anyShows)
 {
-    const auto shows = [&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); };
+    const auto shows = [&](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, stacksMatchOnTitle); };
     // While the panel is open its list is searched: a banner still on screen beside it shows
     // the same notification again, and is no look-alike.
     QList<AXElement> showing;
@@ -84,8 +85,22 @@ QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem ite
         showing = panel->window.descendants(NotificationCenterUI::searchDepth, shows);
     if (showing.isEmpty())
         showing = nc.allElements(shows);
-    if (!showing.isEmpty()) {
-        const auto first = soleShowing(showing, item);
+    if (anyShows)
+        *anyShows = !showing.isEmpty();
+    if (showing.isEmpty())
+        return std::nullopt;
+    bool ambiguous = false;
+    auto found = NotificationBannerMatcher::soleBest(showing, item, stacksMatchOnTitle, &ambiguous);
+    if (ambiguous)
+        qCInfo(bannerLocatorLog).noquote() << item.appBundleID() << "shows notifications that cannot be told apart; none is acted on";
+    return found;
+}
+
+QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem item, NotificationCenterUI nc)
+{
+    bool anyShows = false;
+    const auto first = shownElement(item, nc, false, &anyShows);
+    if (anyShows) {
         if (!first)
             co_return std::nullopt;
         if (!BannerStack::isStack(*first))

@@ -33,6 +33,11 @@ bool press(const AXElement& stack);
 namespace BannerLocator {
 
 QCoro::Task<std::optional<AXElement>> banner(NotificationItem item, NotificationCenterUI nc);
+// The element, banner or stack, that shows the item best: in the open panel's list while the
+// panel is open (else anywhere), expanding nothing. None when none shows it (`anyShows` then
+// false) or when two show it equally well.
+std::optional<AXElement> shownElement(const NotificationItem& item, const NotificationCenterUI& nc, bool stacksMatchOnTitle,
+                                      bool* anyShows = nullptr);
 // After a stack was expanded: the banner beside it (under its parent) that shows the item.
 std::optional<AXElement> member(const AXElement& stack, const NotificationItem& item);
 

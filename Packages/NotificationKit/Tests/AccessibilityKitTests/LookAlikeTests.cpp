@@ -1,6 +1,7 @@
 #include "AccessibilityKit/ActionFlow.h"
 #include "AccessibilityKit/BannerLocator.h"
 #include "AccessibilityKit/NotificationBannerMatcher.h"
+#include "AccessibilityKit/ReplyFlow.h"
 #include "AccessibilityKit/SystemBannerInterceptor.h"
 #include "SimulationTest.h"
 
@@ -111,8 +112,11 @@ protected:
     {
         const SystemLookAlikes& pair = GetParam();
         Sim& s = install();
-        s.deliver(notification(QStringLiteral("first"), QStringLiteral("Example"), pair.firstTitle, pair.firstBody), showBanners);
-        s.deliver(notification(QStringLiteral("second"), QStringLiteral("Example"), pair.secondTitle, pair.secondBody), showBanners);
+        for (Sim::Notification n : { notification(QStringLiteral("first"), QStringLiteral("Example"), pair.firstTitle, pair.firstBody),
+                                     notification(QStringLiteral("second"), QStringLiteral("Example"), pair.secondTitle, pair.secondBody) }) {
+            n.canReply = true;
+            s.deliver(n, showBanners);
+        }
     }
     NotificationItem first() const { return lookAlikeItem("first", GetParam().firstTitle, GetParam().firstBody); }
     NotificationItem second() const { return lookAlikeItem("second", GetParam().secondTitle, GetParam().secondBody); }
@@ -149,6 +153,32 @@ TEST_P(LookAlikeElements, AnItemIsFoundInThePanelAtItsOwnNotification)
             EXPECT_EQ(banner->elementDescription(), descriptionOf(item));
         } else {
             EXPECT_FALSE(banner) << item.id();
+        }
+    }
+}
+
+TEST_P(LookAlikeElements, AReplyGoesIntoTheItemsOwnNotification)
+{
+    // Into its banner on screen, or into its notification in the panel's stack.
+    for (const bool inPanel : { false, true }) {
+        for (const NotificationItem& item : { first(), second() }) {
+            SCOPED_TRACE(inPanel ? "in the panel" : "on screen");
+            if (sim)
+                sim->uninstall();
+            deliverBoth(!inPanel);
+            sim->setPanelOpen(inPanel);
+            const bool sent = run(ReplyFlow::send(QStringLiteral("on my way"), item, nc()));
+            QStringList replied;
+            for (const SimEvent& event : sim->events())
+                if (event.kind == SimEvent::Kind::replied)
+                    replied.append(event.notificationId);
+            if (GetParam().toldApart) {
+                EXPECT_TRUE(sent) << item.id();
+                EXPECT_EQ(replied, QStringList { item.id() });
+            } else {
+                EXPECT_FALSE(sent) << item.id();
+                EXPECT_TRUE(replied.isEmpty()) << "into neither look-alike";
+            }
         }
     }
 }
