@@ -6,6 +6,9 @@
 // 100,000 VALARMs: "keptMegabytes" is what the read file holds on the heap, "peakMegabytes"
 // the most the heap held while reading; "StoreOverManyRdates" is the first through the
 // store, in process figures. "TodayOf*" query one day of a series begun in 2000.
+// "LoadedDayOfTenEndedCountedSeries" is one query of the GUI thread's loaded calendars (what
+// the calendar widget asks when the panel opens) over ten series of 3,000,000 occurrences
+// every ten seconds that ended a year ago, their counts not known yet.
 
 #include "CalendarStore/IcsCalendarFile.h"
 #include "CalendarStore/IcsCalendarStore.h"
@@ -17,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
@@ -224,6 +229,48 @@ void StoreOverManyRdates(benchmark::State& state)
     }
 }
 BENCHMARK(StoreOverManyRdates)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Ten series of `RRULE:FREQ=SECONDLY;BYSECOND=0,10,20,30,40,50;COUNT=3000000` from 730 days
+// back: their last occurrences lie about 383 days back.
+QByteArray endedCountedSeries()
+{
+    QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\n");
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-730);
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral("BEGIN:VEVENT\r\nUID:ended-%1\r\nDTSTAMP:20240101T000000Z\r\nDTSTART:%2\r\nDURATION:PT1S\r\n"
+                               "RRULE:FREQ=SECONDLY;BYSECOND=0,10,20,30,40,50;COUNT=3000000\r\nSUMMARY:Ended %1\r\nEND:VEVENT\r\n")
+                    .arg(i).arg(icsStamp(start.addSecs(i)));
+    return (text + QStringLiteral("END:VCALENDAR\r\n")).toUtf8();
+}
+
+void LoadedDayOfTenEndedCountedSeries(benchmark::State& state)
+{
+    QTemporaryDir root;
+    Paths::setRoot(root.path());
+    UserDefaults::standard().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+    const QString folder = IcsCalendarStore::defaultFolder();
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + QStringLiteral("/Ended.ics"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(endedCountedSeries());
+    }
+    IcsCalendarStore store(folder);
+    const Date from = Date::fromQDateTime(QDateTime::currentDateTimeUtc());
+    // The first ask starts reading the calendars; `changed()` tells they are loaded.
+    QEventLoop loading;
+    QObject::connect(&store, &CalendarStore::changed, &loading, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loading, &QEventLoop::quit);
+    store.loadedEvents(from, from.addingSeconds(60));
+    loading.exec();
+    QList<CalendarEvent> loaded;
+    for (auto _ : state) {
+        loaded = store.loadedEvents(from, from.addingSeconds(86400));
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.counters["occurrences"] = double(loaded.size());
+}
+BENCHMARK(LoadedDayOfTenEndedCountedSeries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 struct BenchCalendars {
     BenchCalendars()

@@ -161,6 +161,13 @@ void BannerController::forgetShownIDsNoLongerListed()
     }
     if (listed.size() != m_shownIDs.size())
         m_shownIDs.swap(listed);
+    if (m_uncertainIDs.isEmpty())
+        return;
+    QSet<QString> stillListed;
+    for (const NotificationItem& item : m_feed.items())
+        if (m_uncertainIDs.contains(item.id()))
+            stillListed.insert(item.id());
+    m_uncertainIDs.swap(stillListed);
 }
 
 void BannerController::screensChanged()
@@ -321,6 +328,15 @@ std::optional<SystemBanner> BannerController::appleBanner(const NotificationItem
     return *found;
 }
 
+std::optional<SystemBanner> BannerController::certainAppleBanner(const NotificationItem& item) const
+{
+    if (m_uncertainIDs.contains(item.id())) {
+        qCInfo(bannerControllerLog(), "the system's banner may show another notification like this one; acting on the notification instead");
+        return std::nullopt;
+    }
+    return appleBanner(item);
+}
+
 void BannerController::open(const NotificationItem& item)
 {
     if (isEventAlert(item)) {
@@ -333,7 +349,7 @@ void BannerController::open(const NotificationItem& item)
         reply(item);
         return;
     }
-    const std::optional<SystemBanner> banner = appleBanner(item);
+    const std::optional<SystemBanner> banner = certainAppleBanner(item);
     remove(item.id());
     // Pressing the system's own banner lets the system open the notification its way.
     if (banner && m_interceptor && m_interceptor->open(*banner))
@@ -359,7 +375,7 @@ void BannerController::dismiss(const NotificationItem& item, bool closingInNotif
             m_feed.hide({ item });
         return;
     }
-    const std::optional<SystemBanner> banner = appleBanner(item);
+    const std::optional<SystemBanner> banner = certainAppleBanner(item);
     remove(item.id());
     // Without closing, one of the card's own actions already handled the notification.
     if (!closingInNotificationCenter)

@@ -108,8 +108,17 @@ public:
     bool isWaitingAlert(const QString& itemID) const { return m_waitingAlerts.contains(itemID); }
     bool hasPendingReply(const QString& itemID) const { return m_pendingReplies.contains(itemID); }
     std::optional<SystemBanner> appleBanner(const NotificationItem& item) const;
+    // Whether the item's banner stands for a caught system banner that may as well show
+    // another notification just like it: such a banner is never pressed or closed.
+    bool isTiedUncertainly(const QString& itemID) const { return m_uncertainIDs.contains(itemID); }
 
 private:
+    // The feed item a caught banner shows, and the other items it may as well show.
+    struct Claim {
+        NotificationItem item;
+        QStringList lookAlikes; // empty: the banner is certainly the item's
+    };
+
     // The search for the row of a provisional banner.
     struct Attempt {
         SystemBanner banner;
@@ -135,7 +144,12 @@ private:
     // Caught system banners.
     void present(const SystemBanner& banner);
     void matchAfterRefresh(const SystemBanner& banner);
-    std::optional<NotificationItem> match(const SystemBanner& banner) const;
+    std::optional<Claim> match(const SystemBanner& banner) const;
+    // Records how certainly the claimed item is the banner's.
+    void noteClaim(const Claim& claim);
+    // The caught banner to press or close for the item; none when there is none or it may
+    // show a look-alike.
+    std::optional<SystemBanner> certainAppleBanner(const NotificationItem& item) const;
     void scheduleAttempt(const QString& provisionalID);
     void attempt(const QString& provisionalID);
     void attemptAfterRefresh(const QString& provisionalID);
@@ -155,6 +169,9 @@ private:
     BannerPanelHost* m_center = nullptr;
 
     QSet<QString> m_shownIDs;
+    // Shown items whose caught banner could as well be a look-alike's (Claim::lookAlikes),
+    // and those look-alikes: their banners are acted on through the notification.
+    QSet<QString> m_uncertainIDs;
     QHash<QString, std::shared_ptr<Timeline::Pending>> m_dismissTasks;
     QSet<QString> m_pendingReplies;
     QHash<QString, SystemBanner> m_appleBanners;

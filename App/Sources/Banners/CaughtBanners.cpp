@@ -39,15 +39,17 @@ void BannerController::present(const SystemBanner& banner)
 
 void BannerController::matchAfterRefresh(const SystemBanner& banner)
 {
-    const std::optional<NotificationItem> found = match(banner);
+    const std::optional<Claim> claim = match(banner);
+    const std::optional<NotificationItem> found = claim ? std::optional(claim->item) : std::nullopt;
     const QString bundleID = found ? found->appBundleID() : BannerApps::bundleID(banner, m_feed.items(), m_environment.applicationFolders);
     m_environment.sounds->learn(m_feed.items());
     m_environment.sounds->playSound(bundleID, found ? found->requestsSound() : std::nullopt);
 
     // Matching and showing happen without a wait in between, and show() records the item
     // as shown: two caught banners never claim the same item.
-    if (found) {
-        show(*found, banner.isAlert, banner);
+    if (claim) {
+        noteClaim(*claim);
+        show(claim->item, banner.isAlert, banner);
         return;
     }
 
@@ -59,15 +61,50 @@ void BannerController::matchAfterRefresh(const SystemBanner& banner)
     scheduleAttempt(provisional.id());
 }
 
-std::optional<NotificationItem> BannerController::match(const SystemBanner& banner) const
+// The item the banner shows: of the recent items not claimed by another banner, the one whose
+// lines it shows whole, else one whose title and start of body it shows. Items that share
+// what decided it are look-alikes, also those already claimed by banners just as uncertain.
+std::optional<BannerController::Claim> BannerController::match(const SystemBanner& banner) const
 {
     if (!m_interceptor)
         return std::nullopt;
+    struct Contender {
+        qsizetype index;
+        bool exact;
+    };
     const Date earliest = now().addingSeconds(-matchWindow);
-    for (const NotificationItem& item : m_feed.items())
-        if (item.timestamp() >= earliest && !m_shownIDs.contains(item.id()) && m_interceptor->shows(banner, item))
-            return item;
-    return std::nullopt;
+    const QList<NotificationItem>& items = m_feed.items();
+    QList<Contender> contenders;
+    std::optional<Contender> chosen;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const NotificationItem& item = items[i];
+        const bool claimed = m_shownIDs.contains(item.id());
+        if (item.timestamp() < earliest || (claimed && !m_uncertainIDs.contains(item.id())) || !m_interceptor->shows(banner, item))
+            continue;
+        const Contender contender { i, banner.showsLineForLine(item) };
+        contenders.append(contender);
+        // Newest first among equals.
+        if (!claimed && (!chosen || (contender.exact && !chosen->exact)))
+            chosen = contender;
+    }
+    if (!chosen)
+        return std::nullopt;
+    Claim claim { items[chosen->index], {} };
+    for (const Contender& other : std::as_const(contenders))
+        if (other.index != chosen->index && other.exact >= chosen->exact)
+            claim.lookAlikes.append(items[other.index].id());
+    return claim;
+}
+
+void BannerController::noteClaim(const Claim& claim)
+{
+    if (claim.lookAlikes.isEmpty())
+        return;
+    qCInfo(caughtBannersLog(), "a caught banner looks like %lld other notification(s); it is acted on through its notification",
+           qint64(claim.lookAlikes.size()));
+    m_uncertainIDs.insert(claim.item.id());
+    for (const QString& id : claim.lookAlikes)
+        m_uncertainIDs.insert(id);
 }
 
 void BannerController::scheduleAttempt(const QString& provisionalID)
@@ -94,13 +131,14 @@ void BannerController::attemptAfterRefresh(const QString& provisionalID)
         return;
     Attempt& attempt = *found;
 
-    if (const std::optional<NotificationItem> item = match(attempt.banner)) {
+    if (const std::optional<Claim> claim = match(attempt.banner)) {
         qCInfo(caughtBannersLog(), "full item swapped in after %.1fs", m_environment.timeline->now() - attempt.startedAt);
         if (m_waitingAlerts.remove(provisionalID))
             m_feed.removeWaitingAlert(provisionalID);
         m_attempts.erase(found);
         m_attemptTasks.remove(provisionalID);
-        upgrade(provisionalID, *item);
+        noteClaim(*claim);
+        upgrade(provisionalID, claim->item);
         return;
     }
     if (attempt.count < attempts - 1) {

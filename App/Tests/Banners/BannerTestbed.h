@@ -237,6 +237,8 @@ protected:
     std::unique_ptr<BannerController> controller;
     int uuids = 0;
     bool usesRealWindow = false; // the banner window with the real banner view, offscreen
+    // The interceptor to use instead of the scripted one (`interceptor` then stays null).
+    SystemBannerInterception::Factory makeInterceptor;
 
     // Builds and starts everything over the rows in the reader.
     void start()
@@ -259,12 +261,14 @@ protected:
                 surface = made.get();
                 return made;
             };
-        banners.makeInterceptor = [this](SystemBannerInterception::Handler handler) {
-            auto made = std::make_unique<ScriptedInterception>();
-            made->handler = std::move(handler);
-            interceptor = made.get();
-            return made;
-        };
+        banners.makeInterceptor = makeInterceptor;
+        if (!banners.makeInterceptor)
+            banners.makeInterceptor = [this](SystemBannerInterception::Handler handler) {
+                auto made = std::make_unique<ScriptedInterception>();
+                made->handler = std::move(handler);
+                interceptor = made.get();
+                return made;
+            };
         banners.hadPanelOpen = [this](Date date) { return hadPanelOpen(date); };
         banners.applicationFolders = applicationFolders.isEmpty() ? QStringList { home.root() + QStringLiteral("/Applications") } : applicationFolders;
         banners.makeUUID = [this] { return QStringLiteral("UUID-%1").arg(++uuids); };

@@ -170,6 +170,28 @@ TEST(IcsRepeats, WhatIsLeftOutIsSaidInTheOccurrences)
     }
 }
 
+// One budget bounds the counting of a whole query, whatever its series' own limits: within a
+// spent one the day's occurrences follow the rule unchecked; the next query counts on.
+TEST(IcsRepeats, AQueryCountsWithinOneBudgetForAllItsSeries)
+{
+    const CountingByStepsOnly exactCounts;
+    // Twice a day from 2000: some twenty thousand occurrences to count before today.
+    const auto twiceDaily = IcsCalendarFile::parse(oneEvent("DTSTART:20000101T100000Z", "RRULE:FREQ=DAILY;BYHOUR=10,22;COUNT=100000"), {});
+    ASSERT_TRUE(twiceDaily);
+    const auto uncheckedCount = [](const QList<CalendarEvent>& events) {
+        return std::count_if(events.cbegin(), events.cend(), [](const CalendarEvent& event) { return event.occurrenceCountUnchecked; });
+    };
+    {
+        const IcsRepeatRule::QueryCountingBudget spent { std::chrono::milliseconds(0) };
+        const QList<CalendarEvent> day = occurrences(*twiceDaily, today, tomorrow);
+        EXPECT_EQ(startsOf(day), "2026-12-24T10:00:00 2026-12-24T22:00:00");
+        EXPECT_EQ(uncheckedCount(day), 2);
+    }
+    const QList<CalendarEvent> day = occurrences(*twiceDaily, today, tomorrow);
+    EXPECT_EQ(startsOf(day), "2026-12-24T10:00:00 2026-12-24T22:00:00");
+    EXPECT_EQ(uncheckedCount(day), 0);
+}
+
 // A calendar of many RDATEs keeps their instants, not libical's tree of them: the span's
 // occurrences are made when asked for.
 TEST(IcsRepeats, ManyRdatesAreKeptAsInstantsAndOnlyTheSpansBecomeOccurrences)

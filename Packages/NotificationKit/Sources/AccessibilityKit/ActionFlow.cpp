@@ -72,11 +72,16 @@ std::optional<AXElement> ActionFlow::incomingBanner(const NotificationItem& item
 {
     if (nc.openPanel(false))
         return std::nullopt;
+    QList<AXElement> incoming;
     for (const AXElement& window : nc.app.windows())
-        for (const AXElement& candidate : window.descendants(10, isIncoming))
-            if (NotificationBannerMatcher::matches(NotificationBannerMatcher::visibleText(candidate), false, item, false))
-                return candidate;
-    return std::nullopt;
+        incoming.append(window.descendants(10, isIncoming));
+    // Two banners that both show the item's title and the start of its body are told apart
+    // by their whole lines; when even those are alike, neither is acted on.
+    bool ambiguous = false;
+    auto banner = NotificationBannerMatcher::soleBest(incoming, item, false, &ambiguous);
+    if (ambiguous)
+        qCInfo(actionFlowLog).noquote() << item.appBundleID() << "has banners on screen that cannot be told apart; none is acted on";
+    return banner;
 }
 
 bool ActionFlow::performOnIncomingBanner(const NotificationAction& action, const NotificationItem& item, const NotificationCenterUI& nc)

@@ -18,6 +18,16 @@ bool isBanner(const AXElement& element)
     return subrole && NotificationCenterSurface::isBannerSubrole(*subrole);
 }
 
+// The one element that shows the item best; none when two look alike to it (said in the log).
+std::optional<AXElement> soleShowing(const QList<AXElement>& elements, const NotificationItem& item)
+{
+    bool ambiguous = false;
+    auto found = NotificationBannerMatcher::soleBest(elements, item, false, &ambiguous);
+    if (ambiguous)
+        qCInfo(bannerLocatorLog).noquote() << item.appBundleID() << "shows notifications that cannot be told apart; none is acted on";
+    return found;
+}
+
 }
 
 bool BannerStack::isStack(const AXElement& element)
@@ -61,16 +71,38 @@ QCoro::Task<bool> BannerStack::expand(AXElement stack)
 std::optional<AXElement> BannerLocator::member(const AXElement& stack, const NotificationItem& item)
 {
     const AXElement root = stack.parent().value_or(stack);
-    for (const AXElement& banner : root.descendants(NotificationCenterUI::searchDepth, isBanner))
-        if (NotificationBannerMatcher::matches(banner, item, false))
-            return banner;
-    return std::nullopt;
+    return soleShowing(root.descendants(NotificationCenterUI::searchDepth, isBanner), item);
+}
+
+std::optional<AXElement> BannerLocator::shownElement(const NotificationItem& item, const NotificationCenterUI& nc, bool stacksMatchOnTitle,
+                                                     bool* anyShows)
+{
+    const auto shows = [&](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, stacksMatchOnTitle); };
+    // While the panel is open its list is searched: a banner still on screen beside it shows
+    // the same notification again, and is no look-alike.
+    QList<AXElement> showing;
+    if (const auto panel = nc.openPanel(false))
+        showing = panel->window.descendants(NotificationCenterUI::searchDepth, shows);
+    if (showing.isEmpty())
+        showing = nc.allElements(shows);
+    if (anyShows)
+        *anyShows = !showing.isEmpty();
+    if (showing.isEmpty())
+        return std::nullopt;
+    bool ambiguous = false;
+    auto found = NotificationBannerMatcher::soleBest(showing, item, stacksMatchOnTitle, &ambiguous);
+    if (ambiguous)
+        qCInfo(bannerLocatorLog).noquote() << item.appBundleID() << "shows notifications that cannot be told apart; none is acted on";
+    return found;
 }
 
 QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem item, NotificationCenterUI nc)
 {
-    const auto first = nc.firstElement([&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); });
-    if (first) {
+    bool anyShows = false;
+    const auto first = shownElement(item, nc, false, &anyShows);
+    if (anyShows) {
+        if (!first)
+            co_return std::nullopt;
         if (!BannerStack::isStack(*first))
             co_return first;
         if (!co_await BannerStack::expand(*first))
@@ -99,14 +131,18 @@ QCoro::Task<std::optional<AXElement>> StackExpander::banner(AXElement stack, Not
     if (!co_await BannerStack::expand(stack))
         co_return std::nullopt;
     co_await AutomationDelay::wait(0.3);
+    QList<AXElement> members;
     for (const AXElement& child : stack.children())
-        if (isBanner(child) && NotificationBannerMatcher::matches(child, item, false))
-            co_return child;
+        if (isBanner(child))
+            members.append(child);
+    if (auto child = soleShowing(members, item))
+        co_return child;
     // Some stacks open their members beside them rather than inside.
     if (auto member = BannerLocator::member(stack, item))
         co_return member;
     co_await AutomationDelay::wait(0.5);
-    const auto found = nc.firstElement([&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); });
+    const auto found = soleShowing(
+        nc.allElements([&item](const AXElement& element) { return NotificationBannerMatcher::matches(element, item, false); }), item);
     if (!found || BannerStack::isStack(*found))
         co_return std::nullopt;
     co_return found;

@@ -28,10 +28,17 @@ bool press(const AXElement& stack);
 }
 
 // Finds the element that shows a notification item, expanding stacks when it is inside one.
+// Of several elements that show it, the one whose lines are the item's own; none when two
+// are equally alike, so a look-alike is never taken for it.
 namespace BannerLocator {
 
 QCoro::Task<std::optional<AXElement>> banner(NotificationItem item, NotificationCenterUI nc);
-// After a stack was expanded: the first banner beside it (under its parent) that shows the item.
+// The element, banner or stack, that shows the item best: in the open panel's list while the
+// panel is open (else anywhere), expanding nothing. None when none shows it (`anyShows` then
+// false) or when two show it equally well.
+std::optional<AXElement> shownElement(const NotificationItem& item, const NotificationCenterUI& nc, bool stacksMatchOnTitle,
+                                      bool* anyShows = nullptr);
+// After a stack was expanded: the banner beside it (under its parent) that shows the item.
 std::optional<AXElement> member(const AXElement& stack, const NotificationItem& item);
 
 }

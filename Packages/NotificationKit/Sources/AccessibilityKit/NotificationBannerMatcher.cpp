@@ -1,6 +1,7 @@
 #include "AccessibilityKit/NotificationBannerMatcher.h"
 
 #include "AccessibilityKit/NotificationCenterSurface.h"
+#include "AccessibilityKit/SystemBanner.h"
 #include "AccessibilityKit/VisibleText.h"
 #include "NotificationModels/ViewText.h"
 
@@ -67,4 +68,45 @@ bool NotificationBannerMatcher::matches(const AXElement& element, const Notifica
     if (!isStack && !NotificationCenterSurface::isBannerSubrole(*subrole))
         return false;
     return matches(visibleText(element), isStack, item, stacksMatchOnTitle);
+}
+
+NotificationBannerMatcher::Fit NotificationBannerMatcher::fit(const AXElement& element, const NotificationItem& item,
+                                                              bool stacksMatchOnTitle)
+{
+    if (!matches(element, item, stacksMatchOnTitle))
+        return Fit::none;
+    // A stack shows one member of many: never more than a partial fit.
+    if (NotificationCenterSurface::isStackSubrole(element.subrole().value_or(QString())))
+        return Fit::partial;
+    return SystemBanner::read(element).showsLineForLine(item) ? Fit::exact : Fit::partial;
+}
+
+std::optional<qsizetype> NotificationBannerMatcher::soleBest(const QList<Fit>& fits)
+{
+    std::optional<qsizetype> best;
+    bool shared = false;
+    for (qsizetype i = 0; i < fits.size(); ++i) {
+        if (fits[i] == Fit::none)
+            continue;
+        if (!best || fits[i] > fits[*best]) {
+            best = i;
+            shared = false;
+        } else if (fits[i] == fits[*best]) {
+            shared = true;
+        }
+    }
+    return shared ? std::nullopt : best;
+}
+
+std::optional<AXElement> NotificationBannerMatcher::soleBest(const QList<AXElement>& elements, const NotificationItem& item,
+                                                             bool stacksMatchOnTitle, bool* ambiguous)
+{
+    QList<Fit> fits;
+    fits.reserve(elements.size());
+    for (const AXElement& element : elements)
+        fits.append(fit(element, item, stacksMatchOnTitle));
+    const std::optional<qsizetype> best = soleBest(fits);
+    if (ambiguous)
+        *ambiguous = !best && std::any_of(fits.cbegin(), fits.cend(), [](Fit f) { return f != Fit::none; });
+    return best ? std::optional(elements[*best]) : std::nullopt;
 }

@@ -3,7 +3,10 @@
 #include "AccessibilityKit/AXElement.h"
 #include "NotificationModels/NotificationItem.h"
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 // Whether an element of the Notification Center (or a text read from one) shows a given
 // notification item: by its title and the start of its body, compared case-sensitively after
@@ -31,6 +34,20 @@ bool matches(const QString& text, bool isStack, const NotificationItem& item, bo
 // A container (group, cell, row) with a banner, alert or stack subrole whose visible text
 // matches.
 bool matches(const AXElement& element, const NotificationItem& item, bool stacksMatchOnTitle);
+
+// How closely a shown notification fits an item: not at all; by its title and the start of
+// its body (`matches`), which look-alikes share; or line for line
+// (SystemBanner::showsLineForLine).
+enum class Fit { none, partial, exact };
+Fit fit(const AXElement& element, const NotificationItem& item, bool stacksMatchOnTitle);
+
+// Of the elements, the one that shows the item best; none when none shows it or when two show
+// it equally well, so that a look-alike is never acted on in its place (`ambiguous` then says
+// so).
+std::optional<AXElement> soleBest(const QList<AXElement>& elements, const NotificationItem& item, bool stacksMatchOnTitle,
+                                  bool* ambiguous = nullptr);
+// The index of the single best of several fits; none when nothing fits or the best is shared.
+std::optional<qsizetype> soleBest(const QList<Fit>& fits);
 
 constexpr int visibleTextDepth = 5;
 constexpr int bodyKeyLength = 40;

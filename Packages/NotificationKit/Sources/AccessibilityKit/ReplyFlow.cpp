@@ -164,7 +164,9 @@ QCoro::Task<bool> ReplyFlow::send(QString text, NotificationItem item, Notificat
 {
     if (text.isEmpty())
         co_return false;
-    const auto element = nc.firstElement([&item](const AXElement& e) { return NotificationBannerMatcher::matches(e, item, true); });
+    // Of a look-alike's banner and the item's own, the item's; of two alike, neither: a reply
+    // never goes to another conversation.
+    const auto element = BannerLocator::shownElement(item, nc, true);
     if (!element) {
         qCCritical(replyFlowLog).noquote() << "no matching banner for" << item.appBundleID();
         if (replyFlowLog().isDebugEnabled())

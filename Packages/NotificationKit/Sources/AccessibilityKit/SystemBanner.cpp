@@ -80,3 +80,38 @@ bool SystemBanner::shows(const NotificationItem& item) const
 {
     return NotificationBannerMatcher::matches(text, isStack, item, true);
 }
+
+namespace {
+
+// The title, subtitle and body lines that are there, in order.
+QStringList shownLines(const QString& title, const std::optional<QString>& subtitle, const std::optional<QString>& body)
+{
+    QStringList lines;
+    for (const QString& line : { title, subtitle.value_or(QString()), body.value_or(QString()) })
+        if (!line.isEmpty())
+            lines.append(line);
+    return lines;
+}
+
+}
+
+bool SystemBanner::showsLineForLine(const NotificationItem& item) const
+{
+    if (isStack)
+        return false;
+    const auto shown = [](const std::optional<QString>& text) {
+        return text ? std::optional(NotificationBannerMatcher::shownText(*text)) : std::nullopt;
+    };
+    const QStringList want = shownLines(NotificationBannerMatcher::shownText(item.title()), shown(item.subtitle()), shown(item.body()));
+    const QStringList have = shownLines(title, subtitle, body);
+    if (have == want)
+        return true;
+    // Two lines are never read as a header and a title: with a title alone, the app's header
+    // reads as the title and the title as the body.
+    return want.size() == 1 && have.size() == 2 && isHeader(have.first()) && have.last() == want.first();
+}
+
+bool SystemBanner::hasSameLines(const SystemBanner& other) const
+{
+    return isStack == other.isStack && shownLines(title, subtitle, body) == shownLines(other.title, other.subtitle, other.body);
+}

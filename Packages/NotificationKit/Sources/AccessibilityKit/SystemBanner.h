@@ -31,6 +31,12 @@ struct SystemBanner {
     static bool isIncoming(const AXElement& element);
     // Whether the banner shows the item (a stack by its title alone).
     bool shows(const NotificationItem& item) const;
+    // Whether its text lines are the item's title, subtitle and body, whole: what tells two
+    // notifications apart that `shows` both (one title, bodies that part after their start;
+    // one title the start of the other). Never for a stack, which shows one member of many.
+    bool showsLineForLine(const NotificationItem& item) const;
+    // Whether another reading shows the same lines: the same notification, if only one does.
+    bool hasSameLines(const SystemBanner& other) const;
 
     static const QStringList alertSubroles;
     static constexpr int textLineDepth = 5;

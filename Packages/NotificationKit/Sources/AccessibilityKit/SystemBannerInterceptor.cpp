@@ -271,11 +271,21 @@ std::optional<AXElement> SystemBannerInterceptor::appleElement(const SystemBanne
     // words, the one the user acted on.
     if (banner.element && SystemBanner::isIncoming(*banner.element) && showsBanner(*banner.element))
         return banner.element;
+    // Else the one banner on screen with the same lines: a banner that only shares its title
+    // and the start of its body shows another notification, and of two alike neither is
+    // known to be this one.
+    std::optional<AXElement> found;
     for (const AXElement& window : nc->app.windows())
-        for (const AXElement& element : incomingBanners(window))
-            if (showsBanner(element))
-                return element;
-    return std::nullopt;
+        for (const AXElement& element : incomingBanners(window)) {
+            if (!showsBanner(element) || !SystemBanner::read(element).hasSameLines(banner))
+                continue;
+            if (found) {
+                qCInfo(systemBannerInterceptorLog) << "Apple banners that cannot be told apart; none is acted on";
+                return std::nullopt;
+            }
+            found = element;
+        }
+    return found;
 }
 
 bool SystemBannerInterceptor::open(const SystemBanner& banner)

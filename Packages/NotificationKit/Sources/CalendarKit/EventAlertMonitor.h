@@ -76,7 +76,7 @@ private:
     bool m_storeHadAccess = false;
     QHash<QString, Pending> m_timers;
     QSet<QString> m_alerted;
-    QHash<QString, SeriesAlertState> m_series; // by event id
+    QHash<QString, SeriesAlertState> m_series; // by EventAlertSchedule::Due::series
     QTimer m_refreshTimer;
     QList<QMetaObject::Connection> m_observers;
     bool m_refreshing = false;

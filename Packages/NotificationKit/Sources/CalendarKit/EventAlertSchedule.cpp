@@ -3,6 +3,7 @@
 #include "CalendarKit/EventAlertID.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -19,10 +20,21 @@ bool declinedByCurrentUser(const CalendarEvent& event)
     return false;
 }
 
+// An occurrence the store could not count up to (its series ends after a number of
+// occurrences) may lie past the series' end, which can be long gone: it never alerts.
 bool wantsAlert(const CalendarEvent& event)
 {
     return !event.isAllDay && event.status != CalendarEventStatus::cancelled && !declinedByCurrentUser(event)
-        && event.startDate;
+        && event.startDate && !event.occurrenceCountUnchecked;
+}
+
+// The series an occurrence belongs to: its event's id; an event without one (a calendar file's
+// event without a UID) is a series of its own, told by its start and title.
+QString seriesKey(const CalendarEvent& event)
+{
+    if (!event.id.isEmpty())
+        return event.id;
+    return QStringLiteral("\x1f%1\x1f%2").arg(qint64(std::floor(event.startDate->unixSeconds()))).arg(event.title.value_or(QString()));
 }
 
 // One series' occurrences as a refresh sees them.
@@ -55,10 +67,11 @@ EventAlertSchedule EventAlertSchedule::plan(const QList<CalendarEvent>& events, 
         const Date start = *event.startDate;
         if (start.secondsSince(now) <= -startedGraceSeconds)
             continue;
-        const auto state = series.constFind(event.id);
+        const QString key = seriesKey(event);
+        const auto state = series.constFind(key);
         if (state != series.constEnd() && state->coveredThrough && start <= *state->coveredThrough)
             continue;
-        SeriesOccurrences& occurrences = found[event.id];
+        SeriesOccurrences& occurrences = found[key];
         const Date fireDate = start.addingSeconds(-lead);
         if (fireDate > now) {
             if (occurrences.next >= 0 && fireDate >= occurrences.nextFireDate)

@@ -10,8 +10,8 @@
 
 #include <optional>
 
-// What the event alerts remember of one series (the occurrences sharing an event id)
-// between refreshes.
+// What the event alerts remember of one series (the occurrences sharing an event id; an
+// event without an id is a series of its own) between refreshes.
 struct SeriesAlertState {
     // When the series last raised an alert.
     std::optional<Date> lastAlert;
@@ -25,7 +25,8 @@ struct SeriesAlertState {
 // while asleep) give one alert, and it raises at most one alert a minute, so an event
 // repeating every second or minute cannot flood banners and sounds. Single events and
 // series whose occurrences are far apart alert once per occurrence at its lead time.
-// Pure: the monitor applies the result.
+// Occurrences the store could not count up to (CalendarEvent::occurrenceCountUnchecked)
+// never alert. Pure: the monitor applies the result.
 struct EventAlertSchedule {
     struct Due {
         QString id; // the alert id of the occurrence the alert names

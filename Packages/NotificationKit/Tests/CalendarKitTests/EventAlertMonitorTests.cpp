@@ -350,6 +350,62 @@ TEST(EventAlertMonitorFiles, ARepeatingCalendarFileAlertsOncePerSeriesAndOnceAMi
     EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"Tick", {0, 60, 120}}, {"Tock", {0, 60, 120}}, {"Check-in", {0}}}));
 }
 
+namespace {
+
+QString icsUtc(Date date)
+{
+    return date.toQDateTime().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+// A series of 3,000,000 occurrences every ten seconds begun 730 days ago (its last one about
+// 383 days ago, past what the store counts in one query), three events without a UID 2, 3
+// and 4 minutes ahead, and one with a UID 10 minutes ahead.
+QByteArray endedSeriesAndEventsWithoutUID()
+{
+    QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\n"
+                                  "BEGIN:VEVENT\r\nUID:ended\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDURATION:PT5S\r\n"
+                                  "RRULE:FREQ=SECONDLY;BYSECOND=0,10,20,30,40,50;COUNT=3000000\r\nSUMMARY:Ended long ago\r\nEND:VEVENT\r\n")
+                       .arg(icsUtc(now.addingSeconds(-730 * 86400.0)));
+    for (int minutes : {2, 3, 4})
+        text += QStringLiteral("BEGIN:VEVENT\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDURATION:PT30M\r\nSUMMARY:No UID %2\r\nEND:VEVENT\r\n")
+                    .arg(icsUtc(now.addingSeconds(minutes * 60.0)))
+                    .arg(minutes);
+    text += QStringLiteral("BEGIN:VEVENT\r\nUID:review\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDURATION:PT30M\r\nSUMMARY:Review\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n")
+                .arg(icsUtc(now.addingSeconds(600)));
+    return text.toUtf8();
+}
+
+}
+
+TEST(EventAlertMonitorFiles, AnEndedCountedSeriesNeverAlertsAndEventsWithoutUIDEachAlertOnce)
+{
+    TemporaryHome home;
+    const QString folder = home.root() + QStringLiteral("/Calendars");
+    home.writeFile(folder + QStringLiteral("/Mixed.ics"), endedSeriesAndEventsWithoutUID());
+    home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+    FixedClock clock(now);
+    EventAlertMonitor monitor([&] { return std::make_unique<IcsCalendarStore>(folder); }, clock);
+    QMap<QString, QList<double>> alertTimes; // by title
+    monitor.onAlert = [&](const NotificationItem& item) { alertTimes[item.title()].append(clock.now().secondsSince(now)); };
+    int refreshes = 0;
+    QObject::connect(&monitor, &EventAlertMonitor::refreshed, [&] { ++refreshes; });
+    const auto refreshAndWait = [&](bool start) {
+        const int before = refreshes;
+        start ? monitor.start() : monitor.refresh();
+        return QTest::qWaitFor([&] { return refreshes > before; }, 20000);
+    };
+
+    ASSERT_TRUE(refreshAndWait(true));
+    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"No UID 2", {0}}, {"No UID 3", {0}}, {"No UID 4", {0}}}));
+    // Eighteen minutes of the minute's refresh: the store counts the series on at each query.
+    for (int minute = 1; minute <= 18; ++minute) {
+        clock.set(now.addingSeconds(minute * 60.0));
+        ASSERT_TRUE(refreshAndWait(false)) << minute;
+    }
+    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"No UID 2", {0}}, {"No UID 3", {0}}, {"No UID 4", {0}}, {"Review", {300}}}));
+}
+
 TEST(EventAlertMonitorText, RoundsMinutesHalfAwayFromZero)
 {
     const struct { double seconds; const char* text; } cases[] = {

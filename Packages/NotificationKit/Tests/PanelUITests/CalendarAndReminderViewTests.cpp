@@ -319,7 +319,8 @@ TEST_F(CardOverServices, AcceptShowsAcceptedAndTheCardLeavesAfterOnePointFourSec
     EXPECT_EQ(dismissals(), 1) << "the card leaves 1.4 s after the answer";
 }
 
-// A failed answer shows its text beside the buttons, which stay for another try.
+// A failed answer shows its text after the buttons, which stay for another try; where it does
+// not fit beside them it goes under them, whole.
 TEST_F(CardOverServices, AFailedAnswerLeavesTheButtonsAndSaysSo)
 {
     store->rsvpResult = ScriptedCalendarStore::RSVPResult::error;
@@ -328,6 +329,16 @@ TEST_F(CardOverServices, AFailedAnswerLeavesTheButtonsAndSaysSo)
     ASSERT_TRUE(snippet.click(QStringLiteral("answer-declined")));
     ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("calendarFailure")); }));
     EXPECT_TRUE(snippet.find(QStringLiteral("answer-accepted"))->isEnabled());
+
+    const QQuickItem* failure = snippet.find(QStringLiteral("calendarFailure"));
+    EXPECT_EQ(failure->property("text").toString(), QStringLiteral("Couldn't update the invitation."));
+    EXPECT_FALSE(failure->property("truncated").toBool()) << "shown whole, not cut";
+    EXPECT_LE(failure->property("contentWidth").toReal(), failure->width() + 0.5);
+    EXPECT_LE(failure->property("contentHeight").toReal(), failure->height() + 0.5);
+    const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const QQuickItem* card = snippet.root()->childItems().first();
+    EXPECT_TRUE(sceneRect(card).contains(sceneRect(failure))) << "inside the card";
+    EXPECT_FALSE(sceneRect(failure).intersects(sceneRect(snippet.find(QStringLiteral("answer-declined"))))) << "clear of the buttons";
     EXPECT_TRUE(delays.jobs.isEmpty());
     EXPECT_EQ(dismissals(), 0);
 }

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -674,6 +676,18 @@ bool IcsCalendarFile::contains(const QString& uid) const
                        [&](const Stored::Event& event) { return !event.isOverride && event.base.event.id == uid; })
         || std::any_of(m_stored->reminders.cbegin(), m_stored->reminders.cend(),
                        [&](const CalendarReminder& reminder) { return reminder.id == uid; });
+}
+
+void IcsCalendarFile::orderByStart(QList<CalendarEvent>& events)
+{
+    std::vector<qsizetype> order(size_t(events.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return events[a].startDate < events[b].startDate; });
+    QList<CalendarEvent> ordered;
+    ordered.reserve(events.size());
+    for (qsizetype index : order)
+        ordered.append(std::move(events[index]));
+    events.swap(ordered);
 }
 
 void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& configured, QList<CalendarEvent>& into) const

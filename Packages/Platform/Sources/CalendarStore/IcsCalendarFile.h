@@ -43,6 +43,10 @@ public:
     // occurrences; when the span holds more, the last one given says so
     // (CalendarEvent::laterOccurrencesLeftOut).
     void appendEvents(Date start, Date end, const QSet<QString>& addresses, QList<CalendarEvent>& into) const;
+    // Orders what appendEvents() gave by start, equal starts as they came. An event is large
+    // and a query of dense series gives thousands: their places are ordered, and each event
+    // is moved once.
+    static void orderByStart(QList<CalendarEvent>& events);
     // The event or to-do with this UID; a repeating event as its first occurrence.
     std::optional<CalendarItem> item(const QString& uid, const QSet<QString>& addresses) const;
     bool contains(const QString& uid) const;

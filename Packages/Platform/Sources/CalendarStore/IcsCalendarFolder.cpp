@@ -97,7 +97,7 @@ QList<CalendarEvent> IcsCalendarFolder::events(Date start, Date end, const QSet<
     QList<CalendarEvent> found;
     for (const auto& file : currentFiles())
         file->appendEvents(start, end, addresses, found);
-    std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.startDate < b.startDate; });
+    IcsCalendarFile::orderByStart(found);
     return found;
 }
 

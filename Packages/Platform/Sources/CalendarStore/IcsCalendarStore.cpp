@@ -2,6 +2,7 @@
 
 #include "CalendarStore/IcsCalendarFile.h"
 #include "CalendarStore/IcsCalendarFolder.h"
+#include "CalendarStore/IcsRepeatRule.h"
 #include "Concurrency/HandOff.h"
 #include "Clock/Clock.h"
 #include "Defaults/UserDefaults.h"
@@ -134,9 +135,11 @@ QList<CalendarEvent> IcsCalendarStore::loadedEvents(Date start, Date end)
     if (!allowed(CalendarEntity::events))
         return found;
     const QSet<QString> addresses = ownAddresses();
+    // On the GUI thread, at a redraw: counting long series on goes on at the next ask.
+    const IcsRepeatRule::QueryCountingBudget budget { std::chrono::milliseconds(loadedCountingBudgetMs) };
     for (const auto& file : std::as_const(m_loaded))
         file->appendEvents(start, end, addresses, found);
-    std::stable_sort(found.begin(), found.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.startDate < b.startDate; });
+    IcsCalendarFile::orderByStart(found);
     return found;
 }
 

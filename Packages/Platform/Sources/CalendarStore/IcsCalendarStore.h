@@ -48,6 +48,10 @@ public:
     QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
     QFuture<CalendarStoreResult> saveReminder(const CalendarReminder& reminder) override;
 
+    // How long one loadedEvents() may spend counting the occurrences of series that end after
+    // a number of them, all series together; the rest is counted at the next ask.
+    static constexpr int loadedCountingBudgetMs = 8;
+
     // How many times a calendar file was parsed so far.
     int parseCount() const;
 

@@ -15,6 +15,7 @@
 namespace {
 
 std::atomic<qint64> countingTimeLimitNow { IcsRepeatRule::countingTimeLimitMs };
+thread_local IcsRepeatRule::QueryCountingBudget* queryCountingBudget = nullptr;
 
 bool hasRuleParts(const short* parts)
 {
@@ -176,8 +177,10 @@ icalrecur_iterator* IcsRepeatRule::iteratorFrom(icalrecurrencetype rule, qint64 
 RuleStarts IcsRepeatRule::jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked) const
 {
     RuleStarts result;
-    // The wall clock is at most the zone's offset from the instant.
-    icalrecur_iterator* iterator = iteratorFrom(rule, wholeSeconds(from) - zoneOffsetMargin);
+    // The wall clock is at most the zone's offset from the instant; a series in UTC has none,
+    // and stepping through 15 hours of a dense rule before the span costs more than the span.
+    const qint64 margin = icaltime_is_utc(m_first) ? 0 : zoneOffsetMargin;
+    icalrecur_iterator* iterator = iteratorFrom(rule, wholeSeconds(from) - margin);
     if (!iterator)
         return result;
     // Rules whose BY parts rarely match are stepped through a bounded number of times.
@@ -208,6 +211,27 @@ void IcsRepeatRule::setCountingTimeLimit(std::chrono::milliseconds limit)
 std::chrono::milliseconds IcsRepeatRule::countingTimeLimit()
 {
     return std::chrono::milliseconds(countingTimeLimitNow.load(std::memory_order_relaxed));
+}
+
+IcsRepeatRule::QueryCountingBudget::QueryCountingBudget(std::chrono::milliseconds budget)
+    : m_budgetMs(budget.count())
+    , m_outer(queryCountingBudget)
+{
+    m_clock.start();
+    queryCountingBudget = this;
+}
+
+IcsRepeatRule::QueryCountingBudget::~QueryCountingBudget()
+{
+    queryCountingBudget = m_outer;
+}
+
+bool IcsRepeatRule::QueryCountingBudget::isSpentOnThisThread()
+{
+    for (const QueryCountingBudget* budget = queryCountingBudget; budget; budget = budget->m_outer)
+        if (budget->m_clock.elapsed() >= budget->m_budgetMs)
+            return true;
+    return false;
 }
 
 RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const
@@ -266,7 +290,8 @@ RuleStarts IcsRepeatRule::countedStarts(const icalrecurrencetype& rule, Date fro
             lastBefore = Counted{next, {}, index};
             ++index;
             // The clock is read now and then: it costs more than a step.
-            if (++steps > countingStepLimit || (steps % 1024 == 0 && clock.elapsed() > countingTimeLimit().count())) {
+            if (++steps > countingStepLimit
+                || (steps % 1024 == 0 && (clock.elapsed() > countingTimeLimit().count() || QueryCountingBudget::isSpentOnThisThread()))) {
                 outOfTime = true;
                 break;
             }

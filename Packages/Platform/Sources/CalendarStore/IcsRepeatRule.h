@@ -5,6 +5,7 @@
 #include <libical/ical.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -38,7 +39,8 @@ struct RuleStarts {
 //   got to is kept and the next span counts on from there. Counting stops after
 //   `countingStepLimit` occurrences or `countingTimeLimitMs` (views query at redraws, on
 //   the GUI thread); the span's starts then come from the rule without its COUNT, each
-//   marked `countUnchecked`, and the next query counts on.
+//   marked `countUnchecked`, and the next query counts on. A QueryCountingBudget bounds the
+//   counting of a whole query besides.
 // Not thread-safe (the kept count); a file's series are used on one thread at a time.
 class IcsRepeatRule {
 public:
@@ -55,6 +57,23 @@ public:
     // occurrences can take longer than a redraw allows, and the step limit alone is exact.
     static void setCountingTimeLimit(std::chrono::milliseconds limit);
     static std::chrono::milliseconds countingTimeLimit();
+
+    // While one lives, every count on its thread also stops once the budget is spent: one
+    // budget for a whole query, however many series it meets (each has its own limit too).
+    class QueryCountingBudget {
+    public:
+        explicit QueryCountingBudget(std::chrono::milliseconds budget);
+        ~QueryCountingBudget();
+        QueryCountingBudget(const QueryCountingBudget&) = delete;
+        QueryCountingBudget& operator=(const QueryCountingBudget&) = delete;
+        // The innermost budget of this thread that is spent, if any.
+        static bool isSpentOnThisThread();
+
+    private:
+        QElapsedTimer m_clock;
+        qint64 m_budgetMs;
+        QueryCountingBudget* m_outer;
+    };
 
 private:
     icalrecurrencetype rule() const;
