@@ -2,11 +2,13 @@
 
 #include "Defaults/FileReplacement.h"
 #include "Files/RegularFile.h"
+#include "Logging/Log.h"
 #include "Paths/Paths.h"
 #include "Services/DesktopEntry.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -14,6 +16,11 @@ namespace {
 
 // Far more than a desktop entry holds: anything larger is not one.
 constexpr qint64 largestEntryRead = 1024 * 1024;
+
+const QLoggingCategory& loginItemLog()
+{
+    return Log::category(QStringLiteral("App"));
+}
 
 }
 
@@ -68,14 +75,27 @@ LaunchAtLogin::Status LaunchAtLogin::readStatus() const
     return startsThis && !switchedOff ? Status::enabled : Status::notRegistered;
 }
 
-void LaunchAtLogin::setEnabled(bool enabled)
+bool LaunchAtLogin::setEnabled(bool enabled)
 {
-    if (enabled && !m_executable.isEmpty()) {
-        FileReplacement::replace(entryPath(), entryText(m_executable).toUtf8());
-    } else if (!enabled) {
-        QFile::remove(entryPath());
+    QString problem;
+    if (enabled && m_executable.isEmpty()) {
+        problem = QStringLiteral("the program's own executable cannot be named");
+    } else if (enabled) {
+        if (const FileReplacement::Failure failure = FileReplacement::replace(entryPath(), entryText(m_executable).toUtf8()))
+            problem = FileReplacement::describe(failure);
+    } else {
+        QFile entry(entryPath());
+        if ((entry.exists() || QFileInfo(entryPath()).isSymLink()) && !entry.remove())
+            problem = entry.errorString();
     }
     refresh();
+    if (problem.isEmpty() && isEnabled() != enabled)
+        problem = enabled ? QStringLiteral("the entry written does not start this program") : QStringLiteral("an entry still starts this program");
+    if (problem.isEmpty())
+        return true;
+    qCWarning(loginItemLog).noquote() << QStringLiteral("could not %1 start at login (%2): %3")
+                                             .arg(enabled ? QStringLiteral("turn on") : QStringLiteral("turn off"), entryPath(), problem);
+    return false;
 }
 
 void LaunchAtLogin::refresh()

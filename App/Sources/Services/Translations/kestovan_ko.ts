@@ -1218,6 +1218,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>설정과 종료는 언제든 사용할 수 있습니다. 목록이나 알림을 오른쪽 클릭하세요.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>‘로그인 시 열기’를 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>
@@ -2425,7 +2429,7 @@
     </message>
     <message>
         <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
-        <translation>알림 센터의 '모두 지우기' 버튼을 찾거나 누를 수 없어 알림을 여기에서만 숨겼습니다.</translation>
+        <translation>알림 센터의 &apos;모두 지우기&apos; 버튼을 찾거나 누를 수 없어 알림을 여기에서만 숨겼습니다.</translation>
     </message>
     <message>
         <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>

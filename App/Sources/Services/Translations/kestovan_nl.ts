@@ -1219,6 +1219,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Instellingen en Stop zijn altijd beschikbaar: klik met de rechtermuisknop op de lijst of op een melding.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>‘Open bij inloggen’ kon niet worden gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>
@@ -2427,7 +2431,7 @@
     </message>
     <message>
         <source>Notification Center&apos;s Clear All button could not be found or pressed, so the notifications were only hidden here.</source>
-        <translation>De knop 'Wis alles' van het berichtencentrum is niet gevonden of kon niet worden ingedrukt, dus de meldingen zijn alleen hier verborgen.</translation>
+        <translation>De knop &apos;Wis alles&apos; van het berichtencentrum is niet gevonden of kon niet worden ingedrukt, dus de meldingen zijn alleen hier verborgen.</translation>
     </message>
     <message>
         <source>Notification Center did not show some of these notifications to close, so they were only hidden here.</source>
