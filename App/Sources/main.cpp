@@ -229,7 +229,8 @@ int main(int argc, char** argv)
                                                      settingsWindow->show(std::nullopt);
                                              },
                                              [&tutorial, &widgetsSwipe] { return !tutorial.hasCompleted() && widgetsSwipe.isAvailable(); },
-                                             [&tutorial](std::function<void()> onFinish) { tutorial.show(std::move(onFinish)); } });
+                                             [&tutorial](std::function<void()> onFinish) { tutorial.show(std::move(onFinish)); },
+                                             Screens::shared() });
     SettingsWindowHost settings({ PanelPreferences::shared(), AppLanguageService::shared(), LaunchAtLogin::shared(),
                                   AppUpdater::shared(), UserProfilePicture::shared(), sounds, CalendarService::shared(),
                                   WidgetsPanelSettings::shared(), widgetsPermissions, onboarding, SettingsNavigation::shared(),

@@ -10,13 +10,12 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
+#include "Screens/Screens.h"
 #include "WindowRelease/WindowMemoryRelease.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
 
 bool ModalOnboardingWindow::event(QEvent* event)
@@ -87,10 +86,7 @@ void PermissionsOnboardingWindow::create()
     // Kept for the process's life: closed, it gives back what drawing it held.
     new WindowMemoryRelease(window);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window.setPosition(available.center() - QPoint(window.width() / 2, window.height() / 2));
-    }
+    fitToScreen(true);
 
     connect(&window, &ModalOnboardingWindow::resized, this, [this](QSize newSize) {
         // The user's resizes; a closed window's release draws it once at one pixel.
@@ -121,6 +117,27 @@ void PermissionsOnboardingWindow::create()
     });
 }
 
+void PermissionsOnboardingWindow::fitToScreen(bool centred)
+{
+    ModalOnboardingWindow& window = *m_window;
+    // Known once the window manager framed the window; none before its first showing.
+    const QMargins margins = window.frameMargins();
+    const QSizeF decorations(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRectF frame(QPointF(window.position()) - QPointF(margins.left(), margins.top()), QSizeF(window.size()) + decorations);
+    std::optional<ScreenInfo> screen = centred ? std::nullopt : m_environment.screens.screenContaining(frame.center());
+    if (!screen)
+        screen = m_environment.screens.mainScreen();
+    if (!screen)
+        return;
+    const QRectF fitted = centred ? OnboardingWindowMetrics::centredFrame(frame.size(), screen->visibleFrame)
+                                  : OnboardingWindowMetrics::fittedFrame(frame, screen->visibleFrame);
+    const QSize content = (fitted.size() - decorations).toSize();
+    window.setMinimumSize(QSize(std::min(int(OnboardingWindowMetrics::minWidth), content.width()),
+                                std::min(int(OnboardingWindowMetrics::minHeight), content.height())));
+    window.resize(content);
+    window.setPosition(fitted.topLeft().toPoint() + QPoint(margins.left(), margins.top()));
+}
+
 int PermissionsOnboardingWindow::wantedLevel() const
 {
     return m_environment.activation.isActive() && !PermissionGuide::shared().isShowing() ? activeLevel : normalLevel;
@@ -141,6 +158,9 @@ void PermissionsOnboardingWindow::showOnboarding()
     m_environment.policy.windowOpened(OnboardingWindowMetrics::windowIdentifier);
     window.setIcon(QIcon(QStringLiteral(":/qt/qml/Kestovan/PanelUI/Settings/AppIcon.svg")));
     const bool wasVisible = window.isVisible();
+    // The screens may have changed since it last showed.
+    if (!wasVisible)
+        fitToScreen(false);
     window.show();
     window.raise();
     m_environment.activation.activate(&window);
