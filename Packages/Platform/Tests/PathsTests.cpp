@@ -284,6 +284,13 @@ TEST(Paths, TheSharedTemporaryFolderIsTheSameStableOneAtEveryStart)
              linkElsewhere(t + "/" + ownName() + "/planted", e, anotherUser);
          }, 2, true},
         {"the user's own folder that others may write", [](const QString& t, const QString&) { folderWithMode(t + "/" + ownName(), 0777); }, 2},
+        {"the user's own private folder still holding another user's link", [&](const QString& t, const QString& e) {
+             folderWithMode(t + "/" + ownName(), 0700);
+             linkElsewhere(t + "/" + ownName() + "/planted", e, anotherUser);
+         }, 2, true},
+        {"the user's own private folder holding the user's files", [](const QString& t, const QString&) {
+             QFile(folderWithMode(t + "/" + ownName(), 0700) + "/sound.wav").open(QIODevice::WriteOnly);
+         }, 1},
         {"the user's own folder that the group may write", [](const QString& t, const QString&) { folderWithMode(t + "/" + ownName(), 0770); }, 2},
         {"the user's own folder only the user may write", [](const QString& t, const QString&) { folderWithMode(t + "/" + ownName(), 0755); }, 1},
         {"every name taken", [&](const QString& t, const QString& e) {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -147,13 +148,28 @@ QStringList ownNamesIn(const QString& shared)
     return names;
 }
 
+// Whether nothing in `folder` is another user's: a folder others could once write (one an older
+// version narrowed) may still hold what they put there.
+bool holdsNothingOfOthers(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        struct stat entry {};
+        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &entry) != 0 || entry.st_uid != ::geteuid())
+            return false;
+    }
+    return true;
+}
+
 // Whether `folder`, in the shared temporary folder, serves: made 0700 when missing; when there,
 // a real folder of ours that neither group nor others may write, set to 0700. One others could
 // write may hold what someone else put there (a link to anywhere): it is passed over and left
-// as it is, never narrowed and adopted; so is a link or another user's folder.
-bool servesInShared(const QString& folder)
+// as it is, never narrowed and adopted; so is a link or another user's folder. When it is first
+// chosen (`lookInside`), one holding anything of another user's is passed over too.
+bool servesInShared(const QString& folder, bool lookInside)
 {
-    return PrivateFiles::makeRealFolder(folder) && PrivateFiles::isUnsharedFolder(folder) && PrivateFiles::ensurePrivateFolder(folder);
+    return PrivateFiles::makeRealFolder(folder) && PrivateFiles::isUnsharedFolder(folder) && (!lookInside || holdsNothingOfOthers(folder))
+        && PrivateFiles::ensurePrivateFolder(folder);
 }
 
 // A private folder in the shared temporary folder, where anyone may make names: the first of
@@ -162,7 +178,7 @@ QString sharedPrivateTemporary(const QString& shared)
 {
     const QStringList names = ownNamesIn(shared);
     for (const QString& folder : names) {
-        if (servesInShared(folder))
+        if (servesInShared(folder, true))
             return folder;
     }
     static std::once_flag said;
@@ -204,7 +220,7 @@ bool stillServes(const QString& root, const TemporaryChoice& chosen)
         return false;
     if (!root.isEmpty() && chosen.folder.startsWith(Paths::join(root, QStringLiteral("private/"))) && sharedTemporary(root).isEmpty())
         return false;
-    return chosen.inShared ? servesInShared(chosen.folder) : PrivateFiles::ensurePrivateFolder(chosen.folder);
+    return chosen.inShared ? servesInShared(chosen.folder, false) : PrivateFiles::ensurePrivateFolder(chosen.folder);
 }
 
 }
