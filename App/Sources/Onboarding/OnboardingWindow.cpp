@@ -158,9 +158,12 @@ void PermissionsOnboardingWindow::showOnboarding()
     m_environment.policy.windowOpened(OnboardingWindowMetrics::windowIdentifier);
     window.setIcon(QIcon(QStringLiteral(":/qt/qml/Kestovan/PanelUI/Settings/AppIcon.svg")));
     const bool wasVisible = window.isVisible();
-    // The screens may have changed since it last showed.
-    if (!wasVisible)
+    // At its remembered size, unless the screen (which may have changed since it last showed)
+    // has less room.
+    if (!wasVisible) {
+        window.resize(OnboardingWindowMetrics::restoredContentSize(m_environment.defaults).toSize());
         fitToScreen(false);
+    }
     window.show();
     window.raise();
     m_environment.activation.activate(&window);

@@ -211,10 +211,11 @@ TEST(OnboardingWindow, OnASmallScreenItShowsWholeAndItsContentScrolls)
     ASSERT_TRUE(scroller && scroller->inherits("QQuickFlickable"));
     EXPECT_GT(scroller->property("contentHeight").toDouble(), scroller->height()) << "what does not fit scrolls";
 
-    // Shown again after the screen changed, it fits the new one.
+    // The shrunk size is not remembered: shown again on a larger screen, it has its own size.
     onboarding.window().hide();
     fixture.screens.setScreens({ ScriptedScreens::screen(QStringLiteral("laptop"), QRectF(0, 0, 1440, 900), 25) });
     onboarding.showOnboarding();
+    EXPECT_EQ(window.size(), QSize(980, 700));
     EXPECT_TRUE(QRectF(0, 25, 1440, 875).contains(QRectF(window.position(), window.size())));
 }
 
