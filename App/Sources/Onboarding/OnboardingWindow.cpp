@@ -18,11 +18,16 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <utility>
+
 bool ModalOnboardingWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::Close)
         emit closeRequested();
-    return QQuickView::event(event);
+    const bool handled = QQuickView::event(event);
+    if (event->type() == QEvent::Expose && isExposed())
+        emit exposed();
+    return handled;
 }
 
 void ModalOnboardingWindow::resizeEvent(QResizeEvent* event)
@@ -94,6 +99,11 @@ void PermissionsOnboardingWindow::create()
             return;
         OnboardingWindowMetrics::persistContentSize(QSizeF(newSize), m_environment.defaults);
     });
+    connect(&window, &ModalOnboardingWindow::exposed, this, [this] {
+        // Fitted before it showed, its frame's title bar not counted: fitted again with it.
+        if (std::exchange(m_fitsOnceFramed, false) && !m_window->frameMargins().isNull())
+            fitToScreen(false);
+    });
     connect(&window, &ModalOnboardingWindow::closeRequested, this, [this] {
         // The window manager's close button: the system's close command.
         if (!m_isDismissingByUserAction)
@@ -163,6 +173,7 @@ void PermissionsOnboardingWindow::showOnboarding()
     if (!wasVisible) {
         window.resize(OnboardingWindowMetrics::restoredContentSize(m_environment.defaults).toSize());
         fitToScreen(false);
+        m_fitsOnceFramed = true;
     }
     window.show();
     window.raise();

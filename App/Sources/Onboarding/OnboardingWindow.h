@@ -30,6 +30,8 @@ signals:
     // The user closed the window from its frame (not one of the view's buttons).
     void closeRequested();
     void resized(QSize size);
+    // It is on the screen: the window manager's frame around it is known from now on.
+    void exposed();
 
 protected:
     bool event(QEvent* event) override;
@@ -99,4 +101,6 @@ private:
     int m_level = normalLevel;
     bool m_isDismissingByUserAction = false;
     bool m_isClosedByUser = false;
+    // Shown and waiting for its frame to be known, to fit it again with the frame.
+    bool m_fitsOnceFramed = false;
 };

@@ -195,9 +195,14 @@ TEST(OnboardingWindow, OnASmallScreenItShowsWholeAndItsContentScrolls)
     onboarding.showOnboarding();
     QQuickView& window = onboarding.window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(QRect(window.position(), window.size()), QRect(22, 27, 980, 573));
+    // Its frame (the window manager's decorations included, once known) fills the height below
+    // the bar, and it keeps its width.
+    const QRect visible(0, 27, 1024, 573);
+    ASSERT_TRUE(Waiting::until([&] { return window.frameGeometry().height() == visible.height(); })) << window.frameGeometry().height();
+    EXPECT_TRUE(visible.contains(window.frameGeometry()));
+    EXPECT_EQ(window.width(), 980);
     QQuickItem* root = window.rootObject();
-    ASSERT_TRUE(Waiting::until([&] { return root->height() == 573; }));
+    ASSERT_TRUE(Waiting::until([&] { return root->height() == window.height(); }));
     const QRectF inside(0, 0, window.width(), window.height());
     for (const char* name : { "itemTitle", "continueButton" }) {
         QQuickItem* item = QuickItems::named(root, QString::fromLatin1(name), QuickItems::Among::shown);
@@ -216,7 +221,7 @@ TEST(OnboardingWindow, OnASmallScreenItShowsWholeAndItsContentScrolls)
     fixture.screens.setScreens({ ScriptedScreens::screen(QStringLiteral("laptop"), QRectF(0, 0, 1440, 900), 25) });
     onboarding.showOnboarding();
     EXPECT_EQ(window.size(), QSize(980, 700));
-    EXPECT_TRUE(QRectF(0, 25, 1440, 875).contains(QRectF(window.position(), window.size())));
+    EXPECT_TRUE(QRect(0, 25, 1440, 875).contains(window.frameGeometry()));
 }
 
 TEST(OnboardingWindow, ShowsAtItsSizeAboveOtherWindowsAndStepsDownForTheGuide)
