@@ -108,14 +108,17 @@ int main(int argc, char** argv)
     const QUrl url = SingleInstance::urlArgument(QApplication::arguments());
     if (!url.isEmpty() && SingleInstance::forwardURL(url))
         return 0;
+    // Made before the end is watched, which lets it go once everything is saved.
+    SingleInstance instance;
     // The end is bounded as a whole from its first moment; past the bound, what needs no GUI
     // thread is saved, the preferences written, and the process ends.
-    ProgramEnd::watch([] {
+    ProgramEnd::watch([&instance] {
         UserDefaults& preferences = UserDefaults::standard();
         preferences.flush();
         // Said as it is: the end tells that what was typed is saved only when the file took it.
         if (preferences.saveProblem().isProblem())
             ProgramEnd::notSaved();
+        instance.letGo();
     });
     // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
     // saving everything; the rest of the same ending is absorbed, a signal 2 s later ends it at once.
@@ -128,7 +131,6 @@ int main(int argc, char** argv)
     };
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::quitRequested, &app, quitAfterTheInputBefore);
-    SingleInstance instance;
     // A second start's request begins the end as a signal does, from the socket's thread: a GUI
     // thread that hangs does not hold it up.
     instance.setOnQuitRequest([] { ProgramEnd::begin(); });
@@ -141,7 +143,12 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QApplication::aboutToQuit, &app, [] { ProgramEnd::begin(); });
     // Before anything stored is read: a running copy writes its last changes as it quits, and
     // this one reads them only once it has ended.
-    instance.start();
+    if (!instance.start() && !instance.lockProblem().isEmpty()) {
+        // Without its lock nothing tells whether another copy runs: two would write the same files.
+        QTextStream(stderr) << "kestovan: no usable single-instance lock: " << instance.lockProblem()
+                            << "; not starting, so that no second copy runs beside one that may be running\n";
+        return 1;
+    }
 
     // The interface language, before any window exists.
     AppLanguageService::apply(AppLanguages::fromRawValue(UserDefaults::standard().value(AppLanguageService::appLanguageKey).toString())
@@ -222,7 +229,8 @@ int main(int argc, char** argv)
                                                      settingsWindow->show(std::nullopt);
                                              },
                                              [&tutorial, &widgetsSwipe] { return !tutorial.hasCompleted() && widgetsSwipe.isAvailable(); },
-                                             [&tutorial](std::function<void()> onFinish) { tutorial.show(std::move(onFinish)); } });
+                                             [&tutorial](std::function<void()> onFinish) { tutorial.show(std::move(onFinish)); },
+                                             Screens::shared() });
     SettingsWindowHost settings({ PanelPreferences::shared(), AppLanguageService::shared(), LaunchAtLogin::shared(),
                                   AppUpdater::shared(), UserProfilePicture::shared(), sounds, CalendarService::shared(),
                                   WidgetsPanelSettings::shared(), widgetsPermissions, onboarding, SettingsNavigation::shared(),
@@ -274,7 +282,11 @@ int main(int argc, char** argv)
     // past the quit: the same save runs as the plugin announces it. Made last, so that for any
     // other exit() the statics it writes through (UserDefaults::standard() above all) are older
     // and still there.
-    SaveAtExit saveAtExit([&delegate] { delegate.saveBeforeTheEnd(); });
+    // Once saved, the socket and the lock file go: the next copy starts from nothing.
+    SaveAtExit saveAtExit([&delegate, &instance] {
+        delegate.saveBeforeTheEnd();
+        instance.letGo();
+    });
     // The quit's save is the same one: a display lost while it runs starts no second one. Once
     // it is done the process ends there: no teardown follows on this thread while another
     // one's exit() runs its own, and the signal handlers stay to the last.

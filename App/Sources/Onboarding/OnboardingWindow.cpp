@@ -10,20 +10,24 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
+#include "Screens/Screens.h"
 #include "WindowRelease/WindowMemoryRelease.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 bool ModalOnboardingWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::Close)
         emit closeRequested();
-    return QQuickView::event(event);
+    const bool handled = QQuickView::event(event);
+    if (event->type() == QEvent::Expose && isExposed())
+        emit exposed();
+    return handled;
 }
 
 void ModalOnboardingWindow::resizeEvent(QResizeEvent* event)
@@ -87,16 +91,18 @@ void PermissionsOnboardingWindow::create()
     // Kept for the process's life: closed, it gives back what drawing it held.
     new WindowMemoryRelease(window);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window.setPosition(available.center() - QPoint(window.width() / 2, window.height() / 2));
-    }
+    fitToScreen(true);
 
     connect(&window, &ModalOnboardingWindow::resized, this, [this](QSize newSize) {
         // The user's resizes; a closed window's release draws it once at one pixel.
         if (!m_window || !m_window->isVisible())
             return;
         OnboardingWindowMetrics::persistContentSize(QSizeF(newSize), m_environment.defaults);
+    });
+    connect(&window, &ModalOnboardingWindow::exposed, this, [this] {
+        // Fitted before it showed, its frame's title bar not counted: fitted again with it.
+        if (std::exchange(m_fitsOnceFramed, false) && !m_window->frameMargins().isNull())
+            fitToScreen(false);
     });
     connect(&window, &ModalOnboardingWindow::closeRequested, this, [this] {
         // The window manager's close button: the system's close command.
@@ -121,6 +127,27 @@ void PermissionsOnboardingWindow::create()
     });
 }
 
+void PermissionsOnboardingWindow::fitToScreen(bool centred)
+{
+    ModalOnboardingWindow& window = *m_window;
+    // Known once the window manager framed the window; none before its first showing.
+    const QMargins margins = window.frameMargins();
+    const QSizeF decorations(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRectF frame(QPointF(window.position()) - QPointF(margins.left(), margins.top()), QSizeF(window.size()) + decorations);
+    std::optional<ScreenInfo> screen = centred ? std::nullopt : m_environment.screens.screenContaining(frame.center());
+    if (!screen)
+        screen = m_environment.screens.mainScreen();
+    if (!screen)
+        return;
+    const QRectF fitted = centred ? OnboardingWindowMetrics::centredFrame(frame.size(), screen->visibleFrame)
+                                  : OnboardingWindowMetrics::fittedFrame(frame, screen->visibleFrame);
+    const QSize content = (fitted.size() - decorations).toSize();
+    window.setMinimumSize(QSize(std::min(int(OnboardingWindowMetrics::minWidth), content.width()),
+                                std::min(int(OnboardingWindowMetrics::minHeight), content.height())));
+    window.resize(content);
+    window.setPosition(fitted.topLeft().toPoint() + QPoint(margins.left(), margins.top()));
+}
+
 int PermissionsOnboardingWindow::wantedLevel() const
 {
     return m_environment.activation.isActive() && !PermissionGuide::shared().isShowing() ? activeLevel : normalLevel;
@@ -141,6 +168,13 @@ void PermissionsOnboardingWindow::showOnboarding()
     m_environment.policy.windowOpened(OnboardingWindowMetrics::windowIdentifier);
     window.setIcon(QIcon(QStringLiteral(":/qt/qml/Kestovan/PanelUI/Settings/AppIcon.svg")));
     const bool wasVisible = window.isVisible();
+    // At its remembered size, unless the screen (which may have changed since it last showed)
+    // has less room.
+    if (!wasVisible) {
+        window.resize(OnboardingWindowMetrics::restoredContentSize(m_environment.defaults).toSize());
+        fitToScreen(false);
+        m_fitsOnceFramed = true;
+    }
     window.show();
     window.raise();
     m_environment.activation.activate(&window);

@@ -16,6 +16,7 @@ class PanelPreferences;
 class PermissionGuide;
 class PermissionsOnboardingModel;
 class Scheduler;
+class Screens;
 class UserDefaults;
 
 // The setup window's own window: the window manager's close button is the system's close
@@ -29,6 +30,8 @@ signals:
     // The user closed the window from its frame (not one of the view's buttons).
     void closeRequested();
     void resized(QSize size);
+    // It is on the screen: the window manager's frame around it is known from now on.
+    void exposed();
 
 protected:
     bool event(QEvent* event) override;
@@ -38,7 +41,8 @@ protected:
 // Owns the permissions and setup window for the life of the process. Showing it makes the
 // program a regular application in front; closing it lets go again. While open it sits
 // above other windows as long as the program is active and no permission guide shows, and
-// takes the focus back when another window of the program takes it. Its size is remembered.
+// takes the focus back when another window of the program takes it. Its size is remembered;
+// each time it shows it lies wholly inside the visible frame of its screen.
 class PermissionsOnboardingWindow final : public QObject, public OnboardingWindowController {
     Q_OBJECT
 public:
@@ -59,6 +63,8 @@ public:
         std::function<bool()> wantsGestureTutorial;
         // Shows the tutorial; it runs the given action once when it closes.
         std::function<void(std::function<void()> onFinish)> showGestureTutorial;
+        // The displays: the window fits the visible frame of its screen.
+        Screens& screens;
     };
 
     explicit PermissionsOnboardingWindow(Environment environment, QObject* parent = nullptr);
@@ -76,6 +82,9 @@ public:
 
 private:
     void create();
+    // Fits the window into the visible frame of its screen (the main screen when `centred`, and
+    // centred there), shrinking it below its minimum where the screen has less room.
+    void fitToScreen(bool centred);
     int wantedLevel() const;
     void setLevel(int level);
     void guideVisibilityChanged();
@@ -92,4 +101,6 @@ private:
     int m_level = normalLevel;
     bool m_isDismissingByUserAction = false;
     bool m_isClosedByUser = false;
+    // Shown and waiting for its frame to be known, to fit it again with the frame.
+    bool m_fitsOnceFramed = false;
 };

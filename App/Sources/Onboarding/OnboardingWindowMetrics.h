@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -23,5 +24,13 @@ inline const QString windowIdentifier = QStringLiteral("PermissionsOnboarding");
 QSizeF restoredContentSize(const UserDefaults& defaults);
 // Writes both values when both are at least the minimum; nothing otherwise.
 void persistContentSize(QSizeF size, UserDefaults& defaults);
+
+// The window's frame (its decorations included, in Qt's screen space) on a screen whose
+// visible frame (without its bars) is `visible`: each dimension at most the visible one, even
+// below the minimum size (both columns of the view scroll), shrunk about its centre and then
+// moved wholly inside. A frame that fits stays as it is.
+QRectF fittedFrame(const QRectF& frame, const QRectF& visible);
+// A frame of `size` centred in `visible`, fitted.
+QRectF centredFrame(QSizeF size, const QRectF& visible);
 
 }

@@ -2,19 +2,26 @@
 
 #include "Defaults/FileReplacement.h"
 #include "Files/RegularFile.h"
+#include "Logging/Log.h"
 #include "Paths/Paths.h"
 #include "PrivateFiles/FollowedLinks.h"
 #include "Services/DesktopEntry.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
 
 // Far more than a desktop entry holds: anything larger is not one.
 constexpr qint64 largestEntryRead = 1024 * 1024;
+
+const QLoggingCategory& loginItemLog()
+{
+    return Log::category(QStringLiteral("App"));
+}
 
 }
 
@@ -69,14 +76,28 @@ LaunchAtLogin::Status LaunchAtLogin::readStatus() const
     return startsThis && !switchedOff ? Status::enabled : Status::notRegistered;
 }
 
-void LaunchAtLogin::setEnabled(bool enabled)
+bool LaunchAtLogin::setEnabled(bool enabled)
 {
-    if (enabled && !m_executable.isEmpty()) {
-        FileReplacement::replace(entryPath(), entryText(m_executable).toUtf8());
-    } else if (!enabled) {
-        PrivateFiles::removeOwnFile(entryPath(), PrivateFiles::LinkInPlace::followOwn);
+    QString problem;
+    if (enabled && m_executable.isEmpty()) {
+        problem = QStringLiteral("the program's own executable cannot be named");
+    } else if (enabled) {
+        if (const FileReplacement::Failure failure = FileReplacement::replace(entryPath(), entryText(m_executable).toUtf8()))
+            problem = FileReplacement::describe(failure);
+    } else {
+        const int removed = PrivateFiles::removeOwnFile(entryPath(), PrivateFiles::LinkInPlace::followOwn);
+        if (removed != 0 && removed != ENOENT)
+            problem = removed == EPERM ? QStringLiteral("what is there is not a file of this user's")
+                                       : QString::fromLocal8Bit(std::strerror(removed));
     }
     refresh();
+    if (problem.isEmpty() && isEnabled() != enabled)
+        problem = enabled ? QStringLiteral("the entry written does not start this program") : QStringLiteral("an entry still starts this program");
+    if (problem.isEmpty())
+        return true;
+    qCWarning(loginItemLog).noquote() << QStringLiteral("could not %1 start at login (%2): %3")
+                                             .arg(enabled ? QStringLiteral("turn on") : QStringLiteral("turn off"), entryPath(), problem);
+    return false;
 }
 
 void LaunchAtLogin::refresh()

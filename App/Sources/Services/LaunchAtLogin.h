@@ -26,9 +26,10 @@ public:
 
     Status status() const { return m_status; }
     bool isEnabled() const { return m_status == Status::enabled || m_status == Status::requiresApproval; }
-    // Registers or unregisters; a failure is not reported: the status is read again and
-    // shows what happened.
-    void setEnabled(bool enabled);
+    // Registers or unregisters, then reads the status again. False (and a line in the log) when
+    // the entry could not be written or removed, or the status read afterwards is not the one
+    // asked for (another user's entry in its place, a folder that cannot be written).
+    bool setEnabled(bool enabled);
     // Reads the status from the autostart folder again.
     void refresh();
 

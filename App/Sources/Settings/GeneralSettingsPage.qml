@@ -136,6 +136,16 @@ Column {
             isOn: page.content.launchAtLoginEnabled
             onToggled: isOn => page.content.launchAtLoginEnabled = isOn
         }
+        SettingsDivider { visible: page.content.loginItemFailure !== ""; colorScheme: page.colorScheme }
+        NoticeRow {
+            objectName: "loginItemFailedNotice"
+            visible: page.content.loginItemFailure !== ""
+            colorScheme: page.colorScheme
+            symbol: "exclamationmark.triangle.fill"
+            symbolColor: "#FF453A"
+            text: qsTr("Start at login could not be changed.")
+            caption: page.content.loginItemFailure
+        }
         SettingsDivider { visible: page.content.loginItemNeedsApproval; colorScheme: page.colorScheme }
         NoticeRow {
             objectName: "approvalNotice"

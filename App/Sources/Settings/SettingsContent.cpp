@@ -290,7 +290,9 @@ bool SettingsContent::launchAtLoginEnabled() const
 
 void SettingsContent::setLaunchAtLoginEnabled(bool enabled)
 {
-    m_environment.launchAtLogin.setEnabled(enabled);
+    // The switch shows the status read afterwards, and a failure says so beside it.
+    const bool changed = m_environment.launchAtLogin.setEnabled(enabled);
+    m_loginItemFailure = changed ? QString() : LaunchAtLogin::entryPath();
     m_loginStatus = m_environment.launchAtLogin.status();
     emit loginItemChanged();
 }

@@ -36,6 +36,8 @@ class SettingsContent final : public QObject {
     Q_PROPERTY(bool languageDiffers READ languageDiffers NOTIFY languageChanged)
     Q_PROPERTY(bool launchAtLoginEnabled READ launchAtLoginEnabled WRITE setLaunchAtLoginEnabled NOTIFY loginItemChanged)
     Q_PROPERTY(bool loginItemNeedsApproval READ loginItemNeedsApproval NOTIFY loginItemChanged)
+    // The login item's entry when the last change of the switch failed; empty otherwise.
+    Q_PROPERTY(QString loginItemFailure READ loginItemFailure NOTIFY loginItemChanged)
     Q_PROPERTY(bool systemGestureOn READ systemGestureOn NOTIFY systemGestureOnChanged)
     Q_PROPERTY(bool trackpadSwipeAvailable READ trackpadSwipeAvailable CONSTANT)
     // Why both trackpad swipe switches are off and take no click; empty where the swipes work.
@@ -103,6 +105,7 @@ public:
     bool launchAtLoginEnabled() const;
     void setLaunchAtLoginEnabled(bool enabled);
     bool loginItemNeedsApproval() const { return m_loginStatus == LaunchAtLogin::Status::requiresApproval; }
+    QString loginItemFailure() const { return m_loginItemFailure; }
     Q_INVOKABLE void openLoginItems();
     Q_INVOKABLE void resetGeneral();
 
@@ -209,6 +212,7 @@ private:
     bool m_systemGestureOn = false;
     bool m_trackpadSwipeAvailable = false;
     LaunchAtLogin::Status m_loginStatus = LaunchAtLogin::Status::notRegistered;
+    QString m_loginItemFailure;
     QString m_widgetsStatuses[3];
     QString m_linkProblem;
     FeedbackPageModel* m_feedbackForm = new FeedbackPageModel(this);

@@ -1,6 +1,7 @@
 #include "System/SingleInstance.h"
 
 #include "Logging/Log.h"
+#include "System/InstanceLockFile.h"
 #include "Paths/Paths.h"
 
 #include <QCryptographicHash>
@@ -14,11 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -36,6 +33,9 @@ constexpr int connectTimeoutMs = 500;
 // quit (again: while several start together, the holder changes).
 constexpr int lockPollMs = 20;
 constexpr qint64 askAgainMs = 250;
+// How often in a row a lock may turn out to be that of a file removed meanwhile (each copy that
+// ends removes its own) before start() gives up.
+constexpr int staleLockRetries = 8;
 
 bool isOurURL(const QUrl& url)
 {
@@ -45,7 +45,11 @@ bool isOurURL(const QUrl& url)
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent, std::chrono::milliseconds handOverLimit)
-    : QObject(parent), m_serverName(std::move(serverName)), m_handOverLimit(handOverLimit)
+    : QObject(parent)
+    , m_serverName(std::move(serverName))
+    , m_lockPath(QFile::encodeName(m_serverName + QStringLiteral(".lock")))
+    , m_socketPath(QFile::encodeName(m_serverName))
+    , m_handOverLimit(handOverLimit)
 {
     m_servingContext = new QObject;
     m_server = new QLocalServer(m_servingContext);
@@ -90,6 +94,7 @@ SingleInstance::~SingleInstance()
     QMetaObject::invokeMethod(m_servingContext, [this] { m_server->close(); }, Qt::BlockingQueuedConnection);
     m_serving.quit();
     m_serving.wait();
+    letGo();
     m_lockWait.reset();
     if (m_lockDescriptor >= 0)
         ::close(m_lockDescriptor);
@@ -97,22 +102,38 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::tryLock()
 {
-    if (m_lockDescriptor < 0) {
-        const QByteArray path = QFile::encodeName(m_serverName + QStringLiteral(".lock"));
-        // Never through a link, nor a file someone else made under the name in a shared
-        // temporary folder: it would lock (and, as root, create) whatever that names.
-        m_lockDescriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-        if (m_lockDescriptor < 0)
-            return false;
-        struct stat status {};
-        if (::fstat(m_lockDescriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()) {
-            ::close(m_lockDescriptor);
-            m_lockDescriptor = -1;
-            errno = EPERM;
-            return false;
+    for (int stale = 0; stale < staleLockRetries; ++stale) {
+        if (m_lockDescriptor < 0) {
+            const InstanceLockFile::Opened opened = InstanceLockFile::open(QFile::decodeName(m_lockPath));
+            if (opened.descriptor < 0) {
+                m_lockProblem = opened.problem;
+                return false;
+            }
+            m_lockDescriptor = opened.descriptor;
         }
+        if (::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) != 0)
+            return false;
+        if (InstanceLockFile::isAt(m_lockDescriptor, QFile::decodeName(m_lockPath))) {
+            m_heldLock = m_lockDescriptor;
+            return true;
+        }
+        // The copy that held it ended and removed its file: that lock is nobody's. The file
+        // at the name now (or a fresh one) is the one that counts.
+        ::close(std::exchange(m_lockDescriptor, -1));
     }
-    return ::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) == 0;
+    m_lockProblem = QStringLiteral("%1 kept being removed while it was locked").arg(QFile::decodeName(m_lockPath));
+    return false;
+}
+
+void SingleInstance::letGo() noexcept
+{
+    const int descriptor = m_heldLock.exchange(-1);
+    if (descriptor < 0)
+        return;
+    // Only the holder of the lock listens, so the socket at the name is this instance's own.
+    if (m_listening.load())
+        ::unlink(m_socketPath.constData());
+    InstanceLockFile::removeIfAt(descriptor, m_lockPath);
 }
 
 bool SingleInstance::start()
@@ -133,7 +154,7 @@ bool SingleInstance::takeOver()
     std::optional<LocalPeerProcess> woken;
     while (!tryLock()) {
         if (m_lockDescriptor < 0) {
-            qCWarning(singleInstanceLog) << "cannot open the lock file beside" << m_serverName << ":" << std::strerror(errno);
+            qCCritical(singleInstanceLog).noquote() << "no usable single-instance lock:" << m_lockProblem;
             return false;
         }
         // The holder listens once it has started; until then there is nobody to ask yet.
@@ -219,13 +240,30 @@ void SingleInstance::waitForTheOtherToGo()
 {
     if (m_lockDescriptor < 0)
         return;
-    m_lockWait = std::make_unique<LockWait>(std::exchange(m_lockDescriptor, -1), this, [this](int descriptor) {
-        m_lockDescriptor = descriptor;
-        if (!listen())
+    m_lockWait = std::make_unique<LockWait>(std::exchange(m_lockDescriptor, -1), this,
+                                            [this](int descriptor) { lockedAfterWaiting(descriptor); });
+}
+
+void SingleInstance::lockedAfterWaiting(int descriptor)
+{
+    m_lockDescriptor = descriptor;
+    if (InstanceLockFile::isAt(descriptor, QFile::decodeName(m_lockPath))) {
+        m_heldLock = descriptor;
+    } else {
+        // The copy beside ended and removed its file; a copy started since may hold a fresh one.
+        ::close(std::exchange(m_lockDescriptor, -1));
+        if (!tryLock()) {
+            if (m_lockDescriptor >= 0)
+                waitForTheOtherToGo();
+            else
+                qCCritical(singleInstanceLog).noquote() << "no usable single-instance lock:" << m_lockProblem;
             return;
-        qCInfo(singleInstanceLog) << "the instance beside this one is gone; this one took over";
-        emit becameTheRunningInstance();
-    });
+        }
+    }
+    if (!listen())
+        return;
+    qCInfo(singleInstanceLog) << "the instance beside this one is gone; this one took over";
+    emit becameTheRunningInstance();
 }
 
 bool SingleInstance::forwardURL(const QUrl& url, const QString& serverName)

@@ -28,9 +28,12 @@
 // until the instance is destroyed (or its process ends, however it ends). A new instance
 // takes the socket only once it holds that lock, so it waits until the old instance has let
 // go of the socket (and of everything it let go of before, such as the global hot key); and
-// an instance removes the socket file only while it still holds the lock, so a quitting copy
-// never removes the socket of its successor. Of several instances started together, each
-// one that gets the lock is asked to quit by the ones still waiting, so one is left.
+// an instance removes the socket file and the lock file only while it still holds the lock
+// (letGo()), so a quitting copy never removes those of its successor. Of several instances
+// started together, each one that gets the lock is asked to quit by the ones still waiting,
+// so one is left. Only a regular file of this user's is locked (InstanceLockFile): a link or
+// the like at the name is set aside and a fresh file made; without a usable lock file there
+// is no telling whether another copy runs, and start() says so (lockProblem()).
 //
 // An old instance that was stopped (SIGSTOP) is continued first (SIGCONT): it then reads the
 // request to quit and ends within its own bound, saving what it had not saved yet. One that
@@ -59,7 +62,7 @@ public:
 
     explicit SingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr,
                             std::chrono::milliseconds handOverLimit = defaultHandOverLimit);
-    // Closes the socket, then lets the lock go.
+    // Closes the socket, removes the lock file, then lets the lock go.
     ~SingleInstance() override;
 
     // "kestovan-<user id>" in the user's runtime folder ($XDG_RUNTIME_DIR, else the program's
@@ -73,10 +76,20 @@ public:
     // calling thread meanwhile: it runs before the program reads anything stored, since the
     // running instance writes its last changes as it quits. False (and a log line) when the
     // socket could not be taken yet; the program still runs, beside the other one until it is
-    // gone. Only the first call tries; later ones say how it went.
+    // gone. False too when no usable lock file could be had (lockProblem()): then nothing
+    // tells whether another copy runs, and the program must not start. Only the first call
+    // tries; later ones say how it went.
     bool start();
     bool isListening() const { return m_listening.load(); }
     QString serverName() const { return m_serverName; }
+    // Why start() could not lock, in words; empty when it could (or waits beside another copy).
+    QString lockProblem() const { return m_lockProblem; }
+
+    // The end of the program's process: removes the socket file and the lock file while this
+    // instance still holds the lock, so nothing of a copy that ended is left in the runtime
+    // folder and the next copy starts from nothing. The lock itself is kept until the process
+    // is gone. Once; any thread, also while the GUI thread hangs (only system calls).
+    void letGo() noexcept;
 
     // Sends `url` to the instance listening on `serverName`; true when it was delivered. Used
     // by a process started only to pass a URL on. Only "kestovan" URLs are sent, and only to a
@@ -112,10 +125,17 @@ private:
     bool takeOver();
     bool listen();
     void waitForTheOtherToGo();
+    void lockedAfterWaiting(int descriptor);
 
     QString m_serverName;
+    // The lock file and the socket file, for letGo().
+    QByteArray m_lockPath;
+    QByteArray m_socketPath;
     std::chrono::milliseconds m_handOverLimit;
     int m_lockDescriptor = -1;
+    // The lock's descriptor while this instance holds the lock and has not let go yet.
+    std::atomic<int> m_heldLock = -1;
+    QString m_lockProblem;
     std::optional<bool> m_started;
     std::function<void()> m_onQuitRequest;
     std::atomic<bool> m_listening = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport/PrivateBusFolder.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -23,8 +25,8 @@ public:
     PrivateBus()
     {
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       { QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"), QStringLiteral("--nofork"),
-                         QStringLiteral("--print-address=1") });
+                       { QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"), m_folder.addressArgument(),
+                         QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
         if (m_daemon.waitForStarted(10000) && m_daemon.waitForReadyRead(10000))
             m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
@@ -36,6 +38,7 @@ public:
     QString address() const { return m_address; }
 
 private:
+    PrivateBusFolder m_folder;
     QProcess m_daemon;
     QString m_address;
 };

@@ -1,3 +1,5 @@
+#include "TestSupport/PrivateBusFolder.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -25,7 +27,7 @@ protected:
     {
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
             GTEST_SKIP() << "dbus-daemon is not installed";
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        bus.start("dbus-daemon", {"--session", busFolder.addressArgument(), "--nofork", "--print-address=1"});
         ASSERT_TRUE(bus.waitForStarted(10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return bus.canReadLine(); }, 10000));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -84,6 +86,7 @@ protected:
     }
 
     QTemporaryDir covers;
+    PrivateBusFolder busFolder;
     QProcess bus;
     QProcess player;
     QProcess adapter;

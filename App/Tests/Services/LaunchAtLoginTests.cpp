@@ -3,11 +3,26 @@
 #include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+QStringList& loggedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        loggedWarnings().append(message);
+}
 
 QString readFile(const QString& path)
 {
@@ -23,7 +38,7 @@ TEST(LaunchAtLogin, EnablingWritesAnAutostartEntryForThisProgramAndDisablingRemo
     int changes = 0;
     QObject::connect(&login, &LaunchAtLogin::statusChanged, [&] { ++changes; });
 
-    login.setEnabled(true);
+    EXPECT_TRUE(login.setEnabled(true));
     EXPECT_TRUE(LaunchAtLogin::entryPath().startsWith(home.root()));
     EXPECT_EQ(login.status(), LaunchAtLogin::Status::enabled);
     EXPECT_TRUE(login.isEnabled());
@@ -35,10 +50,30 @@ TEST(LaunchAtLogin, EnablingWritesAnAutostartEntryForThisProgramAndDisablingRemo
     login.setEnabled(true); // unchanged: observers are not told again
     EXPECT_EQ(changes, 1);
 
-    login.setEnabled(false);
+    EXPECT_TRUE(login.setEnabled(false));
+    EXPECT_TRUE(login.setEnabled(false)) << "nothing to remove is no failure";
     EXPECT_EQ(login.status(), LaunchAtLogin::Status::notRegistered);
     EXPECT_FALSE(QFile::exists(LaunchAtLogin::entryPath()));
     EXPECT_EQ(changes, 2);
+}
+
+// A folder in the entry's place may hold anything: it is left, and turning the login item on
+// fails, with a line in the log, and the status stays off.
+TEST(LaunchAtLogin, AnEntryThatCannotBeWrittenIsAFailureAndSaidInTheLog)
+{
+    TemporaryHome home;
+    LaunchAtLogin login(QStringLiteral("/opt/kestovan/bin/kestovan"));
+    ASSERT_TRUE(QDir().mkpath(LaunchAtLogin::entryPath()));
+    loggedWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    const bool changed = login.setEnabled(true);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(changed);
+    EXPECT_FALSE(login.isEnabled());
+    EXPECT_TRUE(QFileInfo(LaunchAtLogin::entryPath()).isDir());
+    ASSERT_EQ(loggedWarnings().size(), 1) << loggedWarnings().join(u'\n').toStdString();
+    EXPECT_TRUE(loggedWarnings().first().startsWith(QStringLiteral("could not turn on start at login (%1)").arg(LaunchAtLogin::entryPath())))
+        << loggedWarnings().first().toStdString();
 }
 
 TEST(LaunchAtLogin, StatusIsReadFromTheEntryThatIsThere)
@@ -74,7 +109,9 @@ TEST(LaunchAtLogin, EnablingNeverWritesThroughALinkNorOverAnotherUsersEntry)
         LaunchAtLogin login(QStringLiteral("/opt/kestovan/bin/kestovan"));
         const PlantedInPlace planted(kind, LaunchAtLogin::entryPath(), home.root() + "/dotfiles");
         ASSERT_TRUE(planted.made());
-        login.setEnabled(true);
+        // The setter tells what happened: true only when the entry now starts this program.
+        const bool changed = login.setEnabled(true);
+        EXPECT_EQ(changed, login.isEnabled());
         if (kind != PlantedInPlace::Kind::linkToOwnFileElsewhere) {
             EXPECT_TRUE(planted.targetUnchanged());
         }

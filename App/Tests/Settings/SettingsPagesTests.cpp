@@ -11,6 +11,8 @@
 #include "TestSupport/KeyboardWalk.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJSValue>
 #include <QLocale>
@@ -22,6 +24,10 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using SettingsPage_ = SettingsWindowFixture;
 
@@ -69,6 +75,70 @@ TEST_F(SettingsPage_, GeneralResetsOnlyTheMenuBarIconAndFollowsTheLoginItemOnAct
     loginStatus = LaunchAtLogin::Status::enabled;
     content().applicationBecameActive();
     EXPECT_FALSE(shows("approvalNotice"));
+}
+
+// The login item's entry cannot be written (a folder in its place; another user's entry): the
+// switch the user turned on shows the truth, off, also once the settings open again, and a
+// notice beside it says the change failed. Once nothing is in the way the switch turns on.
+TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysSoBesideTheSwitch)
+{
+    const QString entry = LaunchAtLogin::entryPath();
+    const struct {
+        const char* what;
+        bool needsRoot;
+        std::function<bool()> plant;
+    } cases[] = {
+        { "a folder at the entry", false, [&] { return QDir().mkpath(entry); } },
+        { "another user's entry", true, [&] {
+             QFile file(entry);
+             return QDir().mkpath(QFileInfo(entry).absolutePath()) && file.open(QIODevice::WriteOnly) && file.write("[Desktop Entry]\n") > 0
+                 && ::fchown(file.handle(), 65534, 65534) == 0;
+         } },
+    };
+    const auto startAtLogin = [&]() -> QQuickItem* {
+        QQuickItem* row = find("startAtLoginRow");
+        return row ? QuickItems::named(row, QStringLiteral("rowSwitch")) : nullptr;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue; // only root can give a file away
+        ASSERT_TRUE(c.plant());
+        open(SettingsPage::general);
+        ASSERT_TRUE(startAtLogin());
+        EXPECT_FALSE(startAtLogin()->property("checked").toBool());
+        EXPECT_FALSE(shows("loginItemFailedNotice"));
+
+        ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
+        EXPECT_TRUE(Waiting::until([&] { return shows("loginItemFailedNotice"); })) << "the failure is shown";
+        EXPECT_FALSE(startAtLogin()->property("checked").toBool()) << "the switch shows the entry's state";
+        EXPECT_FALSE(content().launchAtLoginEnabled());
+        QQuickItem* notice = find("loginItemFailedNotice");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(QuickItems::named(notice, QStringLiteral("noticeText"))->property("text").toString(), "Start at login could not be changed.");
+        EXPECT_EQ(QuickItems::named(notice, QStringLiteral("noticeCaption"))->property("text").toString(), entry);
+        struct stat left {};
+        ASSERT_EQ(::lstat(QFile::encodeName(entry).constData(), &left), 0);
+        EXPECT_EQ(S_ISDIR(left.st_mode), !c.needsRoot) << "what was in the way is left as it was";
+        if (c.needsRoot) {
+            EXPECT_EQ(left.st_uid, 65534u);
+        }
+
+        host->window()->close();
+        open(SettingsPage::general);
+        ASSERT_TRUE(startAtLogin());
+        EXPECT_FALSE(startAtLogin()->property("checked").toBool()) << "still off once the settings open again";
+
+        // Nothing in the way: the same switch turns on, and the notice goes.
+        ASSERT_TRUE(c.needsRoot ? QFile::remove(entry) : QDir(entry).removeRecursively());
+        ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
+        EXPECT_TRUE(Waiting::until([&] { return startAtLogin()->property("checked").toBool(); }));
+        EXPECT_TRUE(launchAtLogin.isEnabled());
+        EXPECT_FALSE(shows("loginItemFailedNotice"));
+        ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
+        EXPECT_TRUE(Waiting::until([&] { return !startAtLogin()->property("checked").toBool(); }));
+        EXPECT_FALSE(QFileInfo::exists(entry));
+    }
 }
 
 // The language picker's list is drawn like the page: every entry shows its name in the page's

@@ -8,6 +8,7 @@
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Settings/PermissionProbes.h"
 #include "Scheduler/Scheduler.h"
+#include "Screens/Screens.h"
 #include "Support/RecordingNeighbours.h"
 #include "TestSupport/FrameWaiting.h"
 #include "TestSupport/KeyboardWalk.h"
@@ -70,7 +71,8 @@ struct OnboardingWindowFixture {
             [this](std::function<void()> onFinish) {
                 journal.add("tutorial.show");
                 tutorialFinish = std::move(onFinish);
-            } });
+            },
+            screens });
         return *onboarding;
     }
 
@@ -113,6 +115,7 @@ struct OnboardingWindowFixture {
     RecordingSettings settings { journal };
     bool tutorialWanted = false;
     std::function<void()> tutorialFinish;
+    ScriptedScreens screens { { ScriptedScreens::screen(QStringLiteral("laptop"), QRectF(0, 0, 1440, 900), 25) } };
     std::unique_ptr<PermissionsOnboardingWindow> onboarding;
 };
 
@@ -148,6 +151,77 @@ TEST(OnboardingWindowMetrics, EachDimensionIsRestoredOnItsOwn)
     OnboardingWindowMetrics::persistContentSize(QSizeF(1300, 950), home.defaults());
     EXPECT_EQ(home.defaults().doubleValue(OnboardingWindowMetrics::widthDefaultsKey), 1300.0);
     EXPECT_EQ(home.defaults().doubleValue(OnboardingWindowMetrics::heightDefaultsKey), 950.0);
+}
+
+// The window's frame on screens of every size: the size it has where it fits, centred in the
+// visible frame (below the bar); on a smaller screen each dimension shrinks to the visible one,
+// even below the minimum, and the frame lies wholly inside.
+TEST(OnboardingWindowMetrics, TheFrameFitsTheVisibleFrameOfEveryScreen)
+{
+    const struct {
+        const char* screen;
+        QSizeF size;
+        QRectF visible;
+        QRectF centred;
+    } cases[] = {
+        { "1440 x 900, a 25 pt bar", { 980, 700 }, { 0, 25, 1440, 875 }, { 230, 112.5, 980, 700 } },
+        { "1024 x 600, no bar", { 980, 700 }, { 0, 0, 1024, 600 }, { 22, 0, 980, 600 } },
+        { "1024 x 600, a 27 pt bar", { 980, 700 }, { 0, 27, 1024, 573 }, { 22, 27, 980, 573 } },
+        { "800 x 600 right of the main screen", { 980, 700 }, { 1440, 0, 800, 600 }, { 1440, 0, 800, 600 } },
+        { "1920 x 1080, the largest size remembered", { 1200, 900 }, { 0, 25, 1920, 1055 }, { 360, 102.5, 1200, 900 } },
+        { "a screen above the main one", { 980, 700 }, { 0, -768, 1366, 768 }, { 193, -734, 980, 700 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QRectF centred = OnboardingWindowMetrics::centredFrame(c.size, c.visible);
+        EXPECT_EQ(centred, c.centred);
+        EXPECT_TRUE(c.visible.contains(centred));
+    }
+
+    // A frame that fits stays; one partly off the screen moves inside, shrunk where it must.
+    const QRectF laptop(0, 25, 1440, 875);
+    EXPECT_EQ(OnboardingWindowMetrics::fittedFrame({ 100, 60, 980, 700 }, laptop), QRectF(100, 60, 980, 700));
+    EXPECT_EQ(OnboardingWindowMetrics::fittedFrame({ 900, 500, 980, 700 }, laptop), QRectF(460, 200, 980, 700));
+    EXPECT_EQ(OnboardingWindowMetrics::fittedFrame({ 22, -51, 980, 700 }, QRectF(0, 0, 1024, 600)), QRectF(22, 0, 980, 600));
+}
+
+// On a 1024 x 600 screen the window shows whole below the bar: its header and its footer's
+// "Continue" lie inside it, and the detail column scrolls what no longer fits.
+TEST(OnboardingWindow, OnASmallScreenItShowsWholeAndItsContentScrolls)
+{
+    OnboardingWindowFixture fixture;
+    fixture.screens.setScreens({ ScriptedScreens::screen(QStringLiteral("netbook"), QRectF(0, 0, 1024, 600), 27) });
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    QQuickView& window = onboarding.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Its frame (the window manager's decorations included, once known) fills the height below
+    // the bar, and it keeps its width.
+    const QRect visible(0, 27, 1024, 573);
+    ASSERT_TRUE(Waiting::until([&] { return window.frameGeometry().height() == visible.height(); })) << window.frameGeometry().height();
+    EXPECT_TRUE(visible.contains(window.frameGeometry()));
+    EXPECT_EQ(window.width(), 980);
+    QQuickItem* root = window.rootObject();
+    ASSERT_TRUE(Waiting::until([&] { return root->height() == window.height(); }));
+    const QRectF inside(0, 0, window.width(), window.height());
+    for (const char* name : { "itemTitle", "continueButton" }) {
+        QQuickItem* item = QuickItems::named(root, QString::fromLatin1(name), QuickItems::Among::shown);
+        ASSERT_TRUE(item) << name;
+        const QRectF frame = Waiting::restingFrame(*item);
+        EXPECT_TRUE(inside.contains(frame)) << name << " lies at " << frame.y() << " + " << frame.height();
+    }
+    QQuickItem* detail = QuickItems::named(root, QStringLiteral("onboardingDetail"));
+    ASSERT_TRUE(detail);
+    QQuickItem* scroller = detail->childItems().value(0);
+    ASSERT_TRUE(scroller && scroller->inherits("QQuickFlickable"));
+    EXPECT_GT(scroller->property("contentHeight").toDouble(), scroller->height()) << "what does not fit scrolls";
+
+    // The shrunk size is not remembered: shown again on a larger screen, it has its own size.
+    onboarding.window().hide();
+    fixture.screens.setScreens({ ScriptedScreens::screen(QStringLiteral("laptop"), QRectF(0, 0, 1440, 900), 25) });
+    onboarding.showOnboarding();
+    EXPECT_EQ(window.size(), QSize(980, 700));
+    EXPECT_TRUE(QRect(0, 25, 1440, 875).contains(window.frameGeometry()));
 }
 
 TEST(OnboardingWindow, ShowsAtItsSizeAboveOtherWindowsAndStepsDownForTheGuide)

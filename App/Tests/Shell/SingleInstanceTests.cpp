@@ -1,9 +1,11 @@
 #include "Paths/Paths.h"
 #include "System/SingleInstance.h"
+#include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/Waiting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -22,7 +24,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -36,6 +41,23 @@ class SingleInstanceFixture : public ::testing::Test {
 protected:
     QString socketName() const { return folder.filePath("kestovan-test"); }
     QTemporaryDir folder;
+};
+
+// Acts as user `uid` (its effective ids, for every thread) while it lives; back to root after.
+class ActingAs {
+public:
+    explicit ActingAs(uid_t uid)
+    {
+        EXPECT_EQ(::setegid(gid_t(uid)), 0);
+        EXPECT_EQ(::seteuid(uid), 0);
+    }
+    ~ActingAs()
+    {
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+    }
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
 };
 
 // Sends raw bytes to the socket as any local client could.
@@ -196,54 +218,152 @@ TEST(SingleInstanceName, IsScopedByTheHomeRootSoOnlyAnInstanceOfTheSameHomeIsTak
     EXPECT_EQ(userQuits.count(), 0);
 }
 
-TEST_F(SingleInstanceFixture, ALockNamePlantedAsALinkOrAnotherUsersFileIsNeverUsed)
+// What stands in the lock file's place: a link, a pipe or a device is set aside (the link
+// itself, never what it points at) and a fresh lock taken; a file of another user, or a folder,
+// is left as it is, and then there is no lock: nothing tells whether another copy runs, so none
+// is started (start() false, with the reason).
+TEST_F(SingleInstanceFixture, AnythingButAnOwnFileAtTheLockIsSetAsideOrNoInstanceStarts)
 {
-    // Without a runtime folder the lock sits in the shared temporary folder, where anyone
-    // can make its name first.
-    QTemporaryDir elsewhere;
-    const QString target = elsewhere.filePath("victim");
-    {
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("keep");
-    }
-    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     const QString lock = socketName() + QStringLiteral(".lock");
-    struct Case {
-        const char* name;
-        std::function<bool()> plant;
-    };
-    const Case cases[] = {
-        {"a link to a file elsewhere", [&] { return QFile::link(target, lock); }},
-        {"a link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), lock); }},
-        {"a link to nowhere", [&] { return QFile::link(elsewhere.filePath("missing"), lock); }},
-        {"another user's file", [&] {
-             if (::geteuid() != 0)
-                 return false;
-             QFile file(lock);
-             return file.open(QIODevice::WriteOnly) && ::fchown(file.handle(), 65534, 65534) == 0;
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(lock);
-        if (!c.plant()) {
-            EXPECT_STREQ(c.name, "another user's file") << "could not plant the lock name";
-            continue; // a file of another user can be made only as root
+    for (const PlantedInPlace::Kind kind : PlantedInPlace::kinds()) {
+        SCOPED_TRACE(PlantedInPlace::nameOf(kind));
+        const PlantedInPlace planted(kind, lock, folder.filePath(QStringLiteral("elsewhere-%1").arg(int(kind))));
+        ASSERT_TRUE(planted.made());
+        {
+            SingleInstance instance(socketName());
+            const bool started = instance.start();
+            EXPECT_TRUE(planted.targetUnchanged());
+            if (kind == PlantedInPlace::Kind::othersFile) {
+                EXPECT_FALSE(started);
+                EXPECT_FALSE(instance.isListening());
+                EXPECT_TRUE(instance.lockProblem().contains(QLatin1String("belongs to another user"))) << instance.lockProblem().toStdString();
+                EXPECT_TRUE(planted.setAside().isEmpty()) << "another user's file is left where it is";
+            } else {
+                EXPECT_TRUE(started) << instance.lockProblem().toStdString();
+                EXPECT_TRUE(instance.lockProblem().isEmpty());
+                EXPECT_TRUE(planted.ownFileBytes().has_value()) << "a fresh lock file of the user's own";
+                ASSERT_EQ(planted.setAside().size(), 1);
+                const QString aside = folder.filePath(planted.setAside().first());
+                struct stat kept {};
+                ASSERT_EQ(::lstat(QFile::encodeName(aside).constData(), &kept), 0);
+                EXPECT_EQ(kind == PlantedInPlace::Kind::pipe, S_ISFIFO(kept.st_mode));
+                EXPECT_EQ(kind != PlantedInPlace::Kind::pipe, S_ISLNK(kept.st_mode)) << "the link itself was moved";
+                EXPECT_TRUE(QFile::remove(aside));
+            }
         }
-        SingleInstance instance(socketName());
-        EXPECT_FALSE(instance.start());
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), "keep");
-        struct stat kept {};
-        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &kept), 0);
-        EXPECT_EQ(kept.st_mode & 07777, 0604u);
-        EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("missing")));
-        struct stat zero {};
-        ASSERT_EQ(::stat("/dev/zero", &zero), 0);
-        EXPECT_TRUE(S_ISCHR(zero.st_mode));
+        EXPECT_TRUE(planted.targetUnchanged());
+        if (kind == PlantedInPlace::Kind::othersFile) {
+            EXPECT_TRUE(QFile::remove(lock));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(lock) || QFileInfo(lock).isSymLink()) << "the instance that ended removed its lock";
+        }
     }
+
+    // A folder at the name may hold anything: it is left, and there is no lock.
+    ASSERT_TRUE(QDir().mkpath(lock));
+    SingleInstance instance(socketName());
+    EXPECT_FALSE(instance.start());
+    EXPECT_TRUE(instance.lockProblem().contains(QLatin1String("is a folder"))) << instance.lockProblem().toStdString();
+    EXPECT_TRUE(QFileInfo(lock).isDir());
+}
+
+// As a user who is not root, in a shared folder (sticky, as the shared temporary folder is):
+// root's link at the lock cannot be moved aside and root's file is not the user's, so there is
+// no lock and no instance starts; the link's target is unchanged. The user's own link is set
+// aside as anywhere.
+TEST_F(SingleInstanceFixture, AsAnotherUserWithoutAUsableLockInASharedFolderNoInstanceStarts)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting root's link and acting as another user takes root";
+    // The user passes through the test's folder to the shared one.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0711), 0);
+    const QString shared = folder.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString name = QDir(shared).filePath(QStringLiteral("kestovan-test"));
+    const QString lock = name + QStringLiteral(".lock");
+    const struct {
+        const char* what;
+        // A link planted; none: a regular file of root's.
+        std::optional<PlantedInPlace::Kind> link;
+        bool plantedByTheUser;
+        bool starts;
+    } cases[] = {
+        { "root's link to a file of root's", PlantedInPlace::Kind::linkToOwnFileElsewhere, false, false },
+        { "root's link to /dev/zero", PlantedInPlace::Kind::linkToDevice, false, false },
+        { "root's file", std::nullopt, false, false },
+        { "the user's own link", PlantedInPlace::Kind::linkToDevice, true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<PlantedInPlace> planted;
+        if (c.link) {
+            std::optional<ActingAs> planter;
+            if (c.plantedByTheUser)
+                planter.emplace(PlantedInPlace::otherUser);
+            planted.emplace(*c.link, lock, folder.filePath(QStringLiteral("elsewhere-%1").arg(&c - cases)));
+            ASSERT_TRUE(planted->made());
+        } else {
+            QFile file(lock);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("root's");
+        }
+        QString problem;
+        bool started = false;
+        {
+            const ActingAs user(PlantedInPlace::otherUser);
+            SingleInstance instance(name);
+            started = instance.start();
+            problem = instance.lockProblem();
+        }
+        EXPECT_EQ(started, c.starts) << problem.toStdString();
+        EXPECT_EQ(problem.isEmpty(), c.starts) << problem.toStdString();
+        if (planted) {
+            EXPECT_TRUE(planted->targetUnchanged());
+        }
+        if (!c.starts) {
+            struct stat left {};
+            ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &left), 0) << "what root left is where it was";
+            EXPECT_EQ(left.st_uid, 0u);
+            EXPECT_EQ(S_ISLNK(left.st_mode), c.link.has_value());
+        }
+        for (const QString& entry : QDir(shared).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QFile::remove(QDir(shared).filePath(entry));
+    }
+}
+
+// A copy that ends removes its lock file while it still holds the lock; the copy that waited
+// on that file's lock then holds one that no longer counts, and takes the fresh file instead:
+// a third copy finds the lock held.
+TEST_F(SingleInstanceFixture, AfterAHandOverTheLockAtTheNameIsTheNewInstancesOwn)
+{
+    QThread thread;
+    thread.start();
+    QObject context;
+    context.moveToThread(&thread);
+    std::atomic<bool> firstGone = false;
+    QMetaObject::invokeMethod(&context, [&] {
+        auto* first = new SingleInstance(socketName());
+        first->start();
+        QObject::connect(first, &SingleInstance::quitRequested, first, &QObject::deleteLater);
+        QObject::connect(first, &QObject::destroyed, [&] { firstGone = true; });
+    }, Qt::BlockingQueuedConnection);
+    SingleInstance second(socketName());
+    ASSERT_TRUE(second.start());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstGone.load(); }, Waiting::generousMilliseconds));
+    thread.quit();
+    thread.wait();
+
+    const QByteArray lock = QFile::encodeName(socketName() + QStringLiteral(".lock"));
+    const int third = ::open(lock.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    ASSERT_GE(third, 0) << "the new instance has a lock file at the name";
+    EXPECT_NE(::flock(third, LOCK_EX | LOCK_NB), 0) << "the lock at the name is held";
+    ::close(third);
+
+    // Its end takes both files with it.
+    second.letGo();
+    EXPECT_FALSE(QFileInfo::exists(socketName()));
+    EXPECT_FALSE(QFileInfo::exists(socketName() + QStringLiteral(".lock")));
 }
 
 TEST(SingleInstanceName, WithoutAUsableRuntimeFolderLiesInTheProgramsOwnTemporaryFolder)

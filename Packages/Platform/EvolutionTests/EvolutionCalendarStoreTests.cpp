@@ -671,9 +671,10 @@ TEST(DesktopCalendarChoice, TheDesktopStoreRunsOnlyWhereItsRegistryAnswers)
     QTemporaryDir folder;
     QFile config(folder.filePath(QStringLiteral("bare.conf")));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    // Its socket in the test's folder, which goes with the test.
     config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                  " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                 "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                 "<busconfig><type>session</type><listen>unix:dir=" + QFile::encodeName(folder.path()) + "</listen>"
                  "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                  "<allow own=\"*\"/></policy></busconfig>\n");
     config.close();

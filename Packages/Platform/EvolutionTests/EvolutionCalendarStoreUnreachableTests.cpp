@@ -38,7 +38,8 @@ public:
         }
         config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                      " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><servicedir>" + services.toUtf8() + "</servicedir>"
+                     "<busconfig><type>session</type><listen>unix:dir=" + QFile::encodeName(root.path()) + "</listen><servicedir>"
+                     + services.toUtf8() + "</servicedir>"
                      "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                      "<allow own=\"*\"/></policy></busconfig>\n");
         config.close();

@@ -47,8 +47,10 @@ PrivateEvolutionDataServer::PrivateEvolutionDataServer()
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     m_bus.setProcessEnvironment(environment);
     m_bus.setProcessChannelMode(QProcess::SeparateChannels);
+    // Its socket in the private home's folder, which goes with it (a killed bus removes nothing).
     m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
-                                                QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+                                                QStringLiteral("--address=unix:dir=") + root, QStringLiteral("--nofork"),
+                                                QStringLiteral("--print-address=1")});
     if (!m_bus.waitForStarted(10000) || !m_bus.waitForReadyRead(10000)) {
         m_unavailable = QStringLiteral("dbus-daemon did not start");
         return;

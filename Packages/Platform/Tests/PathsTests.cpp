@@ -248,6 +248,96 @@ TEST(Paths, TenStartsLeaveOneTemporaryFolder)
     EXPECT_EQ(entriesOf(openCaches), "") << "caches others may write are not used";
 }
 
+// The search of the shared temporary folder always ends at the same folder, whatever holds the
+// names before it, so twenty starts find one folder (or, with every name taken, none: no folder
+// with a random name each time). A folder of the user's that others could write is passed over
+// and left as it is (never narrowed and adopted with what others put in it); one only the user
+// may write is used.
+TEST(Paths, TheSharedTemporaryFolderIsTheSameStableOneAtEveryStart)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const bool asRoot = ::geteuid() == 0;
+    const auto linkElsewhere = [](const QString& name, const QString& elsewhere, std::optional<uid_t> owner = std::nullopt) {
+        QFile::link(elsewhere, name);
+        if (owner && ::lchown(QFile::encodeName(name).constData(), *owner, *owner) != 0)
+            ADD_FAILURE() << "could not give the link " << name.toStdString() << " away";
+    };
+    const struct {
+        const char* what;
+        // Fills the names of the shared folder `t`; `e` is a folder elsewhere.
+        std::function<void(const QString& t, const QString& e)> plant;
+        // The name chosen (0: none).
+        int chosen;
+        bool needsRoot = false;
+    } cases[] = {
+        {"the first eight names links", [&](const QString& t, const QString& e) {
+             for (int n = 1; n <= 8; ++n)
+                 linkElsewhere(t + "/" + ownName(n), e);
+         }, 9},
+        {"the first eight names other users' folders", [](const QString& t, const QString&) {
+             for (int n = 1; n <= 8; ++n)
+                 folderWithMode(t + "/" + ownName(n), 0700, anotherUser);
+         }, 9, true},
+        {"the user's own folder that others may write, another user's link in it", [&](const QString& t, const QString& e) {
+             folderWithMode(t + "/" + ownName(), 0777);
+             linkElsewhere(t + "/" + ownName() + "/planted", e, anotherUser);
+         }, 2, true},
+        {"the user's own folder that others may write", [](const QString& t, const QString&) { folderWithMode(t + "/" + ownName(), 0777); }, 2},
+        {"the user's own private folder still holding another user's link", [&](const QString& t, const QString& e) {
+             folderWithMode(t + "/" + ownName(), 0700);
+             linkElsewhere(t + "/" + ownName() + "/planted", e, anotherUser);
+         }, 2, true},
+        {"the user's own private folder holding the user's files", [](const QString& t, const QString&) {
+             QFile(folderWithMode(t + "/" + ownName(), 0700) + "/sound.wav").open(QIODevice::WriteOnly);
+         }, 1},
+        {"the user's own folder that the group may write", [](const QString& t, const QString&) { folderWithMode(t + "/" + ownName(), 0770); }, 2},
+        {"the user's own folder only the user may write", [](const QString& t, const QString&) { folderWithMode(t + "/" + ownName(), 0755); }, 1},
+        {"every name taken", [&](const QString& t, const QString& e) {
+             for (int n = 1; n <= 64; ++n)
+                 linkElsewhere(t + "/" + ownName(n), e);
+         }, 0},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !asRoot)
+            continue;
+        const QString base = folderWithMode(scratch.filePath(QString::number(++index)), 0700);
+        const QString root = folderWithMode(base + "/root", 0700);
+        const QString shared = folderWithMode(root + "/private/tmp", 01777);
+        const QString elsewhere = folderWithMode(base + "/elsewhere", 0755);
+        c.plant(shared, elsewhere);
+        const QStringList before = QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        const QString ownFirst = shared + "/" + ownName();
+        const mode_t ownFirstMode = permissionsOf(ownFirst);
+
+        QStringList chosen;
+        for (int start = 0; start < 20; ++start) {
+            Paths::setRoot(root);
+            chosen.append(Paths::temporary());
+        }
+        chosen.removeDuplicates();
+        const QString expected = c.chosen == 0 ? QString() : shared + "/" + ownName(c.chosen);
+        EXPECT_EQ(chosen.join(u' ').toStdString(), expected.toStdString()) << "one folder for every start";
+        QStringList after = QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        after.removeOne(ownName(c.chosen));
+        QStringList beforeWithout = before;
+        beforeWithout.removeOne(ownName(c.chosen));
+        EXPECT_EQ(after.join(u' ').toStdString(), beforeWithout.join(u' ').toStdString()) << "nothing else made";
+        if (c.chosen != 0) {
+            EXPECT_TRUE(isOwnRealFolder(expected));
+            EXPECT_EQ(permissionsOf(expected), 0700u);
+        }
+        if (c.chosen > 1 && isOwnRealFolder(ownFirst)) {
+            EXPECT_EQ(permissionsOf(ownFirst), ownFirstMode) << "a folder passed over is left as it is";
+        }
+        EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing made where a link points";
+        EXPECT_EQ(permissionsOf(elsewhere), 0755u);
+    }
+    Paths::setRoot(QString());
+}
+
 // Under a root, "private" and "tmp" are the program's own folders and the shared one's name is
 // the user's own: a link at any of them is never followed, and what it points at is unchanged.
 TEST(Paths, ALinkOnTheWayToTheTemporaryFolderIsNeverUsed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport/PrivateBusFolder.h"
+
 #include <QProcess>
 #include <QString>
 
@@ -10,7 +12,8 @@ public:
     PrivateDBusDaemon()
     {
         m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
-                                                       QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+                                                       m_folder.addressArgument(), QStringLiteral("--nofork"),
+                                                       QStringLiteral("--print-address=1")});
         if (m_daemon.waitForStarted(10000) && m_daemon.waitForReadyRead(10000))
             m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
@@ -25,6 +28,7 @@ public:
     QString address() const { return m_address; }
 
 private:
+    PrivateBusFolder m_folder;
     QProcess m_daemon;
     QString m_address;
 };

@@ -1226,6 +1226,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Einstellungen und Beenden sind immer erreichbar: Klicke mit der rechten Maustaste auf die Liste oder eine Mitteilung.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>„Beim Anmelden starten“ konnte nicht geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1226,6 +1226,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Ajustes y Salir están siempre disponibles: haz clic con el botón derecho en la lista o en cualquier notificación.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>No se pudo cambiar «Abrir al iniciar sesión».</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1226,6 +1226,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Réglages et Quitter restent toujours accessibles : cliquez avec le bouton droit sur la liste ou sur une notification.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>Impossible de modifier « Ouvrir à la connexion ».</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

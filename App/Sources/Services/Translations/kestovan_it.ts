@@ -1226,6 +1226,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Impostazioni ed Esci sono sempre disponibili: fai clic con il tasto destro sull’elenco o su una notifica.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>Impossibile modificare «Apri al login».</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1225,6 +1225,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>「設定」と「終了」はいつでも使えます。リストか通知を右クリックしてください。</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>「ログイン時に開く」を変更できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1225,6 +1225,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>설정과 종료는 언제든 사용할 수 있습니다. 목록이나 알림을 오른쪽 클릭하세요.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>‘로그인 시 열기’를 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1226,6 +1226,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Instellingen en Stop zijn altijd beschikbaar: klik met de rechtermuisknop op de lijst of op een melding.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>‘Open bij inloggen’ kon niet worden gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1227,6 +1227,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Ustawienia i Zakończ są zawsze dostępne: kliknij prawym przyciskiem listę lub dowolne powiadomienie.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>Nie udało się zmienić opcji „Otwieraj po zalogowaniu”.</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1226,6 +1226,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>Ajustes e Encerrar estão sempre disponíveis: clique com o botão direito na lista ou em qualquer notificação.</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>Não foi possível alterar “Abrir ao iniciar sessão”.</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1225,6 +1225,10 @@
         <source>Settings and Quit are always available: right-click the list or any notification.</source>
         <translation>“设置”和“退出”始终可用：右键点按列表或任一通知即可。</translation>
     </message>
+    <message>
+        <source>Start at login could not be changed.</source>
+        <translation>无法更改“登录时打开”。</translation>
+    </message>
 </context>
 <context>
     <name>GestureTutorial</name>

@@ -1,5 +1,6 @@
 #include "Paths/Paths.h"
 
+#include "Logging/Log.h"
 #include "PrivateFiles/PrivateFiles.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,9 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <mutex>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,9 +26,13 @@ QMutex rootMutex;
 std::optional<QString> rootOverride; // unset until first use, then the environment's value
 
 QMutex temporaryMutex;
-// The folder chosen for each root; checked again at each use, as it may have been removed
-// (the checks then make it again) or replaced.
-QHash<QString, QString> chosenTemporary;
+// The folder chosen for each root, and whether it lies in the shared temporary folder; checked
+// again at each use, as it may have been removed (the checks then make it again) or replaced.
+struct TemporaryChoice {
+    QString folder;
+    bool inShared = false;
+};
+QHash<QString, TemporaryChoice> chosenTemporary;
 
 QString currentRoot()
 {
@@ -124,14 +131,14 @@ QString ownPrivateTemporary()
     return {};
 }
 
-// How many names of our own the shared temporary folder is tried with before a random one:
-// another user may have taken the first ones.
-constexpr int ownNamesInShared = 8;
+// How many names of our own the shared temporary folder is tried with. The same at every start,
+// so a later start finds the folder again instead of leaving one more behind; past the last
+// there is no folder (never one with a random name, which every start would make anew).
+constexpr int ownNamesInShared = 64;
 
 // The names tried in the shared temporary folder, in order: "kestovan-temporary-<user id>",
-// then "-2"... added. The same at every start, so a later start finds the folder again instead
-// of leaving one more behind. Not "kestovan-<user id>": the single-instance socket may have
-// that name there.
+// then "-2"... added. Not "kestovan-<user id>": the single-instance socket may have that name
+// there.
 QStringList ownNamesIn(const QString& shared)
 {
     const QString stem = QStringLiteral("kestovan-temporary-%1").arg(::geteuid());
@@ -141,27 +148,48 @@ QStringList ownNamesIn(const QString& shared)
     return names;
 }
 
-// A new folder with a random name in the shared temporary folder (mkdtemp makes it 0700,
-// exclusively): only when every name of our own is taken by someone else.
-QString randomPrivateTemporary(const QString& shared)
+// Whether nothing in `folder` is another user's: a folder others could once write (one an older
+// version narrowed) may still hold what they put there.
+bool holdsNothingOfOthers(const QString& folder)
 {
-    QByteArray pattern = QFile::encodeName(Paths::join(shared, QStringLiteral("kestovan-XXXXXX")));
-    if (!::mkdtemp(pattern.data()))
-        return {};
-    const QString folder = QFile::decodeName(pattern);
-    return PrivateFiles::ensurePrivateFolder(folder) ? folder : QString();
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        struct stat entry {};
+        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &entry) != 0 || entry.st_uid != ::geteuid())
+            return false;
+    }
+    return true;
+}
+
+// Whether `folder`, in the shared temporary folder, serves: made 0700 when missing; when there,
+// a real folder of ours that neither group nor others may write, set to 0700. One others could
+// write may hold what someone else put there (a link to anywhere): it is passed over and left
+// as it is, never narrowed and adopted; so is a link or another user's folder. When it is first
+// chosen (`lookInside`), one holding anything of another user's is passed over too.
+bool servesInShared(const QString& folder, bool lookInside)
+{
+    return PrivateFiles::makeRealFolder(folder) && PrivateFiles::isUnsharedFolder(folder) && (!lookInside || holdsNothingOfOthers(folder))
+        && PrivateFiles::ensurePrivateFolder(folder);
 }
 
 // A private folder in the shared temporary folder, where anyone may make names: the first of
-// our own names that is (or becomes) a real folder of ours, 0700; a link or another user's
-// folder at a name is passed over and left as it is.
+// our own names that serves; empty, and said once in the log, when none does.
 QString sharedPrivateTemporary(const QString& shared)
 {
-    for (const QString& folder : ownNamesIn(shared)) {
-        if (PrivateFiles::ensurePrivateFolder(folder))
+    const QStringList names = ownNamesIn(shared);
+    for (const QString& folder : names) {
+        if (servesInShared(folder, true))
             return folder;
     }
-    return randomPrivateTemporary(shared);
+    static std::once_flag said;
+    std::call_once(said, [&] {
+        qCWarning(Log::category(QStringLiteral("Files"))).noquote()
+            << QStringLiteral("no temporary folder of the user's own in %1: %2 and the %3 names after it are taken by links, "
+                              "folders of other users or folders others may write")
+                   .arg(shared, QFileInfo(names.first()).fileName())
+                   .arg(names.size() - 1);
+    });
+    return {};
 }
 
 // The shared temporary folder: the system's, or under a root <root>/private/tmp, made when
@@ -183,16 +211,16 @@ QString sharedTemporary(const QString& root)
     return folder;
 }
 
-// Whether `folder`, chosen before for `root`, may serve again: under a root the shared folder
-// above it must still be a real one, and the folder itself passes the checks (made again when
-// it was removed).
-bool stillServes(const QString& root, const QString& folder)
+// Whether `chosen`, chosen before for `root`, may serve again: under a root the shared folder
+// above it must still be a real one, and the folder itself passes the checks it passed then
+// (made again when it was removed).
+bool stillServes(const QString& root, const TemporaryChoice& chosen)
 {
-    if (folder.isEmpty())
+    if (chosen.folder.isEmpty())
         return false;
-    if (!root.isEmpty() && folder.startsWith(Paths::join(root, QStringLiteral("private/"))) && sharedTemporary(root).isEmpty())
+    if (!root.isEmpty() && chosen.folder.startsWith(Paths::join(root, QStringLiteral("private/"))) && sharedTemporary(root).isEmpty())
         return false;
-    return PrivateFiles::ensurePrivateFolder(folder);
+    return chosen.inShared ? servesInShared(chosen.folder, false) : PrivateFiles::ensurePrivateFolder(chosen.folder);
 }
 
 }
@@ -201,16 +229,16 @@ QString Paths::temporary()
 {
     const QString r = root();
     QMutexLocker lock(&temporaryMutex);
-    const QString previous = chosenTemporary.value(r);
+    const TemporaryChoice previous = chosenTemporary.value(r);
     if (stillServes(r, previous))
-        return previous;
-    QString folder = r.isEmpty() ? ownPrivateTemporary() : QString();
-    if (folder.isEmpty()) {
+        return previous.folder;
+    TemporaryChoice chosen { r.isEmpty() ? ownPrivateTemporary() : QString(), false };
+    if (chosen.folder.isEmpty()) {
         if (const QString shared = sharedTemporary(r); !shared.isEmpty())
-            folder = sharedPrivateTemporary(shared);
+            chosen = { sharedPrivateTemporary(shared), true };
     }
-    chosenTemporary.insert(r, folder);
-    return folder;
+    chosenTemporary.insert(r, chosen);
+    return chosen.folder;
 }
 
 QString Paths::preferencesFile()

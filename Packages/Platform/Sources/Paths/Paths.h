@@ -33,9 +33,10 @@ QString caches();
 // the caches folder, when the folder above is the user's alone; otherwise
 // "kestovan-temporary-<user id>" in the shared temporary folder (under a root:
 // <root>/private/tmp, where neither "private" nor "tmp" may be a link), the same at every
-// start so each finds it again; should another user hold that name, "-2" and so on added, and
-// a random name only past those. Kept for the process while it passes the checks. A folder
-// that fails them is never used nor changed; empty when none could be made.
+// start so each finds it again; should that name be taken (a link, another user's folder, a
+// folder others may write), "-2" and so on added, up to "-64", and past those none. Kept for
+// the process while it passes the checks. A folder that fails them is never used nor changed;
+// empty when none could be made.
 QString temporary();
 // The file that keeps the program's user defaults.
 QString preferencesFile();

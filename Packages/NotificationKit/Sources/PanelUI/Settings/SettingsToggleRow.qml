@@ -21,7 +21,11 @@ SettingsRow {
         padding: 0
         implicitWidth: 32
         implicitHeight: 18
-        onToggled: row.toggled(checked)
+        // The owner stores the new value or refuses it: either way the switch shows what it has.
+        onToggled: {
+            row.toggled(checked)
+            checked = Qt.binding(() => row.isOn)
+        }
         focusPolicy: Qt.TabFocus
         Keys.onReturnPressed: toggle.flipByKey()
         Keys.onEnterPressed: toggle.flipByKey()

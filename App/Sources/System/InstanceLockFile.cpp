@@ -1,0 +1,142 @@
+#include "System/InstanceLockFile.h"
+
+#include "Logging/Log.h"
+#include "Paths/Paths.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QLoggingCategory& lockFileLog()
+{
+    return Log::category(QStringLiteral("App"));
+}
+
+// Another copy holds the folder's lock only while it looks at the name; one that never lets go
+// (a process of someone else where the folder is shared) delays the start this long at most.
+constexpr int folderLockPatienceMs = 2000;
+constexpr int folderLockPollMs = 10;
+// How often the name may change under the open (swapped between the look and the open).
+constexpr int openAttempts = 4;
+
+// An exclusive lock of the folder that holds the lock file, for as long as this object lives.
+class InstanceFolderLock {
+public:
+    explicit InstanceFolderLock(const QString& folder)
+        : m_descriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY))
+    {
+        for (const QDeadlineTimer patience(folderLockPatienceMs); m_descriptor >= 0;) {
+            if (::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK || patience.hasExpired())
+                break;
+            QThread::msleep(folderLockPollMs);
+        }
+        if (m_descriptor >= 0)
+            qCWarning(lockFileLog) << "went on without the lock of the folder" << folder;
+    }
+    ~InstanceFolderLock()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    InstanceFolderLock(const InstanceFolderLock&) = delete;
+    InstanceFolderLock& operator=(const InstanceFolderLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+QString kindAtLockName(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return QStringLiteral("a link");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// Renames what is at `path` aside; empty, or why it could not be.
+QString setLockNameAside(const QString& path, mode_t mode)
+{
+    const QString aside = Paths::unusedAsidePath(path, QStringLiteral("unreadable"));
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
+        const int error = errno;
+        return QStringLiteral("%1 is %2, which could not be moved aside (%3)").arg(path, kindAtLockName(mode), qt_error_string(error));
+    }
+    qCWarning(lockFileLog).noquote() << QStringLiteral("%1 was %2, not a lock file of the program's own; kept it as %3 and a fresh file takes its place")
+                                            .arg(QFileInfo(path).fileName(), kindAtLockName(mode), QFileInfo(aside).fileName());
+    return {};
+}
+
+bool isSameLockFile(const struct stat& left, const struct stat& right)
+{
+    return left.st_dev == right.st_dev && left.st_ino == right.st_ino;
+}
+
+}
+
+namespace InstanceLockFile {
+
+Opened open(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const InstanceFolderLock folder(QFileInfo(path).absolutePath());
+    for (int attempt = 0; attempt < openAttempts; ++attempt) {
+        struct stat found {};
+        if (::lstat(name.constData(), &found) == 0) {
+            if (S_ISDIR(found.st_mode))
+                return { -1, QStringLiteral("%1 is a folder").arg(path) };
+            if (S_ISREG(found.st_mode) && found.st_uid != ::geteuid())
+                return { -1, QStringLiteral("%1 belongs to another user").arg(path) };
+            if (!S_ISREG(found.st_mode)) {
+                if (QString problem = setLockNameAside(path, found.st_mode); !problem.isEmpty())
+                    return { -1, problem };
+            }
+        } else if (errno != ENOENT) {
+            const int error = errno;
+            return { -1, QStringLiteral("%1 cannot be looked at (%2)").arg(path, qt_error_string(error)) };
+        }
+        // Never through a link, never blocking on a pipe: one may have taken the name since.
+        const int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+        if (descriptor < 0) {
+            const int error = errno;
+            if (error == ELOOP || error == ENXIO)
+                continue;
+            return { -1, QStringLiteral("%1 cannot be opened (%2)").arg(path, qt_error_string(error)) };
+        }
+        struct stat opened {};
+        if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid())
+            return { descriptor, {} };
+        ::close(descriptor);
+    }
+    return { -1, QStringLiteral("%1 kept being replaced while it was opened").arg(path) };
+}
+
+bool isAt(int descriptor, const QString& path)
+{
+    struct stat opened {}, named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 && isSameLockFile(opened, named);
+}
+
+void removeIfAt(int descriptor, const QByteArray& path) noexcept
+{
+    struct stat opened {}, named {};
+    if (::fstat(descriptor, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && isSameLockFile(opened, named))
+        ::unlink(path.constData());
+}
+
+}

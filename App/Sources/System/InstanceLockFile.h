@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The file whose lock says which copy of the program runs (SingleInstance). Only a regular
+// file of this user's is ever locked: a link, a pipe, a device or a socket in its place is set
+// aside as a damaged file is (`<name>.unreadable-<time>`, with a line in the log) and a fresh
+// file made, so nothing is opened through a link and no device is opened at all; a folder or a
+// file of another user is left as it is, and there is no lock to be had.
+//
+// A copy that ends removes the file (removeIfAt()), so a copy still waiting on the file it
+// opened before may get the lock of a file that no longer has the name: a lock counts only
+// while its file is still the one at the path (isAt()); otherwise it is opened again.
+namespace InstanceLockFile {
+
+struct Opened {
+    int descriptor = -1;
+    // Why there is no usable file, in words, when descriptor is -1.
+    QString problem;
+};
+
+// Opens (making it when missing, 0600) the lock file at `path`, not yet locked. Setting aside
+// and making happen under a lock of the folder, so two copies starting together never set
+// aside the file the other one has just made.
+Opened open(const QString& path);
+
+// Whether `descriptor` is the file at `path` now.
+bool isAt(int descriptor, const QString& path);
+
+// Removes the name `path` when it is still the file of `descriptor` (a later copy's fresh file
+// is never removed). Any thread; only system calls.
+void removeIfAt(int descriptor, const QByteArray& path) noexcept;
+
+}
