@@ -1,5 +1,6 @@
 #include "System/InstanceLockFile.h"
 
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
 
@@ -56,29 +57,16 @@ private:
     int m_descriptor;
 };
 
-QString kindAtLockName(mode_t mode)
-{
-    if (S_ISLNK(mode))
-        return QStringLiteral("a link");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
-}
-
 // Renames what is at `path` aside; empty, or why it could not be.
 QString setLockNameAside(const QString& path, mode_t mode)
 {
     const QString aside = Paths::unusedAsidePath(path, QStringLiteral("unreadable"));
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
         const int error = errno;
-        return QStringLiteral("%1 is %2, which could not be moved aside (%3)").arg(path, kindAtLockName(mode), qt_error_string(error));
+        return QStringLiteral("%1 is %2, which could not be moved aside (%3)").arg(path, RegularFile::kindOf(mode), qt_error_string(error));
     }
     qCWarning(lockFileLog).noquote() << QStringLiteral("%1 was %2, not a lock file of the program's own; kept it as %3 and a fresh file takes its place")
-                                            .arg(QFileInfo(path).fileName(), kindAtLockName(mode), QFileInfo(aside).fileName());
+                                            .arg(QFileInfo(path).fileName(), RegularFile::kindOf(mode), QFileInfo(aside).fileName());
     return {};
 }
 

@@ -11,8 +11,17 @@
 
 namespace {
 
-QString kindOf(mode_t mode)
+QString errorText(int error)
 {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}
+
+QString RegularFile::kindOf(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return QStringLiteral("a link");
     if (S_ISDIR(mode))
         return QStringLiteral("a folder");
     if (S_ISFIFO(mode))
@@ -22,13 +31,6 @@ QString kindOf(mode_t mode)
     if (S_ISSOCK(mode))
         return QStringLiteral("a socket");
     return QStringLiteral("not a regular file");
-}
-
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 }
 
 RegularFile RegularFile::failedLook(int error)

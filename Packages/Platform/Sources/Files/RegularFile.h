@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <sys/types.h>
 #include <optional>
 
 // Reading a file whose path came from outside data (a record, a database, a bundle, a file
@@ -52,6 +53,8 @@ public:
 
     // Whether `path` is a regular file now (links followed), without opening it.
     static bool isRegular(const QString& path);
+    // What a file of `mode` is, for a line that says why it was not taken ("a pipe", ...).
+    static QString kindOf(mode_t mode);
 
     Outcome outcome() const { return m_outcome; }
     bool isOpen() const { return m_outcome == Outcome::opened; }
