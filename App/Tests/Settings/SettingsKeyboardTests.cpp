@@ -138,3 +138,27 @@ TEST_F(SettingsKeyboard, ThePagesAreSwitchedByKeys)
     EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
     EXPECT_EQ(KeyboardWalk::focusedName(window), "choosePictureButton");
 }
+
+// The app picker sheet in the window: it takes the keyboard as it opens, Escape closes it and
+// gives the keyboard back to "Add Apps…" with its ring, and the page keys work again.
+TEST_F(SettingsKeyboard, TheAppPickerSheetGivesTheKeyboardBackAsEscapeClosesIt)
+{
+    QQuickView& window = openWithKeyboard(SettingsPage::notifications);
+    ASSERT_TRUE(tabTo(window, QStringLiteral("addAppsButton")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(window) == "pickerSearch"; })) << KeyboardSight::report(window);
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        bool inside = false;
+        for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
+            inside = inside || item->inherits("QQuickPopupItem");
+        EXPECT_TRUE(inside) << "press " << press << ": " << KeyboardSight::report(window);
+    }
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return !shows(QStringLiteral("pickerSearch")) && KeyboardWalk::focusedName(window) == "addAppsButton"
+                                            && KeyboardSight::seen(window); }))
+        << KeyboardSight::report(window);
+    EXPECT_TRUE(window.isVisible()) << "Escape closed only the sheet";
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(Waiting::until([&] { return host->page() == SettingsPage::opening; })) << SettingsPages::rawValue(host->page()).toStdString();
+}
