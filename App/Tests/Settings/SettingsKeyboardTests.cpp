@@ -162,3 +162,31 @@ TEST_F(SettingsKeyboard, TheAppPickerSheetGivesTheKeyboardBackAsEscapeClosesIt)
     QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_TRUE(Waiting::until([&] { return host->page() == SettingsPage::opening; })) << SettingsPages::rawValue(host->page()).toStdString();
 }
+
+// Without a window manager the window is closed from the keyboard: Escape (from the page or
+// with nothing focused) and Control-W close it as its close button does.
+TEST_F(SettingsKeyboard, EscapeAndControlWCloseTheWindow)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool fromAControl;
+    };
+    const Case cases[] = {
+        { "Escape", Qt::Key_Escape, Qt::NoModifier, false },
+        { "Escape on a control", Qt::Key_Escape, Qt::NoModifier, true },
+        { "Control-W", Qt::Key_W, Qt::ControlModifier, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickView& window = openWithKeyboard(SettingsPage::general);
+        if (c.fromAControl) {
+            ASSERT_TRUE(tabTo(window, QStringLiteral("choosePictureButton")));
+        }
+        ASSERT_TRUE(window.isVisible());
+        QTest::keyClick(&window, c.key, c.modifiers);
+        EXPECT_TRUE(Waiting::until([&] { return !window.isVisible(); }));
+        EXPECT_FALSE(activation.isRegular()) << "closed as its close button closes it";
+    }
+}
