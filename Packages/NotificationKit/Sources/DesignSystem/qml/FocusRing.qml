@@ -2,8 +2,8 @@ import QtQuick
 import Kestovan.DesignSystem
 
 // The ring that shows which control has the keyboard: a band in the scheme's focus colour
-// just outside its parent's bounds, shown while `target` (the parent unless told) has the
-// keyboard. A control of Qt Quick Controls shows it only for focus from the keyboard
+// just outside its parent's bounds, its inner line in the scheme's halo colour, shown while
+// `target` (the parent unless told) has the keyboard. A control of Qt Quick Controls shows it only for focus from the keyboard
 // (`visualFocus`: Tab, Shift+Tab, a shortcut), not after a click; a plain item, which takes
 // the focus from Tab alone, and a text field, whose caret shows it anyway, whenever they
 // have the focus.
@@ -27,4 +27,13 @@ Rectangle {
     color: "transparent"
     border.width: spread
     border.color: KestovanColor.keyboardFocusIndicator(colorScheme)
+    // Its inner line in the scheme's other end, so that the ring stands out on any background.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: Math.max(1, ring.spread - 1)
+        radius: Math.max(0, ring.radius - anchors.margins)
+        color: "transparent"
+        border.width: 1
+        border.color: KestovanColor.keyboardFocusHalo(ring.colorScheme)
+    }
 }
