@@ -79,11 +79,12 @@ bool AppDelegate::applicationDidFinishLaunching()
         StatusItemController::Callbacks{ [&coordinator] { coordinator.toggle(); }, [this] { toggleWidgetsPanel(); },
                                          [this] { m_neighbours.onboarding.showOnboarding(); } },
         settings, updater);
+    // The panel that goes with a settings page is a preview: the settings keep the keyboard.
     settings.onShowPanel = [this, &coordinator](SettingsCompanionPanel panel) {
         if (panel == SettingsCompanionPanel::notifications)
-            coordinator.show();
+            coordinator.showWithoutKeyboard();
         else
-            openWidgetsPanel();
+            openWidgetsPanel(false);
     };
     m_statusItem->setVisible(preferences.showsMenuBarIcon());
     connect(&preferences, &PanelPreferences::showsMenuBarIconChanged, this,
@@ -234,7 +235,7 @@ void AppDelegate::decideOnboarding()
         m_services.queue.after(0, this, [&onboarding] { onboarding.showWidgetsPanelOnboarding(); });
 }
 
-void AppDelegate::openWidgetsPanel()
+void AppDelegate::openWidgetsPanel(bool takesKeyboard)
 {
     WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
     if (!widgets.isEnabled() || widgets.isOpen())
@@ -242,7 +243,10 @@ void AppDelegate::openWidgetsPanel()
     if (!widgets.isWindowVisible())
         if (const auto screen = m_services.screens.screenUnderMouse())
             widgets.prepare(*screen);
-    widgets.settle(true, 0);
+    if (takesKeyboard)
+        widgets.settle(true, 0);
+    else
+        widgets.openWithoutKeyboard();
 }
 
 void AppDelegate::toggleWidgetsPanel()
