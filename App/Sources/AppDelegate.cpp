@@ -8,6 +8,7 @@
 #include "Neighbours/SettingsWindow.h"
 #include "Neighbours/WidgetsPanel.h"
 #include "Panel/NotificationCenterCoordinator.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Components/Swipe/SwipeableCardHover.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Screens/Screens.h"
@@ -85,6 +86,10 @@ bool AppDelegate::applicationDidFinishLaunching()
             coordinator.showWithoutKeyboard();
         else
             openWidgetsPanel(false);
+    };
+    settings.onTakesKeyboard = [&coordinator] {
+        if (coordinator.navigation().isShowingChat())
+            coordinator.navigation().clearSelection();
     };
     m_statusItem->setVisible(preferences.showsMenuBarIcon());
     connect(&preferences, &PanelPreferences::showsMenuBarIconChanged, this,
