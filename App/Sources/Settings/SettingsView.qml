@@ -106,6 +106,9 @@ Item {
                     active: !root.pageReleased
                 }
                 onPageIdChanged: pageLoader.setSource(root.pageFiles[pageId], { content: root.content, colorScheme: root.colorScheme })
+                // An action that takes its control away (a row that is done) leaves the
+                // keyboard on the nearest control of the page.
+                FocusKeeper { scope: holder }
                 // The open page follows a change of scheme at once.
                 Binding {
                     target: pageLoader.item

@@ -8,6 +8,7 @@
 #include "TestSupport/KeyboardWalk.h"
 
 #include <QScopeGuard>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -189,4 +190,22 @@ TEST_F(SettingsKeyboard, EscapeAndControlWCloseTheWindow)
         EXPECT_TRUE(Waiting::until([&] { return !window.isVisible(); }));
         EXPECT_FALSE(activation.isRegular()) << "closed as its close button closes it";
     }
+}
+
+// The keyboard's control keeps its ring when the window gets the keyboard back (the setup
+// window opened from the Permissions page and closed again).
+TEST_F(SettingsKeyboard, TheRingComesBackWithTheWindow)
+{
+    QQuickView& window = openWithKeyboard(SettingsPage::permissions);
+    ASSERT_TRUE(tabTo(window, QStringLiteral("openSetupButton")));
+    ASSERT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
+    QWindow setup;
+    setup.resize(200, 200);
+    setup.show();
+    setup.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(KeyboardWalk::focusedName(window), "openSetupButton");
+    EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
 }
