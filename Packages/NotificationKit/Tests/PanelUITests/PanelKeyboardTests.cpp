@@ -172,11 +172,20 @@ TEST_P(PanelKeyboard, TheAppFilterChoosesByKeys)
     ASSERT_TRUE(tabTo(QStringLiteral("filterChip"), [&](QQuickItem* chip) { return chip->property("bundleID").toString() == mail; }))
         << where();
     EXPECT_TRUE(KeyboardSight::seen(driver.view)) << where();
+    QQuickItem* chip = driver.view.activeFocusItem();
     press(Qt::Key_Space);
     EXPECT_EQ(driver.root->feed().selectedAppBundleID(), mail);
+    // The chosen chip keeps the keyboard, with its ring, however the bar changes.
+    EXPECT_TRUE(driver.waitFor([&] {
+        QQuickItem* held = focused();
+        return held && held->objectName() == QLatin1String("filterChip") && held->property("bundleID").toString() == mail
+            && KeyboardSight::seen(driver.view);
+    })) << where();
+    EXPECT_EQ(driver.view.activeFocusItem(), chip) << "the same chip, not one made anew";
     ASSERT_TRUE(tabTo(QStringLiteral("allChip"))) << where();
     press(Qt::Key_Return);
     EXPECT_EQ(driver.root->feed().selectedAppBundleID(), std::nullopt);
+    EXPECT_TRUE(driver.waitFor([&] { return KeyboardWalk::focusedName(driver.view) == "allChip" && KeyboardSight::seen(driver.view); })) << where();
 }
 
 // "More" opens its list with the keyboard on the first app; the arrows move, Return chooses
