@@ -138,7 +138,15 @@ SettingsCard {
                         colorScheme: card.colorScheme
                         ringRadius: 10
                         ringSpread: 2
-                        onActivated: moreMenu.createObject(more).popup()
+                        // Opened by a key, the menu starts on its first entry and gives the
+                        // keyboard back to the button.
+                        onActivated: {
+                            const shown = moreMenu.createObject(more)
+                            if (more.activeFocus)
+                                shown.openFromKeyboard(more)
+                            else
+                                shown.popup()
+                        }
                         SymbolImage {
                             anchors.centerIn: parent
                             width: 15

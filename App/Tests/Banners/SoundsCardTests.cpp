@@ -239,6 +239,18 @@ TEST_F(SoundsCard, ThePickerSheetHoldsTheKeyboardUntilItClosesAndGivesItBack)
     ASSERT_TRUE(Waiting::until([&] { return shows("pickerSearch") && name() == "pickerSearch"; })) << name().toStdString();
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_TRUE(Waiting::until(backOnTheButton)) << "Return is Done: " << KeyboardSight::report(view);
+
+    // The row of the app that has a sound now: its menu opens by a key on its first entry, and
+    // Escape gives the keyboard back to the row's button.
+    ASSERT_TRUE(Waiting::until([&] { return shows("appMore_net.whatsapp.WhatsApp"); }));
+    for (int press = 0; press < 20 && name() != "appMore_net.whatsapp.WhatsApp"; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(name(), "appMore_net.whatsapp.WhatsApp");
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(Waiting::until([&] { return name() == "openSettings"; })) << name().toStdString();
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return name() == "appMore_net.whatsapp.WhatsApp" && KeyboardSight::seen(view); }))
+        << KeyboardSight::report(view);
 }
 
 TEST_F(SoundsCard, AFailedImportShowsItsMessageUntilTheNextChoice)

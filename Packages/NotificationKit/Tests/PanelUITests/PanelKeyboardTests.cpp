@@ -382,7 +382,18 @@ TEST_P(PanelKeyboard, ContextMenusOpenFromTheKeyboard)
         EXPECT_TRUE(driver.waitFor([&] { return driver.view.activeFocusItem() == opener && KeyboardSight::seen(driver.view); })) << where();
     }
 
+    // A group's header has its own menu.
+    QQuickItem* header = driver.groupHeader(chatGroupID);
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("groupToggle"), [&](QQuickItem* toggle) { return inside(toggle, header); })) << where();
+    QQuickItem* toggle = driver.view.activeFocusItem();
+    press(Qt::Key_Menu);
+    ASSERT_TRUE(driver.waitFor([&] { return menuEntry() == "Show"; })) << menuEntry().toStdString();
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(driver.waitFor([&] { return driver.view.activeFocusItem() == toggle && KeyboardSight::seen(driver.view); })) << where();
+
     // The last entry of the card's menu is Quit.
+    ASSERT_TRUE(tabTo(QStringLiteral("openButton"), [&](QQuickItem* button) { return inside(button, card); })) << where();
     press(Qt::Key_Menu);
     ASSERT_TRUE(driver.waitFor([&] { return menuEntry() == "Open"; })) << menuEntry().toStdString();
     for (int press = 0; press < 12; ++press)
