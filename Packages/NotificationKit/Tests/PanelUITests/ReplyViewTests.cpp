@@ -342,6 +342,40 @@ ConnectedMessageActionsRow {
     EXPECT_TRUE(shows("failureText"));
 }
 
+// The row from the keyboard: Tab reaches each quick reaction, in sight with its ring, and Space
+// sends the one with the keyboard; "Mark as Read" is pressed by Return.
+TEST_F(ReplyViews, ActionsRowIsUsedFromTheKeyboard)
+{
+    const auto item = ItemCatalogue::item("s1", "com.tinyspeck.slackmacgap", "Slack");
+    // Inset, so that the rings round its edge lie in the window.
+    load(R"(
+Item {
+    width: 420
+    height: 60
+    ConnectedMessageActionsRow { x: 10; y: 10; width: 400; item: slackItem; actionService: actions }
+})", {{"slackItem", QVariant::fromValue(item)}, {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const QString second = SlackReactionCatalog::defaultSlackNames().at(1);
+    const auto tabTo = [&](const QString& name) {
+        for (int press = 0; press < 20; ++press) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            if (KeyboardWalk::focusedName(view) == name)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabTo("reaction:" + second)) << KeyboardSight::report(view);
+    EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(view); })) << KeyboardSight::report(view);
+    QTest::keyClick(&view, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(f.actions.calls(), QStringList {"react " + second + " s1"});
+    ASSERT_TRUE(tabTo("markReadButton")) << KeyboardSight::report(view);
+    QTest::keyClick(&view, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.actions.calls().last(), "markRead s1");
+}
+
 TEST_F(ReplyViews, ConnectHintOffersConnectingAndDismissing)
 {
     load(R"(
