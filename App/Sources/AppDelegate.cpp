@@ -8,6 +8,7 @@
 #include "Neighbours/SettingsWindow.h"
 #include "Neighbours/WidgetsPanel.h"
 #include "Panel/NotificationCenterCoordinator.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Components/Swipe/SwipeableCardHover.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Screens/Screens.h"
@@ -80,11 +81,16 @@ bool AppDelegate::applicationDidFinishLaunching()
         StatusItemController::Callbacks{ [&coordinator] { coordinator.toggle(); }, [this] { toggleWidgetsPanel(); },
                                          [this] { m_neighbours.onboarding.showOnboarding(); } },
         settings, updater);
+    // The panel that goes with a settings page is a preview: the settings keep the keyboard.
     settings.onShowPanel = [this, &coordinator](SettingsCompanionPanel panel) {
         if (panel == SettingsCompanionPanel::notifications)
-            coordinator.show();
+            coordinator.showWithoutKeyboard();
         else
-            openWidgetsPanel();
+            openWidgetsPanel(false);
+    };
+    settings.onTakesKeyboard = [&coordinator] {
+        if (coordinator.navigation().isShowingChat())
+            coordinator.navigation().clearSelection();
     };
     m_statusItem->setVisible(preferences.showsMenuBarIcon());
     connect(&preferences, &PanelPreferences::showsMenuBarIconChanged, this,
@@ -237,7 +243,7 @@ void AppDelegate::decideOnboarding()
         m_services.queue.after(0, this, [&onboarding] { onboarding.showWidgetsPanelOnboarding(); });
 }
 
-void AppDelegate::openWidgetsPanel()
+void AppDelegate::openWidgetsPanel(bool takesKeyboard)
 {
     WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
     if (!widgets.isEnabled() || widgets.isOpen())
@@ -245,7 +251,10 @@ void AppDelegate::openWidgetsPanel()
     if (!widgets.isWindowVisible())
         if (const auto screen = m_services.screens.screenUnderMouse())
             widgets.prepare(*screen);
-    widgets.settle(true, 0);
+    if (takesKeyboard)
+        widgets.settle(true, 0);
+    else
+        widgets.openWithoutKeyboard();
 }
 
 void AppDelegate::toggleWidgetsPanel()

@@ -106,7 +106,8 @@ private:
     void startWidgetsPanel();
     void startEventAlerts();
     void decideOnboarding();
-    void openWidgetsPanel();
+    // Opens the widgets panel; it takes the keyboard unless `takesKeyboard` is false.
+    void openWidgetsPanel(bool takesKeyboard = true);
     void toggleWidgetsPanel();
     void widgetsSwiped(bool open);
 

@@ -21,4 +21,7 @@ public:
     virtual void setPage(SettingsPage page) = 0;
 
     std::function<void(SettingsCompanionPanel)> onShowPanel;
+    // The window got the keyboard: what a side panel shows over it (a conversation) goes, so
+    // the control with the keyboard is not hidden under it.
+    std::function<void()> onTakesKeyboard;
 };

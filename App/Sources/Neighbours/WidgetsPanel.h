@@ -26,6 +26,9 @@ public:
     virtual bool isWindowVisible() const = 0;
     virtual void prepare(const ScreenInfo& screen) = 0;
     virtual void settle(bool open, double velocity) = 0;
+    // Opens the panel as settle(true, 0) does, leaving the keyboard where it is (a panel shown
+    // beside the settings as a preview).
+    virtual void openWithoutKeyboard() { settle(true, 0); }
     // Wires the panel's own triggers and starts them.
     virtual void start() = 0;
     // The widget store's quit: screen-time tracking, now-playing and keep-awake end, and what

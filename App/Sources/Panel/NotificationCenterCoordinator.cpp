@@ -47,12 +47,20 @@ void NotificationCenterCoordinator::applyDesignMode(NotificationDesignMode mode)
     if (&next == m_active)
         return;
     const bool wasVisible = m_active->isVisible();
+    // The new layout takes the keyboard only from the old one: a mode chosen in the settings
+    // leaves it in the settings.
+    const bool hadKeyboard = m_active->hasKeyboard();
     if (wasVisible)
         m_active->hide();
     m_active = &next;
     bindVisibilityForwarding();
     if (wasVisible)
-        m_services.queue.after(switchShowDelay, this, [this] { m_active->show(); });
+        m_services.queue.after(switchShowDelay, this, [this, hadKeyboard] {
+            if (hadKeyboard)
+                m_active->show();
+            else
+                m_active->showWithoutKeyboard();
+        });
 }
 
 void NotificationCenterCoordinator::setOnVisibilityChange(VisibilityCallback callback)
@@ -77,6 +85,7 @@ bool NotificationCenterCoordinator::wasHiddenRecently() const { return m_active-
 bool NotificationCenterCoordinator::isVisible() const { return m_active->isVisible(); }
 PanelNavigation& NotificationCenterCoordinator::navigation() { return m_active->navigation(); }
 void NotificationCenterCoordinator::show() { m_active->show(); }
+void NotificationCenterCoordinator::showWithoutKeyboard() { m_active->showWithoutKeyboard(); }
 void NotificationCenterCoordinator::hide() { m_active->hide(); }
 
 void NotificationCenterCoordinator::showReply(const NotificationItem& item, bool isLoading)

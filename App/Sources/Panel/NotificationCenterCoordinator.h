@@ -32,6 +32,8 @@ public:
     PanelNavigation& navigation() override;
     void show() override;
     void hide() override;
+    // Shows the panel leaving the keyboard where it is: beside the settings, as a preview.
+    void showWithoutKeyboard();
 
     // Opens the panel with `item` selected for a reply; while the feed does not have the item
     // yet (`isLoading`) it is held as the pending reply.

@@ -37,11 +37,15 @@ bool NotificationPanel::hasScreen() const
     return !m_screens.screens().isEmpty();
 }
 
-void NotificationPanel::orderFront()
+void NotificationPanel::orderFront(bool takesKeyboard)
 {
+    // Asks the window manager too not to hand it the keyboard as it maps (a new window under
+    // the user's last key or click is given it otherwise).
+    setProperty("_q_showWithoutActivating", !takesKeyboard);
     show();
     raise();
-    requestActivate();
+    if (takesKeyboard)
+        requestActivate();
 }
 
 namespace {

@@ -22,8 +22,9 @@ public:
     void setOpacity(double opacity) override { QQuickView::setOpacity(opacity); }
     bool hasScreen() const override;
 
-    // Shows the window in front and gives it the keyboard (the panel takes Escape and replies).
-    void orderFront();
+    // Shows the window in front and gives it the keyboard (the panel takes Escape and replies),
+    // unless told to leave the keyboard where it is (a panel shown beside the settings).
+    void orderFront(bool takesKeyboard = true);
     // Hides the window; its release gives back what drawing it held: the scene graph's
     // caches, the QML garbage of the cards it showed, and the heap pages their memory freed.
     void orderOut();

@@ -80,6 +80,16 @@ QRectF SlidingPanelPresenter::frameBottomLeft() const
 
 void SlidingPanelPresenter::show()
 {
+    present(true);
+}
+
+void SlidingPanelPresenter::showWithoutKeyboard()
+{
+    present(false);
+}
+
+void SlidingPanelPresenter::present(bool takesKeyboard)
+{
     if (m_isVisible)
         return;
     const auto screen = m_services.screens.screenUnderMouse();
@@ -96,7 +106,7 @@ void SlidingPanelPresenter::show()
     m_panel.setFrame(ScreenSpace::fromBottomLeft(PanelGeometry::slideInStart(open), primary));
     m_panel.setOpacity(0);
     updatePointerRegion();
-    m_panel.orderFront();
+    m_panel.orderFront(takesKeyboard);
     animator().animate(ScreenSpace::fromBottomLeft(open, primary), 1, PanelGeometry::slideInDuration,
                        WindowFrameAnimator::Curve::easeOut);
     installMonitors();

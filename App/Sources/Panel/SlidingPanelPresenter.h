@@ -29,6 +29,11 @@ public:
     PanelNavigation& navigation() override { return m_root->navigation(); }
     void show() override;
     void hide() override;
+    // Shows the panel as show() does but leaves the keyboard with the window that has it: a
+    // panel shown beside the settings as a preview of a page.
+    void showWithoutKeyboard();
+    // Whether the panel's window has the keyboard.
+    bool hasKeyboard() const { return m_panel.isActive(); }
 
     NotificationPanel& window() { return m_panel; }
     PanelRootModel& rootModel() { return *m_root; }
@@ -54,6 +59,7 @@ protected:
     const QLoggingCategory& log() const { return m_log; }
 
 private:
+    void present(bool takesKeyboard);
     bool eventFilter(QObject* watched, QEvent* event) override;
     WindowFrameAnimator& animator();
     QRectF primaryFrame() const;

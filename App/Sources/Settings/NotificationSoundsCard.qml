@@ -54,11 +54,15 @@ SettingsCard {
         title: qsTr("Specific apps")
         caption: qsTr("Give some apps a different sound from the rest.")
         SetupCapsuleButton {
+            id: addApps
             objectName: "addAppsButton"
             colorScheme: card.colorScheme
             symbol: "plus"
             text: qsTr("Add Apps…")
-            onClicked: picker.open()
+            onClicked: {
+                picker.openedByKeyboard = addApps.activeFocus
+                picker.open()
+            }
         }
     }
 
@@ -134,7 +138,15 @@ SettingsCard {
                         colorScheme: card.colorScheme
                         ringRadius: 10
                         ringSpread: 2
-                        onActivated: moreMenu.createObject(more).popup()
+                        // Opened by a key, the menu starts on its first entry and gives the
+                        // keyboard back to the button.
+                        onActivated: {
+                            const shown = moreMenu.createObject(more)
+                            if (more.activeFocus)
+                                shown.openFromKeyboard(more)
+                            else
+                                shown.popup()
+                        }
                         SymbolImage {
                             anchors.centerIn: parent
                             width: 15
@@ -168,20 +180,27 @@ SettingsCard {
         }
     }
 
-    // The app picker as a sheet over the window that shows the card.
+    // The app picker as a sheet over the window that shows the card. It takes the keyboard
+    // while open (Tab goes round its own controls, Escape closes it) and gives it back to
+    // "Add Apps…" when it closes.
     Controls.Popup {
         id: picker
         objectName: "appPickerSheet"
         parent: card.overlayLayer
         anchors.centerIn: parent
         modal: true
+        focus: true
         padding: 0
         width: 500
         height: 600
         closePolicy: Controls.Popup.CloseOnEscape
         background: Item { }
+        // Opened from the keyboard, the button gets it back with its ring.
+        property bool openedByKeyboard: false
+        onClosed: addApps.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
         contentItem: Loader {
             active: picker.visible
+            focus: true
             sourceComponent: SoundAppPickerView {
                 colorScheme: card.colorScheme
                 onDismissed: picker.close()

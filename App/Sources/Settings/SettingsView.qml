@@ -14,6 +14,17 @@ Item {
     implicitWidth: 900
     implicitHeight: 660
 
+    // Without a window manager there is no title bar to close it with: Escape (when nothing
+    // on the page takes it: an open menu or sheet closes first) and Control-W (Command-W on
+    // the Mac) close the window as its close button does.
+    focus: true
+    Keys.onEscapePressed: root.Window.window.close()
+    Shortcut {
+        objectName: "closeShortcut"
+        sequences: [StandardKey.Close]
+        onActivated: root.Window.window.close()
+    }
+
     // Set while the window is closed and released: the shown page goes, its scroll position
     // is kept for the next opening.
     property bool windowReleased: false
@@ -95,6 +106,9 @@ Item {
                     active: !root.pageReleased
                 }
                 onPageIdChanged: pageLoader.setSource(root.pageFiles[pageId], { content: root.content, colorScheme: root.colorScheme })
+                // An action that takes its control away (a row that is done) leaves the
+                // keyboard on the nearest control of the page.
+                FocusKeeper { scope: holder }
                 // The open page follows a change of scheme at once.
                 Binding {
                     target: pageLoader.item

@@ -110,6 +110,10 @@ void SettingsWindowHost::createWindow()
     m_window->resize(900, 660);
     m_window->setInitialProperties({ { QStringLiteral("content"), QVariant::fromValue(m_content.get()) } });
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kestovan/Settings/SettingsView.qml")));
+    connect(m_window.get(), &QWindow::activeChanged, this, [this] {
+        if (m_window->isActive() && onTakesKeyboard)
+            onTakesKeyboard();
+    });
     // Closed, the window keeps its sidebar and lets go of the shown page; it comes back at
     // the same page and scroll position.
     m_memory = new WindowMemoryRelease(*m_window);

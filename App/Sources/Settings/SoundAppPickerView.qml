@@ -6,7 +6,9 @@ import Kestovan.Settings
 
 // The "Add apps" sheet: a search field, the recently notifying apps and all other installed
 // apps as tiles; a click gives an app its own sound or takes it away at once. "Done", the
-// close button and Return only close it.
+// close button and Return only close it. From the keyboard the search field has it first;
+// Tab goes to the close button, the field, each section of tiles and "Done"; in a section
+// the arrows move among the tiles and Space gives the app its sound or takes it away.
 Rectangle {
     id: sheet
 
@@ -31,6 +33,52 @@ Rectangle {
         if (installedApps)
             model.installedApps = installedApps
         model.load()
+        search.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Keeps the stop with the keyboard (a tile of the recent apps rides in the grid's header)
+    // in the grid's viewport.
+    FocusInView { flickable: allApps }
+
+    // Tab goes round the stops in the order they are seen, top to bottom: the recent apps
+    // ride in the header of the grid of all apps, which the window's own order would put first.
+    readonly property Item recentTiles: allApps.headerItem ? allApps.headerItem.recentTiles : null
+    function stops() {
+        return [close, search, recentTiles, allApps, done].filter(stop => stop && stop.visible && stop.activeFocusOnTab)
+    }
+    function holds(stop, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === stop)
+                return true
+        }
+        return false
+    }
+    function tab(forward) {
+        const list = stops()
+        if (list.length === 0)
+            return
+        const focused = sheet.Window.activeFocusItem
+        // The innermost stop that holds it: the recent apps lie inside the grid of all apps.
+        let at = -1
+        for (let i = 0; i < list.length; ++i) {
+            if (holds(list[i], focused) && (at < 0 || holds(list[at], list[i])))
+                at = i
+        }
+        const next = at < 0 ? (forward ? 0 : list.length - 1) : (at + (forward ? 1 : list.length - 1)) % list.length
+        // A grid gives the keyboard to its current tile (the grid of all apps would give it
+        // back to the recent apps in its header, where it last was).
+        const stop = list[next]
+        if (stop.currentIndex !== undefined && stop.currentIndex < 0 && stop.count > 0)
+            stop.currentIndex = 0
+        const target = stop.currentItem ? stop.currentItem : stop
+        target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    TabRoute {
+        window: sheet.Window.window
+        enabled: sheet.visible
+        onPressed: forward => {
+            sheet.tab(forward)
+            accept()
+        }
     }
 
     Column {
@@ -60,18 +108,23 @@ Rectangle {
                     color: KestovanColor.metaLabel(sheet.colorScheme)
                 }
             }
-            Item {
+            KeyPressable {
+                id: close
                 objectName: "pickerClose"
                 x: parent.width - 24 - 24
                 y: 24
                 width: 24
                 height: 24
+                colorScheme: sheet.colorScheme
+                ringRadius: 12
+                ringSpread: 2
+                onActivated: sheet.dismissed()
                 SymbolImage {
                     anchors.fill: parent
                     name: "xmark.circle.fill"
                     color: KestovanColor.quietLabel(sheet.colorScheme)
                 }
-                TapHandler { onTapped: sheet.dismissed() }
+                TapHandler { onTapped: close.activate() }
             }
         }
 
@@ -86,6 +139,7 @@ Rectangle {
                 height: 34
                 radius: 12
                 color: kit.faded(kit.isLight ? "#FFFFFF" : "#1E1E1E", kit.pick(0.8, 0.5))
+                FocusRing { target: search; colorScheme: sheet.colorScheme; targetRadius: 12 }
                 SymbolImage {
                     id: glass
                     x: 12
@@ -104,6 +158,7 @@ Rectangle {
                     font.pixelSize: 14
                     color: kit.textPrimary
                     clip: true
+                    activeFocusOnTab: true
                     onTextChanged: sheet.model.searchText = text
                     Keys.onReturnPressed: sheet.dismissed()
                     Text {
@@ -171,10 +226,17 @@ Rectangle {
                 cellWidth: allAppsLayout.cellWidth
                 cellHeight: allAppsLayout.cellHeight
                 model: sheet.model.otherApps
+                activeFocusOnTab: count > 0
+                Keys.onSpacePressed: event => {
+                    if (!event.isAutoRepeat && currentItem)
+                        currentItem.toggle()
+                }
                 header: Column {
+                    readonly property Item recentTiles: recent.tiles
                     width: allAppsLayout.width
                     Item { width: 1; height: 24 }
                     SoundAppSection {
+                        id: recent
                         objectName: "recentSection"
                         visible: sheet.model.recentApps.count > 0
                         width: parent.width
@@ -183,7 +245,7 @@ Rectangle {
                         apps: sheet.model.recentApps
                         onToggled: (bundleID, name) => sheet.model.toggle(bundleID, name)
                     }
-                    Item { width: 1; height: sheet.model.recentApps.count > 0 ? 20 : 0 }
+                    Item { width: 1; height: sheet.model.recentApps.count > 0 ? 12 : 0 }
                     Text {
                         text: qsTr("All apps").toUpperCase()
                         font.pixelSize: 11
@@ -218,15 +280,21 @@ Rectangle {
                     font.weight: Font.Medium
                     color: KestovanColor.metaLabel(sheet.colorScheme)
                 }
-                Rectangle {
+                KeyPressable {
                     id: done
                     objectName: "pickerDone"
                     x: parent.width - 20 - width
                     anchors.verticalCenter: parent.verticalCenter
                     width: doneText.implicitWidth + 48
                     height: doneText.implicitHeight + 16
-                    radius: height / 2
-                    color: "#0A84FF"
+                    colorScheme: sheet.colorScheme
+                    ringRadius: height / 2
+                    onActivated: sheet.dismissed()
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: "#0A84FF"
+                    }
                     Text {
                         id: doneText
                         anchors.centerIn: parent
@@ -235,7 +303,7 @@ Rectangle {
                         font.weight: Font.Bold
                         color: "white"
                     }
-                    TapHandler { onTapped: sheet.dismissed() }
+                    TapHandler { onTapped: done.activate() }
                 }
             }
         }

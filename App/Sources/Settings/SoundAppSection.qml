@@ -11,10 +11,11 @@ Column {
 
     property string title
     property alias apps: grid.model
+    readonly property Item tiles: grid
     property int colorScheme: Appearance.colorScheme
     signal toggled(string bundleID, string name)
 
-    spacing: 14
+    spacing: 6
 
     SoundAppGridMetrics { id: metrics; width: section.width }
 
@@ -26,11 +27,21 @@ Column {
         color: KestovanColor.quietLabel(section.colorScheme)
     }
 
+    // One stop for the keyboard: the arrows move among the tiles, Space toggles one.
     GridView {
         id: grid
+        objectName: "sectionTiles"
         width: metrics.gridWidth
-        height: contentHeight
+        // Room round the tiles for the focus ring of the tile with the keyboard.
+        topMargin: 8
+        bottomMargin: 8
+        height: contentHeight + topMargin + bottomMargin
         interactive: false
+        activeFocusOnTab: count > 0
+        Keys.onSpacePressed: event => {
+            if (!event.isAutoRepeat && currentItem)
+                currentItem.toggle()
+        }
         cellWidth: metrics.cellWidth
         cellHeight: metrics.cellHeight
         delegate: SoundAppTile {

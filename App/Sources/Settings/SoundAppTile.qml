@@ -4,6 +4,7 @@ import Kestovan.PanelUI
 
 // One app of the sound app picker: its icon (a little larger under the pointer) with an
 // accent ring and a check badge while the app has a sound of its own, and its name below.
+// The current tile of a grid that has the keyboard has it too, and wears the focus ring.
 Item {
     id: tile
 
@@ -15,6 +16,8 @@ Item {
 
     objectName: "tile_" + bundleID
     height: 64 + 8 + label.height
+
+    function toggle() { tile.toggled(tile.bundleID, tile.name) }
 
     Item {
         id: icon
@@ -36,6 +39,11 @@ Item {
             color: "transparent"
             border.width: 2
             border.color: tile.selected ? "#0A84FF" : "transparent"
+            FocusRing {
+                target: tile
+                colorScheme: tile.colorScheme
+                targetRadius: 16
+            }
         }
         Item {
             objectName: "selectionBadge"
@@ -73,5 +81,5 @@ Item {
         color: tile.selected ? KestovanColor.primary(tile.colorScheme) : KestovanColor.metaLabel(tile.colorScheme)
     }
     HoverHandler { id: hover }
-    TapHandler { onTapped: tile.toggled(tile.bundleID, tile.name) }
+    TapHandler { onTapped: tile.toggle() }
 }

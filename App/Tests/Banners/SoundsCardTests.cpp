@@ -4,6 +4,8 @@
 #include "Settings/SoundAppPickerModel.h"
 #include "Sounds/InstalledApps.h"
 #include "SoundsFixture.h"
+#include "TestSupport/KeyboardSight.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/PlacedClicks.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/Waiting.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -177,6 +180,77 @@ TEST_F(SoundsCard, PickerMakesOnlyTheTilesInViewAndAClickKeepsEveryTile)
     EXPECT_TRUE(table->contains("net.whatsapp.WhatsApp"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ringColour("tile_net.whatsapp.WhatsApp") == QColor("#0A84FF"); }, 5000));
     keptTiles("WhatsApp");
+}
+
+// The picker sheet from the keyboard: opened from "Add Apps…" it takes the keyboard on its
+// search field; Tab goes round its own stops only, top to bottom, each in sight with its ring;
+// in a section of tiles the arrows move and Space gives the app its sound; Escape and Return
+// close it, and each time the keyboard comes back to "Add Apps…" with its ring.
+TEST_F(SoundsCard, ThePickerSheetHoldsTheKeyboardUntilItClosesAndGivesItBack)
+{
+    ASSERT_TRUE(load(cardQml));
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto name = [&] { return KeyboardWalk::focusedName(view); };
+    for (int press = 0; press < 20 && name() != "addAppsButton"; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(name(), "addAppsButton");
+    const auto backOnTheButton = [&] { return !shows("pickerSearch") && name() == "addAppsButton" && KeyboardSight::seen(view); };
+
+    QTest::keyClick(&view, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("tile_com.example.mail"); }, 10000)) << "the installed apps load";
+    ASSERT_TRUE(Waiting::until([&] { return name() == "pickerSearch" && KeyboardSight::seen(view); })) << KeyboardSight::report(view);
+
+    // The recent apps' first tile (WhatsApp; Kestovan itself is never offered), then all
+    // other apps' first (Mail, before Notes).
+    const QStringList round {"tile_net.whatsapp.WhatsApp", "tile_com.example.mail", "pickerDone", "pickerClose", "pickerSearch"};
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        // Forwards from the field; backwards from the first tile, where the walk came round.
+        const KeyboardSight::Walk walk = KeyboardSight::walk(view, 12, backwards);
+        EXPECT_EQ(walk.unseen, "") << walk.stops.join(u' ').toStdString();
+        EXPECT_TRUE(walk.cameRound) << walk.stops.join(u' ').toStdString();
+        QStringList expected = round;
+        if (backwards)
+            std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(walk.stops, expected);
+    }
+    ASSERT_EQ(name(), "pickerSearch");
+
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(name(), "tile_net.whatsapp.WhatsApp");
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(table->contains("net.whatsapp.WhatsApp"));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(name(), "tile_com.example.mail");
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_EQ(name(), "tile_com.example.notes");
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(table->contains("com.example.notes"));
+    EXPECT_FALSE(table->contains("com.example.mail"));
+    EXPECT_TRUE(KeyboardSight::seen(view)) << KeyboardSight::report(view);
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_FALSE(table->contains("com.example.notes")) << "Space again takes the sound away";
+
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until(backOnTheButton)) << KeyboardSight::report(view);
+
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(Waiting::until([&] { return shows("pickerSearch") && name() == "pickerSearch"; })) << name().toStdString();
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(Waiting::until(backOnTheButton)) << "Return is Done: " << KeyboardSight::report(view);
+
+    // The row of the app that has a sound now: its menu opens by a key on its first entry, and
+    // Escape gives the keyboard back to the row's button.
+    ASSERT_TRUE(Waiting::until([&] { return shows("appMore_net.whatsapp.WhatsApp"); }));
+    for (int press = 0; press < 20 && name() != "appMore_net.whatsapp.WhatsApp"; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(name(), "appMore_net.whatsapp.WhatsApp");
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(Waiting::until([&] { return name() == "openSettings"; })) << name().toStdString();
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return name() == "appMore_net.whatsapp.WhatsApp" && KeyboardSight::seen(view); }))
+        << KeyboardSight::report(view);
 }
 
 TEST_F(SoundsCard, AFailedImportShowsItsMessageUntilTheNextChoice)

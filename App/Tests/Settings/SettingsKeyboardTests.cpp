@@ -8,6 +8,7 @@
 #include "TestSupport/KeyboardWalk.h"
 
 #include <QScopeGuard>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +138,74 @@ TEST_F(SettingsKeyboard, ThePagesAreSwitchedByKeys)
     QTest::keyClick(&window, Qt::Key_Tab);
     EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
     EXPECT_EQ(KeyboardWalk::focusedName(window), "choosePictureButton");
+}
+
+// The app picker sheet in the window: it takes the keyboard as it opens, Escape closes it and
+// gives the keyboard back to "Add Apps…" with its ring, and the page keys work again.
+TEST_F(SettingsKeyboard, TheAppPickerSheetGivesTheKeyboardBackAsEscapeClosesIt)
+{
+    QQuickView& window = openWithKeyboard(SettingsPage::notifications);
+    ASSERT_TRUE(tabTo(window, QStringLiteral("addAppsButton")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(window) == "pickerSearch"; })) << KeyboardSight::report(window);
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        bool inside = false;
+        for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
+            inside = inside || item->inherits("QQuickPopupItem");
+        EXPECT_TRUE(inside) << "press " << press << ": " << KeyboardSight::report(window);
+    }
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return !shows(QStringLiteral("pickerSearch")) && KeyboardWalk::focusedName(window) == "addAppsButton"
+                                            && KeyboardSight::seen(window); }))
+        << KeyboardSight::report(window);
+    EXPECT_TRUE(window.isVisible()) << "Escape closed only the sheet";
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(Waiting::until([&] { return host->page() == SettingsPage::opening; })) << SettingsPages::rawValue(host->page()).toStdString();
+}
+
+// Without a window manager the window is closed from the keyboard: Escape (from the page or
+// with nothing focused) and Control-W close it as its close button does.
+TEST_F(SettingsKeyboard, EscapeAndControlWCloseTheWindow)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool fromAControl;
+    };
+    const Case cases[] = {
+        { "Escape", Qt::Key_Escape, Qt::NoModifier, false },
+        { "Escape on a control", Qt::Key_Escape, Qt::NoModifier, true },
+        { "Control-W", Qt::Key_W, Qt::ControlModifier, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickView& window = openWithKeyboard(SettingsPage::general);
+        if (c.fromAControl) {
+            ASSERT_TRUE(tabTo(window, QStringLiteral("choosePictureButton")));
+        }
+        ASSERT_TRUE(window.isVisible());
+        QTest::keyClick(&window, c.key, c.modifiers);
+        EXPECT_TRUE(Waiting::until([&] { return !window.isVisible(); }));
+        EXPECT_FALSE(activation.isRegular()) << "closed as its close button closes it";
+    }
+}
+
+// The keyboard's control keeps its ring when the window gets the keyboard back (the setup
+// window opened from the Permissions page and closed again).
+TEST_F(SettingsKeyboard, TheRingComesBackWithTheWindow)
+{
+    QQuickView& window = openWithKeyboard(SettingsPage::permissions);
+    ASSERT_TRUE(tabTo(window, QStringLiteral("openSetupButton")));
+    ASSERT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
+    QWindow setup;
+    setup.resize(200, 200);
+    setup.show();
+    setup.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(KeyboardWalk::focusedName(window), "openSetupButton");
+    EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
 }

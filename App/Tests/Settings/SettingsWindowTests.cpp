@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineF>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -168,6 +169,24 @@ TEST_F(SettingsWindow, ShowingAtTheWidgetsPageAsksForTheWidgetsPanelAndStandsInI
     EXPECT_EQ(companions.first(), Companion::widgets);
     EXPECT_EQ(host->window()->position().x(), 482);
     EXPECT_TRUE(shows("page_widgetsPanel"));
+}
+
+// Each time the window gets the keyboard it says so, so that a conversation shown beside it
+// (over its right part) closes instead of hiding the control with the keyboard.
+TEST_F(SettingsWindow, GettingTheKeyboardIsToldEachTime)
+{
+    int told = 0;
+    open();
+    host->onTakesKeyboard = [&] { ++told; };
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(told, 0);
+    host->window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->window()));
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(SettingsWindow, ClosingLeavesTheProgramRegularWhileAnotherRegularWindowIsOpen)

@@ -9,6 +9,7 @@
 #include "WidgetsPanel/Panel/WidgetsPanelHost.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 #include "Panel/NotificationCenterCoordinator.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
 #include "Support/RecordingNeighbours.h"
 #include "Support/ShellFixture.h"
 #include "System/GlobalHotKey.h"
@@ -427,6 +428,14 @@ TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPag
     // The settings window asking for its companion panel opens the notification panel.
     settings.onShowPanel(SettingsCompanionPanel::notifications);
     EXPECT_TRUE(delegate->centerCoordinator()->isVisible());
+    // Getting the keyboard, the settings close the conversation shown over them.
+    PanelNavigation& navigation = delegate->centerCoordinator()->navigation();
+    navigation.select(QStringLiteral("com.apple.MobileSMS-1-100"), QRectF(430, 300, 420, 80));
+    ASSERT_TRUE(navigation.isShowingChat());
+    ASSERT_TRUE(settings.onTakesKeyboard);
+    settings.onTakesKeyboard();
+    EXPECT_FALSE(navigation.isShowingChat());
+    EXPECT_TRUE(delegate->centerCoordinator()->isVisible()) << "the panel itself stays";
 }
 
 TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalendar)

@@ -4,6 +4,8 @@
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "Support/ShellFixture.h"
 
+#include <QTest>
+
 namespace {
 
 class CoordinatorFixture : public ShellFixture {
@@ -64,6 +66,21 @@ TEST_F(CoordinatorFixture, SwitchingLayoutsWhileOpenHidesAndShowsTheOtherOneAFif
     queue.runAll();
     EXPECT_EQ(coordinator->panelController(), side);
     EXPECT_TRUE(side->isVisible());
+}
+
+// Shown by the user the panel takes the keyboard, and a layout switched while it had it hands
+// it on to the other layout. (Shown beside the settings, it leaves the keyboard with them: an
+// offscreen window takes the keyboard as it shows, so that is tried under X.)
+TEST_F(CoordinatorFixture, ThePanelTakesTheKeyboardWhenShownAndTheOtherLayoutTakesItOver)
+{
+    preferences.setDesignMode(NotificationDesignMode::panel);
+    auto coordinator = make();
+    coordinator->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coordinator->active().hasKeyboard(); }, 5000));
+    preferences.setDesignMode(NotificationDesignMode::floating);
+    queue.runAll();
+    ASSERT_NE(coordinator->floatingController(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coordinator->floatingController()->hasKeyboard(); }, 5000));
 }
 
 TEST_F(CoordinatorFixture, SwitchingWhileHiddenOnlyChangesWhatTheNextToggleOpens)

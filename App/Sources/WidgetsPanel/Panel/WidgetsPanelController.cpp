@@ -132,7 +132,7 @@ void WidgetsPanelController::prepare(const std::optional<ScreenInfo>& screen)
     m_panel.orderFrontRegardless();
 }
 
-void WidgetsPanelController::settle(bool open, double velocity)
+void WidgetsPanelController::settle(bool open, double velocity, bool takesKeyboard)
 {
     const double target = open ? 1 : 0;
     const double duration = WidgetsPanelGeometry::settleDuration(currentProgress(), target, velocity);
@@ -147,7 +147,8 @@ void WidgetsPanelController::settle(bool open, double velocity)
                 onVisibilityChange(true);
             installMonitors();
         }
-        m_panel.requestActivate();
+        if (takesKeyboard)
+            m_panel.requestActivate();
         animator().animate(openFrame(), 1, duration, WindowFrameAnimator::Curve::easeOut);
         return;
     }

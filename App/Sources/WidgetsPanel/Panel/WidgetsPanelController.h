@@ -55,7 +55,8 @@ public:
     // Puts the window at its closed frame on `screen` and orders it front (store told first),
     // making the root view the first time.
     void prepare(const std::optional<ScreenInfo>& screen);
-    void settle(bool open, double velocity);
+    // Opened, the panel takes the keyboard unless `takesKeyboard` is false.
+    void settle(bool open, double velocity, bool takesKeyboard = true);
     void handle(const EdgeSwipeEvent& event);
     void editWidgets();
     // Settles closed when open or still visible.

@@ -34,6 +34,7 @@ public:
     bool isWindowVisible() const override { return m_controller.isWindowVisible(); }
     void prepare(const ScreenInfo& screen) override { m_controller.prepare(screen); }
     void settle(bool open, double velocity) override { m_controller.settle(open, velocity); }
+    void openWithoutKeyboard() override { m_controller.settle(true, 0, false); }
     void start() override;
     void applicationWillTerminate() override;
     void saveEverything() override;

@@ -2,7 +2,11 @@
 #include "DesignSystem/Palette/KestovanColor.h"
 #include "DesignSystem/Palette/SystemColor.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +121,55 @@ TEST(KestovanColor, TintedTextIsDeepenedOnlyAsFarAsItNeedsToRead)
 
     // Its opacity is the tint's.
     EXPECT_NEAR(KestovanColor::legibleText(QColor::fromRgbF(0.2f, 0.78f, 0.35f, 0.5f), ColorScheme::Light).alphaF(), 0.5, 0.01);
+}
+
+
+// The keyboard's ring stands out where it is drawn: its colour by 3 : 1 at least against every
+// surface of its scheme (window, controls, the cards at their greyest over either desktop,
+// sheets, menus), and with its inner halo against any background at all: for every colour one
+// of the two lines reaches 3 : 1 (the weather's skies, pictures, tinted cards), and the two
+// lines stand apart by as much.
+TEST(SystemColor, TheKeyboardRingStandsOutOnEverySurfaceAndAnyBackground)
+{
+    struct Scheme {
+        ColorScheme scheme;
+        QList<QColor> surfaces;
+    };
+    const Scheme schemes[] = {
+        { ColorScheme::Light,
+          { SystemColor::windowBackground(ColorScheme::Light), SystemColor::controlBackground(ColorScheme::Light),
+            QColor(0xd4, 0xd4, 0xd8) /* a card over a dark desktop */, QColor(0xf2, 0xf2, 0xf4) /* a sheet */,
+            QColor(0xf6, 0xf6, 0xf7) /* a menu */, KestovanColor::focusLight() } },
+        { ColorScheme::Dark,
+          { SystemColor::windowBackground(ColorScheme::Dark), SystemColor::controlBackground(ColorScheme::Dark),
+            QColor(0x3a, 0x3a, 0x3c) /* a card over a light desktop */, QColor(0x28, 0x28, 0x2b) /* a sheet */,
+            QColor(0x2a, 0x2a, 0x2d) /* a menu */, KestovanColor::focusDark() } },
+    };
+    for (const Scheme& s : schemes) {
+        const QColor ring = SystemColor::keyboardFocusIndicator(s.scheme);
+        const QColor halo = SystemColor::keyboardFocusHalo(s.scheme);
+        SCOPED_TRACE(ring.name().toStdString());
+        EXPECT_EQ(ring.alpha(), 255) << "opaque: its contrast does not hang on what shows through";
+        EXPECT_EQ(halo.alpha(), 255);
+        EXPECT_GE(KestovanColor::contrastRatio(ring, halo), 3);
+        for (const QColor& surface : s.surfaces)
+            EXPECT_GE(KestovanColor::contrastRatio(ring, surface), 3) << "on " << surface.name().toStdString();
+        double worst = 21;
+        QColor worstBackground;
+        for (int red = 0; red <= 255; red += 15) {
+            for (int green = 0; green <= 255; green += 15) {
+                for (int blue = 0; blue <= 255; blue += 15) {
+                    const QColor background(red, green, blue);
+                    const double seen = std::max(KestovanColor::contrastRatio(ring, background), KestovanColor::contrastRatio(halo, background));
+                    if (seen < worst) {
+                        worst = seen;
+                        worstBackground = background;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(worst, 3) << "on " << worstBackground.name().toStdString();
+    }
 }
 
 }

@@ -7,6 +7,7 @@
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QmlWarnings.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
 
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
 #include "NotificationFeed/NotificationFeed.h"
@@ -14,6 +15,7 @@
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,7 @@ TEST_P(PanelKeyboardWalk, EveryStopIsInSightWithItsRingBothWays)
     EXPECT_TRUE(forth.stops.contains(QStringLiteral("filterChip")));
     EXPECT_EQ(forth.stops.count(QStringLiteral("openButton")), walkedCount);
     EXPECT_EQ(forth.stops.count(QStringLiteral("dismissButton")), walkedCount);
+    EXPECT_EQ(forth.stops.count(QStringLiteral("notificationCard")), walkedCount) << "each card is a stop of its own";
 
     const KeyboardSight::Walk back = KeyboardSight::walk(driver.view, 4 * walkedCount + 20, true);
     EXPECT_EQ(back.unseen, "") << back.stops.join(u' ').toStdString();
@@ -169,11 +172,20 @@ TEST_P(PanelKeyboard, TheAppFilterChoosesByKeys)
     ASSERT_TRUE(tabTo(QStringLiteral("filterChip"), [&](QQuickItem* chip) { return chip->property("bundleID").toString() == mail; }))
         << where();
     EXPECT_TRUE(KeyboardSight::seen(driver.view)) << where();
+    QQuickItem* chip = driver.view.activeFocusItem();
     press(Qt::Key_Space);
     EXPECT_EQ(driver.root->feed().selectedAppBundleID(), mail);
+    // The chosen chip keeps the keyboard, with its ring, however the bar changes.
+    EXPECT_TRUE(driver.waitFor([&] {
+        QQuickItem* held = focused();
+        return held && held->objectName() == QLatin1String("filterChip") && held->property("bundleID").toString() == mail
+            && KeyboardSight::seen(driver.view);
+    })) << where();
+    EXPECT_EQ(driver.view.activeFocusItem(), chip) << "the same chip, not one made anew";
     ASSERT_TRUE(tabTo(QStringLiteral("allChip"))) << where();
     press(Qt::Key_Return);
     EXPECT_EQ(driver.root->feed().selectedAppBundleID(), std::nullopt);
+    EXPECT_TRUE(driver.waitFor([&] { return KeyboardWalk::focusedName(driver.view) == "allChip" && KeyboardSight::seen(driver.view); })) << where();
 }
 
 // "More" opens its list with the keyboard on the first app; the arrows move, Return chooses
@@ -247,6 +259,156 @@ TEST_P(PanelKeyboard, ACardIsDismissedByItsCrossFromTheKeyboard)
     press(Qt::Key_Space);
     EXPECT_TRUE(driver.waitFor([&] { return driver.card(mailCardID) == nullptr; }));
     EXPECT_EQ(driver.root->count(), before - 1);
+}
+
+// A card is a stop: Space or Return opens its side view as a click does. The side view's
+// controls come next after the card, each in sight with its ring, then the card's own
+// controls; Shift+Tab goes back the same way. Closed with the keyboard inside (what Escape
+// does), the side view gives the keyboard back to the card.
+TEST_P(PanelKeyboard, ACardOpensItsSideViewByKeysAndItsControlsComeNext)
+{
+    QQuickItem* card = driver.card(mailCardID);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("notificationCard"), [&](QQuickItem* item) { return item == card; })) << where();
+    ASSERT_TRUE(driver.waitFor([&] { return KeyboardSight::seen(driver.view); })) << where();
+    press(Qt::Key_Return);
+    EXPECT_EQ(driver.selectedID(), mailCardID.toStdString());
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("conversationPanel")) != nullptr; }));
+    QQuickItem* panel = driver.find(QStringLiteral("conversationPanel"));
+    ASSERT_TRUE(driver.waitFor([&] { return panel->property("opacity").toDouble() == 1.0; }));
+
+    // Forwards: into the side view, through it, then on to the card's own controls.
+    QStringList sideStops;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(&driver.view, Qt::Key_Tab);
+        if (!inside(driver.view.activeFocusItem(), panel))
+            break;
+        sideStops.append(KeyboardWalk::focusedName(driver.view));
+        EXPECT_TRUE(driver.waitFor([&] { return KeyboardSight::seen(driver.view); })) << where();
+    }
+    EXPECT_TRUE(sideStops.contains(QStringLiteral("clearButton"))) << sideStops.join(u' ').toStdString();
+    EXPECT_TRUE(sideStops.contains(QStringLiteral("closeButton"))) << sideStops.join(u' ').toStdString();
+    EXPECT_LT(sideStops.size(), 20) << sideStops.join(u' ').toStdString();
+    EXPECT_TRUE(inside(driver.view.activeFocusItem(), card)) << "after the side view: " << where();
+    EXPECT_EQ(KeyboardWalk::focusedName(driver.view), "openButton");
+
+    // Backwards: from the card's first control into the side view's last stop, and out to the card.
+    QTest::keyClick(&driver.view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(inside(driver.view.activeFocusItem(), panel)) << where();
+    EXPECT_EQ(KeyboardWalk::focusedName(driver.view), sideStops.last());
+    for (int press = 1; press < sideStops.size(); ++press)
+        QTest::keyClick(&driver.view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(KeyboardWalk::focusedName(driver.view), sideStops.first());
+    QTest::keyClick(&driver.view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(driver.view.activeFocusItem(), card) << where();
+
+    // Closed from inside, it hands the keyboard back to the card.
+    QTest::keyClick(&driver.view, Qt::Key_Tab);
+    ASSERT_TRUE(inside(driver.view.activeFocusItem(), panel)) << where();
+    driver.root->navigation().clearSelection();
+    EXPECT_TRUE(driver.waitFor([&] { return driver.view.activeFocusItem() == card && KeyboardSight::seen(driver.view); })) << where();
+}
+
+// Tab from elsewhere never wanders into the open side view: it is reached only from its card.
+TEST_P(PanelKeyboard, TheSideViewIsReachedOnlyFromItsCard)
+{
+    QQuickItem* card = driver.card(mailCardID);
+    ASSERT_NE(card, nullptr);
+    driver.click(card);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("conversationPanel")) != nullptr; }));
+    QQuickItem* panel = driver.find(QStringLiteral("conversationPanel"));
+    int cardStops = 0;
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(&driver.view, Qt::Key_Tab);
+        QQuickItem* focused = driver.view.activeFocusItem();
+        if (inside(focused, panel)) {
+            EXPECT_TRUE(cardStops > 0) << "came into the side view before its card, at press " << press;
+            break;
+        }
+        if (focused == card)
+            ++cardStops;
+    }
+    EXPECT_EQ(cardStops, 1);
+}
+
+// The card that had the keyboard goes (its ×): the keyboard goes to the next card, with its ring.
+TEST_P(PanelKeyboard, TheNextCardTakesTheKeyboardWhenTheFocusedOneIsDismissed)
+{
+    // Not the last card: the next stop is then the next card's.
+    const QString updateCardID = QStringLiteral("com.apple.softwareupdate-2-1");
+    QQuickItem* card = driver.card(updateCardID);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("dismissButton"), [&](QQuickItem* button) { return inside(button, card); })) << where();
+    // The stop Tab would reach next: the next card.
+    const QPointer<QQuickItem> next = driver.view.activeFocusItem()->nextItemInFocusChain(true);
+    ASSERT_FALSE(next.isNull());
+    ASSERT_EQ(next->objectName(), "notificationCard");
+    ASSERT_FALSE(inside(next, card));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.card(updateCardID) == nullptr; }));
+    EXPECT_TRUE(driver.waitFor([&] { return next && driver.view.activeFocusItem() == next.data() && KeyboardSight::seen(driver.view); }))
+        << where();
+}
+
+// The menu key and Shift+F10 open the context menu of the card with the keyboard (or of its
+// control), with the keyboard on its first entry; Escape closes it back to where the keyboard
+// was; the app menu's entries are there too, Quit included. Away from any card the keys open
+// the app menu of the panel.
+TEST_P(PanelKeyboard, ContextMenusOpenFromTheKeyboard)
+{
+    int quits = 0;
+    int settingsOpened = 0;
+    const PanelAppMenu::Command noop = [] {};
+    driver.root->setAppMenu(PanelAppMenu([&] { ++settingsOpened; }, noop, [&] { ++quits; }, noop));
+    driver.settle();
+    QQuickItem* card = driver.card(mailCardID);
+    ASSERT_NE(card, nullptr);
+    const auto menuEntry = [&] {
+        QQuickItem* item = driver.view.activeFocusItem();
+        return item && item->inherits("QQuickMenuItem") ? item->property("text").toString() : QStringLiteral("<not a menu entry>");
+    };
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : { Case { "Menu", Qt::Key_Menu, Qt::NoModifier }, Case { "Shift+F10", Qt::Key_F10, Qt::ShiftModifier } }) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tabTo(QStringLiteral("openButton"), [&](QQuickItem* button) { return inside(button, card); })) << where();
+        QQuickItem* opener = driver.view.activeFocusItem();
+        press(c.key, c.modifiers);
+        ASSERT_TRUE(driver.waitFor([&] { return menuEntry() == "Open"; })) << menuEntry().toStdString();
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(driver.waitFor([&] { return driver.view.activeFocusItem() == opener && KeyboardSight::seen(driver.view); })) << where();
+    }
+
+    // A group's header has its own menu.
+    QQuickItem* header = driver.groupHeader(chatGroupID);
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("groupToggle"), [&](QQuickItem* toggle) { return inside(toggle, header); })) << where();
+    QQuickItem* toggle = driver.view.activeFocusItem();
+    press(Qt::Key_Menu);
+    ASSERT_TRUE(driver.waitFor([&] { return menuEntry() == "Show"; })) << menuEntry().toStdString();
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(driver.waitFor([&] { return driver.view.activeFocusItem() == toggle && KeyboardSight::seen(driver.view); })) << where();
+
+    // The last entry of the card's menu is Quit.
+    ASSERT_TRUE(tabTo(QStringLiteral("openButton"), [&](QQuickItem* button) { return inside(button, card); })) << where();
+    press(Qt::Key_Menu);
+    ASSERT_TRUE(driver.waitFor([&] { return menuEntry() == "Open"; })) << menuEntry().toStdString();
+    for (int press = 0; press < 12; ++press)
+        QTest::keyClick(&driver.view, Qt::Key_Down);
+    EXPECT_EQ(menuEntry(), "Quit Kestovan");
+    press(Qt::Key_Return);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(settingsOpened, 0);
+
+    // On the title row, the panel's app menu.
+    ASSERT_TRUE(tabTo(QStringLiteral("clearButton"))) << where();
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(driver.waitFor([&] { return menuEntry() == "Settings…"; })) << menuEntry().toStdString();
+    press(Qt::Key_Return);
+    EXPECT_EQ(settingsOpened, 1);
 }
 
 // The settings shortcut opens the settings window while the panel has the keyboard.

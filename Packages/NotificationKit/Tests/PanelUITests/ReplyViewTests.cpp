@@ -7,6 +7,7 @@
 #include "DesignSystem/Text/BoundedPaste.h"
 #include "DesignSystem/Text/Typography.h"
 #include "TestSupport/FrameWaiting.h"
+#include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 
@@ -158,6 +159,49 @@ TEST_F(ReplyViews, ComposerEmojiPanelSearchesAndAppendsTheClickedEmoji)
     EXPECT_EQ(find("searchField")->property("text").toString(), "");
     click("emojiButton");
     EXPECT_FALSE(shows("emojiPanel"));
+}
+
+// The emoji search from the keyboard: Space on the smiley opens the panel with the keyboard
+// in its search field; Tab goes on past the field's clear button to the results, one stop, in
+// sight with its ring; the arrows move among them, Return puts the one with the keyboard into
+// the reply, and Tab goes on.
+TEST_F(ReplyViews, TheEmojiSearchIsUsedFromTheKeyboard)
+{
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    auto* model = view.rootObject()->property("model").value<ReplyComposerModel*>();
+    ASSERT_TRUE(model);
+    type("Great");
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::focusedName(view), "emojiButton");
+    QTest::keyClick(&view, Qt::Key_Space);
+    settle();
+    ASSERT_TRUE(shows("emojiPanel"));
+    ASSERT_EQ(KeyboardWalk::focusedName(view), "searchField");
+    EXPECT_TRUE(KeyboardSight::seen(view)) << KeyboardSight::report(view);
+    type("heart");
+    settle();
+    const auto result = [&] {
+        const QString name = KeyboardWalk::focusedName(view);
+        return name.startsWith(QLatin1String("result:")) ? name.mid(7) : QString();
+    };
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(KeyboardWalk::focusedName(view), "clearSearch");
+    QTest::keyClick(&view, Qt::Key_Tab);
+    const QString first = result();
+    ASSERT_FALSE(first.isEmpty()) << KeyboardSight::report(view);
+    EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(view); })) << KeyboardSight::report(view);
+    QTest::keyClick(&view, Qt::Key_Right);
+    const QString second = result();
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(result(), first);
+    QTest::keyClick(&view, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(model->text(), "Great" + first);
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_TRUE(result().isEmpty()) << "the results are one stop: " << KeyboardSight::report(view);
 }
 
 namespace {
@@ -345,6 +389,40 @@ ConnectedMessageActionsRow {
     click("markReadButton");
     EXPECT_EQ(f.actions.calls().last(), "markRead s1");
     EXPECT_TRUE(shows("failureText"));
+}
+
+// The row from the keyboard: Tab reaches each quick reaction, in sight with its ring, and Space
+// sends the one with the keyboard; "Mark as Read" is pressed by Return.
+TEST_F(ReplyViews, ActionsRowIsUsedFromTheKeyboard)
+{
+    const auto item = ItemCatalogue::item("s1", "com.tinyspeck.slackmacgap", "Slack");
+    // Inset, so that the rings round its edge lie in the window.
+    load(R"(
+Item {
+    width: 420
+    height: 60
+    ConnectedMessageActionsRow { x: 10; y: 10; width: 400; item: slackItem; actionService: actions }
+})", {{"slackItem", QVariant::fromValue(item)}, {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const QString second = SlackReactionCatalog::defaultSlackNames().at(1);
+    const auto tabTo = [&](const QString& name) {
+        for (int press = 0; press < 20; ++press) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            if (KeyboardWalk::focusedName(view) == name)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabTo("reaction:" + second)) << KeyboardSight::report(view);
+    EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(view); })) << KeyboardSight::report(view);
+    QTest::keyClick(&view, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(f.actions.calls(), QStringList {"react " + second + " s1"});
+    ASSERT_TRUE(tabTo("markReadButton")) << KeyboardSight::report(view);
+    QTest::keyClick(&view, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.actions.calls().last(), "markRead s1");
 }
 
 TEST_F(ReplyViews, ConnectHintOffersConnectingAndDismissing)

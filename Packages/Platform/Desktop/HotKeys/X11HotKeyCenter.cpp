@@ -146,8 +146,13 @@ bool X11HotKeyCenter::nativeEventFilter(const QByteArray& eventType, void* messa
     const quint16 mask = press->state & ~lockMask & 0xff;
     for (const Grab& grab : std::as_const(m_grabs)) {
         if (grab.keycode == press->detail && grab.mask == mask) {
-            dispatch(grab.identity);
-            return true;
+            // Run once Qt has read the press too: it takes the press's time as the time of the
+            // user's last action, which a window manager asks of the window the hot key brings
+            // up before it gives it the keyboard (with the time of an older action it keeps the
+            // keyboard where it was). The press is on the root window, where Qt delivers it to
+            // no window.
+            QMetaObject::invokeMethod(this, [this, identity = grab.identity] { dispatch(identity); }, Qt::QueuedConnection);
+            return false;
         }
     }
     return false;

@@ -48,3 +48,8 @@ QColor PaletteQml::keyboardFocusIndicator(int colorScheme) const
 {
     return SystemColor::keyboardFocusIndicator(colorSchemeFromInt(colorScheme));
 }
+
+QColor PaletteQml::keyboardFocusHalo(int colorScheme) const
+{
+    return SystemColor::keyboardFocusHalo(colorSchemeFromInt(colorScheme));
+}

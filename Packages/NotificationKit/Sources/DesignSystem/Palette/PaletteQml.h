@@ -50,6 +50,7 @@ public:
     Q_INVOKABLE QColor secondary(int colorScheme) const;
     Q_INVOKABLE QColor windowBackground(int colorScheme) const;
     Q_INVOKABLE QColor keyboardFocusIndicator(int colorScheme) const;
+    Q_INVOKABLE QColor keyboardFocusHalo(int colorScheme) const;
 
 signals:
     void colorSchemeChanged();

@@ -46,7 +46,14 @@ QColor SystemColor::separator(ColorScheme scheme)
 
 QColor SystemColor::keyboardFocusIndicator(ColorScheme scheme)
 {
-    // The accent blue, half covering: it reads on a light card, a dark card and the
-    // weather's sky alike.
-    return scheme == ColorScheme::Light ? QColor(0, 103, 244, 128) : QColor(26, 169, 255, 140);
+    // Opaque, and far from the scheme's surfaces: a deep blue on the light ones, a pale blue
+    // on the dark ones, each at least 4.8 : 1 against every card, page and sheet of its scheme.
+    return scheme == ColorScheme::Light ? QColor(0x00, 0x40, 0xA0) : QColor(0x7C, 0xC0, 0xFF);
+}
+
+QColor SystemColor::keyboardFocusHalo(ColorScheme scheme)
+{
+    // The ring's inner line, the scheme's other end: on a background near the ring's own
+    // lightness (a sky, a picture, a tinted card) one of the two stands out by 3 : 1 or more.
+    return scheme == ColorScheme::Light ? QColor(Qt::white) : QColor(Qt::black);
 }

@@ -6,7 +6,8 @@
 
 // The system's own semantic colours for each scheme, as the platform draws them: the
 // primary and secondary foregrounds, the tertiary label, the window and control backgrounds,
-// the label, the separator and the ring around the control that has the keyboard.
+// the label, the separator and the ring around the control that has the keyboard (with the
+// halo drawn along its inner edge).
 namespace SystemColor {
 
 QColor primary(ColorScheme scheme);
@@ -17,5 +18,6 @@ QColor controlBackground(ColorScheme scheme);
 QColor label(ColorScheme scheme);
 QColor separator(ColorScheme scheme);
 QColor keyboardFocusIndicator(ColorScheme scheme);
+QColor keyboardFocusHalo(ColorScheme scheme);
 
 }

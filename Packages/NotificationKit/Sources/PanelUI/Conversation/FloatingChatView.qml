@@ -419,6 +419,24 @@ Item {
         active: view.conversation.isShowingMedia
         focus: active
         sourceComponent: view.conversation.playingVideo.url !== undefined ? videoPlayer : imageViewer
+        // The picture or video that opened it (the last stop of the body with the keyboard)
+        // gets the keyboard back as it closes.
+        readonly property Item focused: view.Window.activeFocusItem
+        property Item lastInBody: null
+        onFocusedChanged: {
+            for (let at = focused; at; at = at.parent) {
+                if (at === chatBody) {
+                    lastInBody = focused
+                    return
+                }
+            }
+        }
+        // Once the body takes input again.
+        onActiveChanged: if (!active) Qt.callLater(media.giveBack)
+        function giveBack() {
+            if (!active && lastInBody && lastInBody.visible && lastInBody.enabled)
+                lastInBody.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
     Component {
         id: videoPlayer

@@ -100,6 +100,19 @@ Column {
                     id: imageMenu
                     ImageFileMenu { url: picture.url; onClosed: destroy() }
                 }
+                // From the keyboard: Space or Return shows it larger, the menu key (or
+                // Shift+F10) offers its menu.
+                KeyPressable {
+                    id: imageKeys
+                    objectName: "threadImageButton"
+                    anchors.fill: parent
+                    colorScheme: entry.colorScheme
+                    ringRadius: 12
+                    onActivated: entry.viewImage(picture.url)
+                    function openContextMenuFromKeyboard(opener) {
+                        imageMenu.createObject(picture).openFromKeyboard(opener)
+                    }
+                }
             }
             VoiceMessageBubble {
                 objectName: "threadVoice"

@@ -4,16 +4,23 @@ import Kestovan.DesignSystem
 import Kestovan.PanelUI
 
 // A video in a thread bubble: its still frame in the clip's own shape, a play badge and its
-// length; a click hands the clip to the player, a right click offers open and reveal.
-Item {
+// length; a click hands the clip to the player, a right click offers open and reveal. From
+// the keyboard Space or Return plays it and the menu key (or Shift+F10) offers the same menu.
+KeyPressable {
     id: attachment
     property url url
     property real maxWidth: 200
     property real maxHeight: 220
     property real cornerRadius: 12
-    property int colorScheme: Appearance.colorScheme
     readonly property VideoAttachmentModel model: facts
     signal play(var video)
+
+    ringRadius: cornerRadius
+    onActivated: attachment.play(facts.playingVideo())
+    // The menu key or Shift+F10 (ContextMenuShortcut).
+    function openContextMenuFromKeyboard(opener) {
+        menu.createObject(attachment).openFromKeyboard(opener)
+    }
 
     implicitWidth: facts.boxSize.width
     implicitHeight: facts.boxSize.height
@@ -86,7 +93,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onClicked: mouse => mouse.button === Qt.RightButton ? menu.createObject(attachment).popup() : attachment.play(facts.playingVideo())
+        onClicked: mouse => mouse.button === Qt.RightButton ? menu.createObject(attachment).popup() : attachment.activate()
     }
     // Made on the secondary click and let go once closed, like every bubble's menu.
     Component {

@@ -38,15 +38,24 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
-        SymbolImage {
+        KeyPressable {
             id: playButton
             objectName: "voicePlayButton"
             width: 22
             height: 22
             anchors.verticalCenter: parent.verticalCenter
-            name: voice.didFail ? "exclamationmark.circle.fill" : voice.showsPause ? "pause.circle.fill" : "play.circle.fill"
-            color: voice.didFail ? voice.timeColor : voice.accent
-            MouseArea { anchors.fill: parent; onClicked: voice.togglePlayPause() }
+            colorScheme: bubble.colorScheme
+            ringRadius: 11
+            ringSpread: 2
+            onActivated: voice.togglePlayPause()
+            property alias name: playGlyph.name
+            SymbolImage {
+                id: playGlyph
+                anchors.fill: parent
+                name: voice.didFail ? "exclamationmark.circle.fill" : voice.showsPause ? "pause.circle.fill" : "play.circle.fill"
+                color: voice.didFail ? voice.timeColor : voice.accent
+            }
+            MouseArea { anchors.fill: parent; onClicked: playButton.activate() }
         }
         PlainText {
             objectName: "voiceFailure"
@@ -92,16 +101,24 @@ Rectangle {
             font.pixelSize: TextStyle.caption
             color: voice.timeColor
         }
-        PlainText {
+        KeyPressable {
             id: speed
             objectName: "voiceSpeed"
             visible: voice.isActive
+            width: speedLabel.implicitWidth
+            height: speedLabel.implicitHeight
             anchors.verticalCenter: parent.verticalCenter
-            text: voice.rateLabel
-            font.pixelSize: TextStyle.caption
-            font.weight: Font.DemiBold
-            color: voice.accent
-            MouseArea { anchors.fill: parent; onClicked: voice.cycleRate() }
+            colorScheme: bubble.colorScheme
+            ringSpread: 2
+            onActivated: voice.cycleRate()
+            PlainText {
+                id: speedLabel
+                text: voice.rateLabel
+                font.pixelSize: TextStyle.caption
+                font.weight: Font.DemiBold
+                color: voice.accent
+            }
+            MouseArea { anchors.fill: parent; onClicked: speed.activate() }
         }
     }
 }

@@ -69,12 +69,14 @@ Item {
                         color: allChip.foreground
                     }
                 }
+                // Rows keyed by app: a chip that stays keeps its item, and with it the keyboard.
                 Repeater {
-                    model: bar.model.visibleApps
+                    model: bar.model.visibleAppRows
                     delegate: FilterChip {
                         id: appChip
                         objectName: "filterChip"
-                        required property var modelData
+                        required property var value
+                        readonly property var modelData: value
                         readonly property string bundleID: modelData.bundleID
                         isSelected: modelData.isSelected
                         colorScheme: bar.colorScheme

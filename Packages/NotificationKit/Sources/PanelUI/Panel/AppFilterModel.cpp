@@ -27,13 +27,13 @@ void AppFilterModel::readFeed()
         return;
     m_apps = m_feed->apps();
     m_selection = m_feed->selectedAppBundleID();
-    emit changed();
+    publish();
 }
 
 void AppFilterModel::setApps(const QList<AppSummary>& apps)
 {
     m_apps = apps;
-    emit changed();
+    publish();
 }
 
 void AppFilterModel::setSelection(const std::optional<QString>& bundleID)
@@ -43,7 +43,7 @@ void AppFilterModel::setSelection(const std::optional<QString>& bundleID)
         return;
     }
     m_selection = bundleID;
-    emit changed();
+    publish();
 }
 
 void AppFilterModel::select(const QString& bundleID)
@@ -56,6 +56,15 @@ void AppFilterModel::setVisibleLimit(int limit)
     if (limit == m_visibleLimit)
         return;
     m_visibleLimit = limit;
+    publish();
+}
+
+void AppFilterModel::publish()
+{
+    QList<KeyedListModel::Entry> rows;
+    for (const QVariant& app : visibleAppValues())
+        rows.append({ app.toMap().value(QStringLiteral("bundleID")).toString(), app });
+    m_visibleRows.setEntries(rows);
     emit changed();
 }
 

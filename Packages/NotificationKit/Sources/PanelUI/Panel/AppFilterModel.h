@@ -2,6 +2,7 @@
 
 #include "NotificationFeed/AppSummary.h"
 #include "NotificationFeed/NotificationFeed.h"
+#include "PanelUI/Components/List/KeyedListModel.h"
 
 #include <QList>
 #include <QObject>
@@ -17,7 +18,9 @@
 // feed narrows its list and drops a selection whose app is gone.
 //
 // Each app is a map: bundleID, name, count, countText (locale digits), isReplyable,
-// isSelected, help (chip tooltip), rowHelp (popover row tooltip).
+// isSelected, help (chip tooltip), rowHelp (popover row tooltip). The chips are also rows
+// keyed by bundle id (`visibleAppRows`), so a chip that stays keeps its item (and the
+// keyboard) when counts or the selection change.
 class AppFilterModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +30,7 @@ class AppFilterModel : public QObject {
     Q_PROPERTY(bool isAllSelected READ isAllSelected NOTIFY changed)
     Q_PROPERTY(bool hasApps READ hasApps NOTIFY changed)
     Q_PROPERTY(QVariantList visibleApps READ visibleAppValues NOTIFY changed)
+    Q_PROPERTY(KeyedListModel* visibleAppRows READ visibleAppRows CONSTANT)
     Q_PROPERTY(QVariantList overflowApps READ overflowAppValues NOTIFY changed)
     Q_PROPERTY(int overflowCount READ overflowCount NOTIFY changed)
     Q_PROPERTY(QString overflowCountText READ overflowCountText NOTIFY changed)
@@ -49,6 +53,7 @@ public:
     bool hasApps() const { return !m_apps.isEmpty(); }
     QList<AppSummary> visibleApps() const;
     QList<AppSummary> overflowApps() const;
+    KeyedListModel* visibleAppRows() { return &m_visibleRows; }
     int overflowCount() const { return int(overflowApps().size()); }
 
     // An empty id chooses all apps. Choosing the selected app again keeps it selected.
@@ -65,9 +70,12 @@ private:
     QString overflowCountText() const;
     QVariantList values(const QList<AppSummary>& apps) const;
     void readFeed();
+    // Updates the chips' rows, then tells of the change.
+    void publish();
 
     QPointer<NotificationFeed> m_feed;
     QList<AppSummary> m_apps;
     std::optional<QString> m_selection;
     int m_visibleLimit = 5;
+    KeyedListModel m_visibleRows;
 };

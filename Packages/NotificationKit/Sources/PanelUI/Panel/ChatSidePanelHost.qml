@@ -27,6 +27,129 @@ Item {
         }
     }
 
+    // The keyboard and the conversation. Drawn above the list, it comes last in the window's
+    // order; it is reached instead right after the card that opened it: Tab from that card
+    // comes into it, Tab past its last stop goes on to the card's own controls, Shift+Tab goes
+    // back the same way, and no other stop leads into it. Closed with the keyboard inside, it
+    // gives the keyboard back to that card (to its neighbour when the card went with it).
+    readonly property string openerID: host.model.navigation.selectedItemID !== ""
+                                       ? host.model.navigation.selectedItemID
+                                       : (host.model.presentedItemData.id ?? "")
+    // The card's neighbours in the window's order, kept for when the card goes.
+    property Item afterOpener: null
+    property Item beforeOpener: null
+
+    function holds(scope, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === scope)
+                return true
+        }
+        return false
+    }
+    // The card shown for `id` in the root view (the card, not the conversation's copy).
+    function cardFor(id) {
+        if (id === "")
+            return null
+        const search = item => {
+            if (item === panel || !item.visible)
+                return null
+            if (item.objectName === "notificationCard" && item.itemID === id)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = search(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        return host.parent ? search(host.parent) : null
+    }
+    // The conversation's stops in the window's order.
+    function chatStops() {
+        const stops = []
+        for (let at = panel.nextItemInFocusChain(true); at && holds(panel, at) && stops.indexOf(at) < 0 && stops.length < 200;
+             at = at.nextItemInFocusChain(true))
+            stops.push(at)
+        return stops
+    }
+    // The first stop after `item`'s own (after its controls too).
+    function stopAfter(item) {
+        let at = item
+        for (let steps = 0; steps < 200; ++steps) {
+            at = at.nextItemInFocusChain(true)
+            if (!at || !holds(item, at))
+                return at
+        }
+        return null
+    }
+    // Where Tab goes past the conversation: the card's own first control (the stop after the
+    // card itself), else what follows the conversation.
+    function firstAfterCard(card, stops) {
+        const next = card.nextItemInFocusChain(true)
+        return next && !holds(panel, next) ? next : stops[stops.length - 1].nextItemInFocusChain(true)
+    }
+    function noteOpener() {
+        const card = cardFor(host.openerID)
+        if (!card)
+            return
+        host.afterOpener = stopAfter(card)
+        host.beforeOpener = card.nextItemInFocusChain(false)
+    }
+    function route(forward) {
+        const stops = chatStops()
+        if (stops.length === 0)
+            return false
+        const focused = host.Window.activeFocusItem
+        if (!focused)
+            return false
+        const inChat = holds(panel, focused)
+        const card = cardFor(host.openerID)
+        const next = focused.nextItemInFocusChain(forward)
+        let target = null
+        if (forward) {
+            if (card && focused === card)
+                target = stops[0]
+            else if (inChat && next && !holds(panel, next))
+                target = card ? firstAfterCard(card, stops) : null
+            else if (!inChat && next && holds(panel, next))
+                target = stops[stops.length - 1].nextItemInFocusChain(true)
+        } else {
+            if (inChat && next && !holds(panel, next))
+                target = card
+            else if (!inChat && card && focused !== card && next === card)
+                target = stops[stops.length - 1]
+            else if (!inChat && next && holds(panel, next))
+                target = stops[0].nextItemInFocusChain(false)
+        }
+        if (!target || target === focused)
+            return false
+        target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        return true
+    }
+    TabRoute {
+        window: host.Window.window
+        enabled: panel.visible
+        onPressed: forward => {
+            if (host.route(forward))
+                accept()
+        }
+    }
+    onOpenerIDChanged: if (openerID !== "") Qt.callLater(host.noteOpener)
+    Connections {
+        target: host.model.navigation
+        function onSelectedItemIDChanged() {
+            if (host.model.navigation.selectedItemID !== "" || !host.holds(panel, host.Window.activeFocusItem))
+                return
+            const card = host.cardFor(host.model.presentedItemData.id ?? "")
+            for (const stop of [card, host.afterOpener, host.beforeOpener]) {
+                if (stop && stop.visible && stop.enabled && !host.holds(panel, stop)) {
+                    stop.forceActiveFocus(Qt.TabFocusReason)
+                    return
+                }
+            }
+        }
+    }
+
     onWidthChanged: chat.panelSize = Qt.size(width, height)
     onHeightChanged: chat.panelSize = Qt.size(width, height)
     Component.onCompleted: chat.panelSize = Qt.size(width, height)

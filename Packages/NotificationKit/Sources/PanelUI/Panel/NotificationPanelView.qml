@@ -169,4 +169,13 @@ Item {
         sequence: "Ctrl+,"
         onActivated: root.model.openSettings()
     }
+    // The menu key and Shift+F10: the menu of the card (or picture, or video) with the
+    // keyboard, else the app menu of the column.
+    ContextMenuShortcut {
+        scope: column
+        fallback: root.model.appMenuEntries.length > 0 ? columnMenu : null
+    }
+    // An action that takes the keyboard's stop away (a dismissed card, a chosen chip) leaves
+    // the keyboard on the nearest stop left.
+    FocusKeeper { scope: root }
 }

@@ -16,6 +16,27 @@ Controls.Menu {
 
     readonly property bool isDark: colorScheme === ColorScheme.Dark
 
+    // Opened from the keyboard (the menu key, Shift+F10): over `opener`'s top-leading corner
+    // with the keyboard on the first entry; closing gives the keyboard back to `opener`, with
+    // its ring.
+    property Item keyboardOpener: null
+    function openFromKeyboard(opener) {
+        keyboardOpener = opener
+        popup(opener, Math.min(16, opener.width / 2), Math.min(16, opener.height / 2))
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.enabled && entry.visible && entry.height > 0 && typeof entry.text === "string") {
+                currentIndex = i
+                break
+            }
+        }
+    }
+    onClosed: {
+        if (keyboardOpener && keyboardOpener.visible)
+            keyboardOpener.forceActiveFocus(Qt.TabFocusReason)
+        keyboardOpener = null
+    }
+
     palette.window: isDark ? "#2A2A2D" : "#F6F6F7"
     palette.windowText: KestovanColor.primary(colorScheme)
     palette.dark: KestovanColor.withOpacity(KestovanColor.primary(colorScheme), 0.18)
@@ -37,21 +58,35 @@ Controls.Menu {
     }
     onCurrentIndexChanged: if (currentIndex >= 0) entries.positionViewAtIndex(currentIndex, ListView.Contain)
 
-    // Inserted after the menu's own items once they exist. Made in the menu's list, which
-    // takes them as its entries and owns them: without an owner, a garbage collection while
-    // the menu is closed (a hidden panel's release runs one) would take them, and the menu
-    // would open empty; with the menu itself (not an item) as their parent, each would be
-    // made outside the scene, which Qt reports.
+    // Inserted after the menu's own items once they exist, and made again when the host's
+    // app menu changes (a menu kept for the panel's life, the column's). Made in the menu's
+    // list, which takes them as its entries and owns them: without an owner, a garbage
+    // collection while the menu is closed (a hidden panel's release runs one) would take them,
+    // and the menu would open empty; with the menu itself (not an item) as their parent, each
+    // would be made outside the scene, which Qt reports.
+    property var appMenuItems: []
+    property bool isComplete: false
     Component.onCompleted: {
-        if (appMenuEntries.length === 0)
-            return
-        if (dividesAppMenu)
-            menu.addItem(separator.createObject(entries))
+        isComplete = true
+        placeAppMenu()
+    }
+    onAppMenuEntriesChanged: if (isComplete) placeAppMenu()
+    function placeAppMenu() {
+        for (const item of appMenuItems) {
+            menu.removeItem(item)
+            item.destroy()
+        }
+        const made = []
+        if (appMenuEntries.length > 0 && dividesAppMenu)
+            made.push(separator.createObject(entries))
         for (let i = 0; i < appMenuEntries.length; ++i) {
             const entry = appMenuEntries[i]
-            menu.addItem(entry.isDivider ? separator.createObject(entries)
-                                         : entryItem.createObject(entries, { text: entry.title, index: i }))
+            made.push(entry.isDivider ? separator.createObject(entries)
+                                      : entryItem.createObject(entries, { text: entry.title, index: i }))
         }
+        for (const item of made)
+            menu.addItem(item)
+        appMenuItems = made
     }
 
     Component {

@@ -35,13 +35,18 @@ Column {
 
             Repeater {
                 model: rowModel.quickReactions
-                delegate: Item {
+                // Tab reaches each reaction, and Space or Return sends it as a click does.
+                delegate: KeyPressable {
                     id: reactionButton
                     required property var modelData
                     objectName: "reaction:" + modelData.slackName
                     enabled: modelData.isEnabled
                     width: 32
                     height: 26
+                    colorScheme: row.colorScheme
+                    ringRadius: height / 2
+                    ringSpread: 2
+                    onActivated: rowModel.react(reactionButton.modelData.slackName)
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.tooltip
                     Rectangle {
@@ -64,7 +69,7 @@ Column {
                         width: 14; height: 14
                         visible: reactionButton.modelData.isRunning
                     }
-                    TapHandler { enabled: reactionButton.enabled; onTapped: rowModel.react(reactionButton.modelData.slackName) }
+                    TapHandler { enabled: reactionButton.enabled; onTapped: reactionButton.activate() }
                     KestovanHelp { verbatim: reactionButton.modelData.tooltip }
                 }
             }

@@ -5,7 +5,9 @@ import Kestovan.PanelUI
 
 // The search panel both emoji pickers share: a search line, a divider, and a row of at most
 // 18 results that scrolls sideways (or a hint). A click hands the result to `picked`; the
-// panel neither closes nor clears itself.
+// panel neither closes nor clears itself. From the keyboard the field takes it as the panel
+// opens; Tab goes on to the row of results, one stop, where the arrows move and Space or
+// Return picks.
 Rectangle {
     id: panel
     property alias search: search
@@ -24,6 +26,13 @@ Rectangle {
         function onQueryChanged() { if (field.text !== search.query) field.text = search.query }
     }
     Component.onCompleted: field.forceActiveFocus()
+    function focusResult(index) {
+        const result = resultItems.itemAt(index)
+        if (result)
+            result.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Keeps the result with the keyboard in the row's view.
+    FocusInView { flickable: results; margin: 4 }
 
     Column {
         id: column
@@ -32,6 +41,8 @@ Rectangle {
         Item {
             width: parent.width
             height: 34
+            // Round the search line, inside the panel: the field itself cuts what it draws.
+            FocusRing { target: field; colorScheme: panel.colorScheme; anchors.margins: 3; targetRadius: 6 }
             Row {
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
@@ -51,6 +62,7 @@ Rectangle {
                     font.pixelSize: TextStyle.caption
                     color: KestovanColor.primary(panel.colorScheme)
                     clip: true
+                    activeFocusOnTab: true
                     PlainText {
                         visible: field.text === ""
                         text: qsTr("Search emoji…")
@@ -88,6 +100,7 @@ Rectangle {
             color: KestovanColor.metaLabel(panel.colorScheme)
         }
         Flickable {
+            id: results
             objectName: "results"
             visible: search.message === ""
             width: parent.width
@@ -105,12 +118,23 @@ Rectangle {
                 rightPadding: 8
                 spacing: 4
                 Repeater {
+                    id: resultItems
                     model: search.results
-                    delegate: Item {
+                    delegate: KeyPressable {
+                        id: result
                         required property var modelData
+                        required property int index
                         objectName: "result:" + modelData.emoji
                         width: 30
                         height: 32
+                        colorScheme: panel.colorScheme
+                        ringRadius: 6
+                        ringSpread: 2
+                        // The row is one stop: Tab comes to its first result, the arrows go on.
+                        activeFocusOnTab: index === 0
+                        Keys.onLeftPressed: panel.focusResult(index - 1)
+                        Keys.onRightPressed: panel.focusResult(index + 1)
+                        onActivated: panel.picked(modelData)
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.accessibilityLabel
                         PlainText {
@@ -119,7 +143,7 @@ Rectangle {
                             font.family: TextStyle.emojiFamily
                             font.pixelSize: 22
                         }
-                        TapHandler { onTapped: panel.picked(parent.modelData) }
+                        TapHandler { onTapped: result.activate() }
                         KestovanHelp { verbatim: parent.modelData.tooltip; visible: parent.modelData.tooltip !== "" }
                     }
                 }

@@ -13,6 +13,8 @@
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "ScriptedAudioBackend.h"
 #include "TestSupport/ForeignText.h"
+#include "TestSupport/KeyboardSight.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/ShownText.h"
 #include "TestSupport/TemporaryHome.h"
@@ -390,6 +392,59 @@ TEST_F(ConversationViewClicks, ALongMessageShowsAPartAndCopiesWhole)
     QTest::mouseClick(&window, Qt::LeftButton, {}, copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
     EXPECT_TRUE(Waiting::until([&] { return QGuiApplication::clipboard()->text().size() == text.size(); }));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+}
+
+// The conversation from the keyboard: Tab reaches the header's trash and close, the picture,
+// the voice message's button and the video, each in sight with its ring; Space plays the voice
+// message and then its speed, Return opens the video, and closing the player gives the
+// keyboard back to the video; Return on the close button closes the conversation.
+TEST_F(ConversationViewClicks, EveryControlIsReachedAndPressedFromTheKeyboard)
+{
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showsVoiceMessage(QStringLiteral("voice")));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoDuration") != nullptr; }));
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+
+    for (const bool backwards : { false, true }) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        const KeyboardSight::Walk walk = KeyboardSight::walk(window, 20, backwards);
+        EXPECT_EQ(walk.unseen, "") << walk.stops.join(u' ').toStdString();
+        EXPECT_TRUE(walk.cameRound) << walk.stops.join(u' ').toStdString();
+        for (const char* stop : { "clearButton", "closeButton", "threadImageButton", "voicePlayButton", "threadVideo" })
+            EXPECT_TRUE(walk.stops.contains(QLatin1String(stop))) << stop << " in " << walk.stops.join(u' ').toStdString();
+    }
+
+    const auto tabTo = [&](const char* name) {
+        for (int press = 0; press < 20; ++press) {
+            if (KeyboardWalk::focusedName(window) == QLatin1String(name))
+                return true;
+            QTest::keyClick(&window, Qt::Key_Tab);
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabTo("voicePlayButton"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(Waiting::until([&] { return player.isPlaying(); }));
+    EXPECT_EQ(player.currentPlayingID(), QStringLiteral("voice"));
+    ASSERT_TRUE(tabTo("voiceSpeed"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_EQ(player.playbackRateLabel(), QStringLiteral("1.5x"));
+    ASSERT_TRUE(tabTo("voicePlayButton"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_FALSE(player.isPlaying());
+
+    ASSERT_TRUE(tabTo("threadVideo"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_FALSE(conversation->playingVideo().isEmpty());
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoBack") != nullptr; }));
+    conversation->closeVideo();
+    EXPECT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(window) == "threadVideo" && KeyboardSight::seen(window); }))
+        << KeyboardSight::report(window);
+
+    ASSERT_TRUE(tabTo("closeButton"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(view->property("closes").toInt(), 1);
 }
 
 // The header's buttons: close asks to close; the trash asks to clear the whole conversation

@@ -5,7 +5,9 @@ import Kestovan.PanelUI
 
 // One notification as a card: avatar, app name and time, title, subtitle and body; under a
 // divider the capability bar (actions, Reply, Open, outcome). Hover shows the dismiss
-// button; a click selects; a secondary click opens the context menu.
+// button; a click selects; a secondary click opens the context menu. The card is a stop of
+// its own for the keyboard, before its controls: Space or Return selects it as a click does,
+// and the menu key or Shift+F10 (on the card or any of its controls) opens the context menu.
 Item {
     id: card
     objectName: "notificationCard"
@@ -56,6 +58,21 @@ Item {
 
     implicitWidth: 396
     implicitHeight: content.implicitHeight
+
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        // A key a control of the card left passes on.
+        if (!card.activeFocus)
+            return
+        if ((event.key === Qt.Key_Space && !event.isAutoRepeat) || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            card.select(card.frameNow())
+        }
+    }
+    // The menu key or Shift+F10 on the card or one of its controls (ContextMenuShortcut).
+    function openContextMenuFromKeyboard(opener) {
+        menu.createObject(card).openFromKeyboard(opener)
+    }
 
     function openInApp() {
         if (openInAppHandler) { openInAppHandler(); return }
@@ -453,6 +470,9 @@ Item {
             }
         }
     }
+
+    // Inside the card's edge: a floating list is as wide as its cards and cuts what lies beyond.
+    FocusRing { colorScheme: card.colorScheme; anchors.margins: 0; spread: 2.5; targetRadius: 16 - spread }
 
     HoverDismissButton {
         shown: card.isHovered

@@ -47,6 +47,10 @@ Item {
     HoverHandler { id: hover }
     InWindowTapHandler { onTapped: header.toggleExpanded() }
     InWindowTapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.createObject(header).popup() }
+    // The menu key or Shift+F10 on one of the header's controls (ContextMenuShortcut).
+    function openContextMenuFromKeyboard(opener) {
+        menu.createObject(header).openFromKeyboard(opener)
+    }
 
     CardBackground {
         anchors.fill: parent
