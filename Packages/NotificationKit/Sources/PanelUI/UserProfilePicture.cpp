@@ -4,16 +4,17 @@
 #include "Files/ImageFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlEngine>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -137,7 +138,10 @@ bool UserProfilePicture::setImage(const QImage& image)
 
 void UserProfilePicture::remove()
 {
-    QFile::remove(m_filePath); // a missing file is fine
+    // Only the user's own file goes: never one reached through a link that may not be
+    // followed, nor a link or another user's file in its place. A missing file is fine.
+    if (const int error = PrivateFiles::removeOwnFile(m_filePath); error != 0 && error != ENOENT)
+        qCWarning(userProfilePictureLog()).noquote() << "left the profile picture's file:" << qt_error_string(error);
     if (m_image)
         publish(std::nullopt);
 }
