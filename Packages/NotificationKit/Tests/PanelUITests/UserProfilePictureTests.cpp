@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSignalSpy>
@@ -117,6 +118,19 @@ TEST_F(ProfilePicture, RemoveDeletesTheFileAndIsHarmlessTwice)
     EXPECT_FALSE(picture.hasImage());
     picture.remove();
     EXPECT_EQ(changed.count(), 1) << "removing nothing notifies nobody";
+}
+
+// The picture's own file is read only as it is written, never through a link in its place or
+// on the way (a link of the user's own too): no picture put there through one shows as theirs.
+TEST_F(ProfilePicture, ThePictureIsNotReadThroughALink)
+{
+    const QString elsewhere = home.root() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(bands(100, 100, 0).save(elsewhere + "/ProfilePicture.png"));
+    ASSERT_TRUE(UserProfilePicture(elsewhere + "/ProfilePicture.png").hasImage()) << "the picture itself reads";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).absolutePath()));
+    ASSERT_TRUE(QFile::link(elsewhere + "/ProfilePicture.png", path()));
+    EXPECT_FALSE(UserProfilePicture(path()).hasImage());
 }
 
 // Removing the picture removes only the user's own file: never a picture reached through a
