@@ -239,6 +239,38 @@ TEST_F(WidgetsPanelKeyboardTest, EditingIsStartedWorkedAndEndedByKeys)
     EXPECT_FALSE(store().layout()->isEditing());
 }
 
+// Opened again, the panel starts the keyboard afresh, as a newly opened window does: nothing
+// keeps it from the last time (a card deep in the column, the edit bar's button), so a key
+// presses nothing there, and the first Tab goes to the panel's first stop, with its ring.
+TEST_F(WidgetsPanelKeyboardTest, OpenedAgainThePanelStartsTheKeyboardAfresh)
+{
+    home.defaults().setValue(WidgetLayout::key, tallLayout);
+    openPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "editWidgetsButton") != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_EQ(KeyboardWalk::focusedName(window()), "<nothing>");
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    const std::string firstStop = KeyboardSight::stop(window());
+    ASSERT_EQ(firstStop, "weatherCard");
+    for (const char* deep : { "screenTimeWidget", "editWidgetsButton" }) {
+        SCOPED_TRACE(deep);
+        ASSERT_TRUE(tabTo(deep));
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        ASSERT_FALSE(controller().isOpen());
+        advance(1);
+        ASSERT_FALSE(window().isVisible());
+
+        openPanel();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_EQ(KeyboardWalk::focusedName(window()), "<nothing>");
+        QTest::keyClick(&window(), Qt::Key_Space);
+        EXPECT_FALSE(store().layout()->isEditing()) << "Space pressed the button that had the keyboard last time";
+        EXPECT_EQ(detail(), "") << "Space opened the detail of the card that had the keyboard last time";
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(window()) == firstStop; }, 5000)) << KeyboardSight::stop(window());
+    }
+}
+
 // The platform's settings shortcut opens the settings from the panel and from a detail.
 TEST_F(WidgetsPanelKeyboardTest, TheSettingsShortcutOpensTheSettingsFromThePanelAndItsDetail)
 {

@@ -1,5 +1,6 @@
 #include "WidgetsPanel/Panel/DetailPanelController.h"
 #include "WidgetsPanelTestbed.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/Waiting.h"
 
@@ -453,3 +454,17 @@ TEST_F(WidgetsPanelViewTest, TheEditBarNeverPassesUnderTheCardsOnTheFirstShowing
     EXPECT_GT(lastBar.top(), frameOf("placeholder-system").bottom());
 }
 
+
+// The quick toggles' card reads every toggle again when it comes on screen, through the
+// controller's interface (whichever controller is behind it), beside the store's own read at
+// the panel's showing; no view errors on the way.
+TEST_F(WidgetsPanelFixture, TheQuickTogglesCardRefreshesItsControllerWhenShown)
+{
+    const QmlWarnings warnings;
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "quickToggles" }));
+    openPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "quickTogglesWidget") != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return journal.calls.count("quickToggles.refresh") == 2; }, 5000))
+        << journal.calls.join(", ").toStdString();
+    EXPECT_TRUE(QmlWarnings::lines().filter("QuickToggles").isEmpty()) << QmlWarnings::lines().join('\n').toStdString();
+}

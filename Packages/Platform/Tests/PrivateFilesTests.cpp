@@ -42,8 +42,8 @@ private:
 }
 
 // Whatever the umask, each writer of what the user wrote or received makes its file 0600 and
-// the folders it makes 0700; an older file of a wider mode is narrowed. (The preferences keep
-// a mode their owner set: only a new file of theirs is 0600.)
+// the folders it makes 0700; an older file of a wider mode is narrowed. (Only preferences kept
+// elsewhere through a link keep the mode their owner set there.)
 TEST(PrivateFiles, EveryWriterMakesFilesOnlyTheUserCanRead)
 {
     const UsualUmask umask;
@@ -61,6 +61,15 @@ TEST(PrivateFiles, EveryWriterMakesFilesOnlyTheUserCanRead)
              defaults.flush();
              return path;
          }, 2},
+        {"the preferences over an older, wider file", [&] {
+             const QString path = home.writeFile(base + "/Preferences/Older/com.kestovan.app.json", "{\"old\":1}");
+             ::chmod(QFile::encodeName(path).constData(), 0644);
+             UserDefaults defaults(path);
+             defaults.setValue("notes", "what the user wrote");
+             defaults.flush();
+             EXPECT_TRUE(bytesOf(path).contains("what the user wrote"));
+             return path;
+         }, 0},
         {"a private replacement", [&] {
              const QString path = base + "/Application Support/Kestovan/Fresh/Stores/ConversationLog.json";
              EXPECT_FALSE(FileReplacement::replacePrivate(path, "{}"));

@@ -481,7 +481,7 @@ TEST(UserDefaults, ASaveTheLastRunLeftBeforePuttingItInPlaceIsTakenWhenCompleteA
 }
 
 // A save the last run left is put in place with the mode the write it stands for would have
-// given it (a new file 0600, else the mode of the file it replaces), never a mode of its own.
+// given it (0600 at the name itself), never a mode of its own.
 TEST(UserDefaults, ASaveTakenFromTheLastRunGetsTheModeOfTheWriteItStandsFor)
 {
     const struct {
@@ -491,7 +491,7 @@ TEST(UserDefaults, ASaveTakenFromTheLastRunGetsTheModeOfTheWriteItStandsFor)
     } cases[] = {
         { "no file in place", 0, 0600 },
         { "a private file in place", 0600, 0600 },
-        { "a file its owner opened to the group", 0640, 0640 },
+        { "a file opened to the group: narrowed, as the write narrows it", 0640, 0600 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -511,6 +511,58 @@ TEST(UserDefaults, ASaveTakenFromTheLastRunGetsTheModeOfTheWriteItStandsFor)
         struct stat status {};
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, c.expected);
+    }
+}
+
+// The preferences hold what the user set and wrote: a file of theirs at the name that others
+// may read (left by an older version or another tool, made with the umask) is 0600 after the
+// next write. A file the user keeps elsewhere through a link keeps the mode they gave it there,
+// and the link stays; a save left beside it by the last run is put in place with that mode too.
+TEST(UserDefaults, ThePreferencesAreNarrowedToTheUserButALinkedFileKeepsItsMode)
+{
+    const struct {
+        const char* name;
+        bool linked;
+        mode_t before;
+        mode_t after;
+    } cases[] = {
+        { "a file readable by everyone", false, 0644, 0600 },
+        { "a file readable by the group", false, 0640, 0600 },
+        { "a private file", false, 0600, 0600 },
+        { "a linked file readable by everyone", true, 0644, 0644 },
+        { "a linked file readable by the group", true, 0640, 0640 },
+    };
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    };
+    for (const bool leftSave : { false, true }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (leftSave ? ", from a save the last run left" : ""));
+            TemporaryHome home;
+            const QString path = home.root() + "/Preferences/prefs.json";
+            const QString file = c.linked ? home.root() + "/dotfiles/prefs.json" : path;
+            home.writeFile(file, "{\"note\": \"stored before\"}");
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.before), 0);
+            if (c.linked) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+                ASSERT_TRUE(QFile::link(file, path));
+            }
+            if (leftSave) {
+                ASSERT_TRUE(modifiedAgo(file, 60));
+                const QString temporary = home.writeFile(file + ".a1B2c3", "{\"note\": \"typed last\"}");
+                ASSERT_TRUE(modifiedAgo(temporary, 10));
+                UserDefaults defaults(path);
+                EXPECT_EQ(defaults.stringValue("note"), QStringLiteral("typed last"));
+            } else {
+                UserDefaults defaults(path);
+                defaults.setValue("note", "typed now");
+                defaults.flush();
+                EXPECT_EQ(storedObject(file).value("note").toString(), QStringLiteral("typed now"));
+            }
+            EXPECT_EQ(modeOf(file), c.after);
+            EXPECT_EQ(QFileInfo(path).isSymLink(), c.linked);
+        }
     }
 }
 

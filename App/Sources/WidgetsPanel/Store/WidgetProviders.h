@@ -163,8 +163,8 @@ protected:
 class QuickTogglesController : public QObject {
     Q_OBJECT
 public:
-    // Re-reads every toggle.
-    virtual void refresh() = 0;
+    // Re-reads every toggle; the card calls it when it comes on screen.
+    Q_INVOKABLE virtual void refresh() = 0;
     // Whether keep-awake holds a process activity; ending it clears it.
     virtual bool holdsKeepAwakeActivity() const = 0;
     virtual void endKeepAwakeActivity() = 0;

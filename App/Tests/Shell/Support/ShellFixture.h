@@ -3,7 +3,9 @@
 #include "Clock/Clock.h"
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "NotificationActions/Testing/ScriptedNotificationActionService.h"
+#include "NotificationFeed/ConversationThreadService.h"
 #include "NotificationFeed/NotificationFeed.h"
+#include "NotificationFeed/Stores/ConversationLogStore.h"
 #include "NotificationFeed/Testing/ScriptedFeedReader.h"
 #include "Panel/PresenterServices.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
@@ -32,6 +34,8 @@ protected:
     {
         NotificationFeedEnvironment environment;
         environment.defaults = &home.defaults();
+        environment.conversationLog = &conversationLog;
+        environment.threadService = &threadService;
         environment.fullDiskAccessProbe = [] { return true; };
         feed = std::make_unique<NotificationFeed>(reader, std::chrono::hours(1), std::move(environment));
     }
@@ -52,6 +56,10 @@ protected:
     TemporaryHome home;
     PanelPreferences preferences{ home.defaults() };
     std::shared_ptr<ScriptedFeedReader> reader = std::make_shared<ScriptedFeedReader>();
+    // The feed's conversation log in this home, not the process's shared one (made where the
+    // first test's home was): it is written, and gone, before the home is removed.
+    ConversationLogStore conversationLog{ ConversationLogStore::defaultFilePath() };
+    ConversationThreadService threadService{ conversationLog };
     std::unique_ptr<NotificationFeed> feed;
     ScriptedNotificationActionService actionService;
     ScriptedScreens screens{ { laptop() } };

@@ -15,6 +15,11 @@ QString make(const QString& eventID, Date startDate)
     return prefix + QString::number(whole) + u'|' + eventID;
 }
 
+QString makeWithoutEvent(const QString& distinct, Date startDate)
+{
+    return make(QChar(u'\x1f') + distinct, startDate);
+}
+
 bool isEventAlert(const QString& id)
 {
     return id.startsWith(prefix);
@@ -46,7 +51,8 @@ std::optional<QString> eventID(const QString& id)
     if (!isEventAlert(id))
         return std::nullopt;
     const qsizetype bar = id.indexOf(u'|', prefix.size());
-    if (bar < 0 || bar + 1 == id.size())
+    // Nothing after the bar, or what an event without an identifier has there.
+    if (bar < 0 || bar + 1 == id.size() || id.at(bar + 1) == u'\x1f')
         return std::nullopt;
     return id.mid(bar + 1);
 }

@@ -14,14 +14,20 @@ class Workspace;
 // the start in whole seconds since 1970 (cut toward zero, may be negative) and the event's
 // calendar item identifier unchanged (it may hold "|" itself). The id names the alerted
 // occurrence, so any part of the program can find and open it without a table of alerts.
+// An event without an identifier has none to name: its alerts are told apart by its calendar
+// and title.
 namespace EventAlertID {
 
 inline const QString prefix = QStringLiteral("kestovan-event-alert|");
 
 QString make(const QString& eventID, Date startDate);
+// The id of an alert for an event that has no identifier (a calendar file's event without a
+// UID): after the start, the unit separator and `distinct`, what tells the event from others
+// starting then (its calendar and title). It names no event: eventID() and calendarURL() give none.
+QString makeWithoutEvent(const QString& distinct, Date startDate);
 bool isEventAlert(const QString& id);
 bool isEventAlert(const NotificationItem& item);
-// The calendar item identifier after the start; none when the id is no alert or has none.
+// The calendar item identifier after the start; none when the id is no alert or names none.
 std::optional<QString> eventID(const QString& id);
 // The occurrence's start; none when the id is no alert or its start does not read as a
 // finite number of seconds a date can hold.

@@ -2,18 +2,21 @@
 
 #include "Defaults/FileReplacement.h"
 #include "Files/ImageFile.h"
+#include "Files/RegularFile.h"
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlEngine>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -36,6 +39,20 @@ std::optional<QImage> readImage(const QString& path)
     return image;
 }
 
+// The picture's own file, read only where it is written: never through a link (the writer
+// sets one aside), so no picture another put there through one shows as the user's.
+std::optional<QImage> readStoredImage(const QString& path)
+{
+    const RegularFile file = RegularFile::openAsWritten(path, ImageFile::maximumSize, PrivateFiles::LinkInPlace::setAside);
+    if (!file.isOpen())
+        return std::nullopt;
+    QImageReader reader(file.device());
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
 // The whole file or nothing; the reason when it could not be written.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& data)
 {
@@ -50,7 +67,7 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& da
 UserProfilePicture::UserProfilePicture(const QString& filePath, QObject* parent)
     : QObject(parent)
     , m_filePath(filePath)
-    , m_image(readImage(filePath)) // kept as stored, not squared again
+    , m_image(readStoredImage(filePath)) // kept as stored, not squared again
 {
 }
 
@@ -137,7 +154,10 @@ bool UserProfilePicture::setImage(const QImage& image)
 
 void UserProfilePicture::remove()
 {
-    QFile::remove(m_filePath); // a missing file is fine
+    // Only the user's own file goes: never one reached through a link that may not be
+    // followed, nor a link or another user's file in its place. A missing file is fine.
+    if (const int error = PrivateFiles::removeOwnFile(m_filePath); error != 0 && error != ENOENT)
+        qCWarning(userProfilePictureLog()).noquote() << "left the profile picture's file:" << qt_error_string(error);
     if (m_image)
         publish(std::nullopt);
 }

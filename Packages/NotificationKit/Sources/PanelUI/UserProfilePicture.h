@@ -51,7 +51,7 @@ public:
     Q_INVOKABLE bool setImageFromFile(const QString& path);
     // False when the image has no pixels or could not be stored; the old picture then stays.
     bool setImage(const QImage& image);
-    // Deletes the file (a missing one is fine) and clears the picture.
+    // Deletes the file when it is the user's own (a missing one is fine) and clears the picture.
     Q_INVOKABLE void remove();
 
     // The largest centred square (an odd difference loses its half pixel on the trailing

@@ -18,6 +18,9 @@ TEST(EventAlertID, ReadsTheEventAndBuildsItsCalendarLink)
         // Spaces are encoded; what a path allows, the slash included, stays.
         { prefix + "5|my event/2:x@y", "my event/2:x@y", "ical://ekevent/my%20event/2:x@y?method=show&options=more" },
         { prefix + "42|", std::nullopt, std::nullopt },
+        // An event without an identifier: its title after the separator names no event.
+        { EventAlertID::makeWithoutEvent("Standup", Date::fromUnixSeconds(42)), std::nullopt, std::nullopt },
+        { EventAlertID::makeWithoutEvent("", Date::fromUnixSeconds(42)), std::nullopt, std::nullopt },
         { prefix + "42", std::nullopt, std::nullopt },
         { "Kestovan-event-alert|17|X", std::nullopt, std::nullopt },
         { "com.apple.MobileSMS-12-786000000.0", std::nullopt, std::nullopt },
@@ -38,7 +41,8 @@ TEST(EventAlertID, ReadsTheEventAndBuildsItsCalendarLink)
 TEST(EventAlertID, WithoutAnEventOnlyCalendarOpens)
 {
     Workspace& workspace = Workspace::shared();
-    for (const QString id : { "com.example.chat-1-700000000.0", "kestovan-event-alert|42|" }) {
+    for (const QString& id : { QStringLiteral("com.example.chat-1-700000000.0"), QStringLiteral("kestovan-event-alert|42|"),
+                               EventAlertID::makeWithoutEvent("Standup", Date::fromUnixSeconds(42)) }) {
         workspace.clearOpenedURLs();
         NotificationItemFields fields;
         fields.id = id;
@@ -53,6 +57,8 @@ TEST(EventAlertID, MakesAndReadsTheOccurrenceStart)
     EXPECT_EQ(EventAlertID::make("ABC", Date::fromUnixSeconds(17.9)), "kestovan-event-alert|17|ABC");
     EXPECT_EQ(EventAlertID::make("A", Date::fromUnixSeconds(-1.9)), "kestovan-event-alert|-1|A");
     EXPECT_EQ(EventAlertID::make("A", Date::fromUnixSeconds(59.99)), "kestovan-event-alert|59|A");
+    EXPECT_EQ(EventAlertID::makeWithoutEvent("Standup", Date::fromUnixSeconds(17.9)), "kestovan-event-alert|17|\x1fStandup");
+    EXPECT_EQ(EventAlertID::startDate(EventAlertID::makeWithoutEvent("a|b", Date::fromUnixSeconds(-5))), Date::fromUnixSeconds(-5));
 
     const QString prefix = "kestovan-event-alert|";
     const struct { QString id; std::optional<double> start; } cases[] = {

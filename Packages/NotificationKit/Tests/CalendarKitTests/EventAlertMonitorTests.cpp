@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace CalendarFixture;
 
@@ -404,6 +405,48 @@ TEST(EventAlertMonitorFiles, AnEndedCountedSeriesNeverAlertsAndEventsWithoutUIDE
         ASSERT_TRUE(refreshAndWait(false)) << minute;
     }
     EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"No UID 2", {0}}, {"No UID 3", {0}}, {"No UID 4", {0}}, {"Review", {300}}}));
+}
+
+// Events without a UID due at the same time, each with its own title or in a calendar of its
+// own: each raises its own alert, under an id of its own (the banners and the panel keep one
+// alert per id), that names the start but no event, as it has none to name.
+TEST(EventAlertMonitorFiles, EventsWithoutUIDStartingTogetherEachAlertUnderAnIdOfItsOwn)
+{
+    TemporaryHome home;
+    const QString folder = home.root() + QStringLiteral("/Calendars");
+    const Date start = now.addingSeconds(180);
+    QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\n");
+    for (const char* title : {"Standup", "Dentist"})
+        text += QStringLiteral("BEGIN:VEVENT\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDURATION:PT30M\r\nSUMMARY:%2\r\nEND:VEVENT\r\n")
+                    .arg(icsUtc(start), QLatin1String(title));
+    text += QStringLiteral("END:VCALENDAR\r\n");
+    home.writeFile(folder + QStringLiteral("/Work.ics"), text.toUtf8());
+    home.writeFile(folder + QStringLiteral("/Home.ics"), text.section(QStringLiteral("BEGIN:VEVENT"), 0, 1).toUtf8() + "END:VCALENDAR\r\n");
+    home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+    FixedClock clock(now);
+    EventAlertMonitor monitor([&] { return std::make_unique<IcsCalendarStore>(folder); }, clock);
+    QMap<QString, QString> titlesByID;
+    int alerts = 0;
+    monitor.onAlert = [&](const NotificationItem& item) {
+        ++alerts;
+        titlesByID.insert(item.id(), item.title());
+    };
+    bool refreshed = false;
+    QObject::connect(&monitor, &EventAlertMonitor::refreshed, [&] { refreshed = true; });
+    monitor.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed; }, 20000));
+
+    EXPECT_EQ(alerts, 3);
+    ASSERT_EQ(titlesByID.size(), 3) << "two alerts under one id show as one";
+    EXPECT_EQ(QStringList(titlesByID.values()).count("Standup"), 2) << "one in each calendar";
+    EXPECT_EQ(QStringList(titlesByID.values()).count("Dentist"), 1);
+    for (const QString& id : titlesByID.keys()) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_TRUE(EventAlertID::isEventAlert(id));
+        EXPECT_EQ(EventAlertID::eventID(id), std::nullopt) << "no event is named: Calendar opens as it is";
+        EXPECT_EQ(EventAlertID::calendarURL(id), std::nullopt);
+        EXPECT_EQ(EventAlertID::startDate(id), Date::fromUnixSeconds(std::trunc(start.unixSeconds())));
+    }
 }
 
 TEST(EventAlertMonitorText, RoundsMinutesHalfAwayFromZero)

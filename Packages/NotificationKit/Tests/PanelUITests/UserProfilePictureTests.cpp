@@ -1,8 +1,10 @@
 #include "PanelUI/UserProfilePicture.h"
+#include "TestSupport/PlantedLinks.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSignalSpy>
@@ -116,6 +118,62 @@ TEST_F(ProfilePicture, RemoveDeletesTheFileAndIsHarmlessTwice)
     EXPECT_FALSE(picture.hasImage());
     picture.remove();
     EXPECT_EQ(changed.count(), 1) << "removing nothing notifies nobody";
+}
+
+// The picture's own file is read only as it is written, never through a link in its place or
+// on the way (a link of the user's own too): no picture put there through one shows as theirs.
+TEST_F(ProfilePicture, ThePictureIsNotReadThroughALink)
+{
+    const QString elsewhere = home.root() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(bands(100, 100, 0).save(elsewhere + "/ProfilePicture.png"));
+    ASSERT_TRUE(UserProfilePicture(elsewhere + "/ProfilePicture.png").hasImage()) << "the picture itself reads";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).absolutePath()));
+    ASSERT_TRUE(QFile::link(elsewhere + "/ProfilePicture.png", path()));
+    EXPECT_FALSE(UserProfilePicture(path()).hasImage());
+}
+
+// Removing the picture removes only the user's own file: never a picture reached through a
+// planted link to another user's folder, nor another user's file or a link in its place. What
+// the link points at is left as it was; the picture shows none either way.
+TEST_F(ProfilePicture, RemovingLeavesWhatIsNotTheUsersOwnFile)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    const QByteArray theirs = "their picture";
+    for (const PlantedLinks::Case& c : PlantedLinks::cases()) {
+        SCOPED_TRACE(c.name() + ", at the picture's folder");
+        TemporaryHome scratch;
+        const QString elsewhere = scratch.root() + "/Users/other/Pictures";
+        ASSERT_TRUE(PlantedLinks::makeFile(elsewhere + "/ProfilePicture.png", theirs, PlantedLinks::otherUser));
+        ASSERT_TRUE(PlantedLinks::makeFolder(elsewhere, PlantedLinks::otherUser, 0755));
+        const QString folder = scratch.root() + "/Support/Kestovan";
+        ASSERT_TRUE(PlantedLinks::plant(c, folder, elsewhere));
+        const PlantedLinks::Snapshot before({ elsewhere, elsewhere + "/ProfilePicture.png" });
+        UserProfilePicture picture(folder + "/ProfilePicture.png");
+        picture.remove();
+        EXPECT_TRUE(before.unchanged());
+        EXPECT_FALSE(picture.hasImage());
+    }
+    for (const bool linkOfOther : { false, true }) {
+        SCOPED_TRACE(linkOfOther ? "another user's link in the picture's place" : "the user's link in the picture's place");
+        TemporaryHome scratch;
+        const QString target = scratch.root() + "/Users/me/face.png";
+        ASSERT_TRUE(PlantedLinks::makeFile(target, theirs, ::geteuid()));
+        const QString file = scratch.root() + "/Support/Kestovan/ProfilePicture.png";
+        ASSERT_TRUE(PlantedLinks::plant({ linkOfOther, false, 0700 }, file, target));
+        const PlantedLinks::Snapshot before({ target, file });
+        UserProfilePicture(file).remove();
+        EXPECT_TRUE(before.unchanged());
+    }
+    {
+        SCOPED_TRACE("another user's file in the picture's place");
+        TemporaryHome scratch;
+        const QString file = scratch.root() + "/Support/Kestovan/ProfilePicture.png";
+        ASSERT_TRUE(PlantedLinks::makeFile(file, theirs, PlantedLinks::otherUser));
+        const PlantedLinks::Snapshot before({ file });
+        UserProfilePicture(file).remove();
+        EXPECT_TRUE(before.unchanged());
+    }
 }
 
 TEST_F(ProfilePicture, TheImageProviderReadsWhileThePictureChangesAndIsReplaced)

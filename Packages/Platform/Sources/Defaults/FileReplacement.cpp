@@ -84,7 +84,12 @@ int syncWithinTheEnd(int descriptor)
     return sync->error;
 }
 
-enum class ModeOfNewFile { keepReplaced, privateToUser };
+enum class ModeOfNewFile {
+    keepReplaced,
+    privateToUser,
+    // The mode of a file reached through a followed link; 0600 for the file at the name.
+    privateUnlessLinked,
+};
 
 const QLoggingCategory& replacementLog() { return Log::category(QStringLiteral("Files")); }
 
@@ -149,7 +154,7 @@ FileReplacement::Failure replaceFile(const QString& path, const QByteArray& byte
     // replacePrivate() never. The folders on the way are made, and a link among them that
     // may not be followed set aside (PrivateFiles::placeOf).
     const PrivateFiles::FilePlace place = PrivateFiles::placeOf(
-        path, mode == ModeOfNewFile::keepReplaced ? PrivateFiles::LinkInPlace::followOwn : PrivateFiles::LinkInPlace::setAside,
+        path, mode == ModeOfNewFile::privateToUser ? PrivateFiles::LinkInPlace::setAside : PrivateFiles::LinkInPlace::followOwn,
         PrivateFiles::FolderWalk::makeMissing);
     if (place.folder.error != 0)
         return { place.folder.error };
@@ -167,7 +172,8 @@ FileReplacement::Failure replaceFile(const QString& path, const QByteArray& byte
     if (descriptor < 0)
         return { errno };
     // A new file gets the mode of the one it replaces (or the usual private one).
-    const bool keepsMode = mode == ModeOfNewFile::keepReplaced && present && S_ISREG(existing.st_mode);
+    const bool keepsMode = (mode == ModeOfNewFile::keepReplaced || (mode == ModeOfNewFile::privateUnlessLinked && place.followedLink))
+        && present && S_ISREG(existing.st_mode);
     ::fchmod(descriptor, keepsMode ? (existing.st_mode & 07777) : 0600);
 
     int error = writeFully(descriptor, bytes);
@@ -198,6 +204,11 @@ FileReplacement::Failure FileReplacement::replace(const QString& path, const QBy
 FileReplacement::Failure FileReplacement::replacePrivate(const QString& path, const QByteArray& bytes)
 {
     return replaceFile(path, bytes, ModeOfNewFile::privateToUser);
+}
+
+FileReplacement::Failure FileReplacement::replacePrivateOrLinked(const QString& path, const QByteArray& bytes)
+{
+    return replaceFile(path, bytes, ModeOfNewFile::privateUnlessLinked);
 }
 
 QString FileReplacement::describe(const Failure& failure)

@@ -40,6 +40,11 @@ Failure replace(const QString& path, const QByteArray& bytes);
 // The same for a file that holds what the user wrote or received: never through a link, and
 // 0600 whatever the file it replaces had (an older, wider one is narrowed).
 Failure replacePrivate(const QString& path, const QByteArray& bytes);
+// The same for such a file that the user may keep elsewhere (the preferences among their
+// dotfiles): a link is followed as replace() follows it, and the file it ends at keeps its
+// mode, which its owner set there; the file at `path` itself is 0600 whatever the one it
+// replaces had, as with replacePrivate().
+Failure replacePrivateOrLinked(const QString& path, const QByteArray& bytes);
 // The failure in words, for a log or a caller that reports a text.
 QString describe(const Failure& failure);
 // The file replace() writes, and writes its temporary file beside: the end of a chain of

@@ -115,8 +115,10 @@ InterruptedReplacement::Settled InterruptedReplacement::settle(const QString& gi
             qCWarning(defaultsLog()).noquote() << "left the save" << QFileInfo(newest->path).fileName()
                                                << "that the last run left: what is in the file's place is not the program's own file";
         } else if (!present || modifiedNs(current) < newest->modified) {
-            // The mode the write it stands for would have given it.
-            const mode_t mode = present ? (current.st_mode & 07777) : 0600;
+            // The mode the write it stands for would have given it: a file reached through a
+            // link keeps its own, the one at the name is private.
+            const bool throughLink = replaced != givenPath;
+            const mode_t mode = present && throughLink ? (current.st_mode & 07777) : 0600;
             if (takeMode(newest->path, mode) && ::rename(QFile::encodeName(newest->path).constData(), target.constData()) == 0) {
                 settled.taken = QFileInfo(newest->path).fileName();
                 qCWarning(defaultsLog()).noquote() << "took the save" << settled.taken << "that the last run left before putting it in place";

@@ -47,7 +47,7 @@ OpenPreferenceFiles& openPreferenceFiles()
 }
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
-    : UserDefaults(filePath, &FileReplacement::replace, parent)
+    : UserDefaults(filePath, &FileReplacement::replacePrivateOrLinked, parent)
 {
 }
 

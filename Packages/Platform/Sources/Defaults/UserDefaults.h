@@ -32,6 +32,10 @@ class StoreFileWriter;
 // A file that cannot be written (read-only, a full disk) loses nothing of the session: the
 // values stay in memory, every later change and flush (the end's save) tries again with all of them, and
 // saveProblem() says why until a write succeeds.
+//
+// The file holds what the user set and wrote (notes among them): it is 0600, an older, wider
+// one narrowed at the next write; only one the user keeps elsewhere through a link (among
+// their dotfiles) keeps the mode they gave it (FileReplacement::replacePrivateOrLinked).
 class UserDefaults final : public QObject {
     Q_OBJECT
 
