@@ -108,10 +108,6 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         m_home = SampleHome::write(m_folder.filePath(QStringLiteral("home")), Date::fromQDateTime(QDateTime::currentDateTimeUtc())).root;
-        // The program's socket and lock live in a runtime folder of the test's own: the copies
-        // a test kills leave them behind, and they go with the test's folder.
-        ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
-        ASSERT_TRUE(QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         {
             // The notes card first below the date, where the test clicks. Under OpenGL the
             // weather card follows: its placeholder shimmers while no forecast comes (there is
@@ -141,7 +137,6 @@ protected:
     }
 
     // Once this file exists the disk is slow.
-    QString runtimeFolder() const { return m_folder.filePath(QStringLiteral("runtime")); }
     QString slowDiskFrom() const { return m_folder.filePath(QStringLiteral("slow-disk-from-now")); }
 
     QString preferencesFile() const
@@ -154,15 +149,7 @@ protected:
     // On the test's display, or on `display`.
     bool start(QProcess& program, QByteArray& output, const QString& display = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KESTOVAN_ROOT"), m_home);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display.isEmpty() ? m_server->display() : display);
-        // No session bus and no caches of the machine's user are reached.
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        QProcessEnvironment environment = UnderX::programEnvironment(m_home, display.isEmpty() ? m_server->display() : display, m_folder.path());
         environment.remove(QStringLiteral("QSG_RENDER_LOOP"));
         if (GetParam().inputMethod) {
             environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));

@@ -40,15 +40,7 @@ protected:
         ASSERT_FALSE(m_server->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
         m_client = std::make_unique<UnderX::DisplayClient>(m_server->display());
         ASSERT_TRUE(m_client->isConnected());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KESTOVAN_ROOT"), m_home);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), m_server->display());
-        // No session bus and no caches of the machine's user are reached.
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath(QStringLiteral("cache")));
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-        m_program.setProcessEnvironment(environment);
+        m_program.setProcessEnvironment(UnderX::programEnvironment(m_home, m_server->display(), m_folder.path()));
         ASSERT_TRUE(startUntilRunning(m_program, QStringLiteral(KESTOVAN_PROGRAM), m_output, UnderX::slowLimitMs))
             << m_output.toStdString() << m_program.readAllStandardError().toStdString();
     }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QTest>
@@ -32,6 +33,11 @@ namespace UnderX {
 // The limit of every wait on the program: it starts, draws and ends on a loaded 2-core
 // machine; a passing step takes a fraction of it.
 constexpr int slowLimitMs = 60000;
+
+// The environment the built program runs in over the sample home `home` on `display`: no
+// session bus and no caches of the machine's user, and a runtime folder (0700) of its own under
+// `folder`, so the socket and lock of a copy the test kills go with the test's folder.
+QProcessEnvironment programEnvironment(const QString& home, const QString& display, const QString& folder);
 
 // Processes this thread's events until `condition` holds; false if it never does in time.
 bool until(const std::function<bool()>& condition, int limitMs = slowLimitMs);
