@@ -5,6 +5,7 @@
 #include "Logging/Log.h"
 #include "CalendarKit/EventAlertID.h"
 #include "Panel/PanelGeometry.h"
+#include "Panel/WindowKeyboard.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "Screens/ScreenSpace.h"
@@ -106,6 +107,7 @@ void SlidingPanelPresenter::present(bool takesKeyboard)
     m_panel.setFrame(ScreenSpace::fromBottomLeft(PanelGeometry::slideInStart(open), primary));
     m_panel.setOpacity(0);
     updatePointerRegion();
+    WindowKeyboard::startAfresh(m_panel);
     m_panel.orderFront(takesKeyboard);
     animator().animate(ScreenSpace::fromBottomLeft(open, primary), 1, PanelGeometry::slideInDuration,
                        WindowFrameAnimator::Curve::easeOut);

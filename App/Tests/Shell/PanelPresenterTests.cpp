@@ -2,6 +2,8 @@
 #include "Panel/SlidingPanelPresenter.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "Support/ShellFixture.h"
+#include "TestSupport/KeyboardSight.h"
+#include "TestSupport/KeyboardWalk.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -394,6 +396,74 @@ TEST_F(PresenterFixture, ThePanelReopensAtTheNewestNotifications)
         finishAnimations();
         EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("atYBeginning").toBool(); }, 5000))
             << "reopened at " << list->property("contentY").toDouble();
+        presenter->hide();
+        finishAnimations();
+    }
+}
+
+// Opened again, the panel starts the keyboard afresh, as a newly opened window does, in each
+// design mode: nothing keeps it from the last time (a card's "Open" or its ×), so a key
+// presses nothing there, and the first Tab goes to the panel's first stop, with its ring.
+TEST_F(PresenterFixture, OpenedAgainThePanelStartsTheKeyboardAfresh)
+{
+    QList<NotificationItem> rows;
+    for (int i = 0; i < 3; ++i) {
+        NotificationItemFields fields;
+        fields.id = QStringLiteral("com.example.app%1-%1-1").arg(i);
+        fields.appBundleID = QStringLiteral("com.example.app%1").arg(i);
+        fields.appName = QStringLiteral("App %1").arg(i);
+        fields.title = QStringLiteral("Title %1").arg(i);
+        fields.body = QStringLiteral("Body %1").arg(i);
+        fields.timestamp = Date{ 900.0 - i };
+        rows.append(NotificationItem(fields));
+    }
+    reader->rows = rows;
+    feed->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->count() == 3; }, 10000));
+
+    for (const NotificationDesignMode mode : { NotificationDesignMode::panel, NotificationDesignMode::panelClassic,
+                                               NotificationDesignMode::floating, NotificationDesignMode::floatingPlain }) {
+        SCOPED_TRACE(int(mode));
+        preferences.setDesignMode(mode);
+        std::unique_ptr<SlidingPanelPresenter> presenter;
+        if (NotificationDesignModes::usesFloatingLayout(mode))
+            presenter = make<FloatingNotificationsController>();
+        else
+            presenter = make<PanelController>();
+        QQuickWindow& window = presenter->window();
+        presenter->show();
+        finishAnimations();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* list = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("cardList"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->property("count").toInt() > 0; }, 10000));
+        ASSERT_EQ(KeyboardWalk::focusedName(window).toStdString(), "<nothing>");
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::ringShown(window); }, 5000)) << KeyboardSight::stop(window);
+        const std::string firstStop = KeyboardSight::stop(window);
+
+        for (const char* deep : { "openButton", "dismissButton" }) {
+            SCOPED_TRACE(deep);
+            bool reached = false;
+            for (int press = 0; press < 40 && !reached; ++press) {
+                QTest::keyClick(&window, Qt::Key_Tab);
+                reached = KeyboardWalk::focusedName(window) == QLatin1String(deep);
+            }
+            ASSERT_TRUE(reached);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            ASSERT_FALSE(presenter->isVisible());
+            finishAnimations();
+            ASSERT_FALSE(window.isVisible());
+
+            presenter->show();
+            finishAnimations();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_EQ(KeyboardWalk::focusedName(window).toStdString(), "<nothing>");
+            QTest::keyClick(&window, Qt::Key_Space);
+            EXPECT_EQ(actionService.calls().join(u'|').toStdString(), "") << "Space pressed the control that had the keyboard last time";
+            QTest::keyClick(&window, Qt::Key_Tab);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(window) == firstStop; }, 5000)) << KeyboardSight::stop(window);
+        }
         presenter->hide();
         finishAnimations();
     }

@@ -3,6 +3,7 @@
 #include "EventMonitors/GlobalEventMonitor.h"
 #include "Logging/Log.h"
 #include "Panel/WindowFrameAnimator.h"
+#include "Panel/WindowKeyboard.h"
 #include "Screens/ScreenSpace.h"
 #include "WidgetsPanel/Panel/EscapeTakers.h"
 #include "WidgetsPanel/Panel/DetailPanelController.h"
@@ -23,18 +24,6 @@ namespace {
 const QLoggingCategory& widgetsPanelControllerLog()
 {
     return Log::category(QStringLiteral("WidgetsPanel"));
-}
-
-// Starts the window's keyboard afresh, as in a newly opened window: the item that held it
-// last time and every focus scope on the way to it let go (deepest first), the window's
-// absent focus too, so no key reaches that item and the first Tab goes to the first stop.
-void startKeyboardAfresh(QQuickWindow& window)
-{
-    QList<QQuickItem*> held;
-    for (QQuickItem* item = window.contentItem()->scopedFocusItem(); item; item = item->isFocusScope() ? item->scopedFocusItem() : nullptr)
-        held.prepend(item);
-    for (QQuickItem* item : std::as_const(held))
-        item->setFocus(false);
 }
 
 }
@@ -158,7 +147,7 @@ void WidgetsPanelController::settle(bool open, double velocity, bool takesKeyboa
             if (onVisibilityChange)
                 onVisibilityChange(true);
             installMonitors();
-            startKeyboardAfresh(m_panel);
+            WindowKeyboard::startAfresh(m_panel);
         }
         if (takesKeyboard)
             m_panel.requestActivate();

@@ -4,8 +4,9 @@ import QtQuick
 // with the keyboard is let go or hidden (a dismissed card, a button that is done, a row that
 // closed), the keyboard goes to the nearest stop left, the next one first (the next card, the
 // chip that follows), else the one before, with its ring. A stop the user or a view gives the
-// keyboard to is left alone; so is a keyboard that leaves `scope`. Work is done only when the
-// keyboard moves.
+// keyboard to is left alone; so is a keyboard that leaves `scope`, and one taken while the
+// window is hidden or without the keyboard (a window that starts it afresh as it opens): the
+// stop is forgotten then. Work is done only when the keyboard moves.
 QtObject {
     id: keeper
 
@@ -21,6 +22,10 @@ QtObject {
     property Item lastStop: null
 
     onFocusedItemChanged: {
+        if (!scope || !scope.Window.window || !scope.Window.window.visible || !scope.Window.active) {
+            forget()
+            return
+        }
         if (isStop(focusedItem)) {
             remember(focusedItem)
             return
@@ -58,6 +63,12 @@ QtObject {
                 found.push(at)
         }
         return found
+    }
+
+    function forget() {
+        lastStop = null
+        following = []
+        preceding = []
     }
 
     function remember(item) {
