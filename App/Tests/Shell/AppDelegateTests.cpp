@@ -368,14 +368,7 @@ TEST_F(LaunchFixture, QuitGivesTheSystemItsBannersBackTellsTheWidgetStoreSavesEv
 // reach their file (a write that otherwise waits seconds), nothing stops, and it may come again.
 TEST_F(LaunchFixture, SavingEverythingWritesTheWidgetsBeforeThePreferencesAndTheConversationsAndStopsNothing)
 {
-    NotificationItemFields chat;
-    chat.id = QStringLiteral("chat-before-the-end");
-    chat.appBundleID = QStringLiteral("com.apple.MobileSMS");
-    chat.appName = QStringLiteral("Messages");
-    chat.title = QStringLiteral("Anna Berg");
-    chat.body = QStringLiteral("Running late");
-    chat.senderHandle = QStringLiteral("+15551234567");
-    chat.timestamp = Date{ 900 };
+    const NotificationItemFields chat = annaBergChat(QStringLiteral("chat-before-the-end"));
     reader->rows = { NotificationItem(chat) };
     reader->live = { chat.id };
     preferences.setHasCompletedPermissionsOnboarding(true);

@@ -44,6 +44,26 @@ protected:
         ASSERT_TRUE(presenter.navigation().isShowingChat());
     }
 
+    // Feeds `count` notifications of as many apps, the newest first, their ids made of
+    // `idPattern` with the row's index for each %1, and waits until the feed holds them.
+    void feedAppRows(int count, const QString& idPattern)
+    {
+        QList<NotificationItem> rows;
+        for (int i = 0; i < count; ++i) {
+            NotificationItemFields fields;
+            fields.id = idPattern.arg(i);
+            fields.appBundleID = QStringLiteral("com.example.app%1").arg(i);
+            fields.appName = QStringLiteral("App %1").arg(i);
+            fields.title = QStringLiteral("Title %1").arg(i);
+            fields.body = QStringLiteral("Body %1").arg(i);
+            fields.timestamp = Date{ 900.0 - i };
+            rows.append(NotificationItem(fields));
+        }
+        reader->rows = rows;
+        feed->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return feed->count() == count; }, 10000));
+    }
+
     QList<bool> visibility;
 };
 
@@ -351,20 +371,7 @@ TEST_F(PresenterFixture, OnlyTheListColumnTakesThePointerWhileNoConversationIsOp
 // in the side panel and in the floating one.
 TEST_F(PresenterFixture, ThePanelReopensAtTheNewestNotifications)
 {
-    QList<NotificationItem> rows;
-    for (int i = 0; i < 30; ++i) {
-        NotificationItemFields fields;
-        fields.id = QStringLiteral("note-%1").arg(i);
-        fields.appBundleID = QStringLiteral("com.example.app%1").arg(i);
-        fields.appName = QStringLiteral("App %1").arg(i);
-        fields.title = QStringLiteral("Title %1").arg(i);
-        fields.body = QStringLiteral("Body %1").arg(i);
-        fields.timestamp = Date{ 900.0 - i };
-        rows.append(NotificationItem(fields));
-    }
-    reader->rows = rows;
-    feed->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->count() == 30; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(feedAppRows(30, QStringLiteral("note-%1")));
 
     auto floating = make<FloatingNotificationsController>();
     auto docked = make<PanelController>();
@@ -406,20 +413,7 @@ TEST_F(PresenterFixture, ThePanelReopensAtTheNewestNotifications)
 // presses nothing there, and the first Tab goes to the panel's first stop, with its ring.
 TEST_F(PresenterFixture, OpenedAgainThePanelStartsTheKeyboardAfresh)
 {
-    QList<NotificationItem> rows;
-    for (int i = 0; i < 3; ++i) {
-        NotificationItemFields fields;
-        fields.id = QStringLiteral("com.example.app%1-%1-1").arg(i);
-        fields.appBundleID = QStringLiteral("com.example.app%1").arg(i);
-        fields.appName = QStringLiteral("App %1").arg(i);
-        fields.title = QStringLiteral("Title %1").arg(i);
-        fields.body = QStringLiteral("Body %1").arg(i);
-        fields.timestamp = Date{ 900.0 - i };
-        rows.append(NotificationItem(fields));
-    }
-    reader->rows = rows;
-    feed->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->count() == 3; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(feedAppRows(3, QStringLiteral("com.example.app%1-%1-1")));
 
     for (const NotificationDesignMode mode : { NotificationDesignMode::panel, NotificationDesignMode::panelClassic,
                                                NotificationDesignMode::floating, NotificationDesignMode::floatingPlain }) {

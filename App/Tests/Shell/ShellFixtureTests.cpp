@@ -16,14 +16,7 @@ public:
     // A chat notification the feed sees, logged and saved.
     bool logChat(const QString& id)
     {
-        NotificationItemFields chat;
-        chat.id = id;
-        chat.appBundleID = QStringLiteral("com.apple.MobileSMS");
-        chat.appName = QStringLiteral("Messages");
-        chat.title = QStringLiteral("Anna Berg");
-        chat.body = QStringLiteral("Running late");
-        chat.senderHandle = QStringLiteral("+15551234567");
-        chat.timestamp = Date{ 900 };
+        const NotificationItemFields chat = annaBergChat(id);
         reader->rows = { NotificationItem(chat) };
         reader->live = { chat.id };
         feed->start();

@@ -7,6 +7,7 @@
 #include "NotificationFeed/NotificationFeed.h"
 #include "NotificationFeed/Stores/ConversationLogStore.h"
 #include "NotificationFeed/Testing/ScriptedFeedReader.h"
+#include "NotificationModels/NotificationItem.h"
 #include "Panel/PresenterServices.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "Screens/Screens.h"
@@ -49,6 +50,20 @@ protected:
     static ScreenInfo laptop() { return ScriptedScreens::screen("laptop", QRectF(0, 0, 1440, 900), 25); }
     // A display right of the laptop whose top is 90 pt lower.
     static ScreenInfo display() { return ScriptedScreens::screen("display", QRectF(1440, 90, 1920, 1080), 0); }
+
+    // A Messages chat from Anna Berg, as the reader lists it, under `id`.
+    static NotificationItemFields annaBergChat(const QString& id)
+    {
+        NotificationItemFields chat;
+        chat.id = id;
+        chat.appBundleID = QStringLiteral("com.apple.MobileSMS");
+        chat.appName = QStringLiteral("Messages");
+        chat.title = QStringLiteral("Anna Berg");
+        chat.body = QStringLiteral("Running late");
+        chat.senderHandle = QStringLiteral("+15551234567");
+        chat.timestamp = Date{ 900 };
+        return chat;
+    }
 
     // Lets every running window animation reach its end.
     void finishAnimations() { tickers.refreshAt(tickers.time += 10); }

@@ -322,33 +322,50 @@ END:VCALENDAR
 
 }
 
-TEST(EventAlertMonitorFiles, ARepeatingCalendarFileAlertsOncePerSeriesAndOnceAMinute)
-{
+namespace {
+
+// A monitor over one calendar file of a fresh home with full access, at `now` on a clock the
+// test sets, noting each alert's time (seconds after `now`) by its title.
+struct CalendarFileMonitor {
+    CalendarFileMonitor(const QString& fileName, const QByteArray& text)
+    {
+        home.writeFile(folder + u'/' + fileName, text);
+        home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+        monitor = std::make_unique<EventAlertMonitor>([this] { return std::make_unique<IcsCalendarStore>(folder); }, clock);
+        monitor->onAlert = [this](const NotificationItem& item) { alertTimes[item.title()].append(clock.now().secondsSince(now)); };
+        QObject::connect(monitor.get(), &EventAlertMonitor::refreshed, [this] { ++refreshes; });
+    }
+    // Starts the monitor (or refreshes it) and waits for the refresh to end.
+    bool refreshAndWait(bool start)
+    {
+        const int before = refreshes;
+        start ? monitor->start() : monitor->refresh();
+        return QTest::qWaitFor([&] { return refreshes > before; }, 20000);
+    }
+
     TemporaryHome home;
     const QString folder = home.root() + QStringLiteral("/Calendars");
-    home.writeFile(folder + QStringLiteral("/Repeating.ics"), repeatingCalendar);
-    home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
-    FixedClock clock(now);
-    EventAlertMonitor monitor([&] { return std::make_unique<IcsCalendarStore>(folder); }, clock);
-    QMap<QString, QList<double>> alertTimes; // by title
-    monitor.onAlert = [&](const NotificationItem& item) { alertTimes[item.title()].append(clock.now().secondsSince(now)); };
+    FixedClock clock{ now };
+    std::unique_ptr<EventAlertMonitor> monitor;
+    QMap<QString, QList<double>> alertTimes;
     int refreshes = 0;
-    QObject::connect(&monitor, &EventAlertMonitor::refreshed, [&] { ++refreshes; });
-    const auto refreshAndWait = [&](bool start) {
-        const int before = refreshes;
-        start ? monitor.start() : monitor.refresh();
-        return QTest::qWaitFor([&] { return refreshes > before; }, 20000);
-    };
+};
 
-    ASSERT_TRUE(refreshAndWait(true));
-    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"Tick", {0}}, {"Tock", {0}}, {"Check-in", {0}}}))
+}
+
+TEST(EventAlertMonitorFiles, ARepeatingCalendarFileAlertsOncePerSeriesAndOnceAMinute)
+{
+    CalendarFileMonitor files(QStringLiteral("Repeating.ics"), QByteArray(repeatingCalendar));
+
+    ASSERT_TRUE(files.refreshAndWait(true));
+    EXPECT_EQ(files.alertTimes, (QMap<QString, QList<double>>{{"Tick", {0}}, {"Tock", {0}}, {"Check-in", {0}}}))
         << "hundreds of occurrences due at once give one alert per event";
     for (int t = 1; t <= 130; ++t) {
-        clock.set(now.addingSeconds(t));
-        ASSERT_TRUE(refreshAndWait(false)) << t;
-        ASSERT_LE(monitor.pendingFireDates().size(), 3) << "a timer per event, not per occurrence";
+        files.clock.set(now.addingSeconds(t));
+        ASSERT_TRUE(files.refreshAndWait(false)) << t;
+        ASSERT_LE(files.monitor->pendingFireDates().size(), 3) << "a timer per event, not per occurrence";
     }
-    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"Tick", {0, 60, 120}}, {"Tock", {0, 60, 120}}, {"Check-in", {0}}}));
+    EXPECT_EQ(files.alertTimes, (QMap<QString, QList<double>>{{"Tick", {0, 60, 120}}, {"Tock", {0, 60, 120}}, {"Check-in", {0}}}));
 }
 
 namespace {
@@ -381,30 +398,16 @@ QByteArray endedSeriesAndEventsWithoutUID()
 
 TEST(EventAlertMonitorFiles, AnEndedCountedSeriesNeverAlertsAndEventsWithoutUIDEachAlertOnce)
 {
-    TemporaryHome home;
-    const QString folder = home.root() + QStringLiteral("/Calendars");
-    home.writeFile(folder + QStringLiteral("/Mixed.ics"), endedSeriesAndEventsWithoutUID());
-    home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
-    FixedClock clock(now);
-    EventAlertMonitor monitor([&] { return std::make_unique<IcsCalendarStore>(folder); }, clock);
-    QMap<QString, QList<double>> alertTimes; // by title
-    monitor.onAlert = [&](const NotificationItem& item) { alertTimes[item.title()].append(clock.now().secondsSince(now)); };
-    int refreshes = 0;
-    QObject::connect(&monitor, &EventAlertMonitor::refreshed, [&] { ++refreshes; });
-    const auto refreshAndWait = [&](bool start) {
-        const int before = refreshes;
-        start ? monitor.start() : monitor.refresh();
-        return QTest::qWaitFor([&] { return refreshes > before; }, 20000);
-    };
+    CalendarFileMonitor files(QStringLiteral("Mixed.ics"), endedSeriesAndEventsWithoutUID());
 
-    ASSERT_TRUE(refreshAndWait(true));
-    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"No UID 2", {0}}, {"No UID 3", {0}}, {"No UID 4", {0}}}));
+    ASSERT_TRUE(files.refreshAndWait(true));
+    EXPECT_EQ(files.alertTimes, (QMap<QString, QList<double>>{{"No UID 2", {0}}, {"No UID 3", {0}}, {"No UID 4", {0}}}));
     // Eighteen minutes of the minute's refresh: the store counts the series on at each query.
     for (int minute = 1; minute <= 18; ++minute) {
-        clock.set(now.addingSeconds(minute * 60.0));
-        ASSERT_TRUE(refreshAndWait(false)) << minute;
+        files.clock.set(now.addingSeconds(minute * 60.0));
+        ASSERT_TRUE(files.refreshAndWait(false)) << minute;
     }
-    EXPECT_EQ(alertTimes, (QMap<QString, QList<double>>{{"No UID 2", {0}}, {"No UID 3", {0}}, {"No UID 4", {0}}, {"Review", {300}}}));
+    EXPECT_EQ(files.alertTimes, (QMap<QString, QList<double>>{{"No UID 2", {0}}, {"No UID 3", {0}}, {"No UID 4", {0}}, {"Review", {300}}}));
 }
 
 // Events without a UID due at the same time, each with its own title or in a calendar of its
