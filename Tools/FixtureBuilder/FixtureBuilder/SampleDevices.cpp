@@ -2,6 +2,12 @@
 
 #include "FixtureBuilder/FixtureFiles.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
 namespace SampleDevices {
 
 namespace {
