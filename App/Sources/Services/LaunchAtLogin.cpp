@@ -6,6 +6,7 @@
 #include "Paths/Paths.h"
 #include "PrivateFiles/FollowedLinks.h"
 #include "Services/DesktopEntry.h"
+#include "Services/LaunchAtLoginProblem.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +26,12 @@ const QLoggingCategory& loginItemLog()
 
 }
 
-LaunchAtLogin::LaunchAtLogin(QString executable, QObject* parent) : QObject(parent), m_executable(std::move(executable))
+LaunchAtLogin::LaunchAtLogin(QString executable, QObject* parent) : LaunchAtLogin(std::move(executable), FileReplacement::replace, parent)
+{
+}
+
+LaunchAtLogin::LaunchAtLogin(QString executable, EntryWrite write, QObject* parent)
+    : QObject(parent), m_executable(std::move(executable)), m_write(std::move(write))
 {
     if (m_executable.isEmpty() && QCoreApplication::instance())
         m_executable = QCoreApplication::applicationFilePath();
@@ -78,26 +84,50 @@ LaunchAtLogin::Status LaunchAtLogin::readStatus() const
 
 bool LaunchAtLogin::setEnabled(bool enabled)
 {
-    QString problem;
+    // The entry may have changed since it was read last (the user's own, written or removed
+    // meanwhile): what is asked for is the state, not a flip of what was read then.
+    refresh();
+    if (isEnabled() == enabled) {
+        setLastProblem({});
+        return true;
+    }
+    QString logged;
+    QString told;
     if (enabled && m_executable.isEmpty()) {
-        problem = QStringLiteral("the program's own executable cannot be named");
+        logged = QStringLiteral("the program's own executable cannot be named");
+        told = LaunchAtLoginProblem::executableUnknown();
     } else if (enabled) {
-        if (const FileReplacement::Failure failure = FileReplacement::replace(entryPath(), entryText(m_executable).toUtf8()))
-            problem = FileReplacement::describe(failure);
+        if (const FileReplacement::Failure failure = m_write(entryPath(), entryText(m_executable).toUtf8())) {
+            logged = FileReplacement::describe(failure);
+            told = LaunchAtLoginProblem::ofWrite(entryPath(), failure);
+        }
     } else {
         const int removed = PrivateFiles::removeOwnFile(entryPath(), PrivateFiles::LinkInPlace::followOwn);
-        if (removed != 0 && removed != ENOENT)
-            problem = removed == EPERM ? QStringLiteral("what is there is not a file of this user's")
-                                       : QString::fromLocal8Bit(std::strerror(removed));
+        if (removed != 0 && removed != ENOENT) {
+            logged = removed == EPERM ? QStringLiteral("what is there is not a file of this user's")
+                                      : QString::fromLocal8Bit(std::strerror(removed));
+            told = LaunchAtLoginProblem::ofRemoval(entryPath(), removed);
+        }
     }
     refresh();
-    if (problem.isEmpty() && isEnabled() != enabled)
-        problem = enabled ? QStringLiteral("the entry written does not start this program") : QStringLiteral("an entry still starts this program");
-    if (problem.isEmpty())
+    if (logged.isEmpty() && isEnabled() != enabled) {
+        logged = enabled ? QStringLiteral("the entry written does not start this program") : QStringLiteral("an entry still starts this program");
+        told = LaunchAtLoginProblem::stateNotReached(enabled);
+    }
+    setLastProblem(told);
+    if (logged.isEmpty())
         return true;
     qCWarning(loginItemLog).noquote() << QStringLiteral("could not %1 start at login (%2): %3")
-                                             .arg(enabled ? QStringLiteral("turn on") : QStringLiteral("turn off"), entryPath(), problem);
+                                             .arg(enabled ? QStringLiteral("turn on") : QStringLiteral("turn off"), entryPath(), logged);
     return false;
+}
+
+void LaunchAtLogin::setLastProblem(const QString& problem)
+{
+    if (problem == m_lastProblem)
+        return;
+    m_lastProblem = problem;
+    emit lastProblemChanged();
 }
 
 void LaunchAtLogin::refresh()
@@ -106,5 +136,7 @@ void LaunchAtLogin::refresh()
     if (status == m_status)
         return;
     m_status = status;
+    // A failure told before does not describe an entry that changed since.
+    setLastProblem({});
     emit statusChanged();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Defaults/FileReplacement.h"
+
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 // Whether the program starts when the user logs in. The login item is an XDG autostart
 // entry, "kestovan.desktop" in the home's ".config/autostart", that starts this program's
@@ -9,6 +13,8 @@
 class LaunchAtLogin final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY statusChanged)
+    // Why the last change could not be made, in words for the user; empty once one was made.
+    Q_PROPERTY(QString lastProblem READ lastProblem NOTIFY lastProblemChanged)
 
 public:
     enum class Status {
@@ -19,17 +25,24 @@ public:
     };
     Q_ENUM(Status)
 
+    // How the entry is written (tests put a failing disk in between).
+    using EntryWrite = std::function<FileReplacement::Failure(const QString& path, const QByteArray& bytes)>;
+
     // `executable` is what the entry starts (by default this process's executable).
     explicit LaunchAtLogin(QString executable = {}, QObject* parent = nullptr);
+    LaunchAtLogin(QString executable, EntryWrite write, QObject* parent = nullptr);
 
     static LaunchAtLogin& shared();
 
     Status status() const { return m_status; }
     bool isEnabled() const { return m_status == Status::enabled || m_status == Status::requiresApproval; }
-    // Registers or unregisters, then reads the status again. False (and a line in the log) when
-    // the entry could not be written or removed, or the status read afterwards is not the one
-    // asked for (another user's entry in its place, a folder that cannot be written).
+    // Makes the login item what is asked for, judged against the entry as it is now: an entry
+    // that already starts this program is not written again, and one that does not start it is
+    // not removed. Then reads the status again. False when the entry could not be written or
+    // removed, or the status read afterwards is not the one asked for: lastProblem() says
+    // why, and a line in the log.
     bool setEnabled(bool enabled);
+    QString lastProblem() const { return m_lastProblem; }
     // Reads the status from the autostart folder again.
     void refresh();
 
@@ -40,10 +53,14 @@ public:
 
 signals:
     void statusChanged();
+    void lastProblemChanged();
 
 private:
     Status readStatus() const;
+    void setLastProblem(const QString& problem);
 
     QString m_executable;
+    EntryWrite m_write;
+    QString m_lastProblem;
     Status m_status = Status::notRegistered;
 };

@@ -10,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <iostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList& loggedWarnings()
@@ -117,4 +124,137 @@ TEST(LaunchAtLogin, EnablingNeverWritesThroughALinkNorOverAnotherUsersEntry)
         }
         EXPECT_TRUE(planted.leftSoundly(true, login.isEnabled(), "/opt/kestovan/bin/kestovan"));
     }
+}
+
+// Why a change failed, as the settings tell it: a folder or another user's file in the entry's
+// place, a folder that may not be written, a full disk. The reason goes when a change succeeds.
+TEST(LaunchAtLogin, AFailedChangeSaysWhyAndASuccessfulOneClearsIt)
+{
+    const QString executable = QStringLiteral("/opt/kestovan/bin/kestovan");
+    enum class Runs { always, asRoot, notAsRoot };
+    const struct {
+        const char* what;
+        Runs runs;
+        bool enabling;
+        std::function<bool(const QString& entry)> plant;
+        std::function<bool(const QString& entry)> clear;
+        QString reason;
+    } cases[] = {
+        { "a folder at the entry", Runs::always, true, [](const QString& entry) { return QDir().mkpath(entry); },
+          [](const QString& entry) { return QDir(entry).removeRecursively(); }, "A folder is in its place." },
+        { "a file in the autostart folder's place", Runs::always, true,
+          [](const QString& entry) {
+              const QString folder = QFileInfo(entry).absolutePath();
+              QFile file(folder);
+              return QDir().mkpath(QFileInfo(folder).absolutePath()) && file.open(QIODevice::WriteOnly);
+          },
+          [](const QString& entry) { return QFile::remove(QFileInfo(entry).absolutePath()); }, "A file is in the place of one of its folders." },
+        { "another user's entry", Runs::asRoot, true,
+          [](const QString& entry) {
+              QFile file(entry);
+              return QDir().mkpath(QFileInfo(entry).absolutePath()) && file.open(QIODevice::WriteOnly) && file.write("[Desktop Entry]\n") > 0
+                  && ::fchown(file.handle(), 65534, 65534) == 0;
+          },
+          [](const QString& entry) { return QFile::remove(entry); }, "The file there belongs to another user." },
+        { "a read-only autostart folder, turning on", Runs::notAsRoot, true,
+          [](const QString& entry) {
+              const QString folder = QFileInfo(entry).absolutePath();
+              return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), 0500) == 0;
+          },
+          [](const QString& entry) { return ::chmod(QFile::encodeName(QFileInfo(entry).absolutePath()).constData(), 0700) == 0; },
+          "Permission was denied." },
+        { "a read-only autostart folder, turning off", Runs::notAsRoot, false,
+          [&](const QString& entry) {
+              QFile file(entry);
+              const QString folder = QFileInfo(entry).absolutePath();
+              return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly)
+                  && file.write(LaunchAtLogin::entryText(executable).toUtf8()) > 0 && ::chmod(QFile::encodeName(folder).constData(), 0500) == 0;
+          },
+          [](const QString& entry) { return ::chmod(QFile::encodeName(QFileInfo(entry).absolutePath()).constData(), 0700) == 0; },
+          "Permission was denied." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if ((c.runs == Runs::asRoot && ::geteuid() != 0) || (c.runs == Runs::notAsRoot && ::geteuid() == 0)) {
+            std::cout << "[ SKIPPED  ] " << c.what << (::geteuid() == 0 ? ": root may write anywhere\n" : ": not running as root\n");
+            continue;
+        }
+        TemporaryHome home;
+        const QString entry = LaunchAtLogin::entryPath();
+        ASSERT_TRUE(c.plant(entry));
+        LaunchAtLogin login(executable);
+        ASSERT_EQ(login.isEnabled(), !c.enabling);
+        int told = 0;
+        QObject::connect(&login, &LaunchAtLogin::lastProblemChanged, [&] { ++told; });
+        EXPECT_FALSE(login.setEnabled(c.enabling));
+        EXPECT_EQ(login.lastProblem(), c.reason);
+        EXPECT_EQ(login.isEnabled(), !c.enabling) << "the status read afterwards";
+        EXPECT_EQ(told, 1);
+
+        ASSERT_TRUE(c.clear(entry));
+        EXPECT_TRUE(login.setEnabled(c.enabling));
+        EXPECT_EQ(login.isEnabled(), c.enabling);
+        EXPECT_EQ(login.lastProblem(), QString());
+        EXPECT_EQ(told, 2);
+    }
+}
+
+// A disk that is full when the entry is written: the reason is the disk, the switch stays off.
+// The reason goes once the entry read again has changed (the user wrote it themselves).
+TEST(LaunchAtLogin, AFullDiskIsTheReasonTurningOnFailed)
+{
+    TemporaryHome home;
+    const QString executable = QStringLiteral("/opt/kestovan/bin/kestovan");
+    bool diskFull = true;
+    LaunchAtLogin login(executable, [&](const QString& path, const QByteArray& bytes) {
+        return diskFull ? FileReplacement::Failure { ENOSPC } : FileReplacement::replace(path, bytes);
+    });
+    EXPECT_FALSE(login.setEnabled(true));
+    EXPECT_EQ(login.lastProblem(), "The disk is full.");
+    EXPECT_FALSE(login.isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(LaunchAtLogin::entryPath()));
+
+    login.refresh();
+    EXPECT_EQ(login.lastProblem(), "The disk is full.") << "nothing changed";
+    home.writeFile(LaunchAtLogin::entryPath(), LaunchAtLogin::entryText(executable).toUtf8());
+    login.refresh();
+    EXPECT_TRUE(login.isEnabled());
+    EXPECT_EQ(login.lastProblem(), QString());
+
+    EXPECT_TRUE(login.setEnabled(false));
+    EXPECT_FALSE(login.setEnabled(true)) << "the disk is still full";
+    EXPECT_EQ(login.lastProblem(), "The disk is full.");
+    diskFull = false;
+    EXPECT_TRUE(login.setEnabled(true));
+    EXPECT_EQ(login.lastProblem(), QString());
+}
+
+// What is asked for is judged against the entry as it is now, not as it was read last: an
+// entry of the user's own (here a link to one among their dotfiles) that appeared since and
+// starts this program is not written over by turning on; one that no longer starts it is not
+// removed by turning off.
+TEST(LaunchAtLogin, ChangesAreJudgedAgainstTheEntryAsItIsNow)
+{
+    TemporaryHome home;
+    const QString executable = QStringLiteral("/opt/kestovan/bin/kestovan");
+    LaunchAtLogin login(executable);
+    ASSERT_FALSE(login.isEnabled());
+    const QByteArray own = "# mine, kept among my dotfiles\n" + LaunchAtLogin::entryText(executable).toUtf8();
+    const PlantedInPlace planted(PlantedInPlace::Kind::linkToOwnFileElsewhere, LaunchAtLogin::entryPath(), home.root() + "/dotfiles", own);
+    ASSERT_TRUE(planted.made());
+    EXPECT_FALSE(login.isEnabled()) << "not read again yet";
+
+    EXPECT_TRUE(login.setEnabled(true));
+    EXPECT_TRUE(login.isEnabled());
+    EXPECT_TRUE(planted.targetUnchanged()) << "already on: nothing is written";
+    EXPECT_TRUE(QFileInfo(LaunchAtLogin::entryPath()).isSymLink());
+
+    // Switched off by the user behind the program's back, then turned off here: left alone.
+    const QString hidden = home.writeFile(LaunchAtLogin::entryPath() + ".hidden", own + "Hidden=true\n");
+    ASSERT_TRUE(QFile::remove(LaunchAtLogin::entryPath()));
+    ASSERT_TRUE(QFile::rename(hidden, LaunchAtLogin::entryPath()));
+    EXPECT_TRUE(login.isEnabled()) << "not read again yet";
+    EXPECT_TRUE(login.setEnabled(false));
+    EXPECT_FALSE(login.isEnabled());
+    EXPECT_EQ(readFile(LaunchAtLogin::entryPath()).toUtf8(), own + "Hidden=true\n");
 }

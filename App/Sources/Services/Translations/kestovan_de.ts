@@ -1432,6 +1432,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>An seiner Stelle steht etwas, das keine Datei von dir ist.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>An seiner Stelle steht ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>Die Datei dort gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>An der Stelle eines seiner Ordner steht eine Datei.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>Die Datei dort ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Das Volume ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Das Volume ist voll.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>Der Zugriff wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan kann seine eigene Programmdatei nicht finden.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>Der dort geschriebene Eintrag startet Kestovan nicht.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Ein Eintrag, der Kestovan startet, ist noch vorhanden.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

@@ -1432,6 +1432,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>En su lugar hay algo que no es un archivo tuyo.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>En su lugar hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>El archivo que hay ahí pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>Hay un archivo en el lugar de una de sus carpetas.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>El archivo que hay ahí es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>Se denegó el permiso.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan no encuentra su propio archivo de programa.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>La entrada escrita ahí no abre Kestovan.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Todavía hay una entrada que abre Kestovan.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

@@ -1432,6 +1432,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>Quelque chose qui n’est pas un de vos fichiers occupe sa place.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>Un dossier occupe sa place.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>Le fichier à cet endroit appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>Un fichier occupe la place de l’un de ses dossiers.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>Le fichier à cet endroit est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>Permission refusée.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan ne parvient pas à trouver son propre fichier programme.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>L’entrée écrite à cet endroit ne lance pas Kestovan.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Une entrée qui lance Kestovan est toujours présente.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

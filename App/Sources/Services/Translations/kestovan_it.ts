@@ -1432,6 +1432,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>Al suo posto c’è qualcosa che non è un tuo file.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>Al suo posto c’è una cartella.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>Il file in quella posizione appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>Al posto di una delle sue cartelle c’è un file.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>Il file in quella posizione è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Il disco è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>Permesso negato.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan non riesce a trovare il proprio file di programma.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>La voce scritta lì non apre Kestovan.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>C’è ancora una voce che apre Kestovan.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

@@ -1430,6 +1430,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>その場所に、あなたのファイルではないものがあります。</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>その場所にフォルダがあります。</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>そこにあるファイルは別のユーザのものです。</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>フォルダの一つがあるべき場所にファイルがあります。</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>そこにあるファイルは読み出し専用です。</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>ディスクは読み出し専用です。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>アクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan は自身のプログラムファイルの場所を特定できません。</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>そこに書き込まれた項目は Kestovan を起動しません。</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Kestovan を起動する項目がまだ残っています。</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

@@ -1430,6 +1430,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>그 자리에 사용자의 파일이 아닌 것이 있습니다.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>그 자리에 폴더가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>그곳의 파일은 다른 사용자의 것입니다.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>폴더 중 하나가 있어야 할 자리에 파일이 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>그곳의 파일은 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>디스크가 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan이 자신의 프로그램 파일 위치를 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>그곳에 쓴 항목이 Kestovan을 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Kestovan을 여는 항목이 아직 남아 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

@@ -1432,6 +1432,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>Op zijn plek staat iets dat geen bestand van jou is.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>Op zijn plek staat een map.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>Het bestand daar is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>Op de plek van een van de mappen staat een bestand.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>Het bestand daar is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>De schijf is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>Toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan kan zijn eigen programmabestand niet vinden.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>Het daar geschreven item opent Kestovan niet.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Er staat nog een item dat Kestovan opent.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

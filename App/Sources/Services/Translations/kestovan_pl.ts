@@ -1434,6 +1434,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>Na jego miejscu jest coś, co nie jest Twoim plikiem.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>Na jego miejscu jest folder.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>Plik w tym miejscu należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>Na miejscu jednego z jego folderów jest plik.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>Plik w tym miejscu jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Dysk jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>Odmowa dostępu.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan nie może odnaleźć własnego pliku programu.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>Zapisany tam wpis nie uruchamia Kestovan.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Wpis uruchamiający Kestovan nadal istnieje.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

@@ -1432,6 +1432,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>No lugar dele há algo que não é um arquivo seu.</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>No lugar dele há uma pasta.</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>O arquivo ali pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>Há um arquivo no lugar de uma das pastas dele.</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>O arquivo ali é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>O disco é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>A permissão foi negada.</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>O Kestovan não consegue encontrar o próprio arquivo de programa.</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>A entrada gravada ali não abre o Kestovan.</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>Ainda existe uma entrada que abre o Kestovan.</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>

@@ -1430,6 +1430,53 @@
     </message>
 </context>
 <context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>Something that is not a file of yours is in its place.</source>
+        <translation>其位置上有一个不属于你的文件的项目。</translation>
+    </message>
+    <message>
+        <source>A folder is in its place.</source>
+        <translation>其位置上有一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The file there belongs to another user.</source>
+        <translation>那里的文件属于另一位用户。</translation>
+    </message>
+    <message>
+        <source>A file is in the place of one of its folders.</source>
+        <translation>其某个文件夹的位置上有一个文件。</translation>
+    </message>
+    <message>
+        <source>The file there is read-only.</source>
+        <translation>那里的文件是只读的。</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>磁盘是只读的。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Permission was denied.</source>
+        <translation>权限被拒绝。</translation>
+    </message>
+    <message>
+        <source>Kestovan can&apos;t tell where its own program file is.</source>
+        <translation>Kestovan 无法确定自己的程序文件在哪里。</translation>
+    </message>
+    <message>
+        <source>The entry written there does not start Kestovan.</source>
+        <translation>写在那里的项目不会启动 Kestovan。</translation>
+    </message>
+    <message>
+        <source>An entry that starts Kestovan is still there.</source>
+        <translation>仍有一个会启动 Kestovan 的项目。</translation>
+    </message>
+</context>
+<context>
     <name>LayoutChooser</name>
     <message>
         <source>Panel</source>
