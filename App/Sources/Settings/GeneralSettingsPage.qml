@@ -12,6 +12,8 @@ Column {
     readonly property var preferences: content.preferences
     SetupPalette { id: kit; colorScheme: page.colorScheme }
     spacing: 20
+    // The login item may have changed while another page was shown.
+    Component.onCompleted: content.refreshLoginItem()
 
     SettingsCard {
         width: page.width
@@ -143,8 +145,8 @@ Column {
             colorScheme: page.colorScheme
             symbol: "exclamationmark.triangle.fill"
             symbolColor: "#FF453A"
-            text: qsTr("Start at login could not be changed.")
-            caption: page.content.loginItemFailure
+            text: qsTr("Start at login could not be changed.") + " " + page.content.loginItemFailure
+            caption: page.content.loginItemEntry
         }
         SettingsDivider { visible: page.content.loginItemNeedsApproval; colorScheme: page.colorScheme }
         NoticeRow {

@@ -119,6 +119,7 @@ SettingsContent::SettingsContent(SettingsEnvironment environment, LanguageRelaun
         m_loginStatus = m_environment.launchAtLogin.status();
         emit loginItemChanged();
     });
+    connect(&m_environment.launchAtLogin, &LaunchAtLogin::lastProblemChanged, this, &SettingsContent::loginItemChanged);
     connect(&m_environment.calendar, &CalendarService::accessChanged, this, &SettingsContent::calendarAccessChanged);
 
     WidgetsPanelSettings& widgets = m_environment.widgetsPanel;
@@ -290,10 +291,20 @@ bool SettingsContent::launchAtLoginEnabled() const
 
 void SettingsContent::setLaunchAtLoginEnabled(bool enabled)
 {
-    // The switch shows the status read afterwards, and a failure says so beside it.
-    const bool changed = m_environment.launchAtLogin.setEnabled(enabled);
-    m_loginItemFailure = changed ? QString() : LaunchAtLogin::entryPath();
+    // `enabled` is the opposite of what the switch showed: the state the user asks for, set
+    // against the entry as it is now. The switch then shows the status read afterwards, and a
+    // failure says why beside it.
+    m_environment.launchAtLogin.setEnabled(enabled);
     m_loginStatus = m_environment.launchAtLogin.status();
+    emit loginItemChanged();
+}
+
+void SettingsContent::refreshLoginItem()
+{
+    const LaunchAtLogin::Status status = m_environment.loginItemStatus();
+    if (status == m_loginStatus)
+        return;
+    m_loginStatus = status;
     emit loginItemChanged();
 }
 
@@ -646,10 +657,6 @@ void SettingsContent::applicationBecameActive()
         m_systemGestureOn = gestureOn;
         emit systemGestureOnChanged();
     }
-    const LaunchAtLogin::Status status = m_environment.loginItemStatus();
-    if (status != m_loginStatus) {
-        m_loginStatus = status;
-        emit loginItemChanged();
-    }
+    refreshLoginItem();
     refreshWidgetsPermissions();
 }

@@ -36,8 +36,10 @@ class SettingsContent final : public QObject {
     Q_PROPERTY(bool languageDiffers READ languageDiffers NOTIFY languageChanged)
     Q_PROPERTY(bool launchAtLoginEnabled READ launchAtLoginEnabled WRITE setLaunchAtLoginEnabled NOTIFY loginItemChanged)
     Q_PROPERTY(bool loginItemNeedsApproval READ loginItemNeedsApproval NOTIFY loginItemChanged)
-    // The login item's entry when the last change of the switch failed; empty otherwise.
+    // Why the last change of the switch failed, in the user's words; empty once one succeeded.
     Q_PROPERTY(QString loginItemFailure READ loginItemFailure NOTIFY loginItemChanged)
+    // The login item's entry, named beside a failure.
+    Q_PROPERTY(QString loginItemEntry READ loginItemEntry NOTIFY loginItemChanged)
     Q_PROPERTY(bool systemGestureOn READ systemGestureOn NOTIFY systemGestureOnChanged)
     Q_PROPERTY(bool trackpadSwipeAvailable READ trackpadSwipeAvailable CONSTANT)
     // Why both trackpad swipe switches are off and take no click; empty where the swipes work.
@@ -105,7 +107,11 @@ public:
     bool launchAtLoginEnabled() const;
     void setLaunchAtLoginEnabled(bool enabled);
     bool loginItemNeedsApproval() const { return m_loginStatus == LaunchAtLogin::Status::requiresApproval; }
-    QString loginItemFailure() const { return m_loginItemFailure; }
+    QString loginItemFailure() const { return m_environment.launchAtLogin.lastProblem(); }
+    QString loginItemEntry() const { return LaunchAtLogin::entryPath(); }
+    // Reads the login item's status again: each time the window shows and the General page
+    // comes into view, so the switch shows what is there now and a click means what it shows.
+    Q_INVOKABLE void refreshLoginItem();
     Q_INVOKABLE void openLoginItems();
     Q_INVOKABLE void resetGeneral();
 
@@ -203,7 +209,6 @@ signals:
 private:
     void setPictureError(bool error);
     void setWidgetsStatus(int index, const QString& status);
-    LaunchAtLogin::Status readLoginStatus() const;
 
     SettingsEnvironment m_environment;
     LanguageRelaunchPrompt* m_relaunchPrompt;
@@ -212,7 +217,6 @@ private:
     bool m_systemGestureOn = false;
     bool m_trackpadSwipeAvailable = false;
     LaunchAtLogin::Status m_loginStatus = LaunchAtLogin::Status::notRegistered;
-    QString m_loginItemFailure;
     QString m_widgetsStatuses[3];
     QString m_linkProblem;
     FeedbackPageModel* m_feedbackForm = new FeedbackPageModel(this);

@@ -81,6 +81,8 @@ void SettingsWindowHost::show(std::optional<SettingsPage> page)
 
     if (!m_window)
         createWindow();
+    // What may have changed on disk while the window was closed.
+    m_content->refreshLoginItem();
     m_window->setIcon(QGuiApplication::windowIcon());
     if (m_window->windowStates() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);

@@ -9,6 +9,8 @@
 #include "Services/FeedbackService.h"
 #include "Settings/FeedbackPageModel.h"
 #include "TestSupport/KeyboardWalk.h"
+#include "TestSupport/PlantedInPlace.h"
+#include "WindowRelease/WindowMemoryRelease.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -77,23 +79,35 @@ TEST_F(SettingsPage_, GeneralResetsOnlyTheMenuBarIconAndFollowsTheLoginItemOnAct
     EXPECT_FALSE(shows("approvalNotice"));
 }
 
-// The login item's entry cannot be written (a folder in its place; another user's entry): the
-// switch the user turned on shows the truth, off, also once the settings open again, and a
-// notice beside it says the change failed. Once nothing is in the way the switch turns on.
-TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysSoBesideTheSwitch)
+// The login item's entry cannot be written (a folder in its place, another user's entry, a
+// folder that may not be written, a full disk): the switch the user turned on shows the truth,
+// off, also once the settings open again, and a notice beside it says why the change failed and
+// names the entry. Once nothing is in the way the switch turns on.
+TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysWhyBesideTheSwitch)
 {
     const QString entry = LaunchAtLogin::entryPath();
+    const QString autostart = QFileInfo(entry).absolutePath();
+    enum class Runs { always, asRoot, notAsRoot };
     const struct {
         const char* what;
-        bool needsRoot;
+        Runs runs;
         std::function<bool()> plant;
+        std::function<bool()> clear;
+        QString reason;
     } cases[] = {
-        { "a folder at the entry", false, [&] { return QDir().mkpath(entry); } },
-        { "another user's entry", true, [&] {
+        { "a folder at the entry", Runs::always, [&] { return QDir().mkpath(entry); }, [&] { return QDir(entry).removeRecursively(); },
+          "A folder is in its place." },
+        { "another user's entry", Runs::asRoot, [&] {
              QFile file(entry);
-             return QDir().mkpath(QFileInfo(entry).absolutePath()) && file.open(QIODevice::WriteOnly) && file.write("[Desktop Entry]\n") > 0
+             return QDir().mkpath(autostart) && file.open(QIODevice::WriteOnly) && file.write("[Desktop Entry]\n") > 0
                  && ::fchown(file.handle(), 65534, 65534) == 0;
-         } },
+         },
+          [&] { return QFile::remove(entry); }, "The file there belongs to another user." },
+        { "a read-only autostart folder", Runs::notAsRoot,
+          [&] { return QDir().mkpath(autostart) && ::chmod(QFile::encodeName(autostart).constData(), 0500) == 0; },
+          [&] { return ::chmod(QFile::encodeName(autostart).constData(), 0700) == 0; }, "Permission was denied." },
+        { "a full disk", Runs::always, [&] { loginDiskFull = true; return true; }, [&] { loginDiskFull = false; return true; },
+          "The disk is full." },
     };
     const auto startAtLogin = [&]() -> QQuickItem* {
         QQuickItem* row = find("startAtLoginRow");
@@ -101,8 +115,8 @@ TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysSoBesideTheS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needsRoot && ::geteuid() != 0)
-            continue; // only root can give a file away
+        if ((c.runs == Runs::asRoot && ::geteuid() != 0) || (c.runs == Runs::notAsRoot && ::geteuid() == 0))
+            continue; // only root can give a file away, and root may write in any folder
         ASSERT_TRUE(c.plant());
         open(SettingsPage::general);
         ASSERT_TRUE(startAtLogin());
@@ -115,13 +129,18 @@ TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysSoBesideTheS
         EXPECT_FALSE(content().launchAtLoginEnabled());
         QQuickItem* notice = find("loginItemFailedNotice");
         ASSERT_TRUE(notice);
-        EXPECT_EQ(QuickItems::named(notice, QStringLiteral("noticeText"))->property("text").toString(), "Start at login could not be changed.");
+        EXPECT_EQ(QuickItems::named(notice, QStringLiteral("noticeText"))->property("text").toString(),
+                  "Start at login could not be changed. " + c.reason);
         EXPECT_EQ(QuickItems::named(notice, QStringLiteral("noticeCaption"))->property("text").toString(), entry);
         struct stat left {};
-        ASSERT_EQ(::lstat(QFile::encodeName(entry).constData(), &left), 0);
-        EXPECT_EQ(S_ISDIR(left.st_mode), !c.needsRoot) << "what was in the way is left as it was";
-        if (c.needsRoot) {
-            EXPECT_EQ(left.st_uid, 65534u);
+        if (c.runs != Runs::notAsRoot && !loginDiskFull) {
+            ASSERT_EQ(::lstat(QFile::encodeName(entry).constData(), &left), 0);
+            EXPECT_EQ(S_ISDIR(left.st_mode), c.runs == Runs::always) << "what was in the way is left as it was";
+            if (c.runs == Runs::asRoot) {
+                EXPECT_EQ(left.st_uid, 65534u);
+            }
+        } else {
+            EXPECT_NE(::lstat(QFile::encodeName(entry).constData(), &left), 0) << "no entry was written";
         }
 
         host->window()->close();
@@ -130,7 +149,7 @@ TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysSoBesideTheS
         EXPECT_FALSE(startAtLogin()->property("checked").toBool()) << "still off once the settings open again";
 
         // Nothing in the way: the same switch turns on, and the notice goes.
-        ASSERT_TRUE(c.needsRoot ? QFile::remove(entry) : QDir(entry).removeRecursively());
+        ASSERT_TRUE(c.clear());
         ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
         EXPECT_TRUE(Waiting::until([&] { return startAtLogin()->property("checked").toBool(); }));
         EXPECT_TRUE(launchAtLogin.isEnabled());
@@ -139,6 +158,104 @@ TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysSoBesideTheS
         EXPECT_TRUE(Waiting::until([&] { return !startAtLogin()->property("checked").toBool(); }));
         EXPECT_FALSE(QFileInfo::exists(entry));
     }
+}
+
+// The login item's entry written or removed while the settings were closed (the user's own,
+// here a link to one among their dotfiles), or while another page was shown: the switch shows
+// what is on disk once the settings or the page show again, and a click does what the switch
+// shows it will: the entry that was there is removed, the one that was gone is written.
+TEST_F(SettingsPage_, StartAtLoginShowsTheEntryOnDiskEachTimeTheSettingsShowIt)
+{
+    const QString entry = LaunchAtLogin::entryPath();
+    const QString executable = QStringLiteral("/opt/kestovan/kestovan");
+    const QByteArray own = "# mine, kept among my dotfiles\n" + LaunchAtLogin::entryText(executable).toUtf8();
+    const QString dotfile = home.root() + QStringLiteral("/dotfiles/kestovan.desktop");
+    const auto startAtLogin = [&]() -> QQuickItem* {
+        QQuickItem* row = find("startAtLoginRow");
+        return row ? QuickItems::named(row, QStringLiteral("rowSwitch")) : nullptr;
+    };
+    const auto shown = [&] { return startAtLogin() && startAtLogin()->property("checked").toBool(); };
+    enum class Showing { reopened, afterAWhile, pageChosen };
+    const auto showAgain = [&](Showing how) {
+        if (how == Showing::pageChosen) {
+            navigation.setPage(SettingsPage::general);
+            ASSERT_TRUE(pageLoaded(SettingsPage::general));
+            return;
+        }
+        host->window()->close();
+        if (how == Showing::afterAWhile) { // the closed window let go of its page
+            ASSERT_TRUE(Waiting::until([&] { return host->memoryRelease()->isReleased(); }));
+        }
+        open(SettingsPage::general);
+    };
+    const struct {
+        Showing how;
+        const char* what;
+    } showings[] = {
+        { Showing::reopened, "the settings closed and opened again at once" },
+        { Showing::afterAWhile, "the settings opened again once the closed window let go of its page" },
+        { Showing::pageChosen, "the General page chosen while another page showed" },
+    };
+    for (const auto& [how, what] : showings) {
+        SCOPED_TRACE(what);
+        const SettingsPage first = how == Showing::pageChosen ? SettingsPage::appearance : SettingsPage::general;
+
+        // Written meanwhile, as a link of the user's: shown on; a click turns it off and removes
+        // the link, not the file it leads to.
+        open(first);
+        if (how != Showing::pageChosen) {
+            ASSERT_FALSE(shown());
+        }
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).absolutePath()));
+        home.writeFile(dotfile, own);
+        ASSERT_TRUE(QFile::link(dotfile, entry));
+        showAgain(how);
+        EXPECT_TRUE(shown()) << "the entry on disk";
+        ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
+        EXPECT_TRUE(Waiting::until([&] { return !shown(); }));
+        EXPECT_FALSE(QFileInfo(entry).isSymLink() || QFileInfo::exists(entry));
+        QFile kept(dotfile);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), own) << "the user's own file stays";
+
+        // Removed meanwhile: shown off; a click writes it.
+        ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
+        ASSERT_TRUE(Waiting::until([&] { return shown(); }));
+        if (how == Showing::pageChosen)
+            navigation.setPage(SettingsPage::appearance);
+        ASSERT_TRUE(QFile::remove(entry));
+        showAgain(how);
+        EXPECT_FALSE(shown()) << "the entry is gone";
+        ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
+        EXPECT_TRUE(Waiting::until([&] { return shown(); }));
+        EXPECT_TRUE(QFileInfo(entry).isFile());
+        EXPECT_FALSE(shows("loginItemFailedNotice"));
+        ASSERT_TRUE(click("rowSwitch", find("startAtLoginRow")));
+        ASSERT_TRUE(Waiting::until([&] { return !shown() && !QFileInfo::exists(entry); }));
+        QFile::remove(dotfile);
+    }
+}
+
+// The entry written by the user while the page shows the switch off: the click that means "on"
+// finds it already on and leaves the user's own entry as it is, a link to their dotfile.
+TEST_F(SettingsPage_, StartAtLoginTurnedOnWhenItAlreadyIsKeepsTheUsersOwnEntry)
+{
+    open(SettingsPage::general);
+    QQuickItem* row = find("startAtLoginRow");
+    ASSERT_TRUE(row);
+    QQuickItem* toggle = QuickItems::named(row, QStringLiteral("rowSwitch"));
+    ASSERT_TRUE(toggle);
+    ASSERT_FALSE(toggle->property("checked").toBool());
+
+    const QString entry = LaunchAtLogin::entryPath();
+    const QByteArray own = "# mine, kept among my dotfiles\n" + LaunchAtLogin::entryText(QStringLiteral("/opt/kestovan/kestovan")).toUtf8();
+    const PlantedInPlace planted(PlantedInPlace::Kind::linkToOwnFileElsewhere, entry, home.root() + "/dotfiles", own);
+    ASSERT_TRUE(planted.made());
+    ASSERT_TRUE(click("rowSwitch", row));
+    EXPECT_TRUE(Waiting::until([&] { return toggle->property("checked").toBool(); }));
+    EXPECT_FALSE(shows("loginItemFailedNotice"));
+    EXPECT_TRUE(QFileInfo(entry).isSymLink()) << "the link stays";
+    EXPECT_TRUE(planted.targetUnchanged()) << "nothing is written over the user's own entry";
 }
 
 // The language picker's list is drawn like the page: every entry shows its name in the page's

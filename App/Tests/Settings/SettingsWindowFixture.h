@@ -33,6 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
+
 inline QStringList& settingsQmlWarnings()
 {
     static QStringList warnings;
@@ -145,7 +148,13 @@ protected:
     {
         SettingsEnvironment made { preferences, language, launchAtLogin, *updater, picture, sounds, *calendar, widgets,
                                    *widgetsPermissionsInUse, onboarding, navigation, screens, activation, [this] { ++widgetEdits; } };
-        made.loginItemStatus = [this] { return loginStatus; };
+        // The entry on disk, unless a test plays the system's approval.
+        made.loginItemStatus = [this] {
+            if (loginStatus)
+                return *loginStatus;
+            launchAtLogin.refresh();
+            return launchAtLogin.status();
+        };
         made.choosePicture = [this] { return chosenPicture; };
         made.relaunch = [this] { ++relaunches; };
         made.systemMajorVersion = systemMajorVersion;
@@ -237,7 +246,11 @@ protected:
     TemporaryHome home;
     PanelPreferences preferences { home.defaults() };
     AppLanguageService language { home.defaults(), [] { return QStringList { QStringLiteral("en-US") }; } };
-    LaunchAtLogin launchAtLogin { QStringLiteral("/opt/kestovan/kestovan") };
+    // Writing the login item's entry finds the disk full while this is set.
+    bool loginDiskFull = false;
+    LaunchAtLogin launchAtLogin { QStringLiteral("/opt/kestovan/kestovan"), [this](const QString& path, const QByteArray& bytes) {
+                                     return loginDiskFull ? FileReplacement::Failure { ENOSPC } : FileReplacement::replace(path, bytes);
+                                 } };
     SettingsUpdateFramework* framework = new SettingsUpdateFramework;
     std::unique_ptr<AppUpdater> updater = std::make_unique<AppUpdater>(std::unique_ptr<UpdateFramework>(framework));
     UserProfilePicture picture { home.root() + QStringLiteral("/Support/ProfilePicture.png") };
@@ -256,7 +269,8 @@ protected:
     ScriptedPermissionProbes probes;
     int widgetEdits = 0;
     int relaunches = 0;
-    LaunchAtLogin::Status loginStatus = LaunchAtLogin::Status::notRegistered;
+    // The login item's status as the system answers it; the entry's own when unset.
+    std::optional<LaunchAtLogin::Status> loginStatus;
     std::optional<QString> chosenPicture;
     int systemMajorVersion = 15;
     bool swipeAvailable = true;
