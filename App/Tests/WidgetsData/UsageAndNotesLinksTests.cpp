@@ -1,5 +1,6 @@
 #include "Clock/Clock.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 #include "PrivateFiles/PrivateFiles.h"
 #include "TestSupport/PlantedLinks.h"
 #include "TestSupport/TemporaryHome.h"
@@ -22,6 +23,41 @@ DailyUsage usageOf(const QString& day, const QString& app)
 {
     return { day, { { QStringLiteral("com.example.") + app, app, 60 } }, 1 };
 }
+
+// The swap a test makes once, right after the walk to a day's folder checked it: the usage
+// folder moved away and another user's folder put in its place.
+struct UsageFolderSwap {
+    QString usage;
+    QString theirs;
+    QString movedTo;
+    bool done = false;
+};
+UsageFolderSwap* pendingUsageSwap = nullptr;
+
+void swapUsageFolderOnceChecked(const QString& path)
+{
+    if (!pendingUsageSwap || pendingUsageSwap->done || path != pendingUsageSwap->usage)
+        return;
+    pendingUsageSwap->done = ::rename(QFile::encodeName(path).constData(), QFile::encodeName(pendingUsageSwap->movedTo).constData()) == 0
+        && ::rename(QFile::encodeName(pendingUsageSwap->theirs).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// Sets the swap up for the life of a test.
+class UsageFolderSwapped {
+public:
+    explicit UsageFolderSwapped(UsageFolderSwap& swap)
+    {
+        pendingUsageSwap = &swap;
+        PrivateFiles::setFolderCheckedHook(&swapUsageFolderOnceChecked);
+    }
+    ~UsageFolderSwapped()
+    {
+        PrivateFiles::setFolderCheckedHook(nullptr);
+        pendingUsageSwap = nullptr;
+    }
+    UsageFolderSwapped(const UsageFolderSwapped&) = delete;
+    UsageFolderSwapped& operator=(const UsageFolderSwapped&) = delete;
+};
 
 // Writes a day file at `path` of `owner`.
 bool writeDay(const QString& path, const QString& day, const QString& app, uid_t owner)
@@ -138,6 +174,33 @@ TEST(UsageLinks, AnotherUsersDayOrFolderIsNeitherReadNorWrittenIn)
             EXPECT_FALSE(ScreenTimeDayFile::read(usage, "2026-03-08").has_value());
         }
     }
+}
+
+// Another user's folder swapped in for the usage folder between the walk's check of it and the
+// day's write: the day goes in the folder that was checked (the user's, now under another
+// name), and nothing is added to or changed in theirs.
+TEST(UsageLinks, AFolderSwappedInAfterItsCheckIsNotWrittenIn)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    TemporaryHome home;
+    const QString usage = ScreenTimeTracker::defaultDirectory();
+    const QString theirs = home.root() + "/Users/other/usage";
+    ASSERT_TRUE(writeDay(theirs + "/2026-03-08.json", "2026-03-08", "Theirs", PlantedLinks::otherUser));
+    ASSERT_TRUE(PlantedLinks::makeFolder(theirs, PlantedLinks::otherUser, 01777));
+    ASSERT_EQ(PrivateFiles::makeFolder(usage), 0);
+    const PlantedLinks::Snapshot before({ theirs, theirs + "/2026-03-08.json" });
+
+    UsageFolderSwap swap { usage, theirs, usage + ".moved" };
+    bool written = false;
+    {
+        const UsageFolderSwapped swapped(swap);
+        written = ScreenTimeDayFile::write(usage, usageOf("2026-03-09", "Mine"));
+    }
+    ASSERT_TRUE(swap.done);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(before.unchangedAt(theirs, usage));
+    EXPECT_TRUE(before.unchangedAt(theirs + "/2026-03-08.json", usage + "/2026-03-08.json"));
+    EXPECT_TRUE(PlantedLinks::ownFileBytes(usage + ".moved/2026-03-09.json").value_or(QByteArray()).contains("Mine"));
 }
 
 // Stored notes partly unreadable are kept aside once: a copy planted as a link to a file that

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -24,6 +25,8 @@ constexpr int mostLinksFollowed = 40;
 constexpr int refusedTarget = -1;
 
 const QLoggingCategory& followedLinksLog() { return Log::category(QStringLiteral("Files")); }
+
+std::atomic<PrivateFiles::FolderCheckedHook> folderCheckedHook { nullptr };
 
 bool isTrustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
@@ -220,6 +223,8 @@ private:
             if (m_walk == PrivateFiles::FolderWalk::makeMissing && (made || isProgramFolder(path) || (shared && narrowable)))
                 settleMode(folder.get(), name, opened);
             m_inNarrowedFolder = shared && !made;
+            if (const PrivateFiles::FolderCheckedHook hook = folderCheckedHook.load())
+                hook(QFile::decodeName(path));
             folder = std::move(next);
             reached = path;
             return 0;
@@ -339,6 +344,11 @@ PrivateFiles::Descriptor::~Descriptor()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+void PrivateFiles::setFolderCheckedHook(FolderCheckedHook hook)
+{
+    folderCheckedHook.store(hook);
 }
 
 bool PrivateFiles::mayFollowLinkAt(int folder, const struct stat& link)

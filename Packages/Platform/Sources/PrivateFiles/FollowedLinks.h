@@ -82,6 +82,12 @@ struct OpenedFolder {
     bool narrowed = false;
 };
 
+// For tests: called with each folder's path once the walk has checked it, before anything is
+// done in it, so a test can swap names there and see the folder checked is the one used. None
+// (null) in the program.
+using FolderCheckedHook = void (*)(const QString& path);
+void setFolderCheckedHook(FolderCheckedHook hook);
+
 // Opens the folder `path` as described above. A link on the way is followed only when it may
 // be, and only to a folder of the user's.
 OpenedFolder openFolder(const QString& path, FolderWalk walk);
