@@ -74,6 +74,13 @@ TEST(DesktopEntryLinks, TheDesktopsFilesFollowOnlyTheUsersOwnLinks)
                 continue;
             }
             EXPECT_TRUE(before.unchanged());
+            // A folder of another user's, or one others may write, is the desktop's, not the
+            // program's: left with the link in it, and nothing written.
+            if (!PlantedLinks::filesMayGoIn(c.folderOfOther, c.folderMode)) {
+                EXPECT_TRUE(QFileInfo(path).isSymLink());
+                EXPECT_TRUE(PlantedLinks::setAside(path).isEmpty());
+                continue;
+            }
             EXPECT_EQ(PlantedLinks::setAside(path).size(), 1);
             const QByteArray fresh = PlantedLinks::ownFileBytes(path).value_or(QByteArray());
             EXPECT_TRUE(fresh.contains(file.written)) << fresh.toStdString();
@@ -103,5 +110,43 @@ TEST(DesktopEntryLinks, LaunchAtLoginReadsAndRemovesOnlyWhatItWouldWrite)
         EXPECT_EQ(login.status(), LaunchAtLogin::Status::notRegistered);
         EXPECT_TRUE(before.unchanged());
         EXPECT_EQ(QFileInfo(path).isSymLink(), !c.followed()) << "only the user's own link is removed";
+    }
+}
+
+// The desktop's files where another user put their own: their regular file at the name (a login
+// entry of this program's among them), or their folder, which anyone (sticky) or others may
+// write, at the entries' folder. Nothing of theirs is read (the login switch stays off), nothing
+// of the user's is written in their folder or over their file, which keep their bytes, mode,
+// owner, inode and time; the write says it failed. Outside the program's own folders nothing is
+// set aside either: these folders are the desktop's, shared with other programs.
+TEST(DesktopEntryLinks, NothingIsReadFromNorWrittenInAnotherUsersFileOrFolder)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    struct Holder {
+        bool ofOther;
+        mode_t mode;
+    };
+    // The user's own folder (the file in it another user's), then another user's folders.
+    std::vector<Holder> holders { { false, 0755 } };
+    for (const mode_t mode : PlantedLinks::othersFolderModes())
+        holders.push_back({ true, mode });
+    for (const DesktopFile& file : desktopFiles()) {
+        for (const Holder& holder : holders) {
+            SCOPED_TRACE(std::string(file.name) + " in a folder of " + (holder.ofOther ? "another user" : "the user's") + " of mode "
+                         + PlantedLinks::modeName(holder.mode));
+            TemporaryHome home;
+            const QString path = file.path();
+            const QString folder = QFileInfo(path).absolutePath();
+            const QByteArray theirs = path == LaunchAtLogin::entryPath() ? LaunchAtLogin::entryText(executable).toUtf8() : file.heldBefore;
+            ASSERT_TRUE(PlantedLinks::makeFile(path, theirs, PlantedLinks::otherUser));
+            ASSERT_TRUE(PlantedLinks::makeFolder(folder, PlantedLinks::ownerIn(holder.ofOther), holder.mode));
+            const PlantedLinks::Snapshot before({ folder, path });
+
+            EXPECT_FALSE(LaunchAtLogin(executable).isEnabled()) << "another user's entry counts as the user's";
+            file.write();
+            EXPECT_FALSE(LaunchAtLogin(executable).isEnabled());
+            EXPECT_TRUE(before.unchanged());
+            EXPECT_TRUE(PlantedLinks::setAside(folder).isEmpty());
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "Clock/Clock.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FollowedLinks.h"
 #include "PrivateFiles/PrivateFiles.h"
 #include "TestSupport/PlantedLinks.h"
 #include "TestSupport/TemporaryHome.h"
@@ -8,6 +9,8 @@
 #include "WidgetsPanel/ScreenTime/Data/ScreenTimeTracker.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +23,41 @@ DailyUsage usageOf(const QString& day, const QString& app)
 {
     return { day, { { QStringLiteral("com.example.") + app, app, 60 } }, 1 };
 }
+
+// The swap a test makes once, right after the walk to a day's folder checked it: the usage
+// folder moved away and another user's folder put in its place.
+struct UsageFolderSwap {
+    QString usage;
+    QString theirs;
+    QString movedTo;
+    bool done = false;
+};
+UsageFolderSwap* pendingUsageSwap = nullptr;
+
+void swapUsageFolderOnceChecked(const QString& path)
+{
+    if (!pendingUsageSwap || pendingUsageSwap->done || path != pendingUsageSwap->usage)
+        return;
+    pendingUsageSwap->done = ::rename(QFile::encodeName(path).constData(), QFile::encodeName(pendingUsageSwap->movedTo).constData()) == 0
+        && ::rename(QFile::encodeName(pendingUsageSwap->theirs).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// Sets the swap up for the life of a test.
+class UsageFolderSwapped {
+public:
+    explicit UsageFolderSwapped(UsageFolderSwap& swap)
+    {
+        pendingUsageSwap = &swap;
+        PrivateFiles::setFolderCheckedHook(&swapUsageFolderOnceChecked);
+    }
+    ~UsageFolderSwapped()
+    {
+        PrivateFiles::setFolderCheckedHook(nullptr);
+        pendingUsageSwap = nullptr;
+    }
+    UsageFolderSwapped(const UsageFolderSwapped&) = delete;
+    UsageFolderSwapped& operator=(const UsageFolderSwapped&) = delete;
+};
 
 // Writes a day file at `path` of `owner`.
 bool writeDay(const QString& path, const QString& day, const QString& app, uid_t owner)
@@ -62,7 +100,8 @@ TEST(UsageLinks, DaysAreReadWrittenAndPrunedOnlyWhereTheUsersOwnLinksLead)
             continue;
         }
         EXPECT_TRUE(everything.unchanged());
-        EXPECT_EQ(PlantedLinks::setAside(usage).size(), 1);
+        // Another user's folder holding the link, among the program's own, goes aside whole.
+        EXPECT_EQ(PlantedLinks::setAside(c.folderOfOther ? QFileInfo(usage).absolutePath() : usage).size(), 1);
         EXPECT_EQ(ScreenTimeDayFile::read(usage, "2026-03-09"), usageOf("2026-03-09", "Today"));
     }
 
@@ -79,6 +118,89 @@ TEST(UsageLinks, DaysAreReadWrittenAndPrunedOnlyWhereTheUsersOwnLinksLead)
     ScreenTimeDayFile::prune(usage, "2026-03-01");
     EXPECT_TRUE(left.unchanged());
     EXPECT_FALSE(QFileInfo::exists(usage + "/2026-01-02.json"));
+}
+
+// Another user's day where the tracker keeps the user's: their day file (no link) in the usage
+// folder, or their folder, which anyone (sticky) or others may write, as the usage folder, made
+// there before the tracker's start or swapped in for the folder it made. Nothing of theirs is
+// read or pruned; their file is never replaced, and no day of the user's goes in their folder,
+// which is set aside whole, exactly as it was, for a fresh one of the user's.
+TEST(UsageLinks, AnotherUsersDayOrFolderIsNeitherReadNorWrittenIn)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    {
+        SCOPED_TRACE("another user's day file");
+        TemporaryHome home;
+        const QString usage = ScreenTimeTracker::defaultDirectory();
+        ASSERT_EQ(PrivateFiles::makeFolder(usage), 0);
+        ASSERT_TRUE(writeDay(usage + "/2026-03-09.json", "2026-03-09", "Theirs", PlantedLinks::otherUser));
+        const PlantedLinks::Snapshot before({ usage, usage + "/2026-03-09.json" });
+        EXPECT_FALSE(ScreenTimeDayFile::read(usage, "2026-03-09").has_value());
+        ScreenTimeDayFile::prune(usage, "2026-04-01");
+        EXPECT_FALSE(ScreenTimeDayFile::write(usage, usageOf("2026-03-09", "Mine")));
+        EXPECT_TRUE(before.unchanged());
+    }
+    for (const bool swappedIn : { false, true }) {
+        for (const mode_t mode : PlantedLinks::othersFolderModes()) {
+            SCOPED_TRACE(std::string(swappedIn ? "swapped in" : "there before") + ", another user's folder of mode " + PlantedLinks::modeName(mode));
+            TemporaryHome home;
+            const QString usage = ScreenTimeTracker::defaultDirectory();
+            const QString theirs = home.root() + "/Users/other/usage";
+            const QString planted = swappedIn ? theirs : usage;
+            ASSERT_TRUE(writeDay(planted + "/2026-03-08.json", "2026-03-08", "Theirs", PlantedLinks::otherUser));
+            ASSERT_TRUE(PlantedLinks::makeFolder(planted, PlantedLinks::otherUser, mode));
+            const PlantedLinks::Snapshot before({ planted, planted + "/2026-03-08.json" });
+            if (swappedIn) {
+                // The tracker's start made the folder and wrote a day; then theirs took its place.
+                ASSERT_EQ(PrivateFiles::makeFolder(usage), 0);
+                ASSERT_TRUE(ScreenTimeDayFile::write(usage, usageOf("2026-03-07", "Mine")));
+                ASSERT_EQ(::rename(QFile::encodeName(usage).constData(), QFile::encodeName(usage + ".mine").constData()), 0);
+                ASSERT_EQ(::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(usage).constData()), 0);
+            } else {
+                EXPECT_EQ(PrivateFiles::makeFolder(usage), 0);
+            }
+            EXPECT_FALSE(ScreenTimeDayFile::read(usage, "2026-03-08").has_value());
+            ScreenTimeDayFile::prune(usage, "2026-04-01");
+            EXPECT_TRUE(ScreenTimeDayFile::write(usage, usageOf("2026-03-09", "Mine")));
+
+            const QStringList aside = PlantedLinks::setAside(usage);
+            EXPECT_EQ(aside.size(), 1) << aside.join(u' ').toStdString();
+            if (aside.size() != 1)
+                continue;
+            const QString keptAt = QFileInfo(usage).dir().filePath(aside.first());
+            EXPECT_TRUE(before.unchangedAt(planted, keptAt));
+            EXPECT_TRUE(before.unchangedAt(planted + "/2026-03-08.json", keptAt + "/2026-03-08.json"));
+            EXPECT_EQ(ScreenTimeDayFile::read(usage, "2026-03-09"), usageOf("2026-03-09", "Mine"));
+            EXPECT_FALSE(ScreenTimeDayFile::read(usage, "2026-03-08").has_value());
+        }
+    }
+}
+
+// Another user's folder swapped in for the usage folder between the walk's check of it and the
+// day's write: the day goes in the folder that was checked (the user's, now under another
+// name), and nothing is added to or changed in theirs.
+TEST(UsageLinks, AFolderSwappedInAfterItsCheckIsNotWrittenIn)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    TemporaryHome home;
+    const QString usage = ScreenTimeTracker::defaultDirectory();
+    const QString theirs = home.root() + "/Users/other/usage";
+    ASSERT_TRUE(writeDay(theirs + "/2026-03-08.json", "2026-03-08", "Theirs", PlantedLinks::otherUser));
+    ASSERT_TRUE(PlantedLinks::makeFolder(theirs, PlantedLinks::otherUser, 01777));
+    ASSERT_EQ(PrivateFiles::makeFolder(usage), 0);
+    const PlantedLinks::Snapshot before({ theirs, theirs + "/2026-03-08.json" });
+
+    UsageFolderSwap swap { usage, theirs, usage + ".moved" };
+    bool written = false;
+    {
+        const UsageFolderSwapped swapped(swap);
+        written = ScreenTimeDayFile::write(usage, usageOf("2026-03-09", "Mine"));
+    }
+    ASSERT_TRUE(swap.done);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(before.unchangedAt(theirs, usage));
+    EXPECT_TRUE(before.unchangedAt(theirs + "/2026-03-08.json", usage + "/2026-03-08.json"));
+    EXPECT_TRUE(PlantedLinks::ownFileBytes(usage + ".moved/2026-03-09.json").value_or(QByteArray()).contains("Mine"));
 }
 
 // Stored notes partly unreadable are kept aside once: a copy planted as a link to a file that

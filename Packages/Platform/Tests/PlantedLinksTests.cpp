@@ -69,16 +69,22 @@ mode_t modeOf(const QString& path)
 // the file it points at, the user's own, keeps its bytes, mode, owner and time; the link is set
 // aside and a fresh file of the user's takes the write. Reading goes the same way: the
 // preferences take in what the linked file holds only where they would write it. In the
-// program's own folder, which a write narrows to 0700, what counts is the mode it had before.
+// program's own folder, which a write narrows to 0700, what counts is the mode it had before;
+// one of another user's there is set aside whole, link and all. A folder of another user's, or
+// one others may write, outside the program's own is left with the link in it: the write fails.
 TEST(PlantedLinks, AFileLinkIsFollowedOnlyWhenTheUsersOwnInAFolderNobodyElseMayWrite)
 {
     SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    struct Holder {
+        const char* folder;
+        bool programsOwn;
+    };
     for (const LinkedWriter& writer : linkedWriters()) {
-        for (const char* folder : { "/Users/me/Config", "/Users/me/Library/Application Support/Kestovan" }) {
+        for (const Holder& holder : { Holder { "/Users/me/Config", false }, Holder { "/Users/me/Library/Application Support/Kestovan", true } }) {
             for (const PlantedLinks::Case& c : PlantedLinks::cases()) {
-                SCOPED_TRACE(std::string(writer.name) + " in " + folder + " over " + c.name());
+                SCOPED_TRACE(std::string(writer.name) + " in " + holder.folder + " over " + c.name());
                 TemporaryHome home;
-                const QString path = home.root() + folder + "/store.json";
+                const QString path = home.root() + holder.folder + "/store.json";
                 const QString target = home.root() + "/Users/me/dotfiles/store.json";
                 ASSERT_TRUE(PlantedLinks::makeFile(target, heldByTarget, ::geteuid()));
                 ASSERT_TRUE(PlantedLinks::plant(c, path, target));
@@ -89,7 +95,21 @@ TEST(PlantedLinks, AFileLinkIsFollowedOnlyWhenTheUsersOwnInAFolderNobodyElseMayW
                     const auto read = std::make_unique<UserDefaults>(path);
                     EXPECT_EQ(read->stringValue("heldByTarget").has_value(), c.followed());
                 }
-                EXPECT_TRUE(writer.write(path, "written now"));
+                const bool usable = PlantedLinks::filesMayGoIn(c.folderOfOther, c.folderMode);
+                EXPECT_EQ(writer.write(path, "written now"), usable || holder.programsOwn);
+
+                if (!usable && !holder.programsOwn) {
+                    EXPECT_TRUE(before.unchanged());
+                    EXPECT_TRUE(QFileInfo(path).isSymLink());
+                    EXPECT_TRUE(PlantedLinks::setAside(path).isEmpty());
+                    continue;
+                }
+                if (c.folderOfOther) {
+                    EXPECT_TRUE(before.unchanged());
+                    EXPECT_EQ(PlantedLinks::setAside(QFileInfo(path).absolutePath()).size(), 1);
+                    EXPECT_TRUE(PlantedLinks::ownFileBytes(path).value_or(QByteArray()).contains("written now"));
+                    continue;
+                }
 
                 if (writer.followsLinks && c.followed()) {
                     EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the user's own link stays a link";
@@ -108,7 +128,8 @@ TEST(PlantedLinks, AFileLinkIsFollowedOnlyWhenTheUsersOwnInAFolderNobodyElseMayW
 // The same for a folder on the way that is a link (the program's own folder, linked into
 // another folder): followed only when the link and the folder holding it are the user's and
 // nobody else may write that folder. Otherwise nothing in the folder it points at is read,
-// written or added; the link is set aside and a fresh folder takes the write.
+// written or added; the link is set aside and a fresh folder takes the write, unless the folder
+// holding it is another user's or one others may write, where the write fails.
 TEST(PlantedLinks, AFolderLinkOnTheWayIsFollowedOnlyWhenTheUsersOwnInAFolderNobodyElseMayWrite)
 {
     SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
@@ -125,8 +146,17 @@ TEST(PlantedLinks, AFolderLinkOnTheWayIsFollowedOnlyWhenTheUsersOwnInAFolderNobo
 
             const RegularFile read = RegularFile::openAsWritten(path, 4096, PrivateFiles::LinkInPlace::followOwn);
             EXPECT_EQ(read.isOpen(), c.followed()) << "read only where it would be written";
-            EXPECT_TRUE(writer.write(path, "written now"));
+            // The folder holding the link (Application Support) is shared with other programs:
+            // when another user's, or one others may write, nothing goes in it or through it.
+            const bool usable = PlantedLinks::filesMayGoIn(c.folderOfOther, c.folderMode);
+            EXPECT_EQ(writer.write(path, "written now"), usable);
 
+            if (!usable) {
+                EXPECT_TRUE(before.unchanged());
+                EXPECT_TRUE(QFileInfo(linkedFolder).isSymLink());
+                EXPECT_TRUE(PlantedLinks::setAside(linkedFolder).isEmpty());
+                continue;
+            }
             if (c.followed()) {
                 EXPECT_TRUE(QFileInfo(linkedFolder).isSymLink());
                 EXPECT_TRUE(bytesOf(elsewhere + "/store.json").contains("written now"));

@@ -42,12 +42,20 @@ struct Case {
     bool followed() const { return !linkOfOther && !folderOfOther && (folderMode & (S_IWGRP | S_IWOTH)) == 0; }
     std::string name() const
     {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", unsigned(folderMode));
         return std::string("a link of ") + (linkOfOther ? "another user" : "the user's") + " in a folder of "
-            + (folderOfOther ? "another user" : "the user's") + " of mode " + mode;
+            + (folderOfOther ? "another user" : "the user's") + " of mode " + modeName(folderMode);
+    }
+
+    // A mode as `ls` shows it in octal, "0755".
+    static std::string modeName(mode_t mode)
+    {
+        char shown[8];
+        std::snprintf(shown, sizeof shown, "%04o", unsigned(mode));
+        return shown;
     }
 };
+
+inline std::string modeName(mode_t mode) { return Case::modeName(mode); }
 
 // Link owner x folder owner x folder mode: only the first row may be followed.
 inline std::vector<Case> cases()
@@ -63,6 +71,20 @@ inline std::vector<Case> cases()
 }
 
 inline uid_t ownerIn(bool ofOther) { return ofOther ? otherUser : ::geteuid(); }
+
+// Whether the user's files may go in a folder of that owner and mode: the user's (or root's)
+// that neither group nor others may write, or one of root's that is sticky, as the system's
+// shared /tmp is (root's folders are the user's own when the tests run as root).
+inline bool filesMayGoIn(bool folderOfOther, mode_t folderMode)
+{
+    if (folderOfOther)
+        return false;
+    return (folderMode & (S_IWGRP | S_IWOTH)) == 0 || (::geteuid() == 0 && (folderMode & S_ISVTX) != 0);
+}
+
+// The modes of another user's folder that a test plants where the program keeps its files:
+// one anyone may write (sticky, as /tmp is) and one others may write.
+inline std::vector<mode_t> othersFolderModes() { return { mode_t(01777), mode_t(0757) }; }
 
 // Makes `path` (and its parents) a folder of `owner` with `mode`.
 inline bool makeFolder(const QString& path, uid_t owner, mode_t mode)
@@ -110,6 +132,18 @@ public:
             if (const std::string change = differences(before, take(path)); !change.empty())
                 return testing::AssertionFailure() << path.toStdString() << ": " << change;
         }
+        return testing::AssertionSuccess();
+    }
+
+    // Whether what was at `taken` is now at `now` exactly as it was (a folder set aside keeps
+    // its inode, mode, owner, time and names; only its name changed).
+    testing::AssertionResult unchangedAt(const QString& taken, const QString& now) const
+    {
+        const auto it = m_taken.find(taken);
+        if (it == m_taken.end())
+            return testing::AssertionFailure() << taken.toStdString() << " was not taken";
+        if (const std::string change = differences(it->second, take(now)); !change.empty())
+            return testing::AssertionFailure() << taken.toStdString() << " now at " << now.toStdString() << ": " << change;
         return testing::AssertionSuccess();
     }
 

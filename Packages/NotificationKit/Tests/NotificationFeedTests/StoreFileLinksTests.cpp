@@ -4,6 +4,7 @@
 #include "NotificationFeed/Stores/RecentConversationStore.h"
 #include "TestSupport/PlantedLinks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,7 +92,8 @@ TEST(StoreFileLinks, AStoreNeverReadsNorWritesAnotherUsersFileThroughALink)
 
 // The program's folder itself a link into another user's folder, where their store file is:
 // nothing there is read, written or added; the link is set aside and the store lives in a fresh
-// folder of the user's.
+// folder of the user's (or, where the folder holding the link is not the user's to write in,
+// the save fails).
 TEST(StoreFileLinks, AProgramFolderLinkedIntoAnotherUsersFolderIsNeverReadNorWritten)
 {
     SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
@@ -110,7 +112,68 @@ TEST(StoreFileLinks, AProgramFolderLinkedIntoAnotherUsersFolderIsNeverReadNorWri
             EXPECT_FALSE(store.showsTheirs(path)) << "another user's conversation was read through the folder link";
             store.recordAndSave(path);
             EXPECT_TRUE(before.unchanged());
+            // Application Support, holding the link, is shared with other programs: when another
+            // user's, or one others may write, the link is left there and nothing is saved.
+            if (!PlantedLinks::filesMayGoIn(c.folderOfOther, c.folderMode)) {
+                EXPECT_TRUE(QFileInfo(programFolder).isSymLink());
+                EXPECT_TRUE(PlantedLinks::setAside(programFolder).isEmpty());
+                continue;
+            }
             EXPECT_EQ(PlantedLinks::setAside(programFolder).size(), 1);
+            EXPECT_TRUE(PlantedLinks::ownFileBytes(path).value_or(QByteArray()).contains("written now"));
+        }
+    }
+}
+
+// Another user's regular store file (no link) in the program's folder, which others may or may
+// not write: the store shows nothing of it, and saving leaves it as it is (bytes, mode, owner,
+// inode, time) without adding anything beside it.
+TEST(StoreFileLinks, AnotherUsersStoreFileIsNeitherReadNorReplaced)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    for (const LinkedStore& store : linkedStores()) {
+        for (const mode_t mode : { mode_t(0700), mode_t(0757) }) {
+            SCOPED_TRACE(std::string(store.name) + " in a folder of mode " + PlantedLinks::modeName(mode));
+            TemporaryHome home;
+            const QString folder = home.root() + "/Users/me/Library/Application Support/Kestovan";
+            const QString path = folder + "/Store.json";
+            ASSERT_TRUE(writeOthersStore(store, path));
+            ASSERT_TRUE(PlantedLinks::makeFolder(folder, ::geteuid(), mode));
+            const PlantedLinks::Snapshot before({ path });
+
+            EXPECT_FALSE(store.showsTheirs(path)) << "another user's conversation was read";
+            store.recordAndSave(path);
+            EXPECT_TRUE(before.unchanged());
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { "Store.json" });
+        }
+    }
+}
+
+// The program's folder a real folder of another user's that anyone (sticky) or others may
+// write, holding their store file: nothing in it is read, and the user's conversation never goes
+// in it. It is set aside whole, exactly as it was, and the store lives in a fresh folder.
+TEST(StoreFileLinks, AProgramFolderOfAnotherUsersIsSetAsideUnread)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    for (const LinkedStore& store : linkedStores()) {
+        for (const mode_t mode : PlantedLinks::othersFolderModes()) {
+            SCOPED_TRACE(std::string(store.name) + " in another user's folder of mode " + PlantedLinks::modeName(mode));
+            TemporaryHome home;
+            const QString folder = home.root() + "/Users/me/Library/Application Support/Kestovan";
+            const QString path = folder + "/Store.json";
+            ASSERT_TRUE(writeOthersStore(store, path));
+            ASSERT_TRUE(PlantedLinks::makeFolder(folder, PlantedLinks::otherUser, mode));
+            const PlantedLinks::Snapshot before({ folder, path });
+
+            EXPECT_FALSE(store.showsTheirs(path)) << "another user's conversation was read from their folder";
+            store.recordAndSave(path);
+            const QStringList aside = PlantedLinks::setAside(folder);
+            EXPECT_EQ(aside.size(), 1) << aside.join(u' ').toStdString();
+            if (aside.size() != 1)
+                continue;
+            const QString keptAt = QFileInfo(folder).dir().filePath(aside.first());
+            EXPECT_TRUE(before.unchangedAt(folder, keptAt));
+            EXPECT_TRUE(before.unchangedAt(path, keptAt + "/Store.json"));
             EXPECT_TRUE(PlantedLinks::ownFileBytes(path).value_or(QByteArray()).contains("written now"));
         }
     }

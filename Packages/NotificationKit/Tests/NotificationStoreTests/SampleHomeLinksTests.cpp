@@ -22,8 +22,9 @@ const char* const databases[] = {
 
 // The sample home written again over links in its databases' places, planted by either user in
 // a folder of either, of any mode, to files of the user's elsewhere: no database is written
-// through a link (each is set aside and a fresh database of the user's written), and every
-// file a link points at keeps its bytes, mode, owner and time.
+// through a link (each is set aside and a fresh database of the user's written, or, in a folder
+// of another user's or one others may write, none at all), and every file a link points at
+// keeps its bytes, mode, owner and time.
 TEST_F(StoreTest, SampleHomeDatabasesAreNeverWrittenThroughALink)
 {
     SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
@@ -41,6 +42,14 @@ TEST_F(StoreTest, SampleHomeDatabasesAreNeverWrittenThroughALink)
         }
         const PlantedLinks::Snapshot before(targets);
 
+        // A folder of another user's, or one others may write, is no place for the user's
+        // files: the links are left in it and the writer fails loudly.
+        if (!PlantedLinks::filesMayGoIn(c.folderOfOther, c.folderMode)) {
+            EXPECT_ANY_THROW(SampleHome::write(root, Date { 800'000'000.0 }));
+            EXPECT_TRUE(before.unchanged());
+            EXPECT_TRUE(QFileInfo(Paths::join(root, QString::fromUtf8(databases[0]))).isSymLink());
+            continue;
+        }
         SampleHome::write(root, Date { 800'000'000.0 });
         EXPECT_TRUE(before.unchanged());
         for (const char* database : databases) {

@@ -153,9 +153,10 @@ void UserDefaults::load()
     InterruptedReplacement::settle(m_filePath);
     // A pipe, a folder or a device in the file's place is set aside as a damaged file is,
     // without opening it: reading a pipe would hold the start for good. A link is read through
-    // only when the write would follow it.
+    // only when the write would follow it. Another user's file is left as it is: the user's
+    // settings are the defaults then, never the other user's.
     const RegularFile file = RegularFile::openAsWritten(m_filePath, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::followOwn);
-    if (file.outcome() == RegularFile::Outcome::missing)
+    if (file.outcome() == RegularFile::Outcome::missing || file.outcome() == RegularFile::Outcome::notOwn)
         return;
     const std::optional<QByteArray> bytes = file.readAll();
     if (!bytes) {

@@ -1,5 +1,7 @@
 #include "Files/RegularFile.h"
 
+#include "Logging/Log.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +16,16 @@ namespace {
 QString errorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+const QLoggingCategory& regularFileLog() { return Log::category(QStringLiteral("Files")); }
+
+// Another user's file where the program keeps its own: the program never wrote it, so it is
+// neither read nor taken for the user's.
+RegularFile::Outcome refusedAsNotOwn(const QString& path)
+{
+    qCWarning(regularFileLog()).noquote() << QStringLiteral("%1 is another user's file, not the program's own; it is not read").arg(path);
+    return RegularFile::Outcome::notOwn;
 }
 
 }
@@ -84,9 +96,17 @@ RegularFile RegularFile::openAsWritten(const QString& path, qint64 maximumSize, 
         return { Outcome::linkNotFollowed, QStringLiteral("a link that is not followed") };
     if (!S_ISREG(before.st_mode))
         return { Outcome::notRegular, kindOf(before.st_mode) };
+    if (before.st_uid != ::geteuid())
+        return { refusedAsNotOwn(place.path()), QStringLiteral("another user's file") };
     const int descriptor = ::openat(folder, place.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return errno == ELOOP ? RegularFile(Outcome::linkNotFollowed, QStringLiteral("a link that is not followed")) : failedLook(errno);
+    // Looked at again on what was opened: another user's file swapped in meanwhile.
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid != ::geteuid()) {
+        ::close(descriptor);
+        return { refusedAsNotOwn(place.path()), QStringLiteral("another user's file") };
+    }
     return fromDescriptor(descriptor, maximumSize);
 }
 

@@ -26,6 +26,7 @@ public:
         tooLarge,   // larger than the reader's limit
         unreadable, // present and regular, but the open failed (permissions, ...)
         linkNotFollowed, // (openAsWritten) a link its writer would not follow, nothing read
+        notOwn,     // (openAsWritten) another user's file, which its writer leaves: nothing read
     };
 
     // The most a file the program keeps for itself (preferences, a store) may hold to be
@@ -39,9 +40,11 @@ public:
     static std::optional<QByteArray> readAll(const QString& path, qint64 maximumSize);
 
     // For a file the program writes itself: opened only where its writer, with `rule`, would
-    // write it (PrivateFiles::placeOf), so nothing is read through a link the writer would not
-    // follow. Such a link at the name is linkNotFollowed (to be set aside as the writer would);
-    // one among the folders on the way reads as missing (the writer sets it aside).
+    // write it (PrivateFiles::placeOf), and only when it is the user's own regular file, as the
+    // writer writes nothing else. A link at the name that the writer would not follow is
+    // linkNotFollowed (to be set aside as the writer would); another user's file is notOwn (left
+    // as the writer leaves it, with a line in the log); a link among the folders on the way
+    // that may not be followed, or a folder the user's files are not put in, reads as missing.
     static RegularFile openAsWritten(const QString& path, qint64 maximumSize, PrivateFiles::LinkInPlace rule);
     static std::optional<QByteArray> readAllAsWritten(const QString& path, qint64 maximumSize, PrivateFiles::LinkInPlace rule);
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -25,7 +26,22 @@ constexpr int refusedTarget = -1;
 
 const QLoggingCategory& followedLinksLog() { return Log::category(QStringLiteral("Files")); }
 
+std::atomic<PrivateFiles::FolderCheckedHook> folderCheckedHook { nullptr };
+
 bool isTrustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+bool othersMayWrite(const struct stat& status) { return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+// A folder the system shares between all users, such as /tmp: root's, and sticky, so nobody
+// may rename or remove what another made in it.
+bool isSharedSystemFolder(const struct stat& status) { return status.st_uid == 0 && (status.st_mode & S_ISVTX) != 0; }
+
+// Whether the user's files may be put in (or reached through) the folder of `status`: nobody
+// but the user (or root) can add, rename or swap names in it.
+bool isTrustedFolder(const struct stat& status)
+{
+    return isTrustedOwner(status.st_uid) && (!othersMayWrite(status) || isSharedSystemFolder(status));
+}
 
 QByteArray nameJoined(const QByteArray& folder, const QByteArray& name)
 {
@@ -195,15 +211,52 @@ private:
             struct stat opened {};
             if (!next.isOpen() || ::fstat(next.get(), &opened) != 0 || opened.st_ino != status.st_ino || opened.st_dev != status.st_dev)
                 continue;
-            const bool shared = (opened.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-            if (m_walk == PrivateFiles::FolderWalk::makeMissing && (made || isProgramFolder(path)))
+            // Checked on the descriptor that is used from here on: a folder swapped in after
+            // this look is never the one written in.
+            const bool narrowable = opened.st_uid == ::geteuid() && isOwnedByTheProgram(path);
+            if (!isTrustedFolder(opened) && !narrowable) {
+                if (const int error = refuseFolder(folder.get(), name, path, opened))
+                    return error;
+                continue;
+            }
+            const bool shared = othersMayWrite(opened);
+            if (m_walk == PrivateFiles::FolderWalk::makeMissing && (made || isProgramFolder(path) || (shared && narrowable)))
                 settleMode(folder.get(), name, opened);
             m_inNarrowedFolder = shared && !made;
+            if (const PrivateFiles::FolderCheckedHook hook = folderCheckedHook.load())
+                hook(QFile::decodeName(path));
             folder = std::move(next);
             reached = path;
             return 0;
         }
         return EAGAIN;
+    }
+
+    // A folder of another user's, or one others may write, at `name` of `folder` (`status`):
+    // nothing of the user's goes in it. Set aside for a fresh one in the program's own folders
+    // (0: look again); elsewhere left, and the walk fails. A look only reads it as missing.
+    int refuseFolder(int folder, const QByteArray& name, const QByteArray& path, const struct stat& status)
+    {
+        m_refusedFolder = true;
+        if (m_walk == PrivateFiles::FolderWalk::lookOnly)
+            return ENOENT;
+        const QString shown = QFile::decodeName(path);
+        const QString whose = isTrustedOwner(status.st_uid) ? QStringLiteral("a folder others may write") : QStringLiteral("another user's folder");
+        if (!isOwnedByTheProgram(path)) {
+            qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 is %2; nothing is written in it").arg(shown, whose);
+            return EPERM;
+        }
+        const QByteArray aside = PrivateFiles::setAsideAt(folder, name, shown);
+        if (aside.isEmpty()) {
+            const int error = errno;
+            qCCritical(followedLinksLog()).noquote() << QStringLiteral("%1 is %2, which could not be moved aside (%3); nothing is written in it")
+                                                           .arg(shown, whose, qt_error_string(error));
+            return error;
+        }
+        qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 was %2; kept it as %3 and a fresh folder takes its place")
+                                                      .arg(shown, whose, QFile::decodeName(aside));
+        m_refusedFolder = false;
+        return 0;
     }
 
     // Follows the link `name` of `folder`, which may be followed; refusedTarget when it does
@@ -218,6 +271,7 @@ private:
         PrivateFiles::Descriptor end;
         QByteArray endReached;
         int error = 0;
+        m_refusedFolder = false;
         if (target.startsWith('/')) {
             error = open(QFile::encodeName(QDir::cleanPath(QFile::decodeName(target))), end, endReached);
         } else {
@@ -225,10 +279,11 @@ private:
             endReached = reached;
             error = end.isOpen() ? descend(end, endReached, target) : errno;
         }
+        // A link to (or through) a folder nobody but the user may use is one not followed.
         if (error)
-            return error;
+            return std::exchange(m_refusedFolder, false) ? refusedTarget : error;
         struct stat status {};
-        if (::fstat(end.get(), &status) != 0 || !S_ISDIR(status.st_mode) || !isTrustedOwner(status.st_uid))
+        if (::fstat(end.get(), &status) != 0 || !S_ISDIR(status.st_mode) || !isTrustedFolder(status))
             return refusedTarget;
         folder = std::move(end);
         reached = endReached;
@@ -267,6 +322,8 @@ private:
     QByteArray m_programFolder;
     QList<QByteArray> m_programFolders;
     int m_linksFollowed = 0;
+    // Whether the walk failed at a folder that was not the user's to write in.
+    bool m_refusedFolder = false;
     // Whether the folder last stepped into was one others could write until this walk.
     bool m_inNarrowedFolder = false;
 };
@@ -287,6 +344,11 @@ PrivateFiles::Descriptor::~Descriptor()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+void PrivateFiles::setFolderCheckedHook(FolderCheckedHook hook)
+{
+    folderCheckedHook.store(hook);
 }
 
 bool PrivateFiles::mayFollowLinkAt(int folder, const struct stat& link)

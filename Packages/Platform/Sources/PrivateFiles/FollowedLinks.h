@@ -10,8 +10,11 @@
 // Which links the program follows on the way to a file it writes (and so reads, since only
 // what would be written through a link is read through it). A link is followed only where
 // nobody but the user can have planted it or can swap it: the link is the user's own, and so
-// is the folder that holds it, which neither group nor others may write. Root's count as the
-// user's (root may change anything anyway). The folders are walked one name at a time from
+// is the folder that holds it, which neither group nor others may write. Root's links and
+// folders count as the user's (root may change anything anyway); a file counts only when the
+// user's. Nothing goes through or into a folder of another user's or one group or others may
+// write, but for the system's shared ones (root's and sticky, like /tmp). The folders are
+// walked one name at a time from
 // the program's root (the root set, else the home; "/" for a path outside both), each opened
 // without following a link and then used by its descriptor, so what was checked is what is
 // written in even if a name is swapped meanwhile. The root itself is the user's choice and is
@@ -53,14 +56,17 @@ bool mayFollowLinkAt(int folder, const struct stat& link);
 bool mayFollowLink(const QString& path);
 
 enum class FolderWalk {
-    // A missing folder, or a link on the way that may not be followed, gives ENOENT.
+    // A missing folder, a link on the way that may not be followed, or a folder the user's
+    // files may not go in, gives ENOENT.
     lookOnly,
-    // A missing folder is made (0700). A link on the way that may not be followed is set
-    // aside (`<name>.unreadable-<time>`, with a line in the log) and a fresh folder made in
-    // its place when it is at or in a folder only the program uses (Application Support's
-    // "Kestovan", the caches, the preferences' own folder); elsewhere (a folder other programs
-    // share, such as the configuration folder) it is left and the walk fails (EPERM). The
-    // program's own folders in Application Support are narrowed to 0700 when the user's.
+    // A missing folder is made (0700). A link on the way that may not be followed, or a folder
+    // of another user's or one others may write, is set aside (`<name>.unreadable-<time>`,
+    // with a line in the log) and a fresh folder made in its place when it is at or in a
+    // folder only the program uses (Application Support's "Kestovan", the caches, the
+    // preferences' own folder); elsewhere (a folder other programs share, such as the
+    // configuration folder) it is left and the walk fails (EPERM). The program's own folders
+    // in Application Support are narrowed to 0700 when the user's, and so are its others when
+    // group or others may write them.
     makeMissing,
 };
 
@@ -75,6 +81,12 @@ struct OpenedFolder {
     // not followed.
     bool narrowed = false;
 };
+
+// For tests: called with each folder's path once the walk has checked it, before anything is
+// done in it, so a test can swap names there and see the folder checked is the one used. None
+// (null) in the program.
+using FolderCheckedHook = void (*)(const QString& path);
+void setFolderCheckedHook(FolderCheckedHook hook);
 
 // Opens the folder `path` as described above. A link on the way is followed only when it may
 // be, and only to a folder of the user's.

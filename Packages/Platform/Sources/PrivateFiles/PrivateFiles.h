@@ -14,8 +14,10 @@ namespace PrivateFiles {
 // Application Support and those in it, which an older version made with the umask's mode:
 // when the user's, they are narrowed to 0700. Below the program's root (or the home) a link
 // on the way is followed only when the user's own in a folder nobody else may write
-// (FollowedLinks.h); any other is set aside and a fresh folder made in its place.
-// 0, or the system's error number.
+// (FollowedLinks.h), and nothing is made in a folder of another user's or one others may
+// write (but a shared one of the system's, such as /tmp); among the program's own folders any
+// such link or folder is set aside and a fresh folder made in its place, elsewhere it is left
+// and the result is EPERM. 0, or the system's error number.
 int makeFolder(const QString& path);
 
 // Makes sure `path` is a folder only this user can reach, for files others must neither read

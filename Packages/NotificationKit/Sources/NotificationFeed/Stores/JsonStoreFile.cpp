@@ -21,8 +21,9 @@ QJsonObject JsonStoreFile::load()
     // A pipe, a folder or a device in the file's place is set aside as a damaged file is,
     // without opening it: reading a pipe would hold the start for good. Nothing is read
     // through a link (the write sets it aside), at the name or among the folders above.
+    // Another user's file is not the store's: left as it is (the write fails), nothing taken.
     const RegularFile file = RegularFile::openAsWritten(m_path, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::setAside);
-    if (file.outcome() == RegularFile::Outcome::missing)
+    if (file.outcome() == RegularFile::Outcome::missing || file.outcome() == RegularFile::Outcome::notOwn)
         return {};
     const std::optional<QByteArray> bytes = file.readAll();
     if (!bytes) {
