@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+#include <grp.h>
+
 namespace {
 
 // What the other user's file holds: a preferences file a reader would take in.
@@ -178,5 +180,45 @@ TEST(OthersFolders, AFolderIsNeverMadeInsideAnotherUsersFolder)
         EXPECT_TRUE(before.unchangedAt(program, QFileInfo(program).dir().filePath(aside.first())));
         EXPECT_EQ(ownerHere(program + "/Widgets/usage"), ::geteuid());
         EXPECT_EQ(modeHere(program), 0700u);
+    }
+}
+
+// Folders the user made under a umask of 002, which the group may write: when the group is the
+// user's alone, nobody else can write in them and the user's files go there as ever (nothing
+// set aside, nothing narrowed outside the program's folders); when the group is shared with
+// other accounts they are others' to write, and nothing of the user's goes in them.
+TEST(OthersFolders, AFolderOnlyTheUsersOwnGroupMayWriteIsTheUsers)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    // Root's group is root's alone on the systems the tests run on; where it is not, the
+    // private case has no group to stand on.
+    const struct group* rootGroup = ::getgrgid(0);
+    if (!rootGroup || (rootGroup->gr_mem && rootGroup->gr_mem[0]))
+        GTEST_SKIP() << "root's group has members here";
+    struct Place {
+        const char* folder;
+        bool programsOwn;
+    };
+    for (const Place& place : { Place { "/Users/me/.local/share/applications", false }, Place { "/Users/me/Library/Application Support/Kestovan", true } }) {
+        for (const bool privateGroup : { true, false }) {
+            SCOPED_TRACE(std::string(place.folder) + (privateGroup ? ", the user's own group" : ", a group shared with others"));
+            TemporaryHome home;
+            const QString folder = home.root() + place.folder;
+            const QString path = folder + "/store.json";
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), ::geteuid(), privateGroup ? ::getegid() : gid_t(PlantedLinks::otherUser)), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0775), 0);
+
+            const bool written = !FileReplacement::replace(path, "{\"mark\": \"written now\"}");
+            EXPECT_EQ(written, privateGroup || place.programsOwn);
+            EXPECT_TRUE(PlantedLinks::setAside(folder).isEmpty()) << "the user's own folder was set aside";
+            if (privateGroup && !place.programsOwn) {
+                EXPECT_EQ(modeHere(folder), 0775u) << "a folder other programs share was narrowed";
+            } else if (!privateGroup && !place.programsOwn) {
+                EXPECT_FALSE(QFileInfo::exists(path));
+            } else if (!privateGroup && place.programsOwn) {
+                EXPECT_EQ(modeHere(folder), 0700u) << "the program's own folder stays open to the group";
+            }
+        }
     }
 }

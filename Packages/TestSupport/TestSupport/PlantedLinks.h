@@ -86,11 +86,14 @@ inline bool filesMayGoIn(bool folderOfOther, mode_t folderMode)
 // one anyone may write (sticky, as /tmp is) and one others may write.
 inline std::vector<mode_t> othersFolderModes() { return { mode_t(01777), mode_t(0757) }; }
 
-// Makes `path` (and its parents) a folder of `owner` with `mode`.
+// Makes `path` (and its parents) a folder of `owner` with `mode`. A folder the group may write
+// is given the other user's group, one shared with other accounts, so the group's write is
+// someone else's (a group of the owner's alone writes as the owner does).
 inline bool makeFolder(const QString& path, uid_t owner, mode_t mode)
 {
     const QByteArray name = QFile::encodeName(path);
-    return QDir().mkpath(path) && ::chown(name.constData(), owner, owner) == 0 && ::chmod(name.constData(), mode) == 0;
+    const gid_t group = (mode & S_IWGRP) != 0 ? gid_t(otherUser) : gid_t(owner);
+    return QDir().mkpath(path) && ::chown(name.constData(), owner, group) == 0 && ::chmod(name.constData(), mode) == 0;
 }
 
 // Writes `bytes` to a new file `path` of `owner`, mode 0644, its folder made.

@@ -1,6 +1,7 @@
 #include "PrivateFiles/FollowedLinks.h"
 
 #include "Logging/Log.h"
+#include "PrivateFiles/FolderWriters.h"
 #include "Paths/Paths.h"
 
 #include <QDir>
@@ -30,8 +31,6 @@ std::atomic<PrivateFiles::FolderCheckedHook> folderCheckedHook { nullptr };
 
 bool isTrustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
-bool othersMayWrite(const struct stat& status) { return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
-
 // A folder the system shares between all users, such as /tmp: root's, and sticky, so nobody
 // may rename or remove what another made in it.
 bool isSharedSystemFolder(const struct stat& status) { return status.st_uid == 0 && (status.st_mode & S_ISVTX) != 0; }
@@ -40,7 +39,7 @@ bool isSharedSystemFolder(const struct stat& status) { return status.st_uid == 0
 // but the user (or root) can add, rename or swap names in it.
 bool isTrustedFolder(const struct stat& status)
 {
-    return isTrustedOwner(status.st_uid) && (!othersMayWrite(status) || isSharedSystemFolder(status));
+    return isTrustedOwner(status.st_uid) && (!PrivateFiles::othersMayWrite(status) || isSharedSystemFolder(status));
 }
 
 QByteArray nameJoined(const QByteArray& folder, const QByteArray& name)
@@ -219,7 +218,7 @@ private:
                     return error;
                 continue;
             }
-            const bool shared = othersMayWrite(opened);
+            const bool shared = PrivateFiles::othersMayWrite(opened);
             if (m_walk == PrivateFiles::FolderWalk::makeMissing && (made || isProgramFolder(path) || (shared && narrowable)))
                 settleMode(folder.get(), name, opened);
             m_inNarrowedFolder = shared && !made;
@@ -357,7 +356,7 @@ bool PrivateFiles::mayFollowLinkAt(int folder, const struct stat& link)
         return false;
     struct stat holder {};
     return ::fstat(folder, &holder) == 0 && S_ISDIR(holder.st_mode) && isTrustedOwner(holder.st_uid)
-        && (holder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+        && !PrivateFiles::othersMayWrite(holder);
 }
 
 bool PrivateFiles::mayFollowLink(const QString& path)
