@@ -92,12 +92,12 @@ std::shared_ptr<NotificationFeedReader> databaseReader()
 constexpr int restingPoolThreadExpiryMs = 150 * 1000;
 
 // Tells the end what its save left unsaved, one line each (the note being typed, the rest of
-// the preferences), so that it says so and does not end as a save that kept everything. Run
-// after the end's save, by whichever thread saves; any thread.
-void tellTheEndWhatIsNotSaved()
+// the preferences, and `alsoUnsaved`), so that it says so and does not end as a save that kept
+// everything. Run after the end's save, by whichever thread saves; any thread.
+void tellTheEndWhatIsNotSaved(const QStringList& alsoUnsaved = {})
 {
     const QList<UnsavedPreferences::Part> parts{ { DefaultsNotesStore::notesKey, QStringLiteral("the note being typed") } };
-    for (const QString& line : UnsavedPreferences::lines(UserDefaults::standard(), parts))
+    for (const QString& line : UnsavedPreferences::lines(UserDefaults::standard(), parts) + alsoUnsaved)
         ProgramEnd::notSaved(line.toUtf8().constData());
 }
 
@@ -294,9 +294,10 @@ int main(int argc, char** argv)
     // other exit() the statics it writes through (UserDefaults::standard() above all) are older
     // and still there.
     // Once saved, the socket and the lock file go: the next copy starts from nothing.
-    SaveAtExit saveAtExit([&delegate, &instance] {
+    SaveAtExit saveAtExit([&delegate, &instance, &feed] {
         delegate.saveBeforeTheEnd();
-        tellTheEndWhatIsNotSaved();
+        // The conversation stores were flushed by the save: only this end knows how that went.
+        tellTheEndWhatIsNotSaved(feed.unsavedStores());
         instance.letGo();
     });
     // The quit's save is the same one: a display lost while it runs starts no second one. Once
