@@ -517,14 +517,26 @@ class RoomFreedTest : public FullDiskTest {};
 }
 
 // An end with the disk still full says on its standard error what it could not save, and why,
-// and ends with status 1: the way it ends does not matter.
+// and ends with status 1: the way it ends does not matter, nor whether the GUI thread saves or,
+// its display not answering, the end saves without it.
 TEST_P(FullDiskTest, AnEndThatCouldNotSaveSaysWhatAndEndsWithStatus1)
 {
     ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
     ASSERT_TRUE(typeOnAFullDisk());
+    // Resumed however the test goes on, so the server can be ended.
+    const auto resumeTheDisplay = [server = pid_t(m_server->processId())](const void*) { ::kill(server, SIGCONT); };
+    std::unique_ptr<const void, decltype(resumeTheDisplay)> stoppedDisplay(nullptr, resumeTheDisplay);
+    if (GetParam().displayStopped) {
+        ::kill(pid_t(m_server->processId()), SIGSTOP);
+        stoppedDisplay.reset(this);
+    }
     end(GetParam());
     ASSERT_TRUE(hasEnded(m_program)) << "the program did not end";
+    stoppedDisplay.reset();
     const QByteArray errors = m_errors + m_program.readAllStandardError();
+    if (GetParam().displayStopped) {
+        EXPECT_TRUE(errors.contains("what was typed could not be saved without the GUI thread")) << errors.toStdString();
+    }
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
     EXPECT_TRUE(errors.contains("kestovan: the note being typed could not be saved: " + QByteArray(std::strerror(ENOSPC)) + "\n"))
@@ -535,7 +547,8 @@ TEST_P(FullDiskTest, AnEndThatCouldNotSaveSaysWhatAndEndsWithStatus1)
 INSTANTIATE_TEST_SUITE_P(Endings, FullDiskTest,
                          testing::Values(Ending { .name = "SIGTERM", .signalsSent = { SIGTERM }, .fullDisk = true },
                                          Ending { .name = "SIGINT", .signalsSent = { SIGINT }, .fullDisk = true },
-                                         Ending { .name = "ControlQ", .fullDisk = true, .controlQ = true }),
+                                         Ending { .name = "ControlQ", .fullDisk = true, .controlQ = true },
+                                         Ending { .name = "DisplayStoppedThenSIGTERM", .signalsSent = { SIGTERM }, .displayStopped = true, .fullDisk = true }),
                          endingName);
 
 // Room freed with nothing typed after: the words are on the disk a while later on their own, so
