@@ -547,7 +547,7 @@ TEST_P(FullDiskTest, AnEndThatCouldNotSaveSaysWhatAndEndsWithStatus1)
 INSTANTIATE_TEST_SUITE_P(Endings, FullDiskTest,
                          testing::Values(Ending { .name = "SIGTERM", .signalsSent = { SIGTERM }, .fullDisk = true },
                                          Ending { .name = "SIGINT", .signalsSent = { SIGINT }, .fullDisk = true },
-                                         Ending { .name = "ControlQ", .fullDisk = true, .controlQ = true },
+                                         Ending { .name = "ControlQ", .signalsSent = {}, .fullDisk = true, .controlQ = true },
                                          Ending { .name = "DisplayStoppedThenSIGTERM", .signalsSent = { SIGTERM }, .displayStopped = true, .fullDisk = true }),
                          endingName);
 
