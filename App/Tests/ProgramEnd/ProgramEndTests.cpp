@@ -100,6 +100,8 @@ struct Ending {
     bool fullDisk = false;
     // Ended by Control-Q in the widgets panel (as "Quit Kestovan" ends it), not by a signal.
     bool controlQ = false;
+    // Ended by a second copy started over the same home, which asks it to quit (fullDisk).
+    bool secondStart = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -509,6 +511,9 @@ protected:
     }
 
     QString m_words;
+    // A second copy (secondStart), ended with the test.
+    QProcess m_second;
+    QByteArray m_secondOutput;
 };
 
 // Room freed on the disk after that.
@@ -530,7 +535,12 @@ TEST_P(FullDiskTest, AnEndThatCouldNotSaveSaysWhatAndEndsWithStatus1)
         ::kill(pid_t(m_server->processId()), SIGSTOP);
         stoppedDisplay.reset(this);
     }
-    end(GetParam());
+    if (GetParam().secondStart) {
+        // It runs once the first copy has gone.
+        ASSERT_TRUE(start(m_second, m_secondOutput)) << m_secondOutput.toStdString() << m_second.readAllStandardError().toStdString();
+    } else {
+        end(GetParam());
+    }
     ASSERT_TRUE(hasEnded(m_program)) << "the program did not end";
     stoppedDisplay.reset();
     const QByteArray errors = m_errors + m_program.readAllStandardError();
@@ -548,7 +558,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, FullDiskTest,
                          testing::Values(Ending { .name = "SIGTERM", .signalsSent = { SIGTERM }, .fullDisk = true },
                                          Ending { .name = "SIGINT", .signalsSent = { SIGINT }, .fullDisk = true },
                                          Ending { .name = "ControlQ", .signalsSent = {}, .fullDisk = true, .controlQ = true },
-                                         Ending { .name = "DisplayStoppedThenSIGTERM", .signalsSent = { SIGTERM }, .displayStopped = true, .fullDisk = true }),
+                                         Ending { .name = "DisplayStoppedThenSIGTERM", .signalsSent = { SIGTERM }, .displayStopped = true, .fullDisk = true },
+                                         Ending { .name = "SecondStart", .signalsSent = {}, .fullDisk = true, .secondStart = true }),
                          endingName);
 
 // Room freed with nothing typed after: the words are on the disk a while later on their own, so
