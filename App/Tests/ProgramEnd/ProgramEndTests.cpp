@@ -9,7 +9,9 @@
 // note's field takes long to lay out. Words typed or pasted into the notes
 // card just before, still in the notes' autosave pause, are in the stored preferences afterwards,
 // and signals end the program as its quit does. A second start over the same home shows and
-// keeps what the copy before it had.
+// keeps what the copy before it had. Over a full disk (every write to a file refused) each end
+// names what it could not save and ends with status 1, and room freed is used with nothing
+// typed since.
 
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleHome.h"
