@@ -10,6 +10,7 @@
 #include "Workspace/DesktopDefaultApplication.h"
 #include "Activation/ApplicationActivation.h"
 #include "Clock/Clock.h"
+#include "Defaults/UnsavedPreferences.h"
 #include "Defaults/UserDefaults.h"
 #include "Edge/MultitouchBridge.h"
 #include "Edge/TrackpadEdgeSwipe.h"
@@ -62,6 +63,7 @@
 #include "NotificationActions/SystemNotificationActionService.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "WidgetsPanel/Panel/WidgetsPanelHost.h"
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Panel/WidgetsPanelSettings.h"
 #include "Workspace/DesktopEntryIcons.h"
 
@@ -89,6 +91,16 @@ std::shared_ptr<NotificationFeedReader> databaseReader()
 
 constexpr int restingPoolThreadExpiryMs = 150 * 1000;
 
+// Tells the end what its save left unsaved, one line each (the note being typed, the rest of
+// the preferences, and `alsoUnsaved`), so that it says so and does not end as a save that kept
+// everything. Run after the end's save, by whichever thread saves; any thread.
+void tellTheEndWhatIsNotSaved(const QStringList& alsoUnsaved = {})
+{
+    const QList<UnsavedPreferences::Part> parts{ { DefaultsNotesStore::notesKey, QStringLiteral("the note being typed") } };
+    for (const QString& line : UnsavedPreferences::lines(UserDefaults::standard(), parts) + alsoUnsaved)
+        ProgramEnd::notSaved(line.toUtf8().constData());
+}
+
 }
 
 int main(int argc, char** argv)
@@ -113,11 +125,10 @@ int main(int argc, char** argv)
     // The end is bounded as a whole from its first moment; past the bound, what needs no GUI
     // thread is saved, the preferences written, and the process ends.
     ProgramEnd::watch([&instance] {
-        UserDefaults& preferences = UserDefaults::standard();
-        preferences.flush();
-        // Said as it is: the end tells that what was typed is saved only when the file took it.
-        if (preferences.saveProblem().isProblem())
-            ProgramEnd::notSaved();
+        UserDefaults::standard().flush();
+        // Said as it is: the end tells that what was typed is saved only when the file took it,
+        // and what it did not take.
+        tellTheEndWhatIsNotSaved();
         instance.letGo();
     });
     // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
@@ -283,8 +294,10 @@ int main(int argc, char** argv)
     // other exit() the statics it writes through (UserDefaults::standard() above all) are older
     // and still there.
     // Once saved, the socket and the lock file go: the next copy starts from nothing.
-    SaveAtExit saveAtExit([&delegate, &instance] {
+    SaveAtExit saveAtExit([&delegate, &instance, &feed] {
         delegate.saveBeforeTheEnd();
+        // The conversation stores were flushed by the save: only this end knows how that went.
+        tellTheEndWhatIsNotSaved(feed.unsavedStores());
         instance.letGo();
     });
     // The quit's save is the same one: a display lost while it runs starts no second one. Once

@@ -9,7 +9,9 @@
 // note's field takes long to lay out. Words typed or pasted into the notes
 // card just before, still in the notes' autosave pause, are in the stored preferences afterwards,
 // and signals end the program as its quit does. A second start over the same home shows and
-// keeps what the copy before it had.
+// keeps what the copy before it had. Over a full disk (every write to a file refused) each end
+// names what it could not save and ends with status 1, and room freed is used with nothing
+// typed since.
 
 #include "Defaults/UserDefaults.h"
 #include "FixtureBuilder/SampleHome.h"
@@ -35,6 +37,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -95,6 +98,12 @@ struct Ending {
     // The program has ended within this long of the first signal (a bound, with room for a
     // loaded machine); 0: only that it ends.
     int endsWithinMs = 0;
+    // Every write to a file of the program fails as on a full disk while the test says so.
+    bool fullDisk = false;
+    // Ended by Control-Q in the widgets panel (as "Quit Kestovan" ends it), not by a signal.
+    bool controlQ = false;
+    // Ended by a second copy started over the same home, which asks it to quit (fullDisk).
+    bool secondStart = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out)
@@ -138,6 +147,8 @@ protected:
 
     // Once this file exists the disk is slow.
     QString slowDiskFrom() const { return m_folder.filePath(QStringLiteral("slow-disk-from-now")); }
+    // While this file exists the disk is full (fullDisk).
+    QString diskFullWhile() const { return m_folder.filePath(QStringLiteral("disk-full-while-this-is-here")); }
 
     QString preferencesFile() const
     {
@@ -168,6 +179,12 @@ protected:
             environment.insert(QStringLiteral("KESTOVAN_SLOW_FSYNC_MS"), QString::number(GetParam().slowFsyncMs));
             environment.insert(QStringLiteral("KESTOVAN_SLOW_FSYNC_FROM"), slowDiskFrom());
             // The sanitizer build's runtime is then not the first library loaded.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        }
+        if (GetParam().fullDisk) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FULL_DISK_LIBRARY));
+            environment.insert(QStringLiteral("KESTOVAN_FULL_DISK_WHILE"), diskFullWhile());
+            environment.insert(QStringLiteral("KESTOVAN_FULL_DISK_WATCH"), m_fullDiskWatched);
             environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
         }
         program.setProcessEnvironment(environment);
@@ -235,6 +252,10 @@ protected:
 
     void end(const Ending& ending)
     {
+        if (ending.controlQ) {
+            EXPECT_TRUE(m_server->xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+q") }, UnderX::slowLimitMs));
+            return;
+        }
         if (ending.signalsSent.empty()) {
             m_client.reset();
             m_server.reset();
@@ -282,6 +303,8 @@ protected:
     QProcess m_program;
     QByteArray m_output;
     QByteArray m_errors;
+    // The text whose refused writes the full disk tells of (fullDisk).
+    QString m_fullDiskWatched;
     // Read end (never read), write end: the program's standard error when errorsUnread.
     int m_unreadErrors[2] = { -1, -1 };
 };
@@ -454,6 +477,116 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                                          Ending { .name = "OneLine200kPasteThenSIGHUPAndAgain2200msLater", .signalsSent = { SIGHUP }, .againAfterMs = 2200, .oneLinePaste = 200000 },
                                          Ending { .name = "OneLine500kPasteThenSIGTERMAndAgain2500msLater", .signalsSent = { SIGTERM }, .againAfterMs = 2500, .oneLinePaste = 500000 },
                                          Ending { .name = "OneLine2MPasteThenLogoutAndAgain2300msLater", .signalsSent = { SIGTERM, SIGHUP }, .againAfterMs = 2300, .oneLinePaste = 2000000 }),
+                         endingName);
+
+namespace {
+
+// The disk full from before the words are typed: the note's save and the end's are refused.
+class FullDiskTest : public ProgramEndTest {
+protected:
+    void SetUp() override
+    {
+        ProgramEndTest::SetUp();
+        m_words = QStringLiteral(" typed on a full disk %1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        m_fullDiskWatched = m_words.trimmed();
+    }
+    bool fillTheDisk() { return QFile(diskFullWhile()).open(QIODevice::WriteOnly); }
+    bool freeTheDisk() { return QFile::remove(diskFullWhile()); }
+    // The words typed met the full disk: a write that held them was refused.
+    bool wordsRefused()
+    {
+        m_errors += m_program.readAllStandardError();
+        return m_errors.contains("full disk: refused the watched text");
+    }
+    // Types the words into the note with the disk full, until a write of them was refused.
+    testing::AssertionResult typeOnAFullDisk()
+    {
+        if (auto placed = placeCursorAtTheNoteEnd(); !placed)
+            return placed;
+        if (!fillTheDisk())
+            return testing::AssertionFailure() << "could not fill the disk";
+        if (auto typed = UnderX::typeInto(*m_server, *m_client, widgetsPanel, m_words); !typed)
+            return typed;
+        if (!UnderX::until([&] { return wordsRefused(); }))
+            return testing::AssertionFailure() << "the words never met the full disk:\n" << m_errors.toStdString();
+        return testing::AssertionSuccess();
+    }
+
+    QString m_words;
+    // A second copy (secondStart), ended with the test.
+    QProcess m_second;
+    QByteArray m_secondOutput;
+};
+
+// Room freed on the disk after that.
+class RoomFreedTest : public FullDiskTest {};
+
+}
+
+// An end with the disk still full says on its standard error what it could not save, and why,
+// and ends with status 1: the way it ends does not matter, nor whether the GUI thread saves or,
+// its display not answering, the end saves without it.
+TEST_P(FullDiskTest, AnEndThatCouldNotSaveSaysWhatAndEndsWithStatus1)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    ASSERT_TRUE(typeOnAFullDisk());
+    // Resumed however the test goes on, so the server can be ended.
+    const auto resumeTheDisplay = [server = pid_t(m_server->processId())](const void*) { ::kill(server, SIGCONT); };
+    std::unique_ptr<const void, decltype(resumeTheDisplay)> stoppedDisplay(nullptr, resumeTheDisplay);
+    if (GetParam().displayStopped) {
+        ::kill(pid_t(m_server->processId()), SIGSTOP);
+        stoppedDisplay.reset(this);
+    }
+    if (GetParam().secondStart) {
+        // It runs once the first copy has gone.
+        ASSERT_TRUE(start(m_second, m_secondOutput)) << m_secondOutput.toStdString() << m_second.readAllStandardError().toStdString();
+    } else {
+        end(GetParam());
+    }
+    ASSERT_TRUE(hasEnded(m_program)) << "the program did not end";
+    stoppedDisplay.reset();
+    const QByteArray errors = m_errors + m_program.readAllStandardError();
+    if (GetParam().displayStopped) {
+        EXPECT_TRUE(errors.contains("what was typed could not be saved without the GUI thread")) << errors.toStdString();
+    }
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("kestovan: the note being typed could not be saved: " + QByteArray(std::strerror(ENOSPC)) + "\n"))
+        << errors.toStdString();
+    EXPECT_FALSE(storedNotes().contains(m_words)) << "the disk took the words";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, FullDiskTest,
+                         testing::Values(Ending { .name = "SIGTERM", .signalsSent = { SIGTERM }, .fullDisk = true },
+                                         Ending { .name = "SIGINT", .signalsSent = { SIGINT }, .fullDisk = true },
+                                         Ending { .name = "ControlQ", .signalsSent = {}, .fullDisk = true, .controlQ = true },
+                                         Ending { .name = "DisplayStoppedThenSIGTERM", .signalsSent = { SIGTERM }, .displayStopped = true, .fullDisk = true },
+                                         Ending { .name = "SecondStart", .signalsSent = {}, .fullDisk = true, .secondStart = true }),
+                         endingName);
+
+// Room freed with nothing typed after: the words are on the disk a while later on their own, so
+// a kill then (which saves nothing) loses nothing; an end then exits 0 and says nothing.
+TEST_P(RoomFreedTest, TheWordsAreWrittenOnTheirOwnWithNoEditAfter)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString() << m_program.readAllStandardError().toStdString();
+    ASSERT_TRUE(typeOnAFullDisk());
+    ASSERT_TRUE(freeTheDisk());
+    // The first try again comes 5 s after the failure.
+    EXPECT_TRUE(UnderX::until([&] { return storedNotes().contains(m_words); })) << storedNotes().toStdString();
+    end(GetParam());
+    ASSERT_TRUE(hasEnded(m_program)) << "the program did not end";
+    if (GetParam().signalsSent != std::vector<int>{ SIGKILL }) {
+        const QByteArray errors = m_errors + m_program.readAllStandardError();
+        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_program.exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("could not be saved")) << errors.toStdString();
+    }
+    EXPECT_TRUE(storedNotes().contains(m_words));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RoomFreedTest,
+                         testing::Values(Ending { .name = "SIGKILL", .signalsSent = { SIGKILL }, .fullDisk = true },
+                                         Ending { .name = "SIGTERM", .signalsSent = { SIGTERM }, .fullDisk = true }),
                          endingName);
 
 namespace {

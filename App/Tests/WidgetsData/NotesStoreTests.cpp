@@ -507,3 +507,45 @@ TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenByTheEndsSaveOnceItHasRoom
     EXPECT_TRUE(Waiting::until([&] { return store.saveProblem().isEmpty(); }));
     EXPECT_EQ(lines.count(), 2);
 }
+
+// Words typed while the disk takes no write are tried again on their own: once the disk has
+// room, they are on it with nothing typed, flushed or ended since, and the line goes.
+TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenOnTheirOwnOnceItHasRoomAndTheLineGoes)
+{
+    const QString path = home.root() + "/Preferences/prefs.json";
+    std::atomic<bool> diskFull = false;
+    std::atomic<int> refused = 0;
+    UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
+        if (!diskFull)
+            return FileReplacement::replace(target, bytes);
+        ++refused;
+        return FileReplacement::Failure{ ENOSPC };
+    });
+    defaults.setSaveRetry({ 100ms, 400ms });
+    const auto bodyOnDisk = [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<no file>");
+        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
+        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
+    };
+    DefaultsNotesStore store(defaults, clock, 60ms);
+    store.load();
+    const QUuid id = store.addNote("Groceries", "Milk");
+    defaults.flush();
+    ASSERT_EQ(bodyOnDisk(), "Milk");
+
+    diskFull = true;
+    ASSERT_TRUE(store.editBody(id, NoteTextSplice{ store.currentBody(id).size(), 0, QStringLiteral(" and eggs") }));
+    ASSERT_TRUE(Waiting::until([&] { return store.saveProblem() == "Notes can't be saved: the disk is full."; }));
+    // Tried again while full, and refused again.
+    const int refusedOnce = refused.load();
+    ASSERT_TRUE(Waiting::until([&] { return refused.load() > refusedOnce; }));
+    EXPECT_EQ(bodyOnDisk(), "Milk");
+    EXPECT_FALSE(store.saveProblem().isEmpty());
+
+    diskFull = false;
+    EXPECT_TRUE(Waiting::until([&] { return bodyOnDisk() == "Milk and eggs"; })) << bodyOnDisk().toStdString();
+    EXPECT_TRUE(Waiting::until([&] { return store.saveProblem().isEmpty(); }));
+    EXPECT_FALSE(defaults.armedRetry()) << "no try armed once written";
+}

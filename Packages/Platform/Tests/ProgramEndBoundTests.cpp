@@ -22,6 +22,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <string>
+#include <vector>
+#include <algorithm>
 #include <thread>
 #include <unistd.h>
 
@@ -337,6 +340,57 @@ TEST_F(ProgramEndBoundTest, TheEndSaysItSavedWithoutTheGuiThreadOnlyWhenItDid)
                 stuckForever();
             },
             testing::ExitedWithCode(c.status), testing::HasSubstr(c.said));
+    }
+}
+
+// An end whose save left something unsaved says what, one line each and each once, and ends with
+// status 1; whether the GUI thread ends the process after its own save or the watch thread after
+// the saves without it. A status the end was given already stays.
+TEST_F(ProgramEndBoundTest, AnEndThatLeftSomethingUnsavedSaysWhatAndEndsWithStatus1)
+{
+    const char* const note = "the note being typed could not be saved: No space left on device";
+    const char* const preferences = "the preferences could not be saved: No space left on device";
+    const struct {
+        const char* name;
+        bool guiThreadSaves;
+        std::vector<const char*> unsaved;
+        int givenStatus;
+        int status;
+    } cases[] = {
+        { "the GUI thread's end, all saved", true, {}, 0, 0 },
+        { "the GUI thread's end, two things unsaved", true, { note, preferences, note }, 0, 1 },
+        { "the GUI thread's end with a status of its own", true, { note }, 3, 3 },
+        { "the end without the GUI thread, all saved", false, {}, 0, 0 },
+        { "the end without the GUI thread, two things unsaved", false, { note, preferences, note }, 0, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string said;
+        for (const char* line : { note, preferences }) {
+            const bool unsaved = std::find(c.unsaved.begin(), c.unsaved.end(), line) != c.unsaved.end();
+            said += unsaved ? std::string("(.|\n)*kestovan: ") + line + "\n" : "";
+        }
+        const auto tellsItOnce = [](const char* line) {
+            return testing::Not(testing::ContainsRegex(std::string(line) + "(.|\n)*" + line));
+        };
+        EXPECT_EXIT(
+            {
+                ::alarm(unsigned((ProgramEnd::bound + ProgramEnd::lastSavesBound).count() / 1000 + 5));
+                const auto tellUnsaved = [&c] {
+                    for (const char* line : c.unsaved)
+                        ProgramEnd::notSaved(line);
+                };
+                ProgramEnd::watch(c.guiThreadSaves ? std::function<void()>() : std::function<void()>(tellUnsaved));
+                ProgramEnd::begin();
+                if (!c.guiThreadSaves)
+                    stuckForever();
+                tellUnsaved();
+                ProgramEnd::finish(c.givenStatus);
+            },
+            testing::ExitedWithCode(c.status),
+            testing::AllOf(c.unsaved.empty() ? testing::Matcher<const std::string&>(testing::Not(testing::HasSubstr("could not be saved")))
+                                             : testing::Matcher<const std::string&>(testing::ContainsRegex(said)),
+                           tellsItOnce(note), tellsItOnce(preferences)));
     }
 }
 

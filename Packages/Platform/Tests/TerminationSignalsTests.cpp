@@ -121,21 +121,26 @@ TEST_F(TerminationSignalsTest, ASignalPastThePatienceEndsTheProcessByThatSignal)
 
 TEST_F(TerminationSignalsTest, ASignalIgnoredWhenTheProgramStartedStaysIgnored)
 {
-    EXPECT_EXIT(
-        {
-            ::signal(SIGHUP, SIG_IGN); // as nohup starts a program
-            TerminationSignals handlers;
-            QSignalSpy requests(&handlers, &TerminationSignals::quitRequested);
-            ::raise(SIGHUP);
-            ::raise(SIGTERM);
-            if (!Waiting::until([&] { return requests.count() == 1; }))
-                std::exit(2);
-            struct sigaction now {};
-            ::sigaction(SIGHUP, nullptr, &now);
-            // SIGHUP was raised first but never arrived: the request is SIGTERM's.
-            std::exit(requests.at(0).at(0).toInt() == SIGTERM && now.sa_handler == SIG_IGN ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    // SIGHUP as nohup starts a program; SIGINT as a non-interactive shell starts a background job
+    // (`kestovan &` in a script).
+    for (const int ignored : { SIGHUP, SIGINT }) {
+        SCOPED_TRACE(::strsignal(ignored));
+        EXPECT_EXIT(
+            {
+                ::signal(ignored, SIG_IGN);
+                TerminationSignals handlers;
+                QSignalSpy requests(&handlers, &TerminationSignals::quitRequested);
+                ::raise(ignored);
+                ::raise(SIGTERM);
+                if (!Waiting::until([&] { return requests.count() == 1; }))
+                    std::exit(2);
+                struct sigaction now {};
+                ::sigaction(ignored, nullptr, &now);
+                // The ignored signal was raised first but never arrived: the request is SIGTERM's.
+                std::exit(requests.at(0).at(0).toInt() == SIGTERM && now.sa_handler == SIG_IGN ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(TerminationSignalsTest, OneObjectOwnsTheHandlersAndGivesBackWhatItFound)

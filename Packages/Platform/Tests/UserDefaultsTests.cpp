@@ -1,6 +1,8 @@
+#include "Defaults/UnsavedPreferences.h"
 #include "Defaults/UserDefaults.h"
 #include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -352,6 +355,99 @@ TEST(UserDefaults, AnUnwritableFileKeepsEveryValueSaysWhyOnceAndGetsThemAllOnceW
         }
         EXPECT_EQ(storedObject(path).value("f").toString(), "f");
         EXPECT_EQ(QDir(folderOf(path)).entryList(QDir::Files), QStringList { "prefs.json" }) << "no temporary file left";
+    }
+}
+
+// While writes fail, the file is tried again on its own, each try after twice the pause of the
+// one before up to the longest, so room freed on the disk is used with no change made after it;
+// a write that succeeds disarms the tries, and none is armed while writes succeed.
+TEST(UserDefaults, AFailedWriteIsTriedAgainOnItsOwnLessOftenEachTimeUntilOneSucceeds)
+{
+    using namespace std::chrono_literals;
+    TemporaryHome home;
+    const QString path = home.root() + "/Preferences/prefs.json";
+    std::atomic<bool> diskFull = false;
+    std::atomic<int> refused = 0;
+    UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
+        if (!diskFull)
+            return FileReplacement::replace(target, bytes);
+        ++refused;
+        return FileReplacement::Failure{ ENOSPC };
+    });
+    defaults.setSaveRetry({ 300ms, 1000ms });
+    defaults.setValue("kept", 1);
+    defaults.flush();
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(defaults.armedRetry(), std::nullopt) << "nothing armed while writes succeed";
+
+    diskFull = true;
+    defaults.setValue("typed", QStringLiteral("word"));
+    defaults.flush();
+    // Each try that fails arms the next one, twice as far off, at most the longest.
+    for (const auto pause : { 300ms, 600ms, 1000ms, 1000ms }) {
+        const int before = refused.load();
+        ASSERT_TRUE(Waiting::until([&] { return defaults.armedRetry() == pause; })) << "armed " << (defaults.armedRetry() ? defaults.armedRetry()->count() : -1) << " ms, not " << pause.count();
+        ASSERT_TRUE(Waiting::until([&] { return refused.load() > before; })) << "the try after " << pause.count() << " ms came";
+    }
+    EXPECT_FALSE(storedObject(path).contains("typed")) << "the disk took nothing";
+    EXPECT_EQ(defaults.unwrittenKeys(), QStringList{ "typed" });
+
+    // Room again, nothing changed since: the next try writes it, and the tries end.
+    diskFull = false;
+    ASSERT_TRUE(Waiting::until([&] { return storedObject(path).value("typed").toString() == "word"; }));
+    ASSERT_TRUE(Waiting::until([&] { return !defaults.armedRetry(); }));
+    EXPECT_FALSE(defaults.saveProblem().isProblem());
+    EXPECT_EQ(defaults.unwrittenKeys(), QStringList());
+    const int writes = defaults.fileWrites();
+    ASSERT_TRUE(Waiting::pastTimersDueWithin(1200));
+    EXPECT_EQ(defaults.fileWrites(), writes) << "no try after the write that succeeded";
+
+    // A later failure starts again from the first pause.
+    diskFull = true;
+    defaults.setValue("typed", QStringLiteral("again"));
+    defaults.flush();
+    EXPECT_TRUE(Waiting::until([&] { return defaults.armedRetry() == 300ms; }));
+}
+
+// What the file does not hold, in the end's words: one line per part with a change it lacks,
+// then one for the rest, each with the system's own reason.
+TEST(UnsavedPreferences, SaysEachPartTheFileLacksAndWhy)
+{
+    const QList<UnsavedPreferences::Part> parts{ { "widgetsPanel.notes", "the note being typed" },
+                                                 { "pomodoro.", "the timers" } };
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const struct {
+        const char* name;
+        QStringList changed;
+        QStringList said;
+    } cases[] = {
+        { "nothing changed", {}, {} },
+        { "the note", { "widgetsPanel.notes" }, { "the note being typed could not be saved: " + full } },
+        { "a key that only begins like the note's", { "widgetsPanel.notes.selectedId" }, { "the preferences could not be saved: " + full } },
+        { "a group's keys, once", { "pomodoro.focusMinutes", "pomodoro.order" }, { "the timers could not be saved: " + full } },
+        { "parts and the rest, in the parts' order",
+          { "panel.designMode", "pomodoro.order", "widgetsPanel.notes" },
+          { "the note being typed could not be saved: " + full, "the timers could not be saved: " + full, "the preferences could not be saved: " + full } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        const QString path = home.root() + "/Preferences/prefs.json";
+        std::atomic<bool> diskFull = false;
+        UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
+            return diskFull ? FileReplacement::Failure{ ENOSPC } : FileReplacement::replace(target, bytes);
+        });
+        defaults.setValue("written before", true);
+        defaults.flush();
+        diskFull = true;
+        for (const QString& key : c.changed)
+            defaults.setValue(key, QStringLiteral("typed"));
+        defaults.flush();
+        EXPECT_EQ(UnsavedPreferences::lines(defaults, parts), c.said);
+        // Room again: the file holds everything, and nothing is said.
+        diskFull = false;
+        defaults.flush();
+        EXPECT_EQ(UnsavedPreferences::lines(defaults, parts), QStringList());
     }
 }
 

@@ -94,6 +94,16 @@ void NotificationFeed::flushStores()
     m_environment.conversationLog->flush();
 }
 
+QStringList NotificationFeed::unsavedStores() const
+{
+    QStringList said;
+    if (const auto failure = m_environment.conversationLog->saveFailure())
+        said.append(QStringLiteral("the conversation log could not be saved: %1").arg(*failure));
+    if (const auto failure = m_environment.recentConversations->saveFailure())
+        said.append(QStringLiteral("the recent conversations could not be saved: %1").arg(*failure));
+    return said;
+}
+
 QList<NotificationItem> NotificationFeed::visibleItems() const
 {
     if (!m_selectedAppBundleID)

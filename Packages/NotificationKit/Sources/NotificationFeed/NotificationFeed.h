@@ -11,6 +11,7 @@
 #include <QPromise>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
@@ -107,6 +108,9 @@ public:
     // Returns once the files of the conversation stores hold what they keep (their writes
     // otherwise wait a few seconds); safe to call again, and while the process ends.
     void flushStores();
+    // What of the conversation stores their files do not hold, and why, one line each ("the
+    // conversation log could not be saved: No space left on device"); none when they hold it all.
+    QStringList unsavedStores() const;
 
 signals:
     void itemsChanged();

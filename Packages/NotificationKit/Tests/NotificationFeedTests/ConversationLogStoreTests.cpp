@@ -125,6 +125,32 @@ TEST_F(ConversationLogTest, RemovingThreadsWritesOnlyWhenOneWasThereAndTheLastDe
     EXPECT_TRUE(ConversationLogStore(path()).threads().isEmpty());
 }
 
+// A reply logged while its file takes no write (a file where its folder should be) is kept in
+// memory and the store says why; the next flush, the end's, writes it once the file can be
+// written, with nothing logged since, and the store then says nothing.
+TEST_F(ConversationLogTest, AReplyLoggedWhileTheFileTakesNoWriteIsWrittenByTheNextFlush)
+{
+    const QString folder = QFileInfo(path()).absolutePath();
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    {
+        QFile inTheWay(folder);
+        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    }
+    ConversationLogStore log(path());
+    log.recordSent(QStringLiteral("on my way"), QStringLiteral("k"), Date { 1 });
+    log.flush();
+    ASSERT_NE(log.saveFailure(), std::nullopt);
+    EXPECT_FALSE(log.saveFailure()->isEmpty());
+    log.flush();
+    EXPECT_NE(log.saveFailure(), std::nullopt) << "still refused";
+
+    ASSERT_TRUE(QFile::remove(folder));
+    log.flush();
+    EXPECT_EQ(log.saveFailure(), std::nullopt);
+    EXPECT_EQ(texts(ConversationLogStore(path()).messages(QStringLiteral("k"))), QStringList { QStringLiteral("on my way") });
+}
+
 TEST_F(ConversationLogTest, DamagedFilesLoseNoGoodEntryAndAreNeverOverwritten)
 {
     const ConversationMessage good(QStringLiteral("g"), QStringLiteral("kept"), false, Date { 1 }, false, std::nullopt,

@@ -48,6 +48,30 @@ TEST_F(RecentConversationStoreTest, KeepsTheNewestItemOfEachConversationAcrossLa
     EXPECT_FALSE(reloaded.holdsItem(QStringLiteral("news")));
 }
 
+// A conversation remembered while its file takes no write (a file where its folder should be)
+// is kept in memory and the store says why; the next flush, the end's, writes it once the file
+// can be written, with nothing recorded since.
+TEST_F(RecentConversationStoreTest, AConversationRecordedWhileTheFileTakesNoWriteIsWrittenByTheNextFlush)
+{
+    const QString folder = QFileInfo(path()).absolutePath();
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    {
+        QFile inTheWay(folder);
+        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    }
+    RecentConversationStore store(path());
+    store.record({ messagesItem(QStringLiteral("anna-1"), 10, anna) });
+    store.flush();
+    ASSERT_NE(store.saveFailure(), std::nullopt);
+    EXPECT_FALSE(store.saveFailure()->isEmpty());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    store.flush();
+    EXPECT_EQ(store.saveFailure(), std::nullopt);
+    EXPECT_TRUE(RecentConversationStore(path()).holdsItem(QStringLiteral("anna-1")));
+}
+
 TEST_F(RecentConversationStoreTest, AnItemMovesToTheKeyOfItsCurrentConversation)
 {
     RecentConversationStore store(path());

@@ -54,6 +54,8 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
 UserDefaults::UserDefaults(const QString& filePath, FileWrite write, QObject* parent)
     : QObject(parent), m_filePath(filePath), m_write(std::move(write))
 {
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &UserDefaults::retryTheWrite);
     if (!m_filePath.isEmpty()) {
         OpenPreferenceFiles& open = openPreferenceFiles();
         QMutexLocker lock(&open.mutex);
@@ -106,11 +108,64 @@ void UserDefaults::writeWaitingChanges()
     }
     if (save(overTheFile(values, changed))) {
         ++m_fileWrites;
+        if (m_writesFailing.exchange(false))
+            QMetaObject::invokeMethod(this, [this] { followWriteOutcome(true); }, Qt::QueuedConnection);
         return;
     }
-    // Written with the next try.
+    {
+        // Written with the next try.
+        QMutexLocker lock(&m_mutex);
+        m_unwrittenKeys.unite(changed);
+    }
+    // A file kept from being overwritten is not tried again: no try can mend it.
+    if (m_writeBlocked)
+        return;
+    m_writesFailing = true;
+    QMetaObject::invokeMethod(this, [this] { followWriteOutcome(false); }, Qt::QueuedConnection);
+}
+
+void UserDefaults::followWriteOutcome(bool written)
+{
+    if (written) {
+        m_retry.stop();
+        m_nextRetry = m_retryPacing.first;
+        return;
+    }
+    // A failure while a try is armed (a change written meanwhile) keeps that try.
+    if (m_retry.isActive() || !m_writesFailing.load())
+        return;
+    m_retry.start(m_nextRetry);
+    m_nextRetry = std::min(m_nextRetry * 2, m_retryPacing.longest);
+}
+
+void UserDefaults::retryTheWrite()
+{
+    qCDebug(userDefaultsLog()) << "trying the preferences file again";
+    if (m_writer)
+        m_writer->schedule([this] { writeWaitingChanges(); });
+}
+
+void UserDefaults::setSaveRetry(SaveRetry retry)
+{
+    m_retryPacing = retry;
+    m_nextRetry = retry.first;
+    if (m_retry.isActive())
+        m_retry.start(m_nextRetry);
+}
+
+std::optional<std::chrono::milliseconds> UserDefaults::armedRetry() const
+{
+    if (!m_retry.isActive())
+        return std::nullopt;
+    return m_retry.intervalAsDuration();
+}
+
+QStringList UserDefaults::unwrittenKeys() const
+{
     QMutexLocker lock(&m_mutex);
-    m_unwrittenKeys.unite(changed);
+    QStringList keys(m_unwrittenKeys.begin(), m_unwrittenKeys.end());
+    keys.sort();
+    return keys;
 }
 
 QVariantMap UserDefaults::overTheFile(const QVariantMap& values, const QSet<QString>& changed) const

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -31,7 +32,9 @@ class StoreFileWriter;
 //
 // A file that cannot be written (read-only, a full disk) loses nothing of the session: the
 // values stay in memory, every later change and flush (the end's save) tries again with all of them, and
-// saveProblem() says why until a write succeeds.
+// saveProblem() says why until a write succeeds. While writes fail the file is also tried again
+// on its own, now and then (SaveRetry), so space freed is used without a further change; nothing
+// is armed while writes succeed.
 //
 // The file holds what the user set and wrote (notes among them): it is 0600, an older, wider
 // one narrowed at the next write; only one the user keeps elsewhere through a link (among
@@ -88,6 +91,21 @@ public:
 
     // Why the last write failed; no problem once one succeeds.
     PreferencesSaveProblem saveProblem() const;
+    // The keys whose changes the file does not hold: after flush(), those its writes refused.
+    // Sorted.
+    QStringList unwrittenKeys() const;
+
+    // When a failed write is tried again on its own: `first` after the failure, each further try
+    // twice as long after the one before, at most `longest`. The tries come from the event loop
+    // of this object's thread; a write that succeeds (on its own or with a change) disarms them.
+    struct SaveRetry {
+        std::chrono::milliseconds first { 5000 };
+        std::chrono::milliseconds longest { 60000 };
+    };
+    void setSaveRetry(SaveRetry retry);
+    // How long after the last one the armed try comes; nothing when none is armed (no write
+    // failed, or one succeeded since).
+    std::optional<std::chrono::milliseconds> armedRetry() const;
     // Where the file that could not be read at opening was kept aside (empty when none was).
     QString unreadableCopy() const { return m_unreadableCopy; }
 
@@ -107,6 +125,10 @@ private:
     // Logs and signals only when the state changes, not at every failing write.
     void setSaveProblem(const PreferencesSaveProblem& problem);
     void writeWaitingChanges();
+    // On this object's thread, after each write that failed and the first that succeeded after
+    // one: arms the next try, or disarms them.
+    void followWriteOutcome(bool written);
+    void retryTheWrite();
 
     QString m_filePath;
     FileWrite m_write;
@@ -121,6 +143,12 @@ private:
     QSet<QString> m_unwrittenKeys;
     PreferencesSaveProblem m_saveProblem;
     std::atomic<int> m_fileWrites { 0 };
+    // Set by a failed write, taken by the first that succeeds after it (writing thread).
+    std::atomic<bool> m_writesFailing { false };
+    // This object's thread only.
+    SaveRetry m_retryPacing;
+    std::chrono::milliseconds m_nextRetry = m_retryPacing.first;
+    QTimer m_retry;
     // Last: it is flushed and ended first, while everything a write reads still exists.
     std::unique_ptr<StoreFileWriter> m_writer;
 };

@@ -40,6 +40,16 @@ std::atomic<std::int64_t> forcedAt { notYet };
 std::atomic<int> forcingSignal { 0 };
 // A save without the GUI thread did not write what was typed.
 std::atomic<bool> somethingNotSaved { false };
+// What the end left unsaved, one line each (notSaved(const char*)), kept in place so that the
+// thread that ends the process says them without allocating. Guarded by `busy`, held only to
+// copy a line.
+constexpr int unsavedLinesKept = 8;
+struct UnsavedLines {
+    std::atomic_flag busy;
+    int count = 0;
+    char text[unsavedLinesKept][ProgramEnd::unsavedLineSize + 1] {};
+};
+UnsavedLines unsavedLines;
 // When finish() began, and the status it ends with.
 std::atomic<std::int64_t> finishingAt { notYet };
 std::atomic<int> finishingStatus { 0 };
@@ -165,6 +175,30 @@ void tellWithoutWaiting(const char* text)
     [[maybe_unused]] const ssize_t sent = ::send(STDERR_FILENO, text, size, MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
+class UnsavedLinesLock {
+public:
+    UnsavedLinesLock()
+    {
+        while (unsavedLines.busy.test_and_set(std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    ~UnsavedLinesLock() { unsavedLines.busy.clear(std::memory_order_release); }
+    UnsavedLinesLock(const UnsavedLinesLock&) = delete;
+    UnsavedLinesLock& operator=(const UnsavedLinesLock&) = delete;
+};
+
+// Says each line that notSaved() was given, as "kestovan: <line>", without waiting for the
+// stream.
+void tellWhatIsUnsaved()
+{
+    const UnsavedLinesLock lock;
+    for (int index = 0; index < unsavedLines.count; ++index) {
+        char text[ProgramEnd::unsavedLineSize + 16];
+        std::snprintf(text, sizeof text, "kestovan: %s\n", unsavedLines.text[index]);
+        tellWithoutWaiting(text);
+    }
+}
+
 [[noreturn]] void waitForTheOtherEnder()
 {
     for (;;)
@@ -271,6 +305,10 @@ void watchTheEnd(int wakeReadEnd, const std::function<void()>& lastWrite)
                       static_cast<long long>(ProgramEnd::bound.count()), outcome);
     }
     tellWithoutWaiting(text);
+    // What the saves left unsaved, as the GUI thread's end says it; a saver cut off by its bound
+    // may still be adding to it.
+    if (finished)
+        tellWhatIsUnsaved();
     if (!finished && forcing != 0)
         endBySignal(forcing);
     ::_exit(saved ? 0 : 1);
@@ -319,6 +357,19 @@ QDeadlineTimer syncsDeadline()
 void notSaved() noexcept
 {
     somethingNotSaved.store(true);
+}
+
+void notSaved(const char* line) noexcept
+{
+    somethingNotSaved.store(true);
+    const UnsavedLinesLock lock;
+    for (int index = 0; index < unsavedLines.count; ++index) {
+        if (std::strncmp(unsavedLines.text[index], line, unsavedLineSize) == 0)
+            return;
+    }
+    if (unsavedLines.count == unsavedLinesKept)
+        return;
+    std::snprintf(unsavedLines.text[unsavedLines.count++], unsavedLineSize + 1, "%s", line);
 }
 
 bool force(int signalNumber) noexcept
@@ -393,14 +444,17 @@ void finish(int status)
     int nobody = noEnder;
     if (!ender.compare_exchange_strong(nobody, guiThreadEnds))
         waitForTheOtherEnder();
-    finishingStatus.store(status);
+    // An end that left something unsaved does not end as one that saved everything.
+    const int ending = status == 0 && somethingNotSaved.load() ? 1 : status;
+    finishingStatus.store(ending);
     finishingAt.store(monotonicNowNs());
     // The watch thread, woken (and the end begun, if it had not), ends the process should the
     // flush below not return.
     begin();
     wakeTheWatch();
+    tellWhatIsUnsaved();
     std::fflush(nullptr);
-    ::_exit(status);
+    ::_exit(ending);
 }
 
 }

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -78,6 +79,13 @@ QDeadlineTimer syncsDeadline();
 // A save without the GUI thread could not write what was typed (the file could not be
 // written): the end then says so instead of that it was saved. Any thread.
 void notSaved() noexcept;
+// What the end's save left unsaved, and why, in one line ("the note being typed could not be
+// saved: No space left on device"): whichever thread ends the process says each such line on
+// the standard error ("kestovan: <line>") once its save is done, and the process ends with
+// status 1 instead of 0. A line given twice is said once; a line longer than unsavedLineSize
+// is cut. Any thread, not a signal handler.
+inline constexpr std::size_t unsavedLineSize = 240;
+void notSaved(const char* line) noexcept;
 
 // A signal past the patience: whether the end takes it (true: the watch thread saves what needs
 // no GUI thread now and ends the process, by `signalNumber` should those saves not finish within
@@ -105,8 +113,9 @@ private:
 // thread, on the watch thread, before the process ends: the preferences file is written there.
 void watch(std::function<void()> lastWrite);
 
-// The end's save is done: flushes the standard streams and ends the process with `status`, on
-// any thread (the first to call it ends the process). While the watch thread saves, it waits
+// The end's save is done: says what it left unsaved (notSaved()), flushes the standard streams
+// and ends the process with `status`, or with 1 for a 0 when something was not saved, on any
+// thread (the first to call it ends the process). While the watch thread saves, it waits
 // for that thread to end the process instead. Flushing a stream nobody reads cannot hold the
 // process: the watch thread ends it `finishBound` later.
 [[noreturn]] void finish(int status = 0);

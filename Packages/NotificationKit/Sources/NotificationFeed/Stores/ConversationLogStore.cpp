@@ -87,6 +87,9 @@ ConversationLogStore::~ConversationLogStore()
 
 void ConversationLogStore::flush()
 {
+    // A write that failed is tried again, with what the store holds now.
+    if (m_file->lastWriteFailure())
+        save();
     m_writer->flush();
 }
 

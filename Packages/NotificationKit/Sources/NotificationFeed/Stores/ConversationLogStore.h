@@ -56,6 +56,9 @@ public:
 
     // Returns once the file holds the log as it is now.
     void flush();
+    // Why the file does not hold it: its last write failed (a full disk), and the store keeps it in
+    // memory only; each flush() tries the file again. Nothing once a write succeeded. Any thread.
+    std::optional<QString> saveFailure() const { return m_file->lastWriteFailure(); }
 
     // "sent-<date>-<hash of text>"; the hash is stable within one run.
     static QString sentMessageID(const QString& text, Date date);

@@ -84,14 +84,27 @@ bool JsonStoreFile::keepOriginalIfNeeded()
 std::optional<QString> JsonStoreFile::write(const QByteArray& json)
 {
     if (m_writeBlocked)
-        return QStringLiteral("an unreadable file is in the way");
+        return remembered(QStringLiteral("an unreadable file is in the way"));
     if (!keepOriginalIfNeeded())
-        return QStringLiteral("the original could not be kept");
+        return remembered(QStringLiteral("the original could not be kept"));
     // The stores hold what the user received and wrote: 0600, in folders made 0700. Replaced
     // whole, and during the program's end without waiting for a slow disk's sync.
     if (const FileReplacement::Failure failure = FileReplacement::replacePrivate(m_path, json))
-        return FileReplacement::describe(failure);
-    return std::nullopt;
+        return remembered(FileReplacement::describe(failure));
+    return remembered(std::nullopt);
+}
+
+std::optional<QString> JsonStoreFile::remembered(std::optional<QString> failure)
+{
+    const QMutexLocker lock(&m_failureLock);
+    m_lastWriteFailure = failure;
+    return failure;
+}
+
+std::optional<QString> JsonStoreFile::lastWriteFailure() const
+{
+    const QMutexLocker lock(&m_failureLock);
+    return m_lastWriteFailure;
 }
 
 void JsonStoreFile::remove()
@@ -100,4 +113,6 @@ void JsonStoreFile::remove()
         return;
     // Only the store's own file: never what a link points at, nor another user's file.
     PrivateFiles::removeOwnFile(m_path);
+    // Nothing of the store is left for the file to hold.
+    remembered(std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QString>
 
 #include <optional>
@@ -28,8 +29,12 @@ public:
     std::optional<QString> write(const QByteArray& json);
     // Deletes the file; a missing file is fine.
     void remove();
+    // Why the last write failed; nothing once one succeeded or the file was removed. Any thread.
+    std::optional<QString> lastWriteFailure() const;
 
 private:
+    std::optional<QString> remembered(std::optional<QString> failure);
+
     void moveAside(const QString& reason);
     // False when a copy was due and could not be made.
     bool keepOriginalIfNeeded();
@@ -39,4 +44,6 @@ private:
     // Set when an unreadable file could not be moved aside: writing would destroy it.
     bool m_writeBlocked = false;
     bool m_keepOriginal = false;
+    mutable QMutex m_failureLock;
+    std::optional<QString> m_lastWriteFailure;
 };

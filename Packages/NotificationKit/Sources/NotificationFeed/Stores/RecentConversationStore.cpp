@@ -129,6 +129,9 @@ void RecentConversationStore::rebuildIDs()
 
 void RecentConversationStore::flush()
 {
+    // A write that failed is tried again, with what the store holds now.
+    if (m_file->lastWriteFailure())
+        save();
     m_writer.flush();
 }
 
