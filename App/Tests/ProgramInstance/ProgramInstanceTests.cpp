@@ -269,8 +269,9 @@ public:
     }
     ~FolderWithoutInodes()
     {
-        if (m_mounted)
+        if (m_mounted) {
             EXPECT_EQ(::umount2(m_path.constData(), MNT_DETACH), 0);
+        }
     }
     FolderWithoutInodes(const FolderWithoutInodes&) = delete;
     FolderWithoutInodes& operator=(const FolderWithoutInodes&) = delete;
