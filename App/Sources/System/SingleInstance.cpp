@@ -219,9 +219,10 @@ bool SingleInstance::takeOver()
                 unanswered.invalidate();
             } else if (!delivered) {
                 if (const std::optional<LocalPeerProcess> recorded = LocalPeerProcess::recorded(record.pid, record.startTime)) {
-                    holder = recorded;
-                    if (!unanswered.isValid())
+                    // Each holder has its own moment to listen.
+                    if (!unanswered.isValid() || holder != recorded)
                         unanswered.start();
+                    holder = recorded;
                     if (unanswered.hasExpired(signalAfterMs) && signalled != holder && holder->terminate()) {
                         signalled = holder;
                         asked = true;

@@ -284,32 +284,44 @@ private:
 
 }
 
-// A runtime folder that takes no socket (no free inode, or mode 0500 so that Qt refuses it and
-// falls back to a folder of its own) never refuses a start when no copy runs, and a second start
-// still finds the first.
+// A runtime folder that takes no socket (no free inode; mode 0500, so that Qt refuses it and
+// falls back to a folder of its own; or one missing that cannot be made) never refuses a start
+// when no copy runs, and a second start still finds the first.
 TEST_F(ProgramInstance, ARuntimeFolderThatTakesNoSocketRefusesNoStart)
 {
+    enum class Runtime { readOnly, withoutInodes, missing };
     const struct {
         const char* what;
-        bool withoutInodes;
+        Runtime runtime;
     } cases[] = {
-        { "mode 0500", false },
-        { "no free inode", true },
+        { "mode 0500", Runtime::readOnly },
+        { "no free inode", Runtime::withoutInodes },
+        { "missing, below a file", Runtime::missing },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString runtime = m_folder.filePath(QStringLiteral("run-%1").arg(&c - cases));
-        ASSERT_TRUE(QDir().mkpath(runtime));
+        QString runtime = m_folder.filePath(QStringLiteral("run-%1").arg(&c - cases));
         std::optional<FolderWithoutInodes> full;
-        if (c.withoutInodes) {
+        switch (c.runtime) {
+        case Runtime::readOnly:
+            ASSERT_TRUE(QDir().mkpath(runtime));
+            ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case Runtime::withoutInodes:
+            ASSERT_TRUE(QDir().mkpath(runtime));
             full.emplace(runtime);
             if (!full->isMounted()) {
                 std::cout << "[ SKIPPED  ] " << c.what << ": mounting a file system of the test's own takes root where mounting is allowed\n";
                 continue;
             }
             ASSERT_FALSE(QFile(QDir(runtime).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly)) << "the folder still takes files";
-        } else {
-            ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case Runtime::missing: {
+            QFile file(runtime);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            runtime += QStringLiteral("/run");
+            break;
+        }
         }
         auto first = launch(runtime);
         ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
