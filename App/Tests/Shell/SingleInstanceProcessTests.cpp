@@ -80,7 +80,16 @@ int runAsInstance(const QString& lockPath)
     }
     X11HotKeyCenter hotKeys;
     GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
+    // After the key's own try (connected after the key was made): the display may still hold
+    // the gone copy's grab at the first.
+    QObject::connect(&hotKeys, &HotKeyCenter::refusedMayBeFree, &instance, [&, said = false]() mutable {
+        if (key.isRegistered() && !std::exchange(said, true))
+            out << "took the hot key late" << Qt::endl;
+    });
     out << "started listening=" << int(instance.isListening()) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
+    // As the program does once it replaced a copy.
+    if (instance.replacedAnother())
+        hotKeys.registerRefusedAgain();
     return QCoreApplication::exec();
 }
 
@@ -131,7 +140,13 @@ public:
         return m_output;
     }
     bool hasStarted() { return output().contains(QLatin1String("started")); }
-    bool tookSocketAndHotKey() { return output().contains(QLatin1String("started listening=1 hotkey=1")); }
+    // At once, or a moment later once the display let go of the gone copy's grab.
+    bool tookSocketAndHotKey()
+    {
+        const QString printed = output();
+        return printed.contains(QLatin1String("started listening=1 hotkey=1"))
+            || (printed.contains(QLatin1String("started listening=1 hotkey=0")) && printed.contains(QLatin1String("took the hot key late")));
+    }
     int presses() { return int(output().count(QLatin1String("pressed"))); }
     QProcess& process() { return m_process; }
 
@@ -187,7 +202,7 @@ protected:
             ASSERT_TRUE(waitUntil([&] { return !other->isRunning(); })) << "a replaced copy still runs: " << other->output().toStdString();
         ASSERT_TRUE(waitUntil([&] { return survivor.hasStarted(); }));
         ASSERT_TRUE(survivor.isRunning());
-        EXPECT_TRUE(survivor.tookSocketAndHotKey()) << survivor.output().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return survivor.tookSocketAndHotKey(); })) << survivor.output().toStdString();
         QList<int> pressesBefore;
         for (InstanceProcess* other : gone)
             pressesBefore.append(other->presses());
