@@ -557,6 +557,59 @@ TEST_F(SingleInstanceFixture, ARecordLeftWithoutItsLockIsNobodys)
     bystander.waitForFinished();
 }
 
+// The record in the lock file is read by every later start: only whole, well-formed lines of
+// a regular file of the user's count, whatever else the file holds.
+TEST(InstanceLockFileRecord, OnlyWholeWellFormedLinesOfTheUsersOwnFileCount)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Instance.lock");
+    const struct {
+        const char* what;
+        QByteArray text;
+        InstanceLockFile::Record expected;
+    } cases[] = {
+        { "nothing", "", {} },
+        { "a line still being written", "pid 12 34", {} },
+        { "a process", "pid 12 34\n", { 12, 34, {} } },
+        { "a process and its socket", "pid 12 34\nsocket /run/user/1/kestovan-1-ab\n", { 12, 34, "/run/user/1/kestovan-1-ab" } },
+        { "a socket line still being written", "pid 12 34\nsocket /run/user/1/kes", { 12, 34, {} } },
+        { "the first of each counts", "pid 12 34\nsocket /a\npid 56 78\nsocket /b\n", { 12, 34, "/a" } },
+        { "no process number 0 or below", "pid 0 34\npid -5 34\n", {} },
+        { "no number past a process number", "pid 99999999999 34\n", {} },
+        { "not a field too few or too many", "pid 12\npid 12 34 56\n", {} },
+        { "not a number", "pid twelve 34\npid 12 0x22\n", {} },
+        { "no relative socket", "socket run/kestovan\n", {} },
+        { "anything else", "hello\n\xff\xfe\n", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        EXPECT_EQ(InstanceLockFile::readRecordAt(path), c.expected);
+    }
+
+    // What a holder writes is what a later start reads, over a longer record before it.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const InstanceLockFile::Record written { 4321, 987654321, QStringLiteral("/tmp/kestovan-0-0123456789abcdef") };
+    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, written));
+    EXPECT_EQ(InstanceLockFile::readRecord(descriptor), written);
+    EXPECT_EQ(InstanceLockFile::readRecordAt(path), written);
+    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, { 7, 8, {} }));
+    EXPECT_EQ(InstanceLockFile::readRecordAt(path), (InstanceLockFile::Record { 7, 8, {} })) << "nothing of the longer one is left";
+    ::close(descriptor);
+
+    // A link in the file's place is never read through, nor a pipe waited on.
+    const QString linked = folder.filePath("linked.lock"), pipe = folder.filePath("pipe.lock");
+    ASSERT_TRUE(QFile::link(path, linked));
+    EXPECT_EQ(InstanceLockFile::readRecordAt(linked), InstanceLockFile::Record());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(InstanceLockFile::readRecordAt(pipe), InstanceLockFile::Record());
+    EXPECT_EQ(InstanceLockFile::readRecordAt(folder.filePath("missing.lock")), InstanceLockFile::Record());
+}
+
 TEST(SingleInstanceName, WithoutAUsableRuntimeFolderTheSocketLiesInTheProgramsOwnTemporaryFolder)
 {
     if (::geteuid() != 0)
