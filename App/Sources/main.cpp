@@ -147,17 +147,15 @@ int main(int argc, char** argv)
     instance.setOnQuitRequest([] { ProgramEnd::begin(); });
     // Queued: a request that arrives before the event loop runs still ends it once it does.
     QObject::connect(&instance, &SingleInstance::quitRequested, &app, quitAfterTheInputBefore, Qt::QueuedConnection);
-    // Started beside a copy that would not go, this one takes its hot keys once it is gone.
-    QObject::connect(&instance, &SingleInstance::becameTheRunningInstance, &app,
-                     [] { HotKeyCenter::shared().registerRefusedAgain(); });
     // Any other quit (the Quit item) begins the end as it starts.
     QObject::connect(&app, &QApplication::aboutToQuit, &app, [] { ProgramEnd::begin(); });
     // Before anything stored is read: a running copy writes its last changes as it quits, and
     // this one reads them only once it has ended.
-    if (!instance.start() && !instance.lockProblem().isEmpty()) {
-        // Without its lock nothing tells whether another copy runs: two would write the same files.
-        QTextStream(stderr) << "kestovan: no usable single-instance lock: " << instance.lockProblem()
-                            << "; not starting, so that no second copy runs beside one that may be running\n";
+    if (!instance.start()) {
+        // Without its lock nothing tells whether another copy runs, and one that holds it but can
+        // be neither asked to quit nor ended still runs: two would write the same files.
+        QTextStream(stderr) << "kestovan: " << (instance.lockProblem().isEmpty() ? "another copy runs: " : "no usable single-instance lock: ")
+                            << instance.problem() << "; not starting, so that no second copy runs beside one that may be running\n";
         return 1;
     }
 
@@ -272,6 +270,10 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     if (!delegate.applicationDidFinishLaunching())
         return 0;
+    // The copy this one replaced has ended, but the display lets go of its hot keys only once it
+    // has seen its connection close: those refused at launch try again over the next seconds.
+    if (instance.replacedAnother())
+        HotKeyCenter::shared().registerRefusedAgain();
     ConnectorsAtLaunch::start(instance, actionService);
 
     const QString widgetsErrors = widgets.controller().errors();

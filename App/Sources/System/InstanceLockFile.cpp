@@ -7,9 +7,11 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QThread>
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -75,6 +77,60 @@ bool isSameLockFile(const struct stat& left, const struct stat& right)
     return left.st_dev == right.st_dev && left.st_ino == right.st_ino;
 }
 
+// A record is a few short lines; anything longer is no record of ours.
+constexpr qsizetype maximumRecordSize = 4096;
+
+QByteArray recordText(const InstanceLockFile::Record& record)
+{
+    QByteArray text = "pid " + QByteArray::number(record.pid) + ' ' + QByteArray::number(record.startTime) + '\n';
+    if (!record.socket.isEmpty())
+        text += "socket " + QFile::encodeName(record.socket) + '\n';
+    return text;
+}
+
+InstanceLockFile::Record parsedRecord(const QByteArray& text)
+{
+    InstanceLockFile::Record record;
+    // Only whole lines: the last one may still be being written.
+    const qsizetype end = text.lastIndexOf('\n');
+    if (end < 0)
+        return record;
+    for (const QByteArray& line : text.left(end).split('\n')) {
+        if (line.startsWith("pid ") && record.pid == 0) {
+            const QList<QByteArray> fields = line.mid(4).split(' ');
+            bool pidOk = false, startOk = false;
+            const qlonglong pid = fields.value(0).toLongLong(&pidOk);
+            const unsigned long long started = fields.value(1).toULongLong(&startOk);
+            if (fields.size() == 2 && pidOk && startOk && pid > 0 && pid <= std::numeric_limits<pid_t>::max()) {
+                record.pid = pid_t(pid);
+                record.startTime = started;
+            }
+        } else if (line.startsWith("socket ") && record.socket.isEmpty()) {
+            const QByteArray path = line.mid(7);
+            // An absolute path a socket can have, nothing else.
+            if (path.startsWith('/') && !path.contains('\0'))
+                record.socket = QFile::decodeName(path);
+        }
+    }
+    return record;
+}
+
+InstanceLockFile::Record recordOf(int descriptor)
+{
+    QByteArray text(maximumRecordSize, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < text.size()) {
+        const ssize_t count = ::pread(descriptor, text.data() + size, size_t(text.size() - size), off_t(size));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        size += count;
+    }
+    text.truncate(size);
+    return parsedRecord(text);
+}
+
 }
 
 namespace InstanceLockFile {
@@ -125,6 +181,42 @@ void removeIfAt(int descriptor, const QByteArray& path) noexcept
     struct stat opened {}, named {};
     if (::fstat(descriptor, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && isSameLockFile(opened, named))
         ::unlink(path.constData());
+}
+
+bool writeRecord(int descriptor, const Record& record)
+{
+    // Emptied first, then written in one piece: a reader sees nothing or whole lines of it.
+    const QByteArray text = recordText(record);
+    if (::ftruncate(descriptor, 0) != 0)
+        return false;
+    qsizetype written = 0;
+    while (written < text.size()) {
+        const ssize_t count = ::pwrite(descriptor, text.constData() + written, size_t(text.size() - written), off_t(written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+Record readRecord(int descriptor)
+{
+    return descriptor < 0 ? Record() : recordOf(descriptor);
+}
+
+Record readRecordAt(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return {};
+    struct stat opened {};
+    Record record;
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid())
+        record = recordOf(descriptor);
+    ::close(descriptor);
+    return record;
 }
 
 }

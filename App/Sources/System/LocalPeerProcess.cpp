@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +32,20 @@ std::optional<LocalPeerProcess> LocalPeerProcess::ofSocket(qintptr socketDescrip
     if (!started)
         return std::nullopt;
     return LocalPeerProcess { credentials->pid, *started };
+}
+
+std::optional<LocalPeerProcess> LocalPeerProcess::recorded(pid_t pid, unsigned long long startTime)
+{
+    if (pid <= 0 || pid == ::getpid() || startTimeOf(pid) != startTime)
+        return std::nullopt;
+    // The owner of a process's folder is the user it runs as.
+    struct stat process {};
+    if (::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) != 0 || process.st_uid != ::geteuid())
+        return std::nullopt;
+    // Checked again: the number may have been given to another process meanwhile.
+    if (startTimeOf(pid) != startTime)
+        return std::nullopt;
+    return LocalPeerProcess { pid, startTime };
 }
 
 bool LocalPeerProcess::isOfThisUser(qintptr socketDescriptor)
@@ -89,6 +104,13 @@ bool LocalPeerProcess::wake() const
     if (pid <= 0 || isGone())
         return false;
     return ::kill(pid, SIGCONT) == 0;
+}
+
+bool LocalPeerProcess::terminate() const
+{
+    if (pid <= 0 || isGone())
+        return false;
+    return ::kill(pid, SIGTERM) == 0;
 }
 
 bool LocalPeerProcess::endForGood() const

@@ -19,6 +19,9 @@ struct LocalPeerProcess {
     static std::optional<LocalPeerProcess> ofSocket(qintptr socketDescriptor);
     // Whether the peer of `socketDescriptor` runs as this user (this process included).
     static bool isOfThisUser(qintptr socketDescriptor);
+    // Process `pid` when it still is the one that started at `startTime`, runs as this user and
+    // is not this process; else none. For a process named in a record of its own.
+    static std::optional<LocalPeerProcess> recorded(pid_t pid, unsigned long long startTime);
     // The start time of process `pid`, or none once it is gone.
     static std::optional<unsigned long long> startTimeOf(pid_t pid);
 
@@ -30,6 +33,9 @@ struct LocalPeerProcess {
     // Sends SIGCONT when the process is still this one: a stopped process goes on, and reads
     // what was sent to it meanwhile. Whether it was sent.
     bool wake() const;
+    // Sends SIGTERM when the process is still this one: a copy of the program takes it as a
+    // request to quit and saves as it ends. Whether it was sent.
+    bool terminate() const;
     // Sends SIGKILL when the process is still this one; whether it was sent.
     bool endForGood() const;
 

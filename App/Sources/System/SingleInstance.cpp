@@ -1,21 +1,23 @@
 #include "System/SingleInstance.h"
 
 #include "Logging/Log.h"
-#include "System/InstanceLockFile.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/PrivateFiles.h"
+#include "System/InstanceLockFile.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -33,6 +35,9 @@ constexpr int connectTimeoutMs = 500;
 // quit (again: while several start together, the holder changes).
 constexpr int lockPollMs = 20;
 constexpr qint64 askAgainMs = 250;
+// How long a holder known by its process may leave its socket unanswered before it is asked
+// by a signal instead: one that took the lock a moment ago listens a moment later.
+constexpr qint64 signalAfterMs = 1000;
 // How often in a row a lock may turn out to be that of a file removed meanwhile (each copy that
 // ends removes its own) before start() gives up.
 constexpr int staleLockRetries = 8;
@@ -42,15 +47,26 @@ bool isOurURL(const QUrl& url)
     return url.isValid() && url.scheme() == QLatin1String(SingleInstance::urlScheme);
 }
 
+// What stands at `path` without following a link; none when nothing does.
+std::optional<struct stat> statOfName(const QByteArray& path)
+{
+    struct stat found {};
+    if (path.isEmpty() || ::lstat(path.constData(), &found) != 0)
+        return std::nullopt;
+    return found;
 }
 
-SingleInstance::SingleInstance(QString serverName, QObject* parent, std::chrono::milliseconds handOverLimit)
+}
+
+SingleInstance::SingleInstance(QString lockPath, SocketPlaces socketPlaces, QObject* parent, std::chrono::milliseconds handOverLimit)
     : QObject(parent)
-    , m_serverName(std::move(serverName))
-    , m_lockPath(QFile::encodeName(m_serverName + QStringLiteral(".lock")))
-    , m_socketPath(QFile::encodeName(m_serverName))
+    , m_lockPathName(std::move(lockPath))
+    , m_lockPath(QFile::encodeName(m_lockPathName))
+    , m_socketPlaces(std::move(socketPlaces))
     , m_handOverLimit(handOverLimit)
 {
+    if (!m_socketPlaces)
+        m_socketPlaces = [lock = m_lockPathName] { return socketPlacesFor(lock); };
     m_servingContext = new QObject;
     m_server = new QLocalServer(m_servingContext);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -64,56 +80,80 @@ SingleInstance::SingleInstance(QString serverName, QObject* parent, std::chrono:
             readFrom(socket);
         }
     });
+    m_watcher = new QFileSystemWatcher(m_servingContext);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_servingContext, [this] { socketPlaceChanged(); });
     m_serving.setObjectName(QStringLiteral("single-instance"));
     m_servingContext->moveToThread(&m_serving);
     connect(&m_serving, &QThread::finished, m_servingContext, &QObject::deleteLater);
     m_serving.start();
 }
 
-QString SingleInstance::defaultServerName()
+QString SingleInstance::defaultLockPath()
 {
-    // The runtime folder is the user's alone; without one (or with one another user made),
-    // the program's own temporary folder, so nobody else can listen under the name first.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = Paths::temporary();
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QString name = QStringLiteral("kestovan-%1").arg(::getuid());
-    if (const QString root = Paths::root(); !root.isEmpty()) {
-        // Hashed: a socket path has a short length limit, and roots can be long.
-        const QString path = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
-        name += u'-' + QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    return Paths::join(Paths::applicationSupport(), QStringLiteral("Instance.lock"));
+}
+
+QStringList SingleInstance::socketPlacesFor(const QString& lockPath)
+{
+    // Hashed: a socket path has a short length limit, and homes can be long.
+    const QString lock = QDir::cleanPath(QFileInfo(lockPath).absoluteFilePath());
+    const QString name = QStringLiteral("kestovan-%1-%2")
+                             .arg(::getuid())
+                             .arg(QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(lock), QCryptographicHash::Sha256).toHex().left(16)));
+    // The runtime folder is the user's alone (Qt gives none another user made); the program's
+    // own temporary folder where it cannot be had or takes no socket, so nobody else can listen
+    // under the name first.
+    QStringList places;
+    for (const QString& folder : { QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), Paths::temporary() }) {
+        if (!folder.isEmpty() && !places.contains(Paths::join(folder, name)))
+            places.append(Paths::join(folder, name));
     }
-    return QDir(folder).filePath(name);
+    return places;
 }
 
 SingleInstance::~SingleInstance()
 {
     // The socket file goes while the lock is still held: it is this instance's own.
-    QMetaObject::invokeMethod(m_servingContext, [this] { m_server->close(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_servingContext, [this] {
+        m_watcher->disconnect(m_servingContext);
+        m_server->close();
+    }, Qt::BlockingQueuedConnection);
     m_serving.quit();
     m_serving.wait();
     letGo();
-    m_lockWait.reset();
     if (m_lockDescriptor >= 0)
         ::close(m_lockDescriptor);
+}
+
+QString SingleInstance::socketPath() const
+{
+    const std::lock_guard guard(m_placeMutex);
+    return m_listening.load() ? QFile::decodeName(m_socketPath) : QString();
 }
 
 bool SingleInstance::tryLock()
 {
     for (int stale = 0; stale < staleLockRetries; ++stale) {
         if (m_lockDescriptor < 0) {
-            const InstanceLockFile::Opened opened = InstanceLockFile::open(QFile::decodeName(m_lockPath));
+            // The program's own folder of the home, made as every folder of it is.
+            const QString folder = QFileInfo(m_lockPathName).absolutePath();
+            if (const int error = PrivateFiles::makeFolder(folder); error != 0) {
+                m_problem = QStringLiteral("%1 cannot be made (%2)").arg(folder, qt_error_string(error));
+                return false;
+            }
+            const InstanceLockFile::Opened opened = InstanceLockFile::open(m_lockPathName);
             if (opened.descriptor < 0) {
-                m_lockProblem = opened.problem;
+                m_problem = opened.problem;
                 return false;
             }
             m_lockDescriptor = opened.descriptor;
         }
         if (::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) != 0)
             return false;
-        if (InstanceLockFile::isAt(m_lockDescriptor, QFile::decodeName(m_lockPath))) {
+        if (InstanceLockFile::isAt(m_lockDescriptor, m_lockPathName)) {
+            // First thing: a record a crashed copy left behind is nobody's.
+            const pid_t self = ::getpid();
+            InstanceLockFile::writeRecord(m_lockDescriptor, { self, LocalPeerProcess::startTimeOf(self).value_or(0), {} });
             m_heldLock = m_lockDescriptor;
             return true;
         }
@@ -121,18 +161,23 @@ bool SingleInstance::tryLock()
         // at the name now (or a fresh one) is the one that counts.
         ::close(std::exchange(m_lockDescriptor, -1));
     }
-    m_lockProblem = QStringLiteral("%1 kept being removed while it was locked").arg(QFile::decodeName(m_lockPath));
+    m_problem = QStringLiteral("%1 kept being removed while it was locked").arg(m_lockPathName);
     return false;
 }
 
 void SingleInstance::letGo() noexcept
 {
+    const std::lock_guard guard(m_placeMutex);
     const int descriptor = m_heldLock.exchange(-1);
     if (descriptor < 0)
         return;
-    // Only the holder of the lock listens, so the socket at the name is this instance's own.
-    if (m_listening.load())
-        ::unlink(m_socketPath.constData());
+    // Only the holder of the lock listens; the name is removed only while it is still this
+    // instance's socket.
+    if (m_listening.load()) {
+        if (const std::optional<struct stat> found = statOfName(m_socketPath);
+            found && found->st_dev == m_socketDevice && found->st_ino == m_socketInode)
+            ::unlink(m_socketPath.constData());
+    }
     InstanceLockFile::removeIfAt(descriptor, m_lockPath);
 }
 
@@ -147,25 +192,45 @@ bool SingleInstance::takeOver()
 {
     QDeadlineTimer deadline(m_handOverLimit);
     QElapsedTimer sinceAsked;
+    // Since when the holder, known by its process, has not answered on a socket.
+    QElapsedTimer unanswered;
     bool asked = false;
-    // The process that listened when last asked: the one to end if it never lets go.
+    // The process that held the lock when last asked: the one to end if it never lets go.
     std::optional<LocalPeerProcess> holder;
-    // The holder that was found stopped and woken, once.
-    std::optional<LocalPeerProcess> woken;
+    // The holder that was found stopped and woken, once; the one asked by SIGTERM, once (a
+    // second signal past its patience would end it without its save).
+    std::optional<LocalPeerProcess> woken, signalled;
     while (!tryLock()) {
         if (m_lockDescriptor < 0) {
-            qCCritical(singleInstanceLog).noquote() << "no usable single-instance lock:" << m_lockProblem;
+            m_problemIsTheLock = true;
+            qCCritical(singleInstanceLog).noquote() << "no usable single-instance lock:" << m_problem;
             return false;
         }
-        // The holder listens once it has started; until then there is nobody to ask yet.
         if (!sinceAsked.isValid() || sinceAsked.hasExpired(askAgainMs)) {
+            const InstanceLockFile::Record record = InstanceLockFile::readRecord(m_lockDescriptor);
             std::optional<LocalPeerProcess> listening;
-            if (send(m_serverName, "quit\n", &listening) && !asked) {
+            const bool delivered = !record.socket.isEmpty() && send(record.socket, "quit\n", &listening);
+            if (delivered && !asked) {
                 qCInfo(singleInstanceLog) << "asked the running instance to quit";
                 asked = true;
             }
-            if (listening)
+            if (listening) {
                 holder = listening;
+                unanswered.invalidate();
+            } else if (!delivered) {
+                if (const std::optional<LocalPeerProcess> recorded = LocalPeerProcess::recorded(record.pid, record.startTime)) {
+                    // Each holder has its own moment to listen.
+                    if (!unanswered.isValid() || holder != recorded)
+                        unanswered.start();
+                    holder = recorded;
+                    if (unanswered.hasExpired(signalAfterMs) && signalled != holder && holder->terminate()) {
+                        signalled = holder;
+                        asked = true;
+                        qCInfo(singleInstanceLog).nospace() << "the running instance (process " << holder->pid
+                                                            << ") answers on no socket; asked it to quit by SIGTERM";
+                    }
+                }
+            }
             if (holder && wakeIfStopped(*holder, woken))
                 deadline = QDeadlineTimer(m_handOverLimit);
             sinceAsked.start();
@@ -183,20 +248,35 @@ bool SingleInstance::takeOver()
                                                            << m_handOverLimit.count() << " ms; it had to be killed";
                 // Its lock goes as it ends. A copy started together with this one may take the
                 // lock first: that one is asked to quit in turn, as any holder.
+                asked = true;
                 holder.reset();
+                unanswered.invalidate();
                 deadline = QDeadlineTimer(m_handOverLimit);
                 continue;
             }
-            qCWarning(singleInstanceLog) << "the running instance did not quit within" << m_handOverLimit.count()
-                                         << "ms; running beside it until it is gone";
-            waitForTheOtherToGo();
+            if (holder)
+                m_problem = QStringLiteral("the running instance (process %1) did not quit within %2 ms and could not be ended")
+                                .arg(holder->pid)
+                                .arg(m_handOverLimit.count());
+            else if (asked)
+                m_problem = QStringLiteral("the running instance was asked to quit but did not within %1 ms, and no process of it is known "
+                                           "that could be ended")
+                                .arg(m_handOverLimit.count());
+            else
+                m_problem = QStringLiteral("a running instance holds %1 but answers on no socket within %2 ms, and no process of it is known "
+                                           "that could be asked to quit")
+                                .arg(m_lockPathName)
+                                .arg(m_handOverLimit.count());
+            qCCritical(singleInstanceLog).noquote() << "not starting beside the running instance:" << m_problem;
             return false;
         }
         QThread::msleep(lockPollMs);
     }
     if (woken)
         qCInfo(singleInstanceLog).nospace() << "the instance that was stopped (process " << woken->pid << ") ended after it was woken";
-    return listen();
+    m_replacedAnother = asked;
+    QMetaObject::invokeMethod(m_servingContext, [this] { listenSomewhere(false); }, Qt::BlockingQueuedConnection);
+    return true;
 }
 
 bool SingleInstance::wakeIfStopped(const LocalPeerProcess& holder, std::optional<LocalPeerProcess>& woken)
@@ -216,61 +296,130 @@ bool SingleInstance::wakeIfStopped(const LocalPeerProcess& holder, std::optional
     return true;
 }
 
-bool SingleInstance::listen()
+QString SingleInstance::listenAtFirstPlace(const QStringList& places, QStringList& refusals)
 {
-    bool listening = false;
-    QString error;
-    QMetaObject::invokeMethod(
-        m_servingContext,
-        [&] {
-            // The socket file of an instance that crashed would block listen(); one that quit
-            // removed its own before letting the lock go.
-            QLocalServer::removeServer(m_serverName);
-            listening = m_server->listen(m_serverName);
-            error = m_server->errorString();
-        },
-        Qt::BlockingQueuedConnection);
-    m_listening = listening;
-    if (!listening)
-        qCWarning(singleInstanceLog) << "cannot listen on" << m_serverName << ":" << error;
-    return listening;
-}
-
-void SingleInstance::waitForTheOtherToGo()
-{
-    if (m_lockDescriptor < 0)
-        return;
-    m_lockWait = std::make_unique<LockWait>(std::exchange(m_lockDescriptor, -1), this,
-                                            [this](int descriptor) { lockedAfterWaiting(descriptor); });
-}
-
-void SingleInstance::lockedAfterWaiting(int descriptor)
-{
-    m_lockDescriptor = descriptor;
-    if (InstanceLockFile::isAt(descriptor, QFile::decodeName(m_lockPath))) {
-        m_heldLock = descriptor;
-    } else {
-        // The copy beside ended and removed its file; a copy started since may hold a fresh one.
-        ::close(std::exchange(m_lockDescriptor, -1));
-        if (!tryLock()) {
-            if (m_lockDescriptor >= 0)
-                waitForTheOtherToGo();
-            else
-                qCCritical(singleInstanceLog).noquote() << "no usable single-instance lock:" << m_lockProblem;
-            return;
-        }
+    for (const QString& place : places) {
+        // The record is a line per field, and a socket's path has no room for a relative one.
+        if (!QDir::isAbsolutePath(place) || place.contains(u'\n'))
+            continue;
+        // The socket file of an instance that crashed would block listen(); one that quit
+        // removed its own before letting the lock go. Only the lock's holder listens here.
+        QLocalServer::removeServer(place);
+        if (m_server->listen(place))
+            return place;
+        refusals.append(QStringLiteral("%1: %2").arg(place, m_server->errorString()));
     }
-    if (!listen())
-        return;
-    qCInfo(singleInstanceLog) << "the instance beside this one is gone; this one took over";
-    emit becameTheRunningInstance();
+    return {};
 }
 
-bool SingleInstance::forwardURL(const QUrl& url, const QString& serverName)
+bool SingleInstance::listenSomewhere(bool again)
+{
+    // Under the mutex: letGo() either comes first, and then nothing is made, or after, and then
+    // it removes what was made.
+    const std::lock_guard guard(m_placeMutex);
+    const int held = m_heldLock.load();
+    if (held < 0)
+        return false;
+    const bool wasListening = m_listening.exchange(false);
+    m_server->close();
+    m_socketPath.clear();
+    const QStringList places = m_socketPlaces();
+    QStringList refusals;
+    QString place = listenAtFirstPlace(places, refusals);
+    if (place.isEmpty()) {
+        // Where a place's folder (or the folder it would be made in) changes, it may take one
+        // then; what changed before the watch began is seen by the second try.
+        QStringList folders;
+        for (const QString& candidate : places) {
+            const QString folder = QFileInfo(candidate).absolutePath();
+            folders << folder << QFileInfo(folder).absolutePath();
+        }
+        watch(folders);
+        refusals.clear();
+        place = listenAtFirstPlace(places, refusals);
+    }
+    const pid_t self = ::getpid();
+    const InstanceLockFile::Record record { self, LocalPeerProcess::startTimeOf(self).value_or(0), place };
+    if (place.isEmpty()) {
+        InstanceLockFile::writeRecord(held, record);
+        // Said once, not at every change of a folder watched meanwhile.
+        if (wasListening || !again)
+            qCWarning(singleInstanceLog).noquote() << "listens on no socket ("
+                                                   << (refusals.isEmpty() ? QStringLiteral("no place for one") : refusals.join(QStringLiteral("; ")))
+                                                   << "); later starts ask this copy to quit by its process";
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(place);
+    const std::optional<struct stat> made = statOfName(path);
+    m_socketPath = path;
+    m_socketDevice = made ? made->st_dev : 0;
+    m_socketInode = made ? made->st_ino : 0;
+    m_listening = true;
+    if (!InstanceLockFile::writeRecord(held, record))
+        qCWarning(singleInstanceLog) << "could not record the socket in" << m_lockPathName << "; later starts reach this copy by its process";
+    if (!refusals.isEmpty())
+        qCInfo(singleInstanceLog).noquote() << "listens on" << place << "; could not on" << refusals.join(QStringLiteral("; "));
+    // Its folder tells when the socket goes (removed alone, or with the folder).
+    watch({ QFileInfo(place).absolutePath() });
+    if (again)
+        QMetaObject::invokeMethod(this, [this] { emit listeningAgain(); }, Qt::QueuedConnection);
+    return true;
+}
+
+void SingleInstance::watch(const QStringList& folders)
+{
+    // Folders watched already stay watched, so no change between two looks goes unseen.
+    QStringList wanted;
+    for (const QString& folder : folders) {
+        if (!wanted.contains(folder) && QFileInfo(folder).isDir())
+            wanted.append(folder);
+    }
+    QStringList dropped;
+    for (const QString& watched : m_watcher->directories()) {
+        if (!wanted.contains(watched))
+            dropped.append(watched);
+    }
+    if (!dropped.isEmpty())
+        m_watcher->removePaths(dropped);
+    bool folderWent = false;
+    for (const QString& folder : wanted) {
+        if (m_watcher->directories().contains(folder) || m_watcher->addPath(folder))
+            continue;
+        if (!QFileInfo(folder).isDir())
+            folderWent = true;
+        else
+            qCWarning(singleInstanceLog) << "cannot watch" << folder << "; a socket removed there is not made again, and later starts reach this copy by its process";
+    }
+    // Gone between the look and the watch: looked at again, once the call has returned.
+    if (folderWent)
+        QMetaObject::invokeMethod(m_servingContext, [this] { socketPlaceChanged(); }, Qt::QueuedConnection);
+}
+
+bool SingleInstance::socketIsStillOurs() const
+{
+    const std::optional<struct stat> found = statOfName(m_socketPath);
+    return found && S_ISSOCK(found->st_mode) && found->st_dev == m_socketDevice && found->st_ino == m_socketInode;
+}
+
+void SingleInstance::socketPlaceChanged()
+{
+    // Any change in the folder, most of them other programs' names: only a socket that is gone
+    // (or another file in its place) is made again.
+    if (m_heldLock.load() < 0)
+        return;
+    if (m_listening.load() && socketIsStillOurs())
+        return;
+    if (m_listening.load())
+        qCWarning(singleInstanceLog) << "the socket" << QFile::decodeName(m_socketPath) << "was removed; listening again";
+    listenSomewhere(true);
+}
+
+bool SingleInstance::forwardURL(const QUrl& url, const QString& lockPath)
 {
     if (!isOurURL(url))
         return false;
-    return send(serverName, "url " + url.toEncoded() + '\n');
+    const InstanceLockFile::Record record = InstanceLockFile::readRecordAt(lockPath);
+    return !record.socket.isEmpty() && send(record.socket, "url " + url.toEncoded() + '\n');
 }
 
 QUrl SingleInstance::urlArgument(const QStringList& arguments)
@@ -283,15 +432,15 @@ QUrl SingleInstance::urlArgument(const QStringList& arguments)
     return {};
 }
 
-bool SingleInstance::send(const QString& serverName, const QByteArray& line, std::optional<LocalPeerProcess>* peer)
+bool SingleInstance::send(const QString& socketPath, const QByteArray& line, std::optional<LocalPeerProcess>* peer)
 {
     QLocalSocket socket;
-    socket.connectToServer(serverName);
+    socket.connectToServer(socketPath);
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
     // What is sent (a sign-in's callback address among it) goes to a copy of this user only.
     if (!LocalPeerProcess::isOfThisUser(socket.socketDescriptor())) {
-        qCWarning(singleInstanceLog) << "did not send to" << serverName << ": another user listens there";
+        qCWarning(singleInstanceLog) << "did not send to" << socketPath << ": another user listens there";
         return false;
     }
     if (peer)

@@ -1,8 +1,11 @@
 // The built program over a sample home on an X server of the test's own, with a runtime folder
 // of the test's own: after each ordinary end (SIGTERM, SIGHUP, SIGINT, a second start that asks
-// it to quit) nothing of its single instance is left there, neither the socket nor the lock
-// file; a link at the lock's name is set aside and the program runs; a lock file of another
-// user leaves it without a lock, and it says why and does not start.
+// it to quit) nothing of its single instance is left, neither the socket in the runtime folder
+// nor the lock file in the home; a link at the lock's name is set aside and the program runs; a
+// lock file of another user leaves it without a lock, and it says why and does not start. Two
+// starts over one home meet whatever runtime folder each one sees (none, another one, one
+// removed and made again, one Qt refuses, one that takes no file); a lock held by a copy that
+// can be neither asked to quit nor ended keeps a start from running beside it.
 
 #include "FixtureBuilder/SampleHome.h"
 #include "TestSupport/ProgramUnderX.h"
@@ -18,7 +21,12 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
+#include <fcntl.h>
+#include <iostream>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,11 +40,16 @@ protected:
         m_home = SampleHome::write(m_folder.filePath(QStringLiteral("home")), Date::fromQDateTime(QDateTime::currentDateTimeUtc())).root;
         ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
         ASSERT_TRUE(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(QDir().mkpath(temporaryFolder()));
         m_server = std::make_unique<PrivateXServer>(QStringLiteral("1024x768x24"), UnderX::slowLimitMs);
         ASSERT_FALSE(m_server->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
     }
 
     QString runtimeFolder() const { return m_folder.filePath(QStringLiteral("run")); }
+    QString lockPath() const { return m_home + QStringLiteral("/Users/me/Library/Application Support/Kestovan/Instance.lock"); }
+    QString lockFolder() const { return QFileInfo(lockPath()).absolutePath(); }
+    // The shared temporary folder the program sees (Qt's fallback runtime folder lies there).
+    QString temporaryFolder() const { return m_folder.filePath(QStringLiteral("tmp")); }
 
     // The program's names in the runtime folder, whatever they are (a socket included).
     QStringList leftInTheRuntimeFolder() const
@@ -50,12 +63,17 @@ protected:
         QByteArray output;
         QByteArray errors() { return process.readAllStandardError(); }
     };
-    std::unique_ptr<Copy> launch()
+    // `runtime`: the runtime folder it is given; none, without XDG_RUNTIME_DIR.
+    std::unique_ptr<Copy> launch(const std::optional<QString>& runtime)
     {
         auto copy = std::make_unique<Copy>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KESTOVAN_ROOT"), m_home);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        if (runtime)
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), *runtime);
+        else
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporaryFolder());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), m_server->display());
         // No session bus and no caches of the machine's user are reached.
@@ -65,6 +83,7 @@ protected:
         copy->process.setProcessEnvironment(environment);
         return copy;
     }
+    std::unique_ptr<Copy> launch() { return launch(runtimeFolder()); }
     bool start(Copy& copy) { return startUntilRunning(copy.process, QStringLiteral(KESTOVAN_PROGRAM), copy.output, UnderX::slowLimitMs); }
 
     static bool endedCleanly(Copy& copy)
@@ -73,14 +92,29 @@ protected:
             && copy.process.exitStatus() == QProcess::NormalExit && copy.process.exitCode() == 0;
     }
 
-    // The socket and the lock file a running copy has in the runtime folder.
+    // The socket a running copy has in the runtime folder, and its lock file in the home.
     void expectSocketAndLock(const char* when)
     {
         const QStringList names = leftInTheRuntimeFolder();
-        ASSERT_EQ(names.size(), 2) << when << ": " << names.join(u' ').toStdString();
-        EXPECT_TRUE(names[1].endsWith(QLatin1String(".lock"))) << when;
-        EXPECT_EQ(names[1], names[0] + QStringLiteral(".lock")) << when;
+        ASSERT_EQ(names.size(), 1) << when << ": " << names.join(u' ').toStdString();
+        EXPECT_TRUE(QFileInfo(QDir(runtimeFolder()).filePath(names[0])).exists()) << when;
+        EXPECT_TRUE(QFileInfo(lockPath()).isFile()) << when;
         m_socket = QDir(runtimeFolder()).filePath(names[0]);
+    }
+    bool lockIsLeft() const { return QFileInfo::exists(lockPath()) || QFileInfo(lockPath()).isSymLink(); }
+
+    // A first copy, then a second over the same home: the second takes over, the first ends as
+    // asked, and the hot key is the second's.
+    void expectTheSecondReplacesTheFirst(Copy& first, Copy& second)
+    {
+        ASSERT_TRUE(start(second)) << second.output.toStdString() << second.errors().toStdString();
+        EXPECT_TRUE(endedCleanly(first)) << first.errors().toStdString();
+        ASSERT_TRUE(UnderX::pressHotKey(*m_server, 'n'));
+        UnderX::DisplayClient client(m_server->display());
+        EXPECT_TRUE(UnderX::until([&] { return !client.shownWindow("Kestovan").isEmpty(); })) << "the new copy has the hot key";
+        ::kill(pid_t(second.process.processId()), SIGTERM);
+        EXPECT_TRUE(endedCleanly(second)) << second.errors().toStdString();
+        EXPECT_FALSE(lockIsLeft());
     }
 
     QTemporaryDir m_folder;
@@ -120,6 +154,7 @@ TEST_F(ProgramInstance, EveryOrdinaryEndLeavesNeitherTheSocketNorTheLockFile)
             EXPECT_TRUE(endedCleanly(*second)) << second->errors().toStdString();
         }
         EXPECT_EQ(leftInTheRuntimeFolder().join(u' ').toStdString(), "");
+        EXPECT_FALSE(lockIsLeft());
     }
 }
 
@@ -133,7 +168,7 @@ TEST_F(ProgramInstance, ALinkAtTheLockIsSetAsideAndALockOfAnotherUserKeepsThePro
         ::kill(pid_t(first->process.processId()), SIGTERM);
         ASSERT_TRUE(endedCleanly(*first));
     }
-    const QString lock = m_socket + QStringLiteral(".lock");
+    const QString lock = lockPath();
     const QString victim = m_folder.filePath(QStringLiteral("victim"));
     {
         QFile file(victim);
@@ -144,17 +179,18 @@ TEST_F(ProgramInstance, ALinkAtTheLockIsSetAsideAndALockOfAnotherUserKeepsThePro
     {
         auto linked = launch();
         ASSERT_TRUE(start(*linked)) << linked->output.toStdString() << linked->errors().toStdString();
-        const QStringList asides = QDir(runtimeFolder()).entryList({ QFileInfo(lock).fileName() + QStringLiteral(".unreadable-*") }, QDir::AllEntries | QDir::System);
+        const QStringList asides = QDir(lockFolder()).entryList({ QFileInfo(lock).fileName() + QStringLiteral(".unreadable-*") }, QDir::AllEntries | QDir::System);
         ASSERT_EQ(asides.size(), 1);
-        EXPECT_TRUE(QFileInfo(QDir(runtimeFolder()).filePath(asides[0])).isSymLink()) << "the link itself was set aside";
+        EXPECT_TRUE(QFileInfo(QDir(lockFolder()).filePath(asides[0])).isSymLink()) << "the link itself was set aside";
         ::kill(pid_t(linked->process.processId()), SIGTERM);
         ASSERT_TRUE(endedCleanly(*linked));
-        ASSERT_TRUE(QFile::remove(QDir(runtimeFolder()).filePath(asides[0])));
+        ASSERT_TRUE(QFile::remove(QDir(lockFolder()).filePath(asides[0])));
     }
     QFile kept(victim);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "kept");
     EXPECT_EQ(leftInTheRuntimeFolder().join(u' ').toStdString(), "");
+    EXPECT_FALSE(lockIsLeft());
 
     if (::geteuid() != 0)
         GTEST_SKIP() << "a lock file of another user can be made only as root";
@@ -174,5 +210,152 @@ TEST_F(ProgramInstance, ALinkAtTheLockIsSetAsideAndALockOfAnotherUserKeepsThePro
     struct stat left {};
     ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &left), 0);
     EXPECT_EQ(left.st_uid, 65534u) << "another user's file is left as it is";
-    EXPECT_EQ(leftInTheRuntimeFolder(), QStringList { QFileInfo(lock).fileName() }) << "no socket: nothing listens";
+    EXPECT_EQ(leftInTheRuntimeFolder(), QStringList()) << "no socket: nothing listens";
+}
+
+// Two starts over one home that see different runtime folders: one without XDG_RUNTIME_DIR (as
+// from a shell outside the login session) beside one with it, either way round, and two with
+// runtime folders of their own.
+TEST_F(ProgramInstance, TwoStartsWithDifferentRuntimeFoldersOverOneHomeMeet)
+{
+    const QString otherRuntime = m_folder.filePath(QStringLiteral("other-run"));
+    ASSERT_TRUE(QDir().mkpath(otherRuntime));
+    ASSERT_TRUE(QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const struct {
+        const char* what;
+        std::optional<QString> first, second;
+    } cases[] = {
+        { "with a runtime folder, then without", runtimeFolder(), std::nullopt },
+        { "without a runtime folder, then with", std::nullopt, runtimeFolder() },
+        { "with one runtime folder, then another", runtimeFolder(), otherRuntime },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto first = launch(c.first);
+        ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
+        auto second = launch(c.second);
+        expectTheSecondReplacesTheFirst(*first, *second);
+    }
+}
+
+// A logout and login remove the runtime folder and make it again under a running copy: the
+// copy makes its socket again, without being asked, and a later start hands over to it.
+TEST_F(ProgramInstance, ARuntimeFolderRemovedAndMadeAgainUnderARunningCopy)
+{
+    auto first = launch();
+    ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
+    expectSocketAndLock("while it runs");
+    const QString socket = m_socket;
+    ASSERT_TRUE(QDir(runtimeFolder()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
+    ASSERT_TRUE(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(UnderX::until([&] { return QFileInfo::exists(socket); })) << "the socket was made again: " << first->errors().toStdString();
+
+    auto second = launch();
+    expectTheSecondReplacesTheFirst(*first, *second);
+    EXPECT_EQ(leftInTheRuntimeFolder().join(u' ').toStdString(), "");
+}
+
+namespace {
+
+// A folder with no free inode while it lives (a tiny file system of its own); only as root,
+// and only where mounting is allowed.
+class FolderWithoutInodes {
+public:
+    explicit FolderWithoutInodes(const QString& path)
+        : m_path(QFile::encodeName(path))
+    {
+        m_mounted = ::geteuid() == 0 && ::mount("kestovan-test", m_path.constData(), "tmpfs", 0, "size=64k,nr_inodes=1,mode=0700") == 0;
+    }
+    ~FolderWithoutInodes()
+    {
+        if (m_mounted) {
+            EXPECT_EQ(::umount2(m_path.constData(), MNT_DETACH), 0);
+        }
+    }
+    FolderWithoutInodes(const FolderWithoutInodes&) = delete;
+    FolderWithoutInodes& operator=(const FolderWithoutInodes&) = delete;
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
+}
+
+// A runtime folder that takes no socket (no free inode; mode 0500, so that Qt refuses it and
+// falls back to a folder of its own; or one missing that cannot be made) never refuses a start
+// when no copy runs, and a second start still finds the first.
+TEST_F(ProgramInstance, ARuntimeFolderThatTakesNoSocketRefusesNoStart)
+{
+    enum class Runtime { readOnly, withoutInodes, missing };
+    const struct {
+        const char* what;
+        Runtime runtime;
+    } cases[] = {
+        { "mode 0500", Runtime::readOnly },
+        { "no free inode", Runtime::withoutInodes },
+        { "missing, below a file", Runtime::missing },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString runtime = m_folder.filePath(QStringLiteral("run-%1").arg(&c - cases));
+        std::optional<FolderWithoutInodes> full;
+        switch (c.runtime) {
+        case Runtime::readOnly:
+            ASSERT_TRUE(QDir().mkpath(runtime));
+            ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case Runtime::withoutInodes:
+            ASSERT_TRUE(QDir().mkpath(runtime));
+            full.emplace(runtime);
+            if (!full->isMounted()) {
+                std::cout << "[ SKIPPED  ] " << c.what << ": mounting a file system of the test's own takes root where mounting is allowed\n";
+                continue;
+            }
+            ASSERT_FALSE(QFile(QDir(runtime).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly)) << "the folder still takes files";
+            break;
+        case Runtime::missing: {
+            QFile file(runtime);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            runtime += QStringLiteral("/run");
+            break;
+        }
+        }
+        auto first = launch(runtime);
+        ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
+        auto second = launch(runtime);
+        expectTheSecondReplacesTheFirst(*first, *second);
+    }
+}
+
+// A copy that holds the lock but answers on no socket and recorded no process (here the test
+// itself holds the lock): the start says so and ends with a status that is not 0, instead of
+// running beside it.
+TEST_F(ProgramInstance, ALockHeldByACopyThatCannotBeReachedKeepsTheStartFromRunningBesideIt)
+{
+    ASSERT_TRUE(QDir().mkpath(lockFolder()));
+    const int held = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    auto refused = launch();
+    EXPECT_FALSE(start(*refused)) << refused->output.toStdString();
+    ASSERT_TRUE(refused->process.state() == QProcess::NotRunning || refused->process.waitForFinished(UnderX::slowLimitMs));
+    EXPECT_EQ(refused->process.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(refused->process.exitCode(), 0);
+    const QByteArray said = refused->errors();
+    EXPECT_TRUE(said.contains("kestovan: another copy runs: a running instance holds ") && said.contains("answers on no socket"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("com.kestovan.app.App: not starting beside the running instance")) << "and the log says it: " << said.toStdString();
+    EXPECT_EQ(leftInTheRuntimeFolder(), QStringList()) << "nothing listens";
+    EXPECT_TRUE(QFileInfo(lockPath()).isFile()) << "the lock it did not hold is left";
+    ::close(held);
+
+    // Once it is let go, a start runs.
+    auto next = launch();
+    ASSERT_TRUE(start(*next)) << next->output.toStdString() << next->errors().toStdString();
+    ::kill(pid_t(next->process.processId()), SIGTERM);
+    EXPECT_TRUE(endedCleanly(*next));
 }

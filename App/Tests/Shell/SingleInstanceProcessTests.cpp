@@ -1,6 +1,6 @@
 // The single-instance hand-off between real processes on a private X server: each one takes
-// the socket and then the Control-Option-N hot key, in the program's own order, and lets
-// them go in the program's own order when asked to quit. The processes are this test
+// the lock and the socket and then the Control-Option-N hot key, in the program's own order,
+// and lets them go in the program's own order when asked to quit. The processes are this test
 // program started again in instance mode (see InstanceModeEnvironment).
 
 #include "HotKeys/X11HotKeyCenter.h"
@@ -9,7 +9,9 @@
 #include "TestSupport/PrivateXServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,7 +31,10 @@
 
 namespace {
 
-constexpr auto instanceModeVariable = "KESTOVAN_TEST_INSTANCE_SOCKET";
+// The lock file of the copy; set, the test program runs as a copy.
+constexpr auto instanceModeVariable = "KESTOVAN_TEST_INSTANCE_LOCK";
+// Where the copy may listen, when not beside the lock: paths separated by colons.
+constexpr auto socketPlacesVariable = "KESTOVAN_TEST_INSTANCE_SOCKETS";
 // The hand-over limit of the copy, in milliseconds, when not the program's own.
 constexpr auto handOverLimitVariable = "KESTOVAN_TEST_INSTANCE_HAND_OVER_MS";
 // Set: the copy only holds the lock and the hot key, as a copy stopped in its start would, with
@@ -42,10 +47,10 @@ constexpr quint32 controlOption = HotKeyModifiers::control | HotKeyModifiers::op
 // Generous: the processes start on a loaded machine; a passing run takes far less.
 constexpr int limitMs = 30000;
 
-int holdLockAndHotKey(const QString& socketName)
+int holdLockAndHotKey(const QString& lockPath)
 {
     QTextStream out(stdout);
-    const int lock = ::open(QFile::encodeName(socketName + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int lock = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     const bool locked = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
     X11HotKeyCenter hotKeys;
     GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
@@ -53,32 +58,38 @@ int holdLockAndHotKey(const QString& socketName)
     return QCoreApplication::exec();
 }
 
-// What main() does around the socket and the hot key, and nothing else: prints one line
-// once both are taken (and one more when it takes them late), one per hot-key press, and
-// ends when asked to quit.
-int runAsInstance(const QString& socketName)
+// What main() does around the lock, the socket and the hot key, and nothing else: prints one
+// line once they are taken (or why it does not run), one per hot-key press, and ends when asked
+// to quit.
+int runAsInstance(const QString& lockPath)
 {
     if (qEnvironmentVariableIsSet(holdOnlyVariable))
-        return holdLockAndHotKey(socketName);
+        return holdLockAndHotKey(lockPath);
     QTextStream out(stdout);
     const int limit = qEnvironmentVariableIntValue(handOverLimitVariable);
-    SingleInstance instance(socketName, nullptr, limit > 0 ? std::chrono::milliseconds(limit) : SingleInstance::defaultHandOverLimit);
+    QStringList places = qEnvironmentVariable(socketPlacesVariable).split(u':', Qt::SkipEmptyParts);
+    if (places.isEmpty())
+        places = { QFileInfo(lockPath).absoluteDir().filePath(QStringLiteral("kestovan-test")) };
+    SingleInstance instance(lockPath, [places] { return places; }, nullptr,
+                            limit > 0 ? std::chrono::milliseconds(limit) : SingleInstance::defaultHandOverLimit);
     if (!qEnvironmentVariableIsSet(neverQuitsVariable))
         QObject::connect(&instance, &SingleInstance::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    const bool listening = instance.start();
+    if (!instance.start()) {
+        out << "refused: " << instance.problem() << Qt::endl;
+        return 3;
+    }
     X11HotKeyCenter hotKeys;
     GlobalHotKey key(keyN, controlOption, [&out] { out << "pressed" << Qt::endl; }, hotKeys);
-    QObject::connect(&instance, &SingleInstance::becameTheRunningInstance, &instance, [&] {
-        out << "took over listening=" << int(instance.isListening()) << Qt::endl;
-        hotKeys.registerRefusedAgain();
-    });
-    // After the key's own try (connected first, as the key was made first): the display may
-    // still hold the gone copy's grab at the first.
+    // After the key's own try (connected after the key was made): the display may still hold
+    // the gone copy's grab at the first.
     QObject::connect(&hotKeys, &HotKeyCenter::refusedMayBeFree, &instance, [&, said = false]() mutable {
         if (key.isRegistered() && !std::exchange(said, true))
             out << "took the hot key late" << Qt::endl;
     });
-    out << "started listening=" << int(listening) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
+    out << "started listening=" << int(instance.isListening()) << " hotkey=" << int(key.isRegistered()) << Qt::endl;
+    // As the program does once it replaced a copy.
+    if (instance.replacedAnother())
+        hotKeys.registerRefusedAgain();
     return QCoreApplication::exec();
 }
 
@@ -88,9 +99,9 @@ class InstanceModeEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        const QString socketName = qEnvironmentVariable(instanceModeVariable);
-        if (!socketName.isEmpty())
-            std::exit(runAsInstance(socketName));
+        const QString lockPath = qEnvironmentVariable(instanceModeVariable);
+        if (!lockPath.isEmpty())
+            std::exit(runAsInstance(lockPath));
     }
 };
 
@@ -99,11 +110,11 @@ public:
 // One started copy, and what it printed.
 class InstanceProcess {
 public:
-    InstanceProcess(const QString& socketName, const QString& display, const QProcessEnvironment& extra = {})
+    InstanceProcess(const QString& lockPath, const QString& display, const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(extra);
-        environment.insert(QString::fromLatin1(instanceModeVariable), socketName);
+        environment.insert(QString::fromLatin1(instanceModeVariable), lockPath);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), display);
         m_process.setProcessEnvironment(environment);
@@ -129,11 +140,12 @@ public:
         return m_output;
     }
     bool hasStarted() { return output().contains(QLatin1String("started")); }
-    bool tookSocketAndHotKey() { return output().contains(QLatin1String("started listening=1 hotkey=1")); }
-    bool tookThemLate()
+    // At once, or a moment later once the display let go of the gone copy's grab.
+    bool tookSocketAndHotKey()
     {
         const QString printed = output();
-        return printed.contains(QLatin1String("took over listening=1")) && printed.contains(QLatin1String("took the hot key late"));
+        return printed.contains(QLatin1String("started listening=1 hotkey=1"))
+            || (printed.contains(QLatin1String("started listening=1 hotkey=0")) && printed.contains(QLatin1String("took the hot key late")));
     }
     int presses() { return int(output().count(QLatin1String("pressed"))); }
     QProcess& process() { return m_process; }
@@ -161,7 +173,7 @@ protected:
 
     std::unique_ptr<InstanceProcess> launch(const QProcessEnvironment& extra = {})
     {
-        return std::make_unique<InstanceProcess>(m_folder.filePath(QStringLiteral("kestovan-test")), s_display, extra);
+        return std::make_unique<InstanceProcess>(m_folder.filePath(QStringLiteral("Instance.lock")), s_display, extra);
     }
     static QProcessEnvironment with(const char* variable, const QString& value)
     {
@@ -190,7 +202,7 @@ protected:
             ASSERT_TRUE(waitUntil([&] { return !other->isRunning(); })) << "a replaced copy still runs: " << other->output().toStdString();
         ASSERT_TRUE(waitUntil([&] { return survivor.hasStarted(); }));
         ASSERT_TRUE(survivor.isRunning());
-        EXPECT_TRUE(survivor.tookSocketAndHotKey()) << survivor.output().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return survivor.tookSocketAndHotKey(); })) << survivor.output().toStdString();
         QList<int> pressesBefore;
         for (InstanceProcess* other : gone)
             pressesBefore.append(other->presses());
@@ -287,23 +299,66 @@ TEST_F(SingleInstanceProcesses, ACopyThatDoesNotAnswerIsWokenOrEndedAndOfTwoNewO
     }
 }
 
-TEST_F(SingleInstanceProcesses, ACopyStartedBesideOneItCannotEndTakesTheSocketAndHotKeyOnceThatOneIsGone)
+// A copy that holds the lock but can be neither asked to quit (it listens nowhere) nor ended
+// (no process of it is recorded): the new start says so and ends, and the copy keeps running
+// alone with its hot key. Once it is gone, the next start takes everything.
+TEST_F(SingleInstanceProcesses, ANewStartThatCanNeitherAskNorEndTheRunningCopyEndsAndLeavesItAlone)
 {
     auto holder = launch(with(holdOnlyVariable, QStringLiteral("1")));
     ASSERT_TRUE(waitUntil([&] { return holder->output().contains(QLatin1String("holding lock=1 hotkey=1")); }))
         << holder->output().toStdString();
 
-    auto beside = launch(with(handOverLimitVariable, QStringLiteral("300")));
-    ASSERT_TRUE(waitUntil([&] { return beside->hasStarted(); }));
-    EXPECT_TRUE(beside->output().contains(QLatin1String("started listening=0 hotkey=0"))) << beside->output().toStdString();
+    auto refused = launch(with(handOverLimitVariable, QStringLiteral("300")));
+    ASSERT_TRUE(waitUntil([&] { return !refused->isRunning(); })) << refused->output().toStdString();
+    EXPECT_EQ(refused->process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(refused->process().exitCode(), 3);
+    const QString said = refused->output();
+    EXPECT_TRUE(said.contains(QLatin1String("refused: a running instance holds")) && said.contains(QLatin1String("answers on no socket")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("not starting beside the running instance"))) << "and its log says it: " << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("started"))) << said.toStdString();
+    ASSERT_TRUE(holder->isRunning());
+    ASSERT_TRUE(pressHotKey());
+    EXPECT_TRUE(waitUntil([&] { return holder->presses() == 1; })) << "the hot key is still the running copy's";
 
     holder->process().kill();
-    ASSERT_TRUE(waitUntil([&] { return beside->tookThemLate(); })) << beside->output().toStdString();
-    ASSERT_TRUE(pressHotKey());
-    EXPECT_TRUE(waitUntil([&] { return beside->presses() == 1; })) << beside->output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !holder->isRunning(); }));
+    auto next = launch();
+    expectOnlySurvivor(*next, { holder.get() });
+}
 
-    // It now holds the role: the next start asks it to quit.
-    auto third = launch();
-    expectOnlySurvivor(*third, { beside.get() });
-    EXPECT_EQ(beside->process().exitStatus(), QProcess::NormalExit);
+// Copies that see different folders for their sockets (as with and without a runtime folder)
+// meet at the lock: the new one asks the running one to quit where it recorded its socket, or,
+// where it could make none, by SIGTERM to the process it recorded.
+TEST_F(SingleInstanceProcesses, ARunningCopyIsFoundThroughItsRecordWhereverItListens)
+{
+    const QString elsewhere = m_folder.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const struct {
+        const char* what;
+        QString places;
+        const char* started;
+        QProcess::ExitStatus exit;
+        const char* logged;
+    } cases[] = {
+        { "listens in another folder", QDir(elsewhere).filePath(QStringLiteral("kestovan-test")), "started listening=1 hotkey=1",
+          QProcess::NormalExit, "asked the running instance to quit" },
+        { "listens nowhere", m_folder.filePath(QStringLiteral("missing/kestovan-test")), "started listening=0 hotkey=1",
+          QProcess::CrashExit, "answers on no socket; asked it to quit by SIGTERM" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto old = launch(with(socketPlacesVariable, c.places));
+        ASSERT_TRUE(waitUntil([&] { return old->hasStarted(); })) << old->output().toStdString();
+        EXPECT_TRUE(old->output().contains(QLatin1String(c.started))) << old->output().toStdString();
+
+        auto replacing = launch();
+        expectOnlySurvivor(*replacing, { old.get() });
+        // The copy here does not take SIGTERM as the program does: it ends by the signal.
+        EXPECT_EQ(old->process().exitStatus(), c.exit);
+        EXPECT_TRUE(replacing->output().contains(QLatin1String(c.logged))) << replacing->output().toStdString();
+        EXPECT_FALSE(replacing->output().contains(QLatin1String("had to be killed"))) << replacing->output().toStdString();
+        replacing->process().kill();
+        ASSERT_TRUE(waitUntil([&] { return !replacing->isRunning(); }));
+    }
 }

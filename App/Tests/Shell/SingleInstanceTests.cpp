@@ -1,4 +1,5 @@
 #include "Paths/Paths.h"
+#include "System/InstanceLockFile.h"
 #include "System/SingleInstance.h"
 #include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/Waiting.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,10 +38,15 @@
 
 namespace {
 
-// A socket name of its own per test, so tests never meet a running Kestovan.
+// A lock and a socket name of its own per test, so tests never meet a running Kestovan.
 class SingleInstanceFixture : public ::testing::Test {
 protected:
+    QString lockPath() const { return folder.filePath("Instance.lock"); }
     QString socketName() const { return folder.filePath("kestovan-test"); }
+    SingleInstance::SocketPlaces places() const
+    {
+        return [name = socketName()] { return QStringList { name }; };
+    }
     QTemporaryDir folder;
 };
 
@@ -83,14 +90,14 @@ TEST_F(SingleInstanceFixture, ANewInstanceWaitsForTheRunningOneToQuitAndTakesThe
     context.moveToThread(&thread);
     std::atomic<bool> firstStarted = false, firstGone = false;
     QMetaObject::invokeMethod(&context, [&] {
-        auto* first = new SingleInstance(socketName());
+        auto* first = new SingleInstance(lockPath(), places());
         firstStarted = first->start();
         QObject::connect(first, &SingleInstance::quitRequested, first, &QObject::deleteLater);
         QObject::connect(first, &QObject::destroyed, [&] { firstGone = true; });
     }, Qt::BlockingQueuedConnection);
     ASSERT_TRUE(firstStarted);
 
-    SingleInstance second(socketName());
+    SingleInstance second(lockPath(), places());
     ASSERT_TRUE(second.start());
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstGone.load(); }, Waiting::generousMilliseconds));
     thread.quit();
@@ -98,15 +105,15 @@ TEST_F(SingleInstanceFixture, ANewInstanceWaitsForTheRunningOneToQuitAndTakesThe
 
     // The quitting instance did not remove the socket file: a URL reaches the new one.
     QSignalSpy secondURLs(&second, &SingleInstance::urlReceived);
-    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=abc&state=x"), socketName()));
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=abc&state=x"), lockPath()));
     ASSERT_TRUE(secondURLs.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(secondURLs.first().first().toUrl(), QUrl("kestovan://slack/callback?code=abc&state=x"));
 }
 
-TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitTakesTheRequestOffItsThreadAndTheNewOneTakesOverOnceItIsGone)
+TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitTakesTheRequestOffItsThreadAndANewOneThatCannotEndItDoesNotStart)
 {
-    // In this process, so there is no process to end: the new one runs beside it.
-    auto stuck = std::make_unique<SingleInstance>(socketName());
+    // In this process, so there is no process to end: the new one must not run beside it.
+    auto stuck = std::make_unique<SingleInstance>(lockPath(), places());
     std::atomic<bool> quitTaken = false;
     stuck->setOnQuitRequest([&] { quitTaken = true; });
     ASSERT_TRUE(stuck->start());
@@ -114,10 +121,11 @@ TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitTakesTheRequestOffItsThre
 
     // This thread does not run the stuck instance's events while the new one waits; the
     // request reaches it all the same.
-    SingleInstance late(socketName(), nullptr, std::chrono::milliseconds(300));
-    QSignalSpy lateTookOver(&late, &SingleInstance::becameTheRunningInstance);
+    SingleInstance late(lockPath(), places(), nullptr, std::chrono::milliseconds(300));
     EXPECT_FALSE(late.start());
     EXPECT_FALSE(late.isListening());
+    EXPECT_TRUE(late.problem().contains(QLatin1String("was asked to quit but did not within 300 ms"))) << late.problem().toStdString();
+    EXPECT_TRUE(late.lockProblem().isEmpty()) << "the lock itself was fine";
     // Waited for without running this thread's events.
     for (const QDeadlineTimer deadline(Waiting::generousMilliseconds); !quitTaken && !deadline.hasExpired();)
         QThread::msleep(10);
@@ -125,30 +133,25 @@ TEST_F(SingleInstanceFixture, AnInstanceThatDoesNotQuitTakesTheRequestOffItsThre
 
     ASSERT_TRUE(stuckQuits.wait(Waiting::generousMilliseconds)) << "it was asked to quit";
     QSignalSpy stuckURLs(stuck.get(), &SingleInstance::urlReceived);
-    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), socketName()));
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), lockPath()));
     ASSERT_TRUE(stuckURLs.wait(Waiting::generousMilliseconds)) << "the socket is still the running instance's";
-    EXPECT_EQ(lateTookOver.count(), 0);
 
-    // Once the stuck one is gone, the one beside it takes the lock and the socket.
+    // Once the stuck one is gone, a start runs at once.
     stuck.reset();
-    ASSERT_TRUE(lateTookOver.wait(Waiting::generousMilliseconds));
-    EXPECT_TRUE(late.isListening());
-    QSignalSpy lateURLs(&late, &SingleInstance::urlReceived);
-    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://now-here"), socketName()));
-    ASSERT_TRUE(lateURLs.wait(Waiting::generousMilliseconds));
-    EXPECT_EQ(lateURLs.first().first().toUrl(), QUrl("kestovan://now-here"));
-
-    // And the next start asks it to quit, and waits for it.
-    QSignalSpy lateQuits(&late, &SingleInstance::quitRequested);
-    SingleInstance next(socketName(), nullptr, std::chrono::milliseconds(300));
-    EXPECT_FALSE(next.start());
-    EXPECT_TRUE(lateQuits.wait(Waiting::generousMilliseconds));
+    SingleInstance next(lockPath(), places(), nullptr, std::chrono::milliseconds(300));
+    ASSERT_TRUE(next.start()) << next.problem().toStdString();
+    EXPECT_TRUE(next.isListening());
+    EXPECT_FALSE(next.replacedAnother());
+    QSignalSpy nextURLs(&next, &SingleInstance::urlReceived);
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://now-here"), lockPath()));
+    ASSERT_TRUE(nextURLs.wait(Waiting::generousMilliseconds));
+    EXPECT_EQ(nextURLs.first().first().toUrl(), QUrl("kestovan://now-here"));
 }
 
 TEST_F(SingleInstanceFixture, StartsAloneAndForwardingWithNobodyListeningFails)
 {
-    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback"), socketName()));
-    SingleInstance only(socketName());
+    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback"), lockPath()));
+    SingleInstance only(lockPath(), places());
     QSignalSpy quits(&only, &SingleInstance::quitRequested);
     EXPECT_TRUE(only.start());
     EXPECT_TRUE(only.isListening());
@@ -158,13 +161,13 @@ TEST_F(SingleInstanceFixture, StartsAloneAndForwardingWithNobodyListeningFails)
 
 TEST_F(SingleInstanceFixture, OnlyKestovanURLsAndKnownMessagesArePassedOn)
 {
-    SingleInstance instance(socketName());
+    SingleInstance instance(lockPath(), places());
     ASSERT_TRUE(instance.start());
     QSignalSpy urls(&instance, &SingleInstance::urlReceived);
     QSignalSpy quits(&instance, &SingleInstance::quitRequested);
 
     // Other schemes are refused by the sender and by the receiver.
-    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("https://example.com/"), socketName()));
+    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("https://example.com/"), lockPath()));
     sendRaw(socketName(), "url file:///etc/passwd\nurl https://example.com\nhello\nquitting\n");
     // Two messages in one write.
     sendRaw(socketName(), "url kestovan://a\nurl kestovan://b\n");
@@ -183,39 +186,53 @@ TEST(SingleInstanceArguments, FindsTheFirstKestovanURLAfterTheProgramName)
     EXPECT_TRUE(SingleInstance::urlArgument({ "kestovan" }).isEmpty());
 }
 
-TEST(SingleInstanceName, IsScopedByTheHomeRootSoOnlyAnInstanceOfTheSameHomeIsTakenOver)
+TEST(SingleInstanceName, TheLockIsTheHomesAndTheSocketNameTooSoOnlyAnInstanceOfTheSameHomeIsTakenOver)
 {
-    // Names in a runtime folder of the test's own, so no running Kestovan is ever asked to quit.
+    // Socket places in a runtime folder of the test's own, so no running Kestovan is ever asked
+    // to quit; the real home's lock is only named, never made.
     QTemporaryDir runtime, sampleHome, otherHome;
     const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
     const QString previousRoot = Paths::root();
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    const auto nameFor = [](const QString& root) {
+    const auto lockFor = [](const QString& root) {
         Paths::setRoot(root);
-        return SingleInstance::defaultServerName();
+        return SingleInstance::defaultLockPath();
     };
-    const QString user = nameFor(QString());
-    const QString sample = nameFor(sampleHome.path());
-    const QString other = nameFor(otherHome.path());
-    const QString sampleAgain = nameFor(sampleHome.path() + QStringLiteral("/./"));
+    const QString user = lockFor(QString());
+    const QString userSupport = Paths::applicationSupport();
+    const QString sample = lockFor(sampleHome.path());
+    const QString sampleSupport = Paths::applicationSupport();
+    const QString other = lockFor(otherHome.path());
+    const QString sampleAgain = lockFor(sampleHome.path() + QStringLiteral("/./"));
+    const QStringList userPlaces = SingleInstance::socketPlacesFor(user), samplePlaces = SingleInstance::socketPlacesFor(sample),
+                      otherPlaces = SingleInstance::socketPlacesFor(other), sampleAgainPlaces = SingleInstance::socketPlacesFor(sampleAgain);
     Paths::setRoot(previousRoot);
     qputenv("XDG_RUNTIME_DIR", previousRuntime);
 
-    ASSERT_TRUE(user.startsWith(runtime.path())) << user.toStdString();
-    EXPECT_TRUE(user.endsWith(QStringLiteral("/kestovan-%1").arg(::getuid()))) << user.toStdString();
-    EXPECT_NE(sample, user);
+    EXPECT_EQ(user, userSupport + QStringLiteral("/Instance.lock"));
+    EXPECT_EQ(sample, sampleSupport + QStringLiteral("/Instance.lock"));
+    EXPECT_TRUE(sample.startsWith(sampleHome.path())) << sample.toStdString();
     EXPECT_NE(sample, other);
-    EXPECT_EQ(sampleAgain, sample) << "one home, one name, however its path is written";
+    EXPECT_EQ(QDir::cleanPath(sampleAgain), sample) << "one home, one lock, however its path is written";
+    for (const QStringList& places : { userPlaces, samplePlaces, otherPlaces }) {
+        ASSERT_FALSE(places.isEmpty());
+        EXPECT_TRUE(places.first().startsWith(runtime.path() + QStringLiteral("/kestovan-%1-").arg(::getuid()))) << places.first().toStdString();
+    }
+    EXPECT_NE(samplePlaces.first(), userPlaces.first());
+    EXPECT_NE(samplePlaces.first(), otherPlaces.first());
+    EXPECT_EQ(sampleAgainPlaces, samplePlaces);
 
-    // An instance over the sample home leaves the one of the real home running.
-    SingleInstance userInstance(user), sampleInstance(sample);
-    QSignalSpy userQuits(&userInstance, &SingleInstance::quitRequested);
-    QSignalSpy userURLs(&userInstance, &SingleInstance::urlReceived);
-    ASSERT_TRUE(userInstance.start());
+    // An instance over the sample home leaves the one over the other home running, though
+    // both listen in one runtime folder.
+    SingleInstance otherInstance(other, [&] { return otherPlaces; }), sampleInstance(sample, [&] { return samplePlaces; });
+    QSignalSpy otherQuits(&otherInstance, &SingleInstance::quitRequested);
+    QSignalSpy otherURLs(&otherInstance, &SingleInstance::urlReceived);
+    ASSERT_TRUE(otherInstance.start());
     ASSERT_TRUE(sampleInstance.start());
-    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), user)) << "the user's instance still listens";
-    ASSERT_TRUE(userURLs.wait(Waiting::generousMilliseconds));
-    EXPECT_EQ(userQuits.count(), 0);
+    EXPECT_FALSE(sampleInstance.replacedAnother());
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), other)) << "the other home's instance still listens";
+    ASSERT_TRUE(otherURLs.wait(Waiting::generousMilliseconds));
+    EXPECT_EQ(otherQuits.count(), 0);
 }
 
 // What stands in the lock file's place: a link, a pipe or a device is set aside (the link
@@ -224,13 +241,13 @@ TEST(SingleInstanceName, IsScopedByTheHomeRootSoOnlyAnInstanceOfTheSameHomeIsTak
 // is started (start() false, with the reason).
 TEST_F(SingleInstanceFixture, AnythingButAnOwnFileAtTheLockIsSetAsideOrNoInstanceStarts)
 {
-    const QString lock = socketName() + QStringLiteral(".lock");
+    const QString lock = lockPath();
     for (const PlantedInPlace::Kind kind : PlantedInPlace::kinds()) {
         SCOPED_TRACE(PlantedInPlace::nameOf(kind));
         const PlantedInPlace planted(kind, lock, folder.filePath(QStringLiteral("elsewhere-%1").arg(int(kind))));
         ASSERT_TRUE(planted.made());
         {
-            SingleInstance instance(socketName());
+            SingleInstance instance(lockPath(), places());
             const bool started = instance.start();
             EXPECT_TRUE(planted.targetUnchanged());
             if (kind == PlantedInPlace::Kind::othersFile) {
@@ -261,7 +278,7 @@ TEST_F(SingleInstanceFixture, AnythingButAnOwnFileAtTheLockIsSetAsideOrNoInstanc
 
     // A folder at the name may hold anything: it is left, and there is no lock.
     ASSERT_TRUE(QDir().mkpath(lock));
-    SingleInstance instance(socketName());
+    SingleInstance instance(lockPath(), places());
     EXPECT_FALSE(instance.start());
     EXPECT_TRUE(instance.lockProblem().contains(QLatin1String("is a folder"))) << instance.lockProblem().toStdString();
     EXPECT_TRUE(QFileInfo(lock).isDir());
@@ -281,7 +298,7 @@ TEST_F(SingleInstanceFixture, AsAnotherUserWithoutAUsableLockInASharedFolderNoIn
     ASSERT_TRUE(QDir().mkpath(shared));
     ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
     const QString name = QDir(shared).filePath(QStringLiteral("kestovan-test"));
-    const QString lock = name + QStringLiteral(".lock");
+    const QString lock = QDir(shared).filePath(QStringLiteral("Instance.lock"));
     const struct {
         const char* what;
         // A link planted; none: a regular file of root's.
@@ -312,7 +329,7 @@ TEST_F(SingleInstanceFixture, AsAnotherUserWithoutAUsableLockInASharedFolderNoIn
         bool started = false;
         {
             const ActingAs user(PlantedInPlace::otherUser);
-            SingleInstance instance(name);
+            SingleInstance instance(lock, [&] { return QStringList { name }; });
             started = instance.start();
             problem = instance.lockProblem();
         }
@@ -343,18 +360,18 @@ TEST_F(SingleInstanceFixture, AfterAHandOverTheLockAtTheNameIsTheNewInstancesOwn
     context.moveToThread(&thread);
     std::atomic<bool> firstGone = false;
     QMetaObject::invokeMethod(&context, [&] {
-        auto* first = new SingleInstance(socketName());
+        auto* first = new SingleInstance(lockPath(), places());
         first->start();
         QObject::connect(first, &SingleInstance::quitRequested, first, &QObject::deleteLater);
         QObject::connect(first, &QObject::destroyed, [&] { firstGone = true; });
     }, Qt::BlockingQueuedConnection);
-    SingleInstance second(socketName());
+    SingleInstance second(lockPath(), places());
     ASSERT_TRUE(second.start());
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstGone.load(); }, Waiting::generousMilliseconds));
     thread.quit();
     thread.wait();
 
-    const QByteArray lock = QFile::encodeName(socketName() + QStringLiteral(".lock"));
+    const QByteArray lock = QFile::encodeName(lockPath());
     const int third = ::open(lock.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     ASSERT_GE(third, 0) << "the new instance has a lock file at the name";
     EXPECT_NE(::flock(third, LOCK_EX | LOCK_NB), 0) << "the lock at the name is held";
@@ -363,10 +380,237 @@ TEST_F(SingleInstanceFixture, AfterAHandOverTheLockAtTheNameIsTheNewInstancesOwn
     // Its end takes both files with it.
     second.letGo();
     EXPECT_FALSE(QFileInfo::exists(socketName()));
-    EXPECT_FALSE(QFileInfo::exists(socketName() + QStringLiteral(".lock")));
+    EXPECT_FALSE(QFileInfo::exists(lockPath()));
 }
 
-TEST(SingleInstanceName, WithoutAUsableRuntimeFolderLiesInTheProgramsOwnTemporaryFolder)
+// A running copy on a thread of its own that ends when asked to, as a running program does,
+// while the test's thread starts the next one.
+class InstanceOnThread {
+public:
+    InstanceOnThread(const QString& lockPath, SingleInstance::SocketPlaces places)
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(&m_context, [&] {
+            m_instance = new SingleInstance(lockPath, std::move(places));
+            m_started = m_instance->start();
+            QObject::connect(m_instance, &SingleInstance::quitRequested, m_instance, &QObject::deleteLater);
+            QObject::connect(m_instance, &QObject::destroyed, [this] { m_gone = true; });
+        }, Qt::BlockingQueuedConnection);
+    }
+    ~InstanceOnThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] {
+            if (!m_gone)
+                delete m_instance;
+        }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool started() const { return m_started; }
+    bool isGone() const { return m_gone; }
+    // Asked on the instance's own thread.
+    QString socketPath()
+    {
+        QString path;
+        QMetaObject::invokeMethod(&m_context, [&] {
+            if (!m_gone)
+                path = m_instance->socketPath();
+        }, Qt::BlockingQueuedConnection);
+        return path;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    SingleInstance* m_instance = nullptr;
+    bool m_started = false;
+    std::atomic<bool> m_gone = false;
+};
+
+// Two starts over one home that see different folders for their sockets (one with a runtime
+// folder, one without: the temporary folder) meet at the home's lock: the later one asks the
+// first to quit, and later URLs reach it wherever it listens.
+TEST_F(SingleInstanceFixture, TwoStartsThatListenInDifferentFoldersMeetAtTheLockOfTheirHome)
+{
+    QTemporaryDir runtime, temporary;
+    const QString firstSocket = runtime.filePath("kestovan-test"), secondSocket = temporary.filePath("kestovan-test");
+    InstanceOnThread first(lockPath(), [&] { return QStringList { firstSocket }; });
+    ASSERT_TRUE(first.started());
+    EXPECT_EQ(first.socketPath(), firstSocket);
+
+    SingleInstance second(lockPath(), [&] { return QStringList { secondSocket }; });
+    ASSERT_TRUE(second.start()) << second.problem().toStdString();
+    EXPECT_TRUE(second.replacedAnother());
+    ASSERT_TRUE(Waiting::until([&] { return first.isGone(); })) << "the first was asked to quit";
+    EXPECT_EQ(second.socketPath(), secondSocket);
+    EXPECT_FALSE(QFileInfo::exists(firstSocket)) << "the first took its socket with it";
+
+    const InstanceLockFile::Record record = InstanceLockFile::readRecordAt(lockPath());
+    EXPECT_EQ(record.pid, ::getpid());
+    EXPECT_EQ(record.socket, secondSocket);
+    QSignalSpy urls(&second, &SingleInstance::urlReceived);
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://here"), lockPath()));
+    ASSERT_TRUE(urls.wait(Waiting::generousMilliseconds));
+}
+
+// The runtime folder is removed under a running copy (as a logout does), and later its socket
+// alone: each time the copy listens again at the first place that takes a socket, without
+// being asked, and the record follows, so a URL and then a later start still reach it.
+TEST_F(SingleInstanceFixture, ASocketRemovedUnderARunningCopyIsMadeAgainAndALaterStartHandsOverToIt)
+{
+    const QString runtime = folder.filePath("runtime"), temporary = folder.filePath("temporary");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QString inRuntime = QDir(runtime).filePath("kestovan-test"), inTemporary = QDir(temporary).filePath("kestovan-test");
+    const auto places = [=] { return QStringList { inRuntime, inTemporary }; };
+    InstanceOnThread first(lockPath(), places);
+    ASSERT_TRUE(first.started());
+    ASSERT_EQ(first.socketPath(), inRuntime);
+
+    const struct {
+        const char* what;
+        std::function<void()> remove;
+        QString listensAgainAt;
+    } removals[] = {
+        { "the runtime folder with the socket", [&] { ASSERT_TRUE(QDir(runtime).removeRecursively()); }, inTemporary },
+        { "the socket alone, with the runtime folder back", [&] {
+             ASSERT_TRUE(QDir().mkpath(runtime));
+             ASSERT_EQ(::unlink(QFile::encodeName(inTemporary).constData()), 0);
+         }, inRuntime },
+    };
+    for (const auto& removal : removals) {
+        SCOPED_TRACE(removal.what);
+        removal.remove();
+        ASSERT_TRUE(Waiting::until([&] { return first.socketPath() == removal.listensAgainAt && QFileInfo::exists(removal.listensAgainAt); }))
+            << "listens at " << first.socketPath().toStdString();
+        ASSERT_TRUE(Waiting::until([&] { return InstanceLockFile::readRecordAt(lockPath()).socket == removal.listensAgainAt; }));
+        EXPECT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://still-here"), lockPath()));
+    }
+
+    SingleInstance later(lockPath(), [&] { return QStringList { folder.filePath("later") }; });
+    ASSERT_TRUE(later.start()) << later.problem().toStdString();
+    EXPECT_TRUE(later.replacedAnother());
+    EXPECT_TRUE(Waiting::until([&] { return first.isGone(); }));
+    EXPECT_TRUE(later.isListening());
+}
+
+// A plain failure to make a socket never refuses a start: the copy runs, records its process
+// (so later starts can still ask it to quit), and listens once a place takes a socket.
+TEST_F(SingleInstanceFixture, WhereNoSocketCanBeMadeTheCopyRunsAndListensOnceAPlaceTakesOne)
+{
+    // The socket's folder is a file for now: nothing can be made in it.
+    const QString blocked = folder.filePath("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString socket = QDir(blocked).filePath("kestovan-test");
+    SingleInstance instance(lockPath(), [&] { return QStringList { socket }; });
+    QSignalSpy listening(&instance, &SingleInstance::listeningAgain);
+    ASSERT_TRUE(instance.start()) << instance.problem().toStdString();
+    EXPECT_FALSE(instance.isListening());
+    EXPECT_TRUE(instance.socketPath().isEmpty());
+    const InstanceLockFile::Record record = InstanceLockFile::readRecordAt(lockPath());
+    EXPECT_EQ(record.pid, ::getpid());
+    EXPECT_EQ(record.startTime, LocalPeerProcess::startTimeOf(::getpid()).value_or(0));
+    EXPECT_TRUE(record.socket.isEmpty());
+    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://nobody"), lockPath()));
+
+    // The folder comes: it is found without being asked.
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    ASSERT_TRUE(listening.wait(Waiting::generousMilliseconds));
+    EXPECT_EQ(instance.socketPath(), socket);
+    EXPECT_EQ(InstanceLockFile::readRecordAt(lockPath()).socket, socket);
+    QSignalSpy urls(&instance, &SingleInstance::urlReceived);
+    ASSERT_TRUE(SingleInstance::forwardURL(QUrl("kestovan://now"), lockPath()));
+    ASSERT_TRUE(urls.wait(Waiting::generousMilliseconds));
+}
+
+// A record left by a copy that crashed (the lock is free) is nobody's: a live process it names
+// is never signalled, and the start runs at once and replaces the record.
+TEST_F(SingleInstanceFixture, ARecordLeftWithoutItsLockIsNobodys)
+{
+    QProcess bystander;
+    bystander.start(QStringLiteral("sleep"), { QStringLiteral("60") });
+    ASSERT_TRUE(bystander.waitForStarted());
+    const pid_t pid = pid_t(bystander.processId());
+    ASSERT_TRUE(Waiting::until([&] { return LocalPeerProcess::startTimeOf(pid).has_value(); }));
+    {
+        QFile file(lockPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pid " + QByteArray::number(pid) + ' ' + QByteArray::number(*LocalPeerProcess::startTimeOf(pid)) + "\nsocket "
+                   + QFile::encodeName(folder.filePath("gone")) + '\n');
+    }
+    ASSERT_TRUE(LocalPeerProcess::recorded(pid, *LocalPeerProcess::startTimeOf(pid)).has_value()) << "a process a record could name";
+
+    SingleInstance instance(lockPath(), places());
+    ASSERT_TRUE(instance.start()) << instance.problem().toStdString();
+    EXPECT_FALSE(instance.replacedAnother());
+    EXPECT_EQ(bystander.state(), QProcess::Running);
+    EXPECT_FALSE(bystander.waitForFinished(0));
+    const InstanceLockFile::Record record = InstanceLockFile::readRecordAt(lockPath());
+    EXPECT_EQ(record.pid, ::getpid());
+    EXPECT_EQ(record.socket, socketName());
+    bystander.kill();
+    bystander.waitForFinished();
+}
+
+// The record in the lock file is read by every later start: only whole, well-formed lines of
+// a regular file of the user's count, whatever else the file holds.
+TEST(InstanceLockFileRecord, OnlyWholeWellFormedLinesOfTheUsersOwnFileCount)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Instance.lock");
+    const struct {
+        const char* what;
+        QByteArray text;
+        InstanceLockFile::Record expected;
+    } cases[] = {
+        { "nothing", "", {} },
+        { "a line still being written", "pid 12 34", {} },
+        { "a process", "pid 12 34\n", { 12, 34, {} } },
+        { "a process and its socket", "pid 12 34\nsocket /run/user/1/kestovan-1-ab\n", { 12, 34, "/run/user/1/kestovan-1-ab" } },
+        { "a socket line still being written", "pid 12 34\nsocket /run/user/1/kes", { 12, 34, {} } },
+        { "the first of each counts", "pid 12 34\nsocket /a\npid 56 78\nsocket /b\n", { 12, 34, "/a" } },
+        { "no process number 0 or below", "pid 0 34\npid -5 34\n", {} },
+        { "no number past a process number", "pid 99999999999 34\n", {} },
+        { "not a field too few or too many", "pid 12\npid 12 34 56\n", {} },
+        { "not a number", "pid twelve 34\npid 12 0x22\n", {} },
+        { "no relative socket", "socket run/kestovan\n", {} },
+        { "anything else", "hello\n\xff\xfe\n", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        EXPECT_EQ(InstanceLockFile::readRecordAt(path), c.expected);
+    }
+
+    // What a holder writes is what a later start reads, over a longer record before it.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const InstanceLockFile::Record written { 4321, 987654321, QStringLiteral("/tmp/kestovan-0-0123456789abcdef") };
+    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, written));
+    EXPECT_EQ(InstanceLockFile::readRecord(descriptor), written);
+    EXPECT_EQ(InstanceLockFile::readRecordAt(path), written);
+    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, { 7, 8, {} }));
+    EXPECT_EQ(InstanceLockFile::readRecordAt(path), (InstanceLockFile::Record { 7, 8, {} })) << "nothing of the longer one is left";
+    ::close(descriptor);
+
+    // A link in the file's place is never read through, nor a pipe waited on.
+    const QString linked = folder.filePath("linked.lock"), pipe = folder.filePath("pipe.lock");
+    ASSERT_TRUE(QFile::link(path, linked));
+    EXPECT_EQ(InstanceLockFile::readRecordAt(linked), InstanceLockFile::Record());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(InstanceLockFile::readRecordAt(pipe), InstanceLockFile::Record());
+    EXPECT_EQ(InstanceLockFile::readRecordAt(folder.filePath("missing.lock")), InstanceLockFile::Record());
+}
+
+TEST(SingleInstanceName, WithoutAUsableRuntimeFolderTheSocketLiesInTheProgramsOwnTemporaryFolder)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a runtime folder of another user can be made only as root";
@@ -385,7 +629,7 @@ TEST(SingleInstanceName, WithoutAUsableRuntimeFolderLiesInTheProgramsOwnTemporar
     qunsetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", QFile::encodeName(shared.path()));
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString name = SingleInstance::defaultServerName();
+    const QStringList places = SingleInstance::socketPlacesFor(QStringLiteral("/nowhere/Instance.lock"));
     qputenv("TMPDIR", previousTemporary);
     if (previousRuntime.isNull())
         qunsetenv("XDG_RUNTIME_DIR");
@@ -393,7 +637,8 @@ TEST(SingleInstanceName, WithoutAUsableRuntimeFolderLiesInTheProgramsOwnTemporar
         qputenv("XDG_RUNTIME_DIR", previousRuntime);
 
     ASSERT_TRUE(runtime.isEmpty()) << "Qt gave a runtime folder: " << runtime.toStdString();
-    EXPECT_EQ(QFileInfo(name).absolutePath().toStdString(), QFileInfo(ownFolder).absoluteFilePath().toStdString());
+    ASSERT_EQ(places.size(), 1) << places.join(u' ').toStdString();
+    EXPECT_EQ(QFileInfo(places.first()).absolutePath().toStdString(), QFileInfo(ownFolder).absoluteFilePath().toStdString());
 }
 
 TEST_F(SingleInstanceFixture, AURLIsNeverSentToAListenerOfAnotherUser)
@@ -435,7 +680,13 @@ TEST_F(SingleInstanceFixture, AURLIsNeverSentToAListenerOfAnotherUser)
     char signal = 0;
     ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the other user's listener did not start";
 
-    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=secret"), socketName()));
+    // The record of the lock names that socket.
+    {
+        QFile record(lockPath());
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write("socket " + path + '\n');
+    }
+    EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://slack/callback?code=secret"), lockPath()));
 
     // The refused connection is closed, so the listener reads to its end and quits.
     QByteArray heard;
