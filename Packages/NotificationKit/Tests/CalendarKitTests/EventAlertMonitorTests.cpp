@@ -452,6 +452,54 @@ TEST(EventAlertMonitorFiles, EventsWithoutUIDStartingTogetherEachAlertUnderAnIdO
     }
 }
 
+namespace {
+
+// A daily series (`rule`) begun `daysAgo` days ago at 15:00, away from the morning the tests
+// run in, that lists `pastDates` RDATEs, one every ten minutes back from an hour ago, and two
+// more 10 and 40 minutes ahead.
+QByteArray dailySeriesWithExtraDates(const char* rule, int daysAgo, int pastDates)
+{
+    QString extras;
+    extras.reserve(pastDates * 17 + 40);
+    for (int i = pastDates; i >= 1; --i)
+        extras += icsUtc(now.addingSeconds(-3600.0 - (i - 1) * 600.0)) + u',';
+    extras += icsUtc(now.addingSeconds(600)) + u',' + icsUtc(now.addingSeconds(2400));
+    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\n"
+                          "BEGIN:VEVENT\r\nUID:listed\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDURATION:PT15M\r\n"
+                          "RRULE:%3\r\nRDATE:%2\r\nSUMMARY:Listed\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        .arg(icsUtc(now.addingSeconds(-daysAgo * day + 6 * 3600.0)), extras, QLatin1String(rule))
+        .toUtf8();
+}
+
+}
+
+// However many dates a series lists before now and however long ago it began, each date it
+// lists ahead alerts once, at its lead time, over the minute's refreshes.
+TEST(EventAlertMonitorFiles, EveryDateASeriesListsAheadAlertsOnce)
+{
+    const char* const daily = "FREQ=DAILY";
+    const struct {
+        const char* rule;
+        int daysAgo;
+        int pastDates;
+    } cases[] = {
+        { daily, 1, 0 }, { daily, 1, 10 }, { daily, 1, 2000 }, { daily, 1, 100000 },
+        { daily, 3000, 10 }, { daily, 3000, 2000 }, { daily, 3000, 100000 },
+        // Rules the store expands by libical's iterator, and by counting from the start.
+        { "FREQ=DAILY;BYHOUR=15,16", 3000, 2000 }, { "FREQ=DAILY;BYHOUR=15,16;COUNT=100000", 3000, 2000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rule << " begun " << c.daysAgo << " days ago, " << c.pastDates << " dates before now");
+        CalendarFileMonitor files(QStringLiteral("Listed.ics"), dailySeriesWithExtraDates(c.rule, c.daysAgo, c.pastDates));
+        ASSERT_TRUE(files.refreshAndWait(true));
+        for (int minute = 1; minute <= 45; ++minute) {
+            files.clock.set(now.addingSeconds(minute * 60.0));
+            ASSERT_TRUE(files.refreshAndWait(false)) << minute;
+        }
+        EXPECT_EQ(files.alertTimes.value(QStringLiteral("Listed")), (QList<double>{ 300, 2100 }));
+    }
+}
+
 TEST(EventAlertMonitorText, RoundsMinutesHalfAwayFromZero)
 {
     const struct { double seconds; const char* text; } cases[] = {
