@@ -148,6 +148,20 @@ QCoro::Task<std::optional<CalendarEvent>> CalendarService::event(NotificationIte
         std::optional<CalendarEvent> alerted = co_await occurrence(*alertedID, EventAlertID::startDate(item.id()));
         co_return alerted;
     }
+    // One for an event without an identifier names its start, calendar and title: only that
+    // occurrence is it, not another of the same title (in another calendar, say).
+    if (EventAlertID::isEventAlert(item.id())) {
+        const std::optional<Date> start = EventAlertID::startDate(item.id());
+        if (!start)
+            co_return std::nullopt;
+        QFuture<QList<CalendarEvent>> query = m_store->events(start->addingSeconds(-1), start->addingSeconds(61));
+        const QList<CalendarEvent> events = co_await query;
+        for (const CalendarEvent& event : events) {
+            if (event.id.isEmpty() && EventAlertID::forOccurrence(event) == item.id())
+                co_return event;
+        }
+        co_return std::nullopt;
+    }
     // A notification matched before resolves to the same occurrence, not the series' first.
     if (const auto cached = m_matched.constFind(item.id()); cached != m_matched.constEnd()) {
         const auto [id, start] = *cached;

@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 
+#include "CalendarKit/CalendarService.h"
 #include "CalendarKit/EventAlertID.h"
 #include "CalendarKit/EventAlertMonitor.h"
 #include "CalendarStore/IcsCalendarStore.h"
@@ -497,6 +498,51 @@ TEST(EventAlertMonitorFiles, EveryDateASeriesListsAheadAlertsOnce)
             ASSERT_TRUE(files.refreshAndWait(false)) << minute;
         }
         EXPECT_EQ(files.alertTimes.value(QStringLiteral("Listed")), (QList<double>{ 300, 2100 }));
+    }
+}
+
+// Events without a UID of one title and start in two calendar files, named alike or not: each
+// alerts once over the minute's refreshes, under an id of its own, and the card of each alert
+// finds its own event, in its own calendar.
+TEST(EventAlertMonitorFiles, EventsWithoutUIDAreToldApartByTheirCalendarNotItsName)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = { { "Shared", "Shared" }, { "Alpha", "Beta" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
+        const Date start = now.addingSeconds(600);
+        const auto calendar = [&](const char* name, const char* room) {
+            return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\nX-WR-CALNAME:%1\r\n"
+                                  "BEGIN:VEVENT\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%2\r\nDURATION:PT30M\r\nSUMMARY:Standup\r\n"
+                                  "LOCATION:%3\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                .arg(QLatin1String(name), icsUtc(start), QLatin1String(room))
+                .toUtf8();
+        };
+        CalendarFileMonitor files(QStringLiteral("One.ics"), calendar(c.first, "Room 1"));
+        files.home.writeFile(files.folder + QStringLiteral("/Two.ics"), calendar(c.second, "Room 2"));
+        QList<NotificationItem> alerts;
+        files.monitor->onAlert = [&](const NotificationItem& item) { alerts.append(item); };
+        ASSERT_TRUE(files.refreshAndWait(true));
+        for (int minute = 1; minute <= 12; ++minute) {
+            files.clock.set(now.addingSeconds(minute * 60.0));
+            ASSERT_TRUE(files.refreshAndWait(false)) << minute;
+        }
+
+        EXPECT_EQ(alerts.size(), 2);
+        if (alerts.size() != 2)
+            continue;
+        EXPECT_NE(alerts[0].id(), alerts[1].id());
+        CalendarService service(std::make_unique<IcsCalendarStore>(files.folder), files.clock);
+        QMap<QString, QString> calendarByRoom;
+        for (const NotificationItem& alert : alerts) {
+            const auto details = wait(service.details(alert));
+            EXPECT_TRUE(details) << alert.id().toStdString();
+            if (details)
+                calendarByRoom.insert(details->location.value_or(QString()), details->calendarName);
+        }
+        EXPECT_EQ(calendarByRoom, (QMap<QString, QString>{ { "Room 1", c.first }, { "Room 2", c.second } }));
     }
 }
 

@@ -35,6 +35,9 @@ struct CalendarSource {
         static std::optional<Color> fromText(const QString& text);
     };
     std::optional<Color> color;
+    // What tells the calendar from others of the same title, stable while it exists: the
+    // name of its file, or the store's own id for it. Empty where the store gives none.
+    QString id = {};
     friend bool operator==(const CalendarSource&, const CalendarSource&) = default;
 };
 

@@ -646,15 +646,15 @@ icalcomponent* parsedTree(const QByteArray& text)
 
 IcsCalendarFile::IcsCalendarFile() = default;
 
-std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, const QString& fallbackTitle)
+std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, const QString& fallbackTitle, const QString& calendarID)
 {
     std::unique_ptr<IcsCalendarFile> file(new IcsCalendarFile);
-    if (!file->read(text, fallbackTitle))
+    if (!file->read(text, fallbackTitle, calendarID))
         return nullptr;
     return file;
 }
 
-bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
+bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle, const QString& calendarID)
 {
     icalcomponent* root = parsedTree(text);
     if (!root)
@@ -667,8 +667,10 @@ bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
     m_zones = nullptr;
     m_text = text;
     m_fallbackTitle = fallbackTitle;
+    m_calendarID = calendarID;
     m_hasUnreadableLines = damageIn(root) > 0;
     m_source = {};
+    m_source.id = calendarID;
     icalproperty* name = namedProperty(root, "NAME");
     if (!name)
         name = namedProperty(root, "X-WR-CALNAME");
@@ -947,7 +949,7 @@ bool IcsCalendarFile::readEdited(const QByteArray& text, const std::function<boo
 {
     // libical may read a changed line otherwise than it was written (a parameter list it
     // stops reading early, say); an edit that does not read back as made is not kept.
-    const auto edited = parse(text, m_fallbackTitle);
+    const auto edited = parse(text, m_fallbackTitle, m_calendarID);
     if (!edited) {
         error = QStringLiteral("The changed calendar could not be read back, so the file was left unchanged.");
         return false;
@@ -956,7 +958,7 @@ bool IcsCalendarFile::readEdited(const QByteArray& text, const std::function<boo
         error = unreadable;
         return false;
     }
-    return read(text, m_fallbackTitle);
+    return read(text, m_fallbackTitle, m_calendarID);
 }
 
 bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, QString& error)

@@ -29,7 +29,9 @@ std::shared_ptr<IcsCalendarFile> parseFile(const QString& path, bool forRewrite 
         : RegularFile::readAll(path, RegularFile::storeMaximumSize);
     if (!contents)
         return nullptr;
-    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, QFileInfo(path).completeBaseName()));
+    // Two files may name the same calendar title: the file's name tells them apart.
+    const QFileInfo file(path);
+    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, file.completeBaseName(), file.fileName()));
 }
 
 }
