@@ -200,14 +200,14 @@ QCoro::Task<CalendarService::Answer> CalendarService::respond(CalendarRSVPStatus
     if (!written.succeeded) {
         if (!written.error.isEmpty())
             qCCritical(calendarServiceLog()) << "RSVP failed:" << written.error;
-        co_return Answer{std::nullopt, CalendarError::rsvpFailed};
+        co_return Answer{std::nullopt, CalendarError::rsvpFailed, written.cause, written.systemMessage};
     }
     // Read the answer back: success is what the store now holds, not what it said.
     const std::optional<CalendarEvent> reread = co_await occurrence(found->id, found->startDate);
     const EventDetails details = detailsOf(reread.value_or(*found));
     if (details.responseStatus != status) {
         qCCritical(calendarServiceLog()) << "RSVP failed: the calendar does not hold the answer given";
-        co_return Answer{details, CalendarError::rsvpFailed};
+        co_return Answer{details, CalendarError::rsvpFailed, CalendarStoreResult::Cause::notKept};
     }
     co_return Answer{details, std::nullopt};
 }
