@@ -486,8 +486,10 @@ TEST(EventAlertMonitorFiles, EveryDateASeriesListsAheadAlertsOnce)
     } cases[] = {
         { daily, 1, 0 }, { daily, 1, 10 }, { daily, 1, 2000 }, { daily, 1, 100000 },
         { daily, 3000, 10 }, { daily, 3000, 2000 }, { daily, 3000, 100000 },
-        // Rules the store expands by libical's iterator, and by counting from the start.
-        { "FREQ=DAILY;BYHOUR=15,16", 3000, 2000 }, { "FREQ=DAILY;BYHOUR=15,16;COUNT=100000", 3000, 2000 },
+        // Rules the store expands by arithmetic with a count, by libical's iterator, and by
+        // counting from the start.
+        { "FREQ=DAILY;COUNT=5000", 3000, 2000 }, { "FREQ=DAILY;BYHOUR=15,16", 3000, 2000 },
+        { "FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR", 3000, 10 }, { "FREQ=DAILY;BYHOUR=15,16;COUNT=100000", 3000, 2000 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rule << " begun " << c.daysAgo << " days ago, " << c.pastDates << " dates before now");
