@@ -9,6 +9,9 @@
 // "LoadedDayOfTenEndedCountedSeries" is one query of the GUI thread's loaded calendars (what
 // the calendar widget asks when the panel opens) over ten series of 3,000,000 occurrences
 // every ten seconds that ended a year ago, their counts not known yet.
+// "ParseManyPastRdatesInOneLine" and "AlertWindowOfManyPastRdatesInOneLine" read, and query
+// the next two hours of, a daily series begun 3,000 days back whose one RDATE line lists
+// 100,000 past dates and two ahead.
 
 #include "CalendarStore/IcsCalendarFile.h"
 #include "CalendarStore/IcsCalendarStore.h"
@@ -148,6 +151,47 @@ void ReadManyAlarms(benchmark::State& state)
     readAndMeasure(state, oneEventCalendar(lines));
 }
 BENCHMARK(ReadManyAlarms)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A daily series begun 3,000 days back listing 100,000 past dates (one every ten minutes up to
+// an hour ago) and two ahead, all in one RDATE line: "parse" reads the file (what a change to
+// it costs the worker), "alertWindow" is the event alerts' query of the next two hours.
+QByteArray manyPastRdatesInOneLine()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QByteArray dates;
+    dates.reserve(100002 * 17);
+    for (int i = 100000; i >= 1; --i)
+        dates += icsStamp(now.addSecs(-3600 - qint64(i - 1) * 600)).toLatin1() + ',';
+    dates += icsStamp(now.addSecs(600)).toLatin1() + ',' + icsStamp(now.addSecs(2400)).toLatin1();
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VEVENT\r\nUID:listed\r\nDTSTAMP:20000101T000000Z\r\n"
+           "DTSTART:" + icsStamp(now.addDays(-3000)).toLatin1() + "\r\nDURATION:PT15M\r\nRRULE:FREQ=DAILY\r\nRDATE:" + dates
+        + "\r\nSUMMARY:Listed\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+void ParseManyPastRdatesInOneLine(benchmark::State& state)
+{
+    const QByteArray text = manyPastRdatesInOneLine();
+    state.counters["fileMegabytes"] = double(text.size()) / (1024 * 1024);
+    for (auto _ : state) {
+        std::unique_ptr<IcsCalendarFile> parsed = IcsCalendarFile::parse(text, QStringLiteral("Listed"));
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+BENCHMARK(ParseManyPastRdatesInOneLine)->Unit(benchmark::kMillisecond);
+
+void AlertWindowOfManyPastRdatesInOneLine(benchmark::State& state)
+{
+    const std::unique_ptr<IcsCalendarFile> file = IcsCalendarFile::parse(manyPastRdatesInOneLine(), QStringLiteral("Listed"));
+    const Date now = Date::fromQDateTime(QDateTime::currentDateTimeUtc());
+    qsizetype count = 0;
+    for (auto _ : state) {
+        QList<CalendarEvent> window;
+        file->appendEvents(now.addingSeconds(-60), now.addingSeconds(7200 + 300), {}, window);
+        count = window.size();
+    }
+    state.counters["occurrences"] = double(count);
+}
+BENCHMARK(AlertWindowOfManyPastRdatesInOneLine)->Unit(benchmark::kMicrosecond);
 
 // One day's occurrences of a series begun in 2000, the file parsed once.
 void queryToday(benchmark::State& state, const QByteArray& start, const QByteArray& rule)

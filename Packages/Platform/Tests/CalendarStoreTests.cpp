@@ -275,6 +275,11 @@ TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFil
         const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
         if (kind != PlantedInPlace::Kind::linkToOwnFileElsewhere) {
             EXPECT_FALSE(result.succeeded);
+            // What the user is told: another user's calendar is not read for the write; in a
+            // device's place the write reads no event.
+            EXPECT_EQ(result.cause, kind == PlantedInPlace::Kind::linkToOthersFile ? CalendarStoreResult::Cause::unreadable
+                                                                                 : CalendarStoreResult::Cause::itemGone)
+                << result.error.toStdString();
             EXPECT_TRUE(planted.targetUnchanged());
             EXPECT_TRUE(planted.setAside().isEmpty());
             continue;

@@ -223,3 +223,48 @@ TEST(IcsRepeats, ManyRdatesAreKeptAsInstantsAndOnlyTheSpansBecomeOccurrences)
     ASSERT_EQ(year.size(), IcsCalendarFile::occurrenceLimit);
     EXPECT_TRUE(year.last().laterOccurrencesLeftOut);
 }
+
+namespace {
+
+// `count` dates of one an hour from 1 January 2015 in one line, comma-separated, then `last`.
+QByteArray dateList(const QByteArray& name, int count, const QByteArray& last)
+{
+    QByteArray line = name + ':';
+    const QDateTime origin(QDate(2015, 1, 1), QTime(0, 0), QTimeZone::utc());
+    for (int i = 0; i < count; ++i)
+        line += origin.addSecs(qint64(i) * 3600).toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + ',';
+    return line + last;
+}
+
+// The line folded at 75 octets as a writer folds it.
+QByteArray foldedLine(const QByteArray& line)
+{
+    QByteArray folded = line.first(std::min<qsizetype>(75, line.size()));
+    for (qsizetype at = 75; at < line.size(); at += 74)
+        folded += "\r\n " + line.mid(at, 74);
+    return folded;
+}
+
+}
+
+// A date list of one RDATE or EXDATE line counts whole, however many dates it lists before the
+// last, folded or not: the last date is what is still ahead.
+TEST(IcsRepeats, ADateListCountsToItsLastDate)
+{
+    for (const int before : { 10, 600, 100000 }) {
+        for (const bool fold : { false, true }) {
+            SCOPED_TRACE(testing::Message() << before << " dates before, " << (fold ? "folded" : "one line"));
+            const QByteArray extra = dateList("RDATE", before, "20261224T150000Z");
+            const auto listed = IcsCalendarFile::parse(oneEvent("DTSTART:20141231T100000Z", fold ? foldedLine(extra) : extra), {});
+            ASSERT_TRUE(listed);
+            EXPECT_EQ(startsOf(occurrences(*listed, today, tomorrow)), "2026-12-24T15:00:00");
+
+            const QByteArray exceptions = dateList("EXDATE", before, "20261224T100000Z");
+            const auto excepted = IcsCalendarFile::parse(
+                oneEvent("DTSTART:20141231T100000Z", "RRULE:FREQ=DAILY\r\n" + (fold ? foldedLine(exceptions) : exceptions)), {});
+            ASSERT_TRUE(excepted);
+            EXPECT_EQ(startsOf(occurrences(*excepted, utcAt(2026, 12, 23), utcAt(2026, 12, 26))),
+                      "2026-12-23T10:00:00 2026-12-25T10:00:00");
+        }
+    }
+}

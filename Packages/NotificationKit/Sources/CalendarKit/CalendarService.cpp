@@ -148,6 +148,20 @@ QCoro::Task<std::optional<CalendarEvent>> CalendarService::event(NotificationIte
         std::optional<CalendarEvent> alerted = co_await occurrence(*alertedID, EventAlertID::startDate(item.id()));
         co_return alerted;
     }
+    // One for an event without an identifier names its start, calendar and title: only that
+    // occurrence is it, not another of the same title (in another calendar, say).
+    if (EventAlertID::isEventAlert(item.id())) {
+        const std::optional<Date> start = EventAlertID::startDate(item.id());
+        if (!start)
+            co_return std::nullopt;
+        QFuture<QList<CalendarEvent>> query = m_store->events(start->addingSeconds(-1), start->addingSeconds(61));
+        const QList<CalendarEvent> events = co_await query;
+        for (const CalendarEvent& event : events) {
+            if (event.id.isEmpty() && EventAlertID::forOccurrence(event) == item.id())
+                co_return event;
+        }
+        co_return std::nullopt;
+    }
     // A notification matched before resolves to the same occurrence, not the series' first.
     if (const auto cached = m_matched.constFind(item.id()); cached != m_matched.constEnd()) {
         const auto [id, start] = *cached;
@@ -186,14 +200,14 @@ QCoro::Task<CalendarService::Answer> CalendarService::respond(CalendarRSVPStatus
     if (!written.succeeded) {
         if (!written.error.isEmpty())
             qCCritical(calendarServiceLog()) << "RSVP failed:" << written.error;
-        co_return Answer{std::nullopt, CalendarError::rsvpFailed};
+        co_return Answer{std::nullopt, CalendarError::rsvpFailed, written.cause, written.systemMessage};
     }
     // Read the answer back: success is what the store now holds, not what it said.
     const std::optional<CalendarEvent> reread = co_await occurrence(found->id, found->startDate);
     const EventDetails details = detailsOf(reread.value_or(*found));
     if (details.responseStatus != status) {
         qCCritical(calendarServiceLog()) << "RSVP failed: the calendar does not hold the answer given";
-        co_return Answer{details, CalendarError::rsvpFailed};
+        co_return Answer{details, CalendarError::rsvpFailed, CalendarStoreResult::Cause::notKept};
     }
     co_return Answer{details, std::nullopt};
 }

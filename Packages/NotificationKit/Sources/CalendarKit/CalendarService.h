@@ -28,6 +28,9 @@ public:
     struct Answer {
         std::optional<EventDetails> details; // the event read back after the answer
         std::optional<CalendarError> error;
+        // With rsvpFailed: why, as far as the store could tell.
+        CalendarStoreResult::Cause cause = CalendarStoreResult::Cause::none;
+        QString systemMessage = {};
     };
 
     explicit CalendarService(std::unique_ptr<CalendarStore> store, const Clock& clock, QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "CalendarKit/EventAlertID.h"
 
+#include "CalendarStore/CalendarStoreTypes.h"
 #include "NotificationModels/NotificationItem.h"
 #include "Paths/Paths.h"
 #include "Workspace/Workspace.h"
@@ -18,6 +19,21 @@ QString make(const QString& eventID, Date startDate)
 QString makeWithoutEvent(const QString& distinct, Date startDate)
 {
     return make(QChar(u'\x1f') + distinct, startDate);
+}
+
+QString distinctWithoutEvent(const CalendarEvent& event)
+{
+    QString calendar;
+    if (event.calendar)
+        calendar = event.calendar->id.isEmpty() ? event.calendar->title : event.calendar->id;
+    return calendar + u'\x1f' + event.title.value_or(QString());
+}
+
+std::optional<QString> forOccurrence(const CalendarEvent& event)
+{
+    if (!event.startDate)
+        return std::nullopt;
+    return event.id.isEmpty() ? makeWithoutEvent(distinctWithoutEvent(event), *event.startDate) : make(event.id, *event.startDate);
 }
 
 bool isEventAlert(const QString& id)

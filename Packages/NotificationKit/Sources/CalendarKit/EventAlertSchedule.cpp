@@ -28,28 +28,21 @@ bool wantsAlert(const CalendarEvent& event)
         && event.startDate && !event.occurrenceCountUnchecked;
 }
 
-// What tells an event without an id (a calendar file's event without a UID) from others
-// starting with it: its calendar and its title, all the store gives of it. Two such events of
-// one title in one calendar stay one.
-QString distinctWithoutID(const CalendarEvent& event)
-{
-    return (event.calendar ? event.calendar->title : QString()) + u'\x1f' + event.title.value_or(QString());
-}
-
 // The series an occurrence belongs to: its event's id; an event without one is a series of
 // its own, told by its start, calendar and title.
 QString seriesKey(const CalendarEvent& event)
 {
     if (!event.id.isEmpty())
         return event.id;
-    return QStringLiteral("\x1f%1\x1f").arg(qint64(std::floor(event.startDate->unixSeconds()))) + distinctWithoutID(event);
+    return QStringLiteral("\x1f%1\x1f").arg(qint64(std::floor(event.startDate->unixSeconds()))) + EventAlertID::distinctWithoutEvent(event);
 }
 
-// The id of the alert for the occurrence at `start`; one of an event without an id names the
-// calendar and title that tell it apart.
-QString alertID(const CalendarEvent& event, Date start)
+// The id of the alert for the occurrence (one with a start); one of an event without an id
+// names the calendar and title that tell it apart (two such events of one title in one
+// calendar stay one).
+QString alertID(const CalendarEvent& event)
 {
-    return event.id.isEmpty() ? EventAlertID::makeWithoutEvent(distinctWithoutID(event), start) : EventAlertID::make(event.id, start);
+    return EventAlertID::forOccurrence(event).value_or(QString());
 }
 
 // One series' occurrences as a refresh sees them.
@@ -91,7 +84,7 @@ EventAlertSchedule EventAlertSchedule::plan(const QList<CalendarEvent>& events, 
         if (fireDate > now) {
             if (occurrences.next >= 0 && fireDate >= occurrences.nextFireDate)
                 continue;
-            QString id = alertID(event, start);
+            QString id = alertID(event);
             if (alerted.contains(id))
                 continue;
             occurrences.next = i;
@@ -99,7 +92,7 @@ EventAlertSchedule EventAlertSchedule::plan(const QList<CalendarEvent>& events, 
             occurrences.nextFireDate = fireDate;
             continue;
         }
-        QString id = alertID(event, start);
+        QString id = alertID(event);
         if (alerted.contains(id))
             continue;
         if (occurrences.dueCount == 0 || start > occurrences.lastDueStart)

@@ -91,13 +91,17 @@ TEST_F(ServiceFixture, AnswersInvitationsAndChecksTheAnswerWasKept)
     ASSERT_EQ(store->invitationWrites.size(), 1);
     EXPECT_EQ(store->invitationWrites.first(), std::pair(ParticipantStatus::accepted, QString("review")));
 
-    const struct { ScriptedCalendarStore::RSVPResult result; } failing[] = {
-        {ScriptedCalendarStore::RSVPResult::refused}, {ScriptedCalendarStore::RSVPResult::error},
-        {ScriptedCalendarStore::RSVPResult::ignored}, // reports success, keeps nothing
+    // Each failure says why as far as the store tells.
+    const struct { ScriptedCalendarStore::RSVPResult result; CalendarStoreResult::Cause cause; } failing[] = {
+        {ScriptedCalendarStore::RSVPResult::refused, CalendarStoreResult::Cause::none},
+        {ScriptedCalendarStore::RSVPResult::error, CalendarStoreResult::Cause::other},
+        {ScriptedCalendarStore::RSVPResult::ignored, CalendarStoreResult::Cause::notKept}, // reports success, keeps nothing
     };
     for (const auto& c : failing) {
         store->rsvpResult = c.result;
-        EXPECT_EQ(wait(service->respond(CalendarRSVPStatus::declined, review)).error, CalendarService::CalendarError::rsvpFailed) << int(c.result);
+        const CalendarService::Answer failed = wait(service->respond(CalendarRSVPStatus::declined, review));
+        EXPECT_EQ(failed.error, CalendarService::CalendarError::rsvpFailed) << int(c.result);
+        EXPECT_EQ(failed.cause, c.cause) << int(c.result);
     }
 
     // The user's own event, and a title nothing has: never written.

@@ -1,4 +1,5 @@
 #include "CalendarKit/EventAlertID.h"
+#include "CalendarStore/CalendarStoreTypes.h"
 #include "NotificationModels/NotificationItem.h"
 #include "Workspace/Workspace.h"
 
@@ -75,4 +76,39 @@ TEST(EventAlertID, MakesAndReadsTheOccurrenceStart)
     NotificationItemFields fields;
     fields.id = prefix + "1|X";
     EXPECT_TRUE(EventAlertID::isEventAlert(NotificationItem(std::move(fields))));
+}
+
+// An occurrence's id: by its identifier; without one, by its calendar's identity (not the
+// calendar's title, which two calendars may share; the title where the store gives no
+// identity) and its title. The same occurrence read again gives the same id.
+TEST(EventAlertID, AnOccurrenceWithoutIdentifierIsNamedByItsCalendarsIdentity)
+{
+    const auto occurrence = [](QString id, QString calendarTitle, QString calendarID, QString title) {
+        CalendarEvent event;
+        event.id = std::move(id);
+        event.title = std::move(title);
+        CalendarSource calendar;
+        calendar.title = std::move(calendarTitle);
+        calendar.id = std::move(calendarID);
+        event.calendar = calendar;
+        event.startDate = Date::fromUnixSeconds(600.5);
+        return event;
+    };
+    const CalendarEvent named = occurrence("UID-1", "Work", "work.ics", "Standup");
+    EXPECT_EQ(EventAlertID::forOccurrence(named), EventAlertID::make("UID-1", Date::fromUnixSeconds(600)));
+
+    const CalendarEvent one = occurrence({}, "Shared", "One.ics", "Standup");
+    const CalendarEvent two = occurrence({}, "Shared", "Two.ics", "Standup");
+    const CalendarEvent untold = occurrence({}, "Shared", {}, "Standup");
+    const QString oneID = EventAlertID::forOccurrence(one).value_or(QString());
+    EXPECT_EQ(oneID, EventAlertID::makeWithoutEvent("One.ics\x1fStandup", Date::fromUnixSeconds(600)));
+    EXPECT_EQ(EventAlertID::forOccurrence(occurrence({}, "Shared", "One.ics", "Standup")), oneID) << "read again, the same";
+    EXPECT_NE(EventAlertID::forOccurrence(two), oneID) << "same calendar title, another calendar";
+    EXPECT_EQ(EventAlertID::forOccurrence(untold), EventAlertID::makeWithoutEvent("Shared\x1fStandup", Date::fromUnixSeconds(600)));
+    EXPECT_NE(EventAlertID::forOccurrence(occurrence({}, "Shared", "One.ics", "Retro")), oneID);
+    EXPECT_EQ(EventAlertID::eventID(oneID), std::nullopt) << "no event is named";
+
+    CalendarEvent withoutStart = one;
+    withoutStart.startDate.reset();
+    EXPECT_EQ(EventAlertID::forOccurrence(withoutStart), std::nullopt);
 }

@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 
+#include "CalendarKit/CalendarService.h"
 #include "CalendarKit/EventAlertID.h"
 #include "CalendarKit/EventAlertMonitor.h"
 #include "CalendarStore/IcsCalendarStore.h"
@@ -449,6 +450,101 @@ TEST(EventAlertMonitorFiles, EventsWithoutUIDStartingTogetherEachAlertUnderAnIdO
         EXPECT_EQ(EventAlertID::eventID(id), std::nullopt) << "no event is named: Calendar opens as it is";
         EXPECT_EQ(EventAlertID::calendarURL(id), std::nullopt);
         EXPECT_EQ(EventAlertID::startDate(id), Date::fromUnixSeconds(std::trunc(start.unixSeconds())));
+    }
+}
+
+namespace {
+
+// A daily series (`rule`) begun `daysAgo` days ago at 15:00, away from the morning the tests
+// run in, that lists `pastDates` RDATEs, one every ten minutes back from an hour ago, and two
+// more 10 and 40 minutes ahead.
+QByteArray dailySeriesWithExtraDates(const char* rule, int daysAgo, int pastDates)
+{
+    QString extras;
+    extras.reserve(pastDates * 17 + 40);
+    for (int i = pastDates; i >= 1; --i)
+        extras += icsUtc(now.addingSeconds(-3600.0 - (i - 1) * 600.0)) + u',';
+    extras += icsUtc(now.addingSeconds(600)) + u',' + icsUtc(now.addingSeconds(2400));
+    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\n"
+                          "BEGIN:VEVENT\r\nUID:listed\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDURATION:PT15M\r\n"
+                          "RRULE:%3\r\nRDATE:%2\r\nSUMMARY:Listed\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        .arg(icsUtc(now.addingSeconds(-daysAgo * day + 6 * 3600.0)), extras, QLatin1String(rule))
+        .toUtf8();
+}
+
+}
+
+// However many dates a series lists before now and however long ago it began, each date it
+// lists ahead alerts once, at its lead time, over the minute's refreshes.
+TEST(EventAlertMonitorFiles, EveryDateASeriesListsAheadAlertsOnce)
+{
+    const char* const daily = "FREQ=DAILY";
+    const struct {
+        const char* rule;
+        int daysAgo;
+        int pastDates;
+    } cases[] = {
+        { daily, 1, 0 }, { daily, 1, 10 }, { daily, 1, 2000 }, { daily, 1, 100000 },
+        { daily, 3000, 10 }, { daily, 3000, 2000 }, { daily, 3000, 100000 },
+        // Rules the store expands by arithmetic with a count, by libical's iterator, and by
+        // counting from the start.
+        { "FREQ=DAILY;COUNT=5000", 3000, 2000 }, { "FREQ=DAILY;BYHOUR=15,16", 3000, 2000 },
+        { "FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR", 3000, 10 }, { "FREQ=DAILY;BYHOUR=15,16;COUNT=100000", 3000, 2000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rule << " begun " << c.daysAgo << " days ago, " << c.pastDates << " dates before now");
+        CalendarFileMonitor files(QStringLiteral("Listed.ics"), dailySeriesWithExtraDates(c.rule, c.daysAgo, c.pastDates));
+        ASSERT_TRUE(files.refreshAndWait(true));
+        for (int minute = 1; minute <= 45; ++minute) {
+            files.clock.set(now.addingSeconds(minute * 60.0));
+            ASSERT_TRUE(files.refreshAndWait(false)) << minute;
+        }
+        EXPECT_EQ(files.alertTimes.value(QStringLiteral("Listed")), (QList<double>{ 300, 2100 }));
+    }
+}
+
+// Events without a UID of one title and start in two calendar files, named alike or not: each
+// alerts once over the minute's refreshes, under an id of its own, and the card of each alert
+// finds its own event, in its own calendar.
+TEST(EventAlertMonitorFiles, EventsWithoutUIDAreToldApartByTheirCalendarNotItsName)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = { { "Shared", "Shared" }, { "Alpha", "Beta" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
+        const Date start = now.addingSeconds(600);
+        const auto calendar = [&](const char* name, const char* room) {
+            return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\nX-WR-CALNAME:%1\r\n"
+                                  "BEGIN:VEVENT\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%2\r\nDURATION:PT30M\r\nSUMMARY:Standup\r\n"
+                                  "LOCATION:%3\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                .arg(QLatin1String(name), icsUtc(start), QLatin1String(room))
+                .toUtf8();
+        };
+        CalendarFileMonitor files(QStringLiteral("One.ics"), calendar(c.first, "Room 1"));
+        files.home.writeFile(files.folder + QStringLiteral("/Two.ics"), calendar(c.second, "Room 2"));
+        QList<NotificationItem> alerts;
+        files.monitor->onAlert = [&](const NotificationItem& item) { alerts.append(item); };
+        ASSERT_TRUE(files.refreshAndWait(true));
+        for (int minute = 1; minute <= 12; ++minute) {
+            files.clock.set(now.addingSeconds(minute * 60.0));
+            ASSERT_TRUE(files.refreshAndWait(false)) << minute;
+        }
+
+        EXPECT_EQ(alerts.size(), 2);
+        if (alerts.size() != 2)
+            continue;
+        EXPECT_NE(alerts[0].id(), alerts[1].id());
+        CalendarService service(std::make_unique<IcsCalendarStore>(files.folder), files.clock);
+        QMap<QString, QString> calendarByRoom;
+        for (const NotificationItem& alert : alerts) {
+            const auto details = wait(service.details(alert));
+            EXPECT_TRUE(details) << alert.id().toStdString();
+            if (details)
+                calendarByRoom.insert(details->location.value_or(QString()), details->calendarName);
+        }
+        EXPECT_EQ(calendarByRoom, (QMap<QString, QString>{ { "Room 1", c.first }, { "Room 2", c.second } }));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "QmlSnippetView.h"
 
 #include "CalendarKit/CalendarService.h"
+#include "CalendarStore/IcsCalendarStore.h"
 #include "CalendarStore/ScriptedCalendarStore.h"
 #include "Clock/Clock.h"
 #include "PanelUI/Calendar/CalendarServiceCardModel.h"
@@ -17,14 +18,19 @@
 #include "PanelUI/Reminders/SnoozeDatePicker.h"
 #include "RemindersKit/RemindersService.h"
 #include "TestSupport/QuickItems.h"
+#include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 #include "Workspace/Workspace.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
 
 namespace {
 
@@ -341,6 +347,69 @@ TEST_F(CardOverServices, AFailedAnswerLeavesTheButtonsAndSaysSo)
     EXPECT_FALSE(sceneRect(failure).intersects(sceneRect(snippet.find(QStringLiteral("answer-declined"))))) << "clear of the buttons";
     EXPECT_TRUE(delays.jobs.isEmpty());
     EXPECT_EQ(dismissals(), 0);
+}
+
+// An answer the calendar file cannot take says why, as the store knows it, and the file stays
+// as it was: a full disk (and a quota), a read-only disk, a folder that may not be written, and
+// an error without words of its own.
+TEST_F(CardOverServices, AFailedAnswerSaysWhy)
+{
+    const struct {
+        const char* name;
+        int error; // what the write fails with
+        const char* text;
+    } cases[] = {
+        { "full disk", ENOSPC, "Couldn't update the invitation: the disk is full." },
+        { "quota", EDQUOT, "Couldn't update the invitation: the disk is full." },
+        { "read-only disk", EROFS, "Couldn't update the invitation: the disk is read-only." },
+        { "folder not writable", EACCES, "Couldn't update the invitation: permission denied." },
+        { "input/output error", EIO, "Couldn't update the invitation: Input/output error." },
+    };
+    const Date start = viewNow().addingSeconds(109800);
+    const auto utc = [](Date date) { return date.toQDateTime().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")); };
+    const QByteArray event = QStringLiteral("BEGIN:VEVENT\r\nUID:review\r\nDTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDTEND:%2\r\n"
+                                            "SUMMARY:Design review\r\nORGANIZER;CN=Anna Berg:mailto:anna@example.com\r\n"
+                                            "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:me@example.com\r\nEND:VEVENT\r\n")
+                                 .arg(utc(start), utc(start.addingSeconds(3600)))
+                                 .toUtf8();
+    const QByteArray head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\nX-WR-CALNAME:me@example.com\r\n";
+    // The cards shown keep their service until the view lets them go.
+    std::vector<std::unique_ptr<CalendarService>> shown;
+    const auto letGo = qScopeGuard([&] { snippet.load(QStringLiteral("import QtQuick\nItem {}")); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+        const QString folder = home.root() + QStringLiteral("/Calendars");
+        const QString path = home.writeFile(folder + QStringLiteral("/Work.ics"), head + event + "END:VCALENDAR\r\n");
+        std::atomic<int> writes = 0;
+        const int error = c.error;
+        shown.push_back(std::move(calendar));
+        calendar = std::make_unique<CalendarService>(std::make_unique<IcsCalendarStore>(folder, [&writes, error](const QString&, const QByteArray&) {
+            ++writes;
+            return FileReplacement::Failure{ error };
+        }), clock);
+        ASSERT_TRUE(show(designReview())) << snippet.errors.toStdString();
+        ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("answer-declined")); }));
+        const auto contents = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = contents();
+        ASSERT_TRUE(snippet.click(QStringLiteral("answer-declined")));
+        ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("calendarFailure")); }));
+        EXPECT_EQ(textOf(QStringLiteral("calendarFailure")), QLatin1String(c.text));
+        // The longer text goes under the buttons, whole, inside the card.
+        const QQuickItem* failure = snippet.find(QStringLiteral("calendarFailure"));
+        EXPECT_FALSE(failure->property("truncated").toBool());
+        EXPECT_LE(failure->property("contentHeight").toReal(), failure->height() + 0.5);
+        const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        EXPECT_TRUE(sceneRect(snippet.root()->childItems().first()).contains(sceneRect(failure)));
+        EXPECT_FALSE(sceneRect(failure).intersects(sceneRect(snippet.find(QStringLiteral("answer-declined")))));
+        EXPECT_TRUE(snippet.find(QStringLiteral("answer-declined"))->isEnabled()) << "the buttons stay for another try";
+        EXPECT_EQ(writes, 1);
+        EXPECT_EQ(contents(), before);
+    }
 }
 
 // The user's own meeting without actions: no answer buttons, Join instead.

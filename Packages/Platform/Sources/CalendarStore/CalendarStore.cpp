@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <cerrno>
+
 #include <array>
 
 namespace {
@@ -54,6 +56,24 @@ std::unique_ptr<CalendarStore> CalendarStore::make()
 void CalendarStore::setFactory(Factory replacement)
 {
     factory() = std::move(replacement);
+}
+
+CalendarStoreResult::Cause CalendarStoreResult::causeOfWrite(int error, bool existingFileReadOnly, bool notOwnFile)
+{
+    if (notOwnFile)
+        return Cause::notOwnFile;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Cause::diskFull;
+    case EROFS:
+        return Cause::readOnlyDisk;
+    case EACCES:
+    case EPERM:
+        return existingFileReadOnly ? Cause::readOnlyFile : Cause::permissionDenied;
+    default:
+        return existingFileReadOnly ? Cause::readOnlyFile : Cause::other;
+    }
 }
 
 std::optional<CalendarSource::Color> CalendarSource::Color::fromText(const QString& text)

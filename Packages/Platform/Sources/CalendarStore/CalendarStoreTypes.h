@@ -35,6 +35,9 @@ struct CalendarSource {
         static std::optional<Color> fromText(const QString& text);
     };
     std::optional<Color> color;
+    // What tells the calendar from others of the same title, stable while it exists: the
+    // name of its file, or the store's own id for it. Empty where the store gives none.
+    QString id = {};
     friend bool operator==(const CalendarSource&, const CalendarSource&) = default;
 };
 
@@ -128,9 +131,33 @@ using CalendarItem = std::variant<CalendarEvent, CalendarReminder>;
 
 // The end of a write or of an access request: an error text when it failed.
 struct CalendarStoreResult {
+    // Why a write failed, as far as the store can tell, for telling the user.
+    enum class Cause {
+        none,
+        diskFull,         // no space (or quota) left
+        readOnlyDisk,     // the file system is mounted read-only
+        readOnlyFile,     // the calendar file's own mode forbids writing it
+        permissionDenied, // its folder may not be written
+        notOwnFile,       // what is in the calendar file's place is not the user's own file
+        itemGone,         // the item left its calendar (the file changed since it was read)
+        notChangeable,    // the item's text cannot be changed safely (lines that do not read)
+        unreadable,       // the calendar could not be read
+        notKept,          // the write was reported done, and the calendar reads back otherwise
+        other,            // anything else: see systemMessage
+    };
+
     bool succeeded = false;
-    QString error;
+    QString error; // for the log
+    Cause cause = Cause::none;
+    // The system's own words for an error without words of its own ("Input/output error").
+    QString systemMessage = {};
 
     static CalendarStoreResult ok() { return {true, {}}; }
-    static CalendarStoreResult failure(QString text) { return {false, std::move(text)}; }
+    static CalendarStoreResult failure(QString text, Cause cause = Cause::other, QString systemMessage = {})
+    {
+        return {false, std::move(text), cause, std::move(systemMessage)};
+    }
+    // The cause of a failed file write: its error number, and whether the file itself (its
+    // mode, or a read-only disk) or what stands in its place refused.
+    static Cause causeOfWrite(int error, bool existingFileReadOnly, bool notOwnFile);
 };

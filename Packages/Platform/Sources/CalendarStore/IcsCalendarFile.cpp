@@ -272,6 +272,70 @@ QByteArray withUnknownNamesKept(const QByteArray& text)
     return result;
 }
 
+// libical keeps only the first 500 values of one property and drops the rest without a
+// word: a series listing its dates in one long RDATE (or its exceptions in one EXDATE) would
+// lose the later ones, which are the ones still ahead. Such lines are read as several lines
+// of the same name and parameters, each well within that.
+constexpr qsizetype dateListChunk = 256;
+
+QByteArray withDateListsSplit(const QByteArray& text)
+{
+    QByteArray result;
+    qsizetype copied = 0; // text before this is in `result` or replaced there
+    qsizetype start = 0;
+    while (start < text.size()) {
+        // One content line: its first physical line and the folded ones after it.
+        qsizetype end = start;
+        do {
+            const qsizetype newline = text.indexOf('\n', end);
+            end = newline < 0 ? text.size() : newline + 1;
+        } while (end < text.size() && (text[end] == ' ' || text[end] == '\t'));
+        const qsizetype lineStart = start;
+        start = end;
+        // Only a line of more values than a chunk is worth unfolding: it has that many commas.
+        const QByteArrayView physical(text.constData() + lineStart, end - lineStart);
+        if (physical.size() < dateListChunk * 8
+            || (qstrnicmp(physical.data(), "RDATE", 5) != 0 && qstrnicmp(physical.data(), "EXDATE", 6) != 0))
+            continue;
+        QByteArray unfolded;
+        unfolded.reserve(physical.size());
+        for (qsizetype at = 0; at < physical.size();) {
+            qsizetype newline = physical.indexOf('\n', at);
+            newline = newline < 0 ? physical.size() : newline;
+            qsizetype pieceEnd = newline;
+            if (pieceEnd > at && physical[pieceEnd - 1] == '\r')
+                --pieceEnd;
+            const qsizetype pieceStart = at == 0 ? 0 : at + 1; // a folded line's first blank goes
+            if (pieceEnd > pieceStart)
+                unfolded.append(physical.data() + pieceStart, pieceEnd - pieceStart);
+            at = newline + 1;
+        }
+        const QByteArray name = IcsLine::name(unfolded);
+        if (name != "RDATE" && name != "EXDATE")
+            continue;
+        const QByteArray value = IcsLine::value(unfolded);
+        const QList<QByteArray> values = value.split(',');
+        if (values.size() <= dateListChunk)
+            continue;
+        const QByteArray head = unfolded.first(unfolded.size() - value.size());
+        result.append(text.constData() + copied, lineStart - copied);
+        for (qsizetype first = 0; first < values.size(); first += dateListChunk) {
+            result += head;
+            for (qsizetype i = first; i < std::min(values.size(), first + dateListChunk); ++i) {
+                if (i > first)
+                    result += ',';
+                result += values[i];
+            }
+            result += "\r\n";
+        }
+        copied = end;
+    }
+    if (copied == 0)
+        return text;
+    result.append(text.constData() + copied, text.size() - copied);
+    return result;
+}
+
 bool isLocationAlarm(icalcomponent* alarm)
 {
     return namedProperty(alarm, "X-KESTOVAN-KEPT-PROXIMITY") || namedProperty(alarm, "X-APPLE-PROXIMITY")
@@ -569,7 +633,7 @@ CalendarEvent withUser(CalendarEvent event, const QSet<QString>& addresses)
 
 icalcomponent* parsedTree(const QByteArray& text)
 {
-    const QByteArray kept = withUnknownNamesKept(text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text);
+    const QByteArray kept = withDateListsSplit(withUnknownNamesKept(text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text));
     icalcomponent* root = icalparser_parse_string(kept.constData());
     if (root && icalcomponent_isa(root) != ICAL_VCALENDAR_COMPONENT) {
         icalcomponent_free(root);
@@ -582,15 +646,15 @@ icalcomponent* parsedTree(const QByteArray& text)
 
 IcsCalendarFile::IcsCalendarFile() = default;
 
-std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, const QString& fallbackTitle)
+std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(const QByteArray& text, const QString& fallbackTitle, const QString& calendarID)
 {
     std::unique_ptr<IcsCalendarFile> file(new IcsCalendarFile);
-    if (!file->read(text, fallbackTitle))
+    if (!file->read(text, fallbackTitle, calendarID))
         return nullptr;
     return file;
 }
 
-bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
+bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle, const QString& calendarID)
 {
     icalcomponent* root = parsedTree(text);
     if (!root)
@@ -603,8 +667,10 @@ bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle)
     m_zones = nullptr;
     m_text = text;
     m_fallbackTitle = fallbackTitle;
+    m_calendarID = calendarID;
     m_hasUnreadableLines = damageIn(root) > 0;
     m_source = {};
+    m_source.id = calendarID;
     icalproperty* name = namedProperty(root, "NAME");
     if (!name)
         name = namedProperty(root, "X-WR-CALNAME");
@@ -883,7 +949,7 @@ bool IcsCalendarFile::readEdited(const QByteArray& text, const std::function<boo
 {
     // libical may read a changed line otherwise than it was written (a parameter list it
     // stops reading early, say); an edit that does not read back as made is not kept.
-    const auto edited = parse(text, m_fallbackTitle);
+    const auto edited = parse(text, m_fallbackTitle, m_calendarID);
     if (!edited) {
         error = QStringLiteral("The changed calendar could not be read back, so the file was left unchanged.");
         return false;
@@ -892,7 +958,7 @@ bool IcsCalendarFile::readEdited(const QByteArray& text, const std::function<boo
         error = unreadable;
         return false;
     }
-    return read(text, m_fallbackTitle);
+    return read(text, m_fallbackTitle, m_calendarID);
 }
 
 bool IcsCalendarFile::saveReminder(const CalendarReminder& reminder, Date now, QString& error)

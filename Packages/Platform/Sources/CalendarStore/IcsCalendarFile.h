@@ -19,8 +19,9 @@ using icalcomponent = struct icalcomponent_impl;
 // Not thread-safe; the folder uses it on one thread at a time.
 class IcsCalendarFile {
 public:
-    // Parses `text`; none when it holds no calendar at all.
-    static std::unique_ptr<IcsCalendarFile> parse(const QByteArray& text, const QString& fallbackTitle);
+    // Parses `text`; none when it holds no calendar at all. `calendarID` becomes the source's
+    // id (CalendarSource::id): what tells this calendar from another of the same title.
+    static std::unique_ptr<IcsCalendarFile> parse(const QByteArray& text, const QString& fallbackTitle, const QString& calendarID = {});
     ~IcsCalendarFile();
 
     const CalendarSource& source() const { return m_source; }
@@ -77,7 +78,7 @@ private:
     struct Stored;
 
     IcsCalendarFile();
-    bool read(const QByteArray& text, const QString& fallbackTitle);
+    bool read(const QByteArray& text, const QString& fallbackTitle, const QString& calendarID);
     // Takes the edited text when it reads back and `shows` finds the edit in it; else sets
     // `error` (to `unreadable` when the edit does not show) and keeps the text as it was.
     bool readEdited(const QByteArray& text, const std::function<bool(const IcsCalendarFile&)>& shows, const QString& unreadable,
@@ -88,6 +89,7 @@ private:
 
     QByteArray m_text;
     QString m_fallbackTitle;
+    QString m_calendarID;
     mutable icalcomponent* m_root = nullptr; // only while editing
     icalcomponent* m_zones = nullptr; // the file's VTIMEZONEs, which the series' times name
     std::unique_ptr<Stored> m_stored;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -29,13 +30,16 @@ std::shared_ptr<IcsCalendarFile> parseFile(const QString& path, bool forRewrite 
         : RegularFile::readAll(path, RegularFile::storeMaximumSize);
     if (!contents)
         return nullptr;
-    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, QFileInfo(path).completeBaseName()));
+    // Two files may name the same calendar title: the file's name tells them apart.
+    const QFileInfo file(path);
+    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, file.completeBaseName(), file.fileName()));
 }
 
 }
 
-IcsCalendarFolder::IcsCalendarFolder(QString path)
+IcsCalendarFolder::IcsCalendarFolder(QString path, FileWrite write)
     : m_path(std::move(path))
+    , m_write(write ? std::move(write) : FileWrite(&FileReplacement::replace))
 {
 }
 
@@ -143,19 +147,24 @@ QString IcsCalendarFolder::fileHolding(const QString& uid)
     return {};
 }
 
-CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const std::function<bool(IcsCalendarFile&, QString&)>& change)
+CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const QString& uid,
+                                               const std::function<bool(IcsCalendarFile&, QString&)>& change)
 {
+    using Cause = CalendarStoreResult::Cause;
     // The file as it is now, not as it was parsed: another program may have changed it.
     auto file = parseFile(path, true);
     if (!file)
-        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."));
+        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."), Cause::unreadable);
     QString error;
     if (!change(*file, error))
-        return CalendarStoreResult::failure(error);
+        return CalendarStoreResult::failure(error, file->contains(uid) ? Cause::notChangeable : Cause::itemGone);
     // A calendar the user linked in from their own files stays a link; a device, a pipe or a
     // link anywhere else is set aside, and a file of another user is left alone.
-    if (const FileReplacement::Failure failure = FileReplacement::replace(path, file->text()))
-        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(FileReplacement::describe(failure)));
+    if (const FileReplacement::Failure failure = m_write(path, file->text())) {
+        const Cause cause = CalendarStoreResult::causeOfWrite(failure.error, failure.existingFileReadOnly, failure.notOwnFile);
+        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(FileReplacement::describe(failure)),
+                                            cause, QString::fromLocal8Bit(std::strerror(failure.error)));
+    }
     m_entries.remove(path);
     return CalendarStoreResult::ok();
 }
@@ -165,8 +174,8 @@ CalendarStoreResult IcsCalendarFolder::setInvitationStatus(ParticipantStatus sta
     QMutexLocker locker(&m_mutex);
     const QString path = fileHolding(event.id);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."));
-    return rewrite(path, [&](IcsCalendarFile& file, QString& error) {
+        return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."), CalendarStoreResult::Cause::itemGone);
+    return rewrite(path, event.id, [&](IcsCalendarFile& file, QString& error) {
         return file.setInvitationStatus(event.id, event.startDate, status, addresses, error);
     });
 }
@@ -176,6 +185,6 @@ CalendarStoreResult IcsCalendarFolder::saveReminder(const CalendarReminder& remi
     QMutexLocker locker(&m_mutex);
     const QString path = fileHolding(reminder.id);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."));
-    return rewrite(path, [&](IcsCalendarFile& file, QString& error) { return file.saveReminder(reminder, now, error); });
+        return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."), CalendarStoreResult::Cause::itemGone);
+    return rewrite(path, reminder.id, [&](IcsCalendarFile& file, QString& error) { return file.saveReminder(reminder, now, error); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarStore/CalendarStoreTypes.h"
+#include "Defaults/FileReplacement.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class IcsCalendarFile;
@@ -18,7 +20,11 @@ class IcsCalendarFile;
 // calls it from its worker thread.
 class IcsCalendarFolder {
 public:
-    explicit IcsCalendarFolder(QString path);
+    // How a changed calendar replaces its file; FileReplacement::replace() unless given
+    // (tests give one that fails as a full disk does).
+    using FileWrite = std::function<FileReplacement::Failure(const QString& path, const QByteArray& bytes)>;
+
+    explicit IcsCalendarFolder(QString path, FileWrite write = {});
     ~IcsCalendarFolder();
 
     const QString& path() const { return m_path; }
@@ -51,9 +57,11 @@ private:
     // The parsed files, refreshed against the folder; call with m_mutex held.
     QList<std::shared_ptr<IcsCalendarFile>> currentFiles();
     QString fileHolding(const QString& uid);
-    CalendarStoreResult rewrite(const QString& path, const std::function<bool(IcsCalendarFile&, QString&)>& change);
+    // `uid`: the item the change is for, to tell a change it refuses from an item gone.
+    CalendarStoreResult rewrite(const QString& path, const QString& uid, const std::function<bool(IcsCalendarFile&, QString&)>& change);
 
     QString m_path;
+    FileWrite m_write;
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_entries;
     int m_parseCount = 0;

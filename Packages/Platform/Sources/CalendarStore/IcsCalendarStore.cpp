@@ -12,9 +12,10 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-IcsCalendarStore::IcsCalendarStore(const QString& folder, QObject* parent)
+IcsCalendarStore::IcsCalendarStore(const QString& folder, std::function<FileReplacement::Failure(const QString&, const QByteArray&)> write,
+                                   QObject* parent)
     : CalendarStore(parent)
-    , m_folder(std::make_shared<IcsCalendarFolder>(folder))
+    , m_folder(std::make_shared<IcsCalendarFolder>(folder, std::move(write)))
     , m_clock(&Clock::system())
 {
     m_pool.setMaxThreadCount(1);

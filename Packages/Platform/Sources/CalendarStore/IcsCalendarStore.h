@@ -1,12 +1,14 @@
 #pragma once
 
 #include "CalendarStore/CalendarStore.h"
+#include "Defaults/FileReplacement.h"
 
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -29,7 +31,9 @@ class UserDefaults;
 class IcsCalendarStore final : public CalendarStore {
     Q_OBJECT
 public:
-    explicit IcsCalendarStore(const QString& folder, QObject* parent = nullptr);
+    // `write`: how a changed calendar replaces its file (IcsCalendarFolder::FileWrite).
+    explicit IcsCalendarStore(const QString& folder, std::function<FileReplacement::Failure(const QString&, const QByteArray&)> write = {},
+                              QObject* parent = nullptr);
     ~IcsCalendarStore() override;
 
     static QString defaultFolder();

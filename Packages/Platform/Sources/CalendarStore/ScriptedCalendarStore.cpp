@@ -85,6 +85,7 @@ std::unique_ptr<ScriptedCalendarStore> ScriptedCalendarStore::fromJson(const QJs
         const QJsonObject object = value.toObject();
         CalendarSource source;
         source.title = object.value(QLatin1String("title")).toString();
+        source.id = object.value(QLatin1String("id")).toString();
         if (const auto hex = text(object, "color")) {
             source.color = CalendarSource::Color::fromText(*hex);
         }

@@ -107,7 +107,7 @@ Item {
                 width: smartRow.failureBeside ? implicitWidth : Math.max(0, Math.min(implicitWidth, row.maximumWidth))
                 wrapMode: Text.Wrap
                 colorScheme: row.colorScheme
-                text: qsTr("Couldn't update the invitation.")
+                text: row.calendar.failureText
                 font.pixelSize: TextStyle.caption
             }
         }

@@ -20,6 +20,8 @@ public:
     struct Phase {
         PhaseKind kind = PhaseKind::idle;
         std::optional<CalendarRSVPStatus> status; // with `responded`
+        // With `failed`: why, in the user's words ("the disk is full"); empty when not known.
+        QString failureReason = {};
         friend bool operator==(const Phase&, const Phase&) = default;
     };
 

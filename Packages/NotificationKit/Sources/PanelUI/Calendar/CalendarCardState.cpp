@@ -3,6 +3,7 @@
 #include "CalendarKit/CalendarRSVPStatus.h"
 #include "Clock/CalendarMath.h"
 #include "PanelUI/Calendar/CalendarCardModel.h"
+#include "PanelUI/Calendar/CalendarFailureText.h"
 #include "PanelUI/Calendar/EventDetailsText.h"
 #include "PanelUI/Components/Card/CardDetailModels.h"
 #include "PanelUI/QmlSupport/ItemMetaType.h"
@@ -99,6 +100,11 @@ QString CalendarCardState::phase() const
         return QStringLiteral("responded");
     }
     return QStringLiteral("idle");
+}
+
+QString CalendarCardState::failureText() const
+{
+    return CalendarFailureText::notice(model() ? model()->phase().failureReason : QString());
 }
 
 QVariantMap CalendarCardState::confirmation() const

@@ -26,6 +26,8 @@ class CalendarCardState : public CardDetailState {
     Q_PROPERTY(bool hasNotificationActions READ hasNotificationActions NOTIFY changed)
     // "idle", "working", "failed" or "responded".
     Q_PROPERTY(QString phase READ phase NOTIFY changed)
+    // In `failed`: what the row says, with the reason when it is known.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
     // In `responded`: {title, symbol, tone ("positive", "secondary", "warning")}.
     Q_PROPERTY(QVariantMap confirmation READ confirmation NOTIFY changed)
     // The answers offered, in order: [{status, title, symbol, destructive}].
@@ -48,6 +50,7 @@ public:
     bool usesSmartActions() const;
     bool hasNotificationActions() const { return !item().actions().isEmpty(); }
     QString phase() const;
+    QString failureText() const;
     QVariantMap confirmation() const;
     QVariantList answers() const;
     bool showsJoin() const;

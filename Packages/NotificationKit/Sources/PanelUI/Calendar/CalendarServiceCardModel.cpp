@@ -1,4 +1,5 @@
 #include "PanelUI/Calendar/CalendarServiceCardModel.h"
+#include "PanelUI/Calendar/CalendarFailureText.h"
 #include "PanelUI/Calendar/ServiceDetailsLoad.h"
 
 #include "CalendarKit/CalendarRSVPStatus.h"
@@ -126,5 +127,5 @@ QCoro::Task<> CalendarServiceCardModel::run(CalendarRSVPStatus status, Notificat
         emit changed();
         co_return;
     }
-    setPhase({PhaseKind::failed, std::nullopt});
+    setPhase({PhaseKind::failed, std::nullopt, CalendarFailureText::reason(answer.cause, answer.systemMessage)});
 }

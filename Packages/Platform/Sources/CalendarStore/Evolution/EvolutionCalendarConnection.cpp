@@ -762,7 +762,7 @@ struct EvolutionCalendarConnection::Private : std::enable_shared_from_this<Priva
 
     std::shared_ptr<IcsCalendarFile> parse(const Source& entry) const
     {
-        return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(calendarText(entry, entry.components.values()), entry.title));
+        return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(calendarText(entry, entry.components.values()), entry.title, entry.key));
     }
 
     IcsCalendarFile* reading(Source& entry)
