@@ -247,8 +247,9 @@ TEST_F(ProgramInstance, ARuntimeFolderRemovedAndMadeAgainUnderARunningCopy)
     expectSocketAndLock("while it runs");
     const QString socket = m_socket;
     ASSERT_TRUE(QDir(runtimeFolder()).removeRecursively());
-    ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
-    ASSERT_TRUE(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // Made private at once, as the login manager makes it: a folder made wider first and
+    // narrowed after is one the copy may look at while Qt still refuses it.
+    ASSERT_EQ(::mkdir(QFile::encodeName(runtimeFolder()).constData(), 0700), 0);
     ASSERT_TRUE(UnderX::until([&] { return QFileInfo::exists(socket); })) << "the socket was made again: " << first->errors().toStdString();
 
     auto second = launch();
