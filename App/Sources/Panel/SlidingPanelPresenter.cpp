@@ -89,6 +89,13 @@ void SlidingPanelPresenter::showWithoutKeyboard()
     present(false);
 }
 
+void SlidingPanelPresenter::takeKeyboard()
+{
+    // The window keeps the stop it had: the keyboard comes back to it as to a window left.
+    if (m_isVisible && m_panel.isVisible() && !m_panel.isActive())
+        m_panel.requestActivate();
+}
+
 void SlidingPanelPresenter::present(bool takesKeyboard)
 {
     if (m_isVisible)
