@@ -447,6 +447,45 @@ TEST_F(ConversationViewClicks, EveryControlIsReachedAndPressedFromTheKeyboard)
     EXPECT_EQ(view->property("closes").toInt(), 1);
 }
 
+// The picture from the keyboard: Return opens the viewer, which takes the keyboard on its own
+// controls (not the header's); Escape closes the viewer alone, and the keyboard goes back to
+// the picture.
+TEST_F(ConversationViewClicks, ThePictureViewerIsOpenedAndClosedFromTheKeyboard)
+{
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "threadImageButton") != nullptr; }));
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+    bool reached = false;
+    for (int press = 0; press < 20 && !reached; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        reached = KeyboardWalk::focusedName(window) == QLatin1String("threadImageButton");
+    }
+    ASSERT_TRUE(reached);
+    QQuickItem* picture = window.activeFocusItem();
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "imageBack") != nullptr; }));
+    QQuickItem* viewer = findItem(root(), "mediaOverlay");
+    ASSERT_NE(viewer, nullptr);
+    const auto inViewer = [&] {
+        for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
+            if (item == viewer)
+                return true;
+        return false;
+    };
+    // Past whatever the closing body lets go of: the keyboard settles in the viewer.
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+    EXPECT_TRUE(Waiting::until([&] { return inViewer() && KeyboardSight::seen(window); })) << KeyboardSight::report(window);
+    EXPECT_EQ(KeyboardWalk::focusedName(window), "imageBack");
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return !conversation->isShowingMedia(); }));
+    EXPECT_EQ(view->property("closes").toInt(), 0) << "Escape closed the conversation";
+    EXPECT_TRUE(Waiting::until([&] { return window.activeFocusItem() == picture && KeyboardSight::seen(window); }))
+        << KeyboardSight::report(window);
+}
+
 // The header's buttons: close asks to close; the trash asks to clear the whole conversation
 // while the thread shows ("Clear conversation"), else to dismiss this item.
 TEST_F(ConversationViewClicks, HeaderButtons)
