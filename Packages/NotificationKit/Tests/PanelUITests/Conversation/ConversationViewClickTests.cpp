@@ -406,6 +406,7 @@ TEST_F(ConversationViewClicks, EveryControlIsReachedAndPressedFromTheKeyboard)
     ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoDuration") != nullptr; }));
     ASSERT_TRUE(Waiting::frameDrawn(window));
 
+    QStringList forth;
     for (const bool backwards : { false, true }) {
         SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
         const KeyboardSight::Walk walk = KeyboardSight::walk(window, 20, backwards);
@@ -413,6 +414,11 @@ TEST_F(ConversationViewClicks, EveryControlIsReachedAndPressedFromTheKeyboard)
         EXPECT_TRUE(walk.cameRound) << walk.stops.join(u' ').toStdString();
         for (const char* stop : { "clearButton", "closeButton", "threadImageButton", "voicePlayButton", "threadVideo" })
             EXPECT_TRUE(walk.stops.contains(QLatin1String(stop))) << stop << " in " << walk.stops.join(u' ').toStdString();
+        // Shift+Tab goes back through Tab's stops, in the reverse order.
+        if (!backwards)
+            forth = walk.identities;
+        else
+            EXPECT_EQ(QStringList(walk.identities.rbegin(), walk.identities.rend()), forth) << walk.stops.join(u' ').toStdString();
     }
 
     const auto tabTo = [&](const char* name) {
