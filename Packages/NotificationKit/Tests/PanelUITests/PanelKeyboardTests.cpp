@@ -476,7 +476,8 @@ TEST_P(PanelKeyboard, ShiftTabRetracesTab)
 
 // Return, Enter and Space on a card do what a click on it does, once, however long the key is
 // held: the card is selected and its side view opens; none of its actions runs (Open
-// included), and the keyboard is not handed to one of its buttons.
+// included), no draft is sent by the repeats, and the keyboard is not handed to one of the
+// card's buttons.
 TEST_P(PanelKeyboard, AKeyOnACardOpensItsSideViewAndRunsNoAction)
 {
     struct Case {
@@ -484,29 +485,44 @@ TEST_P(PanelKeyboard, AKeyOnACardOpensItsSideViewAndRunsNoAction)
         Qt::Key key;
         QString text;
     };
+    // Every card of the panel, those of the chat's group too.
+    driver.root->list()->toggleExpanded(chatGroupID);
+    driver.settle();
+    QStringList ids;
+    for (const QQuickItem* card : driver.all(QStringLiteral("notificationCard")))
+        ids.append(card->property("itemID").toString());
+    ASSERT_GE(ids.size(), 5) << ids.join(u' ').toStdString();
     for (const Case& c : { Case { "Return", Qt::Key_Return, QStringLiteral("\r") }, Case { "Enter", Qt::Key_Enter, QStringLiteral("\r") },
                            Case { "Space", Qt::Key_Space, QStringLiteral(" ") } }) {
-        for (const QString& id : { mailCardID, QStringLiteral("com.example.chat-10-1") }) {
+        for (const QString& id : std::as_const(ids)) {
             SCOPED_TRACE(std::string(c.name) + " on " + id.toStdString());
             driver.root->navigation().clearSelection();
-            if (!driver.root->list()->isExpanded(chatGroupID))
-                driver.root->list()->toggleExpanded(chatGroupID);
             driver.settle();
-            QQuickItem* card = driver.card(id);
-            ASSERT_NE(card, nullptr);
-            ASSERT_TRUE(tabTo(QStringLiteral("notificationCard"), [&](QQuickItem* item) { return item == card; })) << where();
-            // Held: the first press, then the window system's repeats, then the release.
-            for (int press = 0; press < 4; ++press) {
-                QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.text, press > 0);
+            ASSERT_TRUE(tabTo(QStringLiteral("notificationCard"), [&](QQuickItem* item) {
+                return item->property("itemID").toString() == id && driver.card(id) == item;
+            })) << where();
+            QQuickItem* card = driver.view.activeFocusItem();
+            // Held: the first press, then, once the side view is up (a chat's reply field has
+            // taken the keyboard, as after a click, with a draft in it), the window system's
+            // repeats, then the release.
+            const auto send = [&](QEvent::Type type, bool repeat) {
+                QKeyEvent event(type, c.key, Qt::NoModifier, c.text, repeat);
                 QCoreApplication::sendEvent(&driver.view, &event);
-            }
-            QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, c.text);
-            QCoreApplication::sendEvent(&driver.view, &release);
-            driver.settle();
+            };
+            const qsizetype callsBefore = service().calls().size();
+            send(QEvent::KeyPress, false);
             EXPECT_EQ(driver.selectedID(), id.toStdString());
             EXPECT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("conversationPanel")) != nullptr; }));
             driver.settle();
-            EXPECT_EQ(service().calls().join(u',').toStdString(), "");
+            if (driver.find(QStringLiteral("replyField")))
+                driver.root->chatHost()->setDraft(QStringLiteral("Held down"));
+            driver.settle();
+            for (int repeat = 0; repeat < 3; ++repeat)
+                send(QEvent::KeyPress, true);
+            send(QEvent::KeyRelease, false);
+            driver.settle();
+            EXPECT_EQ(driver.selectedID(), id.toStdString());
+            EXPECT_EQ(service().calls().mid(callsBefore).join(u',').toStdString(), "");
             const QString holder = KeyboardWalk::focusedName(driver.view);
             EXPECT_NE(holder, QStringLiteral("openButton"));
             EXPECT_FALSE(inside(driver.view.activeFocusItem(), card) && driver.view.activeFocusItem() != card) << where();

@@ -131,7 +131,10 @@ Column {
                         Keys.onPressed: (event) => {
                             const isReturn = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                             if (isReturn && !(event.modifiers & (Qt.ShiftModifier | Qt.AltModifier))) {
-                                composerModel.sendText()
+                                // One press sends once: the repeats of a Return held on the
+                                // card that opened the conversation land here too.
+                                if (!event.isAutoRepeat)
+                                    composerModel.sendText()
                                 event.accepted = true
                             } else if (event.matches(StandardKey.Paste)) {
                                 replyPaste.paste()
