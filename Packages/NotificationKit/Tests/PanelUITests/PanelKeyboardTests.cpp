@@ -530,4 +530,34 @@ TEST_P(PanelKeyboard, AKeyOnACardOpensItsSideViewAndRunsNoAction)
     }
 }
 
+// Return held on a card's button presses it once: the repeats, which come after the press has
+// done its work (the keyboard gone on to the next card, or the app opening), press nothing.
+TEST_P(PanelKeyboard, AHeldReturnPressesACardsButtonOnce)
+{
+    struct Case {
+        const char* button;
+        QString cardID;
+        QString call;
+    };
+    const QString updateCardID = QStringLiteral("com.apple.softwareupdate-2-1");
+    for (const Case& c : { Case { "openButton", mailCardID, QStringLiteral("open ") + mailCardID },
+                           Case { "dismissButton", updateCardID, QStringLiteral("dismiss ") + updateCardID } }) {
+        SCOPED_TRACE(c.button);
+        QQuickItem* card = driver.card(c.cardID);
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(tabTo(QString::fromLatin1(c.button), [&](QQuickItem* button) { return inside(button, card); })) << where();
+        const qsizetype callsBefore = service().calls().size();
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QCoreApplication::sendEvent(&driver.view, &event);
+            driver.settle();
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            send(QEvent::KeyPress, true);
+        send(QEvent::KeyRelease, false);
+        EXPECT_EQ(service().calls().mid(callsBefore).join(u',').toStdString(), c.call.toStdString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PanelViews, PanelKeyboard, layouts, layoutName);
