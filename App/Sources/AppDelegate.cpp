@@ -92,6 +92,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         if (coordinator.navigation().isShowingChat())
             coordinator.navigation().clearSelection();
     };
+    settings.onClosed = [&coordinator] { coordinator.takeKeyboard(); };
     m_statusItem->setVisible(preferences.showsMenuBarIcon());
     connect(&preferences, &PanelPreferences::showsMenuBarIconChanged, this,
             [this] { m_statusItem->setVisible(m_services.preferences.showsMenuBarIcon()); });

@@ -24,4 +24,7 @@ public:
     // The window got the keyboard: what a side panel shows over it (a conversation) goes, so
     // the control with the keyboard is not hidden under it.
     std::function<void()> onTakesKeyboard;
+    // The window closed (Escape, Control-W, its close button): the keyboard goes back to the
+    // panel it lay over, which no window manager may hand it.
+    std::function<void()> onClosed;
 };

@@ -87,6 +87,7 @@ PanelNavigation& NotificationCenterCoordinator::navigation() { return m_active->
 void NotificationCenterCoordinator::show() { m_active->show(); }
 void NotificationCenterCoordinator::showWithoutKeyboard() { m_active->showWithoutKeyboard(); }
 void NotificationCenterCoordinator::hide() { m_active->hide(); }
+void NotificationCenterCoordinator::takeKeyboard() { m_active->takeKeyboard(); }
 
 void NotificationCenterCoordinator::showReply(const NotificationItem& item, bool isLoading)
 {

@@ -34,6 +34,8 @@ public:
     void hide() override;
     // Shows the panel leaving the keyboard where it is: beside the settings, as a preview.
     void showWithoutKeyboard();
+    // Gives the shown panel the keyboard again: the window that lay over it closed.
+    void takeKeyboard();
 
     // Opens the panel with `item` selected for a reply; while the feed does not have the item
     // yet (`isLoading`) it is held as the pending reply.

@@ -10,6 +10,7 @@
 #include "PanelUI/QmlSupport/PanelUIModule.h"
 #include "Screens/ScreenSpace.h"
 #include "Screens/Screens.h"
+#include "WidgetsPanel/Panel/EscapeTakers.h"
 #include "Workspace/Workspace.h"
 
 #include <QKeyEvent>
@@ -87,6 +88,13 @@ void SlidingPanelPresenter::show()
 void SlidingPanelPresenter::showWithoutKeyboard()
 {
     present(false);
+}
+
+void SlidingPanelPresenter::takeKeyboard()
+{
+    // The window keeps the stop it had: the keyboard comes back to it as to a window left.
+    if (m_isVisible && m_panel.isVisible() && !m_panel.isActive())
+        m_panel.requestActivate();
 }
 
 void SlidingPanelPresenter::present(bool takesKeyboard)
@@ -179,11 +187,17 @@ bool SlidingPanelPresenter::eventFilter(QObject* watched, QEvent* event)
         return false; // the click goes on to the view unchanged
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        // An open popup goes first, then the conversation, then the panel. A popup that keeps
-        // Escape for itself gets the key like any other.
+        // The key handed on to the view below comes back through here: it is the view's.
+        if (EscapeTakers::isHandingOn())
+            return false;
+        // An open popup goes first, then what the keyboard is in when it closes on Escape
+        // itself (the picture viewer over a conversation), then the conversation, then the
+        // panel. A popup that keeps Escape for itself gets the key like any other.
         if (m_panel.popupKeepsEscape())
             return false;
         if (m_panel.closePopups())
+            return true;
+        if (EscapeTakers::take(m_panel, *static_cast<QKeyEvent*>(event)))
             return true;
         if (navigation().isShowingChat())
             navigation().clearSelection();

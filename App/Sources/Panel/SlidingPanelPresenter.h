@@ -32,6 +32,8 @@ public:
     // Shows the panel as show() does but leaves the keyboard with the window that has it: a
     // panel shown beside the settings as a preview of a page.
     void showWithoutKeyboard();
+    // Gives the shown panel the keyboard again (a window over it closed); nothing while hidden.
+    void takeKeyboard();
     // Whether the panel's window has the keyboard.
     bool hasKeyboard() const { return m_panel.isActive(); }
 

@@ -190,6 +190,12 @@ void SettingsWindowHost::windowClosed()
 {
     // Only this window's share: another regular window keeps the program in the switcher.
     m_environment.activation.windowClosed(QString::fromLatin1(activationName));
+    // Once the window is hidden: asked while it still showed, the keyboard would go back to it.
+    if (onClosed)
+        QMetaObject::invokeMethod(this, [this] {
+            if (onClosed && m_window && !m_window->isVisible())
+                onClosed();
+        }, Qt::QueuedConnection);
 }
 
 std::optional<QRectF> SettingsWindowHost::visibleFrame() const

@@ -1,6 +1,6 @@
 // The built program over a sample home on an X server of the test's own with no window
 // manager, driven by keys alone: the panel shown beside the settings for a page is a preview,
-// and the keys stay with the settings.
+// and the keys stay with the settings; closed, the settings give the keys back to the panel.
 
 #include "FixtureBuilder/SampleHome.h"
 #include "TestSupport/ProgramUnderX.h"
@@ -82,7 +82,7 @@ protected:
 
 // The settings opened from the panel have the keys; showing a page whose panel is closed opens
 // that panel beside them (the widgets panel for Widgets, the notification panel for General),
-// and the keys stay with the settings.
+// and the keys stay with the settings; closed, the settings give the keys back to the panel.
 TEST_F(KeysUnderX, ThePanelShownBesideTheSettingsLeavesThemTheKeys)
 {
     ASSERT_TRUE(start()) << m_output.toStdString();
@@ -100,4 +100,23 @@ TEST_F(KeysUnderX, ThePanelShownBesideTheSettingsLeavesThemTheKeys)
     ASSERT_TRUE(keys({ QStringLiteral("ctrl+Prior"), QStringLiteral("ctrl+Prior"), QStringLiteral("ctrl+Prior"), QStringLiteral("ctrl+Prior") }));
     ASSERT_TRUE(UnderX::until([&] { return !m_client->shownWindow(notificationPanel).isEmpty(); })) << "the notification panel shows beside the settings";
     EXPECT_TRUE(keysStayWithTheSettings()) << "the notification panel took the keys";
+}
+
+// Closing the settings opened over the panel, by Escape or Control-W, gives the keys back to
+// the panel: Control-comma opens the settings again from it, and Escape there closes it.
+TEST_F(KeysUnderX, ClosingTheSettingsGivesThePanelTheKeysBack)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString();
+    ASSERT_TRUE(UnderX::pressHotKey(*m_server, 'n'));
+    ASSERT_TRUE(UnderX::until([&] { return m_client->keysGoTo(notificationPanel); })) << "the panel opened by its hot key has the keys";
+    for (const char* closeKey : { "Escape", "ctrl+w" }) {
+        SCOPED_TRACE(closeKey);
+        ASSERT_TRUE(keys({ QStringLiteral("ctrl+comma") }));
+        ASSERT_TRUE(UnderX::until([&] { return m_client->keysGoTo(settingsWindow); })) << "the settings opened from the panel have the keys";
+        ASSERT_TRUE(keys({ QString::fromLatin1(closeKey) }));
+        ASSERT_TRUE(UnderX::until([&] { return m_client->shownWindow(settingsWindow).isEmpty(); })) << "the settings never closed";
+        EXPECT_TRUE(UnderX::until([&] { return m_client->keysGoTo(notificationPanel); })) << "the panel never took the keys back";
+    }
+    ASSERT_TRUE(keys({ QStringLiteral("Escape") }));
+    EXPECT_TRUE(UnderX::until([&] { return m_client->shownWindow(notificationPanel).isEmpty(); })) << "Escape never reached the panel";
 }

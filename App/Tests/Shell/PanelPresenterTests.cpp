@@ -219,6 +219,34 @@ TEST_F(PresenterFixture, EscapeClosesTheConversationFirstThenThePanel)
     EXPECT_FALSE(panel->isVisible());
 }
 
+// Escape goes first to what has the keyboard when that closes on Escape itself (the picture
+// viewer over a conversation): only it closes. Otherwise the conversation closes.
+TEST_F(PresenterFixture, EscapeGoesFirstToTheItemWithTheKeyboard)
+{
+    auto panel = make<PanelController>();
+    panel->show();
+    finishAnimations();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel->window()));
+    openConversation(*panel);
+    QQmlComponent component(panel->window().engine());
+    component.setData(R"(
+import QtQuick
+Item {
+    property int escapes: 0
+    Keys.onEscapePressed: escapes += 1
+})", QUrl());
+    std::unique_ptr<QObject> taker(component.createWithInitialProperties({ { "parent", QVariant::fromValue(panel->window().contentItem()) } }));
+    ASSERT_TRUE(taker) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(taker.get())->forceActiveFocus();
+    QTest::keyClick(&panel->window(), Qt::Key_Escape);
+    EXPECT_EQ(taker->property("escapes").toInt(), 1);
+    EXPECT_TRUE(panel->navigation().isShowingChat()) << "the conversation closed with it";
+    taker.reset();
+    QTest::keyClick(&panel->window(), Qt::Key_Escape);
+    EXPECT_FALSE(panel->navigation().isShowingChat());
+    EXPECT_TRUE(panel->isVisible());
+}
+
 TEST_F(PresenterFixture, AClickOnTheSidePanelsEmptyRoomOnlyClosesAnOpenConversation)
 {
     auto panel = make<PanelController>();

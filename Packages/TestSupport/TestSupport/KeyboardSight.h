@@ -89,16 +89,31 @@ inline QString hiddenBy(QQuickWindow& window)
     const QRectF windowFrame(0, 0, window.width(), window.height());
     if (!windowFrame.contains(frame))
         return QStringLiteral("it lies at %1, outside the window %2").arg(describe(frame), describe(windowFrame));
+    QList<QQuickItem*> rings;
+    forEachRing(window, [&](QQuickItem* ring) { rings.append(ring); });
+    const auto holds = [](const QQuickItem* scope, const QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (item == scope)
+                return true;
+        return false;
+    };
     for (QQuickItem* around = focused->parentItem(); around && around != window.contentItem(); around = around->parentItem()) {
         // A scrolling view shows only its viewport even where it does not clip: what lies
         // beyond is under the chrome around it.
         const bool cuts = around->clip() || around->inherits("QQuickFlickable");
         if (!cuts)
             continue;
+        // What it cuts: the item, and those of its rings drawn inside it (a field's ring drawn
+        // round the box outside its scrolling area is not cut there).
+        QRectF within = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        for (const QQuickItem* ring : std::as_const(rings))
+            if (holds(around, ring))
+                within = within.united(ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())));
+        within.adjust(0.5, 0.5, -0.5, -0.5);
         const QRectF cut = around->mapRectToScene(around->clip() ? around->clipRect() : QRectF(0, 0, around->width(), around->height()));
-        if (!cut.contains(frame)) {
+        if (!cut.contains(within)) {
             const QString name = around->objectName().isEmpty() ? QString::fromLatin1(around->metaObject()->className()) : around->objectName();
-            return QStringLiteral("it lies at %1, outside %2 %3").arg(describe(frame), name, describe(cut));
+            return QStringLiteral("it lies at %1, outside %2 %3").arg(describe(within), name, describe(cut));
         }
     }
     return {};
@@ -155,6 +170,8 @@ inline QString identity(QQuickWindow& window)
 struct Walk {
     // The stops in order, by name, until the walk came round to its first stop or `presses` ran out.
     QStringList stops;
+    // The same stops as `identity` tells them, so that two walks can be compared stop by stop.
+    QStringList identities;
     // The first stop that could not be seen (after waiting for whatever was easing in), empty if none.
     std::string unseen;
     bool cameRound = false;
@@ -187,6 +204,7 @@ inline Walk walk(QQuickWindow& window, int presses, bool backwards = false)
             firstIdentity = identity(window);
         }
         done.stops.append(KeyboardWalk::focusedName(window));
+        done.identities.append(identity(window));
         // Judged where it comes to rest: a control that grows or fades in as it takes the
         // keyboard is seen half grown on an idle machine and only at full size on a loaded one.
         const QPointer<QQuickItem> arriving = focused;

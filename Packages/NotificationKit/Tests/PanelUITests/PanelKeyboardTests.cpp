@@ -15,6 +15,8 @@
 #include "PanelUI/Components/List/NotificationListModel.h"
 #include "PanelUI/Gallery/PanelViewScenes.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -94,6 +96,11 @@ TEST_P(PanelKeyboardWalk, EveryStopIsInSightWithItsRingBothWays)
     EXPECT_EQ(back.unseen, "") << back.stops.join(u' ').toStdString();
     EXPECT_TRUE(back.cameRound) << back.stops.join(u' ').toStdString();
     EXPECT_EQ(back.stops.count(QStringLiteral("openButton")), walkedCount);
+    EXPECT_EQ(back.stops.count(QStringLiteral("dismissButton")), walkedCount) << "Shift+Tab reaches every card's × too";
+    // Shift+Tab goes through the very stops Tab went through, in the reverse order.
+    const QStringList retraced(back.identities.rbegin(), back.identities.rend());
+    EXPECT_EQ(retraced, forth.identities) << "Tab:\n" << forth.identities.join(u'\n').toStdString() << "\nShift+Tab, reversed:\n"
+                                          << retraced.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelViews, PanelKeyboardWalk, ::testing::Combine(layouts, ::testing::Values(0, 1)),
@@ -420,6 +427,137 @@ TEST_P(PanelKeyboard, TheSettingsShortcutOpensTheSettings)
     driver.settle();
     press(Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(settingsOpened, 1);
+}
+
+// Shift+Tab retraces Tab exactly over the grouped panel: every group's × and every card's are
+// stops both ways; and so with a chat's conversation open, whose reply field is a stop and
+// whose reply area is left both ways (the walk comes round the whole window).
+TEST_P(PanelKeyboard, ShiftTabRetracesTab)
+{
+    const QString chatCardID = QStringLiteral("com.example.chat-10-1");
+    for (const bool conversation : { false, true }) {
+        SCOPED_TRACE(conversation ? "with a conversation open" : "the list alone");
+        if (conversation) {
+            driver.root->list()->toggleExpanded(chatGroupID);
+            driver.settle();
+            QQuickItem* card = driver.card(chatCardID);
+            ASSERT_NE(card, nullptr);
+            ASSERT_TRUE(tabTo(QStringLiteral("notificationCard"), [&](QQuickItem* item) { return item == card; })) << where();
+            press(Qt::Key_Return);
+            ASSERT_EQ(driver.selectedID(), chatCardID.toStdString());
+            ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("replyField")) != nullptr; }));
+            QQuickItem* panel = driver.find(QStringLiteral("conversationPanel"));
+            ASSERT_TRUE(driver.waitFor([&] { return panel->property("opacity").toDouble() == 1.0; }));
+        }
+        const KeyboardSight::Walk forth = KeyboardSight::walk(driver.view, 200);
+        EXPECT_EQ(forth.unseen, "") << forth.stops.join(u' ').toStdString();
+        ASSERT_TRUE(forth.cameRound) << forth.stops.join(u' ').toStdString();
+        const auto reached = [&](const char* where, const char* what) {
+            for (const QString& stop : forth.identities)
+                if (stop.contains(QLatin1String(where)) && stop.endsWith(QLatin1String(what)))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(reached("groupHeader", "dismissButton")) << "a group's ×: " << forth.identities.join(u' ').toStdString();
+        EXPECT_TRUE(reached("notificationCard", "dismissButton")) << "a card's ×: " << forth.identities.join(u' ').toStdString();
+        if (conversation) {
+            for (const char* stop : { "replyField", "emojiButton", "micButton" })
+                EXPECT_TRUE(reached("conversationPanel", stop)) << stop << ": " << forth.identities.join(u' ').toStdString();
+        }
+
+        const KeyboardSight::Walk back = KeyboardSight::walk(driver.view, 200, true);
+        EXPECT_EQ(back.unseen, "") << back.stops.join(u' ').toStdString();
+        ASSERT_TRUE(back.cameRound) << back.stops.join(u' ').toStdString();
+        const QStringList retraced(back.identities.rbegin(), back.identities.rend());
+        EXPECT_EQ(retraced, forth.identities) << "Tab:\n" << forth.identities.join(u'\n').toStdString() << "\nShift+Tab, reversed:\n"
+                                              << retraced.join(u'\n').toStdString();
+    }
+}
+
+// Return, Enter and Space on a card do what a click on it does, once, however long the key is
+// held: the card is selected and its side view opens; none of its actions runs (Open
+// included), no draft is sent by the repeats, and the keyboard is not handed to one of the
+// card's buttons.
+TEST_P(PanelKeyboard, AKeyOnACardOpensItsSideViewAndRunsNoAction)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString text;
+    };
+    // Every card of the panel, those of the chat's group too.
+    driver.root->list()->toggleExpanded(chatGroupID);
+    driver.settle();
+    QStringList ids;
+    for (const QQuickItem* card : driver.all(QStringLiteral("notificationCard")))
+        ids.append(card->property("itemID").toString());
+    ASSERT_GE(ids.size(), 5) << ids.join(u' ').toStdString();
+    for (const Case& c : { Case { "Return", Qt::Key_Return, QStringLiteral("\r") }, Case { "Enter", Qt::Key_Enter, QStringLiteral("\r") },
+                           Case { "Space", Qt::Key_Space, QStringLiteral(" ") } }) {
+        for (const QString& id : std::as_const(ids)) {
+            SCOPED_TRACE(std::string(c.name) + " on " + id.toStdString());
+            driver.root->navigation().clearSelection();
+            driver.settle();
+            ASSERT_TRUE(tabTo(QStringLiteral("notificationCard"), [&](QQuickItem* item) {
+                return item->property("itemID").toString() == id && driver.card(id) == item;
+            })) << where();
+            QQuickItem* card = driver.view.activeFocusItem();
+            // Held: the first press, then, once the side view is up (a chat's reply field has
+            // taken the keyboard, as after a click, with a draft in it), the window system's
+            // repeats, then the release.
+            const auto send = [&](QEvent::Type type, bool repeat) {
+                QKeyEvent event(type, c.key, Qt::NoModifier, c.text, repeat);
+                QCoreApplication::sendEvent(&driver.view, &event);
+            };
+            const qsizetype callsBefore = service().calls().size();
+            send(QEvent::KeyPress, false);
+            EXPECT_EQ(driver.selectedID(), id.toStdString());
+            EXPECT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("conversationPanel")) != nullptr; }));
+            driver.settle();
+            if (driver.find(QStringLiteral("replyField")))
+                driver.root->chatHost()->setDraft(QStringLiteral("Held down"));
+            driver.settle();
+            for (int repeat = 0; repeat < 3; ++repeat)
+                send(QEvent::KeyPress, true);
+            send(QEvent::KeyRelease, false);
+            driver.settle();
+            EXPECT_EQ(driver.selectedID(), id.toStdString());
+            EXPECT_EQ(service().calls().mid(callsBefore).join(u',').toStdString(), "");
+            const QString holder = KeyboardWalk::focusedName(driver.view);
+            EXPECT_NE(holder, QStringLiteral("openButton"));
+            EXPECT_FALSE(inside(driver.view.activeFocusItem(), card) && driver.view.activeFocusItem() != card) << where();
+        }
+    }
+}
+
+// Return held on a card's button presses it once: the repeats, which come after the press has
+// done its work (the keyboard gone on to the next card, or the app opening), press nothing.
+TEST_P(PanelKeyboard, AHeldReturnPressesACardsButtonOnce)
+{
+    struct Case {
+        const char* button;
+        QString cardID;
+        QString call;
+    };
+    const QString updateCardID = QStringLiteral("com.apple.softwareupdate-2-1");
+    for (const Case& c : { Case { "openButton", mailCardID, QStringLiteral("open ") + mailCardID },
+                           Case { "dismissButton", updateCardID, QStringLiteral("dismiss ") + updateCardID } }) {
+        SCOPED_TRACE(c.button);
+        QQuickItem* card = driver.card(c.cardID);
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(tabTo(QString::fromLatin1(c.button), [&](QQuickItem* button) { return inside(button, card); })) << where();
+        const qsizetype callsBefore = service().calls().size();
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QCoreApplication::sendEvent(&driver.view, &event);
+            driver.settle();
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            send(QEvent::KeyPress, true);
+        send(QEvent::KeyRelease, false);
+        EXPECT_EQ(service().calls().mid(callsBefore).join(u',').toStdString(), c.call.toStdString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelViews, PanelKeyboard, layouts, layoutName);

@@ -30,6 +30,9 @@ T.Button {
             event.accepted = false
             return
         }
+        // A held Return is one press, as a held Space is.
+        if (event.isAutoRepeat)
+            return
         if (control.checkable)
             control.toggle()
         control.clicked()

@@ -35,6 +35,9 @@ Item {
             event.accepted = false
             return
         }
+        // A held Return is one press, as a held Space is.
+        if (event.isAutoRepeat)
+            return
         pressable.activate()
     }
 

@@ -420,17 +420,26 @@ Item {
         focus: active
         sourceComponent: view.conversation.playingVideo.url !== undefined ? videoPlayer : imageViewer
         // The picture or video that opened it (the last stop of the body with the keyboard)
-        // gets the keyboard back as it closes.
+        // gets the keyboard back as it closes. Opened while the keyboard was in the body (from
+        // the keyboard), the viewer or player takes it: the body closes to input under it, and
+        // the keyboard would otherwise fall to whatever stop was left, the header's.
         readonly property Item focused: view.Window.activeFocusItem
         property Item lastInBody: null
+        // Whether the last stop with the keyboard lay in the body; a keyboard fallen to no
+        // stop (the body closing under it) leaves it as it was.
+        property bool keyboardInBody: false
         onFocusedChanged: {
             for (let at = focused; at; at = at.parent) {
                 if (at === chatBody) {
                     lastInBody = focused
+                    keyboardInBody = true
                     return
                 }
             }
+            if (focused && focused.activeFocusOnTab)
+                keyboardInBody = false
         }
+        onLoaded: if (keyboardInBody) item.takeKeyboard()
         // Once the body takes input again.
         onActiveChanged: if (!active) Qt.callLater(media.giveBack)
         function giveBack() {

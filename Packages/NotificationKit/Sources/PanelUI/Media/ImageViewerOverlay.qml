@@ -5,7 +5,8 @@ import Kestovan.PanelUI
 
 // One picture over the conversation, as large as fits without enlarging it, under a back
 // button, its title and an open button. Escape, the back button or a click anywhere but
-// the open button closes it; a file that cannot be read says so.
+// the open button closes it; a file that cannot be read says so. Opened from the keyboard it
+// takes it on its back button, and Escape closes the viewer alone.
 Item {
     id: viewer
     property url url
@@ -14,6 +15,7 @@ Item {
 
     focus: true
     Keys.onEscapePressed: viewer.close()
+    function takeKeyboard() { back.forceActiveFocus(Qt.TabFocusReason) }
 
     // Clicks on empty space, the title and the picture close the viewer.
     MouseArea { anchors.fill: parent; onClicked: viewer.close() }

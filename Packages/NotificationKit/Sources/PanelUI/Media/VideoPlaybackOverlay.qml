@@ -21,6 +21,8 @@ Item {
 
     focus: true
     Keys.onEscapePressed: overlay.close()
+    // Opened from the keyboard, the player takes it on its back button.
+    function takeKeyboard() { back.forceActiveFocus(Qt.TabFocusReason) }
     Component.onCompleted: playback.play()
     Component.onDestruction: playback.stop()
 

@@ -6,9 +6,10 @@ import Kestovan.PanelUI
 // The box in which the user answers a notification: a growing text field with emoji,
 // dictation and voice-message controls and a send button (Return or Control-Return), the
 // voice-message box while recording or reviewing a recording, and the outcome of the last
-// send underneath. All rules live in ReplyComposerModel. Tab goes round the field and the
-// controls under it in reading order (a tab typed into a reply is one no chat wants), and
-// Space or Return presses the control that has the keyboard.
+// send underneath. All rules live in ReplyComposerModel. The fields are stops like the
+// controls under them, in reading order, and Tab and Shift+Tab go on from a field as from any
+// stop (a tab typed into a reply is one no chat wants); Space or Return presses the control
+// that has the keyboard.
 Column {
     id: composer
 
@@ -51,14 +52,14 @@ Column {
         replyField.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    // The text controls' last one that can take the keyboard, where Shift+Tab goes from the
-    // field.
-    function lastTextControl() {
-        for (const control of [send, voiceButton, micButton]) {
-            if (control.visible && control.enabled)
-                return control
-        }
-        return emojiButton
+    // Tab or Shift+Tab in a field: the keyboard goes on along the window's order of stops, as
+    // from any other stop, instead of typing a tab.
+    function leaveField(field, event) {
+        const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+        const next = field.nextItemInFocusChain(forward)
+        if (next && next !== field)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
     }
     Component.onDestruction: composerModel.disappeared()
 
@@ -124,12 +125,16 @@ Column {
                         text: composerModel.text
                         onTextChanged: if (composerModel.text !== text) composerModel.text = text
                         onCursorRectangleChanged: fieldArea.contentY = Math.max(0, cursorRectangle.y + cursorRectangle.height - fieldArea.height)
-                        Keys.onTabPressed: emojiButton.forceActiveFocus(Qt.TabFocusReason)
-                        Keys.onBacktabPressed: composer.lastTextControl().forceActiveFocus(Qt.BacktabFocusReason)
+                        activeFocusOnTab: true
+                        Keys.onTabPressed: (event) => composer.leaveField(replyField, event)
+                        Keys.onBacktabPressed: (event) => composer.leaveField(replyField, event)
                         Keys.onPressed: (event) => {
                             const isReturn = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                             if (isReturn && !(event.modifiers & (Qt.ShiftModifier | Qt.AltModifier))) {
-                                composerModel.sendText()
+                                // One press sends once: the repeats of a Return held on the
+                                // card that opened the conversation land here too.
+                                if (!event.isAutoRepeat)
+                                    composerModel.sendText()
                                 event.accepted = true
                             } else if (event.matches(StandardKey.Paste)) {
                                 replyPaste.paste()
@@ -158,7 +163,6 @@ Column {
                             objectName: "emojiButton"
                             isActive: composerModel.isEmojiPickerPresented
                             colorScheme: composer.colorScheme
-                            KeyNavigation.backtab: replyField
                             onClicked: composerModel.toggleEmojiPicker()
                         }
                         Row {
@@ -201,7 +205,6 @@ Column {
                             id: micButton
                             objectName: "micButton"
                             colorScheme: composer.colorScheme
-                            KeyNavigation.tab: voiceButton
                             symbol: composerModel.isDictating ? "mic.fill" : "mic"
                             glyphSize: 13
                             color: composerModel.isDictating ? "#FF3B30" : composer.meta
@@ -212,8 +215,6 @@ Column {
                             id: voiceButton
                             objectName: "voiceButton"
                             colorScheme: composer.colorScheme
-                            KeyNavigation.tab: send
-                            KeyNavigation.backtab: micButton
                             visible: composerModel.showsVoiceButton
                             available: composerModel.voiceButtonEnabled
                             unavailableReason: composerModel.voiceButtonUnavailableReason
@@ -237,10 +238,8 @@ Column {
                         height: width
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Send")
-                        // Round to the field, past a send that cannot be pressed yet.
+                        // Passed over while it cannot be pressed yet.
                         activeFocusOnTab: true
-                        KeyNavigation.tab: replyField
-                        KeyNavigation.backtab: voiceButton
                         Keys.onSpacePressed: composer.sendByKey()
                         Keys.onReturnPressed: composer.sendByKey()
                         Keys.onEnterPressed: composer.sendByKey()
@@ -415,6 +414,7 @@ Column {
             height: captionField.height + 16
             radius: 14
             color: composer.wash
+            FocusRing { target: captionField; colorScheme: composer.colorScheme; targetRadius: parent.radius }
             PlainTextEdit {
                 id: captionField
                 objectName: "captionField"
@@ -428,6 +428,9 @@ Column {
                 color: KestovanColor.primary(composer.colorScheme)
                 text: composerModel.voiceCaption
                 onTextChanged: if (composerModel.voiceCaption !== text) composerModel.voiceCaption = text
+                activeFocusOnTab: true
+                Keys.onTabPressed: (event) => composer.leaveField(captionField, event)
+                Keys.onBacktabPressed: (event) => composer.leaveField(captionField, event)
                 Keys.onPressed: (event) => {
                     if (event.matches(StandardKey.Paste)) {
                         captionPaste.paste()

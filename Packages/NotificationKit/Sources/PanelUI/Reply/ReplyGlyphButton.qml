@@ -25,9 +25,10 @@ Item {
     Accessible.name: help
     Accessible.description: available ? "" : unavailableReason
     activeFocusOnTab: true
-    Keys.onSpacePressed: if (button.actionable) button.clicked()
-    Keys.onReturnPressed: if (button.actionable) button.clicked()
-    Keys.onEnterPressed: if (button.actionable) button.clicked()
+    // A held key is one press.
+    Keys.onSpacePressed: (event) => { if (button.actionable && !event.isAutoRepeat) button.clicked() }
+    Keys.onReturnPressed: (event) => { if (button.actionable && !event.isAutoRepeat) button.clicked() }
+    Keys.onEnterPressed: (event) => { if (button.actionable && !event.isAutoRepeat) button.clicked() }
 
     FocusRing { colorScheme: button.colorScheme; targetRadius: button.width / 2; spread: 2 }
 

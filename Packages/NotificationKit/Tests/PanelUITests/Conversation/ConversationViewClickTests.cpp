@@ -406,6 +406,7 @@ TEST_F(ConversationViewClicks, EveryControlIsReachedAndPressedFromTheKeyboard)
     ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoDuration") != nullptr; }));
     ASSERT_TRUE(Waiting::frameDrawn(window));
 
+    QStringList forth;
     for (const bool backwards : { false, true }) {
         SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
         const KeyboardSight::Walk walk = KeyboardSight::walk(window, 20, backwards);
@@ -413,6 +414,11 @@ TEST_F(ConversationViewClicks, EveryControlIsReachedAndPressedFromTheKeyboard)
         EXPECT_TRUE(walk.cameRound) << walk.stops.join(u' ').toStdString();
         for (const char* stop : { "clearButton", "closeButton", "threadImageButton", "voicePlayButton", "threadVideo" })
             EXPECT_TRUE(walk.stops.contains(QLatin1String(stop))) << stop << " in " << walk.stops.join(u' ').toStdString();
+        // Shift+Tab goes back through Tab's stops, in the reverse order.
+        if (!backwards)
+            forth = walk.identities;
+        else
+            EXPECT_EQ(QStringList(walk.identities.rbegin(), walk.identities.rend()), forth) << walk.stops.join(u' ').toStdString();
     }
 
     const auto tabTo = [&](const char* name) {
@@ -445,6 +451,45 @@ TEST_F(ConversationViewClicks, EveryControlIsReachedAndPressedFromTheKeyboard)
     ASSERT_TRUE(tabTo("closeButton"));
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(view->property("closes").toInt(), 1);
+}
+
+// The picture from the keyboard: Return opens the viewer, which takes the keyboard on its own
+// controls (not the header's); Escape closes the viewer alone, and the keyboard goes back to
+// the picture.
+TEST_F(ConversationViewClicks, ThePictureViewerIsOpenedAndClosedFromTheKeyboard)
+{
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "threadImageButton") != nullptr; }));
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+    bool reached = false;
+    for (int press = 0; press < 20 && !reached; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        reached = KeyboardWalk::focusedName(window) == QLatin1String("threadImageButton");
+    }
+    ASSERT_TRUE(reached);
+    QQuickItem* picture = window.activeFocusItem();
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "imageBack") != nullptr; }));
+    QQuickItem* viewer = findItem(root(), "mediaOverlay");
+    ASSERT_NE(viewer, nullptr);
+    const auto inViewer = [&] {
+        for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
+            if (item == viewer)
+                return true;
+        return false;
+    };
+    // Past whatever the closing body lets go of: the keyboard settles in the viewer.
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+    EXPECT_TRUE(Waiting::until([&] { return inViewer() && KeyboardSight::seen(window); })) << KeyboardSight::report(window);
+    EXPECT_EQ(KeyboardWalk::focusedName(window), "imageBack");
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return !conversation->isShowingMedia(); }));
+    EXPECT_EQ(view->property("closes").toInt(), 0) << "Escape closed the conversation";
+    EXPECT_TRUE(Waiting::until([&] { return window.activeFocusItem() == picture && KeyboardSight::seen(window); }))
+        << KeyboardSight::report(window);
 }
 
 // The header's buttons: close asks to close; the trash asks to clear the whole conversation

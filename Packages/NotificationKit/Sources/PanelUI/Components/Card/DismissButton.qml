@@ -9,8 +9,9 @@ Controls.AbstractButton {
     property int colorScheme: Appearance.colorScheme
 
     focusPolicy: Qt.TabFocus
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
+    // A held key is one press: its repeats would dismiss the card taking the keyboard next.
+    Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) button.clicked() }
+    Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) button.clicked() }
 
     padding: 0
     implicitWidth: 18

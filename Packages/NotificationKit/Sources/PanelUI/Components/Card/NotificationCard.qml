@@ -64,9 +64,12 @@ Item {
         // A key a control of the card left passes on.
         if (!card.activeFocus)
             return
-        if ((event.key === Qt.Key_Space && !event.isAutoRepeat) || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             event.accepted = true
-            card.select(card.frameNow())
+            // A held key is one click: its repeats would select and deselect the card in turn,
+            // and land in whatever took the keyboard meanwhile.
+            if (!event.isAutoRepeat)
+                card.select(card.frameNow())
         }
     }
     // The menu key or Shift+F10 on the card or one of its controls (ContextMenuShortcut).
