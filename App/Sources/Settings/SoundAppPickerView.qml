@@ -232,25 +232,25 @@ Rectangle {
                 Keys.onReturnPressed: event => allApps.toggleByKey(event)
                 Keys.onEnterPressed: event => allApps.toggleByKey(event)
                 function toggleByKey(event) {
-                    if (!event.isAutoRepeat && currentItem)
-                        currentItem.toggle()
+                    if (!event.isAutoRepeat && allApps.currentItem)
+                        allApps.currentItem.toggle()
                 }
                 // The arrows move among the tiles here rather than by the grid's own keys, which
                 // scroll a move along the first row back up to the top, out from under the tile
                 // with the keyboard. Up from the first row goes on to the recent apps.
-                Keys.onLeftPressed: event => allApps.moveByKey(event, () => moveCurrentIndexLeft())
-                Keys.onRightPressed: event => allApps.moveByKey(event, () => moveCurrentIndexRight())
-                Keys.onDownPressed: event => allApps.moveByKey(event, () => moveCurrentIndexDown())
+                Keys.onLeftPressed: event => allApps.moveByKey(event, () => allApps.moveCurrentIndexLeft())
+                Keys.onRightPressed: event => allApps.moveByKey(event, () => allApps.moveCurrentIndexRight())
+                Keys.onDownPressed: event => allApps.moveByKey(event, () => allApps.moveCurrentIndexDown())
                 Keys.onUpPressed: event => {
-                    const recentSection = headerItem ? headerItem.recentSection : null
-                    if (currentIndex >= allAppsLayout.columns || recentSection === null || !recentSection.visible)
-                        allApps.moveByKey(event, () => moveCurrentIndexUp())
-                    else if (!ownsKeyboard() || !recentSection.enterFromBelow(currentIndex % allAppsLayout.columns))
+                    const recentSection = allApps.headerItem ? allApps.headerItem.recentSection : null
+                    if (allApps.currentIndex >= allAppsLayout.columns || recentSection === null || !recentSection.visible)
+                        allApps.moveByKey(event, () => allApps.moveCurrentIndexUp())
+                    else if (!allApps.ownsKeyboard() || !recentSection.enterFromBelow(allApps.currentIndex % allAppsLayout.columns))
                         event.accepted = false
                 }
                 // Whether one of its own tiles has the keyboard (the recent apps ride in its header).
                 function ownsKeyboard() {
-                    return currentItem !== null && currentItem.activeFocus
+                    return allApps.currentItem !== null && allApps.currentItem.activeFocus
                 }
                 function moveByKey(event, move) {
                     if (!ownsKeyboard()) {
@@ -258,13 +258,13 @@ Rectangle {
                         return
                     }
                     move()
-                    tilesInView.reveal(currentItem)
+                    tilesInView.reveal(allApps.currentItem)
                 }
                 function enterFromAbove(column) {
-                    if (count === 0)
+                    if (allApps.count === 0)
                         return
-                    currentIndex = Math.min(column, count - 1)
-                    currentItem.forceActiveFocus(Qt.TabFocusReason)
+                    allApps.currentIndex = Math.min(column, allApps.count - 1)
+                    allApps.currentItem.forceActiveFocus(Qt.TabFocusReason)
                 }
                 header: Column {
                     readonly property Item recentTiles: recent.tiles

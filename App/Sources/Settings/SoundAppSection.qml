@@ -59,14 +59,14 @@ Column {
         Keys.onReturnPressed: event => section.toggleByKey(event)
         Keys.onEnterPressed: event => section.toggleByKey(event)
         // Taken here at the edges too: the grid of all apps around would move its own tiles.
-        Keys.onLeftPressed: moveCurrentIndexLeft()
-        Keys.onRightPressed: moveCurrentIndexRight()
-        Keys.onUpPressed: moveCurrentIndexUp()
+        Keys.onLeftPressed: grid.moveCurrentIndexLeft()
+        Keys.onRightPressed: grid.moveCurrentIndexRight()
+        Keys.onUpPressed: grid.moveCurrentIndexUp()
         Keys.onDownPressed: {
-            if (currentIndex + metrics.columns < count)
-                moveCurrentIndexDown()
+            if (grid.currentIndex + metrics.columns < grid.count)
+                grid.moveCurrentIndexDown()
             else
-                section.leftBelow(currentIndex % metrics.columns)
+                section.leftBelow(grid.currentIndex % metrics.columns)
         }
         cellWidth: metrics.cellWidth
         cellHeight: metrics.cellHeight

@@ -275,6 +275,12 @@ TEST_F(SoundsCard, ThePickersTilesAreMovedAmongByTheArrowsAndPickedByReturn)
         QTest::keyClick(&view, Qt::Key_Tab);
     QTest::keyClick(&view, Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows("tile_com.example.delta") && name() == "pickerSearch"; }, 10000));
+    // Round the sheet and back: Shift+Tab goes through the stops Tab goes through, in reverse.
+    const KeyboardSight::Round round = KeyboardSight::round(view, 12);
+    EXPECT_TRUE(round.mirrored()) << round.report();
+    EXPECT_EQ(round.forward.stops, QStringList({"tile_net.whatsapp.WhatsApp", "tile_com.example.atlas", "pickerDone", "pickerClose", "pickerSearch"}))
+        << round.report();
+    ASSERT_EQ(name(), "pickerSearch") << "Shift+Tab came round to the field";
     QTest::keyClick(&view, Qt::Key_Tab);
     ASSERT_EQ(name(), "tile_net.whatsapp.WhatsApp");
 

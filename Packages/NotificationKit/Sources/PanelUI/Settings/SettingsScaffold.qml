@@ -150,8 +150,8 @@ Item {
                         activeFocusOnTab: activeFocus || modelData.id === scaffold.tabRowId
                         onActiveFocusChanged: if (activeFocus) scaffold.keyboardRowId = modelData.id
                         onActivated: scaffold.selection = modelData.id
-                        Keys.onUpPressed: scaffold.focusPageRow(Math.max(0, index - 1))
-                        Keys.onDownPressed: scaffold.focusPageRow(Math.min(scaffold.pages.length - 1, index + 1))
+                        Keys.onUpPressed: scaffold.focusPageRow(Math.max(0, pageRow.index - 1))
+                        Keys.onDownPressed: scaffold.focusPageRow(Math.min(scaffold.pages.length - 1, pageRow.index + 1))
                         Accessible.role: Accessible.PageTab
                         Accessible.name: modelData.title
                         Accessible.selected: isSelected
