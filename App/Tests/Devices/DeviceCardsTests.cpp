@@ -242,6 +242,21 @@ TEST_F(DeviceCards, BluetoothRowsAreConnectedAndTheirMenuOpenedByKeys)
     EXPECT_TRUE(focusedOn("bluetoothSettingsButton")) << KeyboardSight::report(*view);
 }
 
+// The card's stops, the settings button and every device's row, are the same both ways:
+// Shift+Tab goes back through exactly the stops Tab goes through.
+TEST_F(DeviceCards, ShiftTabGoesBackThroughTheBluetoothRows)
+{
+    auto view = show(WidgetKind::bluetooth);
+    view->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const KeyboardSight::Round round = KeyboardSight::round(*view, 12);
+    EXPECT_TRUE(round.mirrored()) << round.report();
+    EXPECT_EQ(round.forward.stops, QStringList({ "bluetoothSettingsButton", "device-sample:airpods", "device-sample:mouse",
+                                                 "device-sample:keyboard", "device-sample:headphones", "device-sample:speaker",
+                                                 "device-sample:trackpad" }))
+        << round.report();
+}
+
 // In a column shorter than the card, as the panel's is on a small screen: a connected device
 // disconnected by Return sorts below the fold, and the column scrolls after its row, which
 // keeps the keyboard, so the row with the keyboard is never out of sight.

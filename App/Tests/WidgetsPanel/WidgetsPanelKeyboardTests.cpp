@@ -470,7 +470,7 @@ TEST_F(WidgetsPanelKeyboardTest, AddingTheGallerysLastRowByKeyHandsTheKeyboardTo
 
 // Shift+Tab goes through exactly the stops Tab goes through, in reverse, over the whole column
 // (the System and Notes cards' More buttons among them, each after its card) and over the
-// cards with controls of their own.
+// cards with controls of their own, in both of the panel's layouts.
 TEST_F(WidgetsPanelKeyboardTest, ShiftTabGoesBackThroughTheColumnsStopsTabGoesThrough)
 {
     struct Case {
@@ -482,8 +482,10 @@ TEST_F(WidgetsPanelKeyboardTest, ShiftTabGoesBackThroughTheColumnsStopsTabGoesTh
         { { "music", "bluetooth", "batteries", "worldClock", "pomodoro", "quickToggles" },
           { "musicLauncher-youtube", "bluetoothSettingsButton", "clock-0", "clock-1", "pomodoroCard", "quickTogglesInfo", "editWidgetsButton" } },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.widgets.join(", ").toStdString());
+    for (const auto& [layout, c] : { std::pair { WidgetsPanelLayout::floating, cases[0] }, std::pair { WidgetsPanelLayout::panel, cases[0] },
+                                     std::pair { WidgetsPanelLayout::floating, cases[1] } }) {
+        SCOPED_TRACE(c.widgets.join(", ").toStdString() + (layout == WidgetsPanelLayout::panel ? " (panel)" : " (floating)"));
+        settings.setLayout(layout);
         QList<WidgetKind> kinds;
         for (const QString& name : c.widgets) {
             for (const WidgetKind kind : WidgetKinds::allCases()) {
