@@ -143,7 +143,7 @@ WidgetCard {
     }
 
     // "More" / "Hide": saves the text, then opens or closes the detail. A stop of its own
-    // after the card's and the text's, pressed by Space or Return.
+    // after the card's, pressed by Space or Return.
     KeyPressable {
         id: more
         objectName: "noteMoreButton"
