@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 
 // The panel with its real cards, walked and pressed from the keyboard alone.
 namespace {
@@ -63,9 +64,9 @@ protected:
             advance(1);
         }
     }
-    // Real notes in the panel (two, "Groceries" selected), saved in the test's home; the panel
-    // is made with them, over the layout set before.
-    DefaultsNotesStore* withNotes()
+    // Real notes in the panel (two, "Groceries" selected, unless `none`), saved in the test's
+    // home; the panel is made with them, over the layout set before.
+    DefaultsNotesStore* withNotes(bool none = false)
     {
         static const FixedClock clock { Date { 100 } };
         auto made = std::make_shared<DefaultsNotesStore*>(nullptr);
@@ -76,8 +77,10 @@ protected:
         };
         host();
         DefaultsNotesStore* notes = *made;
-        notes->addNote("Bread", "Rye");
-        notes->addNote("Groceries", "Milk");
+        if (!none) {
+            notes->addNote("Bread", "Rye");
+            notes->addNote("Groceries", "Milk");
+        }
         return notes;
     }
     // Waits for the edit mode's fades (the gallery's, the badges') to end.
@@ -579,5 +582,33 @@ TEST_F(WidgetsPanelKeyboardTest, TheNotesDetailOpenedFromMoreTakesWhatIsTyped)
         store().detailPanel()->close();
         advance(1);
     }
+}
+
+// Without a note the notes detail opened from More puts the keyboard on its add button, with
+// its ring: Space adds a note, whose title then takes what is typed.
+TEST_F(WidgetsPanelKeyboardTest, TheNotesDetailWithoutANoteOpensOnItsAddButton)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "note" });
+    DefaultsNotesStore* notes = withNotes(true);
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(tabTo("noteMoreButton"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        advance(1);
+        return detail() == "note" && store().detailPanel()->reveal() == 1;
+    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(detailWindow) == "addNote" && KeyboardSight::seen(detailWindow); }, 5000))
+        << KeyboardSight::report(detailWindow);
+    QTest::keyClick(&detailWindow, Qt::Key_Space);
+    ASSERT_EQ(notes->notes().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(detailWindow) == "noteTitleField"; }, 5000))
+        << KeyboardSight::report(detailWindow);
+    for (const char key : std::string("Eggs"))
+        QTest::keyClick(&detailWindow, key);
+    notes->flushPendingSave();
+    EXPECT_EQ(notes->notes().first().title, "Eggs");
 }
 

@@ -19,7 +19,8 @@ Item {
 
     objectName: "notesPanel"
     // Opened, the detail puts the keyboard in the selected note's text, so what is typed
-    // next lands in the note (once the detail's loader has given the view the focus).
+    // next lands in the note; on the add button when no note is selected (once the detail's
+    // loader has given the view the focus).
     Component.onCompleted: {
         editorModel.store = panel.notes
         Qt.callLater(panel.takeKeyboard)
@@ -27,6 +28,8 @@ Item {
     function takeKeyboard() {
         if (panel.hasSelection)
             tabToBody()
+        else
+            addButton.forceActiveFocus(Qt.TabFocusReason)
     }
     Component.onDestruction: editorModel.flushEditing()
 
