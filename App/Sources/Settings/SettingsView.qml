@@ -19,6 +19,10 @@ Item {
     // the Mac) close the window as its close button does.
     focus: true
     Keys.onEscapePressed: root.Window.window.close()
+    // The keys no control takes scroll the page, as in a scroll view: the arrows by a line,
+    // Page Up and Page Down by a page, Home and End to its ends.
+    Keys.onPressed: event => pageScrolling.handle(event)
+    KeyScrolling { id: pageScrolling; flickable: scaffold.detailScroller }
     Shortcut {
         objectName: "closeShortcut"
         sequences: [StandardKey.Close]
@@ -122,12 +126,7 @@ Item {
 
     // The scrolling detail area of the scaffold.
     function detailScroller() {
-        for (let i = 0; i < scaffold.children.length; ++i) {
-            const area = scaffold.children[i]
-            if (area.objectName === "detailArea" && area.children.length > 0)
-                return area.children[0]
-        }
-        return null
+        return scaffold.detailScroller
     }
 
     // A newly chosen page starts at its top.

@@ -8,7 +8,8 @@ import Kestovan.Settings
 // apps as tiles; a click gives an app its own sound or takes it away at once. "Done", the
 // close button and Return only close it. From the keyboard the search field has it first;
 // Tab goes to the close button, the field, each section of tiles and "Done"; in a section
-// the arrows move among the tiles and Space gives the app its sound or takes it away.
+// the arrows move among the tiles (Down and Up on from one section to the next) and Space
+// or Return gives the app its sound or takes it away.
 Rectangle {
     id: sheet
 
@@ -37,7 +38,7 @@ Rectangle {
     }
     // Keeps the stop with the keyboard (a tile of the recent apps rides in the grid's header)
     // in the grid's viewport.
-    FocusInView { flickable: allApps }
+    FocusInView { id: tilesInView; flickable: allApps }
 
     // Tab goes round the stops in the order they are seen, top to bottom: the recent apps
     // ride in the header of the grid of all apps, which the window's own order would put first.
@@ -227,12 +228,47 @@ Rectangle {
                 cellHeight: allAppsLayout.cellHeight
                 model: sheet.model.otherApps
                 activeFocusOnTab: count > 0
-                Keys.onSpacePressed: event => {
-                    if (!event.isAutoRepeat && currentItem)
-                        currentItem.toggle()
+                Keys.onSpacePressed: event => allApps.toggleByKey(event)
+                Keys.onReturnPressed: event => allApps.toggleByKey(event)
+                Keys.onEnterPressed: event => allApps.toggleByKey(event)
+                function toggleByKey(event) {
+                    if (!event.isAutoRepeat && allApps.currentItem)
+                        allApps.currentItem.toggle()
+                }
+                // The arrows move among the tiles here rather than by the grid's own keys, which
+                // scroll a move along the first row back up to the top, out from under the tile
+                // with the keyboard. Up from the first row goes on to the recent apps.
+                Keys.onLeftPressed: event => allApps.moveByKey(event, () => allApps.moveCurrentIndexLeft())
+                Keys.onRightPressed: event => allApps.moveByKey(event, () => allApps.moveCurrentIndexRight())
+                Keys.onDownPressed: event => allApps.moveByKey(event, () => allApps.moveCurrentIndexDown())
+                Keys.onUpPressed: event => {
+                    const recentSection = allApps.headerItem ? allApps.headerItem.recentSection : null
+                    if (allApps.currentIndex >= allAppsLayout.columns || recentSection === null || !recentSection.visible)
+                        allApps.moveByKey(event, () => allApps.moveCurrentIndexUp())
+                    else if (!allApps.ownsKeyboard() || !recentSection.enterFromBelow(allApps.currentIndex % allAppsLayout.columns))
+                        event.accepted = false
+                }
+                // Whether one of its own tiles has the keyboard (the recent apps ride in its header).
+                function ownsKeyboard() {
+                    return allApps.currentItem !== null && allApps.currentItem.activeFocus
+                }
+                function moveByKey(event, move) {
+                    if (!ownsKeyboard()) {
+                        event.accepted = false
+                        return
+                    }
+                    move()
+                    tilesInView.reveal(allApps.currentItem)
+                }
+                function enterFromAbove(column) {
+                    if (allApps.count === 0)
+                        return
+                    allApps.currentIndex = Math.min(column, allApps.count - 1)
+                    allApps.currentItem.forceActiveFocus(Qt.TabFocusReason)
                 }
                 header: Column {
                     readonly property Item recentTiles: recent.tiles
+                    readonly property Item recentSection: recent
                     width: allAppsLayout.width
                     Item { width: 1; height: 24 }
                     SoundAppSection {
@@ -244,6 +280,7 @@ Rectangle {
                         title: qsTr("Recent notifications")
                         apps: sheet.model.recentApps
                         onToggled: (bundleID, name) => sheet.model.toggle(bundleID, name)
+                        onLeftBelow: column => allApps.enterFromAbove(column)
                     }
                     Item { width: 1; height: sheet.model.recentApps.count > 0 ? 12 : 0 }
                     Text {

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QDir>
 #include <QHash>
+#include <QKeySequence>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -251,6 +252,74 @@ TEST_F(SoundsCard, ThePickerSheetHoldsTheKeyboardUntilItClosesAndGivesItBack)
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_TRUE(Waiting::until([&] { return name() == "appMore_net.whatsapp.WhatsApp" && KeyboardSight::seen(view); }))
         << KeyboardSight::report(view);
+}
+
+// The sheet's tiles by the arrows, as one grid of two sections (four tiles a row): Left and
+// Right along a row, Up and Down between rows and on from the recent apps' last row to the
+// other apps' first and back, in the same column, stopping at the ends; Return gives the app
+// with the keyboard its sound and takes it away again as a click does, and Tab leaves the tiles.
+TEST_F(SoundsCard, ThePickersTilesAreMovedAmongByTheArrowsAndPickedByReturn)
+{
+    QList<SoundApp> recent {{"net.whatsapp.WhatsApp", "WhatsApp"}};
+    for (const char* name : {"Radio", "Reader", "Recorder", "Remote", "Router"})
+        recent.append({QStringLiteral("com.example.") + QString::fromLatin1(name).toLower(), name});
+    table->setRecentApps([recent] { return recent; });
+    for (const char* name : {"Atlas", "Beacon", "Cobalt", "Delta"})
+        f.home.writeFile(Paths::system("/Applications") + "/" + name + ".app/Contents/Info.plist",
+                         PlistEncoding::xml(QVariantMap {{"CFBundleIdentifier", QStringLiteral("com.example.") + QString::fromLatin1(name).toLower()}}));
+    ASSERT_TRUE(load(cardQml));
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto name = [&] { return KeyboardWalk::focusedName(view); };
+    for (int press = 0; press < 20 && name() != "addAppsButton"; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("tile_com.example.delta") && name() == "pickerSearch"; }, 10000));
+    // Round the sheet and back: Shift+Tab goes through the stops Tab goes through, in reverse.
+    const KeyboardSight::Round round = KeyboardSight::round(view, 12);
+    EXPECT_TRUE(round.mirrored()) << round.report();
+    EXPECT_EQ(round.forward.stops, QStringList({"tile_net.whatsapp.WhatsApp", "tile_com.example.atlas", "pickerDone", "pickerClose", "pickerSearch"}))
+        << round.report();
+    ASSERT_EQ(name(), "pickerSearch") << "Shift+Tab came round to the field";
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_EQ(name(), "tile_net.whatsapp.WhatsApp");
+
+    // Recent: WhatsApp Radio Reader Recorder / Remote Router; others: Atlas Beacon Cobalt Delta / Mail Notes.
+    struct Press {
+        Qt::Key key;
+        const char* tile;
+    };
+    const Press presses[] = {
+        {Qt::Key_Left, "net.whatsapp.WhatsApp"}, // the first stays
+        {Qt::Key_Up, "net.whatsapp.WhatsApp"},
+        {Qt::Key_Right, "com.example.radio"},
+        {Qt::Key_Down, "com.example.router"},
+        {Qt::Key_Down, "com.example.beacon"}, // on to the other apps, same column
+        {Qt::Key_Right, "com.example.cobalt"},
+        {Qt::Key_Up, "com.example.reader"}, // back to the lowest recent app in that column
+        {Qt::Key_Down, "com.example.cobalt"},
+        {Qt::Key_Left, "com.example.beacon"},
+        {Qt::Key_Up, "com.example.router"},
+        {Qt::Key_Down, "com.example.beacon"},
+        {Qt::Key_Down, "com.example.notes"},
+        {Qt::Key_Down, "com.example.notes"}, // the last row stays
+        {Qt::Key_Left, "com.example.mail"},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString() + " to " + press.tile);
+        QTest::keyClick(&view, press.key);
+        EXPECT_EQ(name(), QStringLiteral("tile_") + press.tile);
+        EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(view); })) << KeyboardSight::report(view);
+    }
+
+    ASSERT_FALSE(table->contains("com.example.mail"));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(table->contains("com.example.mail")) << "Return picks the tile";
+    EXPECT_TRUE(shows("pickerSearch")) << "and leaves the sheet open";
+    QTest::keyClick(&view, Qt::Key_Enter);
+    EXPECT_FALSE(table->contains("com.example.mail")) << "Enter again takes the sound away";
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(name(), "pickerDone") << "Tab leaves the tiles";
 }
 
 TEST_F(SoundsCard, AFailedImportShowsItsMessageUntilTheNextChoice)

@@ -242,6 +242,71 @@ TEST_F(DeviceCards, BluetoothRowsAreConnectedAndTheirMenuOpenedByKeys)
     EXPECT_TRUE(focusedOn("bluetoothSettingsButton")) << KeyboardSight::report(*view);
 }
 
+// The card's stops, the settings button and every device's row, are the same both ways:
+// Shift+Tab goes back through exactly the stops Tab goes through.
+TEST_F(DeviceCards, ShiftTabGoesBackThroughTheBluetoothRows)
+{
+    auto view = show(WidgetKind::bluetooth);
+    view->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const KeyboardSight::Round round = KeyboardSight::round(*view, 12);
+    EXPECT_TRUE(round.mirrored()) << round.report();
+    EXPECT_EQ(round.forward.stops, QStringList({ "bluetoothSettingsButton", "device-sample:airpods", "device-sample:mouse",
+                                                 "device-sample:keyboard", "device-sample:headphones", "device-sample:speaker",
+                                                 "device-sample:trackpad" }))
+        << round.report();
+}
+
+// In a column shorter than the card, as the panel's is on a small screen: a connected device
+// disconnected by Return sorts below the fold, and the column scrolls after its row, which
+// keeps the keyboard, so the row with the keyboard is never out of sight.
+TEST_F(DeviceCards, ADisconnectedRowThatMovesOutOfSightIsScrolledBackIntoIt)
+{
+    const QString column = home.writeFile("column.qml", R"(
+import QtQuick
+Flickable {
+    id: column
+    required property QtObject store
+    required property url cardView
+    objectName: "column"
+    width: 352
+    height: 200
+    contentWidth: width
+    contentHeight: loader.height + 20
+    clip: true
+    Loader {
+        id: loader
+        y: 10
+        width: column.width
+        Component.onCompleted: setSource(column.cardView, { store: column.store, kind: "bluetooth", scroller: column })
+    }
+})");
+    QQuickView view;
+    WidgetsPanelQml::install(*view.engine());
+    view.setInitialProperties({ { "store", QVariant::fromValue<QObject*>(store.get()) },
+                                { "cardView", WidgetViewRegistry::cardView(WidgetKind::bluetooth) } });
+    view.setSource(QUrl::fromLocalFile(column));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const QString airpods = QStringLiteral("device-sample:airpods");
+    for (int press = 0; press < 12 && KeyboardWalk::focusedName(view) != airpods; ++press)
+        QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(view) == airpods && KeyboardSight::seen(view); }, 5000))
+        << KeyboardSight::report(view);
+    QQuickItem* row = view.activeFocusItem();
+    const qreal rowYBefore = row->y();
+    const auto status = [&] { return text(named(row, "deviceStatus")); };
+    ASSERT_EQ(status(), "Connected");
+
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status() == "Not Connected"; }, 10000)) << status().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->y() > rowYBefore + 100; }, 5000)) << "the row sorts below the fold: " << row->y();
+    EXPECT_EQ(view.activeFocusItem(), row) << "the keyboard follows the row";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::seen(view); }, 5000)) << KeyboardSight::report(view);
+}
+
 // Where nothing opens the Bluetooth settings, the settings button says so on the card; once a
 // desktop's settings open them, the line goes.
 TEST_F(DeviceCards, TheBluetoothSettingsButtonSaysWhyItDidNothing)

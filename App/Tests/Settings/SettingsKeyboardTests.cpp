@@ -5,8 +5,10 @@
 
 #include "DesignSystem/Appearance/Appearance.h"
 #include "TestSupport/KeyboardSight.h"
+#include "TestSupport/KeyScrolling.h"
 #include "TestSupport/KeyboardWalk.h"
 
+#include <QKeySequence>
 #include <QScopeGuard>
 #include <QWindow>
 
@@ -108,8 +110,9 @@ TEST_F(SettingsKeyboard, TheSoundMenuIsUsedAndClosedByKeys)
 }
 
 // The sidebar's pages from the keyboard: Control-Page Down and Control-Tab show the next page,
-// Control-Page Up and Control-Shift-Tab the one before, round the ends; Tab then goes among the
-// shown page's controls.
+// Control-Page Up and Control-Shift-Tab the one before, round the ends, each time with the
+// keyboard on the shown page's row and its ring at once; Tab then goes on to the setup card and
+// the shown page's controls.
 TEST_F(SettingsKeyboard, ThePagesAreSwitchedByKeys)
 {
     const QList<SettingsPage> pages = SettingsPages::all();
@@ -133,11 +136,86 @@ TEST_F(SettingsKeyboard, ThePagesAreSwitchedByKeys)
         SCOPED_TRACE(c.name);
         QTest::keyClick(&window, c.key, c.modifiers);
         EXPECT_TRUE(Waiting::until([&] { return host->page() == c.shown; })) << SettingsPages::rawValue(host->page()).toStdString();
+        EXPECT_EQ(KeyboardWalk::focusedName(window), "pageRow_" + SettingsPages::rawValue(c.shown));
+        EXPECT_TRUE(KeyboardSight::seen(window)) << KeyboardSight::report(window);
     }
-    // Tab lands on the general page's first control, in sight with its ring.
+    // Tab goes on to the setup card, then to the general page's first control, in sight with its ring.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardWalk::focusedName(window), "setupShortcut");
     QTest::keyClick(&window, Qt::Key_Tab);
     EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
     EXPECT_EQ(KeyboardWalk::focusedName(window), "choosePictureButton");
+}
+
+// The sidebar is one stop, as a list is: Tab reaches the shown page's row first, Up and Down
+// move the keyboard among the rows (stopping at the ends) without showing their pages, Return
+// or Space shows the page of the row with the keyboard as a click does, and Shift+Tab comes
+// back to the row the keyboard left. Space or Return on the "Permissions Setup" card opens
+// the setup as a click does.
+TEST_F(SettingsKeyboard, TheSidebarRowsAndTheSetupCardAreWorkedByKeys)
+{
+    const QList<SettingsPage> pages = SettingsPages::all();
+    QQuickView& window = openWithKeyboard(SettingsPage::appearance);
+    const auto row = [](SettingsPage page) { return "pageRow_" + SettingsPages::rawValue(page); };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardSight::report(window), row(SettingsPage::appearance).toStdString());
+
+    struct Press {
+        Qt::Key key;
+        SettingsPage keyboardOn;
+        SettingsPage shown;
+    };
+    const Press presses[] = {
+        { Qt::Key_Up, pages[0], SettingsPage::appearance },
+        { Qt::Key_Up, pages[0], SettingsPage::appearance }, // already the first
+        { Qt::Key_Down, pages[1], SettingsPage::appearance },
+        { Qt::Key_Down, pages[2], SettingsPage::appearance },
+        { Qt::Key_Return, pages[2], pages[2] },
+        { Qt::Key_Down, pages[3], pages[2] },
+        { Qt::Key_Space, pages[3], pages[3] },
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString() + " to " + row(press.keyboardOn).toStdString());
+        QTest::keyClick(&window, press.key);
+        EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::report(window) == row(press.keyboardOn).toStdString(); }))
+            << KeyboardSight::report(window);
+        EXPECT_EQ(host->page(), press.shown);
+    }
+    for (int down = 0; down < pages.size(); ++down)
+        QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(KeyboardSight::report(window), row(pages.last()).toStdString()) << "the last row stays";
+    EXPECT_EQ(host->page(), pages[3]);
+
+    // Out to the card and back: the row the keyboard left, not the shown page's.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardSight::report(window), "setupShortcut");
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(KeyboardSight::report(window), row(pages.last()).toStdString());
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(onboarding.shown, 0);
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_EQ(onboarding.shown, 1);
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(onboarding.shown, 2);
+}
+
+// The keys no control takes scroll the shown page as a scroll view does (Page Up and Page Down
+// by a page, Home and End to the ends, the arrows by a line), whether the keyboard is on a
+// control of the page or on none.
+TEST_F(SettingsKeyboard, ThePageKeysScrollThePage)
+{
+    QQuickView& window = openWithKeyboard(SettingsPage::notifications);
+    QQuickItem* detail = find(QStringLiteral("detailArea"));
+    ASSERT_TRUE(detail);
+    QQuickItem* scroller = detail->childItems().value(0);
+    ASSERT_TRUE(scroller && scroller->inherits("QQuickFlickable"));
+    EXPECT_EQ(KeyScrolling::failure(window, scroller).toStdString(), "") << "with no control";
+    scroller->setProperty("contentY", 0);
+    ASSERT_TRUE(tabTo(window, QStringLiteral("rowSwitch"))); // the banners row's
+    EXPECT_EQ(KeyScrolling::failure(window, scroller).toStdString(), "") << "on " << KeyboardSight::report(window);
 }
 
 // The app picker sheet in the window: it takes the keyboard as it opens, Escape closes it and
@@ -208,4 +286,24 @@ TEST_F(SettingsKeyboard, TheRingComesBackWithTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(KeyboardWalk::focusedName(window), "openSetupButton");
     EXPECT_TRUE(Waiting::until([&] { return KeyboardSight::seen(window); })) << KeyboardSight::report(window);
+}
+
+// On every page Shift+Tab goes through exactly the stops Tab goes through, in reverse: the
+// shown page's row in the sidebar, the "Permissions Setup" card and the page's controls (on
+// the Apps page an app with a team signed in and one signed out).
+TEST_F(SettingsKeyboard, ShiftTabGoesBackThroughTheStopsTabGoesThrough)
+{
+    SettingsScriptedConnector chat;
+    chat.setAccounts({ { QStringLiteral("T1"), QStringLiteral("Design"), false }, { QStringLiteral("T2"), QStringLiteral("Ops"), true } });
+    connectors = { &chat };
+    for (const SettingsPage page : SettingsPages::all()) {
+        const QString row = QStringLiteral("pageRow_") + SettingsPages::rawValue(page);
+        SCOPED_TRACE(row.toStdString());
+        QQuickView& window = openWithKeyboard(page);
+        const KeyboardSight::Round round = KeyboardSight::round(window, 90);
+        EXPECT_TRUE(round.mirrored()) << round.report();
+        EXPECT_TRUE(round.forward.stops.contains(row)) << round.report();
+        EXPECT_TRUE(round.forward.stops.contains(QStringLiteral("setupShortcut"))) << round.report();
+    }
+    host.reset(); // before the app it shows
 }

@@ -886,8 +886,8 @@ TEST_F(SettingsPage_, AboutNamesTheProgramsVersionAndBuild)
     ASSERT_TRUE(Waiting::until([&] { return textOf("versionPill") == expected; })) << textOf("versionPill").toStdString();
 }
 
-// A settings page with the keyboard: Tab goes through its buttons, pickers and switches in
-// reading order and round (the reset, disabled at the defaults, passed over), Shift+Tab back,
+// A settings page with the keyboard: Tab goes through the sidebar, then the page's buttons,
+// pickers and switches in reading order and round (the reset, disabled at the defaults, passed over), Shift+Tab back,
 // with the ring on the control that has the keyboard; Space and Return flip a focused switch,
 // and the reset, enabled then, is reached and pressed by Return.
 TEST_F(SettingsPage_, TabGoesRoundThePagesControlsAndKeysPressTheFocusedOne)
@@ -896,8 +896,11 @@ TEST_F(SettingsPage_, TabGoesRoundThePagesControlsAndKeysPressTheFocusedOne)
     QQuickView& window = *host->window();
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(KeyboardWalk::walk(window, 5), KeyboardWalk::names({ "choosePictureButton", "languagePicker", "rowSwitch", "rowSwitch", "choosePictureButton" }));
-    EXPECT_EQ(KeyboardWalk::walk(window, 4, true), KeyboardWalk::names({ "rowSwitch", "rowSwitch", "languagePicker", "choosePictureButton" }));
+    // The sidebar's row of the page and the setup card come first.
+    EXPECT_EQ(KeyboardWalk::walk(window, 7), KeyboardWalk::names({ "pageRow_general", "setupShortcut", "choosePictureButton", "languagePicker",
+                                                                   "rowSwitch", "rowSwitch", "pageRow_general" }));
+    EXPECT_EQ(KeyboardWalk::walk(window, 6, true), KeyboardWalk::names({ "rowSwitch", "rowSwitch", "languagePicker", "choosePictureButton",
+                                                                         "setupShortcut", "pageRow_general" }));
 
     // The menu bar's switch, the page's last control.
     QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -1,4 +1,6 @@
 #include "WidgetsPanelTestbed.h"
+#include "Clock/Clock.h"
+#include "WidgetsPanel/Notes/DefaultsNotesStore.h"
 #include "WidgetsPanel/Panel/DetailPanelController.h"
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 
 // The panel with its real cards, walked and pressed from the keyboard alone.
 namespace {
@@ -60,6 +63,25 @@ protected:
             controller().close();
             advance(1);
         }
+    }
+    // Real notes in the panel (two, "Groceries" selected, unless `none`), saved in the test's
+    // home; the panel is made with them, over the layout set before.
+    DefaultsNotesStore* withNotes(bool none = false)
+    {
+        static const FixedClock clock { Date { 100 } };
+        auto made = std::make_shared<DefaultsNotesStore*>(nullptr);
+        replaceProviders = [this, made](WidgetProviders& providers) {
+            auto notes = std::make_unique<DefaultsNotesStore>(home.defaults(), clock, std::chrono::milliseconds(50));
+            *made = notes.get();
+            providers.notes = std::move(notes);
+        };
+        host();
+        DefaultsNotesStore* notes = *made;
+        if (!none) {
+            notes->addNote("Bread", "Rye");
+            notes->addNote("Groceries", "Milk");
+        }
+        return notes;
     }
     // Waits for the edit mode's fades (the gallery's, the badges') to end.
     bool editingShown()
@@ -448,3 +470,145 @@ TEST_F(WidgetsPanelKeyboardTest, AddingTheGallerysLastRowByKeyHandsTheKeyboardTo
     EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window()) == "doneButton" && KeyboardSight::seen(window()); }, 5000))
         << KeyboardSight::report(window());
 }
+
+// Shift+Tab goes through exactly the stops Tab goes through, in reverse, over the whole column
+// (the System and Notes cards' More buttons among them, each after its card) and over the
+// cards with controls of their own, in both of the panel's layouts.
+TEST_F(WidgetsPanelKeyboardTest, ShiftTabGoesBackThroughTheColumnsStopsTabGoesThrough)
+{
+    struct Case {
+        QStringList widgets;
+        QStringList stops; // in this order among the others
+    };
+    const Case cases[] = {
+        { tallLayout, { "noteWidget", "noteMoreButton", "systemWidget", "systemMoreButton", "editWidgetsButton" } },
+        { { "music", "bluetooth", "batteries", "worldClock", "pomodoro", "quickToggles" },
+          { "musicLauncher-youtube", "bluetoothSettingsButton", "clock-0", "clock-1", "pomodoroCard", "quickTogglesInfo", "editWidgetsButton" } },
+    };
+    for (const auto& [layout, c] : { std::pair { WidgetsPanelLayout::floating, cases[0] }, std::pair { WidgetsPanelLayout::panel, cases[0] },
+                                     std::pair { WidgetsPanelLayout::floating, cases[1] } }) {
+        SCOPED_TRACE(c.widgets.join(", ").toStdString() + (layout == WidgetsPanelLayout::panel ? " (panel)" : " (floating)"));
+        settings.setLayout(layout);
+        QList<WidgetKind> kinds;
+        for (const QString& name : c.widgets) {
+            for (const WidgetKind kind : WidgetKinds::allCases()) {
+                if (WidgetKinds::rawValue(kind) == name)
+                    kinds.append(kind);
+            }
+        }
+        ASSERT_EQ(kinds.size(), c.widgets.size());
+        store().layout()->setWidgets(kinds);
+        openPanel();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "editWidgetsButton") != nullptr; }));
+        const KeyboardSight::Round round = KeyboardSight::round(window(), 90);
+        EXPECT_TRUE(round.mirrored()) << round.report();
+        qsizetype at = -1;
+        for (const QString& stop : c.stops) {
+            const qsizetype found = round.forward.stops.indexOf(stop, at + 1);
+            EXPECT_GT(found, at) << stop.toStdString() << " in order in " << round.forward.stops.join(u' ').toStdString();
+            at = std::max(at, found);
+        }
+        controller().close();
+        advance(1);
+    }
+}
+
+// In each detail too Shift+Tab goes back through the stops Tab goes through; in the notes
+// detail that is the rows, each with its trash, and the selected note's title and text.
+TEST_F(WidgetsPanelKeyboardTest, ShiftTabGoesBackThroughEachDetailsStopsTabGoesThrough)
+{
+    home.defaults().setValue(WidgetLayout::key, tallLayout);
+    withNotes();
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    for (const char* content : { "note", "weather", "calendar", "pomodoro", "system", "screenTime", "quickToggles", "dayProgress" }) {
+        SCOPED_TRACE(content);
+        ASSERT_TRUE(openDetail(content));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(detailWindow, "closeDetail") != nullptr; }, 5000));
+        const KeyboardSight::Round round = KeyboardSight::round(detailWindow, 40);
+        EXPECT_TRUE(round.mirrored()) << round.report();
+        if (std::string(content) == "note") {
+            EXPECT_EQ(round.forward.stops.count("deleteNote"), 2) << round.report();
+            EXPECT_TRUE(round.forward.stops.contains("noteBodyField")) << round.report();
+        }
+        store().detailPanel()->close();
+        advance(1);
+    }
+}
+
+// The notes detail opened from the card's More, by a click or by a key, takes the keyboard
+// into the selected note's text: what is typed next is in the note.
+TEST_F(WidgetsPanelKeyboardTest, TheNotesDetailOpenedFromMoreTakesWhatIsTyped)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "note" });
+    DefaultsNotesStore* notes = withNotes();
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    struct Case {
+        const char* name;
+        Qt::Key key; // none: a click
+        const char* typed;
+    };
+    const Case cases[] = {
+        { "a click", Qt::Key_unknown, " and eggs" },
+        { "Space", Qt::Key_Space, " tea" },
+        { "Return", Qt::Key_Return, " jam" },
+    };
+    QString body = "Milk";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        if (c.key == Qt::Key_unknown) {
+            ASSERT_TRUE(click(window(), "noteMoreButton"));
+        } else {
+            ASSERT_TRUE(tabTo("noteMoreButton"));
+            EXPECT_TRUE(KeyboardSight::seen(window())) << KeyboardSight::report(window());
+            QTest::keyClick(&window(), c.key);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return detail() == "note" && store().detailPanel()->reveal() == 1;
+        }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(detailWindow) == "noteBodyField"; }, 5000))
+            << KeyboardSight::report(detailWindow);
+        for (const char* key = c.typed; *key; ++key)
+            QTest::keyClick(&detailWindow, *key);
+        body += c.typed;
+        notes->flushPendingSave();
+        ASSERT_TRUE(notes->selectedNote());
+        EXPECT_EQ(notes->selectedNote()->body, body);
+        store().detailPanel()->close();
+        advance(1);
+    }
+}
+
+// Without a note the notes detail opened from More puts the keyboard on its add button, with
+// its ring: Space adds a note, whose title then takes what is typed.
+TEST_F(WidgetsPanelKeyboardTest, TheNotesDetailWithoutANoteOpensOnItsAddButton)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "note" });
+    DefaultsNotesStore* notes = withNotes(true);
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(tabTo("noteMoreButton"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        advance(1);
+        return detail() == "note" && store().detailPanel()->reveal() == 1;
+    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(detailWindow) == "addNote" && KeyboardSight::seen(detailWindow); }, 5000))
+        << KeyboardSight::report(detailWindow);
+    QTest::keyClick(&detailWindow, Qt::Key_Space);
+    ASSERT_EQ(notes->notes().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(detailWindow) == "noteTitleField"; }, 5000))
+        << KeyboardSight::report(detailWindow);
+    for (const char key : std::string("Eggs"))
+        QTest::keyClick(&detailWindow, key);
+    notes->flushPendingSave();
+    EXPECT_EQ(notes->notes().first().title, "Eggs");
+}
+

@@ -12,6 +12,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+
 // Shows every kind's placeholder card and detail while it lives, whichever widgets have
 // views of their own by now, so tests of the panel's frame do not change as widgets land.
 class PlaceholderViews {
@@ -57,7 +59,12 @@ protected:
         if (!m_host) {
             m_host = std::make_unique<WidgetsPanelHost>(
                 WidgetsPanelEnvironment{ home.defaults(), settings, screens, events, tickers.factory(),
-                                         [this] { return recordingProviders(journal); } },
+                                         [this] {
+                                             WidgetProviders made = recordingProviders(journal);
+                                             if (replaceProviders)
+                                                 replaceProviders(made);
+                                             return made;
+                                         } },
                 hotKeys, queue, swipe);
             m_host->start();
         }
@@ -123,6 +130,8 @@ protected:
     ScriptedHotKeyCenter hotKeys;
     WidgetsPanelTrackpadSwipe swipe{ screens, "/nonexistent/MultitouchSupport" };
     ProviderJournal journal;
+    // Puts real providers in place of recording ones, before the panel is first made.
+    std::function<void(WidgetProviders&)> replaceProviders;
 
 private:
     std::unique_ptr<WidgetsPanelHost> m_host;

@@ -217,4 +217,41 @@ inline Walk walk(QQuickWindow& window, int presses, bool backwards = false)
     return done;
 }
 
+// A round of Tab from where the keyboard is and, from where it ends, a round of Shift+Tab:
+// the keys mirror each other when the second holds the first's stops in reverse, the last
+// first (the forward round ends on its first stop, so Shift+Tab starts at its last).
+struct Round {
+    Walk forward;
+    Walk backward;
+
+    QStringList reversedForward() const
+    {
+        QStringList reversed;
+        for (auto stop = forward.identities.crbegin(); stop != forward.identities.crend(); ++stop)
+            reversed.append(*stop);
+        return reversed;
+    }
+    bool mirrored() const
+    {
+        return forward.cameRound && backward.cameRound && forward.unseen.empty() && backward.unseen.empty()
+            && backward.identities == reversedForward();
+    }
+    // Both rounds, as a failure prints them.
+    std::string report() const
+    {
+        return "Tab: " + forward.identities.join(u' ').toStdString() + (forward.unseen.empty() ? "" : " [" + forward.unseen + "]")
+            + (forward.cameRound ? "" : " [not round]") + "\nShift+Tab: " + backward.identities.join(u' ').toStdString()
+            + (backward.unseen.empty() ? "" : " [" + backward.unseen + "]") + (backward.cameRound ? "" : " [not round]");
+    }
+};
+
+inline Round round(QQuickWindow& window, int presses)
+{
+    Round done;
+    done.forward = walk(window, presses);
+    if (done.forward.cameRound && done.forward.unseen.empty())
+        done.backward = walk(window, presses, true);
+    return done;
+}
+
 }

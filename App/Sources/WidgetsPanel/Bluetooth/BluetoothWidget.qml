@@ -26,6 +26,8 @@ WidgetCard {
     size: provider && provider.deviceCount > 3 ? "large" : "medium"
     Accessible.name: qsTr("Bluetooth")
 
+    FocusInView { id: rowKeeper; flickable: card.scroller; margin: 6; followsKeyboard: false }
+
     Column {
         width: parent.width
         spacing: 10
@@ -127,6 +129,9 @@ WidgetCard {
                     Accessible.description: modelData.status
                     Accessible.onPressAction: row.toggle()
                     activeFocusOnTab: true
+                    // A device connected or disconnected sorts anew and its row moves with the
+                    // keyboard on it: the column scrolls to where it went.
+                    onYChanged: if (activeFocus) rowKeeper.reveal(row)
                     Keys.onSpacePressed: event => { if (!event.isAutoRepeat) row.toggle() }
                     Keys.onReturnPressed: row.toggle()
                     Keys.onEnterPressed: row.toggle()

@@ -142,10 +142,18 @@ WidgetCard {
         text: (card.notes && card.notes.saveProblem) || ""
     }
 
-    // "More" / "Hide": saves the text, then opens or closes the detail.
-    Item {
+    // "More" / "Hide": saves the text, then opens or closes the detail. A stop of its own
+    // after the card's, pressed by Space or Return.
+    KeyPressable {
         id: more
         objectName: "noteMoreButton"
+        colorScheme: card.colorScheme
+        ringRadius: height / 2
+        ringSpread: 2
+        onActivated: {
+            editorModel.flushEditing()
+            card.toggleDetails()
+        }
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.rightMargin: 12 - 16
@@ -156,6 +164,7 @@ WidgetCard {
         height: moreRow.implicitHeight + 10
         Accessible.role: Accessible.Button
         Accessible.name: moreLabel.text
+        Accessible.onPressAction: more.activate()
         Rectangle {
             anchors.fill: parent
             radius: height / 2
@@ -184,10 +193,7 @@ WidgetCard {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: {
-                editorModel.flushEditing()
-                card.toggleDetails()
-            }
+            onClicked: more.activate()
         }
     }
 }

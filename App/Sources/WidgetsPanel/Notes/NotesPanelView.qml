@@ -18,7 +18,19 @@ Item {
     readonly property bool hasSelection: notes !== null && notes.selectedNoteId !== ""
 
     objectName: "notesPanel"
-    Component.onCompleted: editorModel.store = panel.notes
+    // Opened, the detail puts the keyboard in the selected note's text, so what is typed
+    // next lands in the note; on the add button when no note is selected (once the detail's
+    // loader has given the view the focus).
+    Component.onCompleted: {
+        editorModel.store = panel.notes
+        Qt.callLater(panel.takeKeyboard)
+    }
+    function takeKeyboard() {
+        if (panel.hasSelection)
+            tabToBody()
+        else
+            addButton.forceActiveFocus(Qt.TabFocusReason)
+    }
     Component.onDestruction: editorModel.flushEditing()
 
     NotesPanelEditor {
@@ -73,7 +85,23 @@ Item {
     function tabOutOf(field, forward) {
         const next = field.nextItemInFocusChain(forward)
         if (next && next !== titleField && next !== bodyField)
+            moveTo(next, forward, field)
+    }
+    // A row's trash shows only while the row has the keyboard, so the window's order passes
+    // over it: Shift+Tab into a row from below gives it to the trash first, the mirror of Tab,
+    // which goes from the row to its trash.
+    function moveTo(next, forward, from) {
+        if (!forward && next.trashStop && !holds(next, from))
+            next.focusTrash()
+        else
             next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    function holds(item, inner) {
+        for (let at = inner; at; at = at.parent) {
+            if (at === item)
+                return true
+        }
+        return false
     }
 
     // Deletes the note of the row at `index` from the keyboard, as its trash button does, and
@@ -98,7 +126,7 @@ Item {
         else if (next === bodyField)
             tabToBody()
         else if (next)
-            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            moveTo(next, forward, item)
     }
 
     // Return on a row opens its note for typing: selected, with the cursor after its text.
@@ -160,6 +188,8 @@ Item {
                 Keys.onSpacePressed: panel.addNote()
                 Keys.onReturnPressed: panel.addNote()
                 Keys.onEnterPressed: panel.addNote()
+                // Round from the top to the last row's trash, or into the note's text.
+                Keys.onBacktabPressed: panel.tabFrom(addButton, false)
                 FocusRing { colorScheme: panel.colorScheme; targetRadius: 12; spread: 2 }
                 Rectangle {
                     anchors.fill: parent
@@ -272,7 +302,14 @@ Item {
                 readonly property bool isHovered: rowPointer.containsMouse
                 // The trash shows under the pointer, and at once while the row or the trash
                 // itself has the keyboard.
-                readonly property bool keyed: activeFocus || trash.activeFocus
+                readonly property bool keyed: activeFocus || trash.activeFocus || trashArriving
+                property bool trashArriving: false
+                readonly property Item trashStop: trash
+                function focusTrash() {
+                    trashArriving = true
+                    trash.forceActiveFocus(Qt.BacktabFocusReason)
+                    trashArriving = false
+                }
                 readonly property bool showsTrash: isHovered || keyed
                 objectName: "noteRow-" + index
                 required property int index

@@ -39,17 +39,24 @@ WidgetCard {
             tint: WidgetViews.tint("system")
             colorScheme: card.colorScheme
 
-            // More / Hide
-            Rectangle {
+            // More / Hide: a stop of its own after the card's, pressed by Space or Return.
+            KeyPressable {
                 id: moreButton
                 objectName: "systemMoreButton"
                 width: moreRow.width + 16
                 height: moreRow.height + 6
-                radius: height / 2
-                color: KestovanColor.withOpacity(KestovanColor.primary(card.colorScheme), 0.08)
+                colorScheme: card.colorScheme
+                ringRadius: height / 2
+                ringSpread: 2
+                onActivated: card.toggleDetails()
                 Accessible.role: Accessible.Button
                 Accessible.name: moreLabel.text
                 Accessible.onPressAction: card.toggleDetails()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: KestovanColor.withOpacity(KestovanColor.primary(card.colorScheme), 0.08)
+                }
                 Row {
                     id: moreRow
                     anchors.centerIn: parent
@@ -73,7 +80,7 @@ WidgetCard {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: card.toggleDetails()
+                    onClicked: moreButton.activate()
                 }
             }
         }

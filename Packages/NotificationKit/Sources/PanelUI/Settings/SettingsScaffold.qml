@@ -28,17 +28,37 @@ Item {
     }
     readonly property var shownPage: shownIndex >= 0 ? pages[shownIndex] : null
     readonly property var shownPageId: shownPage ? shownPage.id : undefined
+    // The scrolling view of the shown page.
+    readonly property Flickable detailScroller: detailScroll
 
     SetupPalette { id: kit; colorScheme: scaffold.colorScheme }
 
-    // Shows the page `step` rows below (above, when negative) the shown one, round the ends.
+    // Shows the page `step` rows below (above, when negative) the shown one, round the ends;
+    // the keyboard goes to its row, with the ring, as a window of tabs moves it to the tab.
     function showPageBeside(step) {
         if (pages.length === 0)
             return
-        selection = pages[(shownIndex + step + pages.length) % pages.length].id
+        const next = (shownIndex + step + pages.length) % pages.length
+        focusPageRow(next)
+        selection = pages[next].id
     }
-    // The keyboard's way between the sidebar's pages, as a window of tabs has it, so Tab stays
-    // among the shown page's controls.
+    // The sidebar is one stop for Tab, as a list is: the row the keyboard was last on there
+    // (the shown page's until it moves), and Up and Down move it among the rows.
+    property var keyboardRowId: null
+    onSelectionChanged: keyboardRowId = null
+    readonly property var tabRowId: {
+        for (let i = 0; i < pages.length; ++i) {
+            if (pages[i].id === keyboardRowId)
+                return keyboardRowId
+        }
+        return shownPageId
+    }
+    function focusPageRow(index) {
+        const row = index >= 0 ? pageRows.itemAt(index) : null
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // The keyboard's way between the sidebar's pages, as a window of tabs has it.
     Shortcut {
         objectName: "nextPageShortcut"
         sequences: ["Ctrl+PgDown", "Ctrl+Tab"]
@@ -94,29 +114,44 @@ Item {
             }
         }
 
+        // The rows lie 4 pt inside the list, whose clip would cut their focus ring.
         Flickable {
             id: pageList
             objectName: "pageList"
-            x: 10
-            y: header.y + header.height + 22
-            width: parent.width - 20
+            x: 6
+            y: header.y + header.height + 22 - 4
+            width: parent.width - 12
             height: footer.y - y
             contentHeight: rows.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            FocusInView { flickable: pageList; margin: 4 }
             Column {
                 id: rows
-                width: pageList.width
+                x: 4
+                width: pageList.width - 8
+                topPadding: 4
+                bottomPadding: 4
                 spacing: 2
                 Repeater {
+                    id: pageRows
                     model: scaffold.pages
-                    delegate: Item {
+                    delegate: KeyPressable {
                         id: pageRow
                         required property var modelData
+                        required property int index
                         readonly property bool isSelected: modelData.id === scaffold.selection
                         objectName: "pageRow_" + modelData.id
                         width: rows.width
                         height: 40
+                        colorScheme: scaffold.colorScheme
+                        ringRadius: 8
+                        // Kept while it has the keyboard: Qt lets no item with it stop being a stop.
+                        activeFocusOnTab: activeFocus || modelData.id === scaffold.tabRowId
+                        onActiveFocusChanged: if (activeFocus) scaffold.keyboardRowId = modelData.id
+                        onActivated: scaffold.selection = modelData.id
+                        Keys.onUpPressed: scaffold.focusPageRow(Math.max(0, pageRow.index - 1))
+                        Keys.onDownPressed: scaffold.focusPageRow(Math.min(scaffold.pages.length - 1, pageRow.index + 1))
                         Accessible.role: Accessible.PageTab
                         Accessible.name: modelData.title
                         Accessible.selected: isSelected
@@ -156,7 +191,7 @@ Item {
                                 color: kit.textPrimary
                             }
                         }
-                        TapHandler { onTapped: scaffold.selection = pageRow.modelData.id }
+                        TapHandler { onTapped: pageRow.activate() }
                     }
                 }
             }
@@ -169,14 +204,20 @@ Item {
             Item {
                 visible: scaffold.showsSetupShortcut
                 width: parent.width
-                height: visible ? shortcut.height + 8 : 0
-                Item {
+                // Room for its focus ring at the window's foot when no version line follows.
+                height: visible ? shortcut.height + 8 + (scaffold.version !== "" ? 0 : 8) : 0
+                KeyPressable {
                     id: shortcut
                     objectName: "setupShortcut"
                     x: 10
                     y: 8
                     width: parent.width - 20
                     height: shortcutRow.height + 24
+                    colorScheme: scaffold.colorScheme
+                    ringRadius: 10
+                    onActivated: scaffold.openSetup()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: shortcutTitle.text
                     ShapeFill {
                         anchors.fill: parent
                         shape: RoundedRectShape { cornerRadius: 10 }
@@ -251,7 +292,7 @@ Item {
                             }
                         }
                     }
-                    TapHandler { onTapped: scaffold.openSetup() }
+                    TapHandler { onTapped: shortcut.activate() }
                 }
             }
             Item {
