@@ -483,10 +483,6 @@
 <context>
     <name>CalendarActionsRow</name>
     <message>
-        <source>Couldn&apos;t update the invitation.</source>
-        <translation>Die Einladung konnte nicht aktualisiert werden.</translation>
-    </message>
-    <message>
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
@@ -520,6 +516,53 @@
     <message>
         <source>Maybe</source>
         <translation>Vielleicht</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>das Laufwerk ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the calendar file is read-only</source>
+        <translation>die Kalenderdatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the calendar file isn&apos;t yours to change</source>
+        <translation>die Kalenderdatei gehört nicht dir, du kannst sie nicht ändern</translation>
+    </message>
+    <message>
+        <source>the event is no longer in its calendar</source>
+        <translation>das Ereignis ist nicht mehr in seinem Kalender</translation>
+    </message>
+    <message>
+        <source>the event has lines that can&apos;t be changed safely</source>
+        <translation>das Ereignis enthält Zeilen, die sich nicht sicher ändern lassen</translation>
+    </message>
+    <message>
+        <source>the calendar file can&apos;t be read</source>
+        <translation>die Kalenderdatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the calendar didn&apos;t keep the answer</source>
+        <translation>der Kalender hat die Antwort nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation.</source>
+        <translation>Die Einladung konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation: %1.</source>
+        <translation>Die Einladung konnte nicht aktualisiert werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -483,10 +483,6 @@
 <context>
     <name>CalendarActionsRow</name>
     <message>
-        <source>Couldn&apos;t update the invitation.</source>
-        <translation>Impossibile aggiornare l’invito.</translation>
-    </message>
-    <message>
         <source>Accept</source>
         <translation>Accetta</translation>
     </message>
@@ -520,6 +516,53 @@
     <message>
         <source>Maybe</source>
         <translation>Forse</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the calendar file is read-only</source>
+        <translation>il file del calendario è di sola lettura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the calendar file isn&apos;t yours to change</source>
+        <translation>il file del calendario non è tuo e non puoi modificarlo</translation>
+    </message>
+    <message>
+        <source>the event is no longer in its calendar</source>
+        <translation>l’evento non è più nel suo calendario</translation>
+    </message>
+    <message>
+        <source>the event has lines that can&apos;t be changed safely</source>
+        <translation>l’evento contiene righe che non si possono modificare in modo sicuro</translation>
+    </message>
+    <message>
+        <source>the calendar file can&apos;t be read</source>
+        <translation>il file del calendario non può essere letto</translation>
+    </message>
+    <message>
+        <source>the calendar didn&apos;t keep the answer</source>
+        <translation>il calendario non ha conservato la risposta</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation.</source>
+        <translation>Impossibile aggiornare l’invito.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation: %1.</source>
+        <translation>Impossibile aggiornare l’invito: %1.</translation>
     </message>
 </context>
 <context>

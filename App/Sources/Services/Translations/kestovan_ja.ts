@@ -483,10 +483,6 @@
 <context>
     <name>CalendarActionsRow</name>
     <message>
-        <source>Couldn&apos;t update the invitation.</source>
-        <translation>出席依頼を更新できませんでした。</translation>
-    </message>
-    <message>
         <source>Accept</source>
         <translation>承諾</translation>
     </message>
@@ -520,6 +516,53 @@
     <message>
         <source>Maybe</source>
         <translation>未定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the calendar file is read-only</source>
+        <translation>カレンダーファイルが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the calendar file isn&apos;t yours to change</source>
+        <translation>カレンダーファイルは自分のファイルではないため変更できません</translation>
+    </message>
+    <message>
+        <source>the event is no longer in its calendar</source>
+        <translation>イベントがもうカレンダーにありません</translation>
+    </message>
+    <message>
+        <source>the event has lines that can&apos;t be changed safely</source>
+        <translation>イベントに安全に変更できない行があります</translation>
+    </message>
+    <message>
+        <source>the calendar file can&apos;t be read</source>
+        <translation>カレンダーファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>the calendar didn&apos;t keep the answer</source>
+        <translation>カレンダーに返答が反映されませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation.</source>
+        <translation>出席依頼を更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation: %1.</source>
+        <translation>出席依頼を更新できませんでした: %1。</translation>
     </message>
 </context>
 <context>

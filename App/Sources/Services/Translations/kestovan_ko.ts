@@ -483,10 +483,6 @@
 <context>
     <name>CalendarActionsRow</name>
     <message>
-        <source>Couldn&apos;t update the invitation.</source>
-        <translation>초대에 응답할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Accept</source>
         <translation>수락</translation>
     </message>
@@ -520,6 +516,53 @@
     <message>
         <source>Maybe</source>
         <translation>미정</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the calendar file is read-only</source>
+        <translation>캘린더 파일이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the calendar file isn&apos;t yours to change</source>
+        <translation>캘린더 파일이 본인 소유가 아니어서 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the event is no longer in its calendar</source>
+        <translation>이벤트가 더 이상 캘린더에 없습니다</translation>
+    </message>
+    <message>
+        <source>the event has lines that can&apos;t be changed safely</source>
+        <translation>이벤트에 안전하게 변경할 수 없는 줄이 있습니다</translation>
+    </message>
+    <message>
+        <source>the calendar file can&apos;t be read</source>
+        <translation>캘린더 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the calendar didn&apos;t keep the answer</source>
+        <translation>캘린더에 응답이 반영되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation.</source>
+        <translation>초대에 응답할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation: %1.</source>
+        <translation>초대에 응답할 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>

@@ -483,10 +483,6 @@
 <context>
     <name>CalendarActionsRow</name>
     <message>
-        <source>Couldn&apos;t update the invitation.</source>
-        <translation>De uitnodiging kon niet worden bijgewerkt.</translation>
-    </message>
-    <message>
         <source>Accept</source>
         <translation>Accepteer</translation>
     </message>
@@ -520,6 +516,53 @@
     <message>
         <source>Maybe</source>
         <translation>Misschien</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the calendar file is read-only</source>
+        <translation>het agendabestand is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the calendar file isn&apos;t yours to change</source>
+        <translation>het agendabestand is niet van jou, dus je kunt het niet wijzigen</translation>
+    </message>
+    <message>
+        <source>the event is no longer in its calendar</source>
+        <translation>de activiteit staat niet meer in de agenda</translation>
+    </message>
+    <message>
+        <source>the event has lines that can&apos;t be changed safely</source>
+        <translation>de activiteit bevat regels die niet veilig kunnen worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>the calendar file can&apos;t be read</source>
+        <translation>het agendabestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the calendar didn&apos;t keep the answer</source>
+        <translation>de agenda heeft het antwoord niet bewaard</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation.</source>
+        <translation>De uitnodiging kon niet worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation: %1.</source>
+        <translation>De uitnodiging kon niet worden bijgewerkt: %1.</translation>
     </message>
 </context>
 <context>

@@ -483,10 +483,6 @@
 <context>
     <name>CalendarActionsRow</name>
     <message>
-        <source>Couldn&apos;t update the invitation.</source>
-        <translation>Nie udało się zaktualizować zaproszenia.</translation>
-    </message>
-    <message>
         <source>Accept</source>
         <translation>Akceptuj</translation>
     </message>
@@ -520,6 +516,53 @@
     <message>
         <source>Maybe</source>
         <translation>Może</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the calendar file is read-only</source>
+        <translation>plik kalendarza jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>the calendar file isn&apos;t yours to change</source>
+        <translation>plik kalendarza nie należy do Ciebie, więc nie możesz go zmienić</translation>
+    </message>
+    <message>
+        <source>the event is no longer in its calendar</source>
+        <translation>wydarzenia nie ma już w kalendarzu</translation>
+    </message>
+    <message>
+        <source>the event has lines that can&apos;t be changed safely</source>
+        <translation>wydarzenie zawiera wiersze, których nie można bezpiecznie zmienić</translation>
+    </message>
+    <message>
+        <source>the calendar file can&apos;t be read</source>
+        <translation>nie można odczytać pliku kalendarza</translation>
+    </message>
+    <message>
+        <source>the calendar didn&apos;t keep the answer</source>
+        <translation>kalendarz nie zachował odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation.</source>
+        <translation>Nie udało się zaktualizować zaproszenia.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation: %1.</source>
+        <translation>Nie udało się zaktualizować zaproszenia: %1.</translation>
     </message>
 </context>
 <context>

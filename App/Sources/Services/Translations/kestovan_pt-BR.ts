@@ -483,10 +483,6 @@
 <context>
     <name>CalendarActionsRow</name>
     <message>
-        <source>Couldn&apos;t update the invitation.</source>
-        <translation>Não foi possível atualizar o convite.</translation>
-    </message>
-    <message>
         <source>Accept</source>
         <translation>Aceitar</translation>
     </message>
@@ -520,6 +516,53 @@
     <message>
         <source>Maybe</source>
         <translation>Talvez</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>the calendar file is read-only</source>
+        <translation>o arquivo do calendário é somente leitura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the calendar file isn&apos;t yours to change</source>
+        <translation>o arquivo do calendário não é seu, então você não pode alterá-lo</translation>
+    </message>
+    <message>
+        <source>the event is no longer in its calendar</source>
+        <translation>o evento não está mais no calendário</translation>
+    </message>
+    <message>
+        <source>the event has lines that can&apos;t be changed safely</source>
+        <translation>o evento tem linhas que não podem ser alteradas com segurança</translation>
+    </message>
+    <message>
+        <source>the calendar file can&apos;t be read</source>
+        <translation>o arquivo do calendário não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the calendar didn&apos;t keep the answer</source>
+        <translation>o calendário não guardou a resposta</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation.</source>
+        <translation>Não foi possível atualizar o convite.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the invitation: %1.</source>
+        <translation>Não foi possível atualizar o convite: %1.</translation>
     </message>
 </context>
 <context>
