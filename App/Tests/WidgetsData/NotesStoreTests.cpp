@@ -61,6 +61,15 @@ protected:
         return QJsonDocument::fromJson(home_defaults().stringValue(DefaultsNotesStore::notesKey).value_or("").toUtf8()).array();
     }
     const UserDefaults& home_defaults() const { return const_cast<TemporaryHome&>(home).defaults(); }
+    // The first note's body in the preferences file at `path`, as the disk holds it.
+    static QString firstBodyOnDisk(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<no file>");
+        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
+        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
+    }
     QStringList order(const DefaultsNotesStore& store) const
     {
         QStringList ids;
@@ -469,13 +478,7 @@ TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenByTheEndsSaveOnceItHasRoom
     const QString path = home.root() + "/Preferences/prefs.json";
     FullDiskWriter disk;
     UserDefaults defaults(path, disk.writer());
-    const auto bodyOnDisk = [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("<no file>");
-        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
-        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
-    };
+    const auto bodyOnDisk = [&] { return firstBodyOnDisk(path); };
     DefaultsNotesStore store(defaults, clock, 60ms);
     store.load();
     const QUuid id = store.addNote("Groceries", "Milk");
@@ -512,13 +515,7 @@ TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenOnTheirOwnOnceItHasRoomAnd
     FullDiskWriter disk;
     UserDefaults defaults(path, disk.writer());
     defaults.setSaveRetry({ 100ms, 400ms });
-    const auto bodyOnDisk = [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("<no file>");
-        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
-        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
-    };
+    const auto bodyOnDisk = [&] { return firstBodyOnDisk(path); };
     DefaultsNotesStore store(defaults, clock, 60ms);
     store.load();
     const QUuid id = store.addNote("Groceries", "Milk");
