@@ -115,19 +115,30 @@ InstanceLockFile::Record parsedRecord(const QByteArray& text)
     return record;
 }
 
-InstanceLockFile::Record recordOf(int descriptor)
+// Runs `step(done)`, which reads or writes from offset `done` on and returns the bytes it moved,
+// until `size` bytes are moved, the end is reached or it fails (an interrupted step is run
+// again); how many bytes were moved.
+template<typename Step>
+qsizetype movedInSteps(qsizetype size, Step step)
 {
-    QByteArray text(maximumRecordSize, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < text.size()) {
-        const ssize_t count = ::pread(descriptor, text.data() + size, size_t(text.size() - size), off_t(size));
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t count = step(done);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             break;
-        size += count;
+        done += count;
     }
-    text.truncate(size);
+    return done;
+}
+
+InstanceLockFile::Record recordOf(int descriptor)
+{
+    QByteArray text(maximumRecordSize, Qt::Uninitialized);
+    text.truncate(movedInSteps(text.size(), [&](qsizetype at) {
+        return ::pread(descriptor, text.data() + at, size_t(text.size() - at), off_t(at));
+    }));
     return parsedRecord(text);
 }
 
@@ -189,16 +200,10 @@ bool writeRecord(int descriptor, const Record& record)
     const QByteArray text = recordText(record);
     if (::ftruncate(descriptor, 0) != 0)
         return false;
-    qsizetype written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::pwrite(descriptor, text.constData() + written, size_t(text.size() - written), off_t(written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
+    const qsizetype written = movedInSteps(text.size(), [&](qsizetype at) {
+        return ::pwrite(descriptor, text.constData() + at, size_t(text.size() - at), off_t(at));
+    });
+    return written == text.size();
 }
 
 Record readRecord(int descriptor)

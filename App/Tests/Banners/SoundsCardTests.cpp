@@ -27,6 +27,11 @@
 
 namespace {
 
+const char* cardQml = R"(
+Item {
+    NotificationSoundsCard { objectName: "card"; x: 10; y: 10; width: 580 }
+})";
+
 // The Sounds card in a real window over a sound table of its own, clicked like a user would.
 class SoundsCard : public testing::Test {
 protected:
@@ -70,6 +75,16 @@ protected:
     QQuickItem* find(const QString& name) const { return find(view.contentItem(), name); }
     static QQuickItem* find(QQuickItem* item, const QString& name) { return QuickItems::named(item, name, QuickItems::Among::shown); }
     bool shows(const QString& name) { return find(name) != nullptr; }
+    // Loads the card in a window of its own that has the keyboard, and tabs until the keyboard
+    // is on "Add Apps…" (twenty presses at the most).
+    void loadAndTabToAddApps()
+    {
+        ASSERT_TRUE(load(cardQml));
+        view.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        for (int press = 0; press < 20 && KeyboardWalk::focusedName(view) != "addAppsButton"; ++press)
+            QTest::keyClick(&view, Qt::Key_Tab);
+    }
     bool click(const QString& name)
     {
         return Waiting::until([&] { return shows(name); }) && PlacedClicks::click(find(name));
@@ -80,11 +95,6 @@ protected:
     InstalledApps installed {InstalledApps::defaultRoots()};
     QQuickView view;
 };
-
-const char* cardQml = R"(
-Item {
-    NotificationSoundsCard { objectName: "card"; x: 10; y: 10; width: 580 }
-})";
 
 }
 
@@ -189,12 +199,8 @@ TEST_F(SoundsCard, PickerMakesOnlyTheTilesInViewAndAClickKeepsEveryTile)
 // close it, and each time the keyboard comes back to "Add Apps…" with its ring.
 TEST_F(SoundsCard, ThePickerSheetHoldsTheKeyboardUntilItClosesAndGivesItBack)
 {
-    ASSERT_TRUE(load(cardQml));
-    view.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_NO_FATAL_FAILURE(loadAndTabToAddApps());
     const auto name = [&] { return KeyboardWalk::focusedName(view); };
-    for (int press = 0; press < 20 && name() != "addAppsButton"; ++press)
-        QTest::keyClick(&view, Qt::Key_Tab);
     ASSERT_EQ(name(), "addAppsButton");
     const auto backOnTheButton = [&] { return !shows("pickerSearch") && name() == "addAppsButton" && KeyboardSight::seen(view); };
 
@@ -267,12 +273,8 @@ TEST_F(SoundsCard, ThePickersTilesAreMovedAmongByTheArrowsAndPickedByReturn)
     for (const char* name : {"Atlas", "Beacon", "Cobalt", "Delta"})
         f.home.writeFile(Paths::system("/Applications") + "/" + name + ".app/Contents/Info.plist",
                          PlistEncoding::xml(QVariantMap {{"CFBundleIdentifier", QStringLiteral("com.example.") + QString::fromLatin1(name).toLower()}}));
-    ASSERT_TRUE(load(cardQml));
-    view.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_NO_FATAL_FAILURE(loadAndTabToAddApps());
     const auto name = [&] { return KeyboardWalk::focusedName(view); };
-    for (int press = 0; press < 20 && name() != "addAppsButton"; ++press)
-        QTest::keyClick(&view, Qt::Key_Tab);
     QTest::keyClick(&view, Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows("tile_com.example.delta") && name() == "pickerSearch"; }, 10000));
     // Round the sheet and back: Shift+Tab goes through the stops Tab goes through, in reverse.

@@ -86,6 +86,18 @@ protected:
     std::unique_ptr<Copy> launch() { return launch(runtimeFolder()); }
     bool start(Copy& copy) { return startUntilRunning(copy.process, QStringLiteral(KESTOVAN_PROGRAM), copy.output, UnderX::slowLimitMs); }
 
+    // Starts a copy that must not come up and waits for its end: it ends normally, with a code
+    // that is not 0. `said`: what it wrote on its error output.
+    void expectRefusedStart(QByteArray& said)
+    {
+        auto refused = launch();
+        EXPECT_FALSE(start(*refused)) << refused->output.toStdString();
+        ASSERT_TRUE(refused->process.state() == QProcess::NotRunning || refused->process.waitForFinished(UnderX::slowLimitMs));
+        EXPECT_EQ(refused->process.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(refused->process.exitCode(), 0);
+        said = refused->errors();
+    }
+
     static bool endedCleanly(Copy& copy)
     {
         return (copy.process.state() == QProcess::NotRunning || copy.process.waitForFinished(UnderX::slowLimitMs))
@@ -199,12 +211,8 @@ TEST_F(ProgramInstance, ALinkAtTheLockIsSetAsideAndALockOfAnotherUserKeepsThePro
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(::fchown(file.handle(), 65534, 65534), 0);
     }
-    auto refused = launch();
-    EXPECT_FALSE(start(*refused)) << refused->output.toStdString();
-    ASSERT_TRUE(refused->process.state() == QProcess::NotRunning || refused->process.waitForFinished(UnderX::slowLimitMs));
-    EXPECT_EQ(refused->process.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(refused->process.exitCode(), 0);
-    const QByteArray said = refused->errors();
+    QByteArray said;
+    ASSERT_NO_FATAL_FAILURE(expectRefusedStart(said));
     EXPECT_TRUE(said.contains("kestovan: no usable single-instance lock: ") && said.contains("belongs to another user")) << said.toStdString();
     EXPECT_TRUE(said.contains("com.kestovan.app.App: no usable single-instance lock")) << "and the log says it: " << said.toStdString();
     struct stat left {};
@@ -341,12 +349,8 @@ TEST_F(ProgramInstance, ALockHeldByACopyThatCannotBeReachedKeepsTheStartFromRunn
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-    auto refused = launch();
-    EXPECT_FALSE(start(*refused)) << refused->output.toStdString();
-    ASSERT_TRUE(refused->process.state() == QProcess::NotRunning || refused->process.waitForFinished(UnderX::slowLimitMs));
-    EXPECT_EQ(refused->process.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(refused->process.exitCode(), 0);
-    const QByteArray said = refused->errors();
+    QByteArray said;
+    ASSERT_NO_FATAL_FAILURE(expectRefusedStart(said));
     EXPECT_TRUE(said.contains("kestovan: another copy runs: a running instance holds ") && said.contains("answers on no socket"))
         << said.toStdString();
     EXPECT_TRUE(said.contains("com.kestovan.app.App: not starting beside the running instance")) << "and the log says it: " << said.toStdString();

@@ -1,5 +1,6 @@
 #include "Services/LaunchAtLogin.h"
 
+#include "TestSupport/FullDiskWriter.h"
 #include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
 
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <functional>
 #include <iostream>
 
@@ -205,10 +205,9 @@ TEST(LaunchAtLogin, AFullDiskIsTheReasonTurningOnFailed)
 {
     TemporaryHome home;
     const QString executable = QStringLiteral("/opt/kestovan/bin/kestovan");
-    bool diskFull = true;
-    LaunchAtLogin login(executable, [&](const QString& path, const QByteArray& bytes) {
-        return diskFull ? FileReplacement::Failure { ENOSPC } : FileReplacement::replace(path, bytes);
-    });
+    FullDiskWriter disk;
+    disk.full = true;
+    LaunchAtLogin login(executable, disk.writer());
     EXPECT_FALSE(login.setEnabled(true));
     EXPECT_EQ(login.lastProblem(), "The disk is full.");
     EXPECT_FALSE(login.isEnabled());
@@ -224,7 +223,7 @@ TEST(LaunchAtLogin, AFullDiskIsTheReasonTurningOnFailed)
     EXPECT_TRUE(login.setEnabled(false));
     EXPECT_FALSE(login.setEnabled(true)) << "the disk is still full";
     EXPECT_EQ(login.lastProblem(), "The disk is full.");
-    diskFull = false;
+    disk.full = false;
     EXPECT_TRUE(login.setEnabled(true));
     EXPECT_EQ(login.lastProblem(), QString());
 }

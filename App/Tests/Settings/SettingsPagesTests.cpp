@@ -106,7 +106,7 @@ TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysWhyBesideThe
         { "a read-only autostart folder", Runs::notAsRoot,
           [&] { return QDir().mkpath(autostart) && ::chmod(QFile::encodeName(autostart).constData(), 0500) == 0; },
           [&] { return ::chmod(QFile::encodeName(autostart).constData(), 0700) == 0; }, "Permission was denied." },
-        { "a full disk", Runs::always, [&] { loginDiskFull = true; return true; }, [&] { loginDiskFull = false; return true; },
+        { "a full disk", Runs::always, [&] { loginDisk.full = true; return true; }, [&] { loginDisk.full = false; return true; },
           "The disk is full." },
     };
     const auto startAtLogin = [&]() -> QQuickItem* {
@@ -133,7 +133,7 @@ TEST_F(SettingsPage_, StartAtLoginThatCannotBeChangedStaysOffAndSaysWhyBesideThe
                   "Start at login could not be changed. " + c.reason);
         EXPECT_EQ(QuickItems::named(notice, QStringLiteral("noticeCaption"))->property("text").toString(), entry);
         struct stat left {};
-        if (c.runs != Runs::notAsRoot && !loginDiskFull) {
+        if (c.runs != Runs::notAsRoot && !loginDisk.full) {
             ASSERT_EQ(::lstat(QFile::encodeName(entry).constData(), &left), 0);
             EXPECT_EQ(S_ISDIR(left.st_mode), c.runs == Runs::always) << "what was in the way is left as it was";
             if (c.runs == Runs::asRoot) {

@@ -20,6 +20,7 @@
 #include "Sounds/NotificationSounds.h"
 #include "System/AppUpdater.h"
 #include "TestSupport/FrameWaiting.h"
+#include "TestSupport/FullDiskWriter.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
@@ -33,7 +34,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <optional>
 
 inline QStringList& settingsQmlWarnings()
@@ -246,11 +246,9 @@ protected:
     TemporaryHome home;
     PanelPreferences preferences { home.defaults() };
     AppLanguageService language { home.defaults(), [] { return QStringList { QStringLiteral("en-US") }; } };
-    // Writing the login item's entry finds the disk full while this is set.
-    bool loginDiskFull = false;
-    LaunchAtLogin launchAtLogin { QStringLiteral("/opt/kestovan/kestovan"), [this](const QString& path, const QByteArray& bytes) {
-                                     return loginDiskFull ? FileReplacement::Failure { ENOSPC } : FileReplacement::replace(path, bytes);
-                                 } };
+    // Writing the login item's entry finds the disk full while its `full` is set.
+    FullDiskWriter loginDisk;
+    LaunchAtLogin launchAtLogin { QStringLiteral("/opt/kestovan/kestovan"), loginDisk.writer() };
     SettingsUpdateFramework* framework = new SettingsUpdateFramework;
     std::unique_ptr<AppUpdater> updater = std::make_unique<AppUpdater>(std::unique_ptr<UpdateFramework>(framework));
     UserProfilePicture picture { home.root() + QStringLiteral("/Support/ProfilePicture.png") };

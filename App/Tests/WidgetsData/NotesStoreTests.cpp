@@ -1,8 +1,8 @@
 #include "Clock/PlausibleDate.h"
 #include "Clock/Clock.h"
-#include "Defaults/FileReplacement.h"
 #include "Paths/Paths.h"
 #include "Session/OffThreadSave.h"
+#include "TestSupport/FullDiskWriter.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
@@ -22,8 +22,6 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
-#include <cerrno>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -63,6 +61,15 @@ protected:
         return QJsonDocument::fromJson(home_defaults().stringValue(DefaultsNotesStore::notesKey).value_or("").toUtf8()).array();
     }
     const UserDefaults& home_defaults() const { return const_cast<TemporaryHome&>(home).defaults(); }
+    // The first note's body in the preferences file at `path`, as the disk holds it.
+    static QString firstBodyOnDisk(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<no file>");
+        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
+        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
+    }
     QStringList order(const DefaultsNotesStore& store) const
     {
         QStringList ids;
@@ -469,17 +476,9 @@ TEST_F(NotesStoreTest, TheCopyKeptAsideIsTheUsersAlone)
 TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenByTheEndsSaveOnceItHasRoom)
 {
     const QString path = home.root() + "/Preferences/prefs.json";
-    std::atomic<bool> diskFull = false;
-    UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
-        return diskFull ? FileReplacement::Failure{ ENOSPC } : FileReplacement::replace(target, bytes);
-    });
-    const auto bodyOnDisk = [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("<no file>");
-        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
-        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
-    };
+    FullDiskWriter disk;
+    UserDefaults defaults(path, disk.writer());
+    const auto bodyOnDisk = [&] { return firstBodyOnDisk(path); };
     DefaultsNotesStore store(defaults, clock, 60ms);
     store.load();
     const QUuid id = store.addNote("Groceries", "Milk");
@@ -488,7 +487,7 @@ TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenByTheEndsSaveOnceItHasRoom
     EXPECT_EQ(store.saveProblem(), QString());
     QSignalSpy lines(&store, &DefaultsNotesStore::saveProblemChanged);
 
-    diskFull = true;
+    disk.full = true;
     for (const QString& typed : { QStringLiteral(" and"), QStringLiteral(" eggs") }) {
         ASSERT_TRUE(store.editBody(id, NoteTextSplice{ store.currentBody(id).size(), 0, typed }));
         ASSERT_TRUE(Waiting::until([&] { return !store.hasPendingEdit(); })) << "saved after the pause";
@@ -500,7 +499,7 @@ TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenByTheEndsSaveOnceItHasRoom
     EXPECT_EQ(lines.count(), 1) << "one line, not one per failed write";
     EXPECT_EQ(bodyOnDisk(), "Milk");
 
-    diskFull = false;
+    disk.full = false;
     store.flushPendingSave();
     defaults.flush();
     EXPECT_EQ(bodyOnDisk(), "Milk and eggs") << "the end's save tries the disk again";
@@ -513,38 +512,26 @@ TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenByTheEndsSaveOnceItHasRoom
 TEST_F(NotesStoreTest, WordsTypedOnAFullDiskAreWrittenOnTheirOwnOnceItHasRoomAndTheLineGoes)
 {
     const QString path = home.root() + "/Preferences/prefs.json";
-    std::atomic<bool> diskFull = false;
-    std::atomic<int> refused = 0;
-    UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
-        if (!diskFull)
-            return FileReplacement::replace(target, bytes);
-        ++refused;
-        return FileReplacement::Failure{ ENOSPC };
-    });
+    FullDiskWriter disk;
+    UserDefaults defaults(path, disk.writer());
     defaults.setSaveRetry({ 100ms, 400ms });
-    const auto bodyOnDisk = [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("<no file>");
-        const QString notes = QJsonDocument::fromJson(file.readAll()).object().value(DefaultsNotesStore::notesKey).toString();
-        return QJsonDocument::fromJson(notes.toUtf8()).array().at(0)["body"].toString();
-    };
+    const auto bodyOnDisk = [&] { return firstBodyOnDisk(path); };
     DefaultsNotesStore store(defaults, clock, 60ms);
     store.load();
     const QUuid id = store.addNote("Groceries", "Milk");
     defaults.flush();
     ASSERT_EQ(bodyOnDisk(), "Milk");
 
-    diskFull = true;
+    disk.full = true;
     ASSERT_TRUE(store.editBody(id, NoteTextSplice{ store.currentBody(id).size(), 0, QStringLiteral(" and eggs") }));
     ASSERT_TRUE(Waiting::until([&] { return store.saveProblem() == "Notes can't be saved: the disk is full."; }));
     // Tried again while full, and refused again.
-    const int refusedOnce = refused.load();
-    ASSERT_TRUE(Waiting::until([&] { return refused.load() > refusedOnce; }));
+    const int refusedOnce = disk.refused.load();
+    ASSERT_TRUE(Waiting::until([&] { return disk.refused.load() > refusedOnce; }));
     EXPECT_EQ(bodyOnDisk(), "Milk");
     EXPECT_FALSE(store.saveProblem().isEmpty());
 
-    diskFull = false;
+    disk.full = false;
     EXPECT_TRUE(Waiting::until([&] { return bodyOnDisk() == "Milk and eggs"; })) << bodyOnDisk().toStdString();
     EXPECT_TRUE(Waiting::until([&] { return store.saveProblem().isEmpty(); }));
     EXPECT_FALSE(defaults.armedRetry()) << "no try armed once written";

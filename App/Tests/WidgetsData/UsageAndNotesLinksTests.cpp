@@ -163,13 +163,8 @@ TEST(UsageLinks, AnotherUsersDayOrFolderIsNeitherReadNorWrittenIn)
             ScreenTimeDayFile::prune(usage, "2026-04-01");
             EXPECT_TRUE(ScreenTimeDayFile::write(usage, usageOf("2026-03-09", "Mine")));
 
-            const QStringList aside = PlantedLinks::setAside(usage);
-            EXPECT_EQ(aside.size(), 1) << aside.join(u' ').toStdString();
-            if (aside.size() != 1)
+            if (!PlantedLinks::expectFolderSetAsideWhole(before, planted, usage, "2026-03-08.json"))
                 continue;
-            const QString keptAt = QFileInfo(usage).dir().filePath(aside.first());
-            EXPECT_TRUE(before.unchangedAt(planted, keptAt));
-            EXPECT_TRUE(before.unchangedAt(planted + "/2026-03-08.json", keptAt + "/2026-03-08.json"));
             EXPECT_EQ(ScreenTimeDayFile::read(usage, "2026-03-09"), usageOf("2026-03-09", "Mine"));
             EXPECT_FALSE(ScreenTimeDayFile::read(usage, "2026-03-08").has_value());
         }

@@ -138,13 +138,8 @@ TEST(OthersFolders, NothingOfTheUsersGoesInAnotherUsersFolder)
                     EXPECT_TRUE(PlantedLinks::setAside(folder).isEmpty());
                     continue;
                 }
-                const QStringList aside = PlantedLinks::setAside(folder);
-                EXPECT_EQ(aside.size(), 1) << aside.join(u' ').toStdString();
-                if (aside.size() != 1)
+                if (!PlantedLinks::expectFolderSetAsideWhole(before, folder, folder, "store.json"))
                     continue;
-                const QString keptAt = QFileInfo(folder).dir().filePath(aside.first());
-                EXPECT_TRUE(before.unchangedAt(folder, keptAt));
-                EXPECT_TRUE(before.unchangedAt(path, keptAt + "/store.json"));
                 EXPECT_EQ(ownerHere(folder), ::geteuid());
                 EXPECT_EQ(modeHere(folder), 0700u);
                 EXPECT_TRUE(PlantedLinks::ownFileBytes(path).value_or(QByteArray()).contains("written now"));

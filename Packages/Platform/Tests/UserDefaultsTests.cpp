@@ -1,5 +1,6 @@
 #include "Defaults/UnsavedPreferences.h"
 #include "Defaults/UserDefaults.h"
+#include "TestSupport/FullDiskWriter.h"
 #include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
@@ -366,34 +367,28 @@ TEST(UserDefaults, AFailedWriteIsTriedAgainOnItsOwnLessOftenEachTimeUntilOneSucc
     using namespace std::chrono_literals;
     TemporaryHome home;
     const QString path = home.root() + "/Preferences/prefs.json";
-    std::atomic<bool> diskFull = false;
-    std::atomic<int> refused = 0;
-    UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
-        if (!diskFull)
-            return FileReplacement::replace(target, bytes);
-        ++refused;
-        return FileReplacement::Failure{ ENOSPC };
-    });
+    FullDiskWriter disk;
+    UserDefaults defaults(path, disk.writer());
     defaults.setSaveRetry({ 300ms, 1000ms });
     defaults.setValue("kept", 1);
     defaults.flush();
     Waiting::queuedWorkRun();
     EXPECT_EQ(defaults.armedRetry(), std::nullopt) << "nothing armed while writes succeed";
 
-    diskFull = true;
+    disk.full = true;
     defaults.setValue("typed", QStringLiteral("word"));
     defaults.flush();
     // Each try that fails arms the next one, twice as far off, at most the longest.
     for (const auto pause : { 300ms, 600ms, 1000ms, 1000ms }) {
-        const int before = refused.load();
+        const int before = disk.refused.load();
         ASSERT_TRUE(Waiting::until([&] { return defaults.armedRetry() == pause; })) << "armed " << (defaults.armedRetry() ? defaults.armedRetry()->count() : -1) << " ms, not " << pause.count();
-        ASSERT_TRUE(Waiting::until([&] { return refused.load() > before; })) << "the try after " << pause.count() << " ms came";
+        ASSERT_TRUE(Waiting::until([&] { return disk.refused.load() > before; })) << "the try after " << pause.count() << " ms came";
     }
     EXPECT_FALSE(storedObject(path).contains("typed")) << "the disk took nothing";
     EXPECT_EQ(defaults.unwrittenKeys(), QStringList{ "typed" });
 
     // Room again, nothing changed since: the next try writes it, and the tries end.
-    diskFull = false;
+    disk.full = false;
     ASSERT_TRUE(Waiting::until([&] { return storedObject(path).value("typed").toString() == "word"; }));
     ASSERT_TRUE(Waiting::until([&] { return !defaults.armedRetry(); }));
     EXPECT_FALSE(defaults.saveProblem().isProblem());
@@ -403,7 +398,7 @@ TEST(UserDefaults, AFailedWriteIsTriedAgainOnItsOwnLessOftenEachTimeUntilOneSucc
     EXPECT_EQ(defaults.fileWrites(), writes) << "no try after the write that succeeded";
 
     // A later failure starts again from the first pause.
-    diskFull = true;
+    disk.full = true;
     defaults.setValue("typed", QStringLiteral("again"));
     defaults.flush();
     EXPECT_TRUE(Waiting::until([&] { return defaults.armedRetry() == 300ms; }));
@@ -433,19 +428,17 @@ TEST(UnsavedPreferences, SaysEachPartTheFileLacksAndWhy)
         SCOPED_TRACE(c.name);
         TemporaryHome home;
         const QString path = home.root() + "/Preferences/prefs.json";
-        std::atomic<bool> diskFull = false;
-        UserDefaults defaults(path, [&](const QString& target, const QByteArray& bytes) {
-            return diskFull ? FileReplacement::Failure{ ENOSPC } : FileReplacement::replace(target, bytes);
-        });
+        FullDiskWriter disk;
+        UserDefaults defaults(path, disk.writer());
         defaults.setValue("written before", true);
         defaults.flush();
-        diskFull = true;
+        disk.full = true;
         for (const QString& key : c.changed)
             defaults.setValue(key, QStringLiteral("typed"));
         defaults.flush();
         EXPECT_EQ(UnsavedPreferences::lines(defaults, parts), c.said);
         // Room again: the file holds everything, and nothing is said.
-        diskFull = false;
+        disk.full = false;
         defaults.flush();
         EXPECT_EQ(UnsavedPreferences::lines(defaults, parts), QStringList());
     }

@@ -201,6 +201,21 @@ inline QStringList setAside(const QString& path)
     return info.dir().entryList({ info.fileName() + QStringLiteral(".unreadable-*") }, QDir::AllEntries | QDir::System | QDir::Hidden);
 }
 
+// Expects what was at `taken`, a folder, set aside once beside `now` (the same path, or the
+// one it was moved to), kept as `before` took it, with its file `name` in it as it was; false,
+// with nothing more checked, when it was not set aside once.
+inline bool expectFolderSetAsideWhole(const Snapshot& before, const QString& taken, const QString& now, const QString& name)
+{
+    const QStringList aside = setAside(now);
+    EXPECT_EQ(aside.size(), 1) << aside.join(u' ').toStdString();
+    if (aside.size() != 1)
+        return false;
+    const QString keptAt = QFileInfo(now).dir().filePath(aside.first());
+    EXPECT_TRUE(before.unchangedAt(taken, keptAt));
+    EXPECT_TRUE(before.unchangedAt(taken + u'/' + name, keptAt + u'/' + name));
+    return true;
+}
+
 // What `path` holds when it is a regular file of the user's (a link not followed).
 inline std::optional<QByteArray> ownFileBytes(const QString& path)
 {

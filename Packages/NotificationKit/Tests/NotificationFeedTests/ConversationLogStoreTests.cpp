@@ -131,12 +131,7 @@ TEST_F(ConversationLogTest, RemovingThreadsWritesOnlyWhenOneWasThereAndTheLastDe
 TEST_F(ConversationLogTest, AReplyLoggedWhileTheFileTakesNoWriteIsWrittenByTheNextFlush)
 {
     const QString folder = QFileInfo(path()).absolutePath();
-    QDir(folder).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
-    {
-        QFile inTheWay(folder);
-        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(putFileInPlaceOfFolder(folder));
     ConversationLogStore log(path());
     log.recordSent(QStringLiteral("on my way"), QStringLiteral("k"), Date { 1 });
     log.flush();

@@ -7,7 +7,9 @@
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPromise>
 #include <QTest>
 #include <QUrlQuery>
@@ -19,6 +21,17 @@
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// Puts an empty file where the folder `folder` should be (whatever was there removed), so that
+// no file in it can be written until that file goes; whether it could.
+inline bool putFileInPlaceOfFolder(const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return false;
+    QFile inTheWay(folder);
+    return inTheWay.open(QIODevice::WriteOnly);
 }
 
 // What an item of a test needs; the rest stays empty.

@@ -54,12 +54,7 @@ TEST_F(RecentConversationStoreTest, KeepsTheNewestItemOfEachConversationAcrossLa
 TEST_F(RecentConversationStoreTest, AConversationRecordedWhileTheFileTakesNoWriteIsWrittenByTheNextFlush)
 {
     const QString folder = QFileInfo(path()).absolutePath();
-    QDir(folder).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
-    {
-        QFile inTheWay(folder);
-        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(putFileInPlaceOfFolder(folder));
     RecentConversationStore store(path());
     store.record({ messagesItem(QStringLiteral("anna-1"), 10, anna) });
     store.flush();

@@ -167,13 +167,8 @@ TEST(StoreFileLinks, AProgramFolderOfAnotherUsersIsSetAsideUnread)
 
             EXPECT_FALSE(store.showsTheirs(path)) << "another user's conversation was read from their folder";
             store.recordAndSave(path);
-            const QStringList aside = PlantedLinks::setAside(folder);
-            EXPECT_EQ(aside.size(), 1) << aside.join(u' ').toStdString();
-            if (aside.size() != 1)
+            if (!PlantedLinks::expectFolderSetAsideWhole(before, folder, folder, "Store.json"))
                 continue;
-            const QString keptAt = QFileInfo(folder).dir().filePath(aside.first());
-            EXPECT_TRUE(before.unchangedAt(folder, keptAt));
-            EXPECT_TRUE(before.unchangedAt(path, keptAt + "/Store.json"));
             EXPECT_TRUE(PlantedLinks::ownFileBytes(path).value_or(QByteArray()).contains("written now"));
         }
     }
