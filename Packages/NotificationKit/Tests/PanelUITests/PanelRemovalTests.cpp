@@ -482,7 +482,11 @@ public:
         AccessibilityPermission::cache().reset();
         NotificationCenterUI::forgetOriginalOrigin();
         NotificationCenterDriving::shared().reset();
-        AutomationDelay::setWaiter([](double) -> QCoro::Task<> { co_return; });
+        AutomationDelay::setWaiter([this](double seconds) -> QCoro::Task<> {
+            QMutexLocker lock(&waitsMutex);
+            waited += seconds;
+            co_return;
+        });
 
         const Date now = Date::fromQDateTime(QDateTime::currentDateTimeUtc());
         sample = SampleHome::write(home.root(), Date { now.secondsSinceReferenceDate - secondsAgo });
@@ -525,6 +529,12 @@ public:
     SampleRunScene& operator=(const SampleRunScene&) = delete;
 
     bool isReady() const { return removal != nullptr; }
+    // Seconds the automation would have waited so far (its waits return at once here).
+    double secondsWaited()
+    {
+        QMutexLocker lock(&waitsMutex);
+        return waited;
+    }
 
     qint64 rowsOf(const QString& bundleID) const
     {
@@ -549,14 +559,16 @@ public:
     std::unique_ptr<SystemNotificationActionService> service;
     PanelNavigation navigation;
     std::unique_ptr<PanelRemoval> removal;
+    QMutex waitsMutex; // the driver waits on its own thread
+    double waited = 0;
 };
-
 
 }
 
 // Each app's Clear in turn, News last, in a sample run that has been going for a while: every
 // row of each app leaves the database, the last app's too, and the automation finds every
-// notification it is sent in the Notification Center.
+// notification it is sent in the Notification Center, expanding an app's stack once rather
+// than once per notification.
 TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
 {
     const QString news = QStringLiteral("org.example.news");
@@ -582,11 +594,13 @@ TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
                     break;
                 }
             const qint64 before = scene.rowsOf(app);
+            const double waitedBefore = scene.secondsWaited();
             feed.setSelectedAppBundleID(app);
             scene.removal->clear();
             EXPECT_TRUE(Waiting::until([&] { return scene.rowsOf(app) == 0; }, 60'000))
                 << app.toStdString() << ": " << scene.rowsOf(app) << " of " << before << " rows left; "
                 << locator.lines().join(QStringLiteral("; ")).toStdString();
+            EXPECT_LT(scene.secondsWaited() - waitedBefore, 5.0) << app.toStdString() << ": " << before << " rows";
             cleared.append(app);
         }
         EXPECT_EQ(cleared.value(cleared.size() - 1), news);
