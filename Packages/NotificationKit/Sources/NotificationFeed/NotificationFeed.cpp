@@ -344,6 +344,8 @@ void NotificationFeed::applyFullLoad(const QList<NotificationItem>& latest)
     const bool trimmed = keepWithinRowLimit(list);
     m_mayHaveOlderRows = trimmed || latest.size() >= m_reader->rowLimit();
     assignItems(std::move(list));
+    // Hidden rows among the newest leave room for older ones.
+    requestBackfillIfRoom();
 }
 
 void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optional<QSet<QString>> live,

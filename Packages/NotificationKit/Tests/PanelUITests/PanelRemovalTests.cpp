@@ -353,7 +353,8 @@ TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterAR
 
 // After removals leave room in the list, it refills with the next older rows of the week, at
 // once and without a restart: after an app's clear with the other app's older rows, after
-// dismissals with the next rows of the same app; rows kept hidden never come back.
+// dismissals with the next rows of the same app, and so does a start with hidden rows among
+// the newest; rows kept hidden never come back.
 TEST(PanelClearOverDatabase, TheListRefillsWithOlderRowsAfterAClearOrDismissals)
 {
     // News row i (of title "News i") is row i + 1, delivered 1000 + i seconds ago.
@@ -374,11 +375,13 @@ TEST(PanelClearOverDatabase, TheListRefillsWithOlderRowsAfterAClearOrDismissals)
         bool clearsPlanner;      // else dismisses News rows
         QList<int> dismissedNews; // by number, older ones beyond the list among them
         qsizetype planners;       // Planner rows listed afterwards
+        bool restarts = false;    // the program starts again after the removals
     };
     const Case cases[] = {
         { "an app's clear", true, {}, 0 },
         { "dismissals of listed rows", false, { 3, 7, 11 }, 8 },
         { "a clear past hidden older rows", true, { 12, 13, 14, 15 }, 0 },
+        { "a start after dismissals", false, { 0, 5, 9 }, 8, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -400,6 +403,10 @@ TEST(PanelClearOverDatabase, TheListRefillsWithOlderRowsAfterAClearOrDismissals)
         if (c.clearsPlanner) {
             feed->setSelectedAppBundleID(ClearOverDatabase::planner);
             removal.clear();
+        }
+        if (c.restarts) {
+            feed.reset();
+            feed = scene.start();
         }
         const qsizetype newsWanted = 20 - c.planners;
         const QStringList expected = newestNews(scene, int(newsWanted), c.dismissedNews);
