@@ -354,7 +354,15 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
     const QList<NotificationItem> fresh = withoutDismissed(newItems);
     const bool removes = live.has_value();
     if (live) {
-        m_liveIDs = std::move(*live);
+        // The poll asked only about the ids watched when it began: one listed or hidden since
+        // (an app's rows hidden by its clear, just read and about to be closed) keeps what was
+        // known of it.
+        QSet<QString> next = std::move(*live);
+        const QSet<QString>& watchedNow = watchedIDs();
+        for (const QString& id : std::as_const(m_liveIDs))
+            if (!watched.contains(id) && watchedNow.contains(id))
+                next.insert(id);
+        m_liveIDs = std::move(next);
         // Just read from the window, so present, though not yet watched when the poll began.
         for (const NotificationItem& item : fresh)
             m_liveIDs.insert(item.id());

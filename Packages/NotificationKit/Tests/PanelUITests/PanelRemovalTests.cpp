@@ -427,13 +427,14 @@ TEST(PanelClearOverDatabase, TheListRefillsWithOlderRowsAfterAClearOrDismissals)
 
 namespace {
 
-// The messages of one log category, from whichever thread logs them (the automation logs on
-// its own).
+// The messages of some log categories, from whichever thread logs them (the automation logs
+// on its own).
 class ThreadedLogCapture {
 public:
-    explicit ThreadedLogCapture(const QString& category)
-        : m_category(QStringLiteral("com.kestovan.app.") + category)
+    explicit ThreadedLogCapture(const QStringList& categories)
     {
+        for (const QString& category : categories)
+            m_categories.insert(QStringLiteral("com.kestovan.app.") + category);
         current() = this;
         m_previous = qInstallMessageHandler(&ThreadedLogCapture::handle);
     }
@@ -462,7 +463,7 @@ private:
         ThreadedLogCapture* capture = current();
         if (!capture)
             return;
-        if (context.category && capture->m_category == QLatin1String(context.category)) {
+        if (context.category && capture->m_categories.contains(QString::fromLatin1(context.category))) {
             QMutexLocker lock(&capture->m_mutex);
             capture->m_lines << message;
         }
@@ -470,7 +471,7 @@ private:
             capture->m_previous(type, context, message);
     }
 
-    QString m_category;
+    QSet<QString> m_categories;
     mutable QMutex m_mutex;
     QStringList m_lines;
     QtMessageHandler m_previous = nullptr;
@@ -589,7 +590,7 @@ TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
         ASSERT_TRUE(scene.isReady());
         NotificationFeed& feed = *scene.feed;
         ASSERT_GT(scene.rowsOf(news), 50);
-        ThreadedLogCapture locator(QStringLiteral("BannerLocator"));
+        ThreadedLogCapture locator({ QStringLiteral("BannerLocator"), QStringLiteral("Panel") });
 
         QStringList cleared;
         for (int round = 0; round < 40 && !feed.apps().isEmpty(); ++round) {
@@ -606,7 +607,7 @@ TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
             scene.removal->clear();
             EXPECT_TRUE(Waiting::until([&] { return scene.rowsOf(app) == 0; }, 60'000))
                 << app.toStdString() << ": " << scene.rowsOf(app) << " of " << before << " rows left; "
-                << locator.lines().join(QStringLiteral("; ")).toStdString();
+                << locator.lines().join(QStringLiteral("; ")).toStdString() << "; " << scene.removal->outcomeText().toStdString();
             EXPECT_LT(scene.secondsWaited() - waitedBefore, 5.0) << app.toStdString() << ": " << before << " rows";
             cleared.append(app);
         }
