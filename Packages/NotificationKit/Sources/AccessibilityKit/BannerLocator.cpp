@@ -28,6 +28,14 @@ std::optional<AXElement> soleShowing(const QList<AXElement>& elements, const Not
     return found;
 }
 
+// The item's banner among those a stack already shows (one expanded before stays expanded),
+// found without pressing the stack and waiting for it; none when it is not among them.
+std::optional<AXElement> alreadyShownMember(const AXElement& stack, const NotificationItem& item)
+{
+    const AXElement root = stack.parent().value_or(stack);
+    return NotificationBannerMatcher::soleBest(root.descendants(NotificationCenterUI::searchDepth, isBanner), item, false, nullptr);
+}
+
 }
 
 bool BannerStack::isStack(const AXElement& element)
@@ -105,6 +113,10 @@ QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem ite
             co_return std::nullopt;
         if (!BannerStack::isStack(*first))
             co_return first;
+        // Closing an app's notifications one after another finds its stack each time: once
+        // expanded it needs no press, nor the half second's wait, again.
+        if (auto shown = alreadyShownMember(*first, item))
+            co_return shown;
         if (!co_await BannerStack::expand(*first))
             co_return std::nullopt;
         co_return member(*first, item);
@@ -115,6 +127,8 @@ QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem ite
         co_return std::nullopt;
     }
     for (const AXElement& stack : stacks) {
+        if (auto shown = alreadyShownMember(stack, item))
+            co_return shown;
         if (!co_await BannerStack::expand(stack))
             continue;
         if (auto found = member(stack, item))

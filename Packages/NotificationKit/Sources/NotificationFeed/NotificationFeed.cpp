@@ -8,6 +8,7 @@
 #include "NotificationModels/ConversationThread.h"
 #include "NotificationModels/NotificationSampleDataMode.h"
 #include "NotificationStore/Database/FullDiskAccess.h"
+#include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "Notifications/DefaultNotificationCenter.h"
 #include "Concurrency/HandOff.h"
 
@@ -178,6 +179,12 @@ void NotificationFeed::runNext()
         fullLoad();
         return;
     }
+    if (m_backfillRequested) {
+        m_backfillRequested = false;
+        m_busy = true;
+        backfill();
+        return;
+    }
     if (m_pollDue || !m_queuedWaiters.isEmpty()) {
         m_pollDue = false;
         cancelNextPoll();
@@ -344,8 +351,11 @@ void NotificationFeed::applyFullLoad(const QList<NotificationItem>& latest)
     for (const NotificationItem& alert : std::as_const(m_waitingAlerts))
         add(alert);
     sortNewestFirst(list);
-    keepWithinRowLimit(list);
+    const bool trimmed = keepWithinRowLimit(list);
+    m_mayHaveOlderRows = trimmed || latest.size() >= m_reader->rowLimit();
     assignItems(std::move(list));
+    // Hidden rows among the newest leave room for older ones.
+    requestBackfillIfRoom();
 }
 
 void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optional<QSet<QString>> live,
@@ -354,7 +364,15 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
     const QList<NotificationItem> fresh = withoutDismissed(newItems);
     const bool removes = live.has_value();
     if (live) {
-        m_liveIDs = std::move(*live);
+        // The poll asked only about the ids watched when it began: one listed or hidden since
+        // (an app's rows hidden by its clear, just read and about to be closed) keeps what was
+        // known of it.
+        QSet<QString> next = std::move(*live);
+        const QSet<QString>& watchedNow = watchedIDs();
+        for (const QString& id : std::as_const(m_liveIDs))
+            if (!watched.contains(id) && watchedNow.contains(id))
+                next.insert(id);
+        m_liveIDs = std::move(next);
         // Just read from the window, so present, though not yet watched when the poll began.
         for (const NotificationItem& item : fresh)
             m_liveIDs.insert(item.id());
@@ -402,30 +420,118 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
             current.removeIf(gone);
         current.append(unseen);
         sortNewestFirst(current);
-        keepWithinRowLimit(current);
+        if (keepWithinRowLimit(current))
+            m_mayHaveOlderRows = true;
         if (!sameIDs(current, m_items))
             assignItems(std::move(current));
     }
     clearSelectionIfAppGone();
+    if (anyGone)
+        requestBackfillIfRoom();
 }
 
-void NotificationFeed::keepWithinRowLimit(QList<NotificationItem>& list) const
+bool NotificationFeed::isKeptOnPurpose(const NotificationItem& item) const
+{
+    return m_environment.recentConversations->holdsItem(item.id()) || m_waitingAlerts.contains(item.id());
+}
+
+bool NotificationFeed::keepWithinRowLimit(QList<NotificationItem>& list) const
 {
     // The newest rows only, as the database's own newest-first window shows them; a
     // conversation's remembered item and a waiting alert are kept on purpose and are
     // bounded by their own stores.
     const qsizetype limit = m_reader->rowLimit();
     if (list.size() <= limit)
-        return;
+        return false;
     qsizetype rows = 0;
     QList<NotificationItem> kept;
     for (const NotificationItem& item : std::as_const(list)) {
-        const bool keptOnPurpose = m_environment.recentConversations->holdsItem(item.id()) || m_waitingAlerts.contains(item.id());
-        if (keptOnPurpose || ++rows <= limit)
+        if (isKeptOnPurpose(item) || ++rows <= limit)
             kept.append(item);
     }
-    if (kept.size() != list.size())
-        list = std::move(kept);
+    if (kept.size() == list.size())
+        return false;
+    list = std::move(kept);
+    return true;
+}
+
+qsizetype NotificationFeed::listedRowCount() const
+{
+    return std::count_if(m_items.cbegin(), m_items.cend(), [this](const NotificationItem& item) { return !isKeptOnPurpose(item); });
+}
+
+std::optional<RecordCursor> NotificationFeed::oldestListedRow() const
+{
+    for (auto it = m_items.crbegin(); it != m_items.crend(); ++it) {
+        if (isKeptOnPurpose(*it))
+            continue;
+        if (const auto rowid = NotificationRecordParser::rowidOfItemID(it->id()))
+            return RecordCursor { it->timestamp().secondsSinceReferenceDate, *rowid };
+    }
+    return std::nullopt;
+}
+
+// ---- Refilling after removals ----
+
+void NotificationFeed::requestBackfillIfRoom()
+{
+    if (!m_running || !m_hasFullDiskAccess || !m_mayHaveOlderRows || listedRowCount() >= m_reader->rowLimit())
+        return;
+    m_backfillRequested = true;
+    runNext();
+}
+
+void NotificationFeed::backfill()
+{
+    const qsizetype wanted = m_reader->rowLimit() - listedRowCount();
+    if (!m_hasFullDiskAccess || !m_mayHaveOlderRows || wanted <= 0) {
+        finishOperation();
+        return;
+    }
+    // Enough pages to pass the hidden rows of a whole window of the default size.
+    constexpr int pages = 20;
+    backfillPage(wanted, oldestListedRow(), pages);
+}
+
+void NotificationFeed::backfillPage(qsizetype wanted, std::optional<RecordCursor> before, int pagesLeft)
+{
+    // Pages of a useful size even when one row is wanted: the rows met may be hidden ones.
+    constexpr qsizetype smallestPage = 50;
+    const qsizetype page = std::max(wanted, smallestPage);
+    await(m_reader->fetchOlder(before, page), [this, page, pagesLeft](const QList<NotificationItem>& rows) {
+        QSet<QString> listed;
+        for (const NotificationItem& item : std::as_const(m_items))
+            listed.insert(item.id());
+        QList<NotificationItem> fresh;
+        for (const NotificationItem& row : rows) {
+            if (m_dismissed->contains(row.id()) || listed.contains(row.id()) || m_appsBeingCleared.contains(row.appBundleID()))
+                continue;
+            listed.insert(row.id());
+            fresh.append(row);
+            // Just read from the window: still in the Notification Center.
+            m_liveIDs.insert(row.id());
+        }
+        bool trimmed = false;
+        if (!fresh.isEmpty()) {
+            recordConversations(fresh);
+            QList<NotificationItem> current = m_items;
+            current.append(fresh);
+            sortNewestFirst(current);
+            trimmed = keepWithinRowLimit(current);
+            assignItems(std::move(current));
+        }
+        const bool full = rows.size() >= page;
+        m_mayHaveOlderRows = full || trimmed;
+        const qsizetype stillWanted = m_reader->rowLimit() - listedRowCount();
+        if (full && stillWanted > 0 && pagesLeft > 1) {
+            const NotificationItem& oldest = rows.last();
+            if (const auto rowid = NotificationRecordParser::rowidOfItemID(oldest.id())) {
+                backfillPage(stillWanted, RecordCursor { oldest.timestamp().secondsSinceReferenceDate, *rowid }, pagesLeft - 1);
+                return;
+            }
+        }
+        finishOperation();
+    });
 }
 
 void NotificationFeed::assignItems(QList<NotificationItem> items)
@@ -489,13 +595,20 @@ void NotificationFeed::hide(const QList<NotificationItem>& items)
     }
     clearSelectionIfAppGone();
     askAgainAboutWatched();
+    requestBackfillIfRoom();
 }
 
 QFuture<QList<NotificationItem>> NotificationFeed::hideUnlistedRowsOfApp(const QString& bundleID)
 {
     if (m_usesSampleData || !m_hasFullDiskAccess)
         return QtFuture::makeReadyFuture(QList<NotificationItem>());
-    return handOff(m_reader->fetchAppRows(bundleID), this, [this](const QList<NotificationItem>& rows) {
+    ++m_appsBeingCleared[bundleID];
+    const auto cleared = [this, bundleID] {
+        if (--m_appsBeingCleared[bundleID] <= 0)
+            m_appsBeingCleared.remove(bundleID);
+    };
+    return handOff(m_reader->fetchAppRows(bundleID), this, [this, cleared](const QList<NotificationItem>& rows) {
+        cleared();
         QSet<QString> listed;
         for (const NotificationItem& item : std::as_const(m_items))
             listed.insert(item.id());
@@ -514,8 +627,9 @@ QFuture<QList<NotificationItem>> NotificationFeed::hideUnlistedRowsOfApp(const Q
             ++m_watchedVersion;
             askAgainAboutWatched();
         }
+        requestBackfillIfRoom();
         return hidden;
-    });
+    }, cleared);
 }
 
 void NotificationFeed::showWaitingAlert(const NotificationItem& item)

@@ -140,6 +140,14 @@ private:
     void askAgainAboutWatched();
     void poll();
     void fullLoad();
+    // Fills the room that removals left in the list with the rows older than its oldest
+    // listed one, a page at a time past rows that stay hidden; one operation, asked for
+    // only when something was removed.
+    void backfill();
+    void backfillPage(qsizetype wanted, std::optional<RecordCursor> before, int pagesLeft);
+    // Asks for a backfill when the list has fewer database rows than the row limit and older
+    // rows may exist beyond it.
+    void requestBackfillIfRoom();
     template <typename T, typename OnResult>
     void await(QFuture<T> future, OnResult onResult);
 
@@ -150,8 +158,14 @@ private:
     const QSet<QString>& watchedIDs();
     void recordConversations(const QList<NotificationItem>& fresh);
     QList<NotificationItem> withoutDismissed(const QList<NotificationItem>& items) const;
-    // Drops database items beyond the reader's row limit from a list sorted newest first.
-    void keepWithinRowLimit(QList<NotificationItem>& list) const;
+    // Drops database items beyond the reader's row limit from a list sorted newest first;
+    // whether it dropped any.
+    bool keepWithinRowLimit(QList<NotificationItem>& list) const;
+    // A conversation's remembered item or a waiting alert: listed beyond the row limit.
+    bool isKeptOnPurpose(const NotificationItem& item) const;
+    qsizetype listedRowCount() const;
+    // Where the oldest listed database row stands (its date and row id), if any is listed.
+    std::optional<RecordCursor> oldestListedRow() const;
     // Stores the list; observers are told when its id sequence changed.
     void assignItems(QList<NotificationItem> items);
     void clearSelectionIfAppGone();
@@ -177,6 +191,12 @@ private:
     quint64 m_watchedVersion = 1;
     quint64 m_watchedBuiltFor = 0;
     QHash<QString, NotificationItem> m_waitingAlerts;
+    // Rows older than the oldest listed may exist: a read came back full or the list was cut
+    // to the row limit, and no backfill has found the end of the window since.
+    bool m_mayHaveOlderRows = false;
+    bool m_backfillRequested = false;
+    // Apps whose unlisted rows are being hidden: a backfill meanwhile passes over their rows.
+    QHash<QString, int> m_appsBeingCleared;
 
     QTimer m_timer;
     QFuture<void> m_change;        // the reader's change watch while armed

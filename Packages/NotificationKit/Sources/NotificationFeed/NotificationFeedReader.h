@@ -42,6 +42,15 @@ public:
         Q_UNUSED(bundleID);
         return QtFuture::makeReadyFuture(QList<NotificationItem>());
     }
+    // Up to `limit` rows older than the row `before` (its date and row id; without it, the
+    // rows up to the cursor), newest first, within the window; the cursor stays. By default
+    // none.
+    virtual QFuture<QList<NotificationItem>> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit)
+    {
+        Q_UNUSED(before);
+        Q_UNUSED(limit);
+        return QtFuture::makeReadyFuture(QList<NotificationItem>());
+    }
     // The most rows one fetch gives: the feed lists no more database items than that.
     virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
     // Whether the last fetch read a backup copy because the live database could not be read;
@@ -80,6 +89,10 @@ public:
     QFuture<QList<NotificationItem>> fetchAppRows(const QString& bundleID) override
     {
         return m_reader.fetchAppRowsUpToCursor(bundleID);
+    }
+    QFuture<QList<NotificationItem>> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit) override
+    {
+        return m_reader.fetchBefore(before, limit);
     }
     qsizetype rowLimit() const override { return m_rowLimit; }
     bool readsBackupCopy() const override { return m_reader.readsBackupCopy(); }

@@ -129,6 +129,10 @@ public:
     QSet<QString> lastWatched;
     quint64 lastWatchedVersion = 0;
 
+    // What fetchAppRows gives, whatever the app.
+    QList<NotificationItem> appRows;
+    QFuture<QList<NotificationItem>> fetchAppRows(const QString&) override { return answer(appRows); }
+
     qsizetype rowLimit() const override { return limit; }
     bool onBackupCopy = false;
     bool readsBackupCopy() const override { return onBackupCopy; }

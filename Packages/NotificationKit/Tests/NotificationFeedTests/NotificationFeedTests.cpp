@@ -113,6 +113,24 @@ TEST_F(FeedTest, WithoutLiveIdsNothingIsRemovedAndNoDismissalForgotten)
     EXPECT_TRUE(DismissedNotificationStore(home.defaults()).contains(QStringLiteral("gone")));
 }
 
+// An app's unlisted rows, hidden by its clear while a poll is on its way, are still in the
+// Notification Center for the request to close them: that poll did not ask about them.
+TEST_F(FeedTest, RowsHiddenWhileAPollIsOnItsWayStayInTheNotificationCenter)
+{
+    auto feed = startedFeed({ plainItem(QStringLiteral("a"), 10) });
+    ASSERT_TRUE(Waiting::until([&] { return feed->count() == 1; }));
+    const NotificationItem unlisted = plainItem(QStringLiteral("older"), 5);
+    reader->appRows = { unlisted };
+    reader->holdAnswers = true;
+    const QFuture<QList<NotificationItem>> hidden = feed->hideUnlistedRowsOfApp(unlisted.appBundleID());
+    const QFuture<void> polled = feed->refreshNow(); // asks about "a" alone
+    reader->releaseHeld();
+    ASSERT_TRUE(Waiting::until([&] { return hidden.isFinished() && polled.isFinished(); }));
+    ASSERT_EQ(ids(hidden.result()), QStringList { "older" });
+    EXPECT_TRUE(feed->isInNotificationCenter(unlisted));
+    EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("a"), 10)));
+}
+
 TEST_F(FeedTest, AnEmptyLiveSetKeepsOnlyRememberedConversationsAndWaitingAlerts)
 {
     DismissedNotificationStore(home.defaults()).insert({ QStringLiteral("z") });

@@ -260,6 +260,55 @@ TEST_F(ReaderTest, TheWindowIsFoundAmongManyOlderRowsAndToleratesRowsDeliveredOu
     EXPECT_EQ(live->size(), 3);
 }
 
+// Rows of the window below a gap that ends at a row stored far out of order (dated long
+// before its neighbours), as clearing an app newest first leaves them: still read, whether
+// the gap was there at the first read or opened after it, and only once they have left the
+// window does its start move past them.
+TEST_F(ReaderTest, RowsBelowAGapEndingAtARowFarOutOfOrderAreStillInTheWindow)
+{
+    const QString news = QStringLiteral("com.example.news");
+    const QString other = QStringLiteral("com.example.other");
+    const auto fill = [&] {
+        database->writer().begin();
+        for (qint64 row = 1; row <= 20; ++row)
+            add(row, now - 6 * 86400 + row * 60, row <= 3 ? news : other);
+        add(21, now - 8 * 86400);                  // stored late, dated long before the window
+        for (qint64 row = 22; row <= 24; ++row)
+            add(row, now - 100 + row);
+        database->writer().commit();
+    };
+    const auto openGap = [&] { database->writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id BETWEEN 4 AND 20")); };
+    const struct {
+        const char* name;
+        bool gapAtFirstRead;
+    } cases[] = { { "gap there at the first read", true }, { "gap opened after a read", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.reset();
+        QFile::remove(path());
+        database = std::make_unique<NotificationDatabaseBuilder>(path());
+        NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+        fill();
+        if (c.gapAtFirstRead) {
+            openGap();
+        } else {
+            ASSERT_EQ(reader.fetchLatest().size(), 23);
+            openGap();
+        }
+        EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { "24", "23", "22", "3", "2", "1" }));
+        const auto live = reader.fetchLiveIDs();
+        ASSERT_TRUE(live);
+        EXPECT_EQ(live->size(), 6);
+        EXPECT_TRUE(live->contains(NotificationRecordParser::itemID(news, 1, now - 6 * 86400 + 60)));
+        EXPECT_EQ(rowids(reader.fetchAppRowsUpToCursor(news)), (QStringList { "3", "2", "1" }));
+    }
+    // Once those rows are older than the window they are no longer read.
+    NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+    EXPECT_EQ(reader.fetchLatest().size(), 6);
+    clock.advance(86400 + 300);
+    EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { "24", "23", "22" }));
+}
+
 TEST_F(ReaderTest, PresenceIsLookedUpForTheWatchedIdsAlone)
 {
     const QString app = QStringLiteral("com.example.app");

@@ -1,14 +1,31 @@
 #include "PanelFeedFixture.h"
+#include "AccessibilityKit/AccessibilityPermission.h"
+#include "AccessibilityKit/AutomationDelay.h"
+#include "AccessibilityKit/NotificationCenterDriving.h"
+#include "AccessibilityKit/NotificationCenterUI.h"
+#include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
+#include "FixtureBuilder/SampleHome.h"
+#include "NotificationActions/SystemNotificationActionService.h"
 #include "NotificationFeed/ConversationThreadService.h"
+#include "NotificationFeed/NotificationFeed.h"
 #include "NotificationFeed/Stores/ConversationLogStore.h"
 #include "NotificationFeed/Stores/RecentConversationStore.h"
+#include "NotificationStore/Database/SQLiteConnection.h"
 #include "NotificationStore/Parsing/NotificationRecordParser.h"
+#include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Panel/PanelRemoval.h"
 #include "Paths/Paths.h"
+#include "TestSupport/TemporaryHome.h"
+#include "TestSupport/Waiting.h"
+#include "Workspace/Workspace.h"
 
+#include <QDateTime>
+#include <QMutex>
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <gtest/gtest.h>
 
 using ItemCatalogue::ids;
 using ItemCatalogue::item;
@@ -331,5 +348,276 @@ TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterAR
         QStringList shown = ids(restarted->items());
         shown.sort();
         EXPECT_EQ(shown.join(u' '), scene.idsOf(ClearOverDatabase::planner).join(u' ')) << "no News, and every Planner row";
+    }
+}
+
+// After removals leave room in the list, it refills with the next older rows of the week, at
+// once and without a restart: after an app's clear with the other app's older rows, after
+// dismissals with the next rows of the same app, and so does a start with hidden rows among
+// the newest; rows kept hidden never come back.
+TEST(PanelClearOverDatabase, TheListRefillsWithOlderRowsAfterAClearOrDismissals)
+{
+    // News row i (of title "News i") is row i + 1, delivered 1000 + i seconds ago.
+    const auto newsID = [](const ClearOverDatabase& scene, int i) {
+        return NotificationRecordParser::itemID(ClearOverDatabase::news, i + 1, scene.now - 1000 - i);
+    };
+    // The ids of the newest `count` rows of News, but those hidden.
+    const auto newestNews = [&](const ClearOverDatabase& scene, int count, const QList<int>& hidden) {
+        QStringList expected;
+        for (int i = 0; i < 30 && expected.size() < count; ++i)
+            if (!hidden.contains(i))
+                expected.append(newsID(scene, i));
+        expected.sort();
+        return expected;
+    };
+    struct Case {
+        const char* name;
+        bool clearsPlanner;      // else dismisses News rows
+        QList<int> dismissedNews; // by number, older ones beyond the list among them
+        qsizetype planners;       // Planner rows listed afterwards
+        bool restarts = false;    // the program starts again after the removals
+    };
+    const Case cases[] = {
+        { "an app's clear", true, {}, 0 },
+        { "dismissals of listed rows", false, { 3, 7, 11 }, 8 },
+        { "a clear past hidden older rows", true, { 12, 13, 14, 15 }, 0 },
+        { "a start after dismissals", false, { 0, 5, 9 }, 8, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearOverDatabase scene;
+        auto feed = scene.start();
+        ASSERT_EQ(feed->count(), 20);
+        PanelNavigation navigation;
+        PanelRemoval removal(*feed, navigation, scene.service);
+        ASSERT_TRUE(scene.rowids.contains(newsID(scene, 29)));
+        QList<NotificationItem> news;
+        for (int i : c.dismissedNews) {
+            NotificationItemFields fields;
+            fields.id = newsID(scene, i);
+            fields.appBundleID = ClearOverDatabase::news;
+            news.append(NotificationItem(std::move(fields)));
+        }
+        if (!news.isEmpty())
+            removal.dismiss(news);
+        if (c.clearsPlanner) {
+            feed->setSelectedAppBundleID(ClearOverDatabase::planner);
+            removal.clear();
+        }
+        if (c.restarts) {
+            feed.reset();
+            feed = scene.start();
+        }
+        const qsizetype newsWanted = 20 - c.planners;
+        const QStringList expected = newestNews(scene, int(newsWanted), c.dismissedNews);
+        const auto listedNews = [&] {
+            QStringList listed;
+            for (const NotificationItem& item : feed->items())
+                if (item.appBundleID() == ClearOverDatabase::news)
+                    listed.append(item.id());
+            listed.sort();
+            return listed;
+        };
+        EXPECT_TRUE(Waiting::until([&] { return listedNews() == expected; }))
+            << listedNews().size() << " rows of News listed: " << listedNews().join(u' ').toStdString();
+        EXPECT_EQ(feed->count(), 20);
+        EXPECT_EQ(feed->count() - listedNews().size(), c.planners);
+    }
+}
+
+namespace {
+
+// The messages of some log categories, from whichever thread logs them (the automation logs
+// on its own).
+class ThreadedLogCapture {
+public:
+    explicit ThreadedLogCapture(const QStringList& categories)
+    {
+        for (const QString& category : categories)
+            m_categories.insert(QStringLiteral("com.kestovan.app.") + category);
+        current() = this;
+        m_previous = qInstallMessageHandler(&ThreadedLogCapture::handle);
+    }
+    ~ThreadedLogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    ThreadedLogCapture(const ThreadedLogCapture&) = delete;
+    ThreadedLogCapture& operator=(const ThreadedLogCapture&) = delete;
+
+    QStringList lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    static ThreadedLogCapture*& current()
+    {
+        static ThreadedLogCapture* capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        ThreadedLogCapture* capture = current();
+        if (!capture)
+            return;
+        if (context.category && capture->m_categories.contains(QString::fromLatin1(context.category))) {
+            QMutexLocker lock(&capture->m_mutex);
+            capture->m_lines << message;
+        }
+        if (capture->m_previous)
+            capture->m_previous(type, context, message);
+    }
+
+    QSet<QString> m_categories;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// The sample run's whole road of a removal: the sample home, its simulated Notification Center
+// mirroring the rows of the week, the feed over the home's database, the real action service
+// and automation driver (with its waits returning at once) and the panel's clearing. One per
+// case: the home is written once.
+class SampleRunScene {
+public:
+    // The home written `secondsAgo` before now, as in a sample run that has been going that long.
+    explicit SampleRunScene(double secondsAgo)
+    {
+        Workspace::shared().setRunningApplications({});
+        AccessibilityPermission::cache().reset();
+        NotificationCenterUI::forgetOriginalOrigin();
+        NotificationCenterDriving::shared().reset();
+        AutomationDelay::setWaiter([this](double seconds) -> QCoro::Task<> {
+            QMutexLocker lock(&waitsMutex);
+            waited += seconds;
+            co_return;
+        });
+
+        const Date now = Date::fromQDateTime(QDateTime::currentDateTimeUtc());
+        sample = SampleHome::write(home.root(), Date { now.secondsSinceReferenceDate - secondsAgo });
+        mirror = SampleNotificationCenter::createForSampleHome();
+        if (!mirror)
+            return;
+        QSignalSpy synced(mirror.get(), &SampleNotificationCenter::synchronized);
+        mirror->start();
+        if (!synced.wait(Waiting::generousMilliseconds))
+            return;
+
+        NotificationReaderConfiguration configuration;
+        configuration.databasePath = sample.notificationDatabasePath;
+        NotificationFeedEnvironment environment;
+        environment.recentConversations = std::make_shared<RecentConversationStore>(Paths::join(home.root(), QStringLiteral("recent.json")));
+        environment.conversationLog = &log;
+        environment.threadService = &threads;
+        environment.defaults = &home.defaults();
+        environment.fullDiskAccessProbe = [] { return true; };
+        feed = std::make_unique<NotificationFeed>(std::make_shared<DatabaseFeedReader>(configuration), std::chrono::milliseconds(100),
+                                                  std::move(environment));
+        feed->start();
+        if (!Waiting::until([&] { return feed->count() > 0; }))
+            return;
+        service = std::make_unique<SystemNotificationActionService>();
+        removal = std::make_unique<PanelRemoval>(*feed, navigation, *service);
+    }
+    ~SampleRunScene()
+    {
+        removal.reset();
+        service.reset();
+        feed.reset();
+        mirror.reset(); // uninstalls with the simulation it made
+        QThreadPool::globalInstance()->waitForDone();
+        AutomationDelay::setWaiter({});
+        AccessibilityPermission::cache().reset();
+        Workspace::shared().setRunningApplications({});
+    }
+    SampleRunScene(const SampleRunScene&) = delete;
+    SampleRunScene& operator=(const SampleRunScene&) = delete;
+
+    bool isReady() const { return removal != nullptr; }
+    // Seconds the automation would have waited so far (its waits return at once here).
+    double secondsWaited()
+    {
+        QMutexLocker lock(&waitsMutex);
+        return waited;
+    }
+
+    qint64 rowsOf(const QString& bundleID) const
+    {
+        const auto connection = SQLiteConnection::openReadOnly(sample.notificationDatabasePath);
+        // The rows the panel can show: with a record, delivered within the week.
+        auto statement = connection ? connection->prepare("SELECT count(*) FROM record r JOIN app a ON a.app_id = r.app_id "
+                                                          "WHERE a.identifier = ?1 AND r.data IS NOT NULL AND r.delivered_date > ?2")
+                                    : std::nullopt;
+        if (!statement)
+            return -1;
+        statement->bind(1, bundleID);
+        statement->bind(2, Date::fromQDateTime(QDateTime::currentDateTimeUtc()).secondsSinceReferenceDate - 604800);
+        return statement->step() == SQLiteStatement::Step::row ? statement->int64Value(0) : -1;
+    }
+
+    TemporaryHome home;
+    SampleHome sample;
+    std::unique_ptr<SampleNotificationCenter> mirror;
+    ConversationLogStore log { Paths::join(home.root(), QStringLiteral("log.json")) };
+    ConversationThreadService threads { log };
+    std::unique_ptr<NotificationFeed> feed;
+    std::unique_ptr<SystemNotificationActionService> service;
+    PanelNavigation navigation;
+    std::unique_ptr<PanelRemoval> removal;
+    QMutex waitsMutex; // the driver waits on its own thread
+    double waited = 0;
+};
+
+}
+
+// Each app's Clear in turn, News last, in a sample run that has been going for a while: every
+// row of each app leaves the database, the last app's too, and the automation finds every
+// notification it is sent in the Notification Center, expanding an app's stack once rather
+// than once per notification.
+TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
+{
+    const QString news = QStringLiteral("org.example.news");
+    const struct {
+        const char* name;
+        double secondsSinceWritten;
+    } cases[] = { { "just written", 0 }, { "ten minutes on", 600 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleRunScene scene(c.secondsSinceWritten);
+        ASSERT_TRUE(scene.isReady());
+        NotificationFeed& feed = *scene.feed;
+        ASSERT_GT(scene.rowsOf(news), 50);
+        ThreadedLogCapture locator({ QStringLiteral("BannerLocator"), QStringLiteral("Panel") });
+
+        QStringList cleared;
+        for (int round = 0; round < 40 && !feed.apps().isEmpty(); ++round) {
+            // News last; the others in the order the filter bar offers them.
+            QString app = feed.apps().first().bundleID;
+            for (const AppSummary& summary : feed.apps())
+                if (summary.bundleID != news) {
+                    app = summary.bundleID;
+                    break;
+                }
+            const qint64 before = scene.rowsOf(app);
+            const double waitedBefore = scene.secondsWaited();
+            feed.setSelectedAppBundleID(app);
+            scene.removal->clear();
+            EXPECT_TRUE(Waiting::until([&] { return scene.rowsOf(app) == 0; }, 60'000))
+                << app.toStdString() << ": " << scene.rowsOf(app) << " of " << before << " rows left; "
+                << locator.lines().join(QStringLiteral("; ")).toStdString() << "; " << scene.removal->outcomeText().toStdString();
+            EXPECT_LT(scene.secondsWaited() - waitedBefore, 5.0) << app.toStdString() << ": " << before << " rows";
+            cleared.append(app);
+        }
+        EXPECT_EQ(cleared.value(cleared.size() - 1), news);
+        EXPECT_EQ(scene.rowsOf(news), 0);
+        EXPECT_TRUE(feed.apps().isEmpty());
+        QStringList missing;
+        for (const QString& line : locator.lines())
+            if (line.contains(QStringLiteral("not in Notification Center")))
+                missing.append(line);
+        EXPECT_TRUE(missing.isEmpty()) << missing.size() << " times: " << missing.value(0).toStdString();
     }
 }

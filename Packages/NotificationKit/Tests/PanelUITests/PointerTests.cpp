@@ -513,6 +513,44 @@ TEST_P(PanelPointer, AMorePickOverACardOpensNoDetail)
     EXPECT_FALSE(driver.root->chatHost()->hasPresentedItem());
 }
 
+// A chip's tooltip shows below the chip, within the filter bar's width: it covers neither the
+// panel's title nor the "More" chip, for the first chip nor for the last one beside "More".
+TEST_P(PanelPointer, ChipTooltipsCoverNeitherTheTitleNorTheMoreChip)
+{
+    driver.preferences.setFilterBarVisibleAppLimit(3);
+    driver.settle();
+    QQuickItem* more = driver.find(QStringLiteral("moreChip"));
+    QQuickItem* heading = driver.find(QStringLiteral("heading"));
+    ASSERT_NE(more, nullptr);
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(chipRow(), nullptr);
+    const QQuickItem* bar = chipRow()->parentItem();
+    const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    // The shown tooltip's whole box (its background and text), once it has fully appeared.
+    const auto shownTip = [&]() -> QQuickItem* {
+        QQuickItem* text = driver.find(QStringLiteral("toolTipText"));
+        QQuickItem* box = text ? text->parentItem() : nullptr;
+        return box && box->isVisible() && box->opacity() >= 1 ? box : nullptr;
+    };
+    const QList<QQuickItem*> chips = driver.all(QStringLiteral("filterChip"));
+    ASSERT_EQ(chips.size(), 3);
+    for (QQuickItem* chip : { chips.first(), chips.last() }) {
+        SCOPED_TRACE(chip->property("bundleID").toString().toStdString());
+        driver.hover(chip);
+        ASSERT_TRUE(driver.waitFor([&] { return shownTip() != nullptr; })) << "no tooltip shows";
+        QQuickItem* tip = shownTip();
+        EXPECT_EQ(driver.find(QStringLiteral("toolTipText"))->property("text").toString(), chip->property("help").toString());
+        const QRectF box = driver.restingValue([&] { return QVariant(sceneRect(tip)); }).toRectF();
+        EXPECT_FALSE(box.intersects(sceneRect(heading))) << "over the title";
+        EXPECT_FALSE(box.intersects(sceneRect(more))) << "over More";
+        EXPECT_GE(box.top(), sceneRect(chip).bottom()) << "below the chip";
+        EXPECT_GE(box.left(), sceneRect(bar).left() - 0.5) << "inside the panel";
+        EXPECT_LE(box.right(), sceneRect(bar).right() + 0.5) << "inside the panel";
+        driver.hover(heading);
+        ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("toolTipText")) == nullptr; })) << "the tooltip stays";
+    }
+}
+
 // The heading keeps its full text beside the count, "Clear All" and "More", in the
 // interface font.
 TEST_P(PanelPointer, HeadingFitsBesideCountClearAndMore)

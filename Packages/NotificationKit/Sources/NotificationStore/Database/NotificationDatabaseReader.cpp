@@ -79,6 +79,11 @@ QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchAppRowsUpToCur
     return run([session = m_session.get(), bundleID = std::move(bundleID)] { return session->fetchAppRowsUpToCursor(bundleID); });
 }
 
+QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchBefore(std::optional<RecordCursor> before, qint64 limit)
+{
+    return run([session = m_session.get(), before, limit] { return session->fetchBefore(before, limit); });
+}
+
 QFuture<std::optional<QSet<QString>>> NotificationDatabaseReader::fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion)
 {
     return run([session = m_session.get(), watched = std::move(watched), watchedVersion] {

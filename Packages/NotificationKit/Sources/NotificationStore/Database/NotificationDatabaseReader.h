@@ -37,6 +37,8 @@ public:
     // See NotificationDatabaseSession::fetchAppRowsUpToCursor.
     QFuture<QList<NotificationItem>> fetchAppRowsUpToCursor(QString bundleID);
     QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion);
+    // See NotificationDatabaseSession::fetchBefore.
+    QFuture<QList<NotificationItem>> fetchBefore(std::optional<RecordCursor> before, qint64 limit);
     // Finishes once a look on the worker finds that the next fetches could answer otherwise
     // than the last ones did (see NotificationDatabaseSession::changedSinceLastRead); until
     // then nothing reaches the caller's thread. The first look is one interval from now. After

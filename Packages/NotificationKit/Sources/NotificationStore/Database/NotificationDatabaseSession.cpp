@@ -157,6 +157,7 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
 
 void NotificationDatabaseSession::forgetConnection()
 {
+    m_windowStart.reset();
     m_dataVersionStatement.reset();
     m_rowStatement.reset();
     m_newestRowStatement.reset();
@@ -235,7 +236,8 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
     }
     // The smallest row id from which on the first row is newer than the bound; past the
     // newest row that holds by definition.
-    qint64 low = oldest->int64Value(0);
+    const qint64 oldestRowid = oldest->int64Value(0);
+    qint64 low = oldestRowid;
     qint64 high = top->rowid + 1;
     while (low < high) {
         const qint64 middle = low + (high - low) / 2;
@@ -255,7 +257,35 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
         else
             low = middle + 1;
     }
-    return low;
+    // A probe sees only the first row at or after it: once the rows after a gap are gone
+    // (an app cleared, newest first), a row stored far out of order there (dated long before
+    // its neighbours) sends the search past rows still in the window. So the start moves
+    // only over rows checked to have left: from the last start found (valid while the bound
+    // has not gone back, as a clock set back would), or at first from the oldest row, a
+    // scan made once per connection.
+    const bool knownStartHolds = m_windowStart && bound >= m_windowStart->bound;
+    const qint64 checkedFrom = knownStartHolds ? std::max(m_windowStart->rowid, oldestRowid) : oldestRowid;
+    qint64 start = std::max(low, checkedFrom);
+    if (low > checkedFrom) {
+        auto newer = prepare(RecordQuery::firstNewerRowBetween);
+        if (!newer)
+            return std::nullopt;
+        newer->bind(1, checkedFrom);
+        newer->bind(2, low);
+        newer->bind(3, bound);
+        switch (newer->step()) {
+        case SQLiteStatement::Step::row:
+            start = newer->int64Value(0);
+            break;
+        case SQLiteStatement::Step::done:
+            break;
+        case SQLiteStatement::Step::error:
+            failed(QStringLiteral("read failed"));
+            return std::nullopt;
+        }
+    }
+    m_windowStart = WindowStart { start, bound };
+    return start;
 }
 
 double NotificationDatabaseSession::lowerDateBound() const
@@ -379,6 +409,38 @@ QList<NotificationItem> NotificationDatabaseSession::fetchAppRowsUpToCursor(cons
                 statement.bind(3, *first);
                 statement.bind(4, cursor.deliveredDate);
                 statement.bind(5, cursor.rowid);
+            });
+        }
+        transaction.reset();
+        if (records)
+            found = parsed(*records);
+    }
+    reportState();
+    return found;
+}
+
+QList<NotificationItem> NotificationDatabaseSession::fetchBefore(const std::optional<RecordCursor>& before, qint64 limit)
+{
+    m_lastError.reset();
+    revalidate(false);
+    QList<NotificationItem> found;
+    if (m_cursor && limit > 0 && openIfNeeded()) {
+        // Never past the cursor: the rows after it are the next fetchNew's.
+        const RecordCursor cursor = *m_cursor;
+        const bool beforeCursor = before
+            && (before->deliveredDate < cursor.deliveredDate - sameInstant
+                || (std::fabs(before->deliveredDate - cursor.deliveredDate) < sameInstant && before->rowid <= cursor.rowid));
+        const RecordCursor bound = beforeCursor ? *before : RecordCursor { cursor.deliveredDate, cursor.rowid + 1 };
+        const double lowerBound = lowerDateBound();
+        std::optional<SQLiteReadTransaction> transaction(std::in_place, m_connection);
+        std::optional<QList<NotificationRecord>> records;
+        if (const auto first = firstRowidOfWindow(lowerBound)) {
+            records = query(RecordQuery::before, [&](SQLiteStatement& statement) {
+                statement.bind(1, lowerBound);
+                statement.bind(2, limit);
+                statement.bind(3, *first);
+                statement.bind(4, bound.deliveredDate);
+                statement.bind(5, bound.rowid);
             });
         }
         transaction.reset();
@@ -543,15 +605,10 @@ std::optional<QSet<QString>> NotificationDatabaseSession::readWatchedLiveIDs(con
 
 std::optional<NotificationDatabaseSession::RowCheck> NotificationDatabaseSession::checkRow(const QString& itemID)
 {
-    // "<bundle id>-<row id>-<date>"; the date may itself start with "-".
-    qsizetype dateStart = itemID.lastIndexOf(u'-');
-    if (dateStart > 0 && itemID.at(dateStart - 1) == u'-')
-        --dateStart;
-    const qsizetype rowidStart = dateStart > 0 ? itemID.lastIndexOf(u'-', dateStart - 1) : -1;
-    bool isNumber = false;
-    const qint64 rowid = rowidStart >= 0 ? QStringView(itemID).mid(rowidStart + 1, dateStart - rowidStart - 1).toLongLong(&isNumber) : 0;
-    if (!isNumber)
+    const auto parsedRowid = NotificationRecordParser::rowidOfItemID(itemID);
+    if (!parsedRowid)
         return RowCheck {};
+    const qint64 rowid = *parsedRowid;
     SQLiteStatement* statement = kept(m_rowStatement, RecordQuery::row);
     if (!statement)
         return std::nullopt;

@@ -52,6 +52,11 @@ public:
     // row limit, newest first; nothing before the first read or when the read fails. Leaves
     // the cursor alone.
     QList<NotificationItem> fetchAppRowsUpToCursor(const QString& bundleID);
+    // Items of the newest rows of the window older than `before` (a row's date and row id),
+    // or, without it, of the rows up to and including the cursor; at most `limit`, newest
+    // first; never a row after the cursor, nothing before the first read. Leaves the cursor
+    // alone: for a list that has room again after removals.
+    QList<NotificationItem> fetchBefore(const std::optional<RecordCursor>& before, qint64 limit);
     // The ids of every row of the window, or nothing when they cannot all be read.
     std::optional<QSet<QString>> fetchLiveIDs();
     // The ids among `watched` whose rows are in the window, or nothing when the database cannot
@@ -110,8 +115,15 @@ private:
     };
     std::optional<TopRow> newestRow();
     // The first row id of the window: rows are stored with growing row ids as they are
-    // delivered, so the window is a tail of the table, found by a binary search over row ids.
+    // delivered, so the window is a tail of the table, found by a binary search over row ids
+    // and checked against the rows it would pass over.
     std::optional<qint64> firstRowidOfWindow(double lowerBound);
+    // The window's start as last found, and the date bound it was found for: no row below it
+    // was newer than that bound.
+    struct WindowStart {
+        qint64 rowid = 0;
+        double bound = 0;
+    };
     // Whether the row of an item id is in the database with that very id, and its date.
     struct RowCheck {
         bool present = false;
@@ -148,6 +160,7 @@ private:
     std::shared_ptr<SQLiteStatement> m_rowStatement;
     std::shared_ptr<SQLiteStatement> m_newestRowStatement;
     std::shared_ptr<SQLiteStatement> m_firstRowStatement;
+    std::optional<WindowStart> m_windowStart;
     std::optional<qint64> m_versionOfNewRows;
     // The newest row when new rows were last read: rows above it are the new ones.
     std::optional<TopRow> m_newestRead;

@@ -27,6 +27,12 @@ const char* const RecordQuery::ofAppUpToCursor =
     " AND r.rowid >= ?3 AND r.delivered_date > ?2"
     " AND (r.delivered_date < ?4 OR (ABS(r.delivered_date - ?4) < 1.0e-4 AND r.rowid <= ?5))";
 
+const char* const RecordQuery::before =
+    KESTOVAN_RECORD_COLUMNS
+    " WHERE r.rowid IN (SELECT rowid FROM record WHERE rowid >= ?3 AND delivered_date > ?1"
+    " AND (delivered_date < ?4 - 1.0e-4 OR (ABS(delivered_date - ?4) < 1.0e-4 AND rowid < ?5))"
+    " ORDER BY delivered_date DESC, rowid DESC LIMIT ?2)";
+
 const char* const RecordQuery::liveIDs =
     "SELECT a.identifier, r.rowid, r.delivered_date\n"
     "FROM record r JOIN app a ON a.app_id = r.app_id\n"
@@ -38,6 +44,8 @@ const char* const RecordQuery::row =
 const char* const RecordQuery::newestRow = "SELECT rowid, delivered_date FROM record ORDER BY rowid DESC LIMIT 1";
 const char* const RecordQuery::firstRowFrom = "SELECT rowid, delivered_date FROM record WHERE rowid >= ?1 ORDER BY rowid LIMIT 1";
 const char* const RecordQuery::oldestRowid = "SELECT MIN(rowid) FROM record";
+const char* const RecordQuery::firstNewerRowBetween =
+    "SELECT rowid FROM record WHERE rowid >= ?1 AND rowid < ?2 AND delivered_date > ?3 ORDER BY rowid LIMIT 1";
 
 const char* const RecordQuery::dataVersion = "PRAGMA data_version";
 

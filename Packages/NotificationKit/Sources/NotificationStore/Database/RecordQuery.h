@@ -22,6 +22,11 @@ extern const char* const afterCursor;
 // particular order and without a row limit.
 extern const char* const ofAppUpToCursor;
 
+// The newest rows of the window (?1 lower date bound, ?2 row limit) among the row ids from
+// ?3 on, delivered before the row of date ?4 and row id ?5 (of its instant, a smaller row
+// id), in no particular order.
+extern const char* const before;
+
 // Bundle id, row id and date of every row of the window with an app (?1 lower date bound)
 // among the row ids from ?2 on, oldest first and without a row limit.
 extern const char* const liveIDs;
@@ -35,6 +40,9 @@ extern const char* const newestRow;
 extern const char* const firstRowFrom;
 // The smallest row id (NULL in an empty table).
 extern const char* const oldestRowid;
+// The first row id from ?1 up to (not including) ?2 of a row delivered after ?3; none when
+// every row there is older.
+extern const char* const firstNewerRowBetween;
 
 // A number that changes whenever another connection commits to the database file.
 extern const char* const dataVersion;

@@ -17,6 +17,20 @@ QString NotificationRecordParser::itemID(const QString& bundleID, qint64 rowid, 
     return bundleID + u'-' + QString::number(rowid) + u'-' + shortestDecimalText(deliveredDate);
 }
 
+std::optional<qint64> NotificationRecordParser::rowidOfItemID(const QString& itemID)
+{
+    // "<bundle id>-<row id>-<date>"; the date may itself start with "-".
+    qsizetype dateStart = itemID.lastIndexOf(u'-');
+    if (dateStart > 0 && itemID.at(dateStart - 1) == u'-')
+        --dateStart;
+    const qsizetype rowidStart = dateStart > 0 ? itemID.lastIndexOf(u'-', dateStart - 1) : -1;
+    if (rowidStart < 0)
+        return std::nullopt;
+    bool isNumber = false;
+    const qint64 rowid = QStringView(itemID).mid(rowidStart + 1, dateStart - rowidStart - 1).toLongLong(&isNumber);
+    return isNumber ? std::optional(rowid) : std::nullopt;
+}
+
 std::optional<NotificationItem> NotificationRecordParser::item(NotificationRecord record)
 {
     if (!record.bundleID || !record.plistData)

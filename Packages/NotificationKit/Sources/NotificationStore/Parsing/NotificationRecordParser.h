@@ -23,6 +23,8 @@ public:
 
     // "<bundle id>-<row id>-<shortest delivery date>"; the reader's live ids use the same text.
     static QString itemID(const QString& bundleID, qint64 rowid, double deliveredDate);
+    // The row id an item id names; nothing for a text that is no item id.
+    static std::optional<qint64> rowidOfItemID(const QString& itemID);
 
 private:
     LocalizedNotificationText::Lookup m_lookup;

@@ -81,6 +81,7 @@ Item {
                         isSelected: modelData.isSelected
                         colorScheme: bar.colorScheme
                         help: modelData.help
+                        tipBounds: bar
                         onClicked: bar.model.select(modelData.bundleID)
                         AppIconView {
                             bundleID: appChip.modelData.bundleID

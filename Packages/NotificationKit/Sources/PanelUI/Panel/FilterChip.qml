@@ -11,6 +11,8 @@ KeyPressable {
     property real verticalPadding: 5
     property real labelSpacing: 5
     property string help: ""
+    // The item whose width the tooltip keeps within (the chip bar); none: centred on the chip.
+    property Item tipBounds: null
     default property alias label: row.data
     readonly property color foreground: isSelected
         ? (colorScheme === ColorScheme.Dark ? KestovanColor.focusLightForeground : "white")
@@ -38,5 +40,21 @@ KeyPressable {
     }
     HoverHandler { id: hover }
     InWindowTapHandler { onTapped: chip.activate() }
-    HelpToolTip { text: chip.help; shown: hover.hovered }
+    // Below the chip, within the bar's width: above it the tooltip would cover the panel's
+    // title, and beside the last chip the "More" chip. Placed anew each time the pointer
+    // comes, as the row may have scrolled since.
+    HelpToolTip {
+        id: tip
+        text: chip.help
+        shown: hover.hovered
+        y: chip.height + 6
+        x: hover.hovered ? chip.tipX(tip.implicitWidth) : 0
+    }
+    function tipX(tipWidth) {
+        const centred = (chip.width - tipWidth) / 2
+        if (!chip.tipBounds)
+            return centred
+        const left = chip.tipBounds.mapToItem(chip, 0, 0).x
+        return Math.max(left, Math.min(centred, left + chip.tipBounds.width - tipWidth))
+    }
 }
