@@ -25,7 +25,7 @@ namespace {
 
 using Status = NotificationActionService::ConnectorStatus;
 
-NotificationItem slackItem(const QString& id)
+NotificationItem replyableSlackItem(const QString& id)
 {
     return ItemCatalogue::with(ItemCatalogue::item(id, "com.tinyspeck.slackmacgap", "Slack"), [](NotificationItemFields& f) {
         f.replyCapability = ReplyCapability::axReply();
@@ -253,7 +253,7 @@ TEST_F(MountedComposer, ANewNotificationGetsAFreshComposer)
 TEST_F(MountedComposer, ConnectorRowFollowsTheWorkspaceStatus)
 {
     f.actions.connectorStatuses.insert("s1", Status::connected());
-    show(slackItem("s1"));
+    show(replyableSlackItem("s1"));
     ASSERT_TRUE(shows("connectedActionsRow"));
     EXPECT_FALSE(shows("connectHint"));
     const QString first = SlackReactionCatalog::defaultSlackNames().first();
@@ -276,9 +276,9 @@ TEST_F(MountedComposer, ConnectorRowFollowsTheWorkspaceStatus)
 
     // Another workspace that is not connected still gets its hint; a saved item gets nothing.
     f.actions.connectorStatuses.insert("s2", Status::needsConnection("T2"));
-    switchTo(slackItem("s2"));
+    switchTo(replyableSlackItem("s2"));
     EXPECT_TRUE(shows("connectHint"));
-    switchTo(slackItem("s3"));
+    switchTo(replyableSlackItem("s3"));
     EXPECT_FALSE(shows("connectHint"));
     EXPECT_FALSE(shows("connectedActionsRow"));
 }
