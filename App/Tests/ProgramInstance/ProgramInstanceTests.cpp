@@ -113,6 +113,18 @@ protected:
         EXPECT_TRUE(QFileInfo(lockPath()).isFile()) << when;
         m_socket = QDir(runtimeFolder()).filePath(names[0]);
     }
+    // Where the lock's record says the running copy listens; empty without one.
+    QString recordedSocket() const
+    {
+        QFile lock(lockPath());
+        if (!lock.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& line : lock.readAll().split('\n')) {
+            if (line.startsWith("socket "))
+                return QFile::decodeName(line.mid(7));
+        }
+        return {};
+    }
     bool lockIsLeft() const { return QFileInfo::exists(lockPath()) || QFileInfo(lockPath()).isSymLink(); }
 
     // A first copy, then a second over the same home: the second takes over, the first ends as
@@ -254,11 +266,20 @@ TEST_F(ProgramInstance, ARuntimeFolderRemovedAndMadeAgainUnderARunningCopy)
     ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
     expectSocketAndLock("while it runs");
     const QString socket = m_socket;
-    ASSERT_TRUE(QDir(runtimeFolder()).removeRecursively());
-    // Made private at once, as the login manager makes it: a folder made wider first and
-    // narrowed after is one the copy may look at while Qt still refuses it.
-    ASSERT_EQ(::mkdir(QFile::encodeName(runtimeFolder()).constData(), 0700), 0);
-    ASSERT_TRUE(UnderX::until([&] { return QFileInfo::exists(socket); })) << "the socket was made again: " << first->errors().toStdString();
+    // Removed whole, as the login manager removes it: the copy may make its socket again (and
+    // Qt the folder) while the removal runs, and that goes too until nothing is left.
+    ASSERT_TRUE(UnderX::until([&] { return QDir(runtimeFolder()).removeRecursively(); }));
+    // Made again private at once, as the login manager makes it (unless the copy's own look
+    // made it first): a folder made wider and narrowed after is one Qt may refuse meanwhile.
+    if (::mkdir(QFile::encodeName(runtimeFolder()).constData(), 0700) != 0) {
+        ASSERT_EQ(errno, EEXIST);
+    }
+    // Wherever it listens now, the record says so and the socket is there.
+    ASSERT_TRUE(UnderX::until([&] {
+        const QString now = recordedSocket();
+        struct stat status {};
+        return !now.isEmpty() && ::stat(QFile::encodeName(now).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+    })) << "the socket was made again: " << first->errors().toStdString();
 
     auto second = launch();
     expectTheSecondReplacesTheFirst(*first, *second);
