@@ -3,9 +3,10 @@
 class QKeyEvent;
 class QQuickWindow;
 
-// Who in a widgets window takes Escape before the panel closes: the item with the keyboard and
-// the items above it get the key first (a field cancels its typing, a page goes back). An item
-// that is no longer shown keeps the keyboard in Qt Quick (a city field hidden by its Return, a
+// Who in a panel's window (the widgets' or the notifications') takes Escape before the panel
+// closes: the item with the keyboard and the items above it get the key first (a field cancels
+// its typing, a page goes back).
+// An item that is no longer shown keeps the keyboard in Qt Quick (a city field hidden by its Return, a
 // page that went back); it takes nothing, and the keyboard leaves it, so that no hidden item
 // ever swallows the panel's Escape.
 namespace EscapeTakers {

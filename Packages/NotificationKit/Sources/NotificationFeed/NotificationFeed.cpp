@@ -398,13 +398,11 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
     // item or a waiting alert.
     const auto gone = [&](const NotificationItem& item) {
         return watched.contains(item.id()) && !m_liveIDs.contains(item.id())
-            && !m_environment.recentConversations->holdsItem(item.id()) && !m_waitingAlerts.contains(item.id());
+            && !isKeptOnPurpose(item);
     };
     QList<NotificationItem> unseen;
     if (!fresh.isEmpty()) {
-        QSet<QString> listed;
-        for (const NotificationItem& item : std::as_const(m_items))
-            listed.insert(item.id());
+        QSet<QString> listed = listedIDs();
         for (const NotificationItem& item : fresh) {
             if (!listed.contains(item.id())) {
                 listed.insert(item.id());
@@ -455,6 +453,15 @@ bool NotificationFeed::keepWithinRowLimit(QList<NotificationItem>& list) const
     return true;
 }
 
+QSet<QString> NotificationFeed::listedIDs() const
+{
+    QSet<QString> ids;
+    ids.reserve(m_items.size());
+    for (const NotificationItem& item : std::as_const(m_items))
+        ids.insert(item.id());
+    return ids;
+}
+
 qsizetype NotificationFeed::listedRowCount() const
 {
     return std::count_if(m_items.cbegin(), m_items.cend(), [this](const NotificationItem& item) { return !isKeptOnPurpose(item); });
@@ -499,9 +506,7 @@ void NotificationFeed::backfillPage(qsizetype wanted, std::optional<RecordCursor
     constexpr qsizetype smallestPage = 50;
     const qsizetype page = std::max(wanted, smallestPage);
     await(m_reader->fetchOlder(before, page), [this, page, pagesLeft](const QList<NotificationItem>& rows) {
-        QSet<QString> listed;
-        for (const NotificationItem& item : std::as_const(m_items))
-            listed.insert(item.id());
+        QSet<QString> listed = listedIDs();
         QList<NotificationItem> fresh;
         for (const NotificationItem& row : rows) {
             if (m_dismissed->contains(row.id()) || listed.contains(row.id()) || m_appsBeingCleared.contains(row.appBundleID()))
@@ -609,9 +614,7 @@ QFuture<QList<NotificationItem>> NotificationFeed::hideUnlistedRowsOfApp(const Q
     };
     return handOff(m_reader->fetchAppRows(bundleID), this, [this, cleared](const QList<NotificationItem>& rows) {
         cleared();
-        QSet<QString> listed;
-        for (const NotificationItem& item : std::as_const(m_items))
-            listed.insert(item.id());
+        QSet<QString> listed = listedIDs();
         QList<NotificationItem> hidden;
         QSet<QString> ids;
         for (const NotificationItem& row : rows) {

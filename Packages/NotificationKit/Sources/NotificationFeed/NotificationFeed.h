@@ -163,6 +163,8 @@ private:
     bool keepWithinRowLimit(QList<NotificationItem>& list) const;
     // A conversation's remembered item or a waiting alert: listed beyond the row limit.
     bool isKeptOnPurpose(const NotificationItem& item) const;
+    // The ids of the items listed now.
+    QSet<QString> listedIDs() const;
     qsizetype listedRowCount() const;
     // Where the oldest listed database row stands (its date and row id), if any is listed.
     std::optional<RecordCursor> oldestListedRow() const;

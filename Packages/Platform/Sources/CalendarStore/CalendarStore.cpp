@@ -2,10 +2,9 @@
 
 #include "CalendarStore/IcsCalendarStore.h"
 #include "Clock/CalendarMath.h"
+#include "Defaults/PreferencesSaveProblem.h"
 
 #include <QHash>
-
-#include <cerrno>
 
 #include <array>
 
@@ -62,18 +61,23 @@ CalendarStoreResult::Cause CalendarStoreResult::causeOfWrite(int error, bool exi
 {
     if (notOwnFile)
         return Cause::notOwnFile;
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
+    // The error numbers read as the preferences' own failed writes read them.
+    using Saved = PreferencesSaveProblem::Cause;
+    switch (PreferencesSaveProblem::fromError(error, existingFileReadOnly).cause) {
+    case Saved::diskFull:
         return Cause::diskFull;
-    case EROFS:
+    case Saved::readOnlyDisk:
         return Cause::readOnlyDisk;
-    case EACCES:
-    case EPERM:
-        return existingFileReadOnly ? Cause::readOnlyFile : Cause::permissionDenied;
-    default:
-        return existingFileReadOnly ? Cause::readOnlyFile : Cause::other;
+    case Saved::readOnlyFile:
+        return Cause::readOnlyFile;
+    case Saved::permissionDenied:
+        return Cause::permissionDenied;
+    case Saved::none:
+    case Saved::unreadableFileKept:
+    case Saved::other:
+        break;
     }
+    return existingFileReadOnly ? Cause::readOnlyFile : Cause::other;
 }
 
 std::optional<CalendarSource::Color> CalendarSource::Color::fromText(const QString& text)

@@ -186,22 +186,8 @@ private:
                 }
                 if (m_walk == PrivateFiles::FolderWalk::lookOnly)
                     return ENOENT;
-                // Only a folder of the program's own is renamed: one shared with other programs
-                // (the home's configuration folder) is left as the user may have set it.
-                if (!isOwnedByTheProgram(path)) {
-                    qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 is a link that someone else could have set; nothing is written through it")
-                                                                  .arg(QFile::decodeName(path));
-                    return EPERM;
-                }
-                const QByteArray aside = PrivateFiles::setAsideAt(folder.get(), name, QFile::decodeName(path));
-                if (aside.isEmpty()) {
-                    const int error = errno;
-                    qCCritical(followedLinksLog()).noquote() << QStringLiteral("%1 is a link that someone else could have set, which could not be moved aside (%2); nothing is written in it")
-                                                                   .arg(QFile::decodeName(path), qt_error_string(error));
+                if (const int error = setAsideForAFreshFolder(folder.get(), name, path, QStringLiteral("a link that someone else could have set")))
                     return error;
-                }
-                qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 was a link that someone else could have set; kept it as %2 and a fresh folder takes its place")
-                                                              .arg(QFile::decodeName(path), QFile::decodeName(aside));
                 continue;
             }
             if (!S_ISDIR(status.st_mode))
@@ -239,22 +225,33 @@ private:
         m_refusedFolder = true;
         if (m_walk == PrivateFiles::FolderWalk::lookOnly)
             return ENOENT;
+        const QString what = isTrustedOwner(status.st_uid) ? QStringLiteral("a folder others may write") : QStringLiteral("another user's folder");
+        if (const int error = setAsideForAFreshFolder(folder, name, path, what))
+            return error;
+        m_refusedFolder = false;
+        return 0;
+    }
+
+    // What may not be used on the way, `what` at `name` of `folder`: renamed aside (0: look
+    // again, a fresh folder is made) only in a folder of the program's own; one shared with
+    // other programs (the home's configuration folder) is left as the user may have set it,
+    // and the walk fails.
+    int setAsideForAFreshFolder(int folder, const QByteArray& name, const QByteArray& path, const QString& what)
+    {
         const QString shown = QFile::decodeName(path);
-        const QString whose = isTrustedOwner(status.st_uid) ? QStringLiteral("a folder others may write") : QStringLiteral("another user's folder");
         if (!isOwnedByTheProgram(path)) {
-            qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 is %2; nothing is written in it").arg(shown, whose);
+            qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 is %2; nothing is written in it").arg(shown, what);
             return EPERM;
         }
         const QByteArray aside = PrivateFiles::setAsideAt(folder, name, shown);
         if (aside.isEmpty()) {
             const int error = errno;
             qCCritical(followedLinksLog()).noquote() << QStringLiteral("%1 is %2, which could not be moved aside (%3); nothing is written in it")
-                                                           .arg(shown, whose, qt_error_string(error));
+                                                           .arg(shown, what, qt_error_string(error));
             return error;
         }
         qCWarning(followedLinksLog()).noquote() << QStringLiteral("%1 was %2; kept it as %3 and a fresh folder takes its place")
-                                                      .arg(shown, whose, QFile::decodeName(aside));
-        m_refusedFolder = false;
+                                                      .arg(shown, what, QFile::decodeName(aside));
         return 0;
     }
 
