@@ -34,6 +34,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -473,7 +474,13 @@ TEST_F(SingleInstanceFixture, ASocketRemovedUnderARunningCopyIsMadeAgainAndALate
         std::function<void()> remove;
         QString listensAgainAt;
     } removals[] = {
-        { "the runtime folder with the socket", [&] { ASSERT_TRUE(QDir(runtime).removeRecursively()); }, inTemporary },
+        // Moved away whole first: removed name by name, the copy could make its socket again
+        // there before the folder itself goes.
+        { "the runtime folder with the socket", [&] {
+             const QString gone = runtime + ".gone";
+             ASSERT_EQ(::rename(QFile::encodeName(runtime).constData(), QFile::encodeName(gone).constData()), 0);
+             ASSERT_TRUE(QDir(gone).removeRecursively());
+         }, inTemporary },
         { "the socket alone, with the runtime folder back", [&] {
              ASSERT_TRUE(QDir().mkpath(runtime));
              ASSERT_EQ(::unlink(QFile::encodeName(inTemporary).constData()), 0);
