@@ -185,7 +185,8 @@ TEST_F(QuickTogglesViewFixture, EmptyTrashTurnsRedAndAsksForAClickAgainThenEmpti
     ASSERT_TRUE(click("quickToggle-emptyTrash"));
     EXPECT_TRUE(Waiting::until([&] { return !QFile::exists(trashed); }));
     EXPECT_TRUE(Waiting::until([&] { return caption("emptyTrash") == QStringLiteral("Empty Trash"); }));
-    EXPECT_TRUE(QDir(trashPath + "/info").isEmpty());
+    // The caption comes back as the emptying starts; the trash's records go after its files.
+    EXPECT_TRUE(Waiting::until([&] { return QDir(trashPath + "/info").isEmpty(); }));
 }
 
 TEST_F(QuickTogglesViewFixture, TheInfoButtonOpensClosesAndTakesOverTheDetail)

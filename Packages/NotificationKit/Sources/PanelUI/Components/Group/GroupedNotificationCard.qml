@@ -168,6 +168,9 @@ Item {
                 GroupHeader {
                     // Stands at the top: the column's add transition has nothing to move.
                     property real arrival: 0
+                    // Above the cards coming down from under it, so they are drawn behind it and
+                    // a click on it while they arrive still reaches it, not the card passing by.
+                    z: 1
                     width: parent.width
                     groupData: group.groupData
                     now: group.now
