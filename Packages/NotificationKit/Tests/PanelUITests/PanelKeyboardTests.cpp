@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,28 @@ TEST_P(PanelKeyboard, MoreIsUsedAndClosedByKeys)
     EXPECT_EQ(KeyboardWalk::stop(driver.view), "moreChip");
 }
 
+// Every row of "More" is in sight with its ring as the arrows reach it, the first and the
+// last included: the list's edge cuts no ring.
+TEST_P(PanelKeyboard, EveryRowOfMoreShowsItsWholeRing)
+{
+    driver.preferences.setFilterBarVisibleAppLimit(3);
+    driver.settle();
+    const int rows = int(driver.root->filter()->property("overflowApps").toList().size());
+    ASSERT_GE(rows, 2);
+    ASSERT_TRUE(tabTo(QStringLiteral("moreChip"))) << where();
+    press(Qt::Key_Space);
+    ASSERT_TRUE(driver.waitFor([&] { return KeyboardWalk::focusedName(driver.view) == "moreRow"; })) << where();
+    QStringList seen;
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_TRUE(driver.waitFor([&] { return KeyboardSight::seen(driver.view); })) << "row " << row + 1 << ": " << where();
+        seen.append(driver.view.activeFocusItem()->property("bundleID").toString());
+        press(Qt::Key_Down);
+    }
+    EXPECT_EQ(seen.size(), rows);
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), rows) << "the arrows went through every row";
+    press(Qt::Key_Escape);
+}
+
 // A group's Show/Hide opens and closes it from the keyboard.
 TEST_P(PanelKeyboard, AGroupShowsAndHidesByKeys)
 {
@@ -416,6 +439,122 @@ TEST_P(PanelKeyboard, ContextMenusOpenFromTheKeyboard)
     ASSERT_TRUE(driver.waitFor([&] { return menuEntry() == "Settings…"; })) << menuEntry().toStdString();
     press(Qt::Key_Return);
     EXPECT_EQ(settingsOpened, 1);
+}
+
+// Where the keyboard ends after a key in what a control opened: Escape in the conversation's
+// emoji panel closes that panel alone and gives the keyboard back to the emoji button; in a
+// card's menu Down goes to the next entry that shows, and Dismiss leaves the keyboard where the
+// card's × does, on the stop after the card, with its ring.
+TEST_P(PanelKeyboard, TheKeyboardEndsWhereWhatOpenedItSends)
+{
+    const QString chatCardID = QStringLiteral("com.example.chat-10-1");
+    const QString updateCardID = QStringLiteral("com.apple.softwareupdate-2-1");
+    const auto menuEntry = [&]() -> QQuickItem* {
+        QQuickItem* item = driver.view.activeFocusItem();
+        return item && item->inherits("QQuickMenuItem") ? item : nullptr;
+    };
+    // Escape as the panel's window takes it: the item with the keyboard first; one it leaves
+    // closes the conversation.
+    const auto escapeAsThePanel = [&] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        escape.setAccepted(false);
+        QCoreApplication::sendEvent(&driver.view, &escape);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&driver.view, &release);
+        if (!escape.isAccepted())
+            driver.root->navigation().clearSelection();
+        driver.settle();
+    };
+    // The first stop after `card`'s own: where the keyboard goes when the card goes.
+    const auto stopAfter = [&](QQuickItem* card) -> QQuickItem* {
+        QQuickItem* at = driver.view.activeFocusItem();
+        for (int steps = 0; at && steps < 40; ++steps) {
+            at = at->nextItemInFocusChain(true);
+            if (at && !inside(at, card) && at->objectName() != QLatin1String("dismissButton"))
+                return at;
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        // Brings the keyboard to the opener, opens what it opens and presses the keys in it;
+        // gives whether the keyboard ended where it must, and says where it is otherwise.
+        std::function<testing::AssertionResult()> run;
+    };
+    const Case cases[] = {
+        { "Escape in the emoji panel", [&]() -> testing::AssertionResult {
+              driver.root->list()->toggleExpanded(chatGroupID);
+              driver.settle();
+              QQuickItem* card = driver.card(chatCardID);
+              if (!card || !tabTo(QStringLiteral("notificationCard"), [&](QQuickItem* item) { return item == card; }))
+                  return testing::AssertionFailure() << "no chat card reached: " << where();
+              press(Qt::Key_Return);
+              if (!driver.waitFor([&] { return driver.find(QStringLiteral("emojiButton")) != nullptr; }))
+                  return testing::AssertionFailure() << "no conversation with a composer";
+              if (!tabTo(QStringLiteral("emojiButton")))
+                  return testing::AssertionFailure() << "no emoji button reached: " << where();
+              QQuickItem* button = driver.view.activeFocusItem();
+              press(Qt::Key_Space);
+              if (!driver.waitFor([&] { return KeyboardWalk::focusedName(driver.view) == "searchField"; }))
+                  return testing::AssertionFailure() << "the emoji panel's field never took the keyboard: " << where();
+              escapeAsThePanel();
+              if (driver.selectedID() != chatCardID.toStdString())
+                  return testing::AssertionFailure() << "the conversation closed";
+              if (!driver.waitFor([&] { return driver.find(QStringLiteral("emojiPanel")) == nullptr; }))
+                  return testing::AssertionFailure() << "the emoji panel stayed";
+              if (!driver.waitFor([&] { return driver.view.activeFocusItem() == button && KeyboardSight::seen(driver.view); }))
+                  return testing::AssertionFailure() << "not back on the emoji button: " << where();
+              return testing::AssertionSuccess();
+          } },
+        { "Down in a card's menu", [&]() -> testing::AssertionResult {
+              QQuickItem* card = driver.card(mailCardID);
+              if (!card || !tabTo(QStringLiteral("openButton"), [&](QQuickItem* button) { return inside(button, card); }))
+                  return testing::AssertionFailure() << "no card reached: " << where();
+              press(Qt::Key_F10, Qt::ShiftModifier);
+              if (!driver.waitFor([&] { return menuEntry() && menuEntry()->property("text") == "Open"; }))
+                  return testing::AssertionFailure() << "the menu did not open on Open: " << where();
+              press(Qt::Key_Down);
+              QQuickItem* entry = menuEntry();
+              if (!entry || entry->property("text") != "Dismiss" || !entry->isVisible() || entry->height() <= 0)
+                  return testing::AssertionFailure() << "Down went to " << (entry ? entry->property("text").toString().toStdString() : where())
+                                                     << (entry && !entry->isVisible() ? " (hidden)" : "") << (entry ? " " + std::to_string(entry->height()) + " high" : "");
+              press(Qt::Key_Escape);
+              return testing::AssertionSuccess();
+          } },
+        { "Dismiss from a card's menu", [&]() -> testing::AssertionResult {
+              QQuickItem* card = driver.card(updateCardID);
+              if (!card || !tabTo(QStringLiteral("openButton"), [&](QQuickItem* button) { return inside(button, card); }))
+                  return testing::AssertionFailure() << "no card reached: " << where();
+              const QPointer<QQuickItem> next = stopAfter(card);
+              if (!next || next->objectName() != QLatin1String("notificationCard"))
+                  return testing::AssertionFailure() << "the stop after the card is no card";
+              press(Qt::Key_F10, Qt::ShiftModifier);
+              if (!driver.waitFor([&] { return menuEntry() && menuEntry()->property("text") == "Open"; }))
+                  return testing::AssertionFailure() << "the menu did not open on Open: " << where();
+              for (int press = 0; press < 4 && menuEntry() && menuEntry()->property("text") != "Dismiss"; ++press)
+                  QTest::keyClick(&driver.view, Qt::Key_Down);
+              if (!menuEntry() || menuEntry()->property("text") != "Dismiss")
+                  return testing::AssertionFailure() << "no Dismiss entry: " << where();
+              press(Qt::Key_Return);
+              if (!driver.waitFor([&] { return driver.card(updateCardID) == nullptr; }))
+                  return testing::AssertionFailure() << "the card stayed";
+              if (!driver.waitFor([&] { return next && driver.view.activeFocusItem() == next.data() && KeyboardSight::seen(driver.view); }))
+                  return testing::AssertionFailure() << "the keyboard is on " << KeyboardSight::identity(driver.view).toStdString() << " "
+                                                     << where() << ", not on the next card "
+                                                     << (next ? next->property("itemID").toString().toStdString() : "(gone)");
+              // And it keeps its place: Tab goes on from there, not from the top of the panel.
+              press(Qt::Key_Tab);
+              if (!inside(driver.view.activeFocusItem(), next))
+                  return testing::AssertionFailure() << "Tab went on to " << where();
+              return testing::AssertionSuccess();
+          } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.run());
+        driver.root->navigation().clearSelection();
+        driver.settle();
+    }
 }
 
 // The settings shortcut opens the settings window while the panel has the keyboard.

@@ -453,6 +453,56 @@ TEST_P(PanelPointer, AChipRowWiderThanTheBarScrollsByTheVerticalWheelAndShowsWhe
     EXPECT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("filterBarScrollOn")) != nullptr; }));
 }
 
+// A chip picked from "More" takes the last place of a row too narrow for every chip: the row
+// scrolls until that chip shows whole, clear of the edge arrows, and "More" lists only apps
+// that have no chip.
+TEST_P(PanelPointer, AChipPickedFromMoreShowsWholeAndMoreListsOnlyAppsWithoutAChip)
+{
+    driver.preferences.setFilterBarVisibleAppLimit(4);
+    driver.settle();
+    QQuickItem* scroller = chipRow();
+    ASSERT_NE(scroller, nullptr);
+    // Narrow enough that the last of four chips lies beyond the bar's end.
+    scroller->parentItem()->setWidth(220);
+    driver.settle();
+    const QStringList overflow = [&] {
+        QStringList ids;
+        for (const QVariant& app : driver.root->filter()->property("overflowApps").toList())
+            ids.append(app.toMap().value(QStringLiteral("bundleID")).toString());
+        return ids;
+    }();
+    ASSERT_FALSE(overflow.isEmpty());
+    const QString picked = overflow.last();
+
+    driver.click(driver.find(QStringLiteral("moreChip")));
+    ASSERT_TRUE(driver.waitFor([&] { return driver.find(QStringLiteral("moreRow"), "bundleID", picked) != nullptr; }));
+    driver.click(driver.find(QStringLiteral("moreRow"), "bundleID", picked));
+    ASSERT_EQ(driver.root->feed().selectedAppBundleID(), picked);
+    ASSERT_TRUE(driver.waitFor([&] { return driver.all(QStringLiteral("moreRow")).isEmpty(); }));
+
+    // What shows of the chip: its frame inside the window of the row that is drawn.
+    QQuickItem* window = driver.find(QStringLiteral("filterBarChipWindow"));
+    ASSERT_NE(window, nullptr);
+    const auto shownWhole = [&] {
+        QQuickItem* chip = driver.find(QStringLiteral("filterChip"), "bundleID", picked);
+        if (!chip)
+            return false;
+        const QRectF frame = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())).adjusted(0.5, 0.5, -0.5, -0.5);
+        return window->mapRectToScene(QRectF(0, 0, window->width(), window->height())).contains(frame);
+    };
+    EXPECT_TRUE(driver.restingValue([&] { return scroller->property("contentX"); }).isValid());
+    EXPECT_TRUE(driver.waitFor(shownWhole)) << "the picked chip is cut by the bar's end or its arrow";
+
+    QStringList chips;
+    for (const QQuickItem* chip : driver.all(QStringLiteral("filterChip")))
+        chips.append(chip->property("bundleID").toString());
+    EXPECT_TRUE(chips.contains(picked));
+    const QVariantList listed = driver.root->filter()->property("overflowApps").toList();
+    for (const QVariant& app : listed)
+        EXPECT_FALSE(chips.contains(app.toMap().value(QStringLiteral("bundleID")).toString())) << "More lists an app with a chip";
+    EXPECT_EQ(driver.root->filter()->property("overflowCount").toInt(), listed.size());
+}
+
 // With fewer chips than apps, "More" lists the rest; choosing one filters by it and closes
 // the popover.
 TEST_P(PanelPointer, MorePopoverChoosesAnOverflowApp)

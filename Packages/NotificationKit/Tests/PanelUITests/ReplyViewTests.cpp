@@ -462,6 +462,51 @@ TEST_F(ReplyViews, AvatarShowsThePictureOnceSetAndThePlaceholderAfterRemoval)
     UserProfilePicture::setShared(nullptr);
 }
 
+// The dimmed voice-message button says why to the keyboard too: Tab reaches it, its help
+// bubble shows the reason while it has the keyboard (no pointer on it) and goes when the
+// keyboard moves on; Space records nothing.
+TEST_F(ReplyViews, AnUnavailableVoiceButtonSaysWhyWhenTheKeyboardIsOnIt)
+{
+    const QString reason = QStringLiteral("No microphone found.");
+    f.recorderBackend->unavailable = reason;
+    load(composerQml, {{"messagesItem", QVariant::fromValue(ReplyServicesFixture::messagesItem())},
+                       {"actions", QVariant::fromValue<QObject*>(&f.actions)}});
+    ASSERT_TRUE(shows("voiceButton"));
+    QQuickItem* button = find("voiceButton");
+    QQuickItem* help = nullptr;
+    for (QQuickItem* child : button->childItems())
+        if (child->property("isShowing").isValid())
+            help = child;
+    ASSERT_TRUE(help);
+    QQuickItem* bubble = nullptr;
+    for (QQuickItem* child : help->childItems())
+        if (child->property("text").toString() == reason)
+            bubble = child;
+    ASSERT_TRUE(bubble);
+    const auto bubbleShown = [&] { return bubble->isVisible() && KeyboardWalk::drawnOpacity(bubble) > 0.99; };
+    // The pointer away from the composer: only the keyboard can show it.
+    QTest::mouseMove(&view, QPoint(view.width() - 2, view.height() - 2));
+    settle();
+    ASSERT_FALSE(bubbleShown());
+
+    bool reached = false;
+    for (int press = 0; press < 8 && !reached; ++press) {
+        QTest::keyClick(&view, Qt::Key_Tab);
+        reached = view.activeFocusItem() == button;
+    }
+    ASSERT_TRUE(reached) << "the dimmed button is a stop: " << KeyboardWalk::stop(view);
+    EXPECT_TRUE(KeyboardWalk::ringShown(view));
+    EXPECT_TRUE(Waiting::until(bubbleShown)) << "the reason shows while the keyboard is on it";
+    QTest::keyClick(&view, Qt::Key_Space);
+    settle();
+    EXPECT_FALSE(f.recorder.isRecording());
+    EXPECT_FALSE(shows("voiceComposer"));
+
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_NE(view.activeFocusItem(), button);
+    EXPECT_TRUE(Waiting::until([&] { return !bubbleShown(); })) << "the reason goes with the keyboard";
+}
+
 // The composer with the keyboard: Tab from the reply field goes through its controls in reading
 // order and round to the field, Shift+Tab back, with the ring on the one that has the keyboard
 // (a tab typed into a reply is none); Return on the focused send sends what was typed, and

@@ -12,7 +12,10 @@ Item {
     property alias key: controller.key
     property alias verbatim: controller.verbatim
     property int colorScheme: Appearance.colorScheme
-    readonly property bool isShowing: controller.isVisible
+    // Shown too while this holds, whatever the pointer does: what a control says only
+    // in its help (why it is off) reaches the keyboard too.
+    property bool showsForKeyboard: false
+    readonly property bool isShowing: controller.isVisible || showsForKeyboard
     readonly property alias controller: controller
 
     anchors.fill: parent
@@ -29,7 +32,7 @@ Item {
         target: help.parent
         property: "z"
         value: 1
-        when: controller.isVisible
+        when: help.isShowing
         restoreMode: Binding.RestoreBindingOrValue
     }
 
@@ -50,9 +53,9 @@ Item {
         y: -height - 6
         transformOrigin: Item.Bottom
         visible: opacity > 0
-        opacity: controller.isVisible && !controller.isEmpty ? 1 : 0
-        scale: controller.isVisible ? 1 : 0.96
-        Behavior on opacity { NumberAnimation { duration: controller.isVisible ? 140 : 100; easing.type: Easing.OutQuad } }
-        Behavior on scale { NumberAnimation { duration: controller.isVisible ? 140 : 100; easing.type: Easing.OutQuad } }
+        opacity: help.isShowing && !controller.isEmpty ? 1 : 0
+        scale: help.isShowing ? 1 : 0.96
+        Behavior on opacity { NumberAnimation { duration: help.isShowing ? 140 : 100; easing.type: Easing.OutQuad } }
+        Behavior on scale { NumberAnimation { duration: help.isShowing ? 140 : 100; easing.type: Easing.OutQuad } }
     }
 }

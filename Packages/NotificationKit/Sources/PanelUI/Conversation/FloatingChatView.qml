@@ -416,9 +416,14 @@ Item {
         y: chatBody.y
         width: parent.width
         height: chatBody.height
-        active: view.conversation.isShowingMedia
+        // One binding picks what shows: were `active` and the component bound apart, a video
+        // could come in as the viewer first (whichever binding ran first) and lose the keyboard
+        // when the player replaced it.
+        readonly property Component shown: !view.conversation.isShowingMedia ? null
+                                           : view.conversation.playingVideo.url !== undefined ? videoPlayer : imageViewer
+        active: shown !== null
         focus: active
-        sourceComponent: view.conversation.playingVideo.url !== undefined ? videoPlayer : imageViewer
+        sourceComponent: shown
         // The picture or video that opened it (the last stop of the body with the keyboard)
         // gets the keyboard back as it closes. Opened while the keyboard was in the body (from
         // the keyboard), the viewer or player takes it: the body closes to input under it, and

@@ -62,6 +62,7 @@ Item {
                     isSelected: bar.model.isAllSelected
                     colorScheme: bar.colorScheme
                     onClicked: bar.model.select("")
+                    onIsSelectedChanged: if (isSelected) bar.revealChip(allChip)
                     PlainText {
                         text: qsTr("All")
                         font.pixelSize: TextStyle.callout
@@ -83,6 +84,10 @@ Item {
                         help: modelData.help
                         tipBounds: bar
                         onClicked: bar.model.select(modelData.bundleID)
+                        // An app picked from "More" comes in as the last chip, often beyond
+                        // the bar's end: the row scrolls to it.
+                        onIsSelectedChanged: if (isSelected) bar.revealChip(appChip)
+                        Component.onCompleted: if (isSelected) bar.revealChip(appChip)
                         AppIconView {
                             bundleID: appChip.modelData.bundleID
                             size: 16
@@ -101,6 +106,20 @@ Item {
                 }
             }
         }
+    }
+
+    // The chosen chip scrolls clear of the edge arrows once the row has placed it.
+    property Item chipToReveal: null
+    function revealChip(chip) {
+        chipToReveal = chip
+        Qt.callLater(bar.revealChosenChip)
+    }
+    function revealChosenChip() {
+        if (chipToReveal && chipToReveal.visible) {
+            keeper.settle(chipToReveal)
+            keeper.move(chipToReveal)
+        }
+        chipToReveal = null
     }
 
     // The chip with the keyboard scrolls clear of the edge arrows.

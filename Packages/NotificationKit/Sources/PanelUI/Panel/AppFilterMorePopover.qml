@@ -29,6 +29,9 @@ Controls.ScrollView {
     Column {
         id: rows
         width: popover.availableWidth
+        // Room for the ring of the row with the keyboard, which the scrolling view would cut
+        // at the first and last rows and at the sides.
+        padding: 3
         spacing: 2
 
         Repeater {
@@ -46,7 +49,7 @@ Controls.ScrollView {
                 onActivated: popover.selected(row.modelData.bundleID)
                 Keys.onUpPressed: popover.focusRow(Math.max(0, row.index - 1))
                 Keys.onDownPressed: popover.focusRow(Math.min(appRows.count - 1, row.index + 1))
-                width: rows.width
+                width: rows.width - rows.leftPadding - rows.rightPadding
                 height: line.implicitHeight + 16
 
                 Row {

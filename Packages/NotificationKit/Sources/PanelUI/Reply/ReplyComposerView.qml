@@ -52,6 +52,15 @@ Column {
         replyField.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // Escape in the emoji panel: the panel closes and the keyboard goes back to the smiley
+    // that opened it, so the conversation around it stays open.
+    function closeEmojiPanel(opener) {
+        if (composerModel.isEmojiPickerPresented)
+            composerModel.toggleEmojiPicker()
+        if (opener.visible)
+            opener.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // Tab or Shift+Tab in a field: the keyboard goes on along the window's order of stops, as
     // from any other stop, instead of typing a tab.
     function leaveField(field, event) {
@@ -75,6 +84,8 @@ Column {
             width: parent.width
             active: composerModel.isEmojiPickerPresented && !composerModel.isVoiceMessageMode
             visible: active
+            // Escape in the panel closes the panel alone, back to the smiley that opened it.
+            Keys.onEscapePressed: composer.closeEmojiPanel(emojiButton)
             sourceComponent: ReplyEmojiPickerPanel {
                 objectName: "emojiPanel"
                 colorScheme: composer.colorScheme
@@ -288,6 +299,7 @@ Column {
             width: parent.width
             active: composerModel.isVoiceMessageMode && !composerModel.isVoiceRecording && composerModel.isEmojiPickerPresented
             visible: active
+            Keys.onEscapePressed: composer.closeEmojiPanel(voiceEmojiButton)
             sourceComponent: ReplyEmojiPickerPanel {
                 colorScheme: composer.colorScheme
                 onChosen: (emoji) => composerModel.appendEmoji(emoji)
@@ -360,6 +372,7 @@ Column {
                         onClicked: composerModel.stopVoiceRecording()
                     }
                     ReplyEmojiButton {
+                        id: voiceEmojiButton
                         visible: !composerModel.isVoiceRecording
                         isActive: composerModel.isEmojiPickerPresented
                         colorScheme: composer.colorScheme

@@ -4,8 +4,8 @@ import Kestovan.DesignSystem
 // A plain symbol button of the composer: the symbol centred in a square frame, a help text
 // on hover, dimmed and deaf while disabled. Tab reaches it, it shows the focus ring while it
 // has the keyboard, and Space or Return presses it. Unavailable (`available` false) it is
-// dimmed and deaf too, but its help still shows on hover and `unavailableReason` is its
-// accessible description, so the user learns why.
+// dimmed and deaf too, but its help still shows on hover and while it has the keyboard, and
+// `unavailableReason` is its accessible description, so the user learns why.
 Item {
     id: button
     property string symbol: ""
@@ -45,5 +45,6 @@ Item {
         enabled: button.actionable
         onTapped: button.clicked()
     }
-    KestovanHelp { key: button.help; visible: button.help !== "" }
+    // Dimmed, it tells why while it has the keyboard too, not only under the pointer.
+    KestovanHelp { key: button.help; visible: button.help !== ""; showsForKeyboard: !button.available && button.activeFocus }
 }

@@ -23,6 +23,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -490,6 +491,63 @@ TEST_F(ConversationViewClicks, ThePictureViewerIsOpenedAndClosedFromTheKeyboard)
     EXPECT_EQ(view->property("closes").toInt(), 0) << "Escape closed the conversation";
     EXPECT_TRUE(Waiting::until([&] { return window.activeFocusItem() == picture && KeyboardSight::seen(window); }))
         << KeyboardSight::report(window);
+}
+
+// A thread's video or picture opened from the keyboard: the player or viewer takes the
+// keyboard on its own back button, not the header's; Escape is the overlay's (the panel,
+// which closes the conversation on an Escape nobody took, never sees it), closes it alone,
+// and the keyboard goes back to the bubble that opened it, with its ring.
+TEST_F(ConversationViewClicks, MediaOpenedFromTheKeyboardTakesItAndGivesItBack)
+{
+    struct Case {
+        const char* opener;
+        Qt::Key key;
+        const char* back;
+    };
+    const Case cases[] = {
+        { "threadVideo", Qt::Key_Return, "videoBack" },
+        { "threadVideo", Qt::Key_Space, "videoBack" },
+        { "threadImageButton", Qt::Key_Space, "imageBack" },
+    };
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoDuration") != nullptr && findItem(root(), "threadImageButton") != nullptr; }));
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + (c.key == Qt::Key_Return ? " Return" : " Space"));
+        bool reached = false;
+        for (int press = 0; press < 20 && !reached; ++press) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            reached = KeyboardWalk::focusedName(window) == QLatin1String(c.opener);
+        }
+        ASSERT_TRUE(reached) << KeyboardSight::report(window);
+        QQuickItem* opener = window.activeFocusItem();
+
+        QTest::keyClick(&window, c.key);
+        ASSERT_TRUE(Waiting::until([&] { return conversation->isShowingMedia() && findItem(root(), QLatin1String(c.back)); }));
+        QQuickItem* overlay = findItem(root(), QStringLiteral("mediaOverlay"));
+        ASSERT_NE(overlay, nullptr);
+        const auto inOverlay = [&] {
+            for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
+                if (item == overlay)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(Waiting::frameDrawn(window));
+        EXPECT_TRUE(Waiting::until([&] {
+            return inOverlay() && KeyboardWalk::focusedName(window) == QLatin1String(c.back) && KeyboardSight::seen(window);
+        })) << KeyboardSight::report(window);
+
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        escape.setAccepted(false);
+        QCoreApplication::sendEvent(&window, &escape);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &release);
+        EXPECT_TRUE(escape.isAccepted()) << "nothing took Escape: the panel would close the conversation";
+        EXPECT_TRUE(Waiting::until([&] { return !conversation->isShowingMedia(); }));
+        EXPECT_TRUE(Waiting::until([&] { return window.activeFocusItem() == opener && KeyboardSight::seen(window); }))
+            << KeyboardSight::report(window);
+    }
 }
 
 // The header's buttons: close asks to close; the trash asks to clear the whole conversation

@@ -489,13 +489,22 @@ Item {
     Component {
         id: menu
         PanelMenu {
+            id: cardMenu
             colorScheme: card.colorScheme
             appMenuEntries: card.appMenuEntries
             onAppMenuEntryTriggered: index => card.appMenuEntryTriggered(index)
-            onClosed: destroy()
+            // Dismiss waits for the menu to close: the keyboard is back on the card's control
+            // by then, so when the card goes it moves on to the card's neighbour, as after the ×.
+            property bool dismissesOnClose: false
+            onClosed: {
+                if (dismissesOnClose)
+                    Qt.callLater(card.dismiss)
+                destroy()
+            }
             Controls.MenuItem { text: qsTr("Open"); onTriggered: card.openInApp() }
-            Controls.MenuItem { text: qsTr("Reply"); visible: card.canReply; height: visible ? implicitHeight : 0; onTriggered: card.reply() }
-            Controls.MenuItem { text: qsTr("Dismiss"); onTriggered: card.dismiss() }
+            // Hidden, it is off too: the menu's arrows skip entries that are off, not hidden ones.
+            Controls.MenuItem { text: qsTr("Reply"); visible: card.canReply; enabled: visible; height: visible ? implicitHeight : 0; onTriggered: card.reply() }
+            Controls.MenuItem { text: qsTr("Dismiss"); onTriggered: cardMenu.dismissesOnClose = true }
         }
     }
 }
