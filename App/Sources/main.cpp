@@ -37,6 +37,7 @@
 #include "PanelUI/UserProfilePicture.h"
 #include "RemindersKit/RemindersService.h"
 #include "Paths/Paths.h"
+#include "QmlDiskCache/QmlDiskCache.h"
 #include "Scheduler/Scheduler.h"
 #include "Screens/Screens.h"
 #include "Services/AppLanguageService.h"
@@ -210,6 +211,9 @@ int main(int argc, char** argv)
     const PresenterServices services{ feed, actionService, PanelAppMenu([] {}, [] {}, [] {}, [] {}),
                                       PanelPreferences::shared(), Screens::shared(), GlobalEventMonitor::shared(),
                                       Clock::system(), MainQueue::system(), displayTickers() };
+    // The views compiled at run time are kept only in a folder checked as the program's own
+    // (what Qt reads from its cache is run); Qt takes the place as the first view compiles.
+    QmlDiskCache::placeInOwnFolder();
     // One QML engine for every window; made before the first and gone after the last.
     SharedQmlEngine qmlEngine;
     // The floating guide beside System Settings, for every caller in the process.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -135,10 +136,10 @@ TEST(Paths, TheTemporaryFolderIsOneOnlyTheUserCanReach)
         Chosen chosen;
     } cases[] = {
         {"a private runtime folder", [](const QString& r, const QString&) { folderWithMode(r, 0700); }, runtime},
-        {"our runtime folder made before, too open", [](const QString& r, const QString&) {
+        {"our runtime folder made before, too open, is passed over as it is", [](const QString& r, const QString&) {
              folderWithMode(r, 0700);
              folderWithMode(r + "/kestovan", 0777);
-         }, runtime},
+         }, cache},
         {"a runtime folder of another user's", [](const QString& r, const QString&) { folderWithMode(r, 0700, anotherUser); }, cache},
         {"a runtime folder others may write", [](const QString& r, const QString&) { folderWithMode(r, 01777); }, cache},
         {"another user's folder at the name", [](const QString& r, const QString&) {
@@ -413,6 +414,161 @@ TEST(Paths, ALinkOnTheWayToTheTemporaryFolderIsNeverUsed)
             EXPECT_EQ(entriesOf(elsewhere), elsewhereBefore);
             EXPECT_EQ(permissionsOf(elsewhere), elsewhereMode);
         }
+    }
+    Paths::setRoot(QString());
+}
+
+namespace {
+
+// The lines of the files log ("com.kestovan.app.Files") said while it is in scope, from any thread.
+class FilesLog {
+public:
+    FilesLog() { m_previous = qInstallMessageHandler(&FilesLog::handle); }
+    ~FilesLog() { qInstallMessageHandler(m_previous); }
+    FilesLog(const FilesLog&) = delete;
+    FilesLog& operator=(const FilesLog&) = delete;
+
+    // The lines that name `folder` (as a whole path, not a folder in it), one text.
+    std::string linesNaming(const QString& folder) const
+    {
+        const std::lock_guard lock(s_mutex);
+        QStringList found;
+        for (const QString& line : s_lines) {
+            for (qsizetype at = line.indexOf(folder); at >= 0; at = line.indexOf(folder, at + 1)) {
+                const qsizetype after = at + folder.size();
+                if (after >= line.size() || line.at(after) != u'/') {
+                    found.append(line);
+                    break;
+                }
+            }
+        }
+        return found.join(u'\n').toStdString();
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (QByteArray(context.category ? context.category : "") == "com.kestovan.app.Files") {
+            const std::lock_guard lock(s_mutex);
+            s_lines.append(message);
+        }
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+}
+
+// Temporary files never go into a folder someone else owns or may write, nor through one on the
+// way, and a folder of the user's that others could write is passed over as it is, with what
+// others put in it; each refusal is said in the log with the folder it concerns and why.
+TEST(Paths, TemporaryFilesNeverGoWhereOthersOwnOrMayWrite)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const bool asRoot = ::geteuid() == 0;
+    const FilesLog log;
+    // Another user's file in `folder`, or the user's own where there is no other user to be.
+    const auto othersFile = [](const QString& folder) {
+        const QString path = folder + "/planted";
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("theirs") != 6)
+            ADD_FAILURE() << "could not plant " << path.toStdString();
+        file.close();
+        if (::chown(QFile::encodeName(path).constData(), anotherUser, anotherUser) != 0)
+            ADD_FAILURE() << "could not give " << path.toStdString() << " away";
+    };
+    const struct {
+        const char* what;
+        // Whether a root is set; without one the runtime and caches folders are `r` and `c`.
+        bool underRoot;
+        // Plants under the root (or in the runtime and caches folders); `e` is a folder elsewhere.
+        std::function<void(const QString& root, const QString& r, const QString& c, const QString& e)> plant;
+        // The folder the log must blame, below the scratch case folder.
+        QString blamed;
+        // What the log says of it.
+        const char* why;
+        // The folder chosen, below the scratch case folder; empty: none.
+        QString chosen;
+        bool needsRoot = true;
+    } cases[] = {
+        {"another user's private/tmp others may write", true, [](const QString& root, const QString&, const QString&, const QString&) {
+             folderWithMode(root + "/private", 0700);
+             folderWithMode(root + "/private/tmp", 0757, anotherUser);
+         }, "/root/private/tmp", "another user's folder", QString()},
+        {"another user's sticky private/tmp", true, [](const QString& root, const QString&, const QString&, const QString&) {
+             folderWithMode(root + "/private", 0700);
+             folderWithMode(root + "/private/tmp", 01777, anotherUser);
+         }, "/root/private/tmp", "another user's folder", QString()},
+        {"another user's private", true, [](const QString& root, const QString&, const QString&, const QString&) {
+             folderWithMode(root + "/private", 0755, anotherUser);
+             folderWithMode(root + "/private/tmp", 01777);
+         }, "/root/private", "another user's folder", QString()},
+        {"the user's own private/tmp that others may write, not sticky", true, [](const QString& root, const QString&, const QString&, const QString&) {
+             folderWithMode(root + "/private/tmp", 0757);
+         }, "/root/private/tmp", "a folder others may write that is not sticky", QString(), false},
+        {"the shared folder's name a link", true, [](const QString& root, const QString&, const QString&, const QString& e) {
+             folderWithMode(root + "/private/tmp", 01777);
+             QFile::link(e, root + "/private/tmp/" + ownName());
+         }, "/root/private/tmp/" + ownName(), "a link", "/root/private/tmp/" + ownName(2), false},
+        {"the user's own folder at the shared name that others may write, another user's file in it", true,
+         [&](const QString& root, const QString&, const QString&, const QString&) {
+             folderWithMode(root + "/private/tmp", 01777);
+             othersFile(folderWithMode(root + "/private/tmp/" + ownName(), 0777));
+         }, "/root/private/tmp/" + ownName(), "a folder others may write", "/root/private/tmp/" + ownName(2)},
+        {"the user's own runtime folder others may write, another user's file in it", false,
+         [&](const QString&, const QString& r, const QString&, const QString&) {
+             folderWithMode(r, 0700);
+             othersFile(folderWithMode(r + "/kestovan", 0777));
+         }, "/runtime/kestovan", "a folder others may write", "/cache/Kestovan/Temporary"},
+        {"the user's own private runtime folder still holding another user's file", false,
+         [&](const QString&, const QString& r, const QString&, const QString&) {
+             folderWithMode(r, 0700);
+             othersFile(folderWithMode(r + "/kestovan", 0700));
+         }, "/runtime/kestovan", "a folder holding another user's file", "/cache/Kestovan/Temporary"},
+        {"the user's own caches' folder others may write, another user's file in it", false,
+         [&](const QString&, const QString&, const QString& c, const QString&) {
+             othersFile(folderWithMode(c + "/Kestovan/Temporary", 0777));
+         }, "/cache/Kestovan/Temporary", "a folder others may write", "/tmp/" + ownName()},
+        {"the runtime folder's name a link", false, [](const QString&, const QString& r, const QString&, const QString& e) {
+             folderWithMode(r, 0700);
+             QFile::link(e, r + "/kestovan");
+         }, "/runtime/kestovan", "a link", "/cache/Kestovan/Temporary", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !asRoot)
+            continue;
+        const QString base = folderWithMode(scratch.filePath(QString::number(++n)), 0755);
+        const QString root = folderWithMode(base + "/root", 0700);
+        const QString runtimeBase = base + "/runtime";
+        const QString cacheBase = folderWithMode(base + "/cache", 0700);
+        const QString sharedBase = folderWithMode(base + "/tmp", 01777);
+        const QString elsewhere = folderWithMode(base + "/elsewhere", 0755);
+        c.plant(root, runtimeBase, cacheBase, elsewhere);
+        const QString blamed = base + c.blamed;
+        const std::string blamedBefore = entriesOf(blamed);
+        const mode_t blamedMode = permissionsOf(blamed);
+        const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtimeBase);
+        const ScopedVariable cacheVariable("XDG_CACHE_HOME", cacheBase);
+        const ScopedVariable sharedVariable("TMPDIR", sharedBase);
+        Paths::setRoot(c.underRoot ? root : QString());
+
+        const QString temporary = Paths::temporary();
+        EXPECT_EQ(temporary.toStdString(), c.chosen.isEmpty() ? std::string() : (base + c.chosen).toStdString());
+        if (!temporary.isEmpty()) {
+            EXPECT_TRUE(isOwnRealFolder(temporary));
+            EXPECT_EQ(permissionsOf(temporary), 0700u);
+            EXPECT_EQ(Paths::temporary(), temporary) << "kept while it passes the checks";
+        }
+        EXPECT_EQ(entriesOf(blamed), blamedBefore) << "nothing made in the folder refused";
+        EXPECT_EQ(permissionsOf(blamed), blamedMode) << "the folder refused is left as it is";
+        const std::string said = log.linesNaming(blamed);
+        EXPECT_NE(said.find(c.why), std::string::npos) << "the log names " << blamed.toStdString() << " and why; it said: " << said;
+        EXPECT_EQ(entriesOf(elsewhere), "") << "nothing made where a link points";
+        EXPECT_EQ(permissionsOf(elsewhere), 0755u);
     }
     Paths::setRoot(QString());
 }

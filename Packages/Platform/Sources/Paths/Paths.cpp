@@ -1,6 +1,7 @@
 #include "Paths/Paths.h"
 
 #include "Logging/Log.h"
+#include "PrivateFiles/FolderWriters.h"
 #include "PrivateFiles/PrivateFiles.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,12 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <cstdlib>
-#include <mutex>
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,13 +110,91 @@ QString Paths::caches()
 
 namespace {
 
-// `name` in `base` when `base` is the user's alone and `name` is (or becomes) a private folder.
+const QLoggingCategory& filesLog() { return Log::category(QStringLiteral("Files")); }
+
+// Says `line` in the log once for the process: the checks run again at every use, and what
+// they refused stays refused. Called with temporaryMutex held.
+void sayOnce(const QString& line)
+{
+    static QSet<QString> said;
+    if (!said.contains(line)) {
+        said.insert(line);
+        qCWarning(filesLog()).noquote() << line;
+    }
+}
+
+// Whether anything in `folder` is another user's: a folder others could once write (one an older
+// version narrowed) may still hold what they put there.
+bool holdsAnythingOfOthers(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        struct stat entry {};
+        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &entry) != 0 || entry.st_uid != ::geteuid())
+            return true;
+    }
+    return false;
+}
+
+// What a candidate for the temporary folder turned out to be.
+struct TemporaryCheck {
+    enum Verdict {
+        // A private folder of the user's own, ready for use.
+        serves,
+        // Taken by something that may not be used; the next candidate may serve.
+        passedOver,
+        // The folder above takes no new folder at all (no permission, read-only, full).
+        cannotMake,
+    };
+    Verdict verdict = serves;
+    // Why, for the log.
+    QString why;
+};
+
+// Makes `folder` 0700 when missing; when there, it serves only as a real folder of the user's
+// that neither group nor others may write, and is then set to 0700. One others could write may
+// hold what someone else put there (a link to anywhere): it is passed over and left as it is,
+// never narrowed and used; so is a link or another user's folder. When it is first chosen
+// (`lookInside`), one holding anything of another user's is passed over too.
+TemporaryCheck checkTemporary(const QString& folder, bool lookInside)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    bool made = false;
+    if (::mkdir(name.constData(), 0700) == 0)
+        made = true;
+    else if (errno != EEXIST)
+        return { TemporaryCheck::cannotMake, qt_error_string(errno) };
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return { TemporaryCheck::passedOver, qt_error_string(errno) };
+    if (S_ISLNK(status.st_mode))
+        return { TemporaryCheck::passedOver, QStringLiteral("a link") };
+    if (!S_ISDIR(status.st_mode))
+        return { TemporaryCheck::passedOver, QStringLiteral("no folder") };
+    if (status.st_uid != ::geteuid())
+        return { TemporaryCheck::passedOver, QStringLiteral("another user's folder") };
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return { TemporaryCheck::passedOver, QStringLiteral("a folder others may write") };
+    if (lookInside && !made && holdsAnythingOfOthers(folder))
+        return { TemporaryCheck::passedOver, QStringLiteral("a folder holding another user's file") };
+    // Set through a descriptor opened without following a link: what was checked is what changes.
+    if (!PrivateFiles::ensurePrivateFolder(folder))
+        return { TemporaryCheck::passedOver, QStringLiteral("a folder that could not be made private") };
+    return {};
+}
+
+// `name` in `base`, when `base` is the user's alone and `name` serves; a folder passed over is
+// said in the log.
 QString privateFolderIn(const QString& base, const QString& name)
 {
     if (base.isEmpty() || !PrivateFiles::isUnsharedFolder(base))
         return {};
     const QString folder = Paths::join(base, name);
-    return PrivateFiles::ensurePrivateFolder(folder) ? folder : QString();
+    const TemporaryCheck check = checkTemporary(folder, true);
+    if (check.verdict == TemporaryCheck::serves)
+        return folder;
+    sayOnce(QStringLiteral("%1 is %2; temporary files go elsewhere").arg(folder, check.why));
+    return {};
 }
 
 // A private folder of the user's own: the runtime folder, then the caches folder.
@@ -126,7 +206,11 @@ QString ownPrivateTemporary()
     // A new account may have none yet; the user's own, made 0700 like the runtime folder.
     if (!cacheBase.isEmpty())
         PrivateFiles::makeFolder(cacheBase);
-    if (const QString caches = privateFolderIn(cacheBase, QStringLiteral("Kestovan")); !caches.isEmpty())
+    // The program's caches folder, which an older version made with the umask's mode, is
+    // narrowed as the program's other folders are; the temporary folder in it never is.
+    if (cacheBase.isEmpty() || !PrivateFiles::isUnsharedFolder(cacheBase))
+        return {};
+    if (const QString caches = Paths::join(cacheBase, QStringLiteral("Kestovan")); PrivateFiles::ensurePrivateFolder(caches))
         return privateFolderIn(caches, QStringLiteral("Temporary"));
     return {};
 }
@@ -148,79 +232,108 @@ QStringList ownNamesIn(const QString& shared)
     return names;
 }
 
-// Whether nothing in `folder` is another user's: a folder others could once write (one an older
-// version narrowed) may still hold what they put there.
-bool holdsNothingOfOthers(const QString& folder)
-{
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        struct stat entry {};
-        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &entry) != 0 || entry.st_uid != ::geteuid())
-            return false;
-    }
-    return true;
-}
-
-// Whether `folder`, in the shared temporary folder, serves: made 0700 when missing; when there,
-// a real folder of ours that neither group nor others may write, set to 0700. One others could
-// write may hold what someone else put there (a link to anywhere): it is passed over and left
-// as it is, never narrowed and adopted; so is a link or another user's folder. When it is first
-// chosen (`lookInside`), one holding anything of another user's is passed over too.
-bool servesInShared(const QString& folder, bool lookInside)
-{
-    return PrivateFiles::makeRealFolder(folder) && PrivateFiles::isUnsharedFolder(folder) && (!lookInside || holdsNothingOfOthers(folder))
-        && PrivateFiles::ensurePrivateFolder(folder);
-}
-
 // A private folder in the shared temporary folder, where anyone may make names: the first of
-// our own names that serves; empty, and said once in the log, when none does.
+// our own names that serves; empty, and said in the log, when none does.
 QString sharedPrivateTemporary(const QString& shared)
 {
     const QStringList names = ownNamesIn(shared);
     for (const QString& folder : names) {
-        if (servesInShared(folder, true))
+        const TemporaryCheck check = checkTemporary(folder, true);
+        if (check.verdict == TemporaryCheck::serves)
             return folder;
+        // Every other name would fail the same way: the fault is the folder's, not the names'.
+        if (check.verdict == TemporaryCheck::cannotMake) {
+            sayOnce(QStringLiteral("no temporary folder can be made in %1: %2").arg(shared, check.why));
+            return {};
+        }
+        sayOnce(QStringLiteral("%1 is %2; passed over for temporary files").arg(folder, check.why));
     }
-    static std::once_flag said;
-    std::call_once(said, [&] {
-        qCWarning(Log::category(QStringLiteral("Files"))).noquote()
-            << QStringLiteral("no temporary folder of the user's own in %1: %2 and the %3 names after it are taken by links, "
-                              "folders of other users or folders others may write")
-                   .arg(shared, QFileInfo(names.first()).fileName())
-                   .arg(names.size() - 1);
-    });
+    sayOnce(QStringLiteral("no temporary folder of the user's own in %1: %2 and the %3 names after it are taken by links, "
+                           "folders of other users or folders others may write")
+                .arg(shared, QFileInfo(names.first()).fileName())
+                .arg(names.size() - 1));
     return {};
+}
+
+// Why the folder of `status` may not hold the user's temporary folder, nor lead to it; empty
+// when it may: a real folder, the user's or root's, and sticky where others may write it, so
+// that nobody else can rename, remove or swap what the user makes in it. Another user's
+// folder is never one, sticky or not: its owner may remove anything in it.
+QString whyNotShared(const struct stat& status)
+{
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("a link");
+    if (!S_ISDIR(status.st_mode))
+        return QStringLiteral("no folder");
+    if (status.st_uid != ::geteuid() && status.st_uid != 0)
+        return QStringLiteral("another user's folder");
+    if (PrivateFiles::othersMayWrite(status) && (status.st_mode & S_ISVTX) == 0)
+        return QStringLiteral("a folder others may write that is not sticky");
+    return {};
+}
+
+// Whether `folder`, looked at without following a link, may lead to the temporary folder;
+// said in the log when it may not.
+bool mayHoldTemporary(const QString& folder)
+{
+    struct stat status {};
+    QString why = ::lstat(QFile::encodeName(folder).constData(), &status) == 0 ? whyNotShared(status) : qt_error_string(errno);
+    if (why.isEmpty())
+        return true;
+    sayOnce(QStringLiteral("%1 is %2; no temporary folder is made in it").arg(folder, why));
+    return false;
 }
 
 // The shared temporary folder: the system's, or under a root <root>/private/tmp, made when
 // missing. The root is the user's choice and may be reached through a link; the folders the
-// program makes in it never are: empty when "private" or "tmp" is a link or no folder.
+// program makes in it never are: empty when "private" or "tmp" is a link or no folder. Each
+// folder on the way must be one whyNotShared() lets through.
 QString sharedTemporary(const QString& root)
 {
-    if (root.isEmpty())
-        return QDir::tempPath();
+    if (root.isEmpty()) {
+        // The system's folder may be reached through its own links (root's); what they lead to
+        // is checked folder by folder from the top.
+        const QString shared = QFileInfo(QDir::tempPath()).canonicalFilePath();
+        if (shared.isEmpty()) {
+            sayOnce(QStringLiteral("the shared temporary folder %1 is missing; no temporary folder is made").arg(QDir::tempPath()));
+            return {};
+        }
+        for (qsizetype end = shared.indexOf(u'/', 1);; end = shared.indexOf(u'/', end + 1)) {
+            if (!mayHoldTemporary(end < 0 ? shared : shared.left(end)))
+                return {};
+            if (end < 0)
+                return shared;
+        }
+    }
     // A root not made yet is made, as everything under it would be.
     if (PrivateFiles::makeFolder(root) != 0)
         return {};
     QString folder = root;
     for (const QString& component : { QStringLiteral("private"), QStringLiteral("tmp") }) {
         folder = Paths::join(folder, component);
-        if (!PrivateFiles::makeRealFolder(folder))
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) == 0) {
+            ::chmod(name.constData(), 0700);
+        } else if (errno != EEXIST) {
+            sayOnce(QStringLiteral("%1 could not be made (%2); no temporary folder is made in it").arg(folder, qt_error_string(errno)));
+            return {};
+        }
+        if (!mayHoldTemporary(folder))
             return {};
     }
     return folder;
 }
 
-// Whether `chosen`, chosen before for `root`, may serve again: under a root the shared folder
-// above it must still be a real one, and the folder itself passes the checks it passed then
-// (made again when it was removed).
+// Whether `chosen`, chosen before for `root`, may serve again: the shared folder above it (where
+// it lies in one) still passes its checks, and the folder itself passes the checks it passed
+// then (made again when it was removed).
 bool stillServes(const QString& root, const TemporaryChoice& chosen)
 {
     if (chosen.folder.isEmpty())
         return false;
-    if (!root.isEmpty() && chosen.folder.startsWith(Paths::join(root, QStringLiteral("private/"))) && sharedTemporary(root).isEmpty())
+    if (chosen.inShared && sharedTemporary(root).isEmpty())
         return false;
-    return chosen.inShared ? servesInShared(chosen.folder, false) : PrivateFiles::ensurePrivateFolder(chosen.folder);
+    return checkTemporary(chosen.folder, false).verdict == TemporaryCheck::serves;
 }
 
 }

@@ -34,9 +34,11 @@ QString caches();
 // "kestovan-temporary-<user id>" in the shared temporary folder (under a root:
 // <root>/private/tmp, where neither "private" nor "tmp" may be a link), the same at every
 // start so each finds it again; should that name be taken (a link, another user's folder, a
-// folder others may write), "-2" and so on added, up to "-64", and past those none. Kept for
-// the process while it passes the checks. A folder that fails them is never used nor changed;
-// empty when none could be made.
+// folder others may write), "-2" and so on added, up to "-64", and past those none. The shared
+// folder and each one on the way to it must be the user's or root's, and sticky where others
+// may write it (another user's sticky folder is no shared one). Kept for the process while it
+// passes the checks. A folder that fails them (even the user's own that others may write) is
+// never used nor changed, and the log says which and why; empty when none could be made.
 QString temporary();
 // The file that keeps the program's user defaults.
 QString preferencesFile();
