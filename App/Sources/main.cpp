@@ -94,12 +94,15 @@ constexpr int restingPoolThreadExpiryMs = 150 * 1000;
 
 // Tells the end what its save left unsaved, one line each (the note being typed, the rest of
 // the preferences, and `alsoUnsaved`), so that it says so and does not end as a save that kept
-// everything. Run after the end's save, by whichever thread saves; any thread.
-void tellTheEndWhatIsNotSaved(const QStringList& alsoUnsaved = {})
+// everything. Run after the end's save, by whichever thread saves; any thread. The lines, for
+// the copy that replaces this one to say too.
+QStringList tellTheEndWhatIsNotSaved(const QStringList& alsoUnsaved = {})
 {
     const QList<UnsavedPreferences::Part> parts{ { DefaultsNotesStore::notesKey, QStringLiteral("the note being typed") } };
-    for (const QString& line : UnsavedPreferences::lines(UserDefaults::standard(), parts) + alsoUnsaved)
+    const QStringList lines = UnsavedPreferences::lines(UserDefaults::standard(), parts) + alsoUnsaved;
+    for (const QString& line : lines)
         ProgramEnd::notSaved(line.toUtf8().constData());
+    return lines;
 }
 
 }
@@ -128,9 +131,8 @@ int main(int argc, char** argv)
     ProgramEnd::watch([&instance] {
         UserDefaults::standard().flush();
         // Said as it is: the end tells that what was typed is saved only when the file took it,
-        // and what it did not take.
-        tellTheEndWhatIsNotSaved();
-        instance.letGo();
+        // and what it did not take; so does the copy that replaces this one, in its log.
+        instance.letGo(tellTheEndWhatIsNotSaved());
     });
     // SIGTERM, SIGHUP and SIGINT (logout, shutdown, a terminal) quit as "Quit Kestovan" does,
     // saving everything; the rest of the same ending is absorbed, a signal 2 s later ends it at once.
@@ -303,8 +305,7 @@ int main(int argc, char** argv)
     SaveAtExit saveAtExit([&delegate, &instance, &feed] {
         delegate.saveBeforeTheEnd();
         // The conversation stores were flushed by the save: only this end knows how that went.
-        tellTheEndWhatIsNotSaved(feed.unsavedStores());
-        instance.letGo();
+        instance.letGo(tellTheEndWhatIsNotSaved(feed.unsavedStores()));
     });
     // The quit's save is the same one: a display lost while it runs starts no second one. Once
     // it is done the process ends there: no teardown follows on this thread while another

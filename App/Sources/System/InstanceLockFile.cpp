@@ -78,13 +78,27 @@ bool isSameLockFile(const struct stat& left, const struct stat& right)
 }
 
 // A record is a few short lines; anything longer is no record of ours.
-constexpr qsizetype maximumRecordSize = 4096;
+constexpr qsizetype maximumRecordSize = 16384;
+
+// A line of text as the record keeps it: no control characters (a line break among them), and
+// no longer than the record takes.
+QString printableLine(const QString& line)
+{
+    QString printable;
+    for (const QChar character : line) {
+        if (character.isPrint() || character == u' ')
+            printable += character;
+    }
+    return printable.left(InstanceLockFile::maximumUnsavedLineSize);
+}
 
 QByteArray recordText(const InstanceLockFile::Record& record)
 {
     QByteArray text = "pid " + QByteArray::number(record.pid) + ' ' + QByteArray::number(record.startTime) + '\n';
     if (!record.socket.isEmpty())
         text += "socket " + QFile::encodeName(record.socket) + '\n';
+    for (const QString& line : record.unsaved.mid(0, InstanceLockFile::maximumUnsavedLines))
+        text += "unsaved " + printableLine(line).toUtf8() + '\n';
     return text;
 }
 
@@ -110,6 +124,13 @@ InstanceLockFile::Record parsedRecord(const QByteArray& text)
             // An absolute path a socket can have, nothing else.
             if (path.startsWith('/') && !path.contains('\0'))
                 record.socket = QFile::decodeName(path);
+        } else if (line.startsWith("unsaved ") && record.unsaved.size() < InstanceLockFile::maximumUnsavedLines) {
+            // Only text that says something, in the valid UTF-8 the program wrote.
+            const QByteArray text = line.mid(8);
+            const QString said = printableLine(QString::fromUtf8(text));
+            if (text.size() <= 4 * InstanceLockFile::maximumUnsavedLineSize && !said.trimmed().isEmpty()
+                && !said.contains(QChar::ReplacementCharacter))
+                record.unsaved.append(said);
         }
     }
     return record;
@@ -196,9 +217,13 @@ void removeIfAt(int descriptor, const QByteArray& path) noexcept
 
 bool writeRecord(int descriptor, const Record& record)
 {
-    // Emptied first, then written in one piece: a reader sees nothing or whole lines of it.
+    // Emptied first, then written in one piece: a reader sees nothing or whole lines of it. A
+    // record that only grows (the unsaved lines added at the end) is written over the one before
+    // instead: emptying would give the disk's block back, which a full disk then refuses again.
     const QByteArray text = recordText(record);
-    if (::ftruncate(descriptor, 0) != 0)
+    struct stat now {};
+    const bool grows = ::fstat(descriptor, &now) == 0 && now.st_size <= text.size();
+    if (!grows && ::ftruncate(descriptor, 0) != 0)
         return false;
     const qsizetype written = movedInSteps(text.size(), [&](qsizetype at) {
         return ::pwrite(descriptor, text.constData() + at, size_t(text.size() - at), off_t(at));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -21,12 +22,18 @@
 // behind, and the next holder replaces it first thing.
 namespace InstanceLockFile {
 
+inline constexpr qsizetype maximumUnsavedLines = 8;
+inline constexpr qsizetype maximumUnsavedLineSize = 240;
+
 struct Record {
     pid_t pid = 0;
     // The process's start time in clock ticks since boot: with the number it names one process.
     unsigned long long startTime = 0;
     // Where it listens; empty while it listens nowhere.
     QString socket;
+    // What its end could not save, one line each (written as it lets go), so that the copy that
+    // replaced it can say so in its own log: at most maximumUnsavedLines of printable text.
+    QStringList unsaved;
     friend bool operator==(const Record&, const Record&) = default;
 };
 

@@ -26,7 +26,8 @@ std::optional<ucred> peerOf(qintptr socketDescriptor)
 std::optional<LocalPeerProcess> LocalPeerProcess::ofSocket(qintptr socketDescriptor)
 {
     const std::optional<ucred> credentials = peerOf(socketDescriptor);
-    if (!credentials || credentials->pid <= 0 || credentials->pid == ::getpid() || credentials->uid != ::getuid())
+    if (!credentials || credentials->pid <= 0 || credentials->pid == ::getpid() || credentials->uid != ::getuid()
+        || !processRunsThisProgram(credentials->pid))
         return std::nullopt;
     const std::optional<unsigned long long> started = startTimeOf(credentials->pid);
     if (!started)
@@ -42,16 +43,60 @@ std::optional<LocalPeerProcess> LocalPeerProcess::recorded(pid_t pid, unsigned l
     struct stat process {};
     if (::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) != 0 || process.st_uid != ::geteuid())
         return std::nullopt;
+    // A record may name any process of the user (edited by hand or by a tool): only a copy of
+    // this program is ever asked to quit or ended.
+    if (!processRunsThisProgram(pid))
+        return std::nullopt;
     // Checked again: the number may have been given to another process meanwhile.
     if (startTimeOf(pid) != startTime)
         return std::nullopt;
     return LocalPeerProcess { pid, startTime };
 }
 
+namespace {
+
+// Where the process's executable lies, without the mark the system adds once that file was
+// replaced ("/path/kestovan (deleted)"); empty when it cannot be read.
+QByteArray executablePathOf(const QByteArray& link)
+{
+    QByteArray path(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), path.data(), size_t(path.size()));
+    if (length <= 0 || length >= path.size())
+        return {};
+    path.truncate(length);
+    constexpr QByteArrayView replaced = " (deleted)";
+    if (path.endsWith(replaced))
+        path.chop(replaced.size());
+    return path;
+}
+
+}
+
+bool LocalPeerProcess::processRunsThisProgram(pid_t pid)
+{
+    if (pid <= 0)
+        return false;
+    if (pid == ::getpid())
+        return true;
+    const QByteArray theirs = "/proc/" + QByteArray::number(pid) + "/exe";
+    struct stat their {}, own {};
+    if (::stat(theirs.constData(), &their) == 0 && ::stat("/proc/self/exe", &own) == 0 && their.st_dev == own.st_dev
+        && their.st_ino == own.st_ino)
+        return true;
+    const QByteArray path = executablePathOf(theirs);
+    return !path.isEmpty() && path == executablePathOf("/proc/self/exe");
+}
+
 bool LocalPeerProcess::isOfThisUser(qintptr socketDescriptor)
 {
     const std::optional<ucred> credentials = peerOf(socketDescriptor);
     return credentials && credentials->uid == ::getuid();
+}
+
+bool LocalPeerProcess::runsThisProgram(qintptr socketDescriptor)
+{
+    const std::optional<ucred> credentials = peerOf(socketDescriptor);
+    return credentials && processRunsThisProgram(credentials->pid);
 }
 
 namespace {
@@ -101,21 +146,21 @@ bool LocalPeerProcess::isStopped() const
 
 bool LocalPeerProcess::wake() const
 {
-    if (pid <= 0 || isGone())
+    if (!maySignal())
         return false;
     return ::kill(pid, SIGCONT) == 0;
 }
 
 bool LocalPeerProcess::terminate() const
 {
-    if (pid <= 0 || isGone())
+    if (!maySignal())
         return false;
     return ::kill(pid, SIGTERM) == 0;
 }
 
 bool LocalPeerProcess::endForGood() const
 {
-    if (pid <= 0 || isGone())
+    if (!maySignal())
         return false;
     return ::kill(pid, SIGKILL) == 0;
 }

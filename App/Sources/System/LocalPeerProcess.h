@@ -15,13 +15,21 @@ struct LocalPeerProcess {
     // number the system gave to another process since is never taken for it.
     unsigned long long startTime = 0;
 
-    // The peer of `socketDescriptor` when it is another process of this user, else none.
+    // The peer of `socketDescriptor` when it is another process of this user that runs this
+    // program, else none.
     static std::optional<LocalPeerProcess> ofSocket(qintptr socketDescriptor);
     // Whether the peer of `socketDescriptor` runs as this user (this process included).
     static bool isOfThisUser(qintptr socketDescriptor);
-    // Process `pid` when it still is the one that started at `startTime`, runs as this user and
-    // is not this process; else none. For a process named in a record of its own.
+    // Whether the peer of `socketDescriptor` runs this program (this process included).
+    static bool runsThisProgram(qintptr socketDescriptor);
+    // Process `pid` when it still is the one that started at `startTime`, runs as this user,
+    // runs this program and is not this process; else none. For a process named in a record of
+    // its own, which anyone who can write the record may have made name another process.
     static std::optional<LocalPeerProcess> recorded(pid_t pid, unsigned long long startTime);
+    // Whether process `pid` runs this program's executable: the same file, or one at the same
+    // path (a copy started before the program was built again). Only such a process is ever
+    // signalled.
+    static bool processRunsThisProgram(pid_t pid);
     // The start time of process `pid`, or none once it is gone.
     static std::optional<unsigned long long> startTimeOf(pid_t pid);
 
@@ -30,14 +38,20 @@ struct LocalPeerProcess {
     // Whether this process is stopped (by SIGSTOP, SIGTSTP and the like): it then takes no
     // request until it is continued.
     bool isStopped() const;
-    // Sends SIGCONT when the process is still this one: a stopped process goes on, and reads
+    // Sends SIGCONT when the process is still this one, running this program: a stopped process goes on, and reads
     // what was sent to it meanwhile. Whether it was sent.
     bool wake() const;
-    // Sends SIGTERM when the process is still this one: a copy of the program takes it as a
+    // Sends SIGTERM when the process is still this one, running this program: a copy of the program takes it as a
     // request to quit and saves as it ends. Whether it was sent.
     bool terminate() const;
-    // Sends SIGKILL when the process is still this one; whether it was sent.
+    // Sends SIGKILL when the process is still this one, running this program; whether it was
+    // sent.
     bool endForGood() const;
 
+private:
+    // Not gone, and still running this program: the only process a signal may go to.
+    bool maySignal() const { return pid > 0 && !isGone() && processRunsThisProgram(pid); }
+
+public:
     friend bool operator==(const LocalPeerProcess&, const LocalPeerProcess&) = default;
 };

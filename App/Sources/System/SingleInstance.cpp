@@ -42,6 +42,16 @@ constexpr qint64 signalAfterMs = 1000;
 // ends removes its own) before start() gives up.
 constexpr int staleLockRetries = 8;
 
+// The lock file at `path`, its folder (the program's own folder of the home) made first as
+// every folder of it is.
+InstanceLockFile::Opened openLockFile(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const int error = PrivateFiles::makeFolder(folder); error != 0)
+        return { -1, QStringLiteral("%1 cannot be made (%2)").arg(folder, qt_error_string(error)) };
+    return InstanceLockFile::open(path);
+}
+
 bool isOurURL(const QUrl& url)
 {
     return url.isValid() && url.scheme() == QLatin1String(SingleInstance::urlScheme);
@@ -81,7 +91,11 @@ SingleInstance::SingleInstance(QString lockPath, SocketPlaces socketPlaces, QObj
         }
     });
     m_watcher = new QFileSystemWatcher(m_servingContext);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_servingContext, [this] { socketPlaceChanged(); });
+    // Any change in a watched folder: the lock's name and the socket are looked at again.
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_servingContext, [this] {
+        lockPlaceChanged();
+        socketPlaceChanged();
+    });
     m_serving.setObjectName(QStringLiteral("single-instance"));
     m_servingContext->moveToThread(&m_serving);
     connect(&m_serving, &QThread::finished, m_servingContext, &QObject::deleteLater);
@@ -135,13 +149,7 @@ bool SingleInstance::tryLock()
 {
     for (int stale = 0; stale < staleLockRetries; ++stale) {
         if (m_lockDescriptor < 0) {
-            // The program's own folder of the home, made as every folder of it is.
-            const QString folder = QFileInfo(m_lockPathName).absolutePath();
-            if (const int error = PrivateFiles::makeFolder(folder); error != 0) {
-                m_problem = QStringLiteral("%1 cannot be made (%2)").arg(folder, qt_error_string(error));
-                return false;
-            }
-            const InstanceLockFile::Opened opened = InstanceLockFile::open(m_lockPathName);
+            const InstanceLockFile::Opened opened = openLockFile(m_lockPathName);
             if (opened.descriptor < 0) {
                 m_problem = opened.problem;
                 return false;
@@ -150,10 +158,15 @@ bool SingleInstance::tryLock()
         }
         if (::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) != 0)
             return false;
+        // What the copy that let this file go could not save, as it said there.
+        for (const QString& line : InstanceLockFile::readRecord(m_lockDescriptor).unsaved) {
+            if (!m_unsavedByTheReplaced.contains(line))
+                m_unsavedByTheReplaced.append(line);
+        }
         if (InstanceLockFile::isAt(m_lockDescriptor, m_lockPathName)) {
             // First thing: a record a crashed copy left behind is nobody's.
             const pid_t self = ::getpid();
-            InstanceLockFile::writeRecord(m_lockDescriptor, { self, LocalPeerProcess::startTimeOf(self).value_or(0), {} });
+            InstanceLockFile::writeRecord(m_lockDescriptor, { self, LocalPeerProcess::startTimeOf(self).value_or(0), {}, {} });
             m_heldLock = m_lockDescriptor;
             return true;
         }
@@ -165,12 +178,19 @@ bool SingleInstance::tryLock()
     return false;
 }
 
-void SingleInstance::letGo() noexcept
+void SingleInstance::letGo(const QStringList& unsaved) noexcept
 {
     const std::lock_guard guard(m_placeMutex);
     const int descriptor = m_heldLock.exchange(-1);
     if (descriptor < 0)
         return;
+    // Left for a copy that waits on this file's lock: it reads the record once it has the lock,
+    // after this process has gone, and says in its own log what this one's end did not save.
+    if (!unsaved.isEmpty()) {
+        const pid_t self = ::getpid();
+        InstanceLockFile::writeRecord(descriptor, { self, LocalPeerProcess::startTimeOf(self).value_or(0),
+                                                    m_listening.load() ? QFile::decodeName(m_socketPath) : QString(), unsaved });
+    }
     // Only the holder of the lock listens; the name is removed only while it is still this
     // instance's socket.
     if (m_listening.load()) {
@@ -200,6 +220,9 @@ bool SingleInstance::takeOver()
     // The holder that was found stopped and woken, once; the one asked by SIGTERM, once (a
     // second signal past its patience would end it without its save).
     std::optional<LocalPeerProcess> woken, signalled;
+    // Where this copy would listen: a copy over the same home that listens there is asked too,
+    // whatever the record says (garbage, or another process).
+    const QStringList ownPlaces = m_socketPlaces();
     while (!tryLock()) {
         if (m_lockDescriptor < 0) {
             m_problemIsTheLock = true;
@@ -208,8 +231,15 @@ bool SingleInstance::takeOver()
         }
         if (!sinceAsked.isValid() || sinceAsked.hasExpired(askAgainMs)) {
             const InstanceLockFile::Record record = InstanceLockFile::readRecord(m_lockDescriptor);
+            QStringList asking;
+            if (!record.socket.isEmpty())
+                asking.append(record.socket);
+            for (const QString& place : ownPlaces) {
+                if (!asking.contains(place))
+                    asking.append(place);
+            }
             std::optional<LocalPeerProcess> listening;
-            const bool delivered = !record.socket.isEmpty() && send(record.socket, "quit\n", &listening);
+            const bool delivered = askToQuit(asking, listening);
             if (delivered && !asked) {
                 qCInfo(singleInstanceLog) << "asked the running instance to quit";
                 asked = true;
@@ -274,8 +304,83 @@ bool SingleInstance::takeOver()
     }
     if (woken)
         qCInfo(singleInstanceLog).nospace() << "the instance that was stopped (process " << woken->pid << ") ended after it was woken";
-    m_replacedAnother = asked;
+    // One whose lock name was taken away under it listens where this copy will.
+    bool endedAtOwnPlace = false;
+    if (!endCopyAtOwnPlaces(ownPlaces, endedAtOwnPlace))
+        return false;
+    m_replacedAnother = asked || endedAtOwnPlace;
+    if (m_replacedAnother) {
+        for (const QString& line : std::as_const(m_unsavedByTheReplaced))
+            qCWarning(singleInstanceLog).noquote() << "the copy this one replaced said as it ended:" << line;
+    } else {
+        m_unsavedByTheReplaced.clear();
+    }
     QMetaObject::invokeMethod(m_servingContext, [this] { listenSomewhere(false); }, Qt::BlockingQueuedConnection);
+    return true;
+}
+
+bool SingleInstance::askToQuit(const QStringList& places, std::optional<LocalPeerProcess>& listening)
+{
+    for (const QString& place : places) {
+        if (send(place, "quit\n", &listening))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Whether anything takes a connection at one of `places`.
+bool answersAt(const QStringList& places)
+{
+    for (const QString& place : places) {
+        QLocalSocket socket;
+        socket.connectToServer(place);
+        if (socket.waitForConnected(connectTimeoutMs)) {
+            socket.abort();
+            return true;
+        }
+    }
+    return false;
+}
+
+}
+
+bool SingleInstance::endCopyAtOwnPlaces(const QStringList& places, bool& ended)
+{
+    std::optional<LocalPeerProcess> listening;
+    if (!askToQuit(places, listening))
+        return true;
+    ended = true;
+    qCWarning(singleInstanceLog).nospace() << "a copy that no longer held the lock (its lock file was removed or replaced under it) listened "
+                                              "where this one will; asked it to quit";
+    // Gone once its process is (it ends after its save); one of this process (tests) once
+    // nothing listens there any more.
+    const auto stillThere = [&] { return listening ? !listening->isGone() : answersAt(places); };
+    QDeadlineTimer deadline(m_handOverLimit);
+    std::optional<LocalPeerProcess> woken;
+    bool killed = false;
+    while (stillThere()) {
+        if (listening && wakeIfStopped(*listening, woken))
+            deadline = QDeadlineTimer(m_handOverLimit);
+        if (deadline.hasExpired()) {
+            if (!killed && listening && listening->endForGood()) {
+                qCWarning(singleInstanceLog).nospace() << "the copy that no longer held the lock (process " << listening->pid << ") did not quit within "
+                                                       << m_handOverLimit.count() << " ms; it had to be killed";
+                killed = true;
+                deadline = QDeadlineTimer(m_handOverLimit);
+                continue;
+            }
+            m_problem = QStringLiteral("a copy that no longer holds %1 listens where this one would, and did not quit within %2 ms")
+                            .arg(m_lockPathName)
+                            .arg(m_handOverLimit.count());
+            qCCritical(singleInstanceLog).noquote() << "not starting beside the running instance:" << m_problem;
+            return false;
+        }
+        QThread::msleep(lockPollMs);
+    }
+    if (woken && !killed)
+        qCInfo(singleInstanceLog).nospace() << "the instance that was stopped (process " << woken->pid << ") ended after it was woken";
     return true;
 }
 
@@ -339,7 +444,7 @@ bool SingleInstance::listenSomewhere(bool again)
         place = listenAtFirstPlace(places, refusals);
     }
     const pid_t self = ::getpid();
-    const InstanceLockFile::Record record { self, LocalPeerProcess::startTimeOf(self).value_or(0), place };
+    const InstanceLockFile::Record record { self, LocalPeerProcess::startTimeOf(self).value_or(0), place, {} };
     if (place.isEmpty()) {
         InstanceLockFile::writeRecord(held, record);
         // Said once, not at every change of a folder watched meanwhile.
@@ -368,9 +473,16 @@ bool SingleInstance::listenSomewhere(bool again)
 
 void SingleInstance::watch(const QStringList& folders)
 {
+    m_socketFolders = folders;
+    // The lock's folder too, so that its name taken away is seen; while that folder is gone,
+    // the one it would be made in.
+    const QString lockFolder = QFileInfo(m_lockPathName).absolutePath();
+    QStringList lockFolders { lockFolder };
+    if (!QFileInfo(lockFolder).isDir())
+        lockFolders.append(QFileInfo(lockFolder).absolutePath());
     // Folders watched already stay watched, so no change between two looks goes unseen.
     QStringList wanted;
-    for (const QString& folder : folders) {
+    for (const QString& folder : folders + lockFolders) {
         if (!wanted.contains(folder) && QFileInfo(folder).isDir())
             wanted.append(folder);
     }
@@ -392,7 +504,10 @@ void SingleInstance::watch(const QStringList& folders)
     }
     // Gone between the look and the watch: looked at again, once the call has returned.
     if (folderWent)
-        QMetaObject::invokeMethod(m_servingContext, [this] { socketPlaceChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_servingContext, [this] {
+            lockPlaceChanged();
+            socketPlaceChanged();
+        }, Qt::QueuedConnection);
 }
 
 bool SingleInstance::socketIsStillOurs() const
@@ -412,6 +527,63 @@ void SingleInstance::socketPlaceChanged()
     if (m_listening.load())
         qCWarning(singleInstanceLog) << "the socket" << QFile::decodeName(m_socketPath) << "was removed; listening again";
     listenSomewhere(true);
+}
+
+void SingleInstance::lockPlaceChanged()
+{
+    {
+        const std::lock_guard guard(m_placeMutex);
+        const int held = m_heldLock.load();
+        if (held < 0 || InstanceLockFile::isAt(held, m_lockPathName))
+            return;
+    }
+    // Removed, moved or replaced (a link, a pipe, another file) by someone else: a later start
+    // would find the name free and run beside this copy. Opened without the mutex, which
+    // letGo() takes: the folder's lock may hold the open a moment, and an end waits for nothing.
+    const InstanceLockFile::Opened opened = openLockFile(m_lockPathName);
+    if (opened.descriptor < 0) {
+        if (!std::exchange(m_retakeRefusalSaid, true))
+            qCWarning(singleInstanceLog).noquote() << "the lock file was taken away under this copy and cannot be taken again:" << opened.problem;
+        watch(m_socketFolders);
+        return;
+    }
+    std::unique_lock guard(m_placeMutex);
+    const int held = m_heldLock.load();
+    const bool locked = ::flock(opened.descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (held < 0 || InstanceLockFile::isAt(held, m_lockPathName)) {
+        // Let go meanwhile: a fresh file nobody else has locked goes too.
+        if (held < 0 && locked)
+            InstanceLockFile::removeIfAt(opened.descriptor, m_lockPath);
+        ::close(opened.descriptor);
+        return;
+    }
+    if (!locked) {
+        ::close(opened.descriptor);
+        guard.unlock();
+        // The copy that holds it started after this one: the one launched last runs.
+        qCWarning(singleInstanceLog) << "the lock file was taken away under this copy, and a copy started since holds it now; quitting";
+        takeQuitRequest();
+        return;
+    }
+    const pid_t self = ::getpid();
+    InstanceLockFile::writeRecord(opened.descriptor, { self, LocalPeerProcess::startTimeOf(self).value_or(0),
+                                                       m_listening.load() ? QFile::decodeName(m_socketPath) : QString(), {} });
+    m_heldLock = opened.descriptor;
+    // The file that went keeps no lock of this copy's: a start that opens it, wherever it is
+    // now, does not count it.
+    ::close(std::exchange(m_lockDescriptor, opened.descriptor));
+    guard.unlock();
+    m_retakeRefusalSaid = false;
+    qCWarning(singleInstanceLog) << "the lock file" << m_lockPathName << "was removed or replaced under this copy; took the lock again";
+    // A folder made again is a new one to watch.
+    watch(m_socketFolders);
+}
+
+void SingleInstance::takeQuitRequest()
+{
+    if (m_onQuitRequest)
+        m_onQuitRequest();
+    QMetaObject::invokeMethod(this, [this] { emit quitRequested(); }, Qt::QueuedConnection);
 }
 
 bool SingleInstance::forwardURL(const QUrl& url, const QString& lockPath)
@@ -443,6 +615,10 @@ bool SingleInstance::send(const QString& socketPath, const QByteArray& line, std
         qCWarning(singleInstanceLog) << "did not send to" << socketPath << ": another user listens there";
         return false;
     }
+    if (!LocalPeerProcess::runsThisProgram(socket.socketDescriptor())) {
+        qCWarning(singleInstanceLog) << "did not send to" << socketPath << ": another program listens there";
+        return false;
+    }
     if (peer)
         *peer = LocalPeerProcess::ofSocket(socket.socketDescriptor());
     socket.write(line);
@@ -465,9 +641,7 @@ void SingleInstance::handleLine(const QByteArray& line)
 {
     // On the socket's thread; the signals are emitted on this object's.
     if (line == "quit") {
-        if (m_onQuitRequest)
-            m_onQuitRequest();
-        QMetaObject::invokeMethod(this, [this] { emit quitRequested(); }, Qt::QueuedConnection);
+        takeQuitRequest();
         return;
     }
     if (line.startsWith("url ")) {

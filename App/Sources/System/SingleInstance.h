@@ -43,6 +43,12 @@ class QFileSystemWatcher;
 // socket removed under it (its runtime folder removed and made again, as a logout and login
 // do) is made again, found by a watch on its folder, and the record follows. Where no socket
 // can be made the copy runs all the same, and later starts reach it by its process alone.
+// The lock file's name is watched too: removed, moved or replaced under the running copy (by a
+// cleaning tool, by hand), the lock is taken again at once on a fresh file, a link, pipe or
+// device at the name set aside as InstanceLockFile does; should a copy started since hold it
+// already, the running copy quits as one asked to. A new copy also asks any copy that listens
+// at the socket places it computes itself (the record may say nothing, or be garbage), even
+// once it holds the lock: such a copy lost its lock name and must not run beside it.
 //
 // A new copy asks the holder to quit over the recorded socket or, where that does not answer,
 // by SIGTERM to the recorded process (which quits and saves as a termination signal asks). An
@@ -50,7 +56,9 @@ class QFileSystemWatcher;
 // and ends within its own bound, saving what it had not saved yet. One that does not let go
 // within the hand-over limit (hung past its own bounded end, or still stopped) is ended for
 // good with SIGKILL: it was asked to quit, and it must never write later over what the new one
-// stores. The log says which it was. A holder that can be neither asked nor ended (no socket
+// stores. The log says which it was. Only a process that runs this program is ever signalled,
+// whatever the record names. What the old copy's end could not save (a full disk) it leaves in
+// its record as it lets go (letGo()), and the new copy says it in its own log. A holder that can be neither asked nor ended (no socket
 // answers and no process is known behind the lock) keeps running alone: the new start says so
 // (problem()) and must not run beside it.
 //
@@ -107,12 +115,16 @@ public:
     QString lockProblem() const { return m_problemIsTheLock ? m_problem : QString(); }
     // Whether start() took over from a copy that ran before (asked to quit or ended).
     bool replacedAnother() const { return m_replacedAnother; }
+    // What the copy that start() replaced said, as it let go, its end could not save; one line
+    // each.
+    QStringList unsavedByTheReplaced() const { return m_unsavedByTheReplaced; }
 
     // The end of the program's process: removes the socket file and the lock file while this
     // instance still holds the lock, so nothing of a copy that ended is left and the next copy
     // starts from nothing. The lock itself is kept until the process is gone. Once; any
-    // thread, also while the GUI thread hangs.
-    void letGo() noexcept;
+    // thread, also while the GUI thread hangs. `unsaved`: what the end could not save, one line
+    // each, left in the record for a copy that waits to take over.
+    void letGo(const QStringList& unsaved = {}) noexcept;
 
     // Sends `url` to the instance that holds the lock at `lockPath`, on the socket it recorded;
     // true when it was delivered. Used by a process started only to pass a URL on. Only
@@ -146,6 +158,18 @@ private:
     bool wakeIfStopped(const LocalPeerProcess& holder, std::optional<LocalPeerProcess>& woken);
     bool tryLock();
     bool takeOver();
+    // Asks a copy that listens at one of `places` (this copy's own) to quit, and waits until it
+    // is gone (ended for good past the hand-over limit); `ended` when there was one. False, with
+    // m_problem, when it can be neither.
+    bool endCopyAtOwnPlaces(const QStringList& places, bool& ended);
+    // Sends "quit" to the first of `places` that takes it; the process that listens there, when
+    // it is another one.
+    static bool askToQuit(const QStringList& places, std::optional<LocalPeerProcess>& listening);
+    // What a request to quit does, on the serving thread.
+    void takeQuitRequest();
+    // On the serving thread: the lock file's folder changed; takes the lock again when its name
+    // no longer holds this copy's lock.
+    void lockPlaceChanged();
     // On the serving thread: listens at the first socket place that takes it, records where,
     // and watches that the socket stays. `again`: after the socket was found gone.
     bool listenSomewhere(bool again);
@@ -167,6 +191,9 @@ private:
     bool m_problemIsTheLock = false;
     std::optional<bool> m_started;
     bool m_replacedAnother = false;
+    QStringList m_unsavedByTheReplaced;
+    // Said once: the lock taken away could not be taken again.
+    bool m_retakeRefusalSaid = false;
     std::function<void()> m_onQuitRequest;
     std::atomic<bool> m_listening = false;
     // Where the socket is, and which file it is; changed on the serving thread, read by
@@ -180,4 +207,6 @@ private:
     QObject* m_servingContext = nullptr;
     QLocalServer* m_server = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
+    // The folders watched for the socket's sake (watch()), beside the lock's.
+    QStringList m_socketFolders;
 };

@@ -85,12 +85,20 @@ public:
             ADD_FAILURE() << "the registry never listed the task list";
             return;
         }
-        // The factory learns of a new source from the registry a moment after this process.
+        // The factory learns of a new source from the registry a moment after this process, and
+        // the list's backend answers a moment after the connection: connected once a read of the
+        // list is answered, so the first write meets a backend that is there.
         EClient* client = nullptr;
         waitUntil([&] {
             g_clear_error(&error.error);
             client = e_cal_client_connect_sync(source, E_CAL_CLIENT_SOURCE_TYPE_TASKS, guint32(-1), nullptr, &error.error);
-            return client != nullptr;
+            GSList* items = nullptr;
+            if (client && e_cal_client_get_object_list_as_comps_sync(E_CAL_CLIENT(client), "#t", &items, nullptr, &error.error)) {
+                g_slist_free_full(items, g_object_unref);
+                return true;
+            }
+            g_clear_object(&client);
+            return false;
         });
         g_object_unref(source);
         EXPECT_TRUE(client) << error.text();

@@ -150,6 +150,11 @@ protected:
     // While this file exists the disk is full (fullDisk).
     QString diskFullWhile() const { return m_folder.filePath(QStringLiteral("disk-full-while-this-is-here")); }
 
+    QString lockPath() const
+    {
+        return Paths::join(m_home, QStringLiteral("Users/me/Library/Application Support/Kestovan/Instance.lock"));
+    }
+
     QString preferencesFile() const
     {
         return Paths::join(m_home, QStringLiteral("Users/me/Library/Preferences/com.kestovan.app.json"));
@@ -157,10 +162,12 @@ protected:
 
     // Starts the program on the test's display and waits until it runs.
     bool start() { return start(m_program, m_output); }
-    // On the test's display, or on `display`.
-    bool start(QProcess& program, QByteArray& output, const QString& display = {})
+    // On the test's display, or on `display`; with the test's runtime folder, or `runtime`.
+    bool start(QProcess& program, QByteArray& output, const QString& display = {}, const QString& runtime = {})
     {
         QProcessEnvironment environment = UnderX::programEnvironment(m_home, display.isEmpty() ? m_server->display() : display, m_folder.path());
+        if (!runtime.isEmpty())
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.remove(QStringLiteral("QSG_RENDER_LOOP"));
         if (GetParam().inputMethod) {
             environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));
@@ -557,6 +564,15 @@ TEST_P(FullDiskTest, AnEndThatCouldNotSaveSaysWhatAndEndsWithStatus1)
     EXPECT_TRUE(errors.contains("kestovan: the note being typed could not be saved: " + QByteArray(std::strerror(ENOSPC)) + "\n"))
         << errors.toStdString();
     EXPECT_FALSE(storedNotes().contains(m_words)) << "the disk took the words";
+    if (GetParam().secondStart) {
+        // Where the user looks: the log of the copy that runs now says it too.
+        QByteArray secondLog;
+        EXPECT_TRUE(UnderX::until([&] {
+            secondLog += m_second.readAllStandardError();
+            return secondLog.contains("the copy this one replaced said as it ended: the note being typed could not be saved: "
+                                      + QByteArray(std::strerror(ENOSPC)));
+        })) << "the new copy's log: " << secondLog.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, FullDiskTest,
@@ -639,6 +655,83 @@ TEST_P(SecondStartTest, EachNewCopyShowsAndKeepsWhatTheCopyBeforeItHad)
     const QString stored = storedNotes();
     for (const QString& word : std::as_const(words))
         EXPECT_TRUE(stored.contains(word)) << word.toStdString() << " is not in the stored note: " << stored.toStdString();
+}
+
+// The lock's name taken away under the running copy (removed, moved, or replaced by a link or a
+// pipe, as a cleaning tool or a hand may do), then a second start that sees the same runtime
+// folder or another one: the running copy quits as asked, with the word typed into it saved,
+// and only the new copy runs. What was planted at the name is set aside, a link's target
+// unchanged.
+TEST_P(SecondStartTest, ALockNameTakenAwayUnderTheRunningCopyStillLeavesOneCopyAndTheWordTyped)
+{
+    enum class Away { removed, moved, link, pipe };
+    const struct {
+        const char* what;
+        Away away;
+        bool otherRuntime;
+    } cases[] = {
+        { "removed", Away::removed, false },
+        { "moved", Away::moved, true },
+        { "replaced by a link", Away::link, true },
+        { "replaced by a pipe", Away::pipe, false },
+    };
+    const QByteArray lock = QFile::encodeName(lockPath());
+    const QString otherRuntime = m_folder.filePath(QStringLiteral("other-runtime"));
+    ASSERT_TRUE(QDir().mkpath(otherRuntime));
+    ASSERT_TRUE(QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString victim = m_folder.filePath(QStringLiteral("victim"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    const QString mark = QString::number(QRandomGenerator::global()->generate(), 16);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype index = &c - cases;
+        QProcess first, second;
+        QByteArray firstOutput, secondOutput;
+        ASSERT_TRUE(start(first, firstOutput)) << firstOutput.toStdString() << first.readAllStandardError().toStdString();
+        ASSERT_TRUE(placeCursorAtTheNoteEnd());
+        const QString word = QStringLiteral(" away%1-%2").arg(index).arg(mark);
+        ASSERT_TRUE(UnderX::typeInto(*m_server, *m_client, widgetsPanel, word));
+        const QString moved = m_folder.filePath(QStringLiteral("moved.lock"));
+        const QByteArray staged = QFile::encodeName(m_folder.filePath(QStringLiteral("staged")));
+        switch (c.away) {
+        case Away::removed:
+            ASSERT_EQ(::unlink(lock.constData()), 0);
+            break;
+        case Away::moved:
+            ASSERT_EQ(::rename(lock.constData(), QFile::encodeName(moved).constData()), 0);
+            break;
+        case Away::link:
+            ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), staged.constData()), 0);
+            ASSERT_EQ(::rename(staged.constData(), lock.constData()), 0);
+            break;
+        case Away::pipe:
+            ASSERT_EQ(::mkfifo(staged.constData(), 0600), 0);
+            ASSERT_EQ(::rename(staged.constData(), lock.constData()), 0);
+            break;
+        }
+        ASSERT_TRUE(start(second, secondOutput, {}, c.otherRuntime ? otherRuntime : QString()))
+            << secondOutput.toStdString() << second.readAllStandardError().toStdString();
+        ASSERT_TRUE(hasEnded(first)) << "two copies run over one home";
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+        EXPECT_EQ(second.state(), QProcess::Running) << second.readAllStandardError().toStdString();
+        EXPECT_TRUE(storedNotes().contains(word)) << "lost: " << storedNotes().toStdString();
+        ::kill(pid_t(second.processId()), SIGTERM);
+        ASSERT_TRUE(hasEnded(second));
+        QFile kept(victim);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "kept") << "the link's target was written";
+        const QDir lockFolder = QFileInfo(lockPath()).dir();
+        const QStringList asides = lockFolder.entryList({ QStringLiteral("Instance.lock.unreadable-*") }, QDir::AllEntries | QDir::System);
+        EXPECT_EQ(asides.size(), c.away == Away::link || c.away == Away::pipe ? 1 : 0) << asides.join(u' ').toStdString();
+        for (const QString& aside : asides)
+            QFile::remove(lockFolder.filePath(aside));
+        QFile::remove(moved);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest, testing::Values(Ending { "ThreeCopiesInARow", { SIGTERM } }), endingName);

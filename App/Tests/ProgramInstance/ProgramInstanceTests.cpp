@@ -385,3 +385,56 @@ TEST_F(ProgramInstance, ALockHeldByACopyThatCannotBeReachedKeepsTheStartFromRunn
     ::kill(pid_t(next->process.processId()), SIGTERM);
     EXPECT_TRUE(endedCleanly(*next));
 }
+
+namespace {
+
+// The start time of process `pid` in clock ticks since boot (field 22 of /proc/<pid>/stat), as
+// the lock's record names a process; 0 once it is gone.
+unsigned long long startTimeOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = file.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields[19].toULongLong() : 0;
+}
+
+}
+
+// The lock's record edited under a running copy: made garbage, or naming another live process
+// of the user's with its true start time and no socket. A second start reaches the copy at the
+// socket it computes itself and replaces it as ever, and the process named is never signalled.
+TEST_F(ProgramInstance, ARecordThatTellsNothingTrueStillReachesTheRunningCopyAndSignalsNoOtherProcess)
+{
+    QProcess bystander;
+    bystander.start(QStringLiteral("sleep"), { QStringLiteral("120") });
+    ASSERT_TRUE(bystander.waitForStarted());
+    ASSERT_TRUE(UnderX::until([&] { return startTimeOf(bystander.processId()) != 0; }));
+    const struct {
+        const char* what;
+        QByteArray record;
+    } cases[] = {
+        { "garbage", "\x01\x02 not a record\npid\nsocket nowhere\n" },
+        { "another process of the user's",
+          "pid " + QByteArray::number(bystander.processId()) + ' ' + QByteArray::number(startTimeOf(bystander.processId())) + '\n' },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto first = launch();
+        ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
+        expectSocketAndLock("while it runs");
+        {
+            // In place: the running copy's own file, still locked by it.
+            QFile lock(lockPath());
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(lock.write(c.record), c.record.size());
+        }
+        auto second = launch();
+        expectTheSecondReplacesTheFirst(*first, *second);
+        EXPECT_EQ(bystander.state(), QProcess::Running);
+        EXPECT_FALSE(bystander.waitForFinished(0)) << "the process the record named was signalled";
+    }
+    bystander.kill();
+    bystander.waitForFinished();
+}

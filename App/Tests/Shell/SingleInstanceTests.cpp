@@ -68,6 +68,72 @@ public:
     ActingAs& operator=(const ActingAs&) = delete;
 };
 
+// Set: the test program only waits to be ended, a process of this program that is no instance.
+constexpr auto idleCopyVariable = "KESTOVAN_TEST_IDLE_COPY";
+
+class IdleCopyEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet(idleCopyVariable)) {
+            for (;;)
+                ::pause();
+        }
+    }
+};
+
+[[maybe_unused]] testing::Environment* const idleCopy = testing::AddGlobalTestEnvironment(new IdleCopyEnvironment);
+
+// A live process of the user's that a record may name: a copy of this program (the test
+// program, idle) or another program (sleep). Ended with the test.
+class Bystander {
+public:
+    explicit Bystander(bool runsThisProgram)
+    {
+        if (runsThisProgram) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(idleCopyVariable), QStringLiteral("1"));
+            m_process.setProcessEnvironment(environment);
+            m_process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=SingleInstanceArguments.*") });
+        } else {
+            m_process.start(QStringLiteral("sleep"), { QStringLiteral("60") });
+        }
+        if (m_process.waitForStarted())
+            Waiting::until([&] { return (m_startTime = LocalPeerProcess::startTimeOf(pid()).value_or(0)) != 0; });
+    }
+    ~Bystander()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    Bystander(const Bystander&) = delete;
+    Bystander& operator=(const Bystander&) = delete;
+
+    bool started() const { return m_startTime != 0; }
+    pid_t pid() const { return pid_t(m_process.processId()); }
+    unsigned long long startTime() const { return m_startTime; }
+    // The record line that names it, with its true start time.
+    QByteArray recordLine() const { return "pid " + QByteArray::number(pid()) + ' ' + QByteArray::number(m_startTime) + '\n'; }
+    // Never signalled to its end: still running.
+    bool stillRuns() { return m_process.state() == QProcess::Running && !m_process.waitForFinished(0); }
+
+private:
+    QProcess m_process;
+    unsigned long long m_startTime = 0;
+};
+
+// Whether the name `path` is a regular file whose lock someone holds.
+bool lockIsHeldAt(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    const bool held = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    ::close(descriptor);
+    return held;
+}
+
 // Sends raw bytes to the socket as any local client could.
 void sendRaw(const QString& name, const QByteArray& bytes)
 {
@@ -388,14 +454,18 @@ TEST_F(SingleInstanceFixture, AfterAHandOverTheLockAtTheNameIsTheNewInstancesOwn
 // while the test's thread starts the next one.
 class InstanceOnThread {
 public:
-    InstanceOnThread(const QString& lockPath, SingleInstance::SocketPlaces places)
+    // `unsaved`: what its end says it could not save, as it lets go.
+    InstanceOnThread(const QString& lockPath, SingleInstance::SocketPlaces places, QStringList unsaved = {})
     {
         m_thread.start();
         m_context.moveToThread(&m_thread);
         QMetaObject::invokeMethod(&m_context, [&] {
             m_instance = new SingleInstance(lockPath, std::move(places));
             m_started = m_instance->start();
-            QObject::connect(m_instance, &SingleInstance::quitRequested, m_instance, &QObject::deleteLater);
+            QObject::connect(m_instance, &SingleInstance::quitRequested, m_instance, [instance = m_instance, unsaved] {
+                instance->letGo(unsaved);
+                instance->deleteLater();
+            });
             QObject::connect(m_instance, &QObject::destroyed, [this] { m_gone = true; });
         }, Qt::BlockingQueuedConnection);
     }
@@ -502,6 +572,145 @@ TEST_F(SingleInstanceFixture, ASocketRemovedUnderARunningCopyIsMadeAgainAndALate
     EXPECT_TRUE(later.isListening());
 }
 
+// The lock's name taken away under a running copy (removed, moved, or replaced by a link or a
+// pipe, as a cleaning tool or a hand may do): the copy takes its lock again at once on a fresh
+// file, never through what was planted, which is set aside; a later start that listens
+// elsewhere (so it cannot meet the copy at a socket) still finds it there and replaces it.
+TEST_F(SingleInstanceFixture, ALockNameTakenAwayUnderARunningCopyIsTakenAgainAndALaterStartReplacesIt)
+{
+    enum class Away { removed, moved, planted };
+    const struct {
+        const char* what;
+        Away away;
+        PlantedInPlace::Kind kind = PlantedInPlace::Kind::pipe;
+    } cases[] = {
+        { "removed", Away::removed },
+        { "moved", Away::moved },
+        { "replaced by a link to a file of the user's", Away::planted, PlantedInPlace::Kind::linkToOwnFileElsewhere },
+        { "replaced by a link to /dev/zero", Away::planted, PlantedInPlace::Kind::linkToDevice },
+        { "replaced by a pipe", Away::planted, PlantedInPlace::Kind::pipe },
+    };
+    const QByteArray lock = QFile::encodeName(lockPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype index = &c - cases;
+        const QString firstSocket = folder.filePath(QStringLiteral("first-%1").arg(index));
+        const QString laterSocket = folder.filePath(QStringLiteral("later-%1").arg(index));
+        auto first = std::make_unique<InstanceOnThread>(lockPath(), [=] { return QStringList { firstSocket }; });
+        ASSERT_TRUE(first->started());
+        const QString moved = folder.filePath(QStringLiteral("moved-%1.lock").arg(index));
+        std::optional<PlantedInPlace> planted;
+        switch (c.away) {
+        case Away::removed:
+            ASSERT_EQ(::unlink(lock.constData()), 0);
+            break;
+        case Away::moved:
+            ASSERT_EQ(::rename(lock.constData(), QFile::encodeName(moved).constData()), 0);
+            break;
+        case Away::planted: {
+            // Made beside and renamed over the name in one step, so the copy never sees the
+            // name free between the two.
+            const QString staged = folder.filePath(QStringLiteral("staged-%1/Instance.lock").arg(index));
+            planted.emplace(c.kind, staged, folder.filePath(QStringLiteral("elsewhere-%1").arg(index)));
+            ASSERT_TRUE(planted->made());
+            ASSERT_EQ(::rename(QFile::encodeName(staged).constData(), lock.constData()), 0);
+            break;
+        }
+        }
+        const auto setAside = [&] {
+            return QDir(folder.path()).entryList({ QStringLiteral("Instance.lock.unreadable-*") }, QDir::AllEntries | QDir::System | QDir::Hidden);
+        };
+        // Taken again: a regular file of the user's at the name, locked, recording the copy.
+        EXPECT_TRUE(Waiting::until([&] { return lockIsHeldAt(lockPath()) && InstanceLockFile::readRecordAt(lockPath()).socket == firstSocket; }))
+            << "the copy did not take its lock again";
+        if (planted) {
+            EXPECT_TRUE(planted->targetUnchanged());
+            ASSERT_EQ(setAside().size(), 1) << "what was planted is kept aside";
+            struct stat kept {};
+            ASSERT_EQ(::lstat(QFile::encodeName(folder.filePath(setAside().first())).constData(), &kept), 0);
+            EXPECT_EQ(c.kind == PlantedInPlace::Kind::pipe, S_ISFIFO(kept.st_mode));
+            EXPECT_EQ(c.kind != PlantedInPlace::Kind::pipe, S_ISLNK(kept.st_mode)) << "the link itself was moved";
+        }
+
+        SingleInstance later(lockPath(), [=] { return QStringList { laterSocket }; }, nullptr, std::chrono::milliseconds(3000));
+        ASSERT_TRUE(later.start()) << later.problem().toStdString();
+        EXPECT_TRUE(later.replacedAnother());
+        EXPECT_TRUE(Waiting::until([&] { return first->isGone(); })) << "the first copy still runs beside the later one";
+        first.reset();
+        EXPECT_EQ(later.socketPath(), laterSocket);
+        later.letGo();
+        if (planted) {
+            EXPECT_TRUE(planted->targetUnchanged());
+        }
+        for (const QString& aside : setAside())
+            EXPECT_TRUE(QFile::remove(folder.filePath(aside)));
+        QFile::remove(moved);
+    }
+}
+
+// The record says nothing true of the running copy: made garbage, or edited to name another
+// live process of the user's (with its true start time). The start reaches the copy at the
+// socket place it computes itself and replaces it; where the copy listens elsewhere it cannot,
+// and refuses to run beside it. The process named is never signalled either way.
+TEST_F(SingleInstanceFixture, ARecordThatTellsNothingTrueNeverSignalsAnotherProgramAndTheCopyIsReachedAtItsOwnPlace)
+{
+    Bystander bystander(false);
+    ASSERT_TRUE(bystander.started());
+    const struct {
+        const char* what;
+        QByteArray record;
+        bool listensAtTheComputedPlace;
+    } cases[] = {
+        { "garbage", "\x01\x7fgarbage\npid x y\nsocket relative/name\n", true },
+        { "another process of the user's", bystander.recordLine(), true },
+        { "another process, the copy listening elsewhere", bystander.recordLine(), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere-%1").arg(&c - cases));
+        auto first = std::make_unique<InstanceOnThread>(lockPath(), [&] { return QStringList { c.listensAtTheComputedPlace ? socketName() : elsewhere }; });
+        ASSERT_TRUE(first->started());
+        {
+            // Edited in place: the copy's own file, still locked by it.
+            QFile file(lockPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.record), c.record.size());
+        }
+        SingleInstance later(lockPath(), places(), nullptr, std::chrono::milliseconds(2500));
+        const bool started = later.start();
+        EXPECT_EQ(started, c.listensAtTheComputedPlace) << later.problem().toStdString();
+        if (c.listensAtTheComputedPlace) {
+            EXPECT_TRUE(later.replacedAnother());
+            EXPECT_TRUE(Waiting::until([&] { return first->isGone(); })) << "the copy was not reached";
+        } else {
+            EXPECT_TRUE(later.problem().contains(QLatin1String("answers on no socket"))) << later.problem().toStdString();
+            EXPECT_FALSE(first->isGone());
+        }
+        EXPECT_TRUE(bystander.stillRuns()) << "the process the record named was signalled";
+        first.reset();
+    }
+}
+
+// What the replaced copy's end could not save (a full disk) reaches the copy that replaced it,
+// which says it in its own log.
+TEST_F(SingleInstanceFixture, WhatTheReplacedCopyCouldNotSaveReachesTheNewCopy)
+{
+    const QStringList unsaved { QStringLiteral("the note being typed could not be saved: No space left on device"),
+                                QStringLiteral("the preferences could not be saved: No space left on device") };
+    InstanceOnThread first(lockPath(), places(), unsaved);
+    ASSERT_TRUE(first.started());
+    SingleInstance second(lockPath(), [&] { return QStringList { folder.filePath("second") }; });
+    ASSERT_TRUE(second.start()) << second.problem().toStdString();
+    EXPECT_TRUE(second.replacedAnother());
+    EXPECT_EQ(second.unsavedByTheReplaced(), unsaved);
+
+    // A copy that saved everything leaves nothing to say.
+    second.letGo();
+    SingleInstance third(lockPath(), places());
+    ASSERT_TRUE(third.start());
+    EXPECT_EQ(third.unsavedByTheReplaced(), QStringList());
+}
+
 // A plain failure to make a socket never refuses a start: the copy runs, records its process
 // (so later starts can still ask it to quit), and listens once a place takes a socket.
 TEST_F(SingleInstanceFixture, WhereNoSocketCanBeMadeTheCopyRunsAndListensOnceAPlaceTakesOne)
@@ -539,29 +748,54 @@ TEST_F(SingleInstanceFixture, WhereNoSocketCanBeMadeTheCopyRunsAndListensOnceAPl
 // is never signalled, and the start runs at once and replaces the record.
 TEST_F(SingleInstanceFixture, ARecordLeftWithoutItsLockIsNobodys)
 {
-    QProcess bystander;
-    bystander.start(QStringLiteral("sleep"), { QStringLiteral("60") });
-    ASSERT_TRUE(bystander.waitForStarted());
-    const pid_t pid = pid_t(bystander.processId());
-    ASSERT_TRUE(Waiting::until([&] { return LocalPeerProcess::startTimeOf(pid).has_value(); }));
+    // A copy of this program, so that a record could name it.
+    Bystander bystander(true);
+    ASSERT_TRUE(bystander.started());
     {
         QFile file(lockPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("pid " + QByteArray::number(pid) + ' ' + QByteArray::number(*LocalPeerProcess::startTimeOf(pid)) + "\nsocket "
-                   + QFile::encodeName(folder.filePath("gone")) + '\n');
+        file.write(bystander.recordLine() + "socket " + QFile::encodeName(folder.filePath("gone")) + '\n');
     }
-    ASSERT_TRUE(LocalPeerProcess::recorded(pid, *LocalPeerProcess::startTimeOf(pid)).has_value()) << "a process a record could name";
+    ASSERT_TRUE(LocalPeerProcess::recorded(bystander.pid(), bystander.startTime()).has_value()) << "a process a record could name";
 
     SingleInstance instance(lockPath(), places());
     ASSERT_TRUE(instance.start()) << instance.problem().toStdString();
     EXPECT_FALSE(instance.replacedAnother());
-    EXPECT_EQ(bystander.state(), QProcess::Running);
-    EXPECT_FALSE(bystander.waitForFinished(0));
+    EXPECT_TRUE(bystander.stillRuns());
     const InstanceLockFile::Record record = InstanceLockFile::readRecordAt(lockPath());
     EXPECT_EQ(record.pid, ::getpid());
     EXPECT_EQ(record.socket, socketName());
-    bystander.kill();
-    bystander.waitForFinished();
+}
+
+// Only a process that runs this program is ever taken for a copy, or signalled: another
+// program of the user's is not, whatever names it.
+TEST(LocalPeerProcessIdentity, OnlyAProcessOfThisProgramIsTakenForACopyOrSignalled)
+{
+    const struct {
+        const char* what;
+        bool runsThisProgram;
+    } cases[] = {
+        { "a copy of this program", true },
+        { "another program", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bystander bystander(c.runsThisProgram);
+        ASSERT_TRUE(bystander.started());
+        EXPECT_EQ(LocalPeerProcess::processRunsThisProgram(bystander.pid()), c.runsThisProgram);
+        EXPECT_EQ(LocalPeerProcess::recorded(bystander.pid(), bystander.startTime()).has_value(), c.runsThisProgram);
+        // Named however it is, a process of another program gets no signal.
+        const LocalPeerProcess named { bystander.pid(), bystander.startTime() };
+        if (!c.runsThisProgram) {
+            EXPECT_FALSE(named.wake());
+            EXPECT_FALSE(named.terminate());
+            EXPECT_FALSE(named.endForGood());
+            EXPECT_TRUE(bystander.stillRuns());
+        } else {
+            EXPECT_TRUE(named.terminate());
+            EXPECT_TRUE(Waiting::until([&] { return !bystander.stillRuns(); })) << "SIGTERM reached the copy";
+        }
+    }
 }
 
 // The record in the lock file is read by every later start: only whole, well-formed lines of
@@ -577,16 +811,21 @@ TEST(InstanceLockFileRecord, OnlyWholeWellFormedLinesOfTheUsersOwnFileCount)
     } cases[] = {
         { "nothing", "", {} },
         { "a line still being written", "pid 12 34", {} },
-        { "a process", "pid 12 34\n", { 12, 34, {} } },
-        { "a process and its socket", "pid 12 34\nsocket /run/user/1/kestovan-1-ab\n", { 12, 34, "/run/user/1/kestovan-1-ab" } },
-        { "a socket line still being written", "pid 12 34\nsocket /run/user/1/kes", { 12, 34, {} } },
-        { "the first of each counts", "pid 12 34\nsocket /a\npid 56 78\nsocket /b\n", { 12, 34, "/a" } },
+        { "a process", "pid 12 34\n", { 12, 34, {}, {} } },
+        { "a process and its socket", "pid 12 34\nsocket /run/user/1/kestovan-1-ab\n", { 12, 34, "/run/user/1/kestovan-1-ab", {} } },
+        { "a socket line still being written", "pid 12 34\nsocket /run/user/1/kes", { 12, 34, {}, {} } },
+        { "the first of each counts", "pid 12 34\nsocket /a\npid 56 78\nsocket /b\n", { 12, 34, "/a", {} } },
         { "no process number 0 or below", "pid 0 34\npid -5 34\n", {} },
         { "no number past a process number", "pid 99999999999 34\n", {} },
         { "not a field too few or too many", "pid 12\npid 12 34 56\n", {} },
         { "not a number", "pid twelve 34\npid 12 0x22\n", {} },
         { "no relative socket", "socket run/kestovan\n", {} },
         { "anything else", "hello\n\xff\xfe\n", {} },
+        { "what its end could not save", "pid 12 34\nunsaved the note being typed could not be saved: No space left on device\n",
+          { 12, 34, {}, { "the note being typed could not be saved: No space left on device" } } },
+        { "no unsaved line without words or in broken UTF-8", "unsaved \nunsaved   \nunsaved \xff\xfe\nunsaved \x01\x02\n", {} },
+        { "at most eight unsaved lines", "unsaved 1\nunsaved 2\nunsaved 3\nunsaved 4\nunsaved 5\nunsaved 6\nunsaved 7\nunsaved 8\nunsaved 9\n",
+          { 0, 0, {}, { "1", "2", "3", "4", "5", "6", "7", "8" } } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -600,12 +839,17 @@ TEST(InstanceLockFileRecord, OnlyWholeWellFormedLinesOfTheUsersOwnFileCount)
     // What a holder writes is what a later start reads, over a longer record before it.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(descriptor, 0);
-    const InstanceLockFile::Record written { 4321, 987654321, QStringLiteral("/tmp/kestovan-0-0123456789abcdef") };
+    const InstanceLockFile::Record written { 4321, 987654321, QStringLiteral("/tmp/kestovan-0-0123456789abcdef"), {} };
     ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, written));
     EXPECT_EQ(InstanceLockFile::readRecord(descriptor), written);
     EXPECT_EQ(InstanceLockFile::readRecordAt(path), written);
-    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, { 7, 8, {} }));
-    EXPECT_EQ(InstanceLockFile::readRecordAt(path), (InstanceLockFile::Record { 7, 8, {} })) << "nothing of the longer one is left";
+    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, { 7, 8, {}, {} }));
+    EXPECT_EQ(InstanceLockFile::readRecordAt(path), (InstanceLockFile::Record { 7, 8, {}, {} })) << "nothing of the longer one is left";
+    // Unsaved lines are written as one line each, whatever they hold, and grow the record.
+    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, { 7, 8, "/run/s", { "two\nlines", "tab\there" } }));
+    EXPECT_EQ(InstanceLockFile::readRecordAt(path), (InstanceLockFile::Record { 7, 8, "/run/s", { "twolines", "tabhere" } }));
+    ASSERT_TRUE(InstanceLockFile::writeRecord(descriptor, { 7, 8, {}, {} }));
+    EXPECT_EQ(InstanceLockFile::readRecordAt(path), (InstanceLockFile::Record { 7, 8, {}, {} })) << "nothing of the longer one is left";
     ::close(descriptor);
 
     // A link in the file's place is never read through, nor a pipe waited on.

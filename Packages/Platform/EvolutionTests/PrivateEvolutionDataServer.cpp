@@ -42,6 +42,22 @@ PrivateEvolutionDataServer::PrivateEvolutionDataServer()
         environment.insert(QLatin1String(variable), path);
         qputenv(variable, path.toUtf8());
     }
+    // The calendar factory, left to itself, quits some seconds after its last client went: a
+    // test that connects just then (the next one, right after its predecessor removed its task
+    // list) has its call dropped as the factory ends ("Message recipient disconnected from
+    // message bus without replying"). This bus starts it to stay for the whole run instead: a
+    // service file in the bus's own data folder comes before the system's of the same name.
+    const QString services = root + QStringLiteral("/home/.local/share/dbus-1/services");
+    QDir().mkpath(services);
+    QFile service(services + QStringLiteral("/org.gnome.evolution.dataserver.Calendar8.service"));
+    if (!service.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || service.write("[D-BUS Service]\nName=org.gnome.evolution.dataserver.Calendar8\nExec=" + QFile::encodeName(factoryProgram)
+                         + " --keep-running\n")
+            < 0) {
+        m_unavailable = QStringLiteral("the calendar factory's service file could not be written in ") + services;
+        return;
+    }
+    service.close();
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     qputenv("GSETTINGS_BACKEND", "memory");
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));

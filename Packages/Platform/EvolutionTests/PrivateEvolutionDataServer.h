@@ -8,7 +8,8 @@
 
 // Evolution Data Server of the test's own: a private session bus (dbus-daemon) in a private
 // home and XDG folders, on which the bus starts Debian's registry and calendar factory when
-// first asked. The process's session bus is set to it, so make it before anything in the
+// first asked (the factory to stay until the bus ends, however long it has no client). The
+// process's session bus is set to it, so make it before anything in the
 // process connects to a session bus; one per process (GLib keeps its session bus for good).
 // Ending it ends the bus, and with it the registry and the factory.
 class PrivateEvolutionDataServer {
