@@ -25,6 +25,8 @@
 #include <QPointer>
 #include <QSessionManager>
 
+#include <utility>
+
 namespace {
 
 // Control-Option-N.
@@ -83,16 +85,25 @@ bool AppDelegate::applicationDidFinishLaunching()
         settings, updater);
     // The panel that goes with a settings page is a preview: the settings keep the keyboard.
     settings.onShowPanel = [this, &coordinator](SettingsCompanionPanel panel) {
-        if (panel == SettingsCompanionPanel::notifications)
+        if (panel == SettingsCompanionPanel::notifications) {
+            // Shown, it closes the widgets panel.
+            m_settingsCompanion = {};
             coordinator.showWithoutKeyboard();
-        else
-            openWidgetsPanel(false);
+            return;
+        }
+        WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
+        if (!widgets.isEnabled() || widgets.isOpen())
+            return;
+        // Opened for the page, it closes the notification panel until the settings close.
+        m_settingsCompanion.opensWidgets = true;
+        m_settingsCompanion.hidesNotifications = m_settingsCompanion.hidesNotifications || coordinator.isVisible();
+        openWidgetsPanel(false);
     };
     settings.onTakesKeyboard = [&coordinator] {
         if (coordinator.navigation().isShowingChat())
             coordinator.navigation().clearSelection();
     };
-    settings.onClosed = [&coordinator] { coordinator.takeKeyboard(); };
+    settings.onClosed = [this] { settingsClosed(); };
     m_statusItem->setVisible(preferences.showsMenuBarIcon());
     connect(&preferences, &PanelPreferences::showsMenuBarIconChanged, this,
             [this] { m_statusItem->setVisible(m_services.preferences.showsMenuBarIcon()); });
@@ -127,6 +138,28 @@ bool AppDelegate::applicationDidFinishLaunching()
     // The session manager asks for a save before the session ends; the program may live on.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::saveForTheSession);
     return true;
+}
+
+void AppDelegate::settingsClosed()
+{
+    // The panel that lay beside the settings takes the keyboard no window manager may hand it.
+    const SettingsCompanion companion = std::exchange(m_settingsCompanion, {});
+    WidgetsPanelCoordinator& widgets = m_neighbours.widgets;
+    NotificationCenterCoordinator& coordinator = *m_centerCoordinator;
+    if (widgets.isOpen()) {
+        // Opened by the user before the settings, it stays.
+        if (!companion.opensWidgets) {
+            widgets.takeKeyboard();
+            return;
+        }
+        // The Widgets page's preview goes with the settings.
+        widgets.settle(false, 0);
+    }
+    // The notification panel it stood in for comes back.
+    if (companion.hidesNotifications && !coordinator.isVisible())
+        coordinator.show();
+    else
+        coordinator.takeKeyboard();
 }
 
 void AppDelegate::startReplacingSystemNotificationCenter()
@@ -206,6 +239,12 @@ void AppDelegate::startWidgetsPanel()
     };
     widgets.onSwipeVisibilityChange = [this](bool open) { m_neighbours.tutorial.widgetsSwiped(open); };
     widgets.onOpenSettings = [this] { m_neighbours.settings.show(std::nullopt); };
+    // The app menu of the notification panel, but closing this panel.
+    const PanelAppMenu& appMenu = m_services.appMenu;
+    widgets.setAppMenu(PanelAppMenu(appMenu.openSettings, appMenu.openSetup, appMenu.quit, [&widgets] {
+        if (widgets.isOpen())
+            widgets.settle(false, 0);
+    }));
     m_widgetsEdgeHandles->start();
     widgets.start();
 }

@@ -108,6 +108,8 @@ private:
     void decideOnboarding();
     // Opens the widgets panel; it takes the keyboard unless `takesKeyboard` is false.
     void openWidgetsPanel(bool takesKeyboard = true);
+    // The settings window closed: the panel that lay beside it takes the keyboard.
+    void settingsClosed();
     void toggleWidgetsPanel();
     void widgetsSwiped(bool open);
 
@@ -122,4 +124,12 @@ private:
     std::unique_ptr<BannerControl> m_banners;
     std::unique_ptr<QuitShortcut> m_quitShortcut;
     std::function<void()> m_lastSave;
+    // What the settings window's Widgets page changed for its preview, undone as it closes.
+    struct SettingsCompanion {
+        // The widgets panel was opened for the page.
+        bool opensWidgets = false;
+        // The notification panel showed and closed for it.
+        bool hidesNotifications = false;
+    };
+    SettingsCompanion m_settingsCompanion;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelUI/Components/Environment/PanelAppMenu.h"
 #include "PanelUI/Preferences/NotificationDesignMode.h"
 #include "Screens/Screens.h"
 
@@ -29,6 +30,11 @@ public:
     // Opens the panel as settle(true, 0) does, leaving the keyboard where it is (a panel shown
     // beside the settings as a preview).
     virtual void openWithoutKeyboard() { settle(true, 0); }
+    // Gives the open panel the keyboard again: the window that lay over it closed.
+    virtual void takeKeyboard() {}
+    // The application's commands the panel offers as its app menu (the menu key or Shift+F10
+    // with no control of its own taking them).
+    virtual void setAppMenu(const PanelAppMenu&) {}
     // Wires the panel's own triggers and starts them.
     virtual void start() = 0;
     // The widget store's quit: screen-time tracking, now-playing and keep-awake end, and what

@@ -13,7 +13,9 @@
 #include "Screens/Screens.h"
 #include "WindowRelease/WindowMemoryRelease.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QResizeEvent>
 #include <QTimer>
@@ -28,6 +30,20 @@ bool ModalOnboardingWindow::event(QEvent* event)
     if (event->type() == QEvent::Expose && isExposed())
         emit exposed();
     return handled;
+}
+
+void ModalOnboardingWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Left unaccepted by the view's items (also with none of them focused): the window's.
+    event->ignore();
+    QQuickView::keyPressEvent(event);
+    if (event->isAccepted())
+        return;
+    const bool escape = event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!escape && !event->matches(QKeySequence::Close))
+        return;
+    event->accept();
+    emit closeKeyPressed(escape);
 }
 
 void ModalOnboardingWindow::resizeEvent(QResizeEvent* event)
@@ -109,6 +125,7 @@ void PermissionsOnboardingWindow::create()
         if (!m_isDismissingByUserAction)
             m_isClosedByUser = true;
     });
+    connect(&window, &ModalOnboardingWindow::closeKeyPressed, this, &PermissionsOnboardingWindow::closeKeyPressed);
     connect(&window, &QWindow::visibleChanged, this, [this](bool visible) {
         m_model->setRefreshing(visible);
         if (!visible)
@@ -168,6 +185,11 @@ void PermissionsOnboardingWindow::showOnboarding()
     m_environment.policy.windowOpened(OnboardingWindowMetrics::windowIdentifier);
     window.setIcon(QIcon(QStringLiteral(":/qt/qml/Kestovan/PanelUI/Settings/AppIcon.svg")));
     const bool wasVisible = window.isVisible();
+    if (!wasVisible) {
+        // A menu's popup window gives the keyboard back to its own window as it closes.
+        QWindow* focused = QGuiApplication::focusWindow();
+        m_keyboardBefore = focused && focused != &window && focused->type() != Qt::Popup ? focused : nullptr;
+    }
     // At its remembered size, unless the screen (which may have changed since it last showed)
     // has less room.
     if (!wasVisible) {
@@ -236,6 +258,8 @@ void PermissionsOnboardingWindow::complete()
 
 void PermissionsOnboardingWindow::continueToNext()
 {
+    // The window opened next takes the keyboard.
+    m_keyboardBefore = nullptr;
     closeByUserAction();
     const std::function<void()> showSettings = m_environment.showSettings;
     if (m_environment.wantsGestureTutorial && m_environment.showGestureTutorial && m_environment.wantsGestureTutorial())
@@ -249,4 +273,25 @@ void PermissionsOnboardingWindow::windowWillClose()
     if (!m_isDismissingByUserAction && m_isClosedByUser)
         m_environment.preferences.setHasCompletedPermissionsOnboarding(true);
     m_environment.policy.windowClosed(OnboardingWindowMetrics::windowIdentifier);
+    giveKeyboardBack();
+}
+
+void PermissionsOnboardingWindow::closeKeyPressed(bool escape)
+{
+    // The "Permission Required" alert over the view goes first, as a sheet does.
+    if (escape && m_model->showingSettingsAlert()) {
+        m_model->dismissSettingsAlert();
+        return;
+    }
+    // The system's close command, as the window manager's close button gives it.
+    m_window->close();
+}
+
+void PermissionsOnboardingWindow::giveKeyboardBack()
+{
+    // Once the window is hidden: asked while it still showed, the keyboard would come back here.
+    QTimer::singleShot(0, this, [this, back = QPointer<QWindow>(std::exchange(m_keyboardBefore, nullptr))] {
+        if (back && back->isVisible() && !back->isActive() && !isVisible())
+            back->requestActivate();
+    });
 }

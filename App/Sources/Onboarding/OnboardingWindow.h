@@ -20,7 +20,8 @@ class Screens;
 class UserDefaults;
 
 // The setup window's own window: the window manager's close button is the system's close
-// command, and every resize is reported.
+// command, and so are Escape and Control-W that no control of the view takes (without a window
+// manager there is no close button); every resize is reported.
 class ModalOnboardingWindow final : public QQuickView {
     Q_OBJECT
 public:
@@ -32,9 +33,12 @@ signals:
     void resized(QSize size);
     // It is on the screen: the window manager's frame around it is known from now on.
     void exposed();
+    // Escape (`escape` true) or the platform's close shortcut, left by every item of the view.
+    void closeKeyPressed(bool escape);
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
 
@@ -42,7 +46,9 @@ protected:
 // program a regular application in front; closing it lets go again. While open it sits
 // above other windows as long as the program is active and no permission guide shows, and
 // takes the focus back when another window of the program takes it. Its size is remembered;
-// each time it shows it lies wholly inside the visible frame of its screen.
+// each time it shows it lies wholly inside the visible frame of its screen. Closed, it gives
+// the keyboard back to the program's window that had it when the setup opened (a panel, the
+// settings), which no window manager may do.
 class PermissionsOnboardingWindow final : public QObject, public OnboardingWindowController {
     Q_OBJECT
 public:
@@ -94,6 +100,8 @@ private:
     void continueToNext();
     void closeByUserAction();
     void windowWillClose();
+    void closeKeyPressed(bool escape);
+    void giveKeyboardBack();
 
     Environment m_environment;
     std::unique_ptr<ModalOnboardingWindow> m_window;
@@ -103,4 +111,7 @@ private:
     bool m_isClosedByUser = false;
     // Shown and waiting for its frame to be known, to fit it again with the frame.
     bool m_fitsOnceFramed = false;
+    // The program's window that had the keyboard as the setup opened; none when the next
+    // window takes it ("Continue" opens one).
+    QPointer<QWindow> m_keyboardBefore;
 };

@@ -1,6 +1,7 @@
 // The built program over a sample home on an X server of the test's own with no window
 // manager, driven by keys alone: the panel shown beside the settings for a page is a preview,
-// and the keys stay with the settings; closed, the settings give the keys back to the panel.
+// and the keys stay with the settings; a window closed by its keys gives the keys back to the
+// window they came from; the menu key opens a menu wherever the keys are.
 
 #include "FixtureBuilder/SampleHome.h"
 #include "TestSupport/ProgramUnderX.h"
@@ -14,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
 const QByteArray settingsWindow = "Kestovan Settings";
 const QByteArray notificationPanel = "Kestovan";
 const QByteArray widgetsPanel = "Kestovan Widgets";
+const QByteArray setupWindow = "Kestovan Setup";
 
 class KeysUnderX : public ::testing::Test {
 protected:
@@ -31,6 +34,9 @@ protected:
         ASSERT_FALSE(m_server->display().isEmpty()) << "the test needs Xvfb (scripts/install-deps installs it)";
         m_client = std::make_unique<UnderX::DisplayClient>(m_server->display());
         ASSERT_TRUE(m_client->isConnected());
+        // Off every window: keys sent to the screen's root go to the window under the pointer,
+        // which would seem to have them.
+        ASSERT_TRUE(m_server->xdotool({ QStringLiteral("mousemove"), QStringLiteral("720"), QStringLiteral("895") }, UnderX::slowLimitMs));
     }
     void TearDown() override
     {
@@ -58,17 +64,18 @@ protected:
             return testing::AssertionFailure() << "xdotool could not press " << keys.join(u' ').toStdString();
         return testing::AssertionSuccess();
     }
-    // Whether the keys stay with the settings for 1.5 s (a window that takes them late, as it
-    // maps, would have them by then).
-    bool keysStayWithTheSettings()
+    // Whether the keys stay with the window titled `title` for 1.5 s (a window that takes them
+    // late, as it maps, would have them by then).
+    bool keysStayWith(const QByteArray& title)
     {
         for (int sample = 0; sample < 15; ++sample) {
-            if (!m_client->keysGoTo(settingsWindow))
+            if (!m_client->keysGoTo(title))
                 return false;
             QTest::qWait(100);
         }
         return true;
     }
+    bool keysStayWithTheSettings() { return keysStayWith(settingsWindow); }
 
     QTemporaryDir m_folder;
     QString m_home;
@@ -120,3 +127,104 @@ TEST_F(KeysUnderX, ClosingTheSettingsGivesThePanelTheKeysBack)
     ASSERT_TRUE(keys({ QStringLiteral("Escape") }));
     EXPECT_TRUE(UnderX::until([&] { return m_client->shownWindow(notificationPanel).isEmpty(); })) << "Escape never reached the panel";
 }
+
+namespace {
+
+// Where the keys are when a case's own keys are pressed.
+enum class Opener {
+    // The notification panel opened by its hot key, and from its app menu the setup.
+    setupOverThePanel,
+    // The notification panel, the settings opened from it, and from their sidebar's
+    // "Permissions Setup" the setup.
+    setupOverTheSettings,
+    // The notification panel, the settings opened from it at their Widgets page, with the
+    // widgets panel shown beside them.
+    settingsAtTheirWidgetsPage,
+    // The widgets panel opened by its hot key, nothing in it having the keys.
+    widgetsPanel,
+};
+
+struct KeyCase {
+    const char* name;
+    Opener opener;
+    QStringList keys;
+    // Where the keys end, and the windows that are gone by then.
+    QByteArray keysEndIn;
+    QList<QByteArray> gone;
+};
+
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << c.name; }
+
+class KeysEndUnderX : public KeysUnderX, public testing::WithParamInterface<KeyCase> {
+protected:
+    testing::AssertionResult open(Opener opener)
+    {
+        if (!UnderX::pressHotKey(*m_server, opener == Opener::widgetsPanel ? 'g' : 'n'))
+            return testing::AssertionFailure() << "the hot key went nowhere";
+        if (opener == Opener::widgetsPanel)
+            return until(widgetsPanel, "the widgets panel opened by its hot key has the keys");
+        if (testing::AssertionResult panel = until(notificationPanel, "the panel opened by its hot key has the keys"); !panel)
+            return panel;
+        if (opener == Opener::setupOverThePanel) {
+            // The app menu, its second entry.
+            if (testing::AssertionResult pressed = keys({ QStringLiteral("shift+F10"), QStringLiteral("Down"), QStringLiteral("Return") }); !pressed)
+                return pressed;
+            return until(setupWindow, "the setup opened from the panel's app menu has the keys");
+        }
+        if (testing::AssertionResult pressed = keys({ QStringLiteral("ctrl+comma") }); !pressed)
+            return pressed;
+        if (testing::AssertionResult settings = until(settingsWindow, "the settings opened from the panel have the keys"); !settings)
+            return settings;
+        if (opener == Opener::setupOverTheSettings) {
+            // The sidebar, then its "Permissions Setup".
+            if (testing::AssertionResult pressed = keys({ QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return") }); !pressed)
+                return pressed;
+            return until(setupWindow, "the setup opened from the settings has the keys");
+        }
+        // General, Appearance, Notifications, Opening, then Widgets.
+        if (testing::AssertionResult pressed = keys({ QStringLiteral("ctrl+Next"), QStringLiteral("ctrl+Next"), QStringLiteral("ctrl+Next"), QStringLiteral("ctrl+Next") }); !pressed)
+            return pressed;
+        if (!UnderX::until([&] { return !m_client->shownWindow(widgetsPanel).isEmpty() && m_client->shownWindow(notificationPanel).isEmpty(); }))
+            return testing::AssertionFailure() << "the widgets panel never showed beside the settings in the notification panel's place";
+        return until(settingsWindow, "the settings at their Widgets page have the keys");
+    }
+    testing::AssertionResult until(const QByteArray& title, const char* what)
+    {
+        if (UnderX::until([&] { return m_client->keysGoTo(title); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "not so: " << what;
+    }
+};
+
+}
+
+// Each way of closing a window by its keys gives the keys back to the window that had them
+// before it opened; the menu key in a panel where nothing has the keys opens its app menu
+// (whose first entry, "Settings…", Return chooses).
+TEST_P(KeysEndUnderX, WhereTheKeysEnd)
+{
+    const KeyCase& c = GetParam();
+    ASSERT_TRUE(start()) << m_output.toStdString();
+    ASSERT_TRUE(open(c.opener));
+    ASSERT_TRUE(keys(c.keys));
+    for (const QByteArray& title : c.gone)
+        EXPECT_TRUE(UnderX::until([&] { return m_client->shownWindow(title).isEmpty(); })) << title.constData() << " still shows";
+    EXPECT_TRUE(UnderX::until([&] { return m_client->keysGoTo(c.keysEndIn); })) << "the keys never went to " << c.keysEndIn.constData();
+    EXPECT_TRUE(keysStayWith(c.keysEndIn)) << "the keys left " << c.keysEndIn.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysUnderX, KeysEndUnderX,
+    testing::Values(
+        KeyCase { "SetupOverThePanelClosedByEscape", Opener::setupOverThePanel, { "Escape" }, notificationPanel, { setupWindow } },
+        KeyCase { "SetupOverThePanelClosedByControlW", Opener::setupOverThePanel, { "ctrl+w" }, notificationPanel, { setupWindow } },
+        // Shift+Tab from nothing reaches "Continue", then "Skip for now".
+        KeyCase { "SetupOverThePanelSkipped", Opener::setupOverThePanel, { "shift+Tab", "shift+Tab", "space" }, notificationPanel, { setupWindow } },
+        KeyCase { "SetupOverTheSettingsClosedByEscape", Opener::setupOverTheSettings, { "Escape" }, settingsWindow, { setupWindow } },
+        KeyCase { "SettingsAtTheirWidgetsPageClosedByEscape", Opener::settingsAtTheirWidgetsPage, { "Escape" }, notificationPanel,
+                  { settingsWindow, widgetsPanel } },
+        KeyCase { "SettingsAtTheirWidgetsPageClosedByControlW", Opener::settingsAtTheirWidgetsPage, { "ctrl+w" }, notificationPanel,
+                  { settingsWindow, widgetsPanel } },
+        KeyCase { "WidgetsPanelShiftF10", Opener::widgetsPanel, { "shift+F10", "Return" }, settingsWindow, {} },
+        KeyCase { "WidgetsPanelMenuKey", Opener::widgetsPanel, { "Menu", "Return" }, settingsWindow, {} }),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });

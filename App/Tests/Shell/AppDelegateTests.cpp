@@ -431,6 +431,48 @@ TEST_F(LaunchFixture, TheStatusMenuHasItsTenEntriesAndOpensTheSettingsAtTheirPag
     EXPECT_TRUE(delegate->centerCoordinator()->isVisible()) << "the panel itself stays";
 }
 
+// The widgets panel the settings' Widgets page shows beside them goes as they close, and the
+// notification panel it stood in for comes back with the keyboard; a widgets panel the user
+// had open before stays and takes the keyboard back.
+TEST_F(LaunchFixture, ClosingTheSettingsUndoesWhatTheirWidgetsPageShowed)
+{
+    struct Case {
+        const char* name;
+        bool panelBefore;
+        bool widgetsBefore;
+        QStringList closing;
+        bool panelAfter;
+        bool widgetsAfter;
+    };
+    const QList<Case> cases {
+        { "over the notification panel", true, false, { "widgets.close" }, true, false },
+        { "over nothing", false, false, { "widgets.close" }, false, false },
+        { "over the user's widgets panel", false, true, { "widgets.takeKeyboard" }, false, true },
+    };
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widgets.open = false;
+        auto delegate = make();
+        ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        NotificationCenterCoordinator& coordinator = *delegate->centerCoordinator();
+        if (c.panelBefore)
+            coordinator.show();
+        if (c.widgetsBefore)
+            widgets.settle(true, 0);
+        settings.onShowPanel(SettingsCompanionPanel::widgets);
+        ASSERT_TRUE(widgets.open);
+        ASSERT_FALSE(coordinator.isVisible()) << "the two panels never show together";
+
+        journal.entries.clear();
+        ASSERT_TRUE(settings.onClosed);
+        settings.onClosed();
+        EXPECT_EQ(launchOrder({ "widgets.close", "widgets.open", "widgets.takeKeyboard" }), c.closing);
+        EXPECT_EQ(coordinator.isVisible(), c.panelAfter);
+        EXPECT_EQ(widgets.open, c.widgetsAfter);
+    }
+}
+
 TEST_F(LaunchFixture, PointerCardMenusEndWithTheAppMenuAndEventAlertsOpenInCalendar)
 {
     NotificationItemFields message = chatMessage();

@@ -3,10 +3,12 @@
 #include "Neighbours/AppActivation.h"
 #include "Onboarding/OnboardingWindow.h"
 #include "Onboarding/OnboardingWindowMetrics.h"
+#include "PanelUI/Onboarding/OnboardingItems.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "PanelUI/Settings/PermissionProbes.h"
+#include "Permissions/Permissions.h"
 #include "Scheduler/Scheduler.h"
 #include "Screens/Screens.h"
 #include "Support/RecordingNeighbours.h"
@@ -524,4 +526,114 @@ TEST(OnboardingWindow, TabGoesRoundTheSetupInReadingOrderAndKeysPressTheFocusedC
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); }));
     EXPECT_TRUE(fixture.preferences.hasCompletedPermissionsOnboarding());
+}
+
+// Without a window manager there is no close button: Escape and Control-W are the window's
+// close command (the onboarding counts as completed, the program becomes an accessory again),
+// whether a control has the keyboard or none does.
+TEST(OnboardingWindow, EscapeAndControlWCloseItAsItsCloseButtonDoes)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool onAControl;
+    };
+    const QList<Case> cases {
+        { "Escape, nothing focused", Qt::Key_Escape, Qt::NoModifier, false },
+        { "Escape on a sidebar row", Qt::Key_Escape, Qt::NoModifier, true },
+        { "Control-W, nothing focused", Qt::Key_W, Qt::ControlModifier, false },
+        { "Control-W on a sidebar row", Qt::Key_W, Qt::ControlModifier, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnboardingWindowFixture fixture;
+        PermissionsOnboardingWindow& onboarding = fixture.make();
+        onboarding.showOnboarding();
+        QQuickWindow& window = onboarding.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (c.onAControl) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            ASSERT_EQ(KeyboardWalk::stop(window).rfind("onboardingRow_", 0), 0u) << KeyboardWalk::stop(window);
+        }
+        QTest::keyClick(&window, c.key, c.modifiers);
+        EXPECT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); }));
+        EXPECT_TRUE(fixture.preferences.hasCompletedPermissionsOnboarding());
+        EXPECT_EQ(fixture.policy.policy(), AppActivation::Policy::accessory);
+    }
+}
+
+// The "Permission Required" alert over the setup takes Escape first, as a sheet does; the next
+// Escape closes the window.
+TEST(OnboardingWindow, EscapeClosesTheAlertBeforeTheWindow)
+{
+    OnboardingWindowFixture fixture;
+    ScriptedPermissions permissions;
+    permissions.microphone = PermissionStatus::notDetermined;
+    permissions.answer = false;
+    Permissions::setShared(&permissions);
+    const auto restore = qScopeGuard([] { Permissions::setShared(nullptr); });
+    PermissionsOnboardingWindow& onboarding = fixture.make();
+    onboarding.showOnboarding();
+    QQuickWindow& window = onboarding.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The microphone asked for while undecided and denied in the prompt.
+    fixture.probes.microphoneStatus = PermissionStatus::denied;
+    onboarding.model().performAction(OnboardingItemID::microphone);
+    ASSERT_TRUE(Waiting::until([&] { return onboarding.model().showingSettingsAlert(); }));
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return !onboarding.model().showingSettingsAlert(); }));
+    EXPECT_TRUE(onboarding.isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); }));
+}
+
+// Closed by its keys or "Skip for now", the setup gives the keyboard back to the program's
+// window that had it when the setup opened; after "Continue" the window it opens takes it.
+TEST(OnboardingWindow, ClosedItGivesTheKeyboardBackToTheWindowThatHadIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(OnboardingWindowFixture&)> close;
+        bool givesItBack;
+    };
+    const QList<Case> cases {
+        { "Escape", [](OnboardingWindowFixture& f) { QTest::keyClick(&f.onboarding->window(), Qt::Key_Escape); }, true },
+        { "Skip for now", [](OnboardingWindowFixture& f) { ASSERT_TRUE(f.click(QStringLiteral("skipButton"))); }, true },
+        { "Continue", [](OnboardingWindowFixture& f) { ASSERT_TRUE(f.click(QStringLiteral("continueButton"))); }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnboardingWindowFixture fixture;
+        QQuickWindow before;
+        before.setTitle(QStringLiteral("panel"));
+        before.resize(200, 200);
+        before.show();
+        before.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&before));
+
+        PermissionsOnboardingWindow& onboarding = fixture.make();
+        onboarding.showOnboarding();
+        QQuickWindow& window = onboarding.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        c.close(fixture);
+        if (!Waiting::until([&] { return !onboarding.isVisible(); })) {
+            ADD_FAILURE() << "the setup never closed";
+            continue;
+        }
+        if (c.givesItBack) {
+            EXPECT_TRUE(Waiting::until([&] { return before.isActive(); }));
+        } else {
+            Waiting::queuedWorkRun();
+            EXPECT_FALSE(before.isActive());
+            EXPECT_EQ(fixture.journal.entries, QStringList({ "settings.show" }));
+        }
+    }
 }

@@ -169,9 +169,9 @@ bool WidgetViews::drop(QObject* layout, const QString& text, const QString& targ
     return WidgetDrop::perform(*widgets, text.isNull() ? QStringList() : QStringList{ text }, *targetKind);
 }
 
-bool WidgetViews::opensMenu(int key, int modifiers) const
+bool WidgetViews::isMenuKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    const auto pressed = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    const auto pressed = modifiers & ~Qt::KeypadModifier;
     return (key == Qt::Key_Menu && pressed == Qt::NoModifier) || (key == Qt::Key_F10 && pressed == Qt::ShiftModifier);
 }
 

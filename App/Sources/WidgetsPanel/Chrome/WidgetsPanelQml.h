@@ -66,7 +66,8 @@ public:
     Q_INVOKABLE bool drop(QObject* layout, const QString& text, const QString& target) const;
     // Whether a key press opens the context menu of the control with the keyboard: the menu
     // key, or Shift+F10.
-    Q_INVOKABLE bool opensMenu(int key, int modifiers) const;
+    Q_INVOKABLE bool opensMenu(int key, int modifiers) const { return isMenuKey(key, Qt::KeyboardModifiers(modifiers)); }
+    static bool isMenuKey(int key, Qt::KeyboardModifiers modifiers);
     // How far a key press moves the item with the keyboard in its list: -1 for Control+Up or
     // Alt+Up, 1 for Control+Down or Alt+Down, 0 for any other press.
     Q_INVOKABLE int moveStep(int key, int modifiers) const;

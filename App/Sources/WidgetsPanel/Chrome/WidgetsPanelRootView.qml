@@ -1,5 +1,6 @@
 import QtQuick
 import Kestovan.DesignSystem
+import Kestovan.PanelUI
 import Kestovan.WidgetsPanel
 
 // The widgets panel: a scrolling column of the date card, one card per placed widget in the
@@ -225,6 +226,24 @@ Item {
                 }
             }
         }
+    }
+
+    // The panel's app menu ("Settings…", "Permissions Setup…", "Quit Kestovan"), opened by the
+    // menu key or Shift+F10 that nothing in the panel took (the controller asks): over the
+    // control with the keyboard, else over the column, with the keyboard on its first entry.
+    PanelMenu {
+        id: appMenu
+        objectName: "widgetsAppMenu"
+        colorScheme: root.colorScheme
+        appMenuEntries: root.store.appMenuEntries
+        dividesAppMenu: false
+        onAppMenuEntryTriggered: index => root.store.runAppMenuEntry(index)
+    }
+    function openAppMenuFromKeyboard() {
+        if (root.store.appMenuEntries.length === 0)
+            return
+        const focused = root.Window.activeFocusItem
+        appMenu.openFromKeyboard(focused && focused !== root.Window.contentItem ? focused : column)
     }
 
     // The platform's settings shortcut (Command-comma on the Mac) while this window has the keyboard.

@@ -37,6 +37,7 @@ WidgetsPanelController::WidgetsPanelController(WidgetsPanelEnvironment environme
     m_panel.setTitle(QStringLiteral("Kestovan Widgets"));
     m_detailPanel = std::make_unique<DetailPanelController>(m_panel, *m_store, m_environment.screens,
                                                             m_environment.tickers);
+    connect(&m_panel, &WidgetsPanelWindow::keyLeft, this, &WidgetsPanelController::keyLeft);
 }
 
 WidgetsPanelController::~WidgetsPanelController()
@@ -166,6 +167,23 @@ void WidgetsPanelController::settle(bool open, double velocity, bool takesKeyboa
         if (self && !self->m_isOpen)
             self->m_panel.orderOut();
     });
+}
+
+void WidgetsPanelController::takeKeyboard()
+{
+    // The window keeps the stop it had: the keyboard comes back to it as to a window left.
+    if (m_isOpen && m_panel.isVisible() && !m_panel.isActive())
+        m_panel.requestActivate();
+}
+
+void WidgetsPanelController::keyLeft(const QKeyEvent& event)
+{
+    // The menu key or Shift+F10 that no card or control with a menu of its own took (nothing
+    // has the keyboard, or what has it offers no menu): the panel's app menu.
+    if (!m_isOpen || m_panel.hasOpenPopup() || !WidgetViews::isMenuKey(event.key(), event.modifiers()))
+        return;
+    if (QQuickItem* root = m_panel.rootObject())
+        QMetaObject::invokeMethod(root, "openAppMenuFromKeyboard");
 }
 
 void WidgetsPanelController::handle(const EdgeSwipeEvent& event)

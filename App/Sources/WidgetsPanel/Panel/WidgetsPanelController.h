@@ -57,6 +57,8 @@ public:
     void prepare(const std::optional<ScreenInfo>& screen);
     // Opened, the panel takes the keyboard unless `takesKeyboard` is false.
     void settle(bool open, double velocity, bool takesKeyboard = true);
+    // Gives the open panel the keyboard again, at the stop it had.
+    void takeKeyboard();
     void handle(const EdgeSwipeEvent& event);
     void editWidgets();
     // Settles closed when open or still visible.
@@ -85,6 +87,8 @@ private:
     void loadView();
     void installMonitors();
     void removeMonitors();
+    // A key press no item of the view took.
+    void keyLeft(const QKeyEvent& event);
 
     WidgetsPanelEnvironment m_environment;
     WidgetsPanelWindow m_panel;

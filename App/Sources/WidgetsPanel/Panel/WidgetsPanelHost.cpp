@@ -58,6 +58,11 @@ void WidgetsPanelHost::setHasSeenOnboarding(bool seen)
     m_environment.defaults.setValue(hasSeenOnboardingKey, seen);
 }
 
+void WidgetsPanelHost::setAppMenu(const PanelAppMenu& appMenu)
+{
+    m_controller.widgets().setAppMenu(appMenu);
+}
+
 void WidgetsPanelHost::start()
 {
     if (m_started)

@@ -35,6 +35,8 @@ public:
     void prepare(const ScreenInfo& screen) override { m_controller.prepare(screen); }
     void settle(bool open, double velocity) override { m_controller.settle(open, velocity); }
     void openWithoutKeyboard() override { m_controller.settle(true, 0, false); }
+    void takeKeyboard() override { m_controller.takeKeyboard(); }
+    void setAppMenu(const PanelAppMenu& appMenu) override;
     void start() override;
     void applicationWillTerminate() override;
     void saveEverything() override;

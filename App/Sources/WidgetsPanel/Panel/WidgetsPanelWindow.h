@@ -2,6 +2,8 @@
 
 #include "Panel/NotificationPanel.h"
 
+#include <QKeyEvent>
+
 // The widgets panel's window and its detail window: frameless, see-through, above other
 // windows, out of the task bar, taking the keyboard while open, like the notification
 // panel's. Says when its frame is set, so a window beside it can follow.
@@ -24,4 +26,15 @@ public:
 
 signals:
     void frameSet();
+    // A key press that no item of the view took (also with none of them focused).
+    void keyLeft(const QKeyEvent& event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        event->ignore();
+        NotificationPanel::keyPressEvent(event);
+        if (!event->isAccepted())
+            emit keyLeft(*event);
+    }
 };

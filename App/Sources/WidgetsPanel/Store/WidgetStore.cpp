@@ -260,3 +260,19 @@ void WidgetStore::openSettings()
     if (onOpenSettings)
         onOpenSettings();
 }
+
+void WidgetStore::setAppMenu(std::optional<PanelAppMenu> appMenu)
+{
+    m_appMenu = std::move(appMenu);
+    emit appMenuChanged();
+}
+
+QVariantList WidgetStore::appMenuEntries() const
+{
+    return AppMenuItems::forMenu(m_appMenu);
+}
+
+void WidgetStore::runAppMenuEntry(int index)
+{
+    AppMenuItems::run(m_appMenu, index);
+}

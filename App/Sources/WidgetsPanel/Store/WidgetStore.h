@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Panel/FrameTicker.h"
+#include "PanelUI/Components/Environment/PanelAppMenu.h"
 #include "WidgetsPanel/Chrome/DetailPanelModel.h"
 #include "WidgetsPanel/Store/WidgetLayout.h"
 #include "WidgetsPanel/Store/WidgetProviders.h"
@@ -8,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 class UserDefaults;
@@ -36,6 +38,9 @@ class WidgetStore final : public QObject {
     Q_PROPERTY(QObject* notes READ notesObject CONSTANT)
     Q_PROPERTY(QObject* pomodoro READ pomodoroObject CONSTANT)
     Q_PROPERTY(QObject* quickToggles READ quickTogglesObject CONSTANT)
+    // The application's commands the panel offers as its app menu ({title, isDivider} each);
+    // empty without one.
+    Q_PROPERTY(QVariantList appMenuEntries READ appMenuEntries NOTIFY appMenuChanged)
 
 public:
     // The lazily started providers, in the order they start and refresh. `reminders` is the
@@ -88,9 +93,16 @@ public:
     // The platform's settings shortcut, pressed in the panel or its detail.
     Q_INVOKABLE void openSettings();
     std::function<void()> onOpenSettings;
+    void setAppMenu(std::optional<PanelAppMenu> appMenu);
+    QVariantList appMenuEntries() const;
+    // Runs the app menu entry at `index` of appMenuEntries.
+    Q_INVOKABLE void runAppMenuEntry(int index);
 
     // The providers a kind needs (pomodoro's depends on the calendar's event access).
     QList<Provider> providersNeeded(WidgetKind kind) const;
+
+signals:
+    void appMenuChanged();
 
 private:
     void activate(const QList<WidgetKind>& kinds, bool refreshRunning);
@@ -104,4 +116,5 @@ private:
     std::set<Provider> m_started;
     bool m_isVisible = false;
     WidgetLayout m_layout;
+    std::optional<PanelAppMenu> m_appMenu;
 };

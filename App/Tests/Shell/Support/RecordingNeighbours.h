@@ -63,6 +63,7 @@ public:
             onVisibilityChange(opening);
     }
     void start() override { journal.add("widgets.start"); }
+    void takeKeyboard() override { journal.add("widgets.takeKeyboard"); }
     void applicationWillTerminate() override { journal.add("widgets.terminate"); }
     void saveEverything() override { journal.add("widgets.save"); }
 

@@ -71,18 +71,12 @@ PanelEnvironment PanelRootModel::environment() const
 
 QVariantList PanelRootModel::appMenuEntries() const
 {
-    QVariantList entries;
-    for (const AppMenuItem& entry : AppMenuItems::entries(m_appMenu))
-        entries.append(QVariantMap { { QStringLiteral("title"), entry.title }, { QStringLiteral("isDivider"), entry.isDivider() } });
-    return entries;
+    return AppMenuItems::forMenu(m_appMenu);
 }
 
 void PanelRootModel::runAppMenuEntry(int index)
 {
-    const QList<AppMenuItem> entries = AppMenuItems::entries(m_appMenu);
-    if (index < 0 || index >= entries.size() || entries[index].isDivider() || !entries[index].action)
-        return;
-    entries[index].action();
+    AppMenuItems::run(m_appMenu, index);
 }
 
 void PanelRootModel::closePanel()

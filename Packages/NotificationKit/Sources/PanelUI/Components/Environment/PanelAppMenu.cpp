@@ -1,6 +1,7 @@
 #include "PanelUI/Components/Environment/PanelAppMenu.h"
 
 #include <QCoreApplication>
+#include <QVariantMap>
 
 PanelAppMenu::PanelAppMenu(Command openSettings, Command openSetup, Command quit, Command closePanel,
                            std::optional<Command> openAppsSettings)
@@ -24,6 +25,22 @@ QList<AppMenuItem> entries(const std::optional<PanelAppMenu>& appMenu)
         {QString(), {}},
         {QCoreApplication::translate("AppMenuItems", "Quit Kestovan"), appMenu->quit},
     };
+}
+
+QVariantList forMenu(const std::optional<PanelAppMenu>& appMenu)
+{
+    QVariantList listed;
+    for (const AppMenuItem& entry : entries(appMenu))
+        listed.append(QVariantMap { { QStringLiteral("title"), entry.title }, { QStringLiteral("isDivider"), entry.isDivider() } });
+    return listed;
+}
+
+void run(const std::optional<PanelAppMenu>& appMenu, int index)
+{
+    const QList<AppMenuItem> listed = entries(appMenu);
+    if (index < 0 || index >= listed.size() || listed[index].isDivider() || !listed[index].action)
+        return;
+    listed[index].action();
 }
 
 }

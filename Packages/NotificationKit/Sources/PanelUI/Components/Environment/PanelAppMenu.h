@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -32,4 +33,8 @@ struct AppMenuItem {
 
 namespace AppMenuItems {
 QList<AppMenuItem> entries(const std::optional<PanelAppMenu>& appMenu);
+// The entries as a menu view takes them: one {title, isDivider} map each.
+QVariantList forMenu(const std::optional<PanelAppMenu>& appMenu);
+// Runs the entry at `index` of entries(); nothing for a divider or an index out of range.
+void run(const std::optional<PanelAppMenu>& appMenu, int index);
 }
