@@ -84,7 +84,7 @@ public:
     std::map<int, QList<NotificationItem>> arrivingAtPoll; // poll number (from 1) -> new rows
     int polls = 0;
 
-    QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture<QList<NotificationItem>>(QList<NotificationItem>(rows)); }
+    QFuture<ReadRows> fetchLatest() override { return QtFuture::makeReadyFuture(ReadRows::ofItems(rows)); }
     QFuture<QList<NotificationItem>> fetchNew() override
     {
         ++polls;

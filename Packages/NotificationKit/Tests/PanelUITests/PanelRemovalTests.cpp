@@ -337,17 +337,21 @@ TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterAR
             << scene.service.calls().join(u' ').toStdString();
         EXPECT_EQ(scene.dismissedIDs().join(u' '), scene.idsOf(ClearOverDatabase::news).join(u' '))
             << "each row of News once, through the same route";
-        QStringList listed = ids(feed->items());
-        listed.sort();
-        EXPECT_EQ(listed.join(u' '), scene.idsOf(ClearOverDatabase::planner).join(u' '));
+        // The list refills after the dismissals, off the GUI thread: what it settles on counts.
+        const auto listedIDs = [](const NotificationFeed& f) {
+            QStringList listed = ids(f.items());
+            listed.sort();
+            return listed.join(u' ');
+        };
+        const QString planners = scene.idsOf(ClearOverDatabase::planner).join(u' ');
+        EXPECT_TRUE(Waiting::until([&] { return listedIDs(*feed) == planners; })) << listedIDs(*feed).toStdString();
         if (c.notificationCenterCloses)
             scene.deleteRows(scene.dismissedIDs());
         feed.reset();
 
         auto restarted = scene.start(c.rowLimitAfterRestart);
-        QStringList shown = ids(restarted->items());
-        shown.sort();
-        EXPECT_EQ(shown.join(u' '), scene.idsOf(ClearOverDatabase::planner).join(u' ')) << "no News, and every Planner row";
+        EXPECT_TRUE(Waiting::until([&] { return listedIDs(*restarted) == planners; }))
+            << "no News, and every Planner row: " << listedIDs(*restarted).toStdString();
     }
 }
 
@@ -418,10 +422,49 @@ TEST(PanelClearOverDatabase, TheListRefillsWithOlderRowsAfterAClearOrDismissals)
             listed.sort();
             return listed;
         };
-        EXPECT_TRUE(Waiting::until([&] { return listedNews() == expected; }))
+        EXPECT_TRUE(Waiting::until([&] { return listedNews() == expected && feed->count() == 20; }))
             << listedNews().size() << " rows of News listed: " << listedNews().join(u' ').toStdString();
         EXPECT_EQ(feed->count(), 20);
         EXPECT_EQ(feed->count() - listedNews().size(), c.planners);
+    }
+}
+
+// Rows among the newest that give no item (no data, an app the database does not name, a
+// record that cannot be read) still count as read: the list fills past them with older rows at
+// the start, and again after an app's clear.
+TEST(PanelClearOverDatabase, TheListFillsPastRowsThatGiveNoItemAtTheStartAndAfterAClear)
+{
+    const auto listedOf = [](const NotificationFeed& feed, const QString& app) {
+        return std::count_if(feed.items().begin(), feed.items().end(), [&](const NotificationItem& item) { return item.appBundleID() == app; });
+    };
+    const struct {
+        const char* name;
+        int rowsWithoutItem;
+    } cases[] = { { "none", 0 }, { "one", 1 }, { "several", 3 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearOverDatabase scene;
+        // Between Planner's rows and News's, so among the newest 20.
+        const FixtureRecord withoutItem[] = {
+            { std::nullopt, scene.database.app(ClearOverDatabase::planner), std::nullopt, scene.now - 20 },
+            { std::nullopt, 4242, QByteArrayLiteral("bplist00"), scene.now - 21 },
+            { std::nullopt, scene.database.app(ClearOverDatabase::news), QByteArrayLiteral("garbage"), scene.now - 22 },
+        };
+        for (int i = 0; i < c.rowsWithoutItem; ++i)
+            scene.database.add(withoutItem[i]);
+
+        auto feed = scene.start();
+        EXPECT_TRUE(Waiting::until([&] { return feed->count() == 20; })) << feed->count() << " listed";
+        EXPECT_EQ(listedOf(*feed, ClearOverDatabase::planner), 8);
+        EXPECT_EQ(listedOf(*feed, ClearOverDatabase::news), 12);
+
+        PanelNavigation navigation;
+        PanelRemoval removal(*feed, navigation, scene.service);
+        feed->setSelectedAppBundleID(ClearOverDatabase::planner);
+        removal.clear();
+        EXPECT_TRUE(Waiting::until([&] { return listedOf(*feed, ClearOverDatabase::news) == 20; }))
+            << listedOf(*feed, ClearOverDatabase::news) << " rows of News listed";
+        EXPECT_EQ(feed->count(), 20);
     }
 }
 

@@ -19,6 +19,17 @@ constexpr double sameInstant = 1.0e-4;
 
 }
 
+ReadRows ReadRows::ofItems(QList<NotificationItem> items)
+{
+    ReadRows rows;
+    rows.rowCount = items.size();
+    if (!items.isEmpty())
+        if (const auto rowid = NotificationRecordParser::rowidOfItemID(items.last().id()))
+            rows.oldestRow = RecordCursor { items.last().timestamp().secondsSinceReferenceDate, *rowid };
+    rows.items = std::move(items);
+    return rows;
+}
+
 NotificationDatabaseSession::NotificationDatabaseSession(NotificationReaderConfiguration configuration, const Clock& clock,
                                                          NotificationRecordParser* parser)
     : m_configuration(configuration)
@@ -312,20 +323,29 @@ void NotificationDatabaseSession::advanceCursor(const QList<NotificationRecord>&
 
 QList<NotificationItem> NotificationDatabaseSession::fetchLatest()
 {
+    return fetchLatestRows().items;
+}
+
+ReadRows NotificationDatabaseSession::fetchLatestRows()
+{
     m_cursor.reset();
-    return fetchNew();
+    m_lastError.reset();
+    revalidate(true);
+    ReadRows rows = readNew();
+    reportState();
+    return rows;
 }
 
 QList<NotificationItem> NotificationDatabaseSession::fetchNew()
 {
     m_lastError.reset();
     revalidate(true);
-    QList<NotificationItem> items = readNew();
+    ReadRows rows = readNew();
     reportState();
-    return items;
+    return std::move(rows.items);
 }
 
-QList<NotificationItem> NotificationDatabaseSession::readNew()
+ReadRows NotificationDatabaseSession::readNew()
 {
     const double lowerBound = lowerDateBound();
     // Read before the rows: a change committed meanwhile shows at the next poll.
@@ -376,7 +396,18 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     m_versionOfNewRows = version;
     m_newestRead = *top;
     advanceCursor(*records);
-    return parsed(*records);
+    return readRows(*records);
+}
+
+ReadRows NotificationDatabaseSession::readRows(QList<NotificationRecord>& records)
+{
+    ReadRows rows;
+    rows.rowCount = records.size();
+    // query() put them newest first.
+    if (!records.isEmpty())
+        rows.oldestRow = RecordCursor { records.last().deliveredDate, records.last().rowid };
+    rows.items = parsed(records);
+    return rows;
 }
 
 QList<NotificationItem> NotificationDatabaseSession::parsed(QList<NotificationRecord>& records)
@@ -419,11 +450,11 @@ QList<NotificationItem> NotificationDatabaseSession::fetchAppRowsUpToCursor(cons
     return found;
 }
 
-QList<NotificationItem> NotificationDatabaseSession::fetchBefore(const std::optional<RecordCursor>& before, qint64 limit)
+ReadRows NotificationDatabaseSession::fetchBefore(const std::optional<RecordCursor>& before, qint64 limit)
 {
     m_lastError.reset();
     revalidate(false);
-    QList<NotificationItem> found;
+    ReadRows found;
     if (m_cursor && limit > 0 && openIfNeeded()) {
         // Never past the cursor: the rows after it are the next fetchNew's.
         const RecordCursor cursor = *m_cursor;
@@ -445,7 +476,7 @@ QList<NotificationItem> NotificationDatabaseSession::fetchBefore(const std::opti
         }
         transaction.reset();
         if (records)
-            found = parsed(*records);
+            found = readRows(*records);
     }
     reportState();
     return found;

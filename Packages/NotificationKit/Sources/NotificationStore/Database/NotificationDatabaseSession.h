@@ -32,6 +32,19 @@ struct RecordCursor {
     bool operator==(const RecordCursor&) const = default;
 };
 
+// The items of the rows one read found, and the rows themselves as far as a caller paging
+// through them needs: a row without data, of an app the database does not name, or with a
+// record that cannot be read gives no item, yet it was read, so whether more rows lie beyond
+// a read of `limit` rows and where the next page starts are told by the rows, not the items.
+struct ReadRows {
+    QList<NotificationItem> items;
+    qsizetype rowCount = 0;
+    std::optional<RecordCursor> oldestRow; // the oldest row read (by date, then row id)
+
+    // Rows that each gave their item, newest first (readers that stand in for the database).
+    static ReadRows ofItems(QList<NotificationItem> items);
+};
+
 // The connection, cursor and parser behind the database reader. Not thread-safe: the reader
 // runs every call on its one executor. Never writes to the database.
 class NotificationDatabaseSession {
@@ -42,6 +55,8 @@ public:
 
     // Forgets the cursor and reads the newest rows of the window again.
     QList<NotificationItem> fetchLatest();
+    // fetchLatest, with the number of rows it read.
+    ReadRows fetchLatestRows();
     // Items of the newest rows after the cursor (the whole window without one), at most the
     // row limit, newest first; the cursor moves past every row after it, read or not. A read
     // that fails part-way gives nothing and leaves the cursor where it was. A database file
@@ -52,11 +67,11 @@ public:
     // row limit, newest first; nothing before the first read or when the read fails. Leaves
     // the cursor alone.
     QList<NotificationItem> fetchAppRowsUpToCursor(const QString& bundleID);
-    // Items of the newest rows of the window older than `before` (a row's date and row id),
-    // or, without it, of the rows up to and including the cursor; at most `limit`, newest
+    // The newest rows of the window older than `before` (a row's date and row id), or,
+    // without it, the rows up to and including the cursor; at most `limit` rows, newest
     // first; never a row after the cursor, nothing before the first read. Leaves the cursor
     // alone: for a list that has room again after removals.
-    QList<NotificationItem> fetchBefore(const std::optional<RecordCursor>& before, qint64 limit);
+    ReadRows fetchBefore(const std::optional<RecordCursor>& before, qint64 limit);
     // The ids of every row of the window, or nothing when they cannot all be read.
     std::optional<QSet<QString>> fetchLiveIDs();
     // The ids among `watched` whose rows are in the window, or nothing when the database cannot
@@ -98,9 +113,11 @@ private:
     void failed(const QString& what);
     // Logs the readable state when it changed since the last call.
     void reportState();
-    QList<NotificationItem> readNew();
+    ReadRows readNew();
     // Parses the records into items, each record's bytes freed once parsed.
     QList<NotificationItem> parsed(QList<NotificationRecord>& records);
+    // The rows as read (newest first): parsed, counted and the oldest of them noted.
+    ReadRows readRows(QList<NotificationRecord>& records);
     std::optional<QSet<QString>> readLiveIDs();
     std::optional<QSet<QString>> readWatchedLiveIDs(const QSet<QString>& watched, quint64 watchedVersion);
     std::optional<SQLiteStatement> prepare(const char* sql);
