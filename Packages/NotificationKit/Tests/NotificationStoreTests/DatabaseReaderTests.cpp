@@ -309,6 +309,36 @@ TEST_F(ReaderTest, RowsBelowAGapEndingAtARowFarOutOfOrderAreStillInTheWindow)
     EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { "24", "23", "22" }));
 }
 
+// A first read finds the rows of the window below a gap that ends at a run of rows stored far
+// out of order, whichever of them the search for the window's start meets.
+TEST_F(ReaderTest, RowsBelowAGapEndingAtARunOfRowsFarOutOfOrderAreFoundAtTheFirstRead)
+{
+    const struct {
+        const char* name;
+        qint64 gap;
+        qint64 run;
+    } cases[] = { { "a long gap, one row", 400, 1 }, { "a long gap, a run", 400, 40 }, { "no gap, a run", 0, 40 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.reset();
+        QFile::remove(path());
+        database = std::make_unique<NotificationDatabaseBuilder>(path());
+        database->writer().begin();
+        for (qint64 row = 1; row <= 3; ++row)
+            add(row, now - 6 * 86400 + row * 60);
+        qint64 row = 4 + c.gap;
+        for (qint64 i = 0; i < c.run; ++i)
+            add(row++, now - 30 * 86400 + i);
+        const qint64 firstNew = row;
+        for (qint64 i = 0; i < 3; ++i)
+            add(row++, now - 100 + i);
+        database->writer().commit();
+        NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+        EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { QString::number(firstNew + 2), QString::number(firstNew + 1),
+                                                               QString::number(firstNew), "3", "2", "1" }));
+    }
+}
+
 TEST_F(ReaderTest, PresenceIsLookedUpForTheWatchedIdsAlone)
 {
     const QString app = QStringLiteral("com.example.app");

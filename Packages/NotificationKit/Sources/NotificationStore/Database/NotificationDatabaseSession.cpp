@@ -172,7 +172,7 @@ void NotificationDatabaseSession::forgetConnection()
     m_dataVersionStatement.reset();
     m_rowStatement.reset();
     m_newestRowStatement.reset();
-    m_firstRowStatement.reset();
+    m_windowProbeStatement.reset();
     m_versionOfRowChecks.reset();
     m_rowChecks.clear();
     m_answeredWatchedVersion.reset();
@@ -245,21 +245,28 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
         failed(QStringLiteral("read failed"));
         return std::nullopt;
     }
-    // The smallest row id from which on the first row is newer than the bound; past the
-    // newest row that holds by definition.
+    // The smallest row id from which on one of the next rows is newer than the bound; past the
+    // newest row that holds by definition. A probe that saw only the first row at or after it
+    // would be sent past rows still in the window by one row stored far out of order there
+    // (dated long before its neighbours), as a gap leaves one once the rows after it are gone
+    // (an app cleared, newest first): so each probe looks at a run of rows, and only a longer
+    // run of such rows could mislead it. The start found lies at most a run below the true one;
+    // the window's own date condition passes over the few old rows between.
     const qint64 oldestRowid = oldest->int64Value(0);
     qint64 low = oldestRowid;
     qint64 high = top->rowid + 1;
     while (low < high) {
         const qint64 middle = low + (high - low) / 2;
-        SQLiteStatement* first = kept(m_firstRowStatement, RecordQuery::firstRowFrom);
-        if (!first)
+        SQLiteStatement* probe = kept(m_windowProbeStatement, RecordQuery::newestOfRunFrom);
+        if (!probe)
             return std::nullopt;
-        first->bind(1, middle);
-        const SQLiteStatement::Step step = first->step();
-        const bool newer = step != SQLiteStatement::Step::row || first->doubleValue(1) > bound;
-        first->reset();
-        if (step == SQLiteStatement::Step::error) {
+        probe->bind(1, middle);
+        probe->bind(2, qint64(windowProbeRun));
+        const SQLiteStatement::Step step = probe->step();
+        const bool newer = step == SQLiteStatement::Step::row
+            && (probe->int64Value(1) == 0 || (!probe->isNull(0) && probe->doubleValue(0) > bound));
+        probe->reset();
+        if (step != SQLiteStatement::Step::row) {
             failed(QStringLiteral("read failed"));
             return std::nullopt;
         }
@@ -268,14 +275,13 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
         else
             low = middle + 1;
     }
-    // A probe sees only the first row at or after it: once the rows after a gap are gone
-    // (an app cleared, newest first), a row stored far out of order there (dated long before
-    // its neighbours) sends the search past rows still in the window. So the start moves
-    // only over rows checked to have left: from the last start found (valid while the bound
-    // has not gone back, as a clock set back would), or at first from the oldest row, a
-    // scan made once per connection.
+    // Between reads, the start moves only over rows checked to have left: from the last start
+    // found (valid while the bound has not gone back, as a clock set back would), so a run
+    // of rows stored out of order that the probes meet later, once rows around them have gone,
+    // cannot take the start past rows it held. The first read of a connection trusts the
+    // probes: checking every row below them would read the whole table.
     const bool knownStartHolds = m_windowStart && bound >= m_windowStart->bound;
-    const qint64 checkedFrom = knownStartHolds ? std::max(m_windowStart->rowid, oldestRowid) : oldestRowid;
+    const qint64 checkedFrom = knownStartHolds ? std::max(m_windowStart->rowid, oldestRowid) : low;
     qint64 start = std::max(low, checkedFrom);
     if (low > checkedFrom) {
         auto newer = prepare(RecordQuery::firstNewerRowBetween);

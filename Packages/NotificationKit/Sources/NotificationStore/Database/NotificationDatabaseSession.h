@@ -135,6 +135,8 @@ private:
     // delivered, so the window is a tail of the table, found by a binary search over row ids
     // and checked against the rows it would pass over.
     std::optional<qint64> firstRowidOfWindow(double lowerBound);
+    // How many rows each probe of that search looks at.
+    static constexpr int windowProbeRun = 64;
     // The window's start as last found, and the date bound it was found for: no row below it
     // was newer than that bound.
     struct WindowStart {
@@ -176,7 +178,7 @@ private:
     std::shared_ptr<SQLiteStatement> m_dataVersionStatement;
     std::shared_ptr<SQLiteStatement> m_rowStatement;
     std::shared_ptr<SQLiteStatement> m_newestRowStatement;
-    std::shared_ptr<SQLiteStatement> m_firstRowStatement;
+    std::shared_ptr<SQLiteStatement> m_windowProbeStatement;
     std::optional<WindowStart> m_windowStart;
     std::optional<qint64> m_versionOfNewRows;
     // The newest row when new rows were last read: rows above it are the new ones.

@@ -42,7 +42,8 @@ const char* const RecordQuery::row =
     "SELECT a.identifier, r.delivered_date FROM record r LEFT JOIN app a ON a.app_id = r.app_id WHERE r.rowid = ?1";
 
 const char* const RecordQuery::newestRow = "SELECT rowid, delivered_date FROM record ORDER BY rowid DESC LIMIT 1";
-const char* const RecordQuery::firstRowFrom = "SELECT rowid, delivered_date FROM record WHERE rowid >= ?1 ORDER BY rowid LIMIT 1";
+const char* const RecordQuery::newestOfRunFrom =
+    "SELECT MAX(delivered_date), COUNT(*) FROM (SELECT delivered_date FROM record WHERE rowid >= ?1 ORDER BY rowid LIMIT ?2)";
 const char* const RecordQuery::oldestRowid = "SELECT MIN(rowid) FROM record";
 const char* const RecordQuery::firstNewerRowBetween =
     "SELECT rowid FROM record WHERE rowid >= ?1 AND rowid < ?2 AND delivered_date > ?3 ORDER BY rowid LIMIT 1";

@@ -36,8 +36,9 @@ extern const char* const row;
 
 // Row id and date of the newest row by row id (none in an empty table).
 extern const char* const newestRow;
-// Row id and date of the first row whose row id is ?1 or more.
-extern const char* const firstRowFrom;
+// The latest date among the first ?2 rows whose row id is ?1 or more (NULL when none has a
+// date), and how many there are.
+extern const char* const newestOfRunFrom;
 // The smallest row id (NULL in an empty table).
 extern const char* const oldestRowid;
 // The first row id from ?1 up to (not including) ?2 of a row delivered after ?3; none when
