@@ -199,7 +199,7 @@ public:
             dismissed.append(item.id());
         return QtFuture::makeReadyFuture(RemovalResult { int(items.size()), ActionOutcome::succeeded });
     }
-    QFuture<ActionOutcome> clearAll() override { return QtFuture::makeReadyFuture(ActionOutcome::succeeded); }
+    QFuture<ClearAllResult> clearAll() override { return QtFuture::makeReadyFuture(ClearAllResult {}); }
     // Banners never reply, react or mark read.
     QFuture<ReplyResult> sendReply(const NotificationItem&, const QString&, const std::optional<QUrl>&) override
     {

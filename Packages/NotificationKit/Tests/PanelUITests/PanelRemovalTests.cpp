@@ -664,3 +664,37 @@ TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
         EXPECT_TRUE(missing.isEmpty()) << missing.size() << " times: " << missing.value(0).toStdString();
     }
 }
+
+// A clear-all that Notification Center could not carry out is logged with what stood in its
+// way, not a bare "failed": here its panel opened with nothing in it to clear.
+TEST(PanelRemoval, AClearAllThatClearsNothingLogsWhy)
+{
+    RemovalScene scene;
+    ASSERT_TRUE(scene.loaded);
+    Workspace::shared().setRunningApplications({});
+    AccessibilityPermission::cache().reset();
+    NotificationCenterUI::forgetOriginalOrigin();
+    NotificationCenterDriving::shared().reset();
+    AutomationDelay::setWaiter([](double) -> QCoro::Task<> { co_return; });
+    auto simulation = std::make_shared<SimulatedNotificationCenter>();
+    simulation->install();
+    {
+        SystemNotificationActionService service;
+        PanelRemoval removal(*scene.feed, scene.navigation, service);
+        ThreadedLogCapture log({ QStringLiteral("Panel") });
+        removal.clear();
+        const auto said = [&] {
+            for (const QString& line : log.lines())
+                if (line.startsWith(QLatin1String("Clearing Notification Center did not succeed")))
+                    return line;
+            return QString();
+        };
+        EXPECT_TRUE(Waiting::until([&] { return !said().isEmpty(); }));
+        EXPECT_TRUE(said().contains(QLatin1String("its panel held no notifications to clear"))) << said().toStdString();
+        EXPECT_EQ(removal.outcome(), ActionOutcome::failed);
+    }
+    simulation->uninstall();
+    QThreadPool::globalInstance()->waitForDone();
+    AutomationDelay::setWaiter({});
+    AccessibilityPermission::cache().reset();
+}
