@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -164,6 +165,54 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
             return std::nullopt;
         }
     }
+}
+
+std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRowsOfWindow(double lowerBound, qint64 fromRowid, qint64 limit)
+{
+    // The dates alone first: of a window of thousands of rows only `limit` are wanted whole.
+    auto dates = prepare(RecordQuery::datesOfWindow);
+    if (!dates)
+        return std::nullopt;
+    dates->bind(1, lowerBound);
+    dates->bind(2, fromRowid);
+    std::vector<RecordCursor> rows;
+    for (;;) {
+        const SQLiteStatement::Step step = dates->step();
+        if (step == SQLiteStatement::Step::done)
+            break;
+        if (step == SQLiteStatement::Step::error) {
+            failed(QStringLiteral("read failed"));
+            return std::nullopt;
+        }
+        rows.push_back(RecordCursor { dates->doubleValue(1), dates->int64Value(0) });
+    }
+    const auto newer = [](const RecordCursor& a, const RecordCursor& b) {
+        return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
+    };
+    if (limit >= 0 && qint64(rows.size()) > limit) {
+        std::nth_element(rows.begin(), rows.begin() + limit, rows.end(), newer);
+        rows.resize(size_t(limit));
+    }
+    std::sort(rows.begin(), rows.end(), newer);
+
+    auto row = prepare(RecordQuery::byRowid);
+    if (!row)
+        return std::nullopt;
+    QList<NotificationRecord> records;
+    records.reserve(qsizetype(rows.size()));
+    for (const RecordCursor& wanted : rows) {
+        row->bind(1, wanted.rowid);
+        const SQLiteStatement::Step step = row->step();
+        if (step == SQLiteStatement::Step::error) {
+            failed(QStringLiteral("read failed"));
+            return std::nullopt;
+        }
+        // Within one read transaction every row found above is still there.
+        if (step == SQLiteStatement::Step::row)
+            records << NotificationRecord { row->blob(0), row->doubleValue(1), row->intValue(2), row->text(3), row->int64Value(4) };
+        row->reset();
+    }
+    return records;
 }
 
 void NotificationDatabaseSession::forgetConnection()
@@ -390,11 +439,7 @@ ReadRows NotificationDatabaseSession::readNew()
             statement.bind(5, *floor);
         });
     } else {
-        records = query(RecordQuery::window, [&](SQLiteStatement& statement) {
-            statement.bind(1, lowerBound);
-            statement.bind(2, m_configuration.maxRows);
-            statement.bind(3, *floor + 1);
-        });
+        records = newestRowsOfWindow(lowerBound, *floor + 1, m_configuration.maxRows);
     }
     transaction.reset();
     if (!records)

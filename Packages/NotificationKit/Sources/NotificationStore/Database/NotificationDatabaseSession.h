@@ -151,6 +151,9 @@ private:
     std::optional<RowCheck> checkRow(const QString& itemID);
     // Every row, or nothing when the query cannot be run or a step fails.
     std::optional<QList<NotificationRecord>> query(const char* sql, const Binder& bind);
+    // The newest `limit` rows of the window (by date, then row id) among the row ids from
+    // `fromRowid` on, newest first; nothing when a read fails.
+    std::optional<QList<NotificationRecord>> newestRowsOfWindow(double lowerBound, qint64 fromRowid, qint64 limit);
     double lowerDateBound() const;
     void advanceCursor(const QList<NotificationRecord>& records);
     // The database's change counter on the open connection (opening it when needed).

@@ -9,10 +9,9 @@
 // The rows are picked by their row id and date alone, and no query sorts its answer: a sort
 // carries whole rows, so one record of megabytes would be copied into the sorter and out of
 // it again. The reader puts the rows it gets newest first (NotificationDatabaseSession).
-const char* const RecordQuery::window =
-    KESTOVAN_RECORD_COLUMNS
-    " WHERE r.rowid IN (SELECT rowid FROM record WHERE rowid >= ?3 AND delivered_date > ?1"
-    " ORDER BY delivered_date DESC, rowid DESC LIMIT ?2)";
+const char* const RecordQuery::datesOfWindow = "SELECT rowid, delivered_date FROM record WHERE rowid >= ?2 AND delivered_date > ?1";
+
+const char* const RecordQuery::byRowid = KESTOVAN_RECORD_COLUMNS " WHERE r.rowid = ?1";
 
 const char* const RecordQuery::afterCursor =
     KESTOVAN_RECORD_COLUMNS

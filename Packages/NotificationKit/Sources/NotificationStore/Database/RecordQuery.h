@@ -8,9 +8,13 @@
 // on dates then keep the order and the window exact within those rows.
 namespace RecordQuery {
 
-// The newest rows of the window among the row ids from ?3 on (?1 lower date bound, ?2 row
-// limit), in no particular order: the reader sorts them, so no sort copies their data.
-extern const char* const window;
+// Row id and date of every row of the window (?1 lower date bound) among the row ids from ?2
+// on, in no particular order: the reader keeps the newest of them itself, which costs far less
+// than a sort by SQLite of every row of the window.
+extern const char* const datesOfWindow;
+
+// One row by its row id (?1).
+extern const char* const byRowid;
 
 // Rows after the cursor (?1 cursor date, ?2 cursor row id, ?3 lower date bound, ?4 row limit)
 // among the row ids above ?5, in no particular order: of a burst larger than the limit only
