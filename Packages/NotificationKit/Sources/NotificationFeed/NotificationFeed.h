@@ -92,7 +92,7 @@ public:
     // launches while their rows remain, and their conversations are forgotten.
     void hide(const QList<NotificationItem>& items);
     // Hides the app's rows that the database holds and the list does not show (those beyond
-    // the row limit), so that the app stays cleared across launches; gives them, each still in
+    // the row limit or older than the window), so that the app stays cleared across launches; gives them, each still in
     // the Notification Center, for removal there. Rows newer than the last poll, and rows
     // listed by the time the database answered, are left alone. None in sample mode.
     QFuture<QList<NotificationItem>> hideUnlistedRowsOfApp(const QString& bundleID);

@@ -36,8 +36,8 @@ public:
         return fetchLiveIDs();
     }
     // Every row of the app `bundleID` that the fetches so far have had their chance at (listed,
-    // or left beyond the row limit), without a row limit; rows newer than the last fetch are
-    // not among them. By default none.
+    // or left beyond the row limit) and every older one, older than the window too, without a
+    // row limit; rows newer than the last fetch are not among them. By default none.
     virtual QFuture<QList<NotificationItem>> fetchAppRows(const QString& bundleID)
     {
         Q_UNUSED(bundleID);

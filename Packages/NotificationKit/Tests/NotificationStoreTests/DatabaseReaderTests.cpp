@@ -124,9 +124,9 @@ TEST_F(ReaderTest, RowsThatGiveNoItemStillMoveTheCursor)
         << "a row without an app, or whose app has no identifier, has no id";
 }
 
-// An app's rows for its clear: every one of the window the reads have had their chance at,
-// beyond the row limit too; none of another app, of outside the window, or newer than the
-// last read; nothing before a first read.
+// An app's rows for its clear: every one the reads have had their chance at, beyond the row
+// limit and older than the window too; none of another app or newer than the last read;
+// nothing before a first read.
 TEST_F(ReaderTest, AnAppsRowsUpToTheCursorComeWithoutARowLimit)
 {
     const QString news = QStringLiteral("com.example.news");
@@ -140,7 +140,7 @@ TEST_F(ReaderTest, AnAppsRowsUpToTheCursorComeWithoutARowLimit)
     EXPECT_TRUE(session(3).fetchAppRowsUpToCursor(news).isEmpty()) << "no read yet";
     EXPECT_EQ(rowids(session().fetchLatest()), (QStringList { "11", "10", "9" }));
     add(12, now - 30, news);
-    EXPECT_EQ(rowids(session().fetchAppRowsUpToCursor(news)), (QStringList { "11", "9", "8", "7", "6", "5", "4", "3", "2" }));
+    EXPECT_EQ(rowids(session().fetchAppRowsUpToCursor(news)), (QStringList { "11", "9", "8", "7", "6", "5", "4", "3", "2", "1" }));
     EXPECT_EQ(session().cursor(), (RecordCursor { now - 40, 11 })) << "the cursor stays";
     EXPECT_EQ(rowids(session().fetchNew()), QStringList { "12" }) << "the new row is still the next read's";
 }

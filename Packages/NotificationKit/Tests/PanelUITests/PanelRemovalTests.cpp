@@ -306,8 +306,9 @@ struct ClearOverDatabase {
 }
 
 // Clearing one app asks the Notification Center to close all of its rows, the listed ones and
-// those beyond the list, and the app stays cleared at the next start, whether Notification
-// Center closed them (their rows go) or not (they stay hidden); the other app is untouched.
+// those beyond the list, one older than the week among them, and the app stays cleared at the
+// next start, whether Notification Center closed them (their rows go) or not (they stay
+// hidden); the other app is untouched.
 TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterARestart)
 {
     struct Case {
@@ -322,6 +323,7 @@ TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterAR
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearOverDatabase scene;
+        scene.addRow(ClearOverDatabase::news, QStringLiteral("News of last week"), 8 * 86400);
         auto feed = scene.start();
         ASSERT_EQ(feed->count(), 20);
         ASSERT_EQ(std::count_if(feed->items().begin(), feed->items().end(),
@@ -333,7 +335,7 @@ TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterAR
         scene.service.dismissCount = c.notificationCenterCloses ? -1 : 0;
         feed->setSelectedAppBundleID(ClearOverDatabase::news);
         removal.clear();
-        EXPECT_TRUE(Waiting::until([&] { return scene.dismissedIDs().size() >= 30; }))
+        EXPECT_TRUE(Waiting::until([&] { return scene.dismissedIDs().size() >= 31; }))
             << scene.service.calls().join(u' ').toStdString();
         EXPECT_EQ(scene.dismissedIDs().join(u' '), scene.idsOf(ClearOverDatabase::news).join(u' '))
             << "each row of News once, through the same route";

@@ -480,19 +480,15 @@ QList<NotificationItem> NotificationDatabaseSession::fetchAppRowsUpToCursor(cons
     revalidate(false);
     QList<NotificationItem> found;
     if (m_cursor && openIfNeeded()) {
-        const double lowerBound = lowerDateBound();
         const RecordCursor cursor = *m_cursor;
         std::optional<SQLiteReadTransaction> transaction(std::in_place, m_connection);
-        std::optional<QList<NotificationRecord>> records;
-        if (const auto first = firstRowidOfWindow(lowerBound)) {
-            records = query(RecordQuery::ofAppUpToCursor, [&](SQLiteStatement& statement) {
-                statement.bind(1, bundleID);
-                statement.bind(2, lowerBound);
-                statement.bind(3, *first);
-                statement.bind(4, cursor.deliveredDate);
-                statement.bind(5, cursor.rowid);
-            });
-        }
+        // Older rows than the window's too: the panel never lists them, yet they are the app's
+        // notifications, and its clear is asked to take them all.
+        auto records = query(RecordQuery::ofAppUpToCursor, [&](SQLiteStatement& statement) {
+            statement.bind(1, bundleID);
+            statement.bind(2, cursor.deliveredDate);
+            statement.bind(3, cursor.rowid);
+        });
         transaction.reset();
         if (records)
             found = parsed(*records);

@@ -62,9 +62,9 @@ public:
     // that fails part-way gives nothing and leaves the cursor where it was. A database file
     // replaced since the last call is opened afresh and read from its newest rows.
     QList<NotificationItem> fetchNew();
-    // Items of every row of the app `bundleID` in the window up to the cursor (the rows the
-    // reads so far have had their chance at, listed or left beyond the row limit), without a
-    // row limit, newest first; nothing before the first read or when the read fails. Leaves
+    // Items of every row of the app `bundleID` up to the cursor (the rows the reads so far
+    // have had their chance at, listed or left beyond the row limit) and of any age, older
+    // than the window too, without a row limit, newest first; nothing before the first read or when the read fails. Leaves
     // the cursor alone.
     QList<NotificationItem> fetchAppRowsUpToCursor(const QString& bundleID);
     // The newest rows of the window older than `before` (a row's date and row id), or,

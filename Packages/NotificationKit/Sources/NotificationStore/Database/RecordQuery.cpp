@@ -23,8 +23,7 @@ const char* const RecordQuery::afterCursor =
 const char* const RecordQuery::ofAppUpToCursor =
     KESTOVAN_RECORD_COLUMNS
     " WHERE r.app_id IN (SELECT app_id FROM app WHERE identifier = ?1)"
-    " AND r.rowid >= ?3 AND r.delivered_date > ?2"
-    " AND (r.delivered_date < ?4 OR (ABS(r.delivered_date - ?4) < 1.0e-4 AND r.rowid <= ?5))";
+    " AND (r.delivered_date < ?2 OR (ABS(r.delivered_date - ?2) < 1.0e-4 AND r.rowid <= ?3))";
 
 const char* const RecordQuery::before =
     KESTOVAN_RECORD_COLUMNS

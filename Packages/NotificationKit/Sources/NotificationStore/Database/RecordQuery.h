@@ -21,9 +21,8 @@ extern const char* const byRowid;
 // the newest rows are shown, so they are the ones read.
 extern const char* const afterCursor;
 
-// Every row of one app (?1 its identifier) in the window (?2 lower date bound) among the row
-// ids from ?3 on, delivered no later than the cursor (?4 its date, ?5 its row id), in no
-// particular order and without a row limit.
+// Every row of one app (?1 its identifier) delivered no later than the cursor (?2 its date,
+// ?3 its row id), whatever its age, in no particular order and without a row limit.
 extern const char* const ofAppUpToCursor;
 
 // The newest rows of the window (?1 lower date bound, ?2 row limit) among the row ids from
