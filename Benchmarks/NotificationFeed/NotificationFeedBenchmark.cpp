@@ -233,7 +233,7 @@ public:
     QList<NotificationItem> fresh;
     QSet<QString> live;
 
-    QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture(latest); }
+    QFuture<ReadRows> fetchLatest() override { return QtFuture::makeReadyFuture(ReadRows::ofItems(latest)); }
     QFuture<QList<NotificationItem>> fetchNew() override { return QtFuture::makeReadyFuture(std::exchange(fresh, {})); }
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(live)); }
     // Every watched row present, as the real reader answers from its own thread.

@@ -17,9 +17,10 @@ QFuture<NotificationActionService::RemovalResult> UnavailableNotificationActionS
     return QtFuture::makeReadyFuture(RemovalResult { 0, ActionOutcome::notificationCenterUnreachable });
 }
 
-QFuture<ActionOutcome> UnavailableNotificationActionService::clearAll()
+QFuture<NotificationActionService::ClearAllResult> UnavailableNotificationActionService::clearAll()
 {
-    return QtFuture::makeReadyFuture(ActionOutcome::notificationCenterUnreachable);
+    return QtFuture::makeReadyFuture(ClearAllResult { ActionOutcome::notificationCenterUnreachable,
+                                                      QStringLiteral("no Notification Center runs on this computer") });
 }
 
 QFuture<NotificationActionService::ReplyResult> UnavailableNotificationActionService::sendReply(

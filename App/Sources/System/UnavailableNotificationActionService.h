@@ -14,7 +14,7 @@ public:
     QFuture<ActionOutcome> perform(const NotificationAction& action, const NotificationItem& item) override;
     QFuture<ActionOutcome> open(const NotificationItem& item) override;
     QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) override;
-    QFuture<ActionOutcome> clearAll() override;
+    QFuture<ClearAllResult> clearAll() override;
     QFuture<ReplyResult> sendReply(const NotificationItem& item, const QString& text,
                                    const std::optional<QUrl>& fallbackURL) override;
     QFuture<ActionOutcome> replyWithVoiceMessage(const NotificationItem& item, const QUrl& audioFileURL,

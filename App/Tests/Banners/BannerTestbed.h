@@ -84,7 +84,7 @@ public:
     std::map<int, QList<NotificationItem>> arrivingAtPoll; // poll number (from 1) -> new rows
     int polls = 0;
 
-    QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture<QList<NotificationItem>>(QList<NotificationItem>(rows)); }
+    QFuture<ReadRows> fetchLatest() override { return QtFuture::makeReadyFuture(ReadRows::ofItems(rows)); }
     QFuture<QList<NotificationItem>> fetchNew() override
     {
         ++polls;
@@ -199,7 +199,7 @@ public:
             dismissed.append(item.id());
         return QtFuture::makeReadyFuture(RemovalResult { int(items.size()), ActionOutcome::succeeded });
     }
-    QFuture<ActionOutcome> clearAll() override { return QtFuture::makeReadyFuture(ActionOutcome::succeeded); }
+    QFuture<ClearAllResult> clearAll() override { return QtFuture::makeReadyFuture(ClearAllResult {}); }
     // Banners never reply, react or mark read.
     QFuture<ReplyResult> sendReply(const NotificationItem&, const QString&, const std::optional<QUrl>&) override
     {

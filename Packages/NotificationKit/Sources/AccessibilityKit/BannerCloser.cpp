@@ -100,21 +100,28 @@ bool ClearAllFlow::pressClearMenuItem(const AXElement& button)
     return false;
 }
 
-QCoro::Task<bool> ClearAllFlow::clear(NotificationCenterUI nc)
+QCoro::Task<ClearAllFlow::Result> ClearAllFlow::clear(NotificationCenterUI nc)
 {
+    const auto failed = [](const char* why) { return Result { false, QString::fromUtf8(why) }; };
     const auto panel = nc.openPanel(false);
     if (!panel)
-        co_return false;
+        co_return failed("its panel was not open");
     // The lists of notifications in the panel's window; controls elsewhere (widgets) are not ours.
     const QList<AXElement> lists = panel->window.descendants(NotificationCenterUI::searchDepth, [](const AXElement& element) {
         return element.identifier() == NotificationCenterSurface::listIdentifier;
     });
-    const auto collect = [&lists](const AXElement::Predicate& where) {
+    if (lists.isEmpty())
+        co_return failed("its panel showed no list of notifications");
+    bool holdsNotifications = false;
+    const auto collect = [&lists, &holdsNotifications](const AXElement::Predicate& where) {
         QList<AXElement> found;
         for (const AXElement& list : lists)
-            for (const AXElement& child : list.children())
-                if (!isNotificationOrStack(child))
+            for (const AXElement& child : list.children()) {
+                if (isNotificationOrStack(child))
+                    holdsNotifications = true;
+                else
                     found.append(child.descendants(NotificationCenterUI::searchDepth, where, isNotificationOrStack));
+            }
         return found;
     };
 
@@ -125,15 +132,23 @@ QCoro::Task<bool> ClearAllFlow::clear(NotificationCenterUI nc)
         bool pressed = false;
         for (const AXElement& button : buttons)
             pressed = button.perform(NotificationCenterSurface::pressAction) || pressed;
-        co_return pressed;
+        co_return pressed ? Result { true, {} } : failed("pressing its Clear All button failed");
     }
 
+    const QList<AXElement> menuButtons = collect(isClearMenuButton);
+    if (menuButtons.isEmpty())
+        co_return failed(holdsNotifications ? "its panel showed no Clear All control beside its notifications"
+                                            : "its panel held no notifications to clear");
     bool cleared = false;
-    for (const AXElement& menuButton : collect(isClearMenuButton)) {
+    bool anyMenuOpened = false;
+    for (const AXElement& menuButton : menuButtons) {
         if (!menuButton.perform(NotificationCenterSurface::showMenuAction))
             continue;
+        anyMenuOpened = true;
         co_await AutomationDelay::wait(0.3);
         cleared = pressClearMenuItem(menuButton) || cleared;
     }
-    co_return cleared;
+    if (cleared)
+        co_return Result { true, {} };
+    co_return failed(anyMenuOpened ? "its options menu offered no Clear All to press" : "its options menu did not open");
 }

@@ -26,7 +26,15 @@ constexpr int closeButtonDepth = 8;
 // Widgets and other buttons whose labels merely contain such a word are never pressed.
 namespace ClearAllFlow {
 
-QCoro::Task<bool> clear(NotificationCenterUI nc);
+// What a clear came to: whether a clear control was pressed, and otherwise why not, in words
+// for the log ("its panel held no notifications to clear").
+struct Result {
+    bool cleared = false;
+    QString failure;
+    explicit operator bool() const { return cleared; }
+};
+
+QCoro::Task<Result> clear(NotificationCenterUI nc);
 // A button or menu item whose whole label (title, else description) is a clear label.
 bool isClearControl(const AXElement& element);
 bool isClearLabel(const QString& label);

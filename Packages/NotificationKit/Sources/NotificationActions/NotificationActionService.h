@@ -40,6 +40,15 @@ public:
         friend bool operator==(const RemovalResult&, const RemovalResult&) = default;
     };
 
+    // What clearing the Notification Center came to: `succeeded`, or why not (as for
+    // `dismiss`; `failed`: Notification Center was driven but not cleared), with the cause in
+    // words for the log ("its panel held no notifications to clear").
+    struct ClearAllResult {
+        ActionOutcome outcome = ActionOutcome::succeeded;
+        QString reason;
+        friend bool operator==(const ClearAllResult&, const ClearAllResult&) = default;
+    };
+
     // Whether a notification's message can be acted on through a connected app account.
     struct ConnectorStatus {
         enum class Kind { connected, needsConnection, unsupported };
@@ -59,8 +68,8 @@ public:
     // Closes the notifications in the system Notification Center.
     virtual QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) = 0;
     // Clears the system Notification Center: `succeeded`, or why not (as for `dismiss`;
-    // `failed`: its clear control could not be found or pressed).
-    virtual QFuture<ActionOutcome> clearAll() = 0;
+    // `failed`: its clear control could not be found or pressed) and the cause.
+    virtual QFuture<ClearAllResult> clearAll() = 0;
 
     // Sends a typed reply by the best route the item has; `fallbackURL` is opened when the
     // in-place reply fails.
@@ -88,3 +97,4 @@ signals:
 
 Q_DECLARE_METATYPE(NotificationActionService::ReplyResult)
 Q_DECLARE_METATYPE(NotificationActionService::RemovalResult)
+Q_DECLARE_METATYPE(NotificationActionService::ClearAllResult)

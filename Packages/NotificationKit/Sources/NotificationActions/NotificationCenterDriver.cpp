@@ -242,12 +242,18 @@ QFuture<int> NotificationCenterDriver::dismiss(const QList<NotificationItem>& it
     });
 }
 
-QFuture<bool> NotificationCenterDriver::clearAll()
+QFuture<ClearAllFlow::Result> NotificationCenterDriver::clearAll()
 {
-    return schedule<bool>(m_worker, [](Session& session) -> QCoro::Task<bool> {
+    return schedule<ClearAllFlow::Result>(m_worker, [](Session& session) -> QCoro::Task<ClearAllFlow::Result> {
         const auto ui = co_await enterPanel(session);
         if (!ui)
-            co_return false;
-        co_return co_await ClearAllFlow::clear(*ui);
+            co_return ClearAllFlow::Result { false, QStringLiteral("Notification Center could not be reached through Accessibility") };
+        ClearAllFlow::Result result = co_await ClearAllFlow::clear(*ui);
+        // Why the panel was not open: the toggle failed, or it did not come up in time or
+        // closed again before the clear.
+        if (!result && !ui->openPanel(false))
+            result.failure = session.opened ? QStringLiteral("its panel, opened for the clear, was not open by then")
+                                            : QStringLiteral("its panel could not be opened");
+        co_return result;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibilityKit/BannerCloser.h"
 #include "NotificationModels/NotificationAction.h"
 #include "NotificationModels/NotificationItem.h"
 
@@ -28,7 +29,8 @@ public:
     QFuture<bool> perform(const NotificationAction& action, const NotificationItem& item);
     QFuture<bool> open(const NotificationItem& item);
     QFuture<int> dismiss(const QList<NotificationItem>& items);
-    QFuture<bool> clearAll();
+    // Whether the panel's clear control was pressed, and otherwise why not.
+    QFuture<ClearAllFlow::Result> clearAll();
 
     static constexpr double panelAppearTimeout = 1.6;
     static constexpr double panelPollInterval = 0.01;

@@ -219,9 +219,13 @@ QFuture<NotificationActionService::RemovalResult> SystemNotificationActionServic
     });
 }
 
-QFuture<ActionOutcome> SystemNotificationActionService::clearAll()
+QFuture<NotificationActionService::ClearAllResult> SystemNotificationActionService::clearAll()
 {
     if (const auto refusal = notificationCenterRefusal())
-        return QtFuture::makeReadyFuture(*refusal);
-    return handOff(m_driver.clearAll(), this, [](bool cleared) { return cleared ? ActionOutcome::succeeded : ActionOutcome::failed; });
+        return QtFuture::makeReadyFuture(ClearAllResult { *refusal, *refusal == ActionOutcome::needsAccessibilityPermission
+                                                                       ? QStringLiteral("Kestovan has no Accessibility access")
+                                                                       : QStringLiteral("no Notification Center runs on this computer") });
+    return handOff(m_driver.clearAll(), this, [](const ClearAllFlow::Result& result) {
+        return result ? ClearAllResult {} : ClearAllResult { ActionOutcome::failed, QStringLiteral("Notification Center: ") + result.failure };
+    });
 }

@@ -42,7 +42,7 @@ public:
     QFuture<ActionOutcome> perform(const NotificationAction& action, const NotificationItem& item) override;
     QFuture<ActionOutcome> open(const NotificationItem& item) override;
     QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) override;
-    QFuture<ActionOutcome> clearAll() override;
+    QFuture<ClearAllResult> clearAll() override;
 
     // The URL of a template with "{text}" replaced by the text, every reserved character of it
     // percent-encoded ("Tom & Jerry" stays one value). Nothing when no valid URL results.

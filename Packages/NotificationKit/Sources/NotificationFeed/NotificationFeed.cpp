@@ -266,7 +266,7 @@ void NotificationFeed::fullLoad()
         finishOperation();
         return;
     }
-    await(m_reader->fetchLatest(), [this](const QList<NotificationItem>& latest) {
+    await(m_reader->fetchLatest(), [this](const ReadRows& latest) {
         applyFullLoad(latest);
         finishOperation();
     });
@@ -328,9 +328,9 @@ void NotificationFeed::recordConversations(const QList<NotificationItem>& fresh)
     m_environment.conversationLog->recordIncoming(fresh);
 }
 
-void NotificationFeed::applyFullLoad(const QList<NotificationItem>& latest)
+void NotificationFeed::applyFullLoad(const ReadRows& latest)
 {
-    const QList<NotificationItem> loaded = withoutDismissed(latest);
+    const QList<NotificationItem> loaded = withoutDismissed(latest.items);
     m_liveIDs.clear();
     for (const NotificationItem& item : loaded)
         m_liveIDs.insert(item.id());
@@ -352,9 +352,11 @@ void NotificationFeed::applyFullLoad(const QList<NotificationItem>& latest)
         add(alert);
     sortNewestFirst(list);
     const bool trimmed = keepWithinRowLimit(list);
-    m_mayHaveOlderRows = trimmed || latest.size() >= m_reader->rowLimit();
+    // Counted in rows read: a row that gives no item (no data, an app the database does not
+    // name) still filled the read.
+    m_mayHaveOlderRows = trimmed || cameBackFull(latest, m_reader->rowLimit());
     assignItems(std::move(list));
-    // Hidden rows among the newest leave room for older ones.
+    // Hidden rows, and rows that give no item, among the newest leave room for older ones.
     requestBackfillIfRoom();
 }
 
@@ -505,10 +507,10 @@ void NotificationFeed::backfillPage(qsizetype wanted, std::optional<RecordCursor
     // Pages of a useful size even when one row is wanted: the rows met may be hidden ones.
     constexpr qsizetype smallestPage = 50;
     const qsizetype page = std::max(wanted, smallestPage);
-    await(m_reader->fetchOlder(before, page), [this, page, pagesLeft](const QList<NotificationItem>& rows) {
+    await(m_reader->fetchOlder(before, page), [this, page, pagesLeft](const ReadRows& rows) {
         QSet<QString> listed = listedIDs();
         QList<NotificationItem> fresh;
-        for (const NotificationItem& row : rows) {
+        for (const NotificationItem& row : rows.items) {
             if (m_dismissed->contains(row.id()) || listed.contains(row.id()) || m_appsBeingCleared.contains(row.appBundleID()))
                 continue;
             listed.insert(row.id());
@@ -525,15 +527,14 @@ void NotificationFeed::backfillPage(qsizetype wanted, std::optional<RecordCursor
             trimmed = keepWithinRowLimit(current);
             assignItems(std::move(current));
         }
-        const bool full = rows.size() >= page;
+        // Rows, not items, tell whether the page reached the end of the window and where the
+        // next one starts: its oldest rows may give no item.
+        const bool full = cameBackFull(rows, page);
         m_mayHaveOlderRows = full || trimmed;
         const qsizetype stillWanted = m_reader->rowLimit() - listedRowCount();
-        if (full && stillWanted > 0 && pagesLeft > 1) {
-            const NotificationItem& oldest = rows.last();
-            if (const auto rowid = NotificationRecordParser::rowidOfItemID(oldest.id())) {
-                backfillPage(stillWanted, RecordCursor { oldest.timestamp().secondsSinceReferenceDate, *rowid }, pagesLeft - 1);
-                return;
-            }
+        if (full && stillWanted > 0 && pagesLeft > 1 && rows.oldestRow) {
+            backfillPage(stillWanted, rows.oldestRow, pagesLeft - 1);
+            return;
         }
         finishOperation();
     });

@@ -92,7 +92,7 @@ public:
     // launches while their rows remain, and their conversations are forgotten.
     void hide(const QList<NotificationItem>& items);
     // Hides the app's rows that the database holds and the list does not show (those beyond
-    // the row limit), so that the app stays cleared across launches; gives them, each still in
+    // the row limit or older than the window), so that the app stays cleared across launches; gives them, each still in
     // the Notification Center, for removal there. Rows newer than the last poll, and rows
     // listed by the time the database answered, are left alone. None in sample mode.
     QFuture<QList<NotificationItem>> hideUnlistedRowsOfApp(const QString& bundleID);
@@ -145,13 +145,15 @@ private:
     // only when something was removed.
     void backfill();
     void backfillPage(qsizetype wanted, std::optional<RecordCursor> before, int pagesLeft);
+    // Whether rows older than those of a read of `limit` rows may exist: it came back full.
+    static bool cameBackFull(const ReadRows& rows, qsizetype limit) { return rows.rowCount >= limit; }
     // Asks for a backfill when the list has fewer database rows than the row limit and older
     // rows may exist beyond it.
     void requestBackfillIfRoom();
     template <typename T, typename OnResult>
     void await(QFuture<T> future, OnResult onResult);
 
-    void applyFullLoad(const QList<NotificationItem>& latest);
+    void applyFullLoad(const ReadRows& latest);
     // `watched`: the ids whose presence the poll asked about.
     void merge(const QList<NotificationItem>& fresh, std::optional<QSet<QString>> live, const QSet<QString>& watched);
     // The listed and the dismissed ids, rebuilt only after either changed.

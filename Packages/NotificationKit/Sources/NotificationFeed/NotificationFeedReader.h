@@ -18,8 +18,9 @@ class NotificationFeedReader {
 public:
     virtual ~NotificationFeedReader() = default;
 
-    // The newest rows of the window again, newest first; resets the cursor.
-    virtual QFuture<QList<NotificationItem>> fetchLatest() = 0;
+    // The newest rows of the window again, newest first; resets the cursor. Their count tells
+    // whether older rows may lie beyond the row limit, whatever became of each.
+    virtual QFuture<ReadRows> fetchLatest() = 0;
     // The rows after the cursor, newest first; advances the cursor.
     virtual QFuture<QList<NotificationItem>> fetchNew() = 0;
     // The ids of every row still present, or nothing when the database cannot be read.
@@ -35,8 +36,8 @@ public:
         return fetchLiveIDs();
     }
     // Every row of the app `bundleID` that the fetches so far have had their chance at (listed,
-    // or left beyond the row limit), without a row limit; rows newer than the last fetch are
-    // not among them. By default none.
+    // or left beyond the row limit) and every older one, older than the window too, without a
+    // row limit; rows newer than the last fetch are not among them. By default none.
     virtual QFuture<QList<NotificationItem>> fetchAppRows(const QString& bundleID)
     {
         Q_UNUSED(bundleID);
@@ -45,11 +46,11 @@ public:
     // Up to `limit` rows older than the row `before` (its date and row id; without it, the
     // rows up to the cursor), newest first, within the window; the cursor stays. By default
     // none.
-    virtual QFuture<QList<NotificationItem>> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit)
+    virtual QFuture<ReadRows> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit)
     {
         Q_UNUSED(before);
         Q_UNUSED(limit);
-        return QtFuture::makeReadyFuture(QList<NotificationItem>());
+        return QtFuture::makeReadyFuture(ReadRows());
     }
     // The most rows one fetch gives: the feed lists no more database items than that.
     virtual qsizetype rowLimit() const { return NotificationReaderConfiguration().maxRows; }
@@ -78,7 +79,7 @@ public:
     {
     }
 
-    QFuture<QList<NotificationItem>> fetchLatest() override { return m_reader.fetchLatest(); }
+    QFuture<ReadRows> fetchLatest() override { return m_reader.fetchLatestRows(); }
     QFuture<QList<NotificationItem>> fetchNew() override { return m_reader.fetchNew(); }
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return m_reader.fetchLiveIDs(); }
     // Looks up the watched rows alone: no copy of every id of the window crosses threads.
@@ -90,7 +91,7 @@ public:
     {
         return m_reader.fetchAppRowsUpToCursor(bundleID);
     }
-    QFuture<QList<NotificationItem>> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit) override
+    QFuture<ReadRows> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit) override
     {
         return m_reader.fetchBefore(before, limit);
     }

@@ -22,6 +22,15 @@ T resultOf(QFuture<T> future)
     return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(std::move(future)));
 }
 
+}
+
+inline void PrintTo(const NotificationActionService::ClearAllResult& result, std::ostream* os)
+{
+    *os << "{" << actionOutcomeName(result.outcome).toStdString() << ", \"" << result.reason.toStdString() << "\"}";
+}
+
+namespace {
+
 int clockClicks(const Sim& s)
 {
     int clicks = 0;
@@ -66,7 +75,7 @@ TEST_F(DriverTest, OverlappingRequestsShareOneOpeningOfThePanelAndNeverInterleav
     NotificationCenterDriver driver;
     QFuture<int> dismissed = driver.dismiss({ invoice });
     waiting.acquire();
-    QFuture<bool> cleared = driver.clearAll();
+    QFuture<ClearAllFlow::Result> cleared = driver.clearAll();
     secondIsIn = true;
     EXPECT_EQ(resultOf(dismissed), 1);
     EXPECT_TRUE(resultOf(cleared));
@@ -296,9 +305,44 @@ TEST_F(ServiceTest, ARemovalThatFindsNothingToCloseFailsWithAccessGranted)
                                          QStringLiteral("com.apple.Notes"));
     EXPECT_EQ(resultOf(service.dismiss({ absent, invoice })), (NotificationActionService::RemovalResult { 1, ActionOutcome::failed }));
     EXPECT_EQ(s.trustPrompts(), 0);
-    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::failed) << "an empty panel shows no Clear All";
+    EXPECT_EQ(resultOf(service.clearAll()).outcome, ActionOutcome::failed) << "an empty panel shows no Clear All";
     s.deliver(notification(QStringLiteral("n"), QStringLiteral("Mail"), QStringLiteral("Receipt"), QStringLiteral("Paid")), false);
-    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::succeeded);
+    EXPECT_EQ(resultOf(service.clearAll()), NotificationActionService::ClearAllResult {});
+}
+
+// A clear-all that clears nothing says what stood in its way, each cause in its own words.
+TEST_F(ServiceTest, AClearAllThatClearsNothingTellsWhy)
+{
+    const struct {
+        const char* name;
+        const char* fixture; // the simulation; empty: one with nothing delivered
+        ActionOutcome outcome;
+        const char* reason;
+    } cases[] = {
+        { "nothing delivered", "", ActionOutcome::failed, "Notification Center: its panel held no notifications to clear" },
+        { "notifications without a clear control",
+          R"({"notificationCenterWindows": [{"role": "AXWindow", "children": [
+              {"role": "AXGroup", "identifier": "AXNotificationListItems", "children": [
+                  {"role": "AXStaticText", "value": "Today"},
+                  {"role": "AXGroup", "subrole": "AXNotificationCenterBanner", "children": [{"role": "AXButton", "title": "Clear", "actions": ["AXPress"]}]}]}]}]})",
+          ActionOutcome::failed, "Notification Center: its panel showed no Clear All control beside its notifications" },
+        { "a clock that cannot be clicked", R"({"options": {"clockHost": ""}, "notifications": [{"id": "m", "app": "Mail", "title": "Invoice"}]})",
+          ActionOutcome::failed, "Notification Center: its panel could not be opened" },
+        { "no permission", R"({"options": {"trusted": false}})", ActionOutcome::needsAccessibilityPermission,
+          "Kestovan has no Accessibility access" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.fixture)
+            load(c.fixture);
+        else
+            install();
+        SystemNotificationActionService service;
+        EXPECT_EQ(resultOf(service.clearAll()), (NotificationActionService::ClearAllResult { c.outcome, QString::fromUtf8(c.reason) }));
+        sim->uninstall();
+        NotificationCenterDriving::shared().reset();
+        AccessibilityPermission::cache().reset();
+    }
 }
 
 TEST_F(ServiceTest, OpenAndActionsPressTheNotificationsBannerAndSaySo)
@@ -333,7 +377,7 @@ TEST_F(ServiceTest, WithoutPermissionInPlaceActionsAskForIt)
     EXPECT_TRUE(Workspace::shared().openedURLs().isEmpty()) << "the fallback is not tried";
     EXPECT_EQ(resultOf(service.dismiss({ withCapability(ReplyCapability::none()) })),
               (NotificationActionService::RemovalResult { 0, ActionOutcome::needsAccessibilityPermission }));
-    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::needsAccessibilityPermission);
+    EXPECT_EQ(resultOf(service.clearAll()).outcome, ActionOutcome::needsAccessibilityPermission);
     EXPECT_EQ(s.trustPrompts(), 3);
     EXPECT_EQ(resultOf(service.open(withCapability(ReplyCapability::none()))), ActionOutcome::openedApp);
     EXPECT_EQ(s.trustPrompts(), 3) << "opening does not prompt";
@@ -351,7 +395,7 @@ TEST_F(ServiceTest, WithoutANotificationCenterOutcomesSaySoAndNothingAsksForPerm
     EXPECT_EQ(reply.outcome, ActionOutcome::notificationCenterUnreachable);
     EXPECT_EQ(resultOf(service.dismiss({ withCapability(ReplyCapability::none()) })),
               (NotificationActionService::RemovalResult { 0, ActionOutcome::notificationCenterUnreachable }));
-    EXPECT_EQ(resultOf(service.clearAll()), ActionOutcome::notificationCenterUnreachable);
+    EXPECT_EQ(resultOf(service.clearAll()).outcome, ActionOutcome::notificationCenterUnreachable);
 
     Sim& s = load(R"({"options": {"trusted": false}})");
     EXPECT_TRUE(service.reachesNotificationCenter()) << "the simulated one runs";

@@ -100,10 +100,10 @@ public:
     int newCalls = 0;
     int liveCalls = 0;
 
-    QFuture<QList<NotificationItem>> fetchLatest() override
+    QFuture<ReadRows> fetchLatest() override
     {
         ++latestCalls;
-        return answer(latest);
+        return answer(ReadRows::ofItems(latest));
     }
     QFuture<QList<NotificationItem>> fetchNew() override
     {

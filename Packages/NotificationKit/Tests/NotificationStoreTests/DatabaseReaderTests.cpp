@@ -124,9 +124,9 @@ TEST_F(ReaderTest, RowsThatGiveNoItemStillMoveTheCursor)
         << "a row without an app, or whose app has no identifier, has no id";
 }
 
-// An app's rows for its clear: every one of the window the reads have had their chance at,
-// beyond the row limit too; none of another app, of outside the window, or newer than the
-// last read; nothing before a first read.
+// An app's rows for its clear: every one the reads have had their chance at, beyond the row
+// limit and older than the window too; none of another app or newer than the last read;
+// nothing before a first read.
 TEST_F(ReaderTest, AnAppsRowsUpToTheCursorComeWithoutARowLimit)
 {
     const QString news = QStringLiteral("com.example.news");
@@ -140,7 +140,7 @@ TEST_F(ReaderTest, AnAppsRowsUpToTheCursorComeWithoutARowLimit)
     EXPECT_TRUE(session(3).fetchAppRowsUpToCursor(news).isEmpty()) << "no read yet";
     EXPECT_EQ(rowids(session().fetchLatest()), (QStringList { "11", "10", "9" }));
     add(12, now - 30, news);
-    EXPECT_EQ(rowids(session().fetchAppRowsUpToCursor(news)), (QStringList { "11", "9", "8", "7", "6", "5", "4", "3", "2" }));
+    EXPECT_EQ(rowids(session().fetchAppRowsUpToCursor(news)), (QStringList { "11", "9", "8", "7", "6", "5", "4", "3", "2", "1" }));
     EXPECT_EQ(session().cursor(), (RecordCursor { now - 40, 11 })) << "the cursor stays";
     EXPECT_EQ(rowids(session().fetchNew()), QStringList { "12" }) << "the new row is still the next read's";
 }
@@ -307,6 +307,36 @@ TEST_F(ReaderTest, RowsBelowAGapEndingAtARowFarOutOfOrderAreStillInTheWindow)
     EXPECT_EQ(reader.fetchLatest().size(), 6);
     clock.advance(86400 + 300);
     EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { "24", "23", "22" }));
+}
+
+// A first read finds the rows of the window below a gap that ends at a run of rows stored far
+// out of order, whichever of them the search for the window's start meets.
+TEST_F(ReaderTest, RowsBelowAGapEndingAtARunOfRowsFarOutOfOrderAreFoundAtTheFirstRead)
+{
+    const struct {
+        const char* name;
+        qint64 gap;
+        qint64 run;
+    } cases[] = { { "a long gap, one row", 400, 1 }, { "a long gap, a run", 400, 40 }, { "no gap, a run", 0, 40 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.reset();
+        QFile::remove(path());
+        database = std::make_unique<NotificationDatabaseBuilder>(path());
+        database->writer().begin();
+        for (qint64 row = 1; row <= 3; ++row)
+            add(row, now - 6 * 86400 + row * 60);
+        qint64 row = 4 + c.gap;
+        for (qint64 i = 0; i < c.run; ++i)
+            add(row++, now - 30 * 86400 + i);
+        const qint64 firstNew = row;
+        for (qint64 i = 0; i < 3; ++i)
+            add(row++, now - 100 + i);
+        database->writer().commit();
+        NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+        EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { QString::number(firstNew + 2), QString::number(firstNew + 1),
+                                                               QString::number(firstNew), "3", "2", "1" }));
+    }
 }
 
 TEST_F(ReaderTest, PresenceIsLookedUpForTheWatchedIdsAlone)

@@ -306,8 +306,9 @@ struct ClearOverDatabase {
 }
 
 // Clearing one app asks the Notification Center to close all of its rows, the listed ones and
-// those beyond the list, and the app stays cleared at the next start, whether Notification
-// Center closed them (their rows go) or not (they stay hidden); the other app is untouched.
+// those beyond the list, one older than the week among them, and the app stays cleared at the
+// next start, whether Notification Center closed them (their rows go) or not (they stay
+// hidden); the other app is untouched.
 TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterARestart)
 {
     struct Case {
@@ -322,6 +323,7 @@ TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterAR
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearOverDatabase scene;
+        scene.addRow(ClearOverDatabase::news, QStringLiteral("News of last week"), 8 * 86400);
         auto feed = scene.start();
         ASSERT_EQ(feed->count(), 20);
         ASSERT_EQ(std::count_if(feed->items().begin(), feed->items().end(),
@@ -333,21 +335,25 @@ TEST(PanelClearOverDatabase, AnAppsClearTakesItsRowsBeyondTheListAndStaysAfterAR
         scene.service.dismissCount = c.notificationCenterCloses ? -1 : 0;
         feed->setSelectedAppBundleID(ClearOverDatabase::news);
         removal.clear();
-        EXPECT_TRUE(Waiting::until([&] { return scene.dismissedIDs().size() >= 30; }))
+        EXPECT_TRUE(Waiting::until([&] { return scene.dismissedIDs().size() >= 31; }))
             << scene.service.calls().join(u' ').toStdString();
         EXPECT_EQ(scene.dismissedIDs().join(u' '), scene.idsOf(ClearOverDatabase::news).join(u' '))
             << "each row of News once, through the same route";
-        QStringList listed = ids(feed->items());
-        listed.sort();
-        EXPECT_EQ(listed.join(u' '), scene.idsOf(ClearOverDatabase::planner).join(u' '));
+        // The list refills after the dismissals, off the GUI thread: what it settles on counts.
+        const auto listedIDs = [](const NotificationFeed& f) {
+            QStringList listed = ids(f.items());
+            listed.sort();
+            return listed.join(u' ');
+        };
+        const QString planners = scene.idsOf(ClearOverDatabase::planner).join(u' ');
+        EXPECT_TRUE(Waiting::until([&] { return listedIDs(*feed) == planners; })) << listedIDs(*feed).toStdString();
         if (c.notificationCenterCloses)
             scene.deleteRows(scene.dismissedIDs());
         feed.reset();
 
         auto restarted = scene.start(c.rowLimitAfterRestart);
-        QStringList shown = ids(restarted->items());
-        shown.sort();
-        EXPECT_EQ(shown.join(u' '), scene.idsOf(ClearOverDatabase::planner).join(u' ')) << "no News, and every Planner row";
+        EXPECT_TRUE(Waiting::until([&] { return listedIDs(*restarted) == planners; }))
+            << "no News, and every Planner row: " << listedIDs(*restarted).toStdString();
     }
 }
 
@@ -418,10 +424,49 @@ TEST(PanelClearOverDatabase, TheListRefillsWithOlderRowsAfterAClearOrDismissals)
             listed.sort();
             return listed;
         };
-        EXPECT_TRUE(Waiting::until([&] { return listedNews() == expected; }))
+        EXPECT_TRUE(Waiting::until([&] { return listedNews() == expected && feed->count() == 20; }))
             << listedNews().size() << " rows of News listed: " << listedNews().join(u' ').toStdString();
         EXPECT_EQ(feed->count(), 20);
         EXPECT_EQ(feed->count() - listedNews().size(), c.planners);
+    }
+}
+
+// Rows among the newest that give no item (no data, an app the database does not name, a
+// record that cannot be read) still count as read: the list fills past them with older rows at
+// the start, and again after an app's clear.
+TEST(PanelClearOverDatabase, TheListFillsPastRowsThatGiveNoItemAtTheStartAndAfterAClear)
+{
+    const auto listedOf = [](const NotificationFeed& feed, const QString& app) {
+        return std::count_if(feed.items().begin(), feed.items().end(), [&](const NotificationItem& item) { return item.appBundleID() == app; });
+    };
+    const struct {
+        const char* name;
+        int rowsWithoutItem;
+    } cases[] = { { "none", 0 }, { "one", 1 }, { "several", 3 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearOverDatabase scene;
+        // Between Planner's rows and News's, so among the newest 20.
+        const FixtureRecord withoutItem[] = {
+            { std::nullopt, scene.database.app(ClearOverDatabase::planner), std::nullopt, scene.now - 20 },
+            { std::nullopt, 4242, QByteArrayLiteral("bplist00"), scene.now - 21 },
+            { std::nullopt, scene.database.app(ClearOverDatabase::news), QByteArrayLiteral("garbage"), scene.now - 22 },
+        };
+        for (int i = 0; i < c.rowsWithoutItem; ++i)
+            scene.database.add(withoutItem[i]);
+
+        auto feed = scene.start();
+        EXPECT_TRUE(Waiting::until([&] { return feed->count() == 20; })) << feed->count() << " listed";
+        EXPECT_EQ(listedOf(*feed, ClearOverDatabase::planner), 8);
+        EXPECT_EQ(listedOf(*feed, ClearOverDatabase::news), 12);
+
+        PanelNavigation navigation;
+        PanelRemoval removal(*feed, navigation, scene.service);
+        feed->setSelectedAppBundleID(ClearOverDatabase::planner);
+        removal.clear();
+        EXPECT_TRUE(Waiting::until([&] { return listedOf(*feed, ClearOverDatabase::news) == 20; }))
+            << listedOf(*feed, ClearOverDatabase::news) << " rows of News listed";
+        EXPECT_EQ(feed->count(), 20);
     }
 }
 
@@ -620,4 +665,38 @@ TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
                 missing.append(line);
         EXPECT_TRUE(missing.isEmpty()) << missing.size() << " times: " << missing.value(0).toStdString();
     }
+}
+
+// A clear-all that Notification Center could not carry out is logged with what stood in its
+// way, not a bare "failed": here its panel opened with nothing in it to clear.
+TEST(PanelRemoval, AClearAllThatClearsNothingLogsWhy)
+{
+    RemovalScene scene;
+    ASSERT_TRUE(scene.loaded);
+    Workspace::shared().setRunningApplications({});
+    AccessibilityPermission::cache().reset();
+    NotificationCenterUI::forgetOriginalOrigin();
+    NotificationCenterDriving::shared().reset();
+    AutomationDelay::setWaiter([](double) -> QCoro::Task<> { co_return; });
+    auto simulation = std::make_shared<SimulatedNotificationCenter>();
+    simulation->install();
+    {
+        SystemNotificationActionService service;
+        PanelRemoval removal(*scene.feed, scene.navigation, service);
+        ThreadedLogCapture log({ QStringLiteral("Panel") });
+        removal.clear();
+        const auto said = [&] {
+            for (const QString& line : log.lines())
+                if (line.startsWith(QLatin1String("Clearing Notification Center did not succeed")))
+                    return line;
+            return QString();
+        };
+        EXPECT_TRUE(Waiting::until([&] { return !said().isEmpty(); }));
+        EXPECT_TRUE(said().contains(QLatin1String("its panel held no notifications to clear"))) << said().toStdString();
+        EXPECT_EQ(removal.outcome(), ActionOutcome::failed);
+    }
+    simulation->uninstall();
+    QThreadPool::globalInstance()->waitForDone();
+    AutomationDelay::setWaiter({});
+    AccessibilityPermission::cache().reset();
 }

@@ -45,10 +45,10 @@ SampleNotificationCenter::SampleNotificationCenter(std::shared_ptr<SimulatedNoti
     , m_messagesDatabase(std::move(messagesDatabase))
 {
     NotificationReaderConfiguration configuration;
-    // The system's Notification Center holds every notification of the week, not only the
-    // newest ones the panel lists: an app's older notifications can be closed there too.
+    // The system's Notification Center holds every notification, not only the newest ones of
+    // the week the panel lists: an app's older notifications can be closed there too.
     configuration.maxRows = std::numeric_limits<qint64>::max();
-    configuration.maxAge = 604800;
+    configuration.maxAge = 100 * 365.25 * 86400; // a century: any row a sample home holds
     // The file it watches and writes to, whatever the locator would pick.
     configuration.databasePath = m_notificationDatabase;
     m_reader = std::make_unique<NotificationDatabaseReader>(configuration);

@@ -50,11 +50,13 @@ QFuture<NotificationActionService::RemovalResult> ScriptedNotificationActionServ
     return answer(RemovalResult { closed, closed >= items.size() ? ActionOutcome::succeeded : failure });
 }
 
-QFuture<ActionOutcome> ScriptedNotificationActionService::clearAll()
+QFuture<NotificationActionService::ClearAllResult> ScriptedNotificationActionService::clearAll()
 {
     m_calls.append(QStringLiteral("clearAll"));
     const ActionOutcome failure = notificationCenterRuns ? removalFailure : ActionOutcome::notificationCenterUnreachable;
-    return answer(clearAllResult && notificationCenterRuns ? ActionOutcome::succeeded : failure);
+    if (clearAllResult && notificationCenterRuns)
+        return answer(ClearAllResult {});
+    return answer(ClearAllResult { failure, clearAllFailure });
 }
 
 QFuture<NotificationActionService::ReplyResult> ScriptedNotificationActionService::sendReply(

@@ -31,6 +31,8 @@ public:
     // Notification Center runs; without one (`notificationCenterRuns` false) it is
     // `notificationCenterUnreachable`.
     ActionOutcome removalFailure = ActionOutcome::failed;
+    // The cause a clear-all that did not clear gives.
+    QString clearAllFailure = QStringLiteral("its panel showed no Clear All control beside its notifications");
     ReplyResult replyResult {ActionOutcome::succeeded, true};
     ActionOutcome voiceOutcome = ActionOutcome::succeeded;
     ActionOutcome reactOutcome = ActionOutcome::succeeded;
@@ -50,7 +52,7 @@ public:
     QFuture<ActionOutcome> perform(const NotificationAction& action, const NotificationItem& item) override;
     QFuture<ActionOutcome> open(const NotificationItem& item) override;
     QFuture<RemovalResult> dismiss(const QList<NotificationItem>& items) override;
-    QFuture<ActionOutcome> clearAll() override;
+    QFuture<ClearAllResult> clearAll() override;
     QFuture<ReplyResult> sendReply(const NotificationItem& item, const QString& text,
                                    const std::optional<QUrl>& fallbackURL) override;
     QFuture<ActionOutcome> replyWithVoiceMessage(const NotificationItem& item, const QUrl& audioFileURL,

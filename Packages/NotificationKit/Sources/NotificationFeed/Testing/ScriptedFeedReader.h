@@ -15,7 +15,7 @@ public:
 
     bool readsBackupCopy() const override { return onBackupCopy; }
 
-    QFuture<QList<NotificationItem>> fetchLatest() override { return QtFuture::makeReadyFuture(rows); }
+    QFuture<ReadRows> fetchLatest() override { return QtFuture::makeReadyFuture(ReadRows::ofItems(rows)); }
     QFuture<QList<NotificationItem>> fetchNew() override { return QtFuture::makeReadyFuture(QList<NotificationItem>()); }
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(live)); }
 };

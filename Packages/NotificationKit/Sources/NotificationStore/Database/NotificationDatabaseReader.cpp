@@ -60,6 +60,15 @@ QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchLatest()
     });
 }
 
+QFuture<ReadRows> NotificationDatabaseReader::fetchLatestRows()
+{
+    return run([session = m_session.get(), backup = m_readsBackupCopy] {
+        auto rows = session->fetchLatestRows();
+        backup->store(session->readsBackupCopy());
+        return rows;
+    });
+}
+
 QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchNew()
 {
     return run([session = m_session.get(), backup = m_readsBackupCopy] {
@@ -79,7 +88,7 @@ QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchAppRowsUpToCur
     return run([session = m_session.get(), bundleID = std::move(bundleID)] { return session->fetchAppRowsUpToCursor(bundleID); });
 }
 
-QFuture<QList<NotificationItem>> NotificationDatabaseReader::fetchBefore(std::optional<RecordCursor> before, qint64 limit)
+QFuture<ReadRows> NotificationDatabaseReader::fetchBefore(std::optional<RecordCursor> before, qint64 limit)
 {
     return run([session = m_session.get(), before, limit] { return session->fetchBefore(before, limit); });
 }

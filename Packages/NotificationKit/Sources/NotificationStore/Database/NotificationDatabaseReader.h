@@ -32,13 +32,14 @@ public:
     NotificationDatabaseReader& operator=(const NotificationDatabaseReader&) = delete;
 
     QFuture<QList<NotificationItem>> fetchLatest();
+    QFuture<ReadRows> fetchLatestRows();
     QFuture<QList<NotificationItem>> fetchNew();
     QFuture<std::optional<QSet<QString>>> fetchLiveIDs();
     // See NotificationDatabaseSession::fetchAppRowsUpToCursor.
     QFuture<QList<NotificationItem>> fetchAppRowsUpToCursor(QString bundleID);
     QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(QSet<QString> watched, quint64 watchedVersion);
     // See NotificationDatabaseSession::fetchBefore.
-    QFuture<QList<NotificationItem>> fetchBefore(std::optional<RecordCursor> before, qint64 limit);
+    QFuture<ReadRows> fetchBefore(std::optional<RecordCursor> before, qint64 limit);
     // Finishes once a look on the worker finds that the next fetches could answer otherwise
     // than the last ones did (see NotificationDatabaseSession::changedSinceLastRead); until
     // then nothing reaches the caller's thread. The first look is one interval from now. After

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,17 @@ const QLoggingCategory& notificationDatabaseSessionLog()
 
 constexpr double sameInstant = 1.0e-4;
 
+}
+
+ReadRows ReadRows::ofItems(QList<NotificationItem> items)
+{
+    ReadRows rows;
+    rows.rowCount = items.size();
+    if (!items.isEmpty())
+        if (const auto rowid = NotificationRecordParser::rowidOfItemID(items.last().id()))
+            rows.oldestRow = RecordCursor { items.last().timestamp().secondsSinceReferenceDate, *rowid };
+    rows.items = std::move(items);
+    return rows;
 }
 
 NotificationDatabaseSession::NotificationDatabaseSession(NotificationReaderConfiguration configuration, const Clock& clock,
@@ -155,13 +167,61 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
     }
 }
 
+std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRowsOfWindow(double lowerBound, qint64 fromRowid, qint64 limit)
+{
+    // The dates alone first: of a window of thousands of rows only `limit` are wanted whole.
+    auto dates = prepare(RecordQuery::datesOfWindow);
+    if (!dates)
+        return std::nullopt;
+    dates->bind(1, lowerBound);
+    dates->bind(2, fromRowid);
+    std::vector<RecordCursor> rows;
+    for (;;) {
+        const SQLiteStatement::Step step = dates->step();
+        if (step == SQLiteStatement::Step::done)
+            break;
+        if (step == SQLiteStatement::Step::error) {
+            failed(QStringLiteral("read failed"));
+            return std::nullopt;
+        }
+        rows.push_back(RecordCursor { dates->doubleValue(1), dates->int64Value(0) });
+    }
+    const auto newer = [](const RecordCursor& a, const RecordCursor& b) {
+        return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
+    };
+    if (limit >= 0 && qint64(rows.size()) > limit) {
+        std::nth_element(rows.begin(), rows.begin() + limit, rows.end(), newer);
+        rows.resize(size_t(limit));
+    }
+    std::sort(rows.begin(), rows.end(), newer);
+
+    auto row = prepare(RecordQuery::byRowid);
+    if (!row)
+        return std::nullopt;
+    QList<NotificationRecord> records;
+    records.reserve(qsizetype(rows.size()));
+    for (const RecordCursor& wanted : rows) {
+        row->bind(1, wanted.rowid);
+        const SQLiteStatement::Step step = row->step();
+        if (step == SQLiteStatement::Step::error) {
+            failed(QStringLiteral("read failed"));
+            return std::nullopt;
+        }
+        // Within one read transaction every row found above is still there.
+        if (step == SQLiteStatement::Step::row)
+            records << NotificationRecord { row->blob(0), row->doubleValue(1), row->intValue(2), row->text(3), row->int64Value(4) };
+        row->reset();
+    }
+    return records;
+}
+
 void NotificationDatabaseSession::forgetConnection()
 {
     m_windowStart.reset();
     m_dataVersionStatement.reset();
     m_rowStatement.reset();
     m_newestRowStatement.reset();
-    m_firstRowStatement.reset();
+    m_windowProbeStatement.reset();
     m_versionOfRowChecks.reset();
     m_rowChecks.clear();
     m_answeredWatchedVersion.reset();
@@ -234,21 +294,28 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
         failed(QStringLiteral("read failed"));
         return std::nullopt;
     }
-    // The smallest row id from which on the first row is newer than the bound; past the
-    // newest row that holds by definition.
+    // The smallest row id from which on one of the next rows is newer than the bound; past the
+    // newest row that holds by definition. A probe that saw only the first row at or after it
+    // would be sent past rows still in the window by one row stored far out of order there
+    // (dated long before its neighbours), as a gap leaves one once the rows after it are gone
+    // (an app cleared, newest first): so each probe looks at a run of rows, and only a longer
+    // run of such rows could mislead it. The start found lies at most a run below the true one;
+    // the window's own date condition passes over the few old rows between.
     const qint64 oldestRowid = oldest->int64Value(0);
     qint64 low = oldestRowid;
     qint64 high = top->rowid + 1;
     while (low < high) {
         const qint64 middle = low + (high - low) / 2;
-        SQLiteStatement* first = kept(m_firstRowStatement, RecordQuery::firstRowFrom);
-        if (!first)
+        SQLiteStatement* probe = kept(m_windowProbeStatement, RecordQuery::newestOfRunFrom);
+        if (!probe)
             return std::nullopt;
-        first->bind(1, middle);
-        const SQLiteStatement::Step step = first->step();
-        const bool newer = step != SQLiteStatement::Step::row || first->doubleValue(1) > bound;
-        first->reset();
-        if (step == SQLiteStatement::Step::error) {
+        probe->bind(1, middle);
+        probe->bind(2, qint64(windowProbeRun));
+        const SQLiteStatement::Step step = probe->step();
+        const bool newer = step == SQLiteStatement::Step::row
+            && (probe->int64Value(1) == 0 || (!probe->isNull(0) && probe->doubleValue(0) > bound));
+        probe->reset();
+        if (step != SQLiteStatement::Step::row) {
             failed(QStringLiteral("read failed"));
             return std::nullopt;
         }
@@ -257,14 +324,13 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
         else
             low = middle + 1;
     }
-    // A probe sees only the first row at or after it: once the rows after a gap are gone
-    // (an app cleared, newest first), a row stored far out of order there (dated long before
-    // its neighbours) sends the search past rows still in the window. So the start moves
-    // only over rows checked to have left: from the last start found (valid while the bound
-    // has not gone back, as a clock set back would), or at first from the oldest row, a
-    // scan made once per connection.
+    // Between reads, the start moves only over rows checked to have left: from the last start
+    // found (valid while the bound has not gone back, as a clock set back would), so a run
+    // of rows stored out of order that the probes meet later, once rows around them have gone,
+    // cannot take the start past rows it held. The first read of a connection trusts the
+    // probes: checking every row below them would read the whole table.
     const bool knownStartHolds = m_windowStart && bound >= m_windowStart->bound;
-    const qint64 checkedFrom = knownStartHolds ? std::max(m_windowStart->rowid, oldestRowid) : oldestRowid;
+    const qint64 checkedFrom = knownStartHolds ? std::max(m_windowStart->rowid, oldestRowid) : low;
     qint64 start = std::max(low, checkedFrom);
     if (low > checkedFrom) {
         auto newer = prepare(RecordQuery::firstNewerRowBetween);
@@ -312,20 +378,29 @@ void NotificationDatabaseSession::advanceCursor(const QList<NotificationRecord>&
 
 QList<NotificationItem> NotificationDatabaseSession::fetchLatest()
 {
+    return fetchLatestRows().items;
+}
+
+ReadRows NotificationDatabaseSession::fetchLatestRows()
+{
     m_cursor.reset();
-    return fetchNew();
+    m_lastError.reset();
+    revalidate(true);
+    ReadRows rows = readNew();
+    reportState();
+    return rows;
 }
 
 QList<NotificationItem> NotificationDatabaseSession::fetchNew()
 {
     m_lastError.reset();
     revalidate(true);
-    QList<NotificationItem> items = readNew();
+    ReadRows rows = readNew();
     reportState();
-    return items;
+    return std::move(rows.items);
 }
 
-QList<NotificationItem> NotificationDatabaseSession::readNew()
+ReadRows NotificationDatabaseSession::readNew()
 {
     const double lowerBound = lowerDateBound();
     // Read before the rows: a change committed meanwhile shows at the next poll.
@@ -364,11 +439,7 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
             statement.bind(5, *floor);
         });
     } else {
-        records = query(RecordQuery::window, [&](SQLiteStatement& statement) {
-            statement.bind(1, lowerBound);
-            statement.bind(2, m_configuration.maxRows);
-            statement.bind(3, *floor + 1);
-        });
+        records = newestRowsOfWindow(lowerBound, *floor + 1, m_configuration.maxRows);
     }
     transaction.reset();
     if (!records)
@@ -376,7 +447,18 @@ QList<NotificationItem> NotificationDatabaseSession::readNew()
     m_versionOfNewRows = version;
     m_newestRead = *top;
     advanceCursor(*records);
-    return parsed(*records);
+    return readRows(*records);
+}
+
+ReadRows NotificationDatabaseSession::readRows(QList<NotificationRecord>& records)
+{
+    ReadRows rows;
+    rows.rowCount = records.size();
+    // query() put them newest first.
+    if (!records.isEmpty())
+        rows.oldestRow = RecordCursor { records.last().deliveredDate, records.last().rowid };
+    rows.items = parsed(records);
+    return rows;
 }
 
 QList<NotificationItem> NotificationDatabaseSession::parsed(QList<NotificationRecord>& records)
@@ -398,19 +480,15 @@ QList<NotificationItem> NotificationDatabaseSession::fetchAppRowsUpToCursor(cons
     revalidate(false);
     QList<NotificationItem> found;
     if (m_cursor && openIfNeeded()) {
-        const double lowerBound = lowerDateBound();
         const RecordCursor cursor = *m_cursor;
         std::optional<SQLiteReadTransaction> transaction(std::in_place, m_connection);
-        std::optional<QList<NotificationRecord>> records;
-        if (const auto first = firstRowidOfWindow(lowerBound)) {
-            records = query(RecordQuery::ofAppUpToCursor, [&](SQLiteStatement& statement) {
-                statement.bind(1, bundleID);
-                statement.bind(2, lowerBound);
-                statement.bind(3, *first);
-                statement.bind(4, cursor.deliveredDate);
-                statement.bind(5, cursor.rowid);
-            });
-        }
+        // Older rows than the window's too: the panel never lists them, yet they are the app's
+        // notifications, and its clear is asked to take them all.
+        auto records = query(RecordQuery::ofAppUpToCursor, [&](SQLiteStatement& statement) {
+            statement.bind(1, bundleID);
+            statement.bind(2, cursor.deliveredDate);
+            statement.bind(3, cursor.rowid);
+        });
         transaction.reset();
         if (records)
             found = parsed(*records);
@@ -419,11 +497,11 @@ QList<NotificationItem> NotificationDatabaseSession::fetchAppRowsUpToCursor(cons
     return found;
 }
 
-QList<NotificationItem> NotificationDatabaseSession::fetchBefore(const std::optional<RecordCursor>& before, qint64 limit)
+ReadRows NotificationDatabaseSession::fetchBefore(const std::optional<RecordCursor>& before, qint64 limit)
 {
     m_lastError.reset();
     revalidate(false);
-    QList<NotificationItem> found;
+    ReadRows found;
     if (m_cursor && limit > 0 && openIfNeeded()) {
         // Never past the cursor: the rows after it are the next fetchNew's.
         const RecordCursor cursor = *m_cursor;
@@ -445,7 +523,7 @@ QList<NotificationItem> NotificationDatabaseSession::fetchBefore(const std::opti
         }
         transaction.reset();
         if (records)
-            found = parsed(*records);
+            found = readRows(*records);
     }
     reportState();
     return found;

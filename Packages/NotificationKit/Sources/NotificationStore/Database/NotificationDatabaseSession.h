@@ -32,6 +32,19 @@ struct RecordCursor {
     bool operator==(const RecordCursor&) const = default;
 };
 
+// The items of the rows one read found, and the rows themselves as far as a caller paging
+// through them needs: a row without data, of an app the database does not name, or with a
+// record that cannot be read gives no item, yet it was read, so whether more rows lie beyond
+// a read of `limit` rows and where the next page starts are told by the rows, not the items.
+struct ReadRows {
+    QList<NotificationItem> items;
+    qsizetype rowCount = 0;
+    std::optional<RecordCursor> oldestRow; // the oldest row read (by date, then row id)
+
+    // Rows that each gave their item, newest first (readers that stand in for the database).
+    static ReadRows ofItems(QList<NotificationItem> items);
+};
+
 // The connection, cursor and parser behind the database reader. Not thread-safe: the reader
 // runs every call on its one executor. Never writes to the database.
 class NotificationDatabaseSession {
@@ -42,21 +55,23 @@ public:
 
     // Forgets the cursor and reads the newest rows of the window again.
     QList<NotificationItem> fetchLatest();
+    // fetchLatest, with the number of rows it read.
+    ReadRows fetchLatestRows();
     // Items of the newest rows after the cursor (the whole window without one), at most the
     // row limit, newest first; the cursor moves past every row after it, read or not. A read
     // that fails part-way gives nothing and leaves the cursor where it was. A database file
     // replaced since the last call is opened afresh and read from its newest rows.
     QList<NotificationItem> fetchNew();
-    // Items of every row of the app `bundleID` in the window up to the cursor (the rows the
-    // reads so far have had their chance at, listed or left beyond the row limit), without a
-    // row limit, newest first; nothing before the first read or when the read fails. Leaves
+    // Items of every row of the app `bundleID` up to the cursor (the rows the reads so far
+    // have had their chance at, listed or left beyond the row limit) and of any age, older
+    // than the window too, without a row limit, newest first; nothing before the first read or when the read fails. Leaves
     // the cursor alone.
     QList<NotificationItem> fetchAppRowsUpToCursor(const QString& bundleID);
-    // Items of the newest rows of the window older than `before` (a row's date and row id),
-    // or, without it, of the rows up to and including the cursor; at most `limit`, newest
+    // The newest rows of the window older than `before` (a row's date and row id), or,
+    // without it, the rows up to and including the cursor; at most `limit` rows, newest
     // first; never a row after the cursor, nothing before the first read. Leaves the cursor
     // alone: for a list that has room again after removals.
-    QList<NotificationItem> fetchBefore(const std::optional<RecordCursor>& before, qint64 limit);
+    ReadRows fetchBefore(const std::optional<RecordCursor>& before, qint64 limit);
     // The ids of every row of the window, or nothing when they cannot all be read.
     std::optional<QSet<QString>> fetchLiveIDs();
     // The ids among `watched` whose rows are in the window, or nothing when the database cannot
@@ -98,9 +113,11 @@ private:
     void failed(const QString& what);
     // Logs the readable state when it changed since the last call.
     void reportState();
-    QList<NotificationItem> readNew();
+    ReadRows readNew();
     // Parses the records into items, each record's bytes freed once parsed.
     QList<NotificationItem> parsed(QList<NotificationRecord>& records);
+    // The rows as read (newest first): parsed, counted and the oldest of them noted.
+    ReadRows readRows(QList<NotificationRecord>& records);
     std::optional<QSet<QString>> readLiveIDs();
     std::optional<QSet<QString>> readWatchedLiveIDs(const QSet<QString>& watched, quint64 watchedVersion);
     std::optional<SQLiteStatement> prepare(const char* sql);
@@ -118,6 +135,8 @@ private:
     // delivered, so the window is a tail of the table, found by a binary search over row ids
     // and checked against the rows it would pass over.
     std::optional<qint64> firstRowidOfWindow(double lowerBound);
+    // How many rows each probe of that search looks at.
+    static constexpr int windowProbeRun = 64;
     // The window's start as last found, and the date bound it was found for: no row below it
     // was newer than that bound.
     struct WindowStart {
@@ -132,6 +151,9 @@ private:
     std::optional<RowCheck> checkRow(const QString& itemID);
     // Every row, or nothing when the query cannot be run or a step fails.
     std::optional<QList<NotificationRecord>> query(const char* sql, const Binder& bind);
+    // The newest `limit` rows of the window (by date, then row id) among the row ids from
+    // `fromRowid` on, newest first; nothing when a read fails.
+    std::optional<QList<NotificationRecord>> newestRowsOfWindow(double lowerBound, qint64 fromRowid, qint64 limit);
     double lowerDateBound() const;
     void advanceCursor(const QList<NotificationRecord>& records);
     // The database's change counter on the open connection (opening it when needed).
@@ -159,7 +181,7 @@ private:
     std::shared_ptr<SQLiteStatement> m_dataVersionStatement;
     std::shared_ptr<SQLiteStatement> m_rowStatement;
     std::shared_ptr<SQLiteStatement> m_newestRowStatement;
-    std::shared_ptr<SQLiteStatement> m_firstRowStatement;
+    std::shared_ptr<SQLiteStatement> m_windowProbeStatement;
     std::optional<WindowStart> m_windowStart;
     std::optional<qint64> m_versionOfNewRows;
     // The newest row when new rows were last read: rows above it are the new ones.

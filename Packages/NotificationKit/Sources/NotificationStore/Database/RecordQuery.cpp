@@ -9,10 +9,9 @@
 // The rows are picked by their row id and date alone, and no query sorts its answer: a sort
 // carries whole rows, so one record of megabytes would be copied into the sorter and out of
 // it again. The reader puts the rows it gets newest first (NotificationDatabaseSession).
-const char* const RecordQuery::window =
-    KESTOVAN_RECORD_COLUMNS
-    " WHERE r.rowid IN (SELECT rowid FROM record WHERE rowid >= ?3 AND delivered_date > ?1"
-    " ORDER BY delivered_date DESC, rowid DESC LIMIT ?2)";
+const char* const RecordQuery::datesOfWindow = "SELECT rowid, delivered_date FROM record WHERE rowid >= ?2 AND delivered_date > ?1";
+
+const char* const RecordQuery::byRowid = KESTOVAN_RECORD_COLUMNS " WHERE r.rowid = ?1";
 
 const char* const RecordQuery::afterCursor =
     KESTOVAN_RECORD_COLUMNS
@@ -24,8 +23,7 @@ const char* const RecordQuery::afterCursor =
 const char* const RecordQuery::ofAppUpToCursor =
     KESTOVAN_RECORD_COLUMNS
     " WHERE r.app_id IN (SELECT app_id FROM app WHERE identifier = ?1)"
-    " AND r.rowid >= ?3 AND r.delivered_date > ?2"
-    " AND (r.delivered_date < ?4 OR (ABS(r.delivered_date - ?4) < 1.0e-4 AND r.rowid <= ?5))";
+    " AND (r.delivered_date < ?2 OR (ABS(r.delivered_date - ?2) < 1.0e-4 AND r.rowid <= ?3))";
 
 const char* const RecordQuery::before =
     KESTOVAN_RECORD_COLUMNS
@@ -42,7 +40,8 @@ const char* const RecordQuery::row =
     "SELECT a.identifier, r.delivered_date FROM record r LEFT JOIN app a ON a.app_id = r.app_id WHERE r.rowid = ?1";
 
 const char* const RecordQuery::newestRow = "SELECT rowid, delivered_date FROM record ORDER BY rowid DESC LIMIT 1";
-const char* const RecordQuery::firstRowFrom = "SELECT rowid, delivered_date FROM record WHERE rowid >= ?1 ORDER BY rowid LIMIT 1";
+const char* const RecordQuery::newestOfRunFrom =
+    "SELECT MAX(delivered_date), COUNT(*) FROM (SELECT delivered_date FROM record WHERE rowid >= ?1 ORDER BY rowid LIMIT ?2)";
 const char* const RecordQuery::oldestRowid = "SELECT MIN(rowid) FROM record";
 const char* const RecordQuery::firstNewerRowBetween =
     "SELECT rowid FROM record WHERE rowid >= ?1 AND rowid < ?2 AND delivered_date > ?3 ORDER BY rowid LIMIT 1";

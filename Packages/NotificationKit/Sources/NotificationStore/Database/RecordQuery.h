@@ -8,18 +8,21 @@
 // on dates then keep the order and the window exact within those rows.
 namespace RecordQuery {
 
-// The newest rows of the window among the row ids from ?3 on (?1 lower date bound, ?2 row
-// limit), in no particular order: the reader sorts them, so no sort copies their data.
-extern const char* const window;
+// Row id and date of every row of the window (?1 lower date bound) among the row ids from ?2
+// on, in no particular order: the reader keeps the newest of them itself, which costs far less
+// than a sort by SQLite of every row of the window.
+extern const char* const datesOfWindow;
+
+// One row by its row id (?1).
+extern const char* const byRowid;
 
 // Rows after the cursor (?1 cursor date, ?2 cursor row id, ?3 lower date bound, ?4 row limit)
 // among the row ids above ?5, in no particular order: of a burst larger than the limit only
 // the newest rows are shown, so they are the ones read.
 extern const char* const afterCursor;
 
-// Every row of one app (?1 its identifier) in the window (?2 lower date bound) among the row
-// ids from ?3 on, delivered no later than the cursor (?4 its date, ?5 its row id), in no
-// particular order and without a row limit.
+// Every row of one app (?1 its identifier) delivered no later than the cursor (?2 its date,
+// ?3 its row id), whatever its age, in no particular order and without a row limit.
 extern const char* const ofAppUpToCursor;
 
 // The newest rows of the window (?1 lower date bound, ?2 row limit) among the row ids from
@@ -36,8 +39,9 @@ extern const char* const row;
 
 // Row id and date of the newest row by row id (none in an empty table).
 extern const char* const newestRow;
-// Row id and date of the first row whose row id is ?1 or more.
-extern const char* const firstRowFrom;
+// The latest date among the first ?2 rows whose row id is ?1 or more (NULL when none has a
+// date), and how many there are.
+extern const char* const newestOfRunFrom;
 // The smallest row id (NULL in an empty table).
 extern const char* const oldestRowid;
 // The first row id from ?1 up to (not including) ?2 of a row delivered after ?3; none when

@@ -86,12 +86,14 @@ void PanelRemoval::clear()
     if (m_feed.usesSampleData() || !m_actionService)
         return;
     QPointer<PanelRemoval> self(this);
-    handOff(m_actionService->clearAll(), m_actionService, [self](ActionOutcome outcome) {
-        if (outcome == ActionOutcome::succeeded)
+    using ClearAllResult = NotificationActionService::ClearAllResult;
+    handOff(m_actionService->clearAll(), m_actionService, [self](const ClearAllResult& result) {
+        if (result.outcome == ActionOutcome::succeeded)
             return;
-        qCInfo(panelRemovalLog).noquote() << "Clearing Notification Center did not succeed:" << actionOutcomeName(outcome);
+        qCInfo(panelRemovalLog).noquote() << "Clearing Notification Center did not succeed:" << result.reason
+                                          << QStringLiteral("(%1)").arg(actionOutcomeName(result.outcome));
         if (self)
-            self->setOutcome(outcome, Request::clearAll);
+            self->setOutcome(result.outcome, Request::clearAll);
     });
 }
 
