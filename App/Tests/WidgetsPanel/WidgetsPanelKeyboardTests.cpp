@@ -224,6 +224,24 @@ TEST_F(WidgetsPanelKeyboardTest, AClocksMenuIsOpenedWorkedAndClosedByKeys)
         EXPECT_TRUE(QTest::qWaitFor([&] { return clocks() == c.clocksAfter; }, 5000)) << clocks();
         EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(window()) == c.focusedAfter; }, 5000)) << KeyboardSight::stop(window());
     }
+
+    // At the most clocks "Add Clock" is hidden: the arrows pass over it, so two Downs reach
+    // "Remove Clock" here as three do above.
+    const auto pick = [&](int downs) {
+        ASSERT_TRUE(tabTo("clock-0"));
+        QTest::keyClick(&window(), Qt::Key_Menu);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().hasOpenPopup() && item(window(), "removeClock") != nullptr; }, 5000));
+        for (int down = 0; down < downs; ++down)
+            QTest::keyClick(&window(), Qt::Key_Down);
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().hasOpenPopup(); }, 5000));
+    };
+    for (int added = clocks(); added < 4; ++added) {
+        pick(2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clocks() == added + 1; }, 5000)) << clocks();
+    }
+    pick(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clocks() == 3; }, 5000)) << clocks();
 }
 
 // Edit Widgets from the keyboard: Space on the button starts editing, Space on a gallery row

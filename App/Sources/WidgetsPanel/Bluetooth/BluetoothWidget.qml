@@ -292,6 +292,7 @@ WidgetCard {
             Controls.MenuItem {
                 objectName: "toggleDevice"
                 visible: deviceMenu.device.canToggle === true
+                enabled: visible
                 height: visible ? implicitHeight : 0
                 text: deviceMenu.device.isConnected ? qsTr("Disconnect") : qsTr("Connect")
                 onTriggered: card.provider.toggle(deviceMenu.device.id)
@@ -299,6 +300,7 @@ WidgetCard {
             Controls.MenuItem {
                 objectName: "forgetDevice"
                 visible: deviceMenu.device.isSample === true || deviceMenu.device.isConnected !== true
+                enabled: visible
                 height: visible ? implicitHeight : 0
                 text: deviceMenu.device.isSample ? qsTr("Hide Sample Devices") : qsTr("Remove from List")
                 onTriggered: card.provider.forget(deviceMenu.device.id)

@@ -281,6 +281,7 @@ Item {
                 objectName: "editWidgets"
                 text: qsTr("Edit Widgets")
                 visible: !editable.isEditing
+                enabled: visible
                 height: visible ? implicitHeight : 0
                 onTriggered: editable.store.layout.isEditing = true
             }

@@ -171,6 +171,7 @@ WidgetCard {
             Controls.MenuItem {
                 objectName: "addClock"
                 visible: clocks.canAdd
+                enabled: visible
                 height: visible ? implicitHeight : 0
                 text: qsTr("Add Clock")
                 onTriggered: clocks.add()
@@ -178,6 +179,7 @@ WidgetCard {
             Controls.MenuItem {
                 objectName: "removeClock"
                 visible: clocks.canRemove
+                enabled: visible
                 height: visible ? implicitHeight : 0
                 text: qsTr("Remove Clock")
                 onTriggered: clocks.remove(clockMenu.clockIndex)
