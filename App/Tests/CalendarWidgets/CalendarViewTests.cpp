@@ -305,6 +305,19 @@ TEST_F(CalendarViewFixture, BeforeTheCalendarsAreReadTheCardClaimsNoEmptyDay)
         load("Calendar/CalendarWidget.qml", { { "kind", "calendar" } });
         ASSERT_TRUE(laidOut());
         EXPECT_NE(item("calendarLoading"), nullptr);
+        // The loading state is seen: the spinner draws its dots on the card.
+        QQuickItem* spinner = item("calendarLoading");
+        const QRect spot = spinner->mapRectToScene(QRectF(0, 0, spinner->width(), spinner->height())).toAlignedRect();
+        const auto dotsDrawn = [&] {
+            const QImage shot = view.grabWindow();
+            const int card = qGray(shot.pixel(spot.right() + 12, spot.center().y()));
+            int drawn = 0;
+            for (int y = spot.top(); y <= spot.bottom(); ++y)
+                for (int x = spot.left(); x <= spot.right(); ++x)
+                    drawn += std::abs(qGray(shot.pixel(x, y)) - card) > 40 ? 1 : 0;
+            return drawn;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dotsDrawn() >= 8; }, 5000)) << dotsDrawn() << " pixels of dots";
         EXPECT_EQ(item("nothingMore"), nullptr) << "an empty day claimed before the calendars were read";
         EXPECT_EQ(item("calendarRows"), nullptr);
         // Opening the calendar details meanwhile changes nothing of it.
