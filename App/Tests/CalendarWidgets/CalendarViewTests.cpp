@@ -285,6 +285,85 @@ TEST_F(CalendarViewFixture, TheCardsAccessStates)
     EXPECT_EQ(store->detailPanel()->contentName(), "");
 }
 
+// While the calendars are still being read (a large calendar takes seconds) the card shows it
+// is loading and never claims an empty day; once the read ends it lists the day, or says that
+// nothing more is on it.
+TEST_F(CalendarViewFixture, BeforeTheCalendarsAreReadTheCardClaimsNoEmptyDay)
+{
+    const struct {
+        const char* name;
+        bool withEvents;
+    } cases[] = { { "a day with events", true }, { "an empty day", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calendarStore->reminders.clear();
+        if (!c.withEvents)
+            calendarStore->scriptedEvents.clear();
+        calendarStore->holdsLoading = true;
+        provider->startReminders();
+        provider->start();
+        load("Calendar/CalendarWidget.qml", { { "kind", "calendar" } });
+        ASSERT_TRUE(laidOut());
+        EXPECT_NE(item("calendarLoading"), nullptr);
+        // The loading state is seen: the spinner draws its dots on the card.
+        QQuickItem* spinner = item("calendarLoading");
+        const QRect spot = spinner->mapRectToScene(QRectF(0, 0, spinner->width(), spinner->height())).toAlignedRect();
+        const auto dotsDrawn = [&] {
+            const QImage shot = view.grabWindow();
+            const int card = qGray(shot.pixel(spot.right() + 12, spot.center().y()));
+            int drawn = 0;
+            for (int y = spot.top(); y <= spot.bottom(); ++y)
+                for (int x = spot.left(); x <= spot.right(); ++x)
+                    drawn += std::abs(qGray(shot.pixel(x, y)) - card) > 40 ? 1 : 0;
+            return drawn;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dotsDrawn() >= 8; }, 5000)) << dotsDrawn() << " pixels of dots";
+        EXPECT_EQ(item("nothingMore"), nullptr) << "an empty day claimed before the calendars were read";
+        EXPECT_EQ(item("calendarRows"), nullptr);
+        // Opening the calendar details meanwhile changes nothing of it.
+        ASSERT_TRUE(click("dateColumn"));
+        ASSERT_TRUE(click("dateColumn"));
+        EXPECT_EQ(item("nothingMore"), nullptr);
+
+        calendarStore->finishLoading();
+        const QString shown = c.withEvents ? QStringLiteral("calendarRows") : QStringLiteral("nothingMore");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(shown) != nullptr; }, 5000));
+        EXPECT_EQ(item("calendarLoading"), nullptr);
+        if (c.withEvents) {
+            EXPECT_NE(item("event-e-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds())), nullptr);
+        } else {
+            EXPECT_EQ(text("nothingMore"), "Nothing more for today");
+        }
+    }
+}
+
+// At launch the calendars are read ahead for a layout whose widgets show them, and only then.
+TEST_F(CalendarViewFixture, TheCalendarsAreReadAheadOnlyForALayoutThatShowsThem)
+{
+    const struct {
+        QStringList layout;
+        bool readAhead;
+    } cases[] = {
+        { { "calendar", "weather" }, true },
+        { { "dayProgress" }, true },
+        { { "worldClock", "weather", "note" }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout.join(u',').toStdString());
+        auto scripted = std::make_unique<ScriptedCalendarStore>();
+        ScriptedCalendarStore* reading = scripted.get();
+        WidgetProviders providers = WidgetProviders::pending(time);
+        providers.calendar = std::make_unique<StoreCalendarProvider>(std::move(scripted), *time);
+        home.defaults().setValue(WidgetLayout::key, c.layout);
+        WidgetStore launched(home.defaults(), std::move(providers));
+        EXPECT_EQ(reading->loadsAhead, 0) << "nothing is read before the launch asks";
+        launched.readCalendarsAhead();
+        EXPECT_EQ(reading->loadsAhead, c.readAhead ? 1 : 0);
+        EXPECT_EQ(reading->accessRequests, 0) << "reading ahead asks the user nothing";
+        EXPECT_FALSE(launched.hasStarted(WidgetStore::Provider::calendar)) << "nor starts the provider";
+    }
+}
+
 TEST_F(CalendarViewFixture, ThePanelPagesSelectsAndReturnsToToday)
 {
     provider->start();

@@ -5,6 +5,7 @@
 #include "Clock/CalendarMath.h"
 #include "Clock/Clock.h"
 #include "TestSupport/HostileFiles.h"
+#include "TestSupport/LoggedLines.h"
 #include "TestSupport/PlantedInPlace.h"
 #include "TestSupport/PlantedLinks.h"
 #include "TestSupport/TemporaryHome.h"
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -252,8 +255,8 @@ TEST(IcsCalendarStore, AnsweringChangesOnlyTheUsersAnswer)
 
 // A calendar file turned into a link: one to a calendar of the user's elsewhere is answered in
 // place (it stays a link); nothing is written through one to /dev/zero nor into another user's
-// calendar, and neither is read to make the new calendar of (the answer fails, the file cannot
-// be read where it would be written).
+// calendar, and neither is read to make the new calendar of (the answer fails: the event is
+// gone, or the calendar file is not the user's).
 TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFile)
 {
     std::vector<PlantedInPlace::Kind> kinds { PlantedInPlace::Kind::linkToOwnFileElsewhere, PlantedInPlace::Kind::linkToDevice };
@@ -275,9 +278,9 @@ TEST(IcsCalendarStore, AnsweringNeverWritesThroughALinkToWhatIsNotTheUsersOwnFil
         const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
         if (kind != PlantedInPlace::Kind::linkToOwnFileElsewhere) {
             EXPECT_FALSE(result.succeeded);
-            // What the user is told: another user's calendar is not read for the write; in a
-            // device's place the write reads no event.
-            EXPECT_EQ(result.cause, kind == PlantedInPlace::Kind::linkToOthersFile ? CalendarStoreResult::Cause::unreadable
+            // What the user is told: another user's calendar is not the user's, and is not
+            // read for the write; in a device's place the write reads no event.
+            EXPECT_EQ(result.cause, kind == PlantedInPlace::Kind::linkToOthersFile ? CalendarStoreResult::Cause::notOwnFile
                                                                                  : CalendarStoreResult::Cause::itemGone)
                 << result.error.toStdString();
             EXPECT_TRUE(planted.targetUnchanged());
@@ -1051,4 +1054,270 @@ TEST(IcsCalendarStore, AnOverrideCopiesTheSeriesAsWritten)
     for (const CalendarEvent& event : await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 21, 0))))
         answers.append(QString::number(int(event.attendees[1].status)));
     EXPECT_EQ(answers, (QStringList{"2", "3", "2"})) << "only the answered occurrence is declined";
+}
+
+// Who the user is matters only to an answer: reading calendars that do not tell says nothing,
+// however many stores read them; an answer that finds no attendee who is the user fails as
+// such, and says once per file in the log how to name the user.
+TEST(IcsCalendarStore, NotKnowingTheUserIsLoggedOnlyWhenAnAnswerNeedsItAndOnce)
+{
+    const QByteArray invitation = "BEGIN:VEVENT\nUID:theirs\nDTSTAMP:20260101T000000Z\nDTSTART:20260317T090000Z\n"
+                                  "DTEND:20260317T100000Z\nSUMMARY:Planning\nORGANIZER;CN=Carol:mailto:carol@example.com\n"
+                                  "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:me@example.com\nATTENDEE:mailto:dave@example.com\nEND:VEVENT\n";
+    const QByteArray untold = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\n" + invitation + "END:VCALENDAR\n";
+    const QByteArray told = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\nX-WR-CALNAME:me@example.com\n" + invitation + "END:VCALENDAR\n";
+    const struct {
+        const char* name;
+        QByteArray calendar;
+        QStringList addresses;
+        bool answered;
+    } cases[] = {
+        { "an own address that is an attendee", untold, { QStringLiteral("me@example.com") }, true },
+        { "the file names the user", told, {}, true },
+        { "no own address and a file that does not tell", untold, {}, false },
+        { "an own address that is no attendee", untold, { QStringLiteral("nobody@example.com") }, false },
+    };
+    const QString hint = QStringLiteral("\"calendar.ownAddresses\"");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IcsFixture fixture;
+        fixture.home.writeFile(fixture.folder + QStringLiteral("/Invitations.ics"), c.calendar);
+        if (c.addresses.isEmpty())
+            fixture.home.defaults().remove(IcsCalendarStore::ownAddressesKey);
+        else
+            fixture.home.defaults().setValue(IcsCalendarStore::ownAddressesKey, c.addresses);
+        const LoggedLines log("Calendar");
+
+        // Read by the stores of the cards, the alerts and the widgets, each twice.
+        IcsCalendarStore store(fixture.folder);
+        IcsCalendarStore other(fixture.folder);
+        QList<CalendarEvent> events;
+        for (IcsCalendarStore* reader : { &store, &other, &store }) {
+            events = await(reader->events(utc(2026, 3, 17, 0), utc(2026, 3, 18, 0)));
+            QSignalSpy read(reader, &CalendarStore::changed);
+            reader->loadedEvents(utc(2026, 3, 17, 0), utc(2026, 3, 18, 0));
+            if (!reader->hasLoadedEvents()) {
+                ASSERT_TRUE(read.wait(10000));
+            }
+        }
+        events.removeIf([](const CalendarEvent& event) { return event.id != QLatin1String("theirs"); });
+        ASSERT_EQ(events.size(), 1);
+        EXPECT_EQ(log.count(hint), 0) << "nothing needed it yet: " << log.lines().join(u'\n').toStdString();
+
+        for (int answer = 0; answer < 2; ++answer) {
+            const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+            EXPECT_EQ(result.succeeded, c.answered) << result.error.toStdString();
+            if (!c.answered) {
+                EXPECT_EQ(result.cause, CalendarStoreResult::Cause::notAttendee);
+            }
+        }
+        EXPECT_EQ(log.count(hint), c.answered ? 0 : 1) << log.lines().join(u'\n').toStdString();
+    }
+}
+
+// Read ahead at launch, the calendars are read on the worker before any view asks: the first
+// ask finds them read and reads no file. Until that read ends the store says it has not read
+// them; without access it reads nothing at all.
+TEST(IcsCalendarStore, ReadingAheadReadsTheCalendarsOffTheCallingThreadBeforeTheFirstAsk)
+{
+    IcsFixture fixture;
+    const Date from = utc(2026, 3, 16, 0);
+    const Date to = utc(2026, 3, 17, 0);
+    {
+        IcsCalendarStore store(fixture.folder);
+        QSignalSpy changed(&store, &CalendarStore::changed);
+        EXPECT_FALSE(store.hasLoadedEvents());
+        store.loadAhead();
+        ASSERT_TRUE(changed.wait(10000));
+        EXPECT_TRUE(store.hasLoadedEvents());
+        const int parses = store.parseCount();
+        EXPECT_GT(parses, 0);
+        const QList<CalendarEvent> first = store.loadedEvents(from, to);
+        ASSERT_EQ(first.size(), 1);
+        EXPECT_EQ(first[0].title, "Weekly Sync");
+        store.loadAhead();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(store.parseCount(), parses) << "the first ask, and a second read ahead, read no file";
+    }
+    fixture.home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("denied"));
+    IcsCalendarStore refused(fixture.folder);
+    refused.loadAhead();
+    // The worker does one thing at a time: once the reminders (still allowed) are read, a read
+    // ahead would have been done too.
+    EXPECT_FALSE(await(refused.incompleteReminders()).isEmpty());
+    EXPECT_FALSE(refused.hasLoadedEvents());
+    EXPECT_EQ(refused.parseCount(), 2) << "the reminders' read of the two files, nothing ahead";
+}
+
+// Whose calendars the calendar files' store reads and answers in: only the user's own regular
+// files, where their writer would put them. Another user's file in the calendars folder, a link
+// to one, or a calendars folder that is a link to another user's folder holds nothing of the
+// user's: nothing of it is listed, looked up or answered in, and an answer that meets it says
+// it is not the user's file.
+
+namespace {
+
+// The user's own calendar: one invitation to me@example.com on Monday 16 March 2026.
+const QByteArray ownCalendarFile = R"(BEGIN:VCALENDAR
+VERSION:2.0
+PRODID:-//Kestovan tests//EN
+NAME:Work
+BEGIN:VEVENT
+UID:review
+DTSTAMP:20260101T000000Z
+DTSTART:20260316T090000Z
+DTEND:20260316T100000Z
+SUMMARY:Design review
+ORGANIZER;CN=Boss:mailto:boss@example.com
+ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:me@example.com
+END:VEVENT
+END:VCALENDAR
+)";
+
+// Another user's calendar, the same day.
+const QByteArray theirCalendar = R"(BEGIN:VCALENDAR
+VERSION:2.0
+PRODID:-//Kestovan tests//EN
+NAME:Theirs
+BEGIN:VEVENT
+UID:their-secret
+DTSTAMP:20260101T000000Z
+DTSTART:20260316T110000Z
+DTEND:20260316T120000Z
+SUMMARY:Their secret
+ORGANIZER;CN=Boss:mailto:boss@example.com
+ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:me@example.com
+END:VEVENT
+END:VCALENDAR
+)";
+
+struct CalendarsHome {
+    TemporaryHome home;
+    QString folder = home.root() + QStringLiteral("/Users/me/Library/Calendars");
+    QString elsewhere = home.root() + QStringLiteral("/Users/other");
+
+    CalendarsHome()
+    {
+        home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+        home.defaults().setValue(IcsCalendarStore::ownAddressesKey, QStringList { QStringLiteral("me@example.com") });
+        EXPECT_TRUE(PlantedLinks::makeFolder(elsewhere, PlantedLinks::otherUser, 0755));
+    }
+    QString own(const QString& name) const { return folder + u'/' + name; }
+};
+
+bool plantRootLink(const QString& link, const QString& target)
+{
+    const QByteArray name = QFile::encodeName(link);
+    return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0 && ::lchown(name.constData(), 0, 0) == 0;
+}
+
+QStringList idsOf(const QList<CalendarEvent>& events)
+{
+    QStringList ids;
+    for (const CalendarEvent& event : events)
+        ids.append(event.id);
+    return ids;
+}
+
+// How another user's calendar can stand where the user's calendars are read: it plants `calendar`
+// under the name `name`, and says which paths are the other user's (to be left as they are).
+struct OthersPlace {
+    const char* name;
+    std::function<QStringList(CalendarsHome&, const QString& name, const QByteArray& calendar)> plant;
+    // Whether the user's own calendars beside it are still read (not where the folder is theirs).
+    bool ownStillRead;
+};
+
+std::vector<OthersPlace> othersPlaces()
+{
+    return {
+        { "another user's file in the calendars folder",
+          [](CalendarsHome& home, const QString& name, const QByteArray& calendar) {
+              EXPECT_TRUE(PlantedLinks::makeFile(home.own(name), calendar, PlantedLinks::otherUser));
+              return QStringList { home.own(name) };
+          },
+          true },
+        { "a link of root's in the calendars folder to another user's file",
+          [](CalendarsHome& home, const QString& name, const QByteArray& calendar) {
+              const QString target = home.elsewhere + u'/' + name;
+              EXPECT_TRUE(PlantedLinks::makeFile(target, calendar, PlantedLinks::otherUser));
+              EXPECT_TRUE(plantRootLink(home.own(name), target));
+              return QStringList { target, home.own(name) };
+          },
+          true },
+        { "the calendars folder a link of root's to another user's folder",
+          [](CalendarsHome& home, const QString& name, const QByteArray& calendar) {
+              const QString theirs = home.elsewhere + QStringLiteral("/Calendars");
+              EXPECT_TRUE(PlantedLinks::makeFile(theirs + u'/' + name, calendar, PlantedLinks::otherUser));
+              EXPECT_TRUE(PlantedLinks::makeFolder(theirs, PlantedLinks::otherUser, 0755));
+              // The user's own calendars go aside, whole, for the link to take their place.
+              EXPECT_TRUE(QDir().rename(home.folder, home.folder + QStringLiteral(".mine")));
+              EXPECT_TRUE(plantRootLink(home.folder, theirs));
+              return QStringList { theirs, theirs + u'/' + name, home.folder };
+          },
+          false },
+    };
+}
+
+}
+
+// Nothing of another user's calendar is listed (by the worker's queries nor by the calendars
+// read for the views), nor looked up by its id, and a line in the log says it was passed over;
+// what was planted is left exactly as it was.
+TEST(CalendarFileOwners, AnotherUsersCalendarIsNeverRead)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    for (const OthersPlace& place : othersPlaces()) {
+        SCOPED_TRACE(place.name);
+        CalendarsHome home;
+        home.home.writeFile(home.own(QStringLiteral("Work.ics")), ownCalendarFile);
+        const QStringList planted = place.plant(home, QStringLiteral("Theirs.ics"), theirCalendar);
+        const PlantedLinks::Snapshot before(planted);
+        const LoggedLines log("Calendar");
+
+        IcsCalendarStore store(home.folder);
+        const Date from = utc(2026, 3, 16, 0);
+        const Date to = utc(2026, 3, 17, 0);
+        const QStringList expected = place.ownStillRead ? QStringList { QStringLiteral("review") } : QStringList {};
+        EXPECT_EQ(idsOf(await(store.events(from, to))), expected);
+        EXPECT_FALSE(await(store.calendarItem(QStringLiteral("their-secret"))).has_value());
+        QSignalSpy read(&store, &CalendarStore::changed);
+        store.loadedEvents(from, to);
+        ASSERT_TRUE(read.wait(10000));
+        EXPECT_TRUE(store.hasLoadedEvents());
+        EXPECT_EQ(idsOf(store.loadedEvents(from, to)), expected);
+
+        const QStringList lines = log.lines();
+        EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+            return line.contains(QStringLiteral("Theirs.ics")) || line.contains(QStringLiteral("calendars folder"));
+        })) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(before.unchanged());
+    }
+}
+
+// An invitation shown from the user's own calendar, whose file (or folder) has since become
+// another user's: the answer writes nothing, says the calendar file is not the user's, and
+// leaves what was planted as it was.
+TEST(CalendarFileOwners, AnAnswerMeetingAnotherUsersFileSaysItIsNotTheUsers)
+{
+    SKIP_UNLESS_ROOT_CAN_PLANT_LINKS();
+    for (const OthersPlace& place : othersPlaces()) {
+        SCOPED_TRACE(place.name);
+        CalendarsHome home;
+        home.home.writeFile(home.own(QStringLiteral("Work.ics")), ownCalendarFile);
+        IcsCalendarStore store(home.folder);
+        const QList<CalendarEvent> shown = await(store.events(utc(2026, 3, 16, 0), utc(2026, 3, 17, 0)));
+        ASSERT_EQ(idsOf(shown), QStringList { QStringLiteral("review") });
+        if (place.ownStillRead) {
+            ASSERT_TRUE(QFile::remove(home.own(QStringLiteral("Work.ics"))));
+        }
+        const QStringList planted = place.plant(home, QStringLiteral("Work.ics"), ownCalendarFile);
+        const PlantedLinks::Snapshot before(planted);
+
+        const CalendarStoreResult answer = await(store.setInvitationStatus(ParticipantStatus::accepted, shown.first()));
+        EXPECT_FALSE(answer.succeeded);
+        EXPECT_EQ(answer.cause, CalendarStoreResult::Cause::notOwnFile) << answer.error.toStdString();
+        EXPECT_TRUE(before.unchanged());
+    }
 }

@@ -541,10 +541,6 @@
         <translation>die Kalenderdatei gehört nicht dir, du kannst sie nicht ändern</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>das Ereignis ist nicht mehr in seinem Kalender</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>das Ereignis enthält Zeilen, die sich nicht sicher ändern lassen</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>Die Einladung konnte nicht aktualisiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>das Ereignis ist nicht mehr in seinem Kalender</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>der Kalender gibt nicht an, welcher Teilnehmer du bist</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
         <translation>el archivo del calendario no es tuyo y no puedes cambiarlo</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>el evento ya no está en su calendario</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>el evento tiene líneas que no se pueden cambiar de forma segura</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>No se pudo actualizar la invitación: %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>el evento ya no está en su calendario</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>el calendario no indica qué asistente eres tú</translation>
     </message>
 </context>
 <context>

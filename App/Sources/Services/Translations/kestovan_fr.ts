@@ -541,10 +541,6 @@
         <translation>le fichier du calendrier ne vous appartient pas, vous ne pouvez pas le modifier</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>l’événement ne figure plus dans son calendrier</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>l’événement contient des lignes qui ne peuvent pas être modifiées sans risque</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>Impossible de mettre à jour l’invitation : %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>l’événement ne figure plus dans son calendrier</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>le calendrier n’indique pas quel participant vous êtes</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
         <translation>il file del calendario non è tuo e non puoi modificarlo</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>l’evento non è più nel suo calendario</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>l’evento contiene righe che non si possono modificare in modo sicuro</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>Impossibile aggiornare l’invito: %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>l’evento non è più nel suo calendario</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>il calendario non indica quale partecipante sei tu</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
         <translation>カレンダーファイルは自分のファイルではないため変更できません</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>イベントがもうカレンダーにありません</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>イベントに安全に変更できない行があります</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>出席依頼を更新できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>イベントがもうカレンダーにありません</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>カレンダーにどの出席者が自分なのか示されていません</translation>
     </message>
 </context>
 <context>

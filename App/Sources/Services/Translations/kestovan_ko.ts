@@ -541,10 +541,6 @@
         <translation>캘린더 파일이 본인 소유가 아니어서 변경할 수 없습니다</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>이벤트가 더 이상 캘린더에 없습니다</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>이벤트에 안전하게 변경할 수 없는 줄이 있습니다</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>초대에 응답할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>이벤트가 더 이상 캘린더에 없습니다</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>캘린더에 어느 참석자가 본인인지 나와 있지 않습니다</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
         <translation>het agendabestand is niet van jou, dus je kunt het niet wijzigen</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>de activiteit staat niet meer in de agenda</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>de activiteit bevat regels die niet veilig kunnen worden gewijzigd</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>De uitnodiging kon niet worden bijgewerkt: %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>de activiteit staat niet meer in de agenda</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>de agenda vermeldt niet welke deelnemer jij bent</translation>
     </message>
 </context>
 <context>

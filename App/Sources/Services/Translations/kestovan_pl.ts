@@ -541,10 +541,6 @@
         <translation>plik kalendarza nie należy do Ciebie, więc nie możesz go zmienić</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>wydarzenia nie ma już w kalendarzu</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>wydarzenie zawiera wiersze, których nie można bezpiecznie zmienić</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>Nie udało się zaktualizować zaproszenia: %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>wydarzenia nie ma już w kalendarzu</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>kalendarz nie wskazuje, którym uczestnikiem jesteś</translation>
     </message>
 </context>
 <context>

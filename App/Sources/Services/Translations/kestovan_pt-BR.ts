@@ -541,10 +541,6 @@
         <translation>o arquivo do calendário não é seu, então você não pode alterá-lo</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>o evento não está mais no calendário</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>o evento tem linhas que não podem ser alteradas com segurança</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>Não foi possível atualizar o convite: %1.</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>o evento não está mais no calendário</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>o calendário não indica qual participante é você</translation>
     </message>
 </context>
 <context>

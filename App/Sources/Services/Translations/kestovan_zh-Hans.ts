@@ -541,10 +541,6 @@
         <translation>日历文件不属于你，无法更改</translation>
     </message>
     <message>
-        <source>the event is no longer in its calendar</source>
-        <translation>该日程已不在其日历中</translation>
-    </message>
-    <message>
         <source>the event has lines that can&apos;t be changed safely</source>
         <translation>该日程包含无法安全更改的行</translation>
     </message>
@@ -563,6 +559,14 @@
     <message>
         <source>Couldn&apos;t update the invitation: %1.</source>
         <translation>无法更新邀请：%1。</translation>
+    </message>
+    <message>
+        <source>the event has left its calendar</source>
+        <translation>该日程已不在其日历中</translation>
+    </message>
+    <message>
+        <source>the calendar doesn&apos;t tell which attendee is you</source>
+        <translation>日历未指明哪位参与者是你</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,8 @@ WidgetCard {
                 visible: model.state === "loading"
                 width: 20
                 height: 20
+                // The style's padding would leave its dots 8 points across, too small to see.
+                padding: 0
             }
             Column {
                 objectName: "calendarRows"

@@ -24,7 +24,7 @@ void CalendarWidgetModel::setProvider(QObject* provider)
     if (m_provider) {
         for (auto signal : { &StoreCalendarProvider::accessChanged, &StoreCalendarProvider::eventsChanged,
                              &StoreCalendarProvider::reminderAccessChanged, &StoreCalendarProvider::remindersChanged,
-                             &StoreCalendarProvider::completingReminderIDsChanged })
+                             &StoreCalendarProvider::completingReminderIDsChanged, &StoreCalendarProvider::readCalendarsChanged })
             connect(m_provider, signal, this, &CalendarWidgetModel::recompute);
     }
     emit providerChanged();
@@ -93,7 +93,11 @@ void CalendarWidgetModel::recompute()
                 }
                 rows.append(item);
             }
-            state = rows.isEmpty() ? QStringLiteral("empty") : QStringLiteral("rows");
+            // An empty list before the calendars are read says nothing of the day.
+            if (!rows.isEmpty())
+                state = QStringLiteral("rows");
+            else if (m_provider->hasReadCalendars())
+                state = QStringLiteral("empty");
         }
     }
     if (state == m_state && rows == m_rows)

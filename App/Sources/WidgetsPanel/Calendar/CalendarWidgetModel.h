@@ -9,7 +9,8 @@
 class StoreCalendarProvider;
 
 // What the calendar card draws, as the QML type `CalendarWidgetModel`: its state
-// ("loading" while event access is undecided, "rows", "empty", "denied") and its rows, each
+// ("loading" while event access is undecided or nothing is listed yet before the calendars
+// are read, "rows", "empty", "denied") and its rows, each
 // { id, kind ("event"/"reminder"), itemID, title, detail, color, detailIsRed, isCompleting },
 // recomputed whenever the provider's access, events, reminders or completions change.
 class CalendarWidgetModel : public QObject {

@@ -101,6 +101,9 @@ void WidgetsPanelHost::start()
     m_hover->start();
     followPointerWhileHoverIsOn();
     applyEnabled();
+    // A large calendar takes seconds to read: begun now, it is read by the first opening.
+    if (m_environment.settings.isEnabled())
+        m_controller.widgets().readCalendarsAhead();
     WidgetsPanelSettings& settings = m_environment.settings;
     connect(&settings, &WidgetsPanelSettings::edgeHoverChanged, this, &WidgetsPanelHost::followPointerWhileHoverIsOn);
     connect(&settings, &WidgetsPanelSettings::isEnabledChanged, this, [this] {

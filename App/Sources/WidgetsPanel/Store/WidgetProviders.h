@@ -49,6 +49,9 @@ public:
     virtual void startReminders() = 0;
     // Re-reads the next events (and the reminders once started).
     virtual void refresh() = 0;
+    // Lets the calendar store read the calendars now, off the GUI thread, so the first showing
+    // finds them read; asks nothing of the user and starts nothing else.
+    virtual void readAhead() {}
     // Writes at once what the user changed and would otherwise be written a moment later.
     virtual void saveCompletionsNow() {}
     // Whether the event access is granted, denied or restricted (no longer undecided).

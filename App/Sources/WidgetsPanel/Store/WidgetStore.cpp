@@ -2,6 +2,8 @@
 
 #include "Session/ProgramEnd.h"
 
+#include <algorithm>
+
 WidgetStore::WidgetStore(UserDefaults& defaults, WidgetProviders providers, FrameTickerFactory tickers, QObject* parent)
     : QObject(parent), m_providers(std::move(providers)), m_detailPanel(std::move(tickers)), m_layout(defaults)
 {
@@ -219,6 +221,16 @@ void WidgetStore::remove(const QString& kind)
 {
     if (const auto parsed = WidgetKinds::fromRawValue(kind))
         remove(*parsed);
+}
+
+void WidgetStore::readCalendarsAhead()
+{
+    const QList<WidgetKind> shown = m_layout.widgets();
+    const bool needed = std::any_of(shown.cbegin(), shown.cend(), [this](WidgetKind kind) {
+        return providersNeeded(kind).contains(Provider::calendar);
+    });
+    if (needed)
+        m_providers.calendar->readAhead();
 }
 
 void WidgetStore::startCalendar()

@@ -71,6 +71,9 @@ public:
     bool isVisible() const { return m_isVisible; }
     bool hasStarted(Provider provider) const { return m_started.contains(provider); }
 
+    // At launch: the calendars a widget of the layout shows are read ahead, off the GUI thread,
+    // so its first showing lists them instead of waiting for the read (nothing else starts).
+    void readCalendarsAhead();
     // The window controller: each time the panel is prepared to open, and when it starts closing.
     void panelWillAppear();
     void panelDidHide();

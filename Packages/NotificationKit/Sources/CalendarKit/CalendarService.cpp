@@ -189,22 +189,45 @@ QCoro::Task<CalendarService::Answer> CalendarService::respond(CalendarRSVPStatus
         co_return Answer{std::nullopt, CalendarError::notAuthorized};
     // From the click until the store has the write: an end meanwhile lets the lookup finish.
     CalendarChangeUnderWay underWay;
-    const std::optional<CalendarEvent> found = co_await event(item);
+    // The occurrence the notification was tied to before this answer: the one its own alert
+    // names, or the one it was matched to.
+    std::optional<CalendarEvent> remembered;
+    if (const auto alerted = EventAlertID::eventID(item.id())) {
+        remembered = CalendarEvent{};
+        remembered->id = *alerted;
+        remembered->startDate = EventAlertID::startDate(item.id());
+    } else if (const auto cached = m_matched.constFind(item.id()); cached != m_matched.constEnd()) {
+        remembered = CalendarEvent{};
+        remembered->id = cached->first;
+        remembered->startDate = cached->second;
+    }
+    std::optional<CalendarEvent> found = co_await event(item);
     // Only an invitation is answered: a match the user owns or was never invited to must
     // not be written to.
-    if (!found || !isInvitation(*found))
+    if (found && !isInvitation(*found))
         co_return Answer{std::nullopt, CalendarError::notFound};
-    QFuture<CalendarStoreResult> write = m_store->setInvitationStatus(CalendarRSVP::participantStatus(status), *found);
+    if (!found && !remembered)
+        co_return Answer{std::nullopt, CalendarError::notFound};
+    // An event the card was showing has left the calendars since (its file removed, or no
+    // longer the user's): the answer still goes to the occurrence remembered, so the store
+    // says why it cannot take it, and the card keeps its answers and says so.
+    const CalendarEvent answered = found.value_or(*remembered);
+    QFuture<CalendarStoreResult> write = m_store->setInvitationStatus(CalendarRSVP::participantStatus(status), answered);
     underWay.handedOver();
     const CalendarStoreResult written = co_await write;
     if (!written.succeeded) {
         if (!written.error.isEmpty())
             qCCritical(calendarServiceLog()) << "RSVP failed:" << written.error;
+        // What stands in the event's place is not the user's, or nothing does.
+        if (!found && written.cause != CalendarStoreResult::Cause::notOwnFile)
+            co_return Answer{std::nullopt, CalendarError::rsvpFailed, CalendarStoreResult::Cause::itemGone};
         co_return Answer{std::nullopt, CalendarError::rsvpFailed, written.cause, written.systemMessage};
     }
     // Read the answer back: success is what the store now holds, not what it said.
-    const std::optional<CalendarEvent> reread = co_await occurrence(found->id, found->startDate);
-    const EventDetails details = detailsOf(reread.value_or(*found));
+    const std::optional<CalendarEvent> reread = co_await occurrence(answered.id, answered.startDate);
+    if (!found && !reread)
+        co_return Answer{std::nullopt, CalendarError::rsvpFailed, CalendarStoreResult::Cause::itemGone};
+    const EventDetails details = detailsOf(reread.value_or(answered));
     if (details.responseStatus != status) {
         qCCritical(calendarServiceLog()) << "RSVP failed: the calendar does not hold the answer given";
         co_return Answer{details, CalendarError::rsvpFailed, CalendarStoreResult::Cause::notKept};

@@ -114,6 +114,28 @@ TEST_F(ServiceFixture, AnswersInvitationsAndChecksTheAnswerWasKept)
     EXPECT_EQ(store->invitationWrites.size(), writes);
 }
 
+// An invitation a card showed whose event has since left the calendars, and an own alert whose
+// event went: the answer fails as the event gone (the card keeps its answers and says so),
+// not as a notification never tied to an event (which would drop them without a word).
+TEST_F(ServiceFixture, AnAnswerAfterItsEventLeftFailsAsTheEventGone)
+{
+    const NotificationItem review = calendarItem("com.apple.iCal-8-1.0", "Design review", "Tomorrow at 3:30 PM");
+    ASSERT_TRUE(wait(service->details(review)));
+    const Date alerted = now.addingSeconds(109800);
+    const NotificationItem alert = calendarItem(EventAlertID::make("review", alerted), "Design review", "Starts in 5 min");
+    store->scriptedEvents.removeIf([](const auto& e) { return e.event.id == "review"; });
+
+    for (const NotificationItem& item : { review, alert }) {
+        SCOPED_TRACE(item.id().toStdString());
+        const CalendarService::Answer answer = wait(service->respond(CalendarRSVPStatus::accepted, item));
+        EXPECT_EQ(answer.error, CalendarService::CalendarError::rsvpFailed);
+        EXPECT_EQ(answer.cause, CalendarStoreResult::Cause::itemGone);
+        EXPECT_FALSE(answer.details);
+    }
+    EXPECT_EQ(wait(service->respond(CalendarRSVPStatus::accepted, calendarItem("x-3", "Design review", std::nullopt))).error,
+              CalendarService::CalendarError::notFound) << "never tied to an event, and none matches now";
+}
+
 TEST_F(ServiceFixture, RefusesAnswersWithoutSupportOrAccess)
 {
     const NotificationItem review = calendarItem("com.apple.iCal-8-1.0", "Design review", "Tomorrow at 3:30 PM");

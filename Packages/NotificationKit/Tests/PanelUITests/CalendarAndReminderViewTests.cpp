@@ -17,6 +17,7 @@
 #include "PanelUI/Reminders/RemindersServiceCardModel.h"
 #include "PanelUI/Reminders/SnoozeDatePicker.h"
 #include "RemindersKit/RemindersService.h"
+#include "TestSupport/PlantedLinks.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
@@ -31,6 +32,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <vector>
 
 namespace {
 
@@ -409,6 +414,81 @@ TEST_F(CardOverServices, AFailedAnswerSaysWhy)
         EXPECT_TRUE(snippet.find(QStringLiteral("answer-declined"))->isEnabled()) << "the buttons stay for another try";
         EXPECT_EQ(writes, 1);
         EXPECT_EQ(contents(), before);
+    }
+}
+
+// An invitation shown from a calendar file that has since gone, lost the event, or become
+// another user's: Accept keeps the card's answers, says why it could not answer, and writes
+// nothing; what stands in the file's place is left as it was.
+TEST_F(CardOverServices, AnAnswerAfterItsCalendarFileChangedKeepsTheAnswersAndSaysWhy)
+{
+    const Date start = viewNow().addingSeconds(109800);
+    const auto utc = [](Date date) { return date.toQDateTime().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")); };
+    const QByteArray calendarText = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan//Tests//EN\r\n"
+                                                   "X-WR-CALNAME:me@example.com\r\nBEGIN:VEVENT\r\nUID:review\r\n"
+                                                   "DTSTAMP:20260316T070000Z\r\nDTSTART:%1\r\nDTEND:%2\r\nSUMMARY:Design review\r\n"
+                                                   "ORGANIZER;CN=Anna Berg:mailto:anna@example.com\r\n"
+                                                   "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:me@example.com\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                                        .arg(utc(start), utc(start.addingSeconds(3600)))
+                                        .toUtf8();
+    struct Change {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* text;
+    };
+    std::vector<Change> changes {
+        { "the file removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); },
+          "Couldn't update the invitation: the event has left its calendar." },
+        { "the event removed from the file",
+          [&](const QString& path) {
+              QFile file(path);
+              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+              const qsizetype begin = calendarText.indexOf("BEGIN:VEVENT");
+              const qsizetype end = calendarText.indexOf("END:VEVENT\r\n") + qsizetype(strlen("END:VEVENT\r\n"));
+              file.write(QByteArray(calendarText).remove(begin, end - begin));
+          },
+          "Couldn't update the invitation: the event has left its calendar." },
+    };
+    if (PlantedLinks::canGiveFilesAway())
+        changes.push_back({ "the file now another user's",
+                            [&](const QString& path) {
+                                ASSERT_TRUE(QFile::remove(path));
+                                ASSERT_TRUE(PlantedLinks::makeFile(path, calendarText, PlantedLinks::otherUser));
+                            },
+                            "Couldn't update the invitation: the calendar file isn't yours to change." });
+    else
+        std::cout << "[ SKIPPED  ] the row of another user's calendar file: not running as root\n";
+    std::vector<std::unique_ptr<CalendarService>> shown;
+    const auto letGo = qScopeGuard([&] { snippet.load(QStringLiteral("import QtQuick\nItem {}")); });
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        TemporaryHome home;
+        home.defaults().setValue(IcsCalendarStore::accessKey(CalendarEntity::events), QStringLiteral("fullAccess"));
+        const QString folder = home.root() + QStringLiteral("/Calendars");
+        const QString path = home.writeFile(folder + QStringLiteral("/Work.ics"), calendarText);
+        std::atomic<int> writes = 0;
+        shown.push_back(std::move(calendar));
+        calendar = std::make_unique<CalendarService>(std::make_unique<IcsCalendarStore>(folder, [&writes](const QString& to, const QByteArray& bytes) {
+            ++writes;
+            return FileReplacement::replace(to, bytes);
+        }), clock);
+        ASSERT_TRUE(show(designReview())) << snippet.errors.toStdString();
+        ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("answer-accepted")); }));
+        ASSERT_TRUE(snippet.shows(QStringLiteral("calendarEventDetails")));
+
+        change.make(path);
+        const PlantedLinks::Snapshot after({ path });
+        ASSERT_TRUE(snippet.click(QStringLiteral("answer-accepted")));
+        ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("calendarFailure")); }));
+        EXPECT_EQ(textOf(QStringLiteral("calendarFailure")), QLatin1String(change.text));
+        for (const char* answer : { "answer-accepted", "answer-tentative", "answer-declined" }) {
+            ASSERT_TRUE(snippet.shows(QLatin1String(answer))) << answer << ": the answers stay for another try";
+            EXPECT_TRUE(snippet.find(QLatin1String(answer))->isEnabled()) << answer;
+        }
+        EXPECT_EQ(writes, 0);
+        EXPECT_TRUE(after.unchanged());
+        EXPECT_TRUE(delays.jobs.isEmpty());
+        EXPECT_EQ(dismissals(), 0);
     }
 }
 

@@ -31,6 +31,13 @@ public:
     // read them: the first call starts that, and `changed()` follows when it is done; from
     // then on every change is read before `changed()` is raised. Nothing without access.
     virtual QList<CalendarEvent> loadedEvents(Date start, Date end) = 0;
+    // Whether loadedEvents() answers from calendars read to their end: false until the first
+    // read of them has finished (a large calendar takes seconds), so a view can tell "not read
+    // yet" from "nothing there". True for a store that answers at once.
+    virtual bool hasLoadedEvents() const { return true; }
+    // Starts reading the calendars for loadedEvents() now, ahead of the first ask, when events
+    // may be read (nothing is asked of the user); `changed()` follows when it is done.
+    virtual void loadAhead() {}
     // Every reminder not completed yet, of every list.
     virtual QFuture<QList<CalendarReminder>> incompleteReminders() = 0;
 

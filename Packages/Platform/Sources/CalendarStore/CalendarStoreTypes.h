@@ -141,6 +141,7 @@ struct CalendarStoreResult {
         notOwnFile,       // what is in the calendar file's place is not the user's own file
         itemGone,         // the item left its calendar (the file changed since it was read)
         notChangeable,    // the item's text cannot be changed safely (lines that do not read)
+        notAttendee,      // no attendee of the event is the user, as far as the calendar tells
         unreadable,       // the calendar could not be read
         notKept,          // the write was reported done, and the calendar reads back otherwise
         other,            // anything else: see systemMessage

@@ -813,6 +813,17 @@ std::optional<CalendarItem> IcsCalendarFile::item(const QString& uid, const QSet
     return std::nullopt;
 }
 
+bool IcsCalendarFile::namesUserAmongAttendees(const QString& uid, const QSet<QString>& configured) const
+{
+    const QSet<QString>& addresses = userAddresses(configured);
+    return std::any_of(m_stored->events.cbegin(), m_stored->events.cend(), [&](const Stored::Event& stored) {
+        return stored.base.event.id == uid
+            && std::any_of(stored.base.event.attendees.cbegin(), stored.base.event.attendees.cend(), [&](const CalendarParticipant& attendee) {
+                   return !attendee.address.isEmpty() && addresses.contains(attendee.address);
+               });
+    });
+}
+
 void IcsCalendarFile::appendIncompleteReminders(QList<CalendarReminder>& into) const
 {
     for (const CalendarReminder& reminder : m_stored->reminders) {

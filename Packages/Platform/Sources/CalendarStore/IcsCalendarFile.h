@@ -52,6 +52,9 @@ public:
     std::optional<CalendarItem> item(const QString& uid, const QSet<QString>& addresses) const;
     bool contains(const QString& uid) const;
     void appendIncompleteReminders(QList<CalendarReminder>& into) const;
+    // Whether an attendee of the event `uid` (its series or an override) is the user, by
+    // `addresses` or, when empty, by the file's own: else its invitation cannot be answered.
+    bool namesUserAmongAttendees(const QString& uid, const QSet<QString>& addresses) const;
 
     // Edits of the file's text, spliced: only the lines the change touches are written
     // anew, every other byte stays. False (with `error` set, nothing changed) when the item

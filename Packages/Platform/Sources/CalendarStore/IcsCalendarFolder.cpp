@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QLoggingCategory& icsCalendarFolderLog()
@@ -19,20 +22,45 @@ const QLoggingCategory& icsCalendarFolderLog()
     return Log::category(QStringLiteral("Calendar"));
 }
 
-// `forRewrite`: read only where the write would go, so that what another file holds (through a
-// link the write sets aside) never becomes the new calendar.
-std::shared_ptr<IcsCalendarFile> parseFile(const QString& path, bool forRewrite = false)
+// A calendar as read, or why it was not.
+struct ReadCalendar {
+    std::shared_ptr<IcsCalendarFile> file; // null: not read
+    // What is at the name is another user's file (or a link to one): never the user's
+    // calendar, whatever it holds.
+    bool notOwn = false;
+    // Why nothing was read, for the log.
+    QString problem;
+};
+
+// Whether the link at `path` ends at a regular file of another user's: a look only, to tell
+// the user why a link not followed holds no calendar of theirs.
+bool endsAtAnotherUsersFile(const QString& path)
 {
-    // Only a regular file: a pipe swapped in for a calendar would hold the reading thread for
-    // good, a device would never end.
-    const std::optional<QByteArray> contents = forRewrite
-        ? RegularFile::readAllAsWritten(path, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::followOwn)
-        : RegularFile::readAll(path, RegularFile::storeMaximumSize);
-    if (!contents)
-        return nullptr;
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid != ::geteuid();
+}
+
+// Read only as the calendar's writer would write it: the user's own regular file at the name,
+// or at the end of a link the user (or root) made in a folder nobody else may write. A pipe
+// would hold the reading thread for good, a device would never end, and another user's file
+// holds nothing of the user's; all read as nothing.
+ReadCalendar readFile(const QString& path)
+{
+    ReadCalendar read;
+    const RegularFile opened = RegularFile::openAsWritten(path, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::followOwn);
+    const std::optional<QByteArray> contents = opened.readAll();
+    if (!contents) {
+        read.notOwn = opened.outcome() == RegularFile::Outcome::notOwn
+            || (opened.outcome() == RegularFile::Outcome::linkNotFollowed && endsAtAnotherUsersFile(path));
+        read.problem = read.notOwn ? QStringLiteral("another user's file") : opened.problem();
+        return read;
+    }
     // Two files may name the same calendar title: the file's name tells them apart.
     const QFileInfo file(path);
-    return std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, file.completeBaseName(), file.fileName()));
+    read.file = std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, file.completeBaseName(), file.fileName()));
+    if (!read.file)
+        read.problem = QStringLiteral("no calendar in it");
+    return read;
 }
 
 }
@@ -52,6 +80,29 @@ bool IcsCalendarFolder::exists() const
 
 QStringList IcsCalendarFolder::filePaths() const
 {
+    return listFiles(nullptr);
+}
+
+QStringList IcsCalendarFolder::listFiles(bool* othersFolder) const
+{
+    // Reached as the calendars' writer reaches it: a link to another user's folder, or a folder
+    // others may write, holds no calendar of the user's.
+    const PrivateFiles::OpenedFolder reached = PrivateFiles::openFolder(m_path, PrivateFiles::FolderWalk::lookOnly);
+    if (othersFolder)
+        *othersFolder = false;
+    if (reached.error != 0) {
+        struct stat status {};
+        const bool there = ::stat(QFile::encodeName(m_path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+        if (there && othersFolder)
+            *othersFolder = status.st_uid != ::geteuid() && status.st_uid != 0;
+        if (there && !m_toldFolderRefused.exchange(true))
+            qCWarning(icsCalendarFolderLog()).noquote()
+                << QStringLiteral("the calendars folder %1 is %2; none of its calendars is read")
+                       .arg(m_path, status.st_uid != ::geteuid() && status.st_uid != 0 ? QStringLiteral("another user's")
+                                                                                          : QStringLiteral("one others may change"));
+        return {};
+    }
+    m_toldFolderRefused = false;
     QStringList paths;
     const QDir folder(m_path);
     for (const QString& name : folder.entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Readable, QDir::Name))
@@ -65,27 +116,56 @@ int IcsCalendarFolder::parseCount() const
     return m_parseCount;
 }
 
+IcsCalendarFolder::Look IcsCalendarFolder::lookAt(const QString& path)
+{
+    // The name itself and what it ends at: a file given away, or a link swapped in, reads anew
+    // even with the size and time it had.
+    Look look;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0)
+        look.name = { quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+                      qint64(status.st_mtim.tv_nsec), quint32(status.st_uid) };
+    if (::stat(name.constData(), &status) == 0)
+        look.end = { quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+                     qint64(status.st_mtim.tv_nsec), quint32(status.st_uid) };
+    return look;
+}
+
 QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::currentFiles()
 {
     QList<std::shared_ptr<IcsCalendarFile>> files;
     QHash<QString, Entry> current;
-    for (const QString& path : filePaths()) {
-        const QFileInfo info(path);
+    bool othersFolder = false;
+    const QStringList paths = listFiles(&othersFolder);
+    if (othersFolder) {
+        // Another user's folder in the calendars' place: what the user's files held is
+        // remembered only to tell an answer why it cannot be made.
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+            if (const auto held = it->file ? it->file : it->previous)
+                current.insert(it.key(), Entry { {}, false, nullptr, true, held });
+        }
+        m_entries = current;
+        return files;
+    }
+    for (const QString& path : paths) {
+        const Look look = lookAt(path);
         Entry entry = m_entries.value(path);
-        if (entry.size != info.size() || entry.modified != info.lastModified()) {
-            entry.size = info.size();
-            entry.modified = info.lastModified();
-            entry.file = parseFile(path);
+        if (!entry.read || entry.look != look) {
+            const std::shared_ptr<IcsCalendarFile> held = entry.file ? entry.file : entry.previous;
+            entry.look = look;
+            entry.read = true;
+            ReadCalendar read = readFile(path);
+            entry.file = std::move(read.file);
+            entry.notOwn = read.notOwn;
+            entry.previous = read.notOwn ? held : nullptr;
             ++m_parseCount;
+            const QString name = QFileInfo(path).fileName();
             if (!entry.file)
-                qCWarning(icsCalendarFolderLog()) << "a calendar file could not be read and is skipped:" << info.fileName();
+                qCWarning(icsCalendarFolderLog()).noquote()
+                    << QStringLiteral("a calendar file could not be read and is skipped (%1): %2").arg(read.problem, name);
             else if (entry.file->hasUnreadableLines())
-                qCWarning(icsCalendarFolderLog()) << "a calendar file has lines that could not be read; the events holding them are read but never changed:" << info.fileName();
-            if (entry.file && entry.file->hasInvitations() && entry.file->ownAddresses().isEmpty() && !m_toldNoOwnAddress.contains(path)) {
-                m_toldNoOwnAddress.insert(path);
-                qCInfo(icsCalendarFolderLog()) << "a calendar file does not tell which attendee is the user; without"
-                                               << "\"calendar.ownAddresses\" its invitations cannot be answered:" << info.fileName();
-            }
+                qCWarning(icsCalendarFolderLog()) << "a calendar file has lines that could not be read; the events holding them are read but never changed:" << name;
         }
         if (entry.file)
             files.append(entry.file);
@@ -110,7 +190,7 @@ QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::readAll()
     QList<std::shared_ptr<IcsCalendarFile>> files;
     const QStringList paths = filePaths();
     for (const QString& path : paths) {
-        if (auto file = parseFile(path))
+        if (auto file = readFile(path).file)
             files.append(std::move(file));
     }
     QMutexLocker locker(&m_mutex);
@@ -137,13 +217,18 @@ QList<CalendarReminder> IcsCalendarFolder::incompleteReminders()
     return found;
 }
 
-QString IcsCalendarFolder::fileHolding(const QString& uid)
+QString IcsCalendarFolder::fileHolding(const QString& uid, CalendarStoreResult::Cause& cause)
 {
     currentFiles();
+    bool inOthersFile = false;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (it->file && it->file->contains(uid))
             return it.key();
+        // Another user's file (or folder) now in the place of the one that held it: not the
+        // user's calendar, whatever it holds.
+        inOthersFile = inOthersFile || (it->notOwn && it->previous && it->previous->contains(uid));
     }
+    cause = inOthersFile ? CalendarStoreResult::Cause::notOwnFile : CalendarStoreResult::Cause::itemGone;
     return {};
 }
 
@@ -152,15 +237,17 @@ CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const QStrin
 {
     using Cause = CalendarStoreResult::Cause;
     // The file as it is now, not as it was parsed: another program may have changed it.
-    auto file = parseFile(path, true);
-    if (!file)
-        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."), Cause::unreadable);
+    ReadCalendar read = readFile(path);
+    if (!read.file)
+        return read.notOwn ? CalendarStoreResult::failure(QStringLiteral("The calendar file is another user's."), Cause::notOwnFile)
+                           : CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."), Cause::unreadable);
+    IcsCalendarFile& file = *read.file;
     QString error;
-    if (!change(*file, error))
-        return CalendarStoreResult::failure(error, file->contains(uid) ? Cause::notChangeable : Cause::itemGone);
+    if (!change(file, error))
+        return CalendarStoreResult::failure(error, file.contains(uid) ? Cause::notChangeable : Cause::itemGone);
     // A calendar the user linked in from their own files stays a link; a device, a pipe or a
     // link anywhere else is set aside, and a file of another user is left alone.
-    if (const FileReplacement::Failure failure = m_write(path, file->text())) {
+    if (const FileReplacement::Failure failure = m_write(path, file.text())) {
         const Cause cause = CalendarStoreResult::causeOfWrite(failure.error, failure.existingFileReadOnly, failure.notOwnFile);
         return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(FileReplacement::describe(failure)),
                                             cause, QString::fromLocal8Bit(std::strerror(failure.error)));
@@ -172,19 +259,53 @@ CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const QStrin
 CalendarStoreResult IcsCalendarFolder::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& addresses)
 {
     QMutexLocker locker(&m_mutex);
-    const QString path = fileHolding(event.id);
+    CalendarStoreResult::Cause cause {};
+    const QString path = fileHolding(event.id, cause);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."), CalendarStoreResult::Cause::itemGone);
-    return rewrite(path, event.id, [&](IcsCalendarFile& file, QString& error) {
+        return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."), cause);
+    bool userUnknown = false;
+    CalendarStoreResult result = rewrite(path, event.id, [&](IcsCalendarFile& file, QString& error) {
+        if (!file.namesUserAmongAttendees(event.id, addresses)) {
+            userUnknown = true;
+            error = QStringLiteral("No attendee of the event is the user.");
+            tellUserUnknown(path, file, addresses);
+            return false;
+        }
         return file.setInvitationStatus(event.id, event.startDate, status, addresses, error);
     });
+    if (userUnknown)
+        result.cause = CalendarStoreResult::Cause::notAttendee;
+    return result;
+}
+
+void IcsCalendarFolder::tellUserUnknown(const QString& path, const IcsCalendarFile& file, const QSet<QString>& addresses)
+{
+    // Only now, when an answer needs it, and once a file: a calendar nobody answers in says
+    // nothing, whoever its attendees are.
+    if (m_toldUserUnknown.contains(path))
+        return;
+    m_toldUserUnknown.insert(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!addresses.isEmpty())
+        qCInfo(icsCalendarFolderLog()).noquote()
+            << QStringLiteral("no address in \"calendar.ownAddresses\" is an attendee of the invitation answered; add the one it "
+                              "was sent to: %1").arg(name);
+    else if (file.ownAddresses().isEmpty())
+        qCInfo(icsCalendarFolderLog()).noquote()
+            << QStringLiteral("a calendar file does not tell which attendee is the user; without \"calendar.ownAddresses\" its "
+                              "invitations cannot be answered: %1").arg(name);
+    else
+        qCInfo(icsCalendarFolderLog()).noquote()
+            << QStringLiteral("the user this calendar file names is no attendee of the invitation answered; \"calendar.ownAddresses\" "
+                              "can name the address it was sent to: %1").arg(name);
 }
 
 CalendarStoreResult IcsCalendarFolder::saveReminder(const CalendarReminder& reminder, Date now)
 {
     QMutexLocker locker(&m_mutex);
-    const QString path = fileHolding(reminder.id);
+    CalendarStoreResult::Cause cause {};
+    const QString path = fileHolding(reminder.id, cause);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."), CalendarStoreResult::Cause::itemGone);
+        return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."), cause);
     return rewrite(path, reminder.id, [&](IcsCalendarFile& file, QString& error) { return file.saveReminder(reminder, now, error); });
 }

@@ -144,6 +144,14 @@ QList<CalendarEvent> IcsCalendarStore::loadedEvents(Date start, Date end)
     return found;
 }
 
+void IcsCalendarStore::loadAhead()
+{
+    if (m_keepsLoaded || !allowed(CalendarEntity::events))
+        return;
+    m_keepsLoaded = true;
+    load();
+}
+
 void IcsCalendarStore::load()
 {
     // Only the newest read is kept; a slower older one arriving late is dropped.
@@ -153,6 +161,7 @@ void IcsCalendarStore::load()
                 if (generation != m_loadGeneration)
                     return;
                 m_loaded = files;
+                m_hasLoaded = true;
                 emit changed();
             });
 }

@@ -47,6 +47,8 @@ public:
     QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) override;
     QFuture<QList<CalendarEvent>> events(Date start, Date end) override;
     QList<CalendarEvent> loadedEvents(Date start, Date end) override;
+    bool hasLoadedEvents() const override { return m_hasLoaded; }
+    void loadAhead() override;
     QFuture<QList<CalendarReminder>> incompleteReminders() override;
     bool supportsInvitationStatus() const override { return true; }
     QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
@@ -76,5 +78,6 @@ private:
     // copies, used on this (the GUI) thread only. Kept once asked for.
     QList<std::shared_ptr<IcsCalendarFile>> m_loaded;
     bool m_keepsLoaded = false;
+    bool m_hasLoaded = false; // a read has been kept
     int m_loadGeneration = 0;
 };

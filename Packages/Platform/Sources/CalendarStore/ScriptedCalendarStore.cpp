@@ -236,6 +236,8 @@ QFuture<QList<CalendarEvent>> ScriptedCalendarStore::events(Date start, Date end
 QList<CalendarEvent> ScriptedCalendarStore::loadedEvents(Date start, Date end)
 {
     loadedSpans.append({start, end});
+    if (holdsLoading)
+        return {};
     return occurrences(start, end);
 }
 
@@ -309,6 +311,11 @@ QFuture<CalendarStoreResult> ScriptedCalendarStore::setInvitationStatus(Particip
         return QtFuture::makeReadyFuture(CalendarStoreResult{});
     if (rsvpResult == RSVPResult::ignored)
         return QtFuture::makeReadyFuture(CalendarStoreResult::ok());
+    const bool held = std::any_of(scriptedEvents.cbegin(), scriptedEvents.cend(),
+                                  [&](const ScriptedEvent& scripted) { return scripted.event.id == event.id; });
+    if (!held)
+        return QtFuture::makeReadyFuture(
+            CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."), CalendarStoreResult::Cause::itemGone));
     for (ScriptedEvent& scripted : scriptedEvents) {
         if (scripted.event.id != event.id)
             continue;

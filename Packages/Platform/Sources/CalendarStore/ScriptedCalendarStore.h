@@ -41,6 +41,8 @@ public:
     QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) override;
     QFuture<QList<CalendarEvent>> events(Date start, Date end) override;
     QList<CalendarEvent> loadedEvents(Date start, Date end) override;
+    bool hasLoadedEvents() const override { return !holdsLoading; }
+    void loadAhead() override { ++loadsAhead; }
     QFuture<QList<CalendarReminder>> incompleteReminders() override;
     bool supportsInvitationStatus() const override { return rsvpSupported; }
     QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
@@ -74,6 +76,16 @@ public:
     // Finishes the held fetch `index` (in the order they began) on a thread of its own, as a
     // store's queue would.
     void releaseReminderFetch(int index);
+
+    // While true, the calendars are still being read: loadedEvents() gives nothing until
+    // finishLoading() ends the read and says `changed()`.
+    bool holdsLoading = false;
+    void finishLoading()
+    {
+        holdsLoading = false;
+        emit changed();
+    }
+    int loadsAhead = 0;
 
     // While true, item lookups and event queries wait, with the answer as it was when each
     // began, until releaseReads() finishes them (in the order they began, on the calling

@@ -167,6 +167,27 @@ void StoreCalendarProvider::refresh()
         reloadEvents();
 }
 
+void StoreCalendarProvider::readAhead()
+{
+    m_store->loadAhead();
+}
+
+bool StoreCalendarProvider::hasReadCalendars() const
+{
+    const bool remindersPending = m_remindersStarted && m_reminderAccess == CalendarAccess::granted && !m_remindersRead;
+    return m_eventsRead && !remindersPending;
+}
+
+void StoreCalendarProvider::setRead(bool& read, bool value)
+{
+    if (read == value)
+        return;
+    const bool before = hasReadCalendars();
+    read = value;
+    if (hasReadCalendars() != before)
+        emit readCalendarsChanged();
+}
+
 void StoreCalendarProvider::reloadEvents()
 {
     const SystemCalendar& calendar = m_time.calendar();
@@ -181,6 +202,7 @@ void StoreCalendarProvider::reloadEvents()
     if (next.size() > eventLimit)
         next.resize(eventLimit);
     setEvents(std::move(next));
+    setRead(m_eventsRead, m_store->hasLoadedEvents());
 }
 
 void StoreCalendarProvider::refreshReminders()
@@ -197,6 +219,7 @@ void StoreCalendarProvider::refreshReminders()
         if (generation != m_reminderGeneration)
             return; // a newer fetch or a completion came meanwhile
         setReminders(dueReminders(fetched, m_time.calendar()));
+        setRead(m_remindersRead, true);
     });
 }
 

@@ -44,6 +44,7 @@ public:
     void start() override;
     void startReminders() override;
     void refresh() override;
+    void readAhead() override;
     bool isEventAccessDecided() const override { return m_access != CalendarAccess::unknown; }
     CalendarAccess access() const override { return m_access; }
     QList<UpcomingEvent> eventsOn(Date day, const SystemCalendar& calendar) override;
@@ -53,6 +54,10 @@ public:
     const QList<DueReminder>& reminders() const { return m_reminders; }
     const QSet<QString>& completingReminderIDs() const { return m_completing; }
     qint64 revision() const { return m_revision; }
+    // Whether what the card lists has been read: the store's first read of the calendars has
+    // ended, and so has the first reminder fetch once reminders are started with access. Until
+    // then an empty list says nothing about the day.
+    bool hasReadCalendars() const;
     CalendarStore& store() { return *m_store; }
     const WidgetTime& time() const { return m_time; }
 
@@ -93,6 +98,7 @@ signals:
     void remindersChanged();
     void completingReminderIDsChanged();
     void revisionChanged();
+    void readCalendarsChanged();
 
 private:
     QString accessName() const { return calendarAccessName(m_access); }
@@ -104,6 +110,7 @@ private:
     void setReminderAccess(CalendarAccess access);
     void setEvents(QList<UpcomingEvent> events);
     void setReminders(QList<DueReminder> reminders);
+    void setRead(bool& read, bool value);
     void requestAccess(CalendarEntity entity);
     void observeChanges();
     void refreshReminders();
@@ -128,6 +135,8 @@ private:
     QHash<QString, QFuture<std::optional<CalendarItem>>> m_reads;
     QList<QFuture<CalendarStoreResult>> m_writes;
     bool m_remindersStarted = false;
+    bool m_eventsRead = false;
+    bool m_remindersRead = false;
     qint64 m_revision = 0;
     bool m_observing = false;
     // Raised at each reminder fetch and each saved completion: only the newest fetch's

@@ -21,9 +21,11 @@ QString reason(CalendarStoreResult::Cause cause, const QString& systemMessage)
     case Cause::notOwnFile:
         return QCoreApplication::translate("CalendarFailureText", "the calendar file isn't yours to change");
     case Cause::itemGone:
-        return QCoreApplication::translate("CalendarFailureText", "the event is no longer in its calendar");
+        return QCoreApplication::translate("CalendarFailureText", "the event has left its calendar");
     case Cause::notChangeable:
         return QCoreApplication::translate("CalendarFailureText", "the event has lines that can't be changed safely");
+    case Cause::notAttendee:
+        return QCoreApplication::translate("CalendarFailureText", "the calendar doesn't tell which attendee is you");
     case Cause::unreadable:
         return QCoreApplication::translate("CalendarFailureText", "the calendar file can't be read");
     case Cause::notKept:

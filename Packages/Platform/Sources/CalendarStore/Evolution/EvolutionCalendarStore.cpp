@@ -95,6 +95,17 @@ QList<CalendarEvent> EvolutionCalendarStore::loadedEvents(Date start, Date end)
     return found;
 }
 
+void EvolutionCalendarStore::loadAhead()
+{
+    // At start the store is often still being reached: the read waits for it.
+    handOff(m_connection->settled(), this, [this](EvolutionCalendarConnection::State state) {
+        if (m_keepsLoaded || state != EvolutionCalendarConnection::State::granted)
+            return;
+        m_keepsLoaded = true;
+        load();
+    });
+}
+
 void EvolutionCalendarStore::load()
 {
     // Only the newest read is kept; a slower older one arriving late is dropped.
@@ -106,6 +117,7 @@ void EvolutionCalendarStore::load()
                 m_loaded.clear();
                 for (const auto& calendar : calendars)
                     m_loaded.append({calendar.file, calendar.ownAddresses});
+                m_hasLoaded = true;
                 emit changed();
             });
 }

@@ -35,6 +35,8 @@ public:
     QFuture<std::optional<CalendarItem>> calendarItem(const QString& id) override;
     QFuture<QList<CalendarEvent>> events(Date start, Date end) override;
     QList<CalendarEvent> loadedEvents(Date start, Date end) override;
+    bool hasLoadedEvents() const override { return m_hasLoaded; }
+    void loadAhead() override;
     QFuture<QList<CalendarReminder>> incompleteReminders() override;
     bool supportsInvitationStatus() const override { return true; }
     QFuture<CalendarStoreResult> setInvitationStatus(ParticipantStatus status, const CalendarEvent& event) override;
@@ -54,5 +56,6 @@ private:
     };
     QList<Loaded> m_loaded;
     bool m_keepsLoaded = false;
+    bool m_hasLoaded = false; // a read has been kept
     int m_loadGeneration = 0;
 };
