@@ -2,17 +2,20 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-// The lines one log category ("com.kestovan.app.<Area>") writes while this lives, from
+// The lines some log categories ("com.kestovan.app.<Area>") write while this lives, from
 // whichever thread writes them; other categories go on to the handler before.
 class LoggedLines {
 public:
-    explicit LoggedLines(const char* area)
-        : m_category(QByteArray("com.kestovan.app.") + area)
+    explicit LoggedLines(const char* area) : LoggedLines(QStringList { QString::fromLatin1(area) }) { }
+    explicit LoggedLines(const QStringList& areas)
     {
+        for (const QString& area : areas)
+            m_categories.insert("com.kestovan.app." + area.toLatin1());
         current() = this;
         m_previous = qInstallMessageHandler(&LoggedLines::handle);
     }
@@ -48,7 +51,7 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         LoggedLines* logged = current();
-        if (logged && context.category && logged->m_category == context.category) {
+        if (logged && context.category && logged->m_categories.contains(QByteArray(context.category))) {
             QMutexLocker locker(&logged->m_mutex);
             logged->m_lines.append(message);
         } else if (logged && logged->m_previous) {
@@ -56,7 +59,7 @@ private:
         }
     }
 
-    QByteArray m_category;
+    QSet<QByteArray> m_categories;
     mutable QMutex m_mutex;
     QStringList m_lines;
     QtMessageHandler m_previous = nullptr;

@@ -17,6 +17,7 @@
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Panel/PanelRemoval.h"
 #include "Paths/Paths.h"
+#include "TestSupport/LoggedLines.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 #include "Workspace/Workspace.h"
@@ -472,56 +473,6 @@ TEST(PanelClearOverDatabase, TheListFillsPastRowsThatGiveNoItemAtTheStartAndAfte
 
 namespace {
 
-// The messages of some log categories, from whichever thread logs them (the automation logs
-// on its own).
-class ThreadedLogCapture {
-public:
-    explicit ThreadedLogCapture(const QStringList& categories)
-    {
-        for (const QString& category : categories)
-            m_categories.insert(QStringLiteral("com.kestovan.app.") + category);
-        current() = this;
-        m_previous = qInstallMessageHandler(&ThreadedLogCapture::handle);
-    }
-    ~ThreadedLogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        current() = nullptr;
-    }
-    ThreadedLogCapture(const ThreadedLogCapture&) = delete;
-    ThreadedLogCapture& operator=(const ThreadedLogCapture&) = delete;
-
-    QStringList lines() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_lines;
-    }
-
-private:
-    static ThreadedLogCapture*& current()
-    {
-        static ThreadedLogCapture* capture = nullptr;
-        return capture;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        ThreadedLogCapture* capture = current();
-        if (!capture)
-            return;
-        if (context.category && capture->m_categories.contains(QString::fromLatin1(context.category))) {
-            QMutexLocker lock(&capture->m_mutex);
-            capture->m_lines << message;
-        }
-        if (capture->m_previous)
-            capture->m_previous(type, context, message);
-    }
-
-    QSet<QString> m_categories;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-
 // The sample run's whole road of a removal: the sample home, its simulated Notification Center
 // mirroring the rows of the week, the feed over the home's database, the real action service
 // and automation driver (with its waits returning at once) and the panel's clearing. One per
@@ -635,7 +586,7 @@ TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
         ASSERT_TRUE(scene.isReady());
         NotificationFeed& feed = *scene.feed;
         ASSERT_GT(scene.rowsOf(news), 50);
-        ThreadedLogCapture locator({ QStringLiteral("BannerLocator"), QStringLiteral("Panel") });
+        LoggedLines locator({ QStringLiteral("BannerLocator"), QStringLiteral("Panel") });
 
         QStringList cleared;
         for (int round = 0; round < 40 && !feed.apps().isEmpty(); ++round) {
@@ -683,7 +634,7 @@ TEST(PanelRemoval, AClearAllThatClearsNothingLogsWhy)
     {
         SystemNotificationActionService service;
         PanelRemoval removal(*scene.feed, scene.navigation, service);
-        ThreadedLogCapture log({ QStringLiteral("Panel") });
+        LoggedLines log({ QStringLiteral("Panel") });
         removal.clear();
         const auto said = [&] {
             for (const QString& line : log.lines())
