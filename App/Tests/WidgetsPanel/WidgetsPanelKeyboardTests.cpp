@@ -274,7 +274,8 @@ TEST_F(WidgetsPanelKeyboardTest, EditingIsStartedWorkedAndEndedByKeys)
     EXPECT_EQ(store().layout()->widgetNames(), QStringList({ "batteries", first })) << "the first card's badge";
 
     ASSERT_TRUE(tabTo("doneButton"));
-    EXPECT_EQ(KeyboardSight::stop(window()), "doneButton");
+    // The column scrolls the button into sight after it takes the keyboard.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(window()) == "doneButton"; }, 5000)) << KeyboardSight::stop(window());
     QTest::keyClick(&window(), Qt::Key_Space);
     EXPECT_FALSE(store().layout()->isEditing());
 }

@@ -473,8 +473,9 @@ TEST_F(CardOverServices, AnAnswerAfterItsCalendarFileChangedKeepsTheAnswersAndSa
             return FileReplacement::replace(to, bytes);
         }), clock);
         ASSERT_TRUE(show(designReview())) << snippet.errors.toStdString();
+        // The answers show with the notification; the event's details once its lookup ends.
         ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("answer-accepted")); }));
-        ASSERT_TRUE(snippet.shows(QStringLiteral("calendarEventDetails")));
+        ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("calendarEventDetails")); }));
 
         change.make(path);
         const PlantedLinks::Snapshot after({ path });
