@@ -487,7 +487,12 @@ void NotificationFeed::requestBackfillIfRoom()
     if (!m_running || !m_hasFullDiskAccess || !m_mayHaveOlderRows || listedRowCount() >= m_reader->rowLimit())
         return;
     m_backfillRequested = true;
-    runNext();
+    // Within an operation its end starts the refill. Outside one the refill starts from the
+    // event loop, never inside the call that asked for it: an app's clear hides the app's
+    // listed rows and then asks for its unlisted ones, and a refill the reader answered at
+    // once would list, in between, the very rows the clear is about to hide.
+    if (!m_busy)
+        QMetaObject::invokeMethod(this, [this] { runNext(); }, Qt::QueuedConnection);
 }
 
 void NotificationFeed::backfill()

@@ -148,7 +148,8 @@ private:
     // Whether rows older than those of a read of `limit` rows may exist: it came back full.
     static bool cameBackFull(const ReadRows& rows, qsizetype limit) { return rows.rowCount >= limit; }
     // Asks for a backfill when the list has fewer database rows than the row limit and older
-    // rows may exist beyond it.
+    // rows may exist beyond it; it starts once the operation in flight or the caller's own
+    // call is over.
     void requestBackfillIfRoom();
     template <typename T, typename OnResult>
     void await(QFuture<T> future, OnResult onResult);

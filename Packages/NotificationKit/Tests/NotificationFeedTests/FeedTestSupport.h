@@ -133,6 +133,15 @@ public:
     QList<NotificationItem> appRows;
     QFuture<QList<NotificationItem>> fetchAppRows(const QString&) override { return answer(appRows); }
 
+    // What fetchOlder gives, whatever the row and limit asked for.
+    QList<NotificationItem> olderRows;
+    int olderCalls = 0;
+    QFuture<ReadRows> fetchOlder(const std::optional<RecordCursor>&, qint64) override
+    {
+        ++olderCalls;
+        return answer(ReadRows::ofItems(olderRows));
+    }
+
     qsizetype rowLimit() const override { return limit; }
     bool onBackupCopy = false;
     bool readsBackupCopy() const override { return onBackupCopy; }

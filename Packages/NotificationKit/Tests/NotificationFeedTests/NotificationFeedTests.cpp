@@ -131,6 +131,36 @@ TEST_F(FeedTest, RowsHiddenWhileAPollIsOnItsWayStayInTheNotificationCenter)
     EXPECT_TRUE(feed->isInNotificationCenter(plainItem(QStringLiteral("a"), 10)));
 }
 
+// Clearing an app hides its listed rows, which leaves room that a refill fills with older
+// rows, and then asks for the app's rows beyond the list. A reader that answers the refill at
+// once must not list the app's older rows in between: left alone as listed, they would never
+// be hidden nor closed.
+TEST_F(FeedTest, AnAppsClearHidesItsOlderRowsThoughTheRefillIsAnsweredAtOnce)
+{
+    const QString news = QStringLiteral("com.example.news");
+    reader->limit = 3;
+    const NotificationItem plan = plainItem(QStringLiteral("plan"), 30, QStringLiteral("com.example.planner"));
+    const QList<NotificationItem> listedNews { plainItem(QStringLiteral("n1"), 20, news), plainItem(QStringLiteral("n2"), 19, news) };
+    const QList<NotificationItem> olderNews { plainItem(QStringLiteral("n3"), 18, news), plainItem(QStringLiteral("n4"), 17, news) };
+    auto feed = startedFeed(QList<NotificationItem> { plan } + listedNews);
+    ASSERT_TRUE(Waiting::until([&] { return feed->count() == 3; }));
+    for (const NotificationItem& item : olderNews)
+        reader->live->insert(item.id());
+    reader->olderRows = olderNews;
+    reader->appRows = listedNews + olderNews;
+
+    // As the panel clears an app: its listed rows, then those beyond the list.
+    feed->hide(listedNews);
+    const QFuture<QList<NotificationItem>> hidden = feed->hideUnlistedRowsOfApp(news);
+    ASSERT_TRUE(Waiting::until([&] { return hidden.isFinished(); }));
+    EXPECT_EQ(ids(hidden.result()), (QStringList { "n3", "n4" }));
+    poll(*feed); // runs after the refill the hide asked for
+    EXPECT_GE(reader->olderCalls, 1) << "the refill ran";
+    EXPECT_EQ(ids(feed->items()), QStringList { "plan" });
+    for (const NotificationItem& item : olderNews)
+        EXPECT_TRUE(feed->isInNotificationCenter(item)) << "hidden, still to be closed: " << item.id().toStdString();
+}
+
 TEST_F(FeedTest, AnEmptyLiveSetKeepsOnlyRememberedConversationsAndWaitingAlerts)
 {
     DismissedNotificationStore(home.defaults()).insert({ QStringLiteral("z") });
