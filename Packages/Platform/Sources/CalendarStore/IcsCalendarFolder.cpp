@@ -120,15 +120,17 @@ IcsCalendarFolder::Look IcsCalendarFolder::lookAt(const QString& path)
 {
     // The name itself and what it ends at: a file given away, or a link swapped in, reads anew
     // even with the size and time it had.
+    const auto statusOf = [](const struct stat& status) {
+        return Status { quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+                        qint64(status.st_mtim.tv_nsec), quint32(status.st_uid) };
+    };
     Look look;
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::lstat(name.constData(), &status) == 0)
-        look.name = { quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
-                      qint64(status.st_mtim.tv_nsec), quint32(status.st_uid) };
+        look.name = statusOf(status);
     if (::stat(name.constData(), &status) == 0)
-        look.end = { quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
-                     qint64(status.st_mtim.tv_nsec), quint32(status.st_uid) };
+        look.end = statusOf(status);
     return look;
 }
 

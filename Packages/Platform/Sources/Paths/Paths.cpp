@@ -2,6 +2,7 @@
 
 #include "Logging/Log.h"
 #include "PrivateFiles/FolderWriters.h"
+#include "PrivateFiles/FollowedLinks.h"
 #include "PrivateFiles/PrivateFiles.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,16 +126,11 @@ void sayOnce(const QString& line)
 }
 
 // Whether anything in `folder` is another user's: a folder others could once write (one an older
-// version narrowed) may still hold what they put there.
+// version narrowed) may still hold what they put there. One that cannot be opened shows nothing.
 bool holdsAnythingOfOthers(const QString& folder)
 {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        struct stat entry {};
-        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &entry) != 0 || entry.st_uid != ::geteuid())
-            return true;
-    }
-    return false;
+    const PrivateFiles::Descriptor opened(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return opened.isOpen() && PrivateFiles::holdsAnythingOfOthers(opened.get());
 }
 
 // What a candidate for the temporary folder turned out to be.

@@ -1,5 +1,7 @@
 #include "PrivateFiles/FolderWriters.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -65,4 +67,28 @@ bool PrivateFiles::othersMayWrite(const struct stat& status)
     if ((status.st_mode & S_IWOTH) != 0)
         return true;
     return (status.st_mode & S_IWGRP) != 0 && !isPrivateGroupOf(status.st_gid, status.st_uid);
+}
+
+bool PrivateFiles::holdsAnythingOfOthers(int folder)
+{
+    // Listed through a descriptor of its own: closing the listing leaves `folder` open.
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return true;
+    }
+    bool others = false;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || status.st_uid != ::geteuid()) {
+            others = true;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return others;
 }

@@ -10,4 +10,9 @@ namespace PrivateFiles {
 // does, so the user's own folders made under such a umask stay the user's.
 bool othersMayWrite(const struct stat& status);
 
+// Whether the folder open at `folder` holds anything that is not the user's, each entry looked
+// at without following a link; a folder that cannot be listed counts as holding something.
+// The descriptor stays open and its own.
+bool holdsAnythingOfOthers(int folder);
+
 }

@@ -2,14 +2,13 @@
 
 #include "Logging/Log.h"
 #include "Paths/Paths.h"
+#include "PrivateFiles/FolderWriters.h"
 #include "PrivateFiles/FollowedLinks.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,31 +18,6 @@ namespace {
 const QLoggingCategory& filesLog() { return Log::category(QStringLiteral("Files")); }
 
 const QByteArray cacheName = QByteArrayLiteral("qmlcache");
-
-// Whether the folder `folder` holds anything that is not the user's, looked at through its
-// descriptor; a folder that cannot be read counts as holding something.
-bool holdsAnythingOfOthers(int folder)
-{
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0)
-            ::close(listed);
-        return true;
-    }
-    bool others = false;
-    while (const dirent* entry = ::readdir(entries)) {
-        if (qstrcmp(entry->d_name, ".") == 0 || qstrcmp(entry->d_name, "..") == 0)
-            continue;
-        struct stat status {};
-        if (::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || status.st_uid != ::geteuid()) {
-            others = true;
-            break;
-        }
-    }
-    ::closedir(entries);
-    return others;
-}
 
 // Why what is at the cache's name in `caches` may not be used as it is; empty when it may (it
 // is then made 0700). `cachesNarrowed`: others could write the caches folder until now, so
@@ -67,7 +41,7 @@ QString whyNotOwn(int caches, bool cachesNarrowed)
     struct stat opened {};
     if (!cache.isOpen() || ::fstat(cache.get(), &opened) != 0 || opened.st_ino != status.st_ino || opened.st_dev != status.st_dev)
         return QStringLiteral("a folder that changed while it was looked at");
-    if (holdsAnythingOfOthers(cache.get()))
+    if (PrivateFiles::holdsAnythingOfOthers(cache.get()))
         return QStringLiteral("a folder holding another user's file");
     if ((opened.st_mode & 07777) != 0700 && ::fchmod(cache.get(), 0700) != 0)
         return qt_error_string(errno);

@@ -384,20 +384,21 @@ QList<NotificationItem> NotificationDatabaseSession::fetchLatest()
 ReadRows NotificationDatabaseSession::fetchLatestRows()
 {
     m_cursor.reset();
-    m_lastError.reset();
-    revalidate(true);
-    ReadRows rows = readNew();
-    reportState();
-    return rows;
+    return fetchNewRows();
 }
 
 QList<NotificationItem> NotificationDatabaseSession::fetchNew()
+{
+    return fetchNewRows().items;
+}
+
+ReadRows NotificationDatabaseSession::fetchNewRows()
 {
     m_lastError.reset();
     revalidate(true);
     ReadRows rows = readNew();
     reportState();
-    return std::move(rows.items);
+    return rows;
 }
 
 ReadRows NotificationDatabaseSession::readNew()

@@ -113,6 +113,8 @@ private:
     void failed(const QString& what);
     // Logs the readable state when it changed since the last call.
     void reportState();
+    // fetchNew(), with the rows read counted and the oldest of them noted.
+    ReadRows fetchNewRows();
     ReadRows readNew();
     // Parses the records into items, each record's bytes freed once parsed.
     QList<NotificationItem> parsed(QList<NotificationRecord>& records);
