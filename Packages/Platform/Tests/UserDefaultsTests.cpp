@@ -388,9 +388,12 @@ TEST(UserDefaults, AFailedWriteIsTriedAgainOnItsOwnLessOftenEachTimeUntilOneSucc
     EXPECT_EQ(defaults.unwrittenKeys(), QStringList{ "typed" });
 
     // Room again, nothing changed since: the next try writes it, and the tries end.
+    const int writesWhileFull = defaults.fileWrites();
     disk.full = false;
     ASSERT_TRUE(Waiting::until([&] { return storedObject(path).value("typed").toString() == "word"; }));
-    ASSERT_TRUE(Waiting::until([&] { return !defaults.armedRetry(); }));
+    // The file is in place a moment before the writer's thread has noted the write (the problem
+    // gone, the write counted): that is waited for too.
+    ASSERT_TRUE(Waiting::until([&] { return defaults.fileWrites() > writesWhileFull && !defaults.armedRetry(); }));
     EXPECT_FALSE(defaults.saveProblem().isProblem());
     EXPECT_EQ(defaults.unwrittenKeys(), QStringList());
     const int writes = defaults.fileWrites();
