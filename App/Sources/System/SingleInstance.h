@@ -61,10 +61,10 @@ class QFileSystemWatcher;
 // asked, and the process it names signalled, only when that process holds this very lock (its
 // descriptor of the lock file has the lock, as the system lists it), so a record naming a copy
 // over another home (or one that merely has the file open) never ends that copy. A URL, too,
-// goes only to the holder of the lock. What the old copy's end could not save (a full disk) it leaves in
-// its record as it lets go (letGo()), and the new copy says it in its own log. A holder that can be neither asked nor ended (no socket
-// answers and no process is known behind the lock) keeps running alone: the new start says so
-// (problem()) and must not run beside it.
+// goes only to the holder of the lock. What the old copy's end could not save (a full disk) it
+// leaves in its record as it lets go (letGo()), and the new copy says it in its own log. A
+// holder that can be neither asked nor ended (no socket answers and no process is known behind
+// the lock) keeps running alone: the new start says so (problem()) and must not run beside it.
 //
 // The socket is served on a thread of its own, so a request to quit is taken while the GUI
 // thread does not run its events (see setOnQuitRequest()).
