@@ -796,12 +796,14 @@ TEST_F(SingleInstanceFixture, AHardLinkAtTheLockIsSetAsideAndTheLinkedFileIsNeve
 
         const QString firstSocket = folder.filePath(QStringLiteral("first-%1").arg(index));
         std::unique_ptr<InstanceOnThread> first;
-        if (!c.underARunningCopy)
+        if (!c.underARunningCopy) {
             ASSERT_EQ(::rename(staged.constData(), lock.constData()), 0);
+        }
         first = std::make_unique<InstanceOnThread>(lockPath(), [=] { return QStringList { firstSocket }; });
         ASSERT_TRUE(first->started());
-        if (c.underARunningCopy)
+        if (c.underARunningCopy) {
             ASSERT_EQ(::rename(staged.constData(), lock.constData()), 0);
+        }
         const auto nameIsTheUsersFile = [&] {
             struct stat named {};
             return ::lstat(lock.constData(), &named) == 0 && named.st_ino == before.st_ino;
