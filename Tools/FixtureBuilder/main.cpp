@@ -1,7 +1,10 @@
 // Writes a sample home into a folder, for the sample run and for trying the tools by hand:
-//   write-sample-home [--with-media] <folder>
+//   write-sample-home [--with-media] [--] <folder>
 // --with-media adds a Messages conversation with a real picture, voice message and video
-// (made with ffmpeg and espeak-ng), as the sample run shows it.
+// (made with ffmpeg and espeak-ng), as the sample run shows it. An argument that begins with
+// "-" is an option, never the folder (a folder of such a name follows "--"): --help prints
+// the usage and ends with status 0, an option it does not know prints the usage and ends with
+// status 2, writing nothing.
 #include "FixtureBuilder/SampleCalendars.h"
 #include "FixtureBuilder/SampleConversation.h"
 #include "FixtureBuilder/SampleHome.h"
@@ -11,18 +14,40 @@
 
 #include <exception>
 
+namespace {
+
+constexpr auto usage = "usage: write-sample-home [--with-media] [--] <folder>\n";
+
+}
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    QStringList arguments = app.arguments();
-    const bool withMedia = arguments.removeAll(QStringLiteral("--with-media")) > 0;
-    if (arguments.size() != 2) {
-        err << "usage: write-sample-home [--with-media] <folder>\n";
+    bool withMedia = false;
+    QStringList folders;
+    bool optionsEnded = false;
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            folders.append(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            QTextStream(stdout) << usage;
+            return 0;
+        } else if (argument == QLatin1String("--with-media")) {
+            withMedia = true;
+        } else {
+            err << "write-sample-home: unknown option " << argument << '\n' << usage;
+            return 2;
+        }
+    }
+    if (folders.size() != 1) {
+        err << usage;
         return 2;
     }
     try {
-        const SampleHome home = SampleHome::write(arguments[1], Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
+        const SampleHome home = SampleHome::write(folders.first(), Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
         SampleCalendars::write(home.root + QStringLiteral("/Users/me"), home.now);
         if (withMedia && !SampleConversation::write(home))
             err << "write-sample-home: no media conversation (ffmpeg or espeak-ng failed)\n";

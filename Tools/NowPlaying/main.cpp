@@ -3,6 +3,8 @@
 //                                                its standard input ends
 //   kestovan-nowplaying send 2|4|5               play/pause, next, previous
 //   kestovan-nowplaying seek MICROSECONDS        moves the position
+//   kestovan-nowplaying --help                   this usage, status 0; anything it does not
+//                                                know: the usage, status 2
 // The player followed is at first a playing one, else a paused one, else any, ties by bus
 // name, then the same one until another starts playing; commands go to the one followed.
 #include "MprisFollower.h"
@@ -21,9 +23,12 @@
 
 namespace {
 
+constexpr auto usageText = "usage: kestovan-nowplaying stream [--debounce=MS] | send 2|4|5 | seek MICROSECONDS\n";
+
+// An argument it does not know (a stream option among them): the usage, and status 2.
 int usage()
 {
-    std::fputs("usage: kestovan-nowplaying stream [--debounce=MS] | send 2|4|5 | seek MICROSECONDS\n", stderr);
+    std::fputs(usageText, stderr);
     return 2;
 }
 
@@ -87,12 +92,19 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     const QString mode = arguments.value(0);
+    if (mode == QLatin1String("--help") || mode == QLatin1String("-h")) {
+        std::fputs(usageText, stdout);
+        return 0;
+    }
     MprisFollower follower(QDBusConnection::sessionBus());
     if (mode == QLatin1String("stream")) {
         int debounce = 200;
         for (const QString& argument : arguments.mid(1)) {
+            bool valid = false;
             if (argument.startsWith(QLatin1String("--debounce=")))
-                debounce = std::clamp(argument.mid(11).toInt(), 0, 10000);
+                debounce = std::clamp(argument.mid(11).toInt(&valid), 0, 10000);
+            if (!valid)
+                return usage();
         }
         if (!follower.start(true)) {
             std::fputs("kestovan-nowplaying: no session bus\n", stderr);

@@ -1,7 +1,9 @@
 // kestovan-sample-player [--covers FOLDER] [--paused] [--name NAME]: an MPRIS player on the
 // session bus ("org.mpris.MediaPlayer2.KestovanSamplePlayer", or ".NAME" with NAME as its
 // desktop entry, so several can run side by side) with three tracks; covers are drawn into
-// FOLDER (kept when already there).
+// FOLDER (kept when already there). --help prints the usage and ends with status 0; an option
+// it does not know, or one without its value (an option is never taken for FOLDER or NAME),
+// prints the usage and ends with status 2.
 #include "MprisAdaptors.h"
 #include "SamplePlayer.h"
 
@@ -12,6 +14,12 @@
 
 #include <cstdio>
 
+namespace {
+
+constexpr auto usage = "usage: kestovan-sample-player [--covers FOLDER] [--paused] [--name NAME]\n";
+
+}
+
 int main(int argc, char* argv[])
 {
     // No window is shown; the offscreen platform keeps it from needing a display.
@@ -19,17 +27,33 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    const qsizetype coversAt = arguments.indexOf(QStringLiteral("--covers"));
-    const QString covers = coversAt > 0 ? arguments.value(coversAt + 1) : QString();
-    const qsizetype nameAt = arguments.indexOf(QStringLiteral("--name"));
-    const QString name = nameAt > 0 ? arguments.value(nameAt + 1) : QString();
+    QString covers, name;
+    bool paused = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (argument == QLatin1String("--paused")) {
+            paused = true;
+            continue;
+        }
+        const bool takesValue = argument == QLatin1String("--covers") || argument == QLatin1String("--name");
+        if (!takesValue || i + 1 >= arguments.size() || arguments[i + 1].isEmpty() || arguments[i + 1].startsWith(u'-')) {
+            std::fprintf(stderr, takesValue ? "kestovan-sample-player: %s wants a value\n%s" : "kestovan-sample-player: unknown argument %s\n%s",
+                         qPrintable(argument), usage);
+            return 2;
+        }
+        (argument == QLatin1String("--covers") ? covers : name) = arguments[++i];
+    }
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         std::fputs("kestovan-sample-player: no session bus\n", stderr);
         return 1;
     }
-    SamplePlayer player(covers, !arguments.contains(QStringLiteral("--paused")));
+    SamplePlayer player(covers, !paused);
     QObject root;
     new MprisRootAdaptor(&root, name.isEmpty() ? QStringLiteral("kestovan-sample-player") : name);
     auto* playerAdaptor = new MprisPlayerAdaptor(&player, &root);

@@ -1,5 +1,7 @@
 // sample-system --home H ENTRY VALUE: sets one entry of the home's sample-system.json (for
 // example "microphone denied" or "accessibility missing"); the running program sees it at once.
+// --help prints the usage and ends with status 0; anything else that begins with "-" where the
+// home is named is an option it does not know, never a home: the usage, and status 2.
 
 #include "SampleSystem/SampleSystem.h"
 
@@ -13,10 +15,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    const QString usage = QStringLiteral("usage: sample-system --home HOME ENTRY VALUE\n  entries: %1\n")
+                              .arg(SampleSystem::defaultEntries().keys().join(QStringLiteral(", ")));
     QTextStream err(stderr);
-    if (arguments.size() != 5 || arguments[1] != QStringLiteral("--home")) {
-        err << "usage: sample-system --home HOME ENTRY VALUE\n  entries: "
-            << SampleSystem::defaultEntries().keys().join(QStringLiteral(", ")) << '\n';
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        QTextStream(stdout) << usage;
+        return 0;
+    }
+    if (arguments.size() != 5 || arguments[1] != QStringLiteral("--home") || arguments[2].startsWith(u'-')) {
+        err << usage;
         return 2;
     }
     const QString key = arguments[3];

@@ -59,16 +59,31 @@ private:
     int m_descriptor;
 };
 
+// A regular file with another name too (a hard link) is someone's file, whichever of its names
+// was there first: writing the record into it would write into that file as well.
+bool hasOtherNames(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_nlink > 1;
+}
+
+// What stands at the lock's name, in words, when it is no lock file of the program's own.
+QString kindAtTheName(const struct stat& status)
+{
+    if (hasOtherNames(status))
+        return QStringLiteral("a hard link (a file with %1 names)").arg(status.st_nlink);
+    return RegularFile::kindOf(status.st_mode);
+}
+
 // Renames what is at `path` aside; empty, or why it could not be.
-QString setLockNameAside(const QString& path, mode_t mode)
+QString setLockNameAside(const QString& path, const struct stat& found)
 {
     const QString aside = Paths::unusedAsidePath(path, QStringLiteral("unreadable"));
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
         const int error = errno;
-        return QStringLiteral("%1 is %2, which could not be moved aside (%3)").arg(path, RegularFile::kindOf(mode), qt_error_string(error));
+        return QStringLiteral("%1 is %2, which could not be moved aside (%3)").arg(path, kindAtTheName(found), qt_error_string(error));
     }
     qCWarning(lockFileLog).noquote() << QStringLiteral("%1 was %2, not a lock file of the program's own; kept it as %3 and a fresh file takes its place")
-                                            .arg(QFileInfo(path).fileName(), RegularFile::kindOf(mode), QFileInfo(aside).fileName());
+                                            .arg(QFileInfo(path).fileName(), kindAtTheName(found), QFileInfo(aside).fileName());
     return {};
 }
 
@@ -178,8 +193,8 @@ Opened open(const QString& path)
                 return { -1, QStringLiteral("%1 is a folder").arg(path) };
             if (S_ISREG(found.st_mode) && found.st_uid != ::geteuid())
                 return { -1, QStringLiteral("%1 belongs to another user").arg(path) };
-            if (!S_ISREG(found.st_mode)) {
-                if (QString problem = setLockNameAside(path, found.st_mode); !problem.isEmpty())
+            if (!S_ISREG(found.st_mode) || hasOtherNames(found)) {
+                if (QString problem = setLockNameAside(path, found); !problem.isEmpty())
                     return { -1, problem };
             }
         } else if (errno != ENOENT) {
@@ -194,8 +209,10 @@ Opened open(const QString& path)
                 continue;
             return { -1, QStringLiteral("%1 cannot be opened (%2)").arg(path, qt_error_string(error)) };
         }
+        // What was opened is what counts: a hard link may have taken the name since the look,
+        // and nothing has been written yet (no O_TRUNC); the next look sets it aside.
         struct stat opened {};
-        if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid())
+        if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() && !hasOtherNames(opened))
             return { descriptor, {} };
         ::close(descriptor);
     }
@@ -243,7 +260,8 @@ Record readRecordAt(const QString& path)
         return {};
     struct stat opened {};
     Record record;
-    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid())
+    // Only what a holder would have written: never a file with other names.
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() && !hasOtherNames(opened))
         record = recordOf(descriptor);
     ::close(descriptor);
     return record;

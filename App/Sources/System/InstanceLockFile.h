@@ -7,10 +7,13 @@
 #include <sys/types.h>
 
 // The file whose lock says which copy of the program runs (SingleInstance). Only a regular
-// file of this user's is ever locked: a link, a pipe, a device or a socket in its place is set
-// aside as a damaged file is (`<name>.unreadable-<time>`, with a line in the log) and a fresh
-// file made, so nothing is opened through a link and no device is opened at all; a folder or a
-// file of another user is left as it is, and there is no lock to be had.
+// file of this user's with no other name is ever locked: a link (symbolic, or a hard link: a
+// file that has another name too), a pipe, a device or a socket in its place is set aside as a
+// damaged file is (`<name>.unreadable-<time>`, with a line in the log) and a fresh file made,
+// so the record is never written into a file that is also someone's elsewhere, nothing is
+// opened through a link and no device is opened at all; a folder or a file of another user is
+// left as it is, and there is no lock to be had. What was opened is checked again on its
+// descriptor, so a name swapped between the look and the open is never written either.
 //
 // A copy that ends removes the file (removeIfAt()), so a copy still waiting on the file it
 // opened before may get the lock of a file that no longer has the name: a lock counts only
@@ -60,8 +63,8 @@ void removeIfAt(int descriptor, const QByteArray& path) noexcept;
 bool writeRecord(int descriptor, const Record& record);
 // The record in the file of `descriptor`; an empty one when it holds none (yet).
 Record readRecord(int descriptor);
-// The record in the file at `path`, when that is a regular file of this user's (never read
-// through a link, never blocking on a pipe); an empty one otherwise.
+// The record in the file at `path`, when that is a regular file of this user's with no other
+// name (never read through a link, never blocking on a pipe); an empty one otherwise.
 Record readRecordAt(const QString& path);
 
 }

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <csignal>
+#include <dirent.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +86,67 @@ bool LocalPeerProcess::processRunsThisProgram(pid_t pid)
         return true;
     const QByteArray path = executablePathOf(theirs);
     return !path.isEmpty() && path == executablePathOf("/proc/self/exe");
+}
+
+std::optional<pid_t> LocalPeerProcess::processOf(qintptr socketDescriptor)
+{
+    const std::optional<ucred> credentials = peerOf(socketDescriptor);
+    if (!credentials || credentials->pid <= 0)
+        return std::nullopt;
+    return credentials->pid;
+}
+
+namespace {
+
+// Whether the account of one open descriptor (/proc/<pid>/fdinfo/<n>) lists an exclusive
+// flock held through it: a line "lock:\t1: FLOCK  ADVISORY  WRITE <pid> <dev>:<inode> 0 EOF".
+// Only locks taken through that very descriptor are listed, never one a request still waits for.
+bool listsExclusiveFlock(const QByteArray& account)
+{
+    QFile file(QFile::decodeName(account));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // A few short lines, and a line per lock on the file.
+    for (const QByteArray& line : file.read(65536).split('\n')) {
+        if (!line.startsWith("lock:"))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.contains("FLOCK") && fields.contains("WRITE"))
+            return true;
+    }
+    return false;
+}
+
+}
+
+bool LocalPeerProcess::holdsLockOn(pid_t pid, dev_t device, ino_t inode)
+{
+    if (pid <= 0)
+        return false;
+    const QByteArray process = "/proc/" + QByteArray::number(pid);
+    DIR* descriptors = ::opendir((process + "/fd").constData());
+    if (!descriptors)
+        return false;
+    bool holds = false;
+    while (!holds) {
+        const dirent* entry = ::readdir(descriptors);
+        if (!entry)
+            break;
+        const QByteArray number(entry->d_name);
+        bool isNumber = false;
+        number.toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        // The link of an open descriptor leads to its file even once that file is renamed or
+        // removed: stat() gives the identity this process's own fstat() gives.
+        struct stat opened {};
+        if (::stat((process + "/fd/" + number).constData(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != device
+            || opened.st_ino != inode)
+            continue;
+        holds = listsExclusiveFlock(process + "/fdinfo/" + number);
+    }
+    ::closedir(descriptors);
+    return holds;
 }
 
 bool LocalPeerProcess::isOfThisUser(qintptr socketDescriptor)

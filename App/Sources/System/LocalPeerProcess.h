@@ -32,6 +32,13 @@ struct LocalPeerProcess {
     static bool processRunsThisProgram(pid_t pid);
     // The start time of process `pid`, or none once it is gone.
     static std::optional<unsigned long long> startTimeOf(pid_t pid);
+    // The process at the other end of a connected local socket (this one included), or none.
+    static std::optional<pid_t> processOf(qintptr socketDescriptor);
+    // Whether process `pid` holds the exclusive lock (flock) on the file `device`:`inode`
+    // through one of its descriptors: the system's own account of that descriptor
+    // (/proc/<pid>/fdinfo) lists the lock. A process that only has the file open (a start still
+    // waiting for the lock) does not hold it. Readable for a process of this user only.
+    static bool holdsLockOn(pid_t pid, dev_t device, ino_t inode);
 
     // Whether this process has ended (its number is free or names another process now).
     bool isGone() const { return startTimeOf(pid) != startTime; }

@@ -223,6 +223,8 @@ bool SingleInstance::takeOver()
     // Where this copy would listen: a copy over the same home that listens there is asked too,
     // whatever the record says (garbage, or another process).
     const QStringList ownPlaces = m_socketPlaces();
+    // Said once: the record named a copy that does not hold the lock.
+    bool recordedSocketRefused = false, recordedProcessRefused = false;
     while (!tryLock()) {
         if (m_lockDescriptor < 0) {
             m_problemIsTheLock = true;
@@ -231,15 +233,22 @@ bool SingleInstance::takeOver()
         }
         if (!sinceAsked.isValid() || sinceAsked.hasExpired(askAgainMs)) {
             const InstanceLockFile::Record record = InstanceLockFile::readRecord(m_lockDescriptor);
-            QStringList asking;
-            if (!record.socket.isEmpty())
-                asking.append(record.socket);
-            for (const QString& place : ownPlaces) {
-                if (!asking.contains(place))
-                    asking.append(place);
-            }
+            // The file whose lock is held: only its holder is asked where the record says, or
+            // signalled. A copy over another home listens at a socket (and runs as a process) a
+            // record may name too; one at this copy's own places is over this home.
+            struct stat lock {};
+            const bool lockKnown = ::fstat(m_lockDescriptor, &lock) == 0;
             std::optional<LocalPeerProcess> listening;
-            const bool delivered = askToQuit(asking, listening);
+            bool delivered = false;
+            if (!record.socket.isEmpty() && !ownPlaces.contains(record.socket) && lockKnown) {
+                HolderOf holderOf { lock.st_dev, lock.st_ino, 0 };
+                delivered = send(record.socket, "quit\n", &listening, &holderOf);
+                if (holderOf.refused != 0 && !std::exchange(recordedSocketRefused, true))
+                    qCWarning(singleInstanceLog).nospace() << "the lock's record names a socket where a copy that does not hold the lock listens (process "
+                                                           << holderOf.refused << "); it was not asked to quit: only the copy over this home is";
+            }
+            if (!delivered)
+                delivered = askToQuit(ownPlaces, listening);
             if (delivered && !asked) {
                 qCInfo(singleInstanceLog) << "asked the running instance to quit";
                 asked = true;
@@ -248,7 +257,14 @@ bool SingleInstance::takeOver()
                 holder = listening;
                 unanswered.invalidate();
             } else if (!delivered) {
-                if (const std::optional<LocalPeerProcess> recorded = LocalPeerProcess::recorded(record.pid, record.startTime)) {
+                std::optional<LocalPeerProcess> recorded = LocalPeerProcess::recorded(record.pid, record.startTime);
+                if (recorded && !(lockKnown && LocalPeerProcess::holdsLockOn(recorded->pid, lock.st_dev, lock.st_ino))) {
+                    if (!std::exchange(recordedProcessRefused, true))
+                        qCWarning(singleInstanceLog).nospace() << "the lock's record names process " << recorded->pid
+                                                               << ", a copy that does not hold the lock; it is not signalled: only the copy over this home is";
+                    recorded.reset();
+                }
+                if (recorded) {
                     // Each holder has its own moment to listen.
                     if (!unanswered.isValid() || holder != recorded)
                         unanswered.start();
@@ -591,7 +607,17 @@ bool SingleInstance::forwardURL(const QUrl& url, const QString& lockPath)
     if (!isOurURL(url))
         return false;
     const InstanceLockFile::Record record = InstanceLockFile::readRecordAt(lockPath);
-    return !record.socket.isEmpty() && send(record.socket, "url " + url.toEncoded() + '\n');
+    // To the copy that holds the lock, not one over another home whose socket the record names.
+    struct stat lock {};
+    if (record.socket.isEmpty() || ::lstat(QFile::encodeName(lockPath).constData(), &lock) != 0)
+        return false;
+    HolderOf holderOf { lock.st_dev, lock.st_ino, 0 };
+    if (send(record.socket, "url " + url.toEncoded() + '\n', nullptr, &holderOf))
+        return true;
+    if (holderOf.refused != 0)
+        qCWarning(singleInstanceLog).nospace() << "did not send the URL to " << record.socket << ": the copy that listens there (process "
+                                               << holderOf.refused << ") does not hold " << lockPath;
+    return false;
 }
 
 QUrl SingleInstance::urlArgument(const QStringList& arguments)
@@ -604,7 +630,7 @@ QUrl SingleInstance::urlArgument(const QStringList& arguments)
     return {};
 }
 
-bool SingleInstance::send(const QString& socketPath, const QByteArray& line, std::optional<LocalPeerProcess>* peer)
+bool SingleInstance::send(const QString& socketPath, const QByteArray& line, std::optional<LocalPeerProcess>* peer, HolderOf* holderOf)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
@@ -618,6 +644,14 @@ bool SingleInstance::send(const QString& socketPath, const QByteArray& line, std
     if (!LocalPeerProcess::runsThisProgram(socket.socketDescriptor())) {
         qCWarning(singleInstanceLog) << "did not send to" << socketPath << ": another program listens there";
         return false;
+    }
+    if (holderOf) {
+        const std::optional<pid_t> listener = LocalPeerProcess::processOf(socket.socketDescriptor());
+        if (!listener || !LocalPeerProcess::holdsLockOn(*listener, holderOf->device, holderOf->inode)) {
+            holderOf->refused = listener.value_or(-1);
+            socket.abort();
+            return false;
+        }
     }
     if (peer)
         *peer = LocalPeerProcess::ofSocket(socket.socketDescriptor());

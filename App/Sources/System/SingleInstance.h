@@ -57,10 +57,14 @@ class QFileSystemWatcher;
 // within the hand-over limit (hung past its own bounded end, or still stopped) is ended for
 // good with SIGKILL: it was asked to quit, and it must never write later over what the new one
 // stores. The log says which it was. Only a process that runs this program is ever signalled,
-// whatever the record names. What the old copy's end could not save (a full disk) it leaves in
-// its record as it lets go (letGo()), and the new copy says it in its own log. A holder that can be neither asked nor ended (no socket
-// answers and no process is known behind the lock) keeps running alone: the new start says so
-// (problem()) and must not run beside it.
+// whatever the record names, and only a copy over this home: the socket the record names is
+// asked, and the process it names signalled, only when that process holds this very lock (its
+// descriptor of the lock file has the lock, as the system lists it), so a record naming a copy
+// over another home (or one that merely has the file open) never ends that copy. A URL, too,
+// goes only to the holder of the lock. What the old copy's end could not save (a full disk) it
+// leaves in its record as it lets go (letGo()), and the new copy says it in its own log. A
+// holder that can be neither asked nor ended (no socket answers and no process is known behind
+// the lock) keeps running alone: the new start says so (problem()) and must not run beside it.
 //
 // The socket is served on a thread of its own, so a request to quit is taken while the GUI
 // thread does not run its events (see setOnQuitRequest()).
@@ -149,8 +153,17 @@ signals:
     void listeningAgain();
 
 private:
-    // Sends `line`; true when delivered. `peer`, when given, gets the process that listens.
-    static bool send(const QString& socketPath, const QByteArray& line, std::optional<LocalPeerProcess>* peer = nullptr);
+    // A lock file by its identity: only the process that holds its lock is sent to (a record
+    // may name the socket of a copy over another home). `refused` gets a listener that does not.
+    struct HolderOf {
+        dev_t device = 0;
+        ino_t inode = 0;
+        pid_t refused = 0;
+    };
+    // Sends `line`; true when delivered. `peer`, when given, gets the process that listens;
+    // `holderOf`, when given, keeps it from any but the holder of that lock.
+    static bool send(const QString& socketPath, const QByteArray& line, std::optional<LocalPeerProcess>* peer = nullptr,
+                     HolderOf* holderOf = nullptr);
     void readFrom(class QLocalSocket* socket);
     void handleLine(const QByteArray& line);
 

@@ -46,7 +46,8 @@ protected:
     }
 
     QString runtimeFolder() const { return m_folder.filePath(QStringLiteral("run")); }
-    QString lockPath() const { return m_home + QStringLiteral("/Users/me/Library/Application Support/Kestovan/Instance.lock"); }
+    static QString lockPathIn(const QString& home) { return home + QStringLiteral("/Users/me/Library/Application Support/Kestovan/Instance.lock"); }
+    QString lockPath() const { return lockPathIn(m_home); }
     QString lockFolder() const { return QFileInfo(lockPath()).absolutePath(); }
     // The shared temporary folder the program sees (Qt's fallback runtime folder lies there).
     QString temporaryFolder() const { return m_folder.filePath(QStringLiteral("tmp")); }
@@ -63,12 +64,13 @@ protected:
         QByteArray output;
         QByteArray errors() { return process.readAllStandardError(); }
     };
-    // `runtime`: the runtime folder it is given; none, without XDG_RUNTIME_DIR.
-    std::unique_ptr<Copy> launch(const std::optional<QString>& runtime)
+    // `runtime`: the runtime folder it is given; none, without XDG_RUNTIME_DIR. `home`: the
+    // home's root, the sample home unless given.
+    std::unique_ptr<Copy> launch(const std::optional<QString>& runtime, const QString& home = {})
     {
         auto copy = std::make_unique<Copy>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KESTOVAN_ROOT"), m_home);
+        environment.insert(QStringLiteral("KESTOVAN_ROOT"), home.isEmpty() ? m_home : home);
         if (runtime)
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), *runtime);
         else
@@ -114,9 +116,10 @@ protected:
         m_socket = QDir(runtimeFolder()).filePath(names[0]);
     }
     // Where the lock's record says the running copy listens; empty without one.
-    QString recordedSocket() const
+    QString recordedSocket() const { return recordedSocketIn(lockPath()); }
+    static QString recordedSocketIn(const QString& lockPath)
     {
-        QFile lock(lockPath());
+        QFile lock(lockPath);
         if (!lock.open(QIODevice::ReadOnly))
             return {};
         for (const QByteArray& line : lock.readAll().split('\n')) {
@@ -437,4 +440,104 @@ TEST_F(ProgramInstance, ARecordThatTellsNothingTrueStillReachesTheRunningCopyAnd
     }
     bystander.kill();
     bystander.waitForFinished();
+}
+
+// A hard link to a file of the user's moved over the lock's name under a running copy (made
+// beside, then renamed over the name): the copy takes its lock again on a fresh file and sets
+// the link aside, and a second start replaces it as ever. The linked file is never written:
+// after both copies have ended it holds what it held, with its size, its inode and its names.
+TEST_F(ProgramInstance, AHardLinkMovedOverTheLockUnderARunningCopyIsSetAsideAndTheLinkedFileKept)
+{
+    auto first = launch();
+    ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
+    expectSocketAndLock("while it runs");
+    const QString socket = m_socket;
+
+    // A file of the test's own, the only one linked to.
+    const QString usersFile = m_folder.filePath(QStringLiteral("notes.txt"));
+    const QByteArray words = "the user's own notes, which no lock record may replace\n";
+    {
+        QFile file(usersFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(words), words.size());
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(usersFile).constData(), &before), 0);
+    const QByteArray staged = QFile::encodeName(lockFolder() + QStringLiteral("/notes-link"));
+    ASSERT_EQ(::link(QFile::encodeName(usersFile).constData(), staged.constData()), 0);
+    ASSERT_EQ(::rename(staged.constData(), QFile::encodeName(lockPath()).constData()), 0);
+
+    // Taken again on a file of its own: the name is no longer the user's file, and records the
+    // copy's socket.
+    const auto asides = [&] { return QDir(lockFolder()).entryList({ QStringLiteral("Instance.lock.unreadable-*") }, QDir::AllEntries | QDir::System); };
+    EXPECT_TRUE(UnderX::until([&] {
+        struct stat named {};
+        return ::lstat(QFile::encodeName(lockPath()).constData(), &named) == 0 && named.st_ino != before.st_ino && recordedSocket() == socket;
+    })) << first->errors().toStdString();
+    ASSERT_EQ(asides().size(), 1) << "the link is kept aside";
+
+    auto second = launch();
+    ASSERT_TRUE(start(*second)) << second->output.toStdString() << second->errors().toStdString();
+    EXPECT_TRUE(endedCleanly(*first)) << first->errors().toStdString();
+    ::kill(pid_t(second->process.processId()), SIGTERM);
+    EXPECT_TRUE(endedCleanly(*second)) << second->errors().toStdString();
+    EXPECT_FALSE(lockIsLeft());
+
+    struct stat after {}, keptAside {};
+    ASSERT_EQ(::stat(QFile::encodeName(usersFile).constData(), &after), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(QDir(lockFolder()).filePath(asides().value(0))).constData(), &keptAside), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(keptAside.st_ino, before.st_ino) << "the name set aside is the link itself";
+    EXPECT_EQ(after.st_nlink, 2u) << "the file and the link set aside, nothing removed";
+    EXPECT_EQ(after.st_size, before.st_size);
+    QFile kept(usersFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), words) << "the lock's record was written into the user's file";
+}
+
+// The lock's record edited under a running copy to name a live copy of the program that runs
+// over another home (its process with its true start time, and its socket). A second start
+// over this home asks this home's copy at the socket it computes itself and replaces it; the
+// other home's copy holds another lock, so it is neither asked nor signalled, and runs on,
+// still listening.
+TEST_F(ProgramInstance, ARecordNamingACopyOverAnotherHomeLeavesThatCopyRunning)
+{
+    const QString otherHome =
+        SampleHome::write(m_folder.filePath(QStringLiteral("other-home")), Date::fromQDateTime(QDateTime::currentDateTimeUtc())).root;
+    auto other = launch(runtimeFolder(), otherHome);
+    ASSERT_TRUE(start(*other)) << other->output.toStdString() << other->errors().toStdString();
+    const QString otherSocket = recordedSocketIn(lockPathIn(otherHome));
+    ASSERT_FALSE(otherSocket.isEmpty());
+    const qint64 otherPid = other->process.processId();
+
+    auto first = launch();
+    ASSERT_TRUE(start(*first)) << first->output.toStdString() << first->errors().toStdString();
+    ASSERT_TRUE(UnderX::until([&] { return !recordedSocket().isEmpty(); }));
+    ASSERT_NE(recordedSocket(), otherSocket);
+    {
+        // In place: this home's copy's own file, still locked by it.
+        QFile lock(lockPath());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray record = "pid " + QByteArray::number(otherPid) + ' ' + QByteArray::number(startTimeOf(otherPid)) + "\nsocket "
+            + QFile::encodeName(otherSocket) + '\n';
+        ASSERT_EQ(lock.write(record), record.size());
+    }
+
+    auto second = launch();
+    ASSERT_TRUE(start(*second)) << second->output.toStdString() << second->errors().toStdString();
+    EXPECT_TRUE(endedCleanly(*first)) << first->errors().toStdString();
+    EXPECT_EQ(other->process.state(), QProcess::Running);
+    EXPECT_FALSE(other->process.waitForFinished(500)) << "the other home's copy was asked to quit or signalled: "
+                                                      << other->errors().toStdString();
+    struct stat listening {};
+    EXPECT_TRUE(::stat(QFile::encodeName(otherSocket).constData(), &listening) == 0 && S_ISSOCK(listening.st_mode))
+        << "the other home's copy no longer listens";
+    EXPECT_EQ(recordedSocketIn(lockPathIn(otherHome)).toStdString(), otherSocket.toStdString());
+
+    for (Copy* copy : { second.get(), other.get() }) {
+        ::kill(pid_t(copy->process.processId()), SIGTERM);
+        EXPECT_TRUE(endedCleanly(*copy)) << copy->errors().toStdString();
+    }
+    EXPECT_FALSE(lockIsLeft());
+    EXPECT_FALSE(QFileInfo::exists(lockPathIn(otherHome)) || QFileInfo(lockPathIn(otherHome)).isSymLink());
 }

@@ -70,15 +70,26 @@ public:
 
 // Set: the test program only waits to be ended, a process of this program that is no instance.
 constexpr auto idleCopyVariable = "KESTOVAN_TEST_IDLE_COPY";
+// Set beside it: the idle copy runs as the instance of the lock at this path (a copy over
+// another home), listening at the socket named by the second, and ends when asked to quit.
+constexpr auto idleCopyLockVariable = "KESTOVAN_TEST_IDLE_COPY_LOCK";
+constexpr auto idleCopySocketVariable = "KESTOVAN_TEST_IDLE_COPY_SOCKET";
 
 class IdleCopyEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsSet(idleCopyVariable)) {
-            for (;;)
-                ::pause();
+        if (!qEnvironmentVariableIsSet(idleCopyVariable))
+            return;
+        if (qEnvironmentVariableIsSet(idleCopyLockVariable)) {
+            const QString socket = qEnvironmentVariable(idleCopySocketVariable);
+            auto* instance = new SingleInstance(qEnvironmentVariable(idleCopyLockVariable), [socket] { return QStringList { socket }; });
+            instance->setOnQuitRequest([] { ::_exit(0); });
+            if (!instance->start())
+                ::_exit(3);
         }
+        for (;;)
+            ::pause();
     }
 };
 
@@ -88,11 +99,17 @@ public:
 // program, idle) or another program (sleep). Ended with the test.
 class Bystander {
 public:
-    explicit Bystander(bool runsThisProgram)
+    // `lockPath`, `socket`: a copy of this program that is the instance of that lock (over
+    // another home), listening there.
+    explicit Bystander(bool runsThisProgram, const QString& lockPath = {}, const QString& socket = {})
     {
         if (runsThisProgram) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QString::fromLatin1(idleCopyVariable), QStringLiteral("1"));
+            if (!lockPath.isEmpty()) {
+                environment.insert(QString::fromLatin1(idleCopyLockVariable), lockPath);
+                environment.insert(QString::fromLatin1(idleCopySocketVariable), socket);
+            }
             m_process.setProcessEnvironment(environment);
             m_process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=SingleInstanceArguments.*") });
         } else {
@@ -688,6 +705,134 @@ TEST_F(SingleInstanceFixture, ARecordThatTellsNothingTrueNeverSignalsAnotherProg
         }
         EXPECT_TRUE(bystander.stillRuns()) << "the process the record named was signalled";
         first.reset();
+    }
+}
+
+// The record names a live copy of this program over another home (its process with its true
+// start time, and its socket): that copy holds another lock, so it is neither asked to quit at
+// its socket nor signalled, nor sent a URL; only this home's copy is asked, at the place the
+// start computes itself. Where this home's copy listens elsewhere, nothing reaches it and the
+// start refuses to run beside it, still without touching the other home's copy.
+TEST_F(SingleInstanceFixture, ARecordNamingACopyOverAnotherHomeNeverEndsThatCopy)
+{
+    const QString otherLock = folder.filePath(QStringLiteral("other-home/Instance.lock"));
+    const QString otherSocket = folder.filePath(QStringLiteral("other-home-socket"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(otherLock).absolutePath()));
+    const struct {
+        const char* what;
+        bool namesItsSocket;
+        bool listensAtTheComputedPlace;
+    } cases[] = {
+        { "its process and socket, this home's copy at the computed place", true, true },
+        { "its process alone, this home's copy listening elsewhere", false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bystander other(true, otherLock, otherSocket);
+        ASSERT_TRUE(other.started());
+        ASSERT_TRUE(Waiting::until([&] { return lockIsHeldAt(otherLock) && InstanceLockFile::readRecordAt(otherLock).pid == other.pid(); }))
+            << "the other home's copy did not start";
+        ASSERT_TRUE(QFileInfo::exists(otherSocket));
+
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere-%1").arg(&c - cases));
+        auto first = std::make_unique<InstanceOnThread>(lockPath(), [&] { return QStringList { c.listensAtTheComputedPlace ? socketName() : elsewhere }; });
+        ASSERT_TRUE(first->started());
+        {
+            // Edited in place: this home's copy's own file, still locked by it.
+            QFile file(lockPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray record = other.recordLine() + (c.namesItsSocket ? "socket " + QFile::encodeName(otherSocket) + '\n' : QByteArray());
+            ASSERT_EQ(file.write(record), record.size());
+        }
+        EXPECT_FALSE(SingleInstance::forwardURL(QUrl("kestovan://meant-for-this-home"), lockPath())) << "the URL went to the other home's copy";
+
+        SingleInstance later(lockPath(), places(), nullptr, std::chrono::milliseconds(2500));
+        const bool started = later.start();
+        EXPECT_EQ(started, c.listensAtTheComputedPlace) << later.problem().toStdString();
+        if (c.listensAtTheComputedPlace) {
+            EXPECT_TRUE(later.replacedAnother());
+            EXPECT_TRUE(Waiting::until([&] { return first->isGone(); })) << "this home's copy was not reached";
+        } else {
+            EXPECT_TRUE(later.problem().contains(QLatin1String("answers on no socket"))) << later.problem().toStdString();
+            EXPECT_FALSE(first->isGone());
+        }
+        EXPECT_TRUE(other.stillRuns()) << "the other home's copy was asked to quit or signalled";
+        EXPECT_TRUE(lockIsHeldAt(otherLock));
+        EXPECT_TRUE(QFileInfo::exists(otherSocket)) << "the other home's copy no longer listens";
+        first.reset();
+    }
+}
+
+// A hard link to a file of the user's at the lock's name, there before the start or renamed
+// over the name under a running copy: the link is set aside as a symbolic one is and a fresh
+// lock file made. Nothing is ever written into the linked file: it keeps its bytes, its size,
+// its inode and its names (the one set aside among them) after both copies have ended.
+TEST_F(SingleInstanceFixture, AHardLinkAtTheLockIsSetAsideAndTheLinkedFileIsNeverWritten)
+{
+    const struct {
+        const char* what;
+        bool underARunningCopy;
+    } cases[] = {
+        { "there before the start", false },
+        { "renamed over the name under a running copy", true },
+    };
+    const QByteArray lock = QFile::encodeName(lockPath());
+    const QByteArray words = "what the user wrote, a line the lock's record must never replace\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype index = &c - cases;
+        // A file of the test's own, the only one linked to.
+        const QString usersFile = folder.filePath(QStringLiteral("users-file-%1").arg(index));
+        {
+            QFile file(usersFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(words), words.size());
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(usersFile).constData(), &before), 0);
+        // Linked beside and renamed over the name in one step, as a tool that moves a file does.
+        const QByteArray staged = QFile::encodeName(folder.filePath(QStringLiteral("staged-%1").arg(index)));
+        ASSERT_EQ(::link(QFile::encodeName(usersFile).constData(), staged.constData()), 0);
+
+        const QString firstSocket = folder.filePath(QStringLiteral("first-%1").arg(index));
+        std::unique_ptr<InstanceOnThread> first;
+        if (!c.underARunningCopy) {
+            ASSERT_EQ(::rename(staged.constData(), lock.constData()), 0);
+        }
+        first = std::make_unique<InstanceOnThread>(lockPath(), [=] { return QStringList { firstSocket }; });
+        ASSERT_TRUE(first->started());
+        if (c.underARunningCopy) {
+            ASSERT_EQ(::rename(staged.constData(), lock.constData()), 0);
+        }
+        const auto nameIsTheUsersFile = [&] {
+            struct stat named {};
+            return ::lstat(lock.constData(), &named) == 0 && named.st_ino == before.st_ino;
+        };
+        EXPECT_TRUE(Waiting::until([&] {
+            return !nameIsTheUsersFile() && lockIsHeldAt(lockPath()) && InstanceLockFile::readRecordAt(lockPath()).socket == firstSocket;
+        })) << "the copy holds no lock of a fresh file of its own";
+        const QStringList aside = QDir(folder.path()).entryList({ QStringLiteral("Instance.lock.unreadable-*") }, QDir::AllEntries | QDir::System | QDir::Hidden);
+        ASSERT_EQ(aside.size(), 1) << "the link is kept aside";
+
+        SingleInstance later(lockPath(), places(), nullptr, std::chrono::milliseconds(3000));
+        ASSERT_TRUE(later.start()) << later.problem().toStdString();
+        EXPECT_TRUE(later.replacedAnother());
+        EXPECT_TRUE(Waiting::until([&] { return first->isGone(); }));
+        first.reset();
+        later.letGo();
+
+        struct stat after {}, keptAside {};
+        ASSERT_EQ(::stat(QFile::encodeName(usersFile).constData(), &after), 0);
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.filePath(aside.first())).constData(), &keptAside), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(keptAside.st_ino, before.st_ino) << "the name set aside is the link itself";
+        EXPECT_EQ(after.st_nlink, 2u) << "the file and the link set aside, nothing removed";
+        EXPECT_EQ(after.st_size, before.st_size);
+        QFile kept(usersFile);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), words);
+        EXPECT_FALSE(QFileInfo::exists(lockPath())) << "the copies removed their own lock file";
+        ASSERT_TRUE(QFile::remove(folder.filePath(aside.first())));
     }
 }
 
