@@ -48,6 +48,9 @@ public:
     std::optional<QRectF> frame() const;
     // The error a read of `attribute` ends with (success when it reads).
     AXError readError(const QString& attribute) const;
+    // Whether the element no longer exists: its process says so, not a read that failed
+    // otherwise (a time-out says nothing).
+    bool isGone() const { return readError(QStringLiteral("AXRole")) == AXError::invalidUIElement; }
 
     // --- Writes and actions: true when the platform reports success ---
     bool perform(const QString& action) const;

@@ -104,40 +104,75 @@ std::optional<AXElement> BannerLocator::shownElement(const NotificationItem& ite
     return found;
 }
 
-QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem item, NotificationCenterUI nc)
+namespace {
+
+// What one look for an item's banner found: the banner, or whether Notification Center drew its
+// list anew meanwhile (the stack pressed for it was gone by the end of the wait for it to open).
+struct Look {
+    std::optional<AXElement> banner;
+    bool redrawn = false;
+};
+
+// Expands the stack and takes the item's banner from what it opened.
+QCoro::Task<Look> expandedMember(AXElement stack, NotificationItem item)
+{
+    const bool pressed = co_await BannerStack::expand(stack);
+    // A notification arriving makes Notification Center draw its list again: the stack is
+    // gone, a new one (expanded or not) in its place.
+    if (stack.isGone())
+        co_return Look { std::nullopt, true };
+    if (!pressed)
+        co_return Look {};
+    co_return Look { BannerLocator::member(stack, item) };
+}
+
+QCoro::Task<Look> lookOnce(NotificationItem item, NotificationCenterUI nc)
 {
     bool anyShows = false;
-    const auto first = shownElement(item, nc, false, &anyShows);
+    const auto first = BannerLocator::shownElement(item, nc, false, &anyShows);
     if (anyShows) {
         if (!first)
-            co_return std::nullopt;
+            co_return Look {};
         if (!BannerStack::isStack(*first))
-            co_return first;
+            co_return Look { first };
         // Closing an app's notifications one after another finds its stack each time: once
         // expanded it needs no press, nor the half second's wait, again.
         if (auto shown = alreadyShownMember(*first, item))
-            co_return shown;
-        if (!co_await BannerStack::expand(*first))
-            co_return std::nullopt;
-        co_return member(*first, item);
+            co_return Look { shown };
+        co_return co_await expandedMember(*first, item);
     }
     const QList<AXElement> stacks = BannerStack::stacks(item.appName(), nc);
     if (stacks.isEmpty()) {
         qCInfo(bannerLocatorLog).noquote() << item.appBundleID() << "is not in Notification Center";
-        co_return std::nullopt;
+        co_return Look {};
     }
     for (const AXElement& stack : stacks) {
         if (auto shown = alreadyShownMember(stack, item))
-            co_return shown;
-        if (!co_await BannerStack::expand(stack))
-            continue;
-        if (auto found = member(stack, item))
-            co_return found;
+            co_return Look { shown };
+        Look look = co_await expandedMember(stack, item);
+        if (look.banner || look.redrawn)
+            co_return look;
     }
     qCCritical(bannerLocatorLog).noquote() << "no match for" << item.appBundleID() << "after expanding its stack";
     if (bannerLocatorLog().isDebugEnabled())
         qCDebug(bannerLocatorLog).noquote() << nc.treeDescription();
-    co_return std::nullopt;
+    co_return Look {};
+}
+
+}
+
+QCoro::Task<std::optional<AXElement>> BannerLocator::banner(NotificationItem item, NotificationCenterUI nc)
+{
+    for (int look = 1;; ++look) {
+        Look found = co_await lookOnce(item, nc);
+        if (found.banner || !found.redrawn)
+            co_return found.banner;
+        // Looked for again in the list as it is now, unless it keeps changing.
+        if (look == lookupsWhileRedrawn) {
+            qCInfo(bannerLocatorLog).noquote() << item.appBundleID() << "kept being redrawn while its notification was looked for";
+            co_return std::nullopt;
+        }
+    }
 }
 
 QCoro::Task<std::optional<AXElement>> StackExpander::banner(AXElement stack, NotificationItem item, NotificationCenterUI nc)

@@ -29,8 +29,13 @@ bool press(const AXElement& stack);
 
 // Finds the element that shows a notification item, expanding stacks when it is inside one.
 // Of several elements that show it, the one whose lines are the item's own; none when two
-// are equally alike, so a look-alike is never taken for it.
+// are equally alike, so a look-alike is never taken for it. Notification Center draws its list
+// anew when a notification arrives, and every element it showed is gone: when the stack
+// pressed for the item went while it opened, the item is looked for again in the list as it
+// is now, up to `lookupsWhileRedrawn` looks in all.
 namespace BannerLocator {
+
+constexpr int lookupsWhileRedrawn = 5;
 
 QCoro::Task<std::optional<AXElement>> banner(NotificationItem item, NotificationCenterUI nc);
 // The element, banner or stack, that shows the item best: in the open panel's list while the

@@ -68,6 +68,23 @@ QCoro::Task<std::optional<NotificationCenterUI>> enterPanel(Session& session)
     co_return ui;
 }
 
+// Closes the item's notification in the open panel. A notification arriving meanwhile makes
+// Notification Center draw its list anew, and the element found for the item may be gone by
+// the time it is closed: then the item is looked for again in the new list.
+QCoro::Task<bool> closeInPanel(NotificationItem item, NotificationCenterUI ui)
+{
+    for (int attempt = 0; attempt < NotificationCenterDriver::closeAttempts; ++attempt) {
+        const auto banner = co_await BannerLocator::banner(item, ui);
+        if (!banner)
+            co_return false;
+        if (BannerCloser::close(*banner))
+            co_return true;
+        if (!banner->isGone())
+            co_return false;
+    }
+    co_return false;
+}
+
 QCoro::Task<> leavePanel(Session& session)
 {
     if (!session.began)
@@ -236,7 +253,7 @@ QFuture<int> NotificationCenterDriver::dismiss(const QList<NotificationItem>& it
         if (!panel)
             co_return closed;
         for (const NotificationItem& item : std::as_const(remaining))
-            if (const auto banner = co_await BannerLocator::banner(item, *panel); banner && BannerCloser::close(*banner))
+            if (co_await closeInPanel(item, *panel))
                 ++closed;
         co_return closed;
     });

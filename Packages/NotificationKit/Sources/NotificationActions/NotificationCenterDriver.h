@@ -35,6 +35,9 @@ public:
     static constexpr double panelAppearTimeout = 1.6;
     static constexpr double panelPollInterval = 0.01;
     static constexpr double panelSettleTime = 0.8;
+    // How many times a notification is looked for and closed in the panel when the element
+    // found for it keeps going before the close (the list drawn anew for arrivals).
+    static constexpr int closeAttempts = 5;
 
 private:
     class Worker;

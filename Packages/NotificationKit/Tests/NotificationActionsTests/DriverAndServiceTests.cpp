@@ -124,6 +124,123 @@ TEST_F(DriverTest, WithoutPermissionOrNotificationCenterNothingIsTouched)
     EXPECT_TRUE(s.deliveredEvents().isEmpty());
 }
 
+namespace {
+
+// The simulation as the automation reaches it, with a chance to change the world just before
+// each action is performed (on the thread that performs it).
+class ActingBeforeActions final : public AccessibilityPlatform {
+public:
+    ActingBeforeActions(Sim& sim, std::function<void(const QString& action)> before) : m_sim(sim), m_before(std::move(before))
+    {
+        connect(&sim, &AccessibilityPlatform::notificationPosted, this, &AccessibilityPlatform::notificationPosted);
+    }
+    AXElementRef applicationElement(qint64 pid) override { return m_sim.applicationElement(pid); }
+    AXError copyAttribute(const AXElementRef& e, const QString& a, AXAttributeValue& out) override { return m_sim.copyAttribute(e, a, out); }
+    AXError isAttributeSettable(const AXElementRef& e, const QString& a, bool& out) override { return m_sim.isAttributeSettable(e, a, out); }
+    AXError setAttribute(const AXElementRef& e, const QString& a, const AXAttributeValue& v) override { return m_sim.setAttribute(e, a, v); }
+    AXError copyActionNames(const AXElementRef& e, QStringList& out) override { return m_sim.copyActionNames(e, out); }
+    AXError performAction(const AXElementRef& e, const QString& action) override
+    {
+        m_before(action);
+        return m_sim.performAction(e, action);
+    }
+    AXError processIdentifier(const AXElementRef& e, qint64& out) override { return m_sim.processIdentifier(e, out); }
+    AXError setMessagingTimeout(const AXElementRef& e, double seconds) override { return m_sim.setMessagingTimeout(e, seconds); }
+    bool isSameElement(const AXElementRef& a, const AXElementRef& b) override { return m_sim.isSameElement(a, b); }
+    bool isProcessTrusted(bool prompt) override { return m_sim.isProcessTrusted(prompt); }
+    std::optional<QVersionNumber> systemVersion() const override { return m_sim.systemVersion(); }
+    bool observe(qint64 pid, const QString& notification) override { return m_sim.observe(pid, notification); }
+
+private:
+    Sim& m_sim;
+    std::function<void(const QString&)> m_before;
+};
+
+}
+
+// Notifications arriving while the driver closes an app's notifications in the open panel,
+// which Notification Center draws anew for each (every element it showed is gone, new ones in
+// their place): while the driver waits (for the panel to settle, for the app's stack to
+// expand), or between finding a notification and closing it. Every notification asked for is
+// closed, and none of those that arrived, of the same app or another.
+TEST_F(DriverTest, NotificationsArrivingMeanwhileLeaveNoneOfThoseAskedForOpen)
+{
+    const struct {
+        const char* name;
+        bool duringWaits;
+        bool beforeCloses;
+    } cases[] = {
+        { "while the driver waits", true, false },
+        { "between finding a notification and closing it", false, true },
+        { "at both", true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccessibilityPermission::cache().reset();
+        NotificationCenterUI::forgetOriginalOrigin();
+        NotificationCenterDriving::shared().reset();
+        Sim& s = install();
+        QList<NotificationItem> asked;
+        QStringList askedIDs;
+        for (int i = 0; i < 12; ++i) {
+            const QString id = QStringLiteral("news%1").arg(i);
+            s.deliver(notification(id, QStringLiteral("News"), QStringLiteral("Story %1").arg(i), QStringLiteral("Text of story %1").arg(i)), false);
+            asked.append(item(id, QStringLiteral("News"), QStringLiteral("Story %1").arg(i), QStringLiteral("Text of story %1").arg(i),
+                              QStringLiteral("org.example.news")));
+            askedIDs.append(id);
+        }
+        s.deliver(notification(QStringLiteral("mail"), QStringLiteral("Mail"), QStringLiteral("Invoice"), QStringLiteral("Attached")), false);
+
+        // Arrivals of News itself and of Messages, each shown in the panel at once.
+        QMutex arrivalsMutex;
+        QStringList arrived;
+        const auto arrive = [&] {
+            QMutexLocker lock(&arrivalsMutex);
+            if (arrived.size() >= 8)
+                return;
+            const QString id = QStringLiteral("arrival%1").arg(arrived.size());
+            const QString app = arrived.size() % 2 ? QStringLiteral("Messages") : QStringLiteral("News");
+            const QString title = QStringLiteral("Arrival %1").arg(arrived.size());
+            arrived.append(id);
+            s.deliver(notification(id, app, title, QStringLiteral("Sent meanwhile")));
+        };
+        AutomationDelay::setWaiter([&, duringWaits = c.duringWaits](double) -> QCoro::Task<> {
+            if (duringWaits)
+                arrive();
+            co_return;
+        });
+        int closes = 0;
+        auto platform = std::make_shared<ActingBeforeActions>(s, [&, beforeCloses = c.beforeCloses](const QString& action) {
+            // Before every other close, so that the one found again closes.
+            if (beforeCloses && action.startsWith(QLatin1String("Name:Close")) && closes++ % 2 == 0)
+                arrive();
+        });
+        AccessibilityPlatform::setShared(platform);
+
+        {
+            NotificationCenterDriver driver;
+            EXPECT_EQ(resultOf(driver.dismiss(asked)), asked.size());
+        }
+        AccessibilityPlatform::setShared(std::shared_ptr<AccessibilityPlatform>(std::shared_ptr<AccessibilityPlatform>(), &s));
+
+        QMutexLocker lock(&arrivalsMutex);
+        EXPECT_FALSE(arrived.isEmpty()) << "notifications arrived meanwhile";
+        QStringList closed;
+        for (const SimEvent& e : s.events())
+            if (e.kind == SimEvent::Kind::closed)
+                closed.append(e.notificationId);
+        closed.sort();
+        askedIDs.sort();
+        EXPECT_EQ(closed.join(u' ').toStdString(), askedIDs.join(u' ').toStdString());
+        QStringList left = s.notificationIds();
+        left.sort();
+        QStringList expectedLeft = arrived;
+        expectedLeft.append(QStringLiteral("mail"));
+        expectedLeft.sort();
+        EXPECT_EQ(left.join(u' ').toStdString(), expectedLeft.join(u' ').toStdString());
+    }
+}
+
 // --- Messages by AppleScript ---
 
 TEST(MessagesAppleScriptText, GoldenScriptsAndEscaping)

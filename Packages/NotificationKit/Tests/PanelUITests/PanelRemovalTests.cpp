@@ -4,6 +4,7 @@
 #include "AccessibilityKit/NotificationCenterDriving.h"
 #include "AccessibilityKit/NotificationCenterUI.h"
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
+#include "FixtureBuilder/DeliveredNotification.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleHome.h"
@@ -23,8 +24,10 @@
 #include "Workspace/Workspace.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -487,8 +490,14 @@ public:
         NotificationCenterUI::forgetOriginalOrigin();
         NotificationCenterDriving::shared().reset();
         AutomationDelay::setWaiter([this](double seconds) -> QCoro::Task<> {
-            QMutexLocker lock(&waitsMutex);
-            waited += seconds;
+            std::function<void(double)> hook;
+            {
+                QMutexLocker lock(&waitsMutex);
+                waited += seconds;
+                hook = duringWait;
+            }
+            if (hook)
+                hook(seconds);
             co_return;
         });
 
@@ -563,8 +572,26 @@ public:
     std::unique_ptr<SystemNotificationActionService> service;
     PanelNavigation navigation;
     std::unique_ptr<PanelRemoval> removal;
+    // What happens in the world at each of the automation's waits, run on its thread.
+    void setDuringWait(std::function<void(double seconds)> hook)
+    {
+        QMutexLocker lock(&waitsMutex);
+        duringWait = std::move(hook);
+    }
+
+    // The ids the simulated Notification Center holds of an app.
+    QStringList notificationsOf(const QString& bundleID) const
+    {
+        QStringList found;
+        for (const QString& id : mirror->simulation().notificationIds())
+            if (id.startsWith(bundleID + u'-'))
+                found.append(id);
+        return found;
+    }
+
     QMutex waitsMutex; // the driver waits on its own thread
     double waited = 0;
+    std::function<void(double)> duringWait;
 };
 
 }
@@ -615,6 +642,98 @@ TEST(ClearingOverSampleHome, ClearingEveryAppInTurnRemovesEveryRowOfEach)
             if (line.contains(QStringLiteral("not in Notification Center")))
                 missing.append(line);
         EXPECT_TRUE(missing.isEmpty()) << missing.size() << " times: " << missing.value(0).toStdString();
+    }
+}
+
+// An app's Clear while other notifications arrive: one for each half second the automation
+// waits on Notification Center (for its panel to settle, for the app's stack to expand) and one
+// after every sixth notification it closed, each shown by Notification Center before the
+// automation goes on. Every notification of the app that the Clear took is closed there and its
+// row leaves the database, the panel tells of no shortfall, and every arrival stays, in
+// Notification Center and in the list.
+TEST(ClearingOverSampleHome, AnAppsClearClosesEveryNotificationItTookWhileOthersArrive)
+{
+    const QString news = QStringLiteral("org.example.news");
+    SampleRunScene scene(0);
+    ASSERT_TRUE(scene.isReady());
+    NotificationFeed& feed = *scene.feed;
+    const QStringList taken = scene.notificationsOf(news);
+    ASSERT_GT(taken.size(), 50);
+
+    // Messages has a stack of its own already; the other app arrives for the first time.
+    const QStringList arrivingApps { QStringLiteral("com.apple.MobileSMS"), QStringLiteral("com.example.arrivals") };
+    constexpr int arrivalCount = 8;
+    QMutex arrivalsMutex;
+    QStringList arrivals; // "<app>-<row>-": the start of each arrival's id
+    QStringList arrivalFailures;
+    // On the automation's thread, with the lock held.
+    const auto arrive = [&] {
+        if (arrivals.size() >= arrivalCount)
+            return;
+        const QString app = arrivingApps.at(arrivals.size() % arrivingApps.size());
+        const DeliveredNotification arrival { app, QStringLiteral("Arrival %1").arg(arrivals.size()), {},
+                                              QStringLiteral("Sent while News was being cleared") };
+        const auto added = arrival.addTo(scene.sample.notificationDatabasePath, std::chrono::seconds(10));
+        if (!added.rowID) {
+            arrivalFailures.append(added.error);
+            return;
+        }
+        const QString start = QStringLiteral("%1-%2-").arg(app).arg(*added.rowID);
+        arrivals.append(start);
+        QDeadlineTimer deadline(Waiting::generousMilliseconds);
+        while (!deadline.hasExpired() && scene.notificationsOf(app).filter(start).isEmpty())
+            QThread::msleep(2);
+        if (scene.notificationsOf(app).filter(start).isEmpty())
+            arrivalFailures.append(start + QStringLiteral(" never reached Notification Center"));
+    };
+    double waitedSinceArrival = 0;
+    scene.setDuringWait([&](double seconds) {
+        QMutexLocker lock(&arrivalsMutex);
+        waitedSinceArrival += seconds;
+        if (waitedSinceArrival >= 0.5) {
+            waitedSinceArrival = 0;
+            arrive();
+        }
+    });
+    int closes = 0;
+    const QMetaObject::Connection afterCloses = QObject::connect(
+        &scene.mirror->simulation(), &SimulatedNotificationCenter::eventOccurred, &scene.mirror->simulation(),
+        [&](const SimulatedNotificationCenter::Event& event) {
+            QMutexLocker lock(&arrivalsMutex);
+            if (event.kind == SimulatedNotificationCenter::Event::Kind::closed && ++closes % 6 == 0)
+                arrive();
+        },
+        Qt::DirectConnection);
+    LoggedLines logged({ QStringLiteral("BannerLocator"), QStringLiteral("Panel") });
+
+    feed.setSelectedAppBundleID(news);
+    scene.removal->clear();
+    const auto takenLeft = [&] {
+        QStringList left;
+        const QStringList shown = scene.notificationsOf(news);
+        for (const QString& id : taken)
+            if (shown.contains(id))
+                left.append(id);
+        return left;
+    };
+    EXPECT_TRUE(Waiting::until([&] { return takenLeft().isEmpty() || scene.removal->hasOutcome(); }, 60'000));
+    EXPECT_TRUE(Waiting::until([&] { return scene.rowsOf(news) == 0 || scene.removal->hasOutcome(); }));
+    scene.setDuringWait({});
+    QObject::disconnect(afterCloses);
+
+    QMutexLocker lock(&arrivalsMutex);
+    EXPECT_TRUE(arrivalFailures.isEmpty()) << arrivalFailures.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(arrivals.size(), arrivalCount) << "notifications arrived during the clear";
+    EXPECT_EQ(takenLeft().size(), 0) << "of " << taken.size() << " left open: " << takenLeft().join(u' ').toStdString() << "; "
+                                     << logged.lines().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(scene.rowsOf(news), 0);
+    EXPECT_FALSE(scene.removal->hasOutcome()) << scene.removal->outcomeText().toStdString();
+    for (const QString& start : std::as_const(arrivals)) {
+        const QString app = start.section(u'-', 0, 0);
+        EXPECT_FALSE(scene.notificationsOf(app).filter(start).isEmpty()) << start.toStdString() << " was closed too";
+        EXPECT_TRUE(Waiting::until([&] {
+            return std::any_of(feed.items().cbegin(), feed.items().cend(), [&](const NotificationItem& item) { return item.id().startsWith(start); });
+        })) << start.toStdString() << " is not listed";
     }
 }
 

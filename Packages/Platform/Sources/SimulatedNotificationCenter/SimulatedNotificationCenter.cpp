@@ -379,8 +379,14 @@ void SimulatedNotificationCenter::rebuildPanelList()
 {
     if (!m_panelList)
         return;
-    for (const Node& child : std::as_const(m_panelList->children))
+    // The list is drawn anew (every element of the old one is gone), but an app's stack that
+    // was expanded stays expanded, as on the system.
+    QSet<QString> expandedApps;
+    for (const Node& child : std::as_const(m_panelList->children)) {
+        if (isStackSubrole(child->subrole()) && child->hidden.isEmpty())
+            expandedApps.insert(child->appName);
         markDead(child);
+    }
     m_panelList->children.clear();
     if (m_notifications.isEmpty())
         return;
@@ -421,7 +427,13 @@ void SimulatedNotificationCenter::rebuildPanelList()
                                          [&](const Notification& n) { return n.appName == app; });
             adopt(m_panelList, makeBannerNode(*it));
         } else {
-            adopt(m_panelList, makeStackNode(app));
+            Node stack = makeStackNode(app);
+            if (expandedApps.contains(app)) {
+                for (const Node& member : std::as_const(stack->hidden))
+                    adopt(stack, member);
+                stack->hidden.clear();
+            }
+            adopt(m_panelList, stack);
         }
     }
 }
