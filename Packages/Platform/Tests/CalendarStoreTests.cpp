@@ -362,8 +362,9 @@ void writeAs(bool byRename, const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
-    if (byRename)
+    if (byRename) {
         ASSERT_EQ(::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    }
 }
 
 }
