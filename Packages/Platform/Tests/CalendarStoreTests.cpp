@@ -516,6 +516,7 @@ TEST(IcsCalendarStore, AnAnswerThatCannotBeMadeSaysWhatStandsInItsWay)
             const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
             EXPECT_FALSE(result.succeeded);
             EXPECT_EQ(result.cause, CalendarStoreResult::Cause::folderInPlace) << lookedAgain << " " << result.error.toStdString();
+            EXPECT_TRUE(result.error.contains(QStringLiteral("A folder stands where"))) << "the log's words too: " << result.error.toStdString();
             EXPECT_TRUE(before.unchanged());
         }
     }

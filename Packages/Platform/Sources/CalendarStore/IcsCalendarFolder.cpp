@@ -323,7 +323,10 @@ CalendarStoreResult IcsCalendarFolder::setInvitationStatus(ParticipantStatus sta
     CalendarStoreResult::Cause cause {};
     const QString path = fileHolding(event.id, cause);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."), cause);
+        return CalendarStoreResult::failure(cause == CalendarStoreResult::Cause::folderInPlace
+                                                ? QStringLiteral("A folder stands where the event's calendar file was.")
+                                                : QStringLiteral("The event is no longer in its calendar."),
+                                            cause);
     bool userUnknown = false;
     bool userTold = false;
     CalendarStoreResult result = rewrite(path, event.id, [&](IcsCalendarFile& file, QString& error) {
@@ -380,6 +383,9 @@ CalendarStoreResult IcsCalendarFolder::saveReminder(const CalendarReminder& remi
     CalendarStoreResult::Cause cause {};
     const QString path = fileHolding(reminder.id, cause);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."), cause);
+        return CalendarStoreResult::failure(cause == CalendarStoreResult::Cause::folderInPlace
+                                                ? QStringLiteral("A folder stands where the reminder's list file was.")
+                                                : QStringLiteral("The reminder is no longer in its list."),
+                                            cause);
     return rewrite(path, reminder.id, [&](IcsCalendarFile& file, QString& error) { return file.saveReminder(reminder, now, error); });
 }
