@@ -1,4 +1,5 @@
 #include "CalendarStore/IcsCalendarFile.h"
+#include "CalendarStore/IcsCalendarFolder.h"
 #include "CalendarStore/IcsCalendarStore.h"
 #include "CalendarStore/IcsSplice.h"
 #include "CalendarStore/ScriptedCalendarStore.h"
@@ -14,12 +15,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -321,6 +325,215 @@ TEST(IcsCalendarStore, AnsweringFollowsOnlyTheUsersOwnLinkInAFolderNobodyElseMay
         } else {
             EXPECT_TRUE(before.unchanged());
         }
+    }
+}
+
+namespace {
+
+// Another program writing a calendar file from inside the store's own write: at the writer's
+// seam (after the file was read and changed, before anything is written) or at the moment
+// just before the new file is renamed into place. Called on the store's worker.
+std::function<void(const QString& path)> otherProgram;
+void otherProgramWrites(const QString& path)
+{
+    if (otherProgram)
+        otherProgram(path);
+}
+
+QByteArray withEventAdded(const QByteArray& calendar, const QByteArray& uid)
+{
+    QByteArray added = calendar;
+    added.insert(added.lastIndexOf("END:VCALENDAR"), "BEGIN:VEVENT\nUID:" + uid + "\nDTSTAMP:20260101T000000Z\n"
+                                                     "DTSTART:20260320T090000Z\nDTEND:20260320T100000Z\nSUMMARY:Added meanwhile\nEND:VEVENT\n");
+    return added;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same file given new contents (its inode stays), or a new file renamed over it.
+void writeAs(bool byRename, const QString& path, const QByteArray& bytes)
+{
+    const QString target = byRename ? path + QStringLiteral(".other") : path;
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    if (byRename) {
+        ASSERT_EQ(::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    }
+}
+
+}
+
+// Another program adds an event to the calendar file while an answer or a completion is being
+// written, in place or by a rename, before the write begins or just before its rename: the
+// change is made again over what that program wrote, and its event stays. An event that
+// program removed is not brought back, and a file it keeps changing is left as it wrote it,
+// with the reason.
+TEST(IcsCalendarStore, AWriteOverAFileAnotherProgramChangedMeanwhileKeepsWhatItWrote)
+{
+    const auto restore = qScopeGuard([] {
+        otherProgram = {};
+        FileReplacement::setBeforeRenameHook(nullptr);
+    });
+    enum class When { beforeWriting, beforeTheRename };
+    struct Case {
+        const char* name;
+        bool byRename;
+        When when;
+        bool reminder; // a completion instead of an answer
+    };
+    const Case cases[] = {
+        { "in place, before writing", false, When::beforeWriting, false },
+        { "by rename, before writing", true, When::beforeWriting, false },
+        { "in place, just before the rename", false, When::beforeTheRename, false },
+        { "by rename, just before the rename", true, When::beforeTheRename, false },
+        { "a completion, in place, just before the rename", false, When::beforeTheRename, true },
+        { "a completion, by rename, before writing", true, When::beforeWriting, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IcsFixture fixture;
+        const QString name = c.reminder ? QStringLiteral("Reminders.ics") : QStringLiteral("Work.ics");
+        const QString path = fixture.folder + u'/' + name;
+        std::unique_ptr<IcsCalendarStore> store;
+        if (c.when == When::beforeWriting) {
+            store = std::make_unique<IcsCalendarStore>(fixture.folder, [&](const QString& to, const QByteArray& bytes, const FileReplacement::Version& read) {
+                otherProgramWrites(to);
+                return FileReplacement::replaceIfUnchanged(to, bytes, read);
+            });
+        } else {
+            store = std::make_unique<IcsCalendarStore>(fixture.folder);
+        }
+        FileReplacement::setBeforeRenameHook(c.when == When::beforeTheRename ? &otherProgramWrites : nullptr);
+        int changes = 0;
+        otherProgram = [&](const QString& to) {
+            if (changes++ == 0)
+                writeAs(c.byRename, to, withEventAdded(contentsOf(to), "added-meanwhile"));
+        };
+
+        CalendarStoreResult result;
+        if (c.reminder) {
+            const QList<CalendarReminder> reminders = await(store->incompleteReminders());
+            ASSERT_EQ(reminders.size(), 1);
+            CalendarReminder done = reminders.first();
+            done.isCompleted = true;
+            result = await(store->saveReminder(done));
+        } else {
+            const QList<CalendarEvent> events = await(store->events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+            ASSERT_EQ(events.size(), 1);
+            result = await(store->setInvitationStatus(ParticipantStatus::accepted, events.first()));
+        }
+        ASSERT_TRUE(result.succeeded) << result.error.toStdString();
+        EXPECT_EQ(changes, 2) << "written twice: once refused, once over the new text";
+        const QString written = fixture.unfolded(name);
+        EXPECT_TRUE(written.contains(QStringLiteral("UID:added-meanwhile"))) << "the other program's event is kept";
+        EXPECT_TRUE(written.contains(c.reminder ? QStringLiteral("STATUS:COMPLETED") : QStringLiteral("ATTENDEE;CN=Me;PARTSTAT=ACCEPTED;RSVP=TRUE")))
+            << written.toStdString();
+        EXPECT_EQ(QDir(fixture.folder).entryList(QDir::Files | QDir::Hidden), (QStringList { QStringLiteral("Reminders.ics"), QStringLiteral("Work.ics") }))
+            << "no temporary file left";
+        if (c.reminder) {
+            EXPECT_EQ(written.count(QStringLiteral("STATUS:COMPLETED")), 2) << "the one done before, and this one";
+            EXPECT_TRUE(await(store->incompleteReminders()).isEmpty());
+        } else {
+            const QList<CalendarEvent> reread = await(store->events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+            ASSERT_EQ(reread.size(), 1);
+            EXPECT_EQ(reread.first().attendees.first().status, ParticipantStatus::accepted) << "the answer read back";
+            EXPECT_TRUE(await(store->calendarItem(QStringLiteral("added-meanwhile")))) << "and the other program's event";
+        }
+    }
+
+    // The other program takes the event out, or keeps changing the file: the answer is not
+    // made, the reason says why, and the file is what that program wrote last.
+    const struct {
+        const char* name;
+        bool everyTime;
+        CalendarStoreResult::Cause cause;
+    } refusals[] = {
+        { "the event removed meanwhile", false, CalendarStoreResult::Cause::itemGone },
+        { "changed at every write", true, CalendarStoreResult::Cause::changedMeanwhile },
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.name);
+        IcsFixture fixture;
+        IcsCalendarStore store(fixture.folder);
+        const QString path = fixture.folder + QStringLiteral("/Work.ics");
+        const QList<CalendarEvent> events = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+        ASSERT_EQ(events.size(), 1);
+        FileReplacement::setBeforeRenameHook(&otherProgramWrites);
+        QByteArray last;
+        int changes = 0;
+        otherProgram = [&](const QString& to) {
+            ++changes;
+            if (!c.everyTime && changes > 1)
+                return;
+            QByteArray text = contentsOf(to);
+            if (c.everyTime) {
+                text = withEventAdded(text, "added-" + QByteArray::number(changes));
+            } else {
+                text.remove(text.indexOf("BEGIN:VEVENT"), text.indexOf("BEGIN:VEVENT\nUID:offsite") - text.indexOf("BEGIN:VEVENT"));
+            }
+            writeAs(changes % 2 == 0, to, text);
+            last = text;
+        };
+        const LoggedLines log("Calendar");
+        const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.cause, c.cause) << result.error.toStdString();
+        EXPECT_EQ(changes, c.everyTime ? IcsCalendarFolder::writeAttempts : 1);
+        EXPECT_EQ(contentsOf(path), last) << "left as the other program wrote it";
+        EXPECT_EQ(QDir(fixture.folder).entryList(QDir::Files | QDir::Hidden), (QStringList { QStringLiteral("Reminders.ics"), QStringLiteral("Work.ics") }));
+        if (c.everyTime) {
+            EXPECT_EQ(log.count(QStringLiteral("another program changed a calendar file")), IcsCalendarFolder::writeAttempts)
+                << log.lines().join(u'\n').toStdString();
+        }
+    }
+}
+
+// What stands where a calendar file was, and an event that no longer has the user among its
+// attendees, is what an answer to one of its invitations says.
+TEST(IcsCalendarStore, AnAnswerThatCannotBeMadeSaysWhatStandsInItsWay)
+{
+    {
+        SCOPED_TRACE("a folder at the calendar file's name");
+        for (const bool lookedAgain : { false, true }) {
+            IcsFixture fixture;
+            IcsCalendarStore store(fixture.folder);
+            const QList<CalendarEvent> events = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+            ASSERT_EQ(events.size(), 1);
+            const QString path = fixture.folder + QStringLiteral("/Work.ics");
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+            const PlantedLinks::Snapshot before({ path, path + QStringLiteral("/inside") });
+            // The card's lookup of the event before the answer reads the folder again.
+            if (lookedAgain) {
+                EXPECT_TRUE(await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0))).isEmpty());
+            }
+            const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+            EXPECT_FALSE(result.succeeded);
+            EXPECT_EQ(result.cause, CalendarStoreResult::Cause::folderInPlace) << lookedAgain << " " << result.error.toStdString();
+            EXPECT_TRUE(result.error.contains(QStringLiteral("A folder stands where"))) << "the log's words too: " << result.error.toStdString();
+            EXPECT_TRUE(before.unchanged());
+        }
+    }
+    {
+        SCOPED_TRACE("the user's own attendee line taken out");
+        IcsFixture fixture;
+        IcsCalendarStore store(fixture.folder);
+        const QList<CalendarEvent> events = await(store.events(utc(2026, 4, 6, 0), utc(2026, 4, 7, 0)));
+        ASSERT_EQ(events.size(), 1);
+        QByteArray text = workCalendar;
+        text.remove(text.indexOf("ATTENDEE;CN=Me;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:Me@Example.com\n"),
+                    qsizetype(strlen("ATTENDEE;CN=Me;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:Me@Example.com\n")));
+        fixture.home.writeFile(fixture.folder + QStringLiteral("/Work.ics"), text);
+        const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.cause, CalendarStoreResult::Cause::notInvited) << result.error.toStdString();
+        EXPECT_EQ(fixture.read(QStringLiteral("Work.ics")), text);
     }
 }
 
@@ -1066,16 +1279,18 @@ TEST(IcsCalendarStore, NotKnowingTheUserIsLoggedOnlyWhenAnAnswerNeedsItAndOnce)
                                   "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:me@example.com\nATTENDEE:mailto:dave@example.com\nEND:VEVENT\n";
     const QByteArray untold = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\n" + invitation + "END:VCALENDAR\n";
     const QByteArray told = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\nX-WR-CALNAME:me@example.com\n" + invitation + "END:VCALENDAR\n";
+    using Cause = CalendarStoreResult::Cause;
     const struct {
         const char* name;
         QByteArray calendar;
         QStringList addresses;
         bool answered;
+        Cause cause;
     } cases[] = {
-        { "an own address that is an attendee", untold, { QStringLiteral("me@example.com") }, true },
-        { "the file names the user", told, {}, true },
-        { "no own address and a file that does not tell", untold, {}, false },
-        { "an own address that is no attendee", untold, { QStringLiteral("nobody@example.com") }, false },
+        { "an own address that is an attendee", untold, { QStringLiteral("me@example.com") }, true, Cause::none },
+        { "the file names the user", told, {}, true, Cause::none },
+        { "no own address and a file that does not tell", untold, {}, false, Cause::notAttendee },
+        { "an own address that is no attendee", untold, { QStringLiteral("nobody@example.com") }, false, Cause::notInvited },
     };
     const QString hint = QStringLiteral("\"calendar.ownAddresses\"");
     for (const auto& c : cases) {
@@ -1108,7 +1323,7 @@ TEST(IcsCalendarStore, NotKnowingTheUserIsLoggedOnlyWhenAnAnswerNeedsItAndOnce)
             const CalendarStoreResult result = await(store.setInvitationStatus(ParticipantStatus::accepted, events.first()));
             EXPECT_EQ(result.succeeded, c.answered) << result.error.toStdString();
             if (!c.answered) {
-                EXPECT_EQ(result.cause, CalendarStoreResult::Cause::notAttendee);
+                EXPECT_EQ(result.cause, c.cause);
             }
         }
         EXPECT_EQ(log.count(hint), c.answered ? 0 : 1) << log.lines().join(u'\n').toStdString();

@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>der Kalender gibt nicht an, welcher Teilnehmer du bist</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>du bist nicht unter den Teilnehmern des Ereignisses</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>an der Stelle der Kalenderdatei steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>ein anderes Programm hat die Kalenderdatei immer wieder geändert</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>el calendario no indica qué asistente eres tú</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>no estás entre los asistentes del evento</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>hay una carpeta donde estaba el archivo del calendario</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>otro programa no dejaba de cambiar el archivo del calendario</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>le calendrier n’indique pas quel participant vous êtes</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>vous ne faites pas partie des participants de l’événement</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>un dossier se trouve à la place du fichier du calendrier</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>un autre programme n’a cessé de modifier le fichier du calendrier</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>il calendario non indica quale partecipante sei tu</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>non sei tra i partecipanti dell’evento</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>al posto del file del calendario c’è una cartella</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>un altro programma continuava a modificare il file del calendario</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

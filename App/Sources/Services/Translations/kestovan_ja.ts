@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>カレンダーにどの出席者が自分なのか示されていません</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>あなたはこのイベントの出席者に含まれていません</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>カレンダーファイルがあった場所にフォルダがあります</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>別のプログラムがカレンダーファイルを変更し続けました</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

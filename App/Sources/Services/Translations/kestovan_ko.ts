@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>캘린더에 어느 참석자가 본인인지 나와 있지 않습니다</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>이벤트 참석자 중에 본인이 없습니다</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>캘린더 파일이 있던 자리에 폴더가 있습니다</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>다른 프로그램이 캘린더 파일을 계속 변경했습니다</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>de agenda vermeldt niet welke deelnemer jij bent</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>je staat niet tussen de deelnemers van de afspraak</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>er staat een map op de plek van het agendabestand</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>een ander programma bleef het agendabestand wijzigen</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

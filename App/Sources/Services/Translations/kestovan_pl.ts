@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>kalendarz nie wskazuje, którym uczestnikiem jesteś</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>nie ma cię wśród uczestników wydarzenia</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>w miejscu pliku kalendarza jest folder</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>inny program wciąż zmieniał plik kalendarza</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>o calendário não indica qual participante é você</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>você não está entre os participantes do evento</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>há uma pasta onde estava o arquivo do calendário</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>outro programa continuou alterando o arquivo do calendário</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

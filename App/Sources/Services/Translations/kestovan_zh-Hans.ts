@@ -568,6 +568,18 @@
         <source>the calendar doesn&apos;t tell which attendee is you</source>
         <translation>日历未指明哪位参与者是你</translation>
     </message>
+    <message>
+        <source>you aren&apos;t among the event&apos;s attendees</source>
+        <translation>你不在该活动的参与者之中</translation>
+    </message>
+    <message>
+        <source>a folder stands where the calendar file was</source>
+        <translation>日历文件原来的位置上有一个文件夹</translation>
+    </message>
+    <message>
+        <source>another program kept changing the calendar file</source>
+        <translation>另一个程序不断更改日历文件</translation>
+    </message>
 </context>
 <context>
     <name>CalendarJoinButton</name>

@@ -203,9 +203,14 @@ QCoro::Task<CalendarService::Answer> CalendarService::respond(CalendarRSVPStatus
     }
     std::optional<CalendarEvent> found = co_await event(item);
     // Only an invitation is answered: a match the user owns or was never invited to must
-    // not be written to.
-    if (found && !isInvitation(*found))
-        co_return Answer{std::nullopt, CalendarError::notFound};
+    // not be written to. One the notification was tied to that has since stopped inviting
+    // the user (their attendee line taken out of it) says so, as the card offered the answer.
+    if (found && !isInvitation(*found)) {
+        if (!remembered || (found->organizer && found->organizer->isCurrentUser))
+            co_return Answer{std::nullopt, CalendarError::notFound};
+        qCCritical(calendarServiceLog()) << "RSVP failed: the event no longer has the user among its attendees";
+        co_return Answer{std::nullopt, CalendarError::rsvpFailed, CalendarStoreResult::Cause::notInvited};
+    }
     if (!found && !remembered)
         co_return Answer{std::nullopt, CalendarError::notFound};
     // An event the card was showing has left the calendars since (its file removed, or no
@@ -218,8 +223,8 @@ QCoro::Task<CalendarService::Answer> CalendarService::respond(CalendarRSVPStatus
     if (!written.succeeded) {
         if (!written.error.isEmpty())
             qCCritical(calendarServiceLog()) << "RSVP failed:" << written.error;
-        // What stands in the event's place is not the user's, or nothing does.
-        if (!found && written.cause != CalendarStoreResult::Cause::notOwnFile)
+        // What stands in the event's place is not the user's, or a folder, or nothing does.
+        if (!found && written.cause != CalendarStoreResult::Cause::notOwnFile && written.cause != CalendarStoreResult::Cause::folderInPlace)
             co_return Answer{std::nullopt, CalendarError::rsvpFailed, CalendarStoreResult::Cause::itemGone};
         co_return Answer{std::nullopt, CalendarError::rsvpFailed, written.cause, written.systemMessage};
     }

@@ -4,6 +4,7 @@
 #include "CalendarKit/CalendarService.h"
 #include "CalendarKit/EventAlertID.h"
 #include "CalendarStore/CalendarChangeUnderWay.h"
+#include "TestSupport/LoggedLines.h"
 #include "TestSupport/TemporaryHome.h"
 
 #include <QSignalSpy>
@@ -134,6 +135,34 @@ TEST_F(ServiceFixture, AnAnswerAfterItsEventLeftFailsAsTheEventGone)
     }
     EXPECT_EQ(wait(service->respond(CalendarRSVPStatus::accepted, calendarItem("x-3", "Design review", std::nullopt))).error,
               CalendarService::CalendarError::notFound) << "never tied to an event, and none matches now";
+}
+
+// An invitation a card showed whose event has since lost the user's attendee line: the answer
+// fails saying so, in the log too, and writes nothing; the user's own event a card showed is
+// still no invitation to answer.
+TEST_F(ServiceFixture, AnAnswerToAnEventThatNoLongerInvitesTheUserSaysWhy)
+{
+    const NotificationItem review = calendarItem("com.apple.iCal-8-1.0", "Design review", "Tomorrow at 3:30 PM");
+    ASSERT_TRUE(wait(service->details(review))->isInvitation);
+    const NotificationItem alert = calendarItem(EventAlertID::make("review", now.addingSeconds(109800)), "Design review", "Starts in 5 min");
+    for (auto& scripted : store->scriptedEvents) {
+        if (scripted.event.id == "review")
+            scripted.event.attendees.clear();
+    }
+    const LoggedLines log("Calendar");
+    for (const NotificationItem& item : { review, alert }) {
+        SCOPED_TRACE(item.id().toStdString());
+        const CalendarService::Answer answer = wait(service->respond(CalendarRSVPStatus::accepted, item));
+        EXPECT_EQ(answer.error, CalendarService::CalendarError::rsvpFailed);
+        EXPECT_EQ(answer.cause, CalendarStoreResult::Cause::notInvited);
+    }
+    EXPECT_EQ(log.count(QStringLiteral("RSVP failed: the event no longer has the user among its attendees")), 2) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(store->invitationWrites.isEmpty());
+
+    const NotificationItem standup = calendarItem("x-1", "Team standup", "Today at 9:10 AM");
+    ASSERT_TRUE(wait(service->details(standup)));
+    EXPECT_EQ(wait(service->respond(CalendarRSVPStatus::accepted, standup)).error, CalendarService::CalendarError::notFound);
+    EXPECT_TRUE(store->invitationWrites.isEmpty());
 }
 
 TEST_F(ServiceFixture, RefusesAnswersWithoutSupportOrAccess)

@@ -17,12 +17,14 @@
 #include "PanelUI/Reminders/RemindersServiceCardModel.h"
 #include "PanelUI/Reminders/SnoozeDatePicker.h"
 #include "RemindersKit/RemindersService.h"
+#include "TestSupport/LoggedLines.h"
 #include "TestSupport/PlantedLinks.h"
 #include "TestSupport/QuickItems.h"
 #include "TestSupport/TemporaryHome.h"
 #include "TestSupport/Waiting.h"
 #include "Workspace/Workspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QScopeGuard>
@@ -390,7 +392,7 @@ TEST_F(CardOverServices, AFailedAnswerSaysWhy)
         std::atomic<int> writes = 0;
         const int error = c.error;
         shown.push_back(std::move(calendar));
-        calendar = std::make_unique<CalendarService>(std::make_unique<IcsCalendarStore>(folder, [&writes, error](const QString&, const QByteArray&) {
+        calendar = std::make_unique<CalendarService>(std::make_unique<IcsCalendarStore>(folder, [&writes, error](const QString&, const QByteArray&, const FileReplacement::Version&) {
             ++writes;
             return FileReplacement::Failure{ error };
         }), clock);
@@ -417,9 +419,10 @@ TEST_F(CardOverServices, AFailedAnswerSaysWhy)
     }
 }
 
-// An invitation shown from a calendar file that has since gone, lost the event, or become
-// another user's: Accept keeps the card's answers, says why it could not answer, and writes
-// nothing; what stands in the file's place is left as it was.
+// An invitation shown from a calendar file that has since gone, lost the event, become a
+// folder or another user's, or no longer has the user among the event's attendees: Accept
+// keeps the card's answers, says why it could not answer (on the card and in the log), and
+// writes nothing; what stands in the file's place is left as it was.
 TEST_F(CardOverServices, AnAnswerAfterItsCalendarFileChangedKeepsTheAnswersAndSaysWhy)
 {
     const Date start = viewNow().addingSeconds(109800);
@@ -448,6 +451,19 @@ TEST_F(CardOverServices, AnAnswerAfterItsCalendarFileChangedKeepsTheAnswersAndSa
               file.write(QByteArray(calendarText).remove(begin, end - begin));
           },
           "Couldn't update the invitation: the event has left its calendar." },
+        { "a folder in the file's place",
+          [](const QString& path) {
+              ASSERT_TRUE(QFile::remove(path));
+              ASSERT_TRUE(QDir().mkdir(path));
+          },
+          "Couldn't update the invitation: a folder stands where the calendar file was." },
+        { "the user's own attendee line taken out",
+          [&](const QString& path) {
+              QFile file(path);
+              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+              file.write(QByteArray(calendarText).replace("ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:me@example.com\r\n", ""));
+          },
+          "Couldn't update the invitation: you aren't among the event's attendees." },
     };
     if (PlantedLinks::canGiveFilesAway())
         changes.push_back({ "the file now another user's",
@@ -468,9 +484,9 @@ TEST_F(CardOverServices, AnAnswerAfterItsCalendarFileChangedKeepsTheAnswersAndSa
         const QString path = home.writeFile(folder + QStringLiteral("/Work.ics"), calendarText);
         std::atomic<int> writes = 0;
         shown.push_back(std::move(calendar));
-        calendar = std::make_unique<CalendarService>(std::make_unique<IcsCalendarStore>(folder, [&writes](const QString& to, const QByteArray& bytes) {
+        calendar = std::make_unique<CalendarService>(std::make_unique<IcsCalendarStore>(folder, [&writes](const QString& to, const QByteArray& bytes, const FileReplacement::Version& read) {
             ++writes;
-            return FileReplacement::replace(to, bytes);
+            return FileReplacement::replaceIfUnchanged(to, bytes, read);
         }), clock);
         ASSERT_TRUE(show(designReview())) << snippet.errors.toStdString();
         // The answers show with the notification; the event's details once its lookup ends.
@@ -479,9 +495,11 @@ TEST_F(CardOverServices, AnAnswerAfterItsCalendarFileChangedKeepsTheAnswersAndSa
 
         change.make(path);
         const PlantedLinks::Snapshot after({ path });
+        const LoggedLines log("Calendar");
         ASSERT_TRUE(snippet.click(QStringLiteral("answer-accepted")));
         ASSERT_TRUE(Waiting::until([&] { return snippet.shows(QStringLiteral("calendarFailure")); }));
         EXPECT_EQ(textOf(QStringLiteral("calendarFailure")), QLatin1String(change.text));
+        EXPECT_GE(log.count(QStringLiteral("RSVP failed")), 1) << "and the log says why";
         for (const char* answer : { "answer-accepted", "answer-tentative", "answer-declined" }) {
             ASSERT_TRUE(snippet.shows(QLatin1String(answer))) << answer << ": the answers stay for another try";
             EXPECT_TRUE(snippet.find(QLatin1String(answer))->isEnabled()) << answer;

@@ -142,6 +142,9 @@ struct CalendarStoreResult {
         itemGone,         // the item left its calendar (the file changed since it was read)
         notChangeable,    // the item's text cannot be changed safely (lines that do not read)
         notAttendee,      // no attendee of the event is the user, as far as the calendar tells
+        notInvited,       // the calendar tells who the user is, and no attendee of the event is
+        folderInPlace,    // a folder stands where the calendar file was
+        changedMeanwhile, // another program kept changing the calendar file while it was written
         unreadable,       // the calendar could not be read
         notKept,          // the write was reported done, and the calendar reads back otherwise
         other,            // anything else: see systemMessage

@@ -833,7 +833,7 @@ void IcsCalendarFile::appendIncompleteReminders(QList<CalendarReminder>& into) c
 }
 
 bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date> occurrenceStart, ParticipantStatus status,
-                                          const QSet<QString>& configured, QString& error)
+                                          const QSet<QString>& configured, QString& error, bool* notAmongAttendees)
 {
     const QSet<QString>& addresses = userAddresses(configured);
     const IcsText text(m_text);
@@ -893,6 +893,8 @@ bool IcsCalendarFile::setInvitationStatus(const QString& uid, std::optional<Date
     const int attendee = userAttendeeLine(text, component, addresses);
     if (attendee < 0) {
         error = QStringLiteral("You are not among the event's attendees.");
+        if (notAmongAttendees)
+            *notAmongAttendees = true;
         return false;
     }
     const QByteArray answered = IcsLine::withParameter(text.lines()[attendee].text, "PARTSTAT", partstatText(status));

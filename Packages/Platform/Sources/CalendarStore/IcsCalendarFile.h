@@ -63,9 +63,10 @@ public:
     // An answer goes to the occurrence at `occurrenceStart`: into its override when it has
     // one; into the series while the user has not answered the series yet (or the event
     // does not repeat); otherwise into a new override of that one occurrence, a copy of
-    // the series. No other override is touched.
+    // the series. No other override is touched. `notAmongAttendees`, when given, tells a
+    // refusal because that occurrence has no attendee that is the user.
     bool setInvitationStatus(const QString& uid, std::optional<Date> occurrenceStart, ParticipantStatus status,
-                             const QSet<QString>& addresses, QString& error);
+                             const QSet<QString>& addresses, QString& error, bool* notAmongAttendees = nullptr);
     bool saveReminder(const CalendarReminder& reminder, Date now, QString& error);
     // The calendar's text: as read, with the edits made since.
     const QByteArray& text() const { return m_text; }

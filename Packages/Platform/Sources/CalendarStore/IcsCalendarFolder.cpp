@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -28,9 +29,21 @@ struct ReadCalendar {
     // What is at the name is another user's file (or a link to one): never the user's
     // calendar, whatever it holds.
     bool notOwn = false;
+    // Nothing is at the name, or a folder is.
+    bool missing = false;
+    bool folder = false;
+    // The file as it was when it was read, for a write to tell whether it changed since.
+    FileReplacement::Version version;
     // Why nothing was read, for the log.
     QString problem;
 };
+
+// Whether a folder stands at the name itself (a link is not followed).
+bool isFolderAt(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 // Whether the link at `path` ends at a regular file of another user's: a look only, to tell
 // the user why a link not followed holds no calendar of theirs.
@@ -48,13 +61,19 @@ ReadCalendar readFile(const QString& path)
 {
     ReadCalendar read;
     const RegularFile opened = RegularFile::openAsWritten(path, RegularFile::storeMaximumSize, PrivateFiles::LinkInPlace::followOwn);
-    const std::optional<QByteArray> contents = opened.readAll();
+    // Taken before the contents are read: a change while they are read is a change since.
+    struct stat status {};
+    const bool looked = opened.isOpen() && ::fstat(opened.device()->handle(), &status) == 0;
+    const std::optional<QByteArray> contents = looked ? opened.readAll() : std::nullopt;
     if (!contents) {
         read.notOwn = opened.outcome() == RegularFile::Outcome::notOwn
             || (opened.outcome() == RegularFile::Outcome::linkNotFollowed && endsAtAnotherUsersFile(path));
+        read.missing = opened.outcome() == RegularFile::Outcome::missing;
+        read.folder = opened.outcome() == RegularFile::Outcome::notRegular && isFolderAt(path);
         read.problem = read.notOwn ? QStringLiteral("another user's file") : opened.problem();
         return read;
     }
+    read.version = FileReplacement::Version::of(status);
     // Two files may name the same calendar title: the file's name tells them apart.
     const QFileInfo file(path);
     read.file = std::shared_ptr<IcsCalendarFile>(IcsCalendarFile::parse(*contents, file.completeBaseName(), file.fileName()));
@@ -67,7 +86,7 @@ ReadCalendar readFile(const QString& path)
 
 IcsCalendarFolder::IcsCalendarFolder(QString path, FileWrite write)
     : m_path(std::move(path))
-    , m_write(write ? std::move(write) : FileWrite(&FileReplacement::replace))
+    , m_write(write ? std::move(write) : FileWrite(&FileReplacement::replaceIfUnchanged))
 {
 }
 
@@ -145,7 +164,7 @@ QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::currentFiles()
         // remembered only to tell an answer why it cannot be made.
         for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
             if (const auto held = it->file ? it->file : it->previous)
-                current.insert(it.key(), Entry { {}, false, nullptr, true, held });
+                current.insert(it.key(), Entry { {}, false, nullptr, true, false, held });
         }
         m_entries = current;
         return files;
@@ -160,6 +179,7 @@ QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::currentFiles()
             ReadCalendar read = readFile(path);
             entry.file = std::move(read.file);
             entry.notOwn = read.notOwn;
+            entry.folderInPlace = false;
             entry.previous = read.notOwn ? held : nullptr;
             ++m_parseCount;
             const QString name = QFileInfo(path).fileName();
@@ -172,6 +192,15 @@ QList<std::shared_ptr<IcsCalendarFile>> IcsCalendarFolder::currentFiles()
         if (entry.file)
             files.append(entry.file);
         current.insert(path, entry);
+    }
+    // A calendar read before whose name a folder now holds: what it held is remembered only to
+    // tell an answer to one of its items what stands there, until the folder goes.
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        const std::shared_ptr<IcsCalendarFile> held = it->file ? it->file : it->previous;
+        if (!current.contains(it.key()) && held && isFolderAt(it.key())) {
+            Entry entry { lookAt(it.key()), true, nullptr, false, true, held };
+            current.insert(it.key(), entry);
+        }
     }
     m_entries = current;
     return files;
@@ -223,14 +252,19 @@ QString IcsCalendarFolder::fileHolding(const QString& uid, CalendarStoreResult::
 {
     currentFiles();
     bool inOthersFile = false;
+    bool folderInPlace = false;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (it->file && it->file->contains(uid))
             return it.key();
+        const bool heldIt = it->previous && it->previous->contains(uid);
         // Another user's file (or folder) now in the place of the one that held it: not the
         // user's calendar, whatever it holds.
-        inOthersFile = inOthersFile || (it->notOwn && it->previous && it->previous->contains(uid));
+        inOthersFile = inOthersFile || (it->notOwn && heldIt);
+        folderInPlace = folderInPlace || (it->folderInPlace && heldIt);
     }
-    cause = inOthersFile ? CalendarStoreResult::Cause::notOwnFile : CalendarStoreResult::Cause::itemGone;
+    cause = inOthersFile    ? CalendarStoreResult::Cause::notOwnFile
+        : folderInPlace     ? CalendarStoreResult::Cause::folderInPlace
+                            : CalendarStoreResult::Cause::itemGone;
     return {};
 }
 
@@ -238,24 +272,49 @@ CalendarStoreResult IcsCalendarFolder::rewrite(const QString& path, const QStrin
                                                const std::function<bool(IcsCalendarFile&, QString&)>& change)
 {
     using Cause = CalendarStoreResult::Cause;
-    // The file as it is now, not as it was parsed: another program may have changed it.
-    ReadCalendar read = readFile(path);
-    if (!read.file)
-        return read.notOwn ? CalendarStoreResult::failure(QStringLiteral("The calendar file is another user's."), Cause::notOwnFile)
-                           : CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."), Cause::unreadable);
-    IcsCalendarFile& file = *read.file;
-    QString error;
-    if (!change(file, error))
-        return CalendarStoreResult::failure(error, file.contains(uid) ? Cause::notChangeable : Cause::itemGone);
-    // A calendar the user linked in from their own files stays a link; a device, a pipe or a
-    // link anywhere else is set aside, and a file of another user is left alone.
-    if (const FileReplacement::Failure failure = m_write(path, file.text())) {
-        const Cause cause = CalendarStoreResult::causeOfWrite(failure.error, failure.existingFileReadOnly, failure.notOwnFile);
-        return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(FileReplacement::describe(failure)),
-                                            cause, QString::fromLocal8Bit(std::strerror(failure.error)));
+    for (int attempt = 1;; ++attempt) {
+        // The file as it is now, not as it was parsed: another program may have changed it.
+        ReadCalendar read = readFile(path);
+        if (!read.file) {
+            if (read.notOwn)
+                return CalendarStoreResult::failure(QStringLiteral("The calendar file is another user's."), Cause::notOwnFile);
+            if (read.folder)
+                return CalendarStoreResult::failure(QStringLiteral("A folder stands where the calendar file was."), Cause::folderInPlace);
+            if (read.missing)
+                return CalendarStoreResult::failure(QStringLiteral("The calendar file is gone."), Cause::itemGone);
+            return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be read."), Cause::unreadable);
+        }
+        IcsCalendarFile& file = *read.file;
+        QString error;
+        if (!change(file, error))
+            return CalendarStoreResult::failure(error, file.contains(uid) ? Cause::notChangeable : Cause::itemGone);
+        // A calendar the user linked in from their own files stays a link; a device, a pipe or
+        // a link anywhere else is set aside, and a file of another user is left alone. Nothing
+        // replaces a file another program changed since it was read above.
+        const FileReplacement::Failure failure = m_write(path, file.text(), read.version);
+        const QString name = QFileInfo(path).fileName();
+        if (failure.changedMeanwhile && attempt < writeAttempts) {
+            qCInfo(icsCalendarFolderLog()).noquote()
+                << QStringLiteral("another program changed a calendar file while a change was written to it; the change is made "
+                                  "again over what it wrote: %1").arg(name);
+            continue;
+        }
+        if (failure.changedMeanwhile) {
+            qCWarning(icsCalendarFolderLog()).noquote()
+                << QStringLiteral("another program changed a calendar file at each of %1 writes of a change; it is left as that "
+                                  "program wrote it: %2").arg(writeAttempts).arg(name);
+            return CalendarStoreResult::failure(QStringLiteral("Another program kept changing the calendar file."), Cause::changedMeanwhile);
+        }
+        if (failure) {
+            const Cause cause = failure.error == EISDIR
+                ? Cause::folderInPlace
+                : CalendarStoreResult::causeOfWrite(failure.error, failure.existingFileReadOnly, failure.notOwnFile);
+            return CalendarStoreResult::failure(QStringLiteral("The calendar file could not be written: %1").arg(FileReplacement::describe(failure)),
+                                                cause, QString::fromLocal8Bit(std::strerror(failure.error)));
+        }
+        m_entries.remove(path);
+        return CalendarStoreResult::ok();
     }
-    m_entries.remove(path);
-    return CalendarStoreResult::ok();
 }
 
 CalendarStoreResult IcsCalendarFolder::setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& addresses)
@@ -264,19 +323,35 @@ CalendarStoreResult IcsCalendarFolder::setInvitationStatus(ParticipantStatus sta
     CalendarStoreResult::Cause cause {};
     const QString path = fileHolding(event.id, cause);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The event is no longer in its calendar."), cause);
+        return CalendarStoreResult::failure(cause == CalendarStoreResult::Cause::folderInPlace
+                                                ? QStringLiteral("A folder stands where the event's calendar file was.")
+                                                : QStringLiteral("The event is no longer in its calendar."),
+                                            cause);
     bool userUnknown = false;
+    bool userTold = false;
     CalendarStoreResult result = rewrite(path, event.id, [&](IcsCalendarFile& file, QString& error) {
+        // Read again, the file may no longer hold the event at all.
+        if (!file.contains(event.id)) {
+            error = QStringLiteral("The event is no longer in its calendar.");
+            return false;
+        }
         if (!file.namesUserAmongAttendees(event.id, addresses)) {
             userUnknown = true;
+            userTold = !addresses.isEmpty() || !file.ownAddresses().isEmpty();
             error = QStringLiteral("No attendee of the event is the user.");
             tellUserUnknown(path, file, addresses);
             return false;
         }
-        return file.setInvitationStatus(event.id, event.startDate, status, addresses, error);
+        // The user is an attendee elsewhere in the series, not of this occurrence.
+        bool notAmongAttendees = false;
+        const bool answered = file.setInvitationStatus(event.id, event.startDate, status, addresses, error, &notAmongAttendees);
+        userUnknown = notAmongAttendees;
+        userTold = notAmongAttendees;
+        return answered;
     });
+    // The calendar does not tell who the user is, or it does and the user is no attendee.
     if (userUnknown)
-        result.cause = CalendarStoreResult::Cause::notAttendee;
+        result.cause = userTold ? CalendarStoreResult::Cause::notInvited : CalendarStoreResult::Cause::notAttendee;
     return result;
 }
 
@@ -308,6 +383,9 @@ CalendarStoreResult IcsCalendarFolder::saveReminder(const CalendarReminder& remi
     CalendarStoreResult::Cause cause {};
     const QString path = fileHolding(reminder.id, cause);
     if (path.isEmpty())
-        return CalendarStoreResult::failure(QStringLiteral("The reminder is no longer in its list."), cause);
+        return CalendarStoreResult::failure(cause == CalendarStoreResult::Cause::folderInPlace
+                                                ? QStringLiteral("A folder stands where the reminder's list file was.")
+                                                : QStringLiteral("The reminder is no longer in its list."),
+                                            cause);
     return rewrite(path, reminder.id, [&](IcsCalendarFile& file, QString& error) { return file.saveReminder(reminder, now, error); });
 }

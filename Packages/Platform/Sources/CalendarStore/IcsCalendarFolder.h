@@ -24,9 +24,13 @@ class IcsCalendarFile;
 // its worker thread.
 class IcsCalendarFolder {
 public:
-    // How a changed calendar replaces its file; FileReplacement::replace() unless given
-    // (tests give one that fails as a full disk does).
-    using FileWrite = std::function<FileReplacement::Failure(const QString& path, const QByteArray& bytes)>;
+    // How a changed calendar replaces its file, only while it is still the file read
+    // (`read`): FileReplacement::replaceIfUnchanged() unless given (tests give one that fails
+    // as a full disk does, or that changes the file first as another program would).
+    using FileWrite = std::function<FileReplacement::Failure(const QString& path, const QByteArray& bytes, const FileReplacement::Version& read)>;
+    // How many times a change is made anew over the text of a file another program changed
+    // while the change was written, before it gives up (CalendarStoreResult::Cause::changedMeanwhile).
+    static constexpr int writeAttempts = 3;
 
     explicit IcsCalendarFolder(QString path, FileWrite write = {});
     ~IcsCalendarFolder();
@@ -44,7 +48,9 @@ public:
 
     // Writes re-read the file holding the item, change that one item and replace the file
     // atomically; every byte outside the lines changed stays. An item holding lines libical
-    // cannot read is never changed.
+    // cannot read is never changed. When another program changed the file between that read
+    // and the replacement, nothing of it is lost: the file is read again and the change made
+    // over the new text (or refused, with the reason, when it no longer fits).
     CalendarStoreResult setInvitationStatus(ParticipantStatus status, const CalendarEvent& event, const QSet<QString>& addresses);
     CalendarStoreResult saveReminder(const CalendarReminder& reminder, Date now);
 
@@ -72,8 +78,10 @@ private:
         bool read = false;
         std::shared_ptr<IcsCalendarFile> file; // null: not read
         bool notOwn = false; // another user's file, or a link to one, at the name
-        // With notOwn: the user's calendar last read at the name, to tell an answer to one of
-        // its items why it cannot be made.
+        // A folder now stands at the name of a calendar read before.
+        bool folderInPlace = false;
+        // With notOwn or folderInPlace: the user's calendar last read at the name, to tell an
+        // answer to one of its items why it cannot be made.
         std::shared_ptr<IcsCalendarFile> previous;
     };
 
@@ -83,7 +91,7 @@ private:
     // The parsed files, refreshed against the folder; call with m_mutex held.
     QList<std::shared_ptr<IcsCalendarFile>> currentFiles();
     // The file holding the item; empty when none does, `cause` saying why (another user's
-    // file or folder now in the place of the one that held it, or the item gone).
+    // file or folder, or a folder, now in the place of the one that held it, or the item gone).
     QString fileHolding(const QString& uid, CalendarStoreResult::Cause& cause);
     // `uid`: the item the change is for, to tell a change it refuses from an item gone.
     CalendarStoreResult rewrite(const QString& path, const QString& uid, const std::function<bool(IcsCalendarFile&, QString&)>& change);

@@ -12,7 +12,8 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-IcsCalendarStore::IcsCalendarStore(const QString& folder, std::function<FileReplacement::Failure(const QString&, const QByteArray&)> write,
+IcsCalendarStore::IcsCalendarStore(const QString& folder,
+                                   std::function<FileReplacement::Failure(const QString&, const QByteArray&, const FileReplacement::Version&)> write,
                                    QObject* parent)
     : CalendarStore(parent)
     , m_folder(std::make_shared<IcsCalendarFolder>(folder, std::move(write)))

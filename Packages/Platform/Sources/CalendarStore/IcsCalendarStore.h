@@ -32,7 +32,8 @@ class IcsCalendarStore final : public CalendarStore {
     Q_OBJECT
 public:
     // `write`: how a changed calendar replaces its file (IcsCalendarFolder::FileWrite).
-    explicit IcsCalendarStore(const QString& folder, std::function<FileReplacement::Failure(const QString&, const QByteArray&)> write = {},
+    explicit IcsCalendarStore(const QString& folder,
+                              std::function<FileReplacement::Failure(const QString&, const QByteArray&, const FileReplacement::Version&)> write = {},
                               QObject* parent = nullptr);
     ~IcsCalendarStore() override;
 

@@ -8,12 +8,14 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -91,6 +93,17 @@ enum class ModeOfNewFile {
     privateUnlessLinked,
 };
 
+std::atomic<FileReplacement::BeforeRenameHook> beforeRenameHook { nullptr };
+
+// Whether the file `name` in `folder` is still the one read: the same file, not changed since.
+// Missing, or anything but that very file, is a change.
+bool stillAsRead(int folder, const QByteArray& name, const FileReplacement::Version& read)
+{
+    struct stat status {};
+    return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+        && FileReplacement::Version::of(status) == read;
+}
+
 const QLoggingCategory& replacementLog() { return Log::category(QStringLiteral("Files")); }
 
 QString kindInTheWay(const struct stat& status)
@@ -148,7 +161,8 @@ int createTemporaryBeside(int folder, const QByteArray& name, QByteArray& tempor
     return -1;
 }
 
-FileReplacement::Failure replaceFile(const QString& path, const QByteArray& bytes, ModeOfNewFile mode)
+FileReplacement::Failure replaceFile(const QString& path, const QByteArray& bytes, ModeOfNewFile mode,
+                                     const std::optional<FileReplacement::Version>& read = std::nullopt)
 {
     // replace() follows a link that may be followed to a regular file of this user's;
     // replacePrivate() never. The folders on the way are made, and a link among them that
@@ -160,6 +174,11 @@ FileReplacement::Failure replaceFile(const QString& path, const QByteArray& byte
         return { place.folder.error };
     const int folder = place.folder.descriptor.get();
     const QByteArray& name = place.name;
+    // Changed since it was read: nothing is written, and whatever stands there now (even a
+    // link or a pipe another program put there) is left for the caller to read again.
+    const auto changed = [] { return FileReplacement::Failure { EAGAIN, false, false, true }; };
+    if (read && !stillAsRead(folder, name, *read))
+        return changed();
     if (const FileReplacement::Failure failure = makeRoom(folder, name, place.path()))
         return failure;
     struct stat existing {};
@@ -181,6 +200,15 @@ FileReplacement::Failure replaceFile(const QString& path, const QByteArray& byte
         error = syncWithinTheEnd(descriptor);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
+    if (error == 0 && read) {
+        if (const FileReplacement::BeforeRenameHook hook = beforeRenameHook.load())
+            hook(place.path());
+        // Looked at again as late as can be: writing and syncing a large file takes a while.
+        if (!stillAsRead(folder, name, *read)) {
+            ::unlinkat(folder, temporary.constData(), 0);
+            return changed();
+        }
+    }
     if (error == 0 && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         error = errno;
     if (error != 0)
@@ -201,6 +229,22 @@ FileReplacement::Failure FileReplacement::replace(const QString& path, const QBy
     return replaceFile(path, bytes, ModeOfNewFile::keepReplaced);
 }
 
+FileReplacement::Failure FileReplacement::replaceIfUnchanged(const QString& path, const QByteArray& bytes, const Version& read)
+{
+    return replaceFile(path, bytes, ModeOfNewFile::keepReplaced, read);
+}
+
+void FileReplacement::setBeforeRenameHook(BeforeRenameHook hook)
+{
+    beforeRenameHook.store(hook);
+}
+
+FileReplacement::Version FileReplacement::Version::of(const struct stat& status)
+{
+    const auto nanoseconds = [](const struct timespec& time) { return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec); };
+    return { quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim) };
+}
+
 FileReplacement::Failure FileReplacement::replacePrivate(const QString& path, const QByteArray& bytes)
 {
     return replaceFile(path, bytes, ModeOfNewFile::privateToUser);
@@ -213,6 +257,8 @@ FileReplacement::Failure FileReplacement::replacePrivateOrLinked(const QString& 
 
 QString FileReplacement::describe(const Failure& failure)
 {
+    if (failure.changedMeanwhile)
+        return QStringLiteral("another program changed the file since it was read");
     if (failure.notOwnFile)
         return QStringLiteral("what is in the file's place is not the program's own file");
     if (failure.existingFileReadOnly)

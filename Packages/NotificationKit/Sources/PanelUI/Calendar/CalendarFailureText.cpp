@@ -26,6 +26,12 @@ QString reason(CalendarStoreResult::Cause cause, const QString& systemMessage)
         return QCoreApplication::translate("CalendarFailureText", "the event has lines that can't be changed safely");
     case Cause::notAttendee:
         return QCoreApplication::translate("CalendarFailureText", "the calendar doesn't tell which attendee is you");
+    case Cause::notInvited:
+        return QCoreApplication::translate("CalendarFailureText", "you aren't among the event's attendees");
+    case Cause::folderInPlace:
+        return QCoreApplication::translate("CalendarFailureText", "a folder stands where the calendar file was");
+    case Cause::changedMeanwhile:
+        return QCoreApplication::translate("CalendarFailureText", "another program kept changing the calendar file");
     case Cause::unreadable:
         return QCoreApplication::translate("CalendarFailureText", "the calendar file can't be read");
     case Cause::notKept:
