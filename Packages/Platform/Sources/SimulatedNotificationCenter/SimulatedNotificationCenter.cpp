@@ -371,8 +371,10 @@ SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeStackNode(con
 void SimulatedNotificationCenter::makeStackMembers(const Node& stack)
 {
     stack->membersPending = false;
-    const std::set<quint64> deliveries = m_deliveriesByApp.value(stack->appName);
-    for (auto it = deliveries.crbegin(); it != deliveries.crend(); ++it) // newest first
+    const auto found = m_deliveriesByApp.constFind(stack->appName);
+    if (found == m_deliveriesByApp.cend())
+        return;
+    for (auto it = found->crbegin(); it != found->crend(); ++it) // newest first
         adopt(stack, makeBannerNode(m_notifications.at(*it)));
 }
 
@@ -436,6 +438,12 @@ bool SimulatedNotificationCenter::forget(const QString& id)
     return true;
 }
 
+qsizetype SimulatedNotificationCenter::deliveryCount(const QString& appName) const
+{
+    const auto found = m_deliveriesByApp.constFind(appName);
+    return found == m_deliveriesByApp.cend() ? 0 : qsizetype(found->size());
+}
+
 void SimulatedNotificationCenter::updatePanelStack(const QString& appName)
 {
     const auto found = m_panelStacks.constFind(appName);
@@ -446,7 +454,7 @@ void SimulatedNotificationCenter::updatePanelStack(const QString& appName)
         m_panelStacks.remove(appName);
         return;
     }
-    const qsizetype members = qsizetype(m_deliveriesByApp.value(appName).size());
+    const qsizetype members = deliveryCount(appName);
     if (members == 0) {
         m_panelStacks.remove(appName);
         detach(stack);
@@ -496,7 +504,7 @@ void SimulatedNotificationCenter::rebuildPanelList()
         apps.append({ *it->crbegin(), it.key() });
     std::sort(apps.begin(), apps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [newest, app] : std::as_const(apps)) {
-        if (m_deliveriesByApp.value(app).size() == 1)
+        if (deliveryCount(app) == 1)
             adopt(m_panelList, makeBannerNode(m_notifications.at(newest)));
         else
             adopt(m_panelList, makeStackNode(app));

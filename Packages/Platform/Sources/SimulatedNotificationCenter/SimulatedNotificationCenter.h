@@ -196,6 +196,7 @@ private:
     void store(const Notification& notification);
     // Takes the notification out of the list; false when it was not there.
     bool forget(const QString& id);
+    qsizetype deliveryCount(const QString& appName) const;
     // The app's stack in the open panel follows its count of notifications.
     void updatePanelStack(const QString& appName);
     void openPanelLocked(bool open);
