@@ -162,8 +162,9 @@ TEST_F(SimulatedListTest, DeliversFindsAndRemovesByID)
         for (const QString& id : std::as_const(delivered)) {
             const auto found = s.notification(id);
             EXPECT_EQ(found.has_value(), c.left.contains(id)) << id;
-            if (found)
+            if (found) {
                 EXPECT_EQ(found->title, QStringLiteral("Title ") + id);
+            }
         }
         s.setPanelOpen(true);
         EXPECT_EQ(rows(), c.panel);
@@ -210,8 +211,9 @@ TEST_F(SimulatedListTest, AClearOfThousandsTakesThemAllInBoundedMemory)
             EXPECT_EQ(rows(), QStringList { QStringLiteral("News, %1 notifications").arg(perApp) });
         }
         const double peak = megabytes("VmHWM:");
-        if (peak > 0 && before > 0)
+        if (peak > 0 && before > 0) {
             EXPECT_LT(peak - before, boundMegabytes) << "resident before: " << before << " MB, peak: " << peak << " MB";
+        }
         s.uninstall();
         sim.reset();
     }
