@@ -96,6 +96,9 @@ constexpr int restingPoolThreadExpiryMs = 150 * 1000;
 // the preferences, and `alsoUnsaved`), so that it says so and does not end as a save that kept
 // everything. Run after the end's save, by whichever thread saves; any thread. The lines, for
 // the copy that replaces this one to say too.
+// How long the end waits for the sample run's Notification Center to write its last changes.
+constexpr std::chrono::milliseconds sampleHomeWritesLimit { 500 };
+
 QStringList tellTheEndWhatIsNotSaved(const QStringList& alsoUnsaved = {})
 {
     const QList<UnsavedPreferences::Part> parts{ { DefaultsNotesStore::notesKey, QStringLiteral("the note being typed") } };
@@ -179,6 +182,11 @@ int main(int argc, char** argv)
     std::unique_ptr<SampleSystemStandIns> sampleSystem;  // its permissions, from the home's file
     if (!Paths::root().isEmpty() && (notificationCenter = SampleNotificationCenter::createForSampleHome())) {
         notificationCenter->start();
+        // What its Notification Center closed so far (a long Clear under way) is in the home
+        // before the end; nothing is written after it.
+        QObject::connect(&app, &QApplication::aboutToQuit, notificationCenter.get(), [center = notificationCenter.get()] {
+            center->finishWrites(ProgramEnd::stepsDeadline(sampleHomeWritesLimit));
+        });
         systemBanners = std::make_unique<SampleSystemBanners>(notificationCenter->simulation());
         sampleSystem = SampleSystemStandIns::createForSampleHome(&notificationCenter->simulation());
         MessagesAppleScript::setSender([center = notificationCenter.get()](MessagesAppleScript::OutgoingMessage message) -> QCoro::Task<bool> {

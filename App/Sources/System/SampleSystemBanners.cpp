@@ -56,7 +56,11 @@ void SampleSystemBanners::refresh()
 {
     int shown = 0;
     const NotificationCenterUI nc(AXElement::application(SimulatedNotificationCenter::notificationCenterPid));
+    // The panel is no banner: its list may hold an app's thousands, which are not read for this.
+    const auto panel = nc.openPanel(false);
     for (const AXElement& window : nc.app.windows()) {
+        if (panel && window == panel->window)
+            continue;
         const QList<AXElement> banners = window.descendants(10, SystemBanner::isIncoming);
         const auto frame = window.frame();
         if (banners.isEmpty() || !frame)

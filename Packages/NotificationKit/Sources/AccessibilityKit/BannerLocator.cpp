@@ -3,7 +3,10 @@
 #include "AccessibilityKit/AutomationDelay.h"
 #include "AccessibilityKit/NotificationBannerMatcher.h"
 #include "AccessibilityKit/NotificationCenterSurface.h"
+#include "AccessibilityKit/SystemBanner.h"
 #include "Logging/Log.h"
+
+#include <QHash>
 
 namespace {
 
@@ -17,6 +20,65 @@ bool isBanner(const AXElement& element)
     const auto subrole = element.subrole();
     return subrole && NotificationCenterSurface::isBannerSubrole(*subrole);
 }
+
+// The lines a banner shows (title, subtitle, body: those there), as one key.
+QString linesKey(const QString& title, const std::optional<QString>& subtitle, const std::optional<QString>& body)
+{
+    QStringList lines;
+    for (const QString& line : { title, subtitle.value_or(QString()), body.value_or(QString()) })
+        if (!line.isEmpty())
+            lines.append(line);
+    return lines.join(u'\n');
+}
+
+QString linesKey(const NotificationItem& item)
+{
+    const auto shown = [](const std::optional<QString>& text) {
+        return text ? std::optional(NotificationBannerMatcher::shownText(*text)) : std::nullopt;
+    };
+    return linesKey(NotificationBannerMatcher::shownText(item.title()), shown(item.subtitle()), shown(item.body()));
+}
+
+// The banners of the panel's list when an expanded stack was last searched, by the lines they
+// show. Closing an app's thousands of notifications one after another (an app's Clear) then
+// finds each by its lines instead of reading the whole list again for every one; a list made
+// anew (its elements gone) is read again. One per thread: the driver's flows run on one.
+struct ListedBanners {
+    QHash<QString, QList<AXElement>> byLines;
+
+    void read(const QList<AXElement>& banners)
+    {
+        byLines.clear();
+        for (const AXElement& banner : banners) {
+            const SystemBanner shown = SystemBanner::read(banner);
+            byLines[linesKey(shown.title, shown.subtitle, shown.body)].append(banner);
+            // With a title alone, the app's header reads as the title and the title as the body.
+            if (!shown.subtitle && shown.body && !shown.title.isEmpty())
+                byLines[*shown.body].append(banner);
+        }
+    }
+
+    // The one banner still there whose lines are the item's own; none when there is none or
+    // more than one (the whole search then decides).
+    std::optional<AXElement> sole(const NotificationItem& item)
+    {
+        const auto found = byLines.find(linesKey(item));
+        if (found == byLines.end())
+            return std::nullopt;
+        found->removeIf([](const AXElement& banner) { return !banner.role(); }); // gone since
+        std::optional<AXElement> sole;
+        for (const AXElement& banner : std::as_const(*found)) {
+            if (NotificationBannerMatcher::fit(banner, item, false) != NotificationBannerMatcher::Fit::exact)
+                continue;
+            if (sole)
+                return std::nullopt;
+            sole = banner;
+        }
+        return sole;
+    }
+};
+
+thread_local ListedBanners listedBanners;
 
 // The one element that shows the item best; none when two look alike to it (said in the log).
 std::optional<AXElement> soleShowing(const QList<AXElement>& elements, const NotificationItem& item)
@@ -33,7 +95,9 @@ std::optional<AXElement> soleShowing(const QList<AXElement>& elements, const Not
 std::optional<AXElement> alreadyShownMember(const AXElement& stack, const NotificationItem& item)
 {
     const AXElement root = stack.parent().value_or(stack);
-    return NotificationBannerMatcher::soleBest(root.descendants(NotificationCenterUI::searchDepth, isBanner), item, false, nullptr);
+    const QList<AXElement> banners = root.descendants(NotificationCenterUI::searchDepth, isBanner);
+    listedBanners.read(banners);
+    return NotificationBannerMatcher::soleBest(banners, item, false, nullptr);
 }
 
 }
@@ -79,7 +143,9 @@ QCoro::Task<bool> BannerStack::expand(AXElement stack)
 std::optional<AXElement> BannerLocator::member(const AXElement& stack, const NotificationItem& item)
 {
     const AXElement root = stack.parent().value_or(stack);
-    return soleShowing(root.descendants(NotificationCenterUI::searchDepth, isBanner), item);
+    const QList<AXElement> banners = root.descendants(NotificationCenterUI::searchDepth, isBanner);
+    listedBanners.read(banners);
+    return soleShowing(banners, item);
 }
 
 std::optional<AXElement> BannerLocator::shownElement(const NotificationItem& item, const NotificationCenterUI& nc, bool stacksMatchOnTitle,
@@ -128,6 +194,10 @@ QCoro::Task<Look> expandedMember(AXElement stack, NotificationItem item)
 
 QCoro::Task<Look> lookOnce(NotificationItem item, NotificationCenterUI nc)
 {
+    // An expanded stack searched before still shows this one, line for line, and nothing else
+    // listed beside it shows those lines.
+    if (auto listed = listedBanners.sole(item))
+        co_return listed;
     bool anyShows = false;
     const auto first = BannerLocator::shownElement(item, nc, false, &anyShows);
     if (anyShows) {

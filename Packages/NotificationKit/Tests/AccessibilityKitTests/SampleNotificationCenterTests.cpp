@@ -3,6 +3,7 @@
 #include "AccessibilityKit/SampleHome/SampleHomeWriter.h"
 #include "AccessibilityKit/SampleHome/SampleNotificationCenter.h"
 #include "AccessibilityKit/SystemBanner.h"
+#include "FixtureBuilder/ManyRecords.h"
 #include "FixtureBuilder/NotificationDatabaseBuilder.h"
 #include "FixtureBuilder/PlistEncoding.h"
 #include "FixtureBuilder/SampleHome.h"
@@ -69,6 +70,7 @@ protected:
 };
 
 class SampleBannerOfAHugeNotificationTest : public SimulationTest {};
+class SampleEndDuringAClearTest : public SimulationTest {};
 class SampleMirrorOfAWeekTest : public SimulationTest {};
 
 }
@@ -216,4 +218,53 @@ TEST_F(SampleMirrorOfAWeekTest, HoldsEveryRowOfTheWeekNotOnlyTheNewest)
     mirror.start();
     ASSERT_TRUE(synced.wait(Waiting::generousMilliseconds));
     EXPECT_EQ(simulation->notificationIds().size(), 250);
+}
+
+// The program ends while an app's Clear goes through thousands: what was closed by then is
+// deleted from the home in one write the end waits for, and nothing is written after it.
+TEST_F(SampleEndDuringAClearTest, SavesWhatTheClearClosedAndWritesNothingAfter)
+{
+    TemporaryHome folder;
+    const SampleHome sample = SampleHome::write(folder.root(), Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
+    ASSERT_GT(ManyRecords::add(sample, 2000).mail, 400);
+    auto mirror = SampleNotificationCenter::createForSampleHome();
+    ASSERT_TRUE(mirror);
+    QSignalSpy synced(mirror.get(), &SampleNotificationCenter::synchronized);
+    mirror->start();
+    ASSERT_TRUE(synced.wait(Waiting::generousMilliseconds));
+    Sim& s = mirror->simulation();
+    const auto rowsNow = [&sample] { return count(sample.notificationDatabasePath, "SELECT count(*) FROM record"); };
+    const qint64 before = rowsNow();
+
+    // Mail's newest first, as the feed hands an app's Clear over; the end comes after 300.
+    QList<std::pair<QString, Sim::Notification>> mail;
+    const QStringList ids = s.notificationIds();
+    for (auto it = ids.crbegin(); it != ids.crend() && mail.size() < 301; ++it)
+        if (it->startsWith(QStringLiteral("com.example.mail-")) && s.notification(*it)->title.startsWith(QStringLiteral("Digest ")))
+            mail.append({ *it, *s.notification(*it) });
+    ASSERT_EQ(mail.size(), 301);
+    s.setPanelOpen(true);
+    const auto close = [&](const std::pair<QString, Sim::Notification>& n) {
+        const auto banner = run(BannerLocator::banner(item(n.first, QStringLiteral("Mail"), n.second.title, n.second.body,
+                                                           QStringLiteral("com.example.mail")), nc()));
+        return banner && BannerCloser::close(*banner);
+    };
+    for (qsizetype i = 0; i < 300; ++i)
+        ASSERT_TRUE(close(mail[i])) << i;
+
+    EXPECT_TRUE(mirror->finishWrites(QDeadlineTimer(Waiting::generousMilliseconds)));
+    EXPECT_EQ(rowsNow(), before - 300);
+    for (qsizetype i = 0; i < 300; ++i) {
+        const auto row = SampleHomeWriter::rowOfItemID(mail[i].first, QStringLiteral("com.example.mail"));
+        ASSERT_TRUE(row);
+        ASSERT_EQ(count(sample.notificationDatabasePath, QStringLiteral("SELECT count(*) FROM record WHERE rec_id = %1").arg(*row).toUtf8().constData()), 0)
+            << mail[i].first;
+    }
+
+    // Closed after the end: the simulation shows it gone, the home is left as the end saved it.
+    ASSERT_TRUE(close(mail[300]));
+    QCoreApplication::sendPostedEvents(mirror.get(), QEvent::MetaCall);
+    EXPECT_TRUE(mirror->finishWrites(QDeadlineTimer(Waiting::generousMilliseconds)));
+    EXPECT_EQ(rowsNow(), before - 300);
+    EXPECT_FALSE(s.notification(mail[300].first));
 }

@@ -92,13 +92,9 @@ QString labelOfNamedAction(const QString& action)
     return label.trimmed();
 }
 
-void markDead(const Node& node)
+QString stackDescription(const QString& appName, qsizetype members)
 {
-    node->alive = false;
-    for (const Node& child : node->children)
-        markDead(child);
-    for (const Node& child : node->hidden)
-        markDead(child);
+    return QStringLiteral("%1, %2 notifications").arg(appName).arg(members);
 }
 
 template <typename F>
@@ -317,7 +313,7 @@ void SimulatedNotificationCenter::uninstall()
 
 // --- The notifications -------------------------------------------------------------------------
 
-SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeBannerNode(const Notification& n) const
+SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeBannerNode(const Notification& n)
 {
     const qint64 pid = notificationCenterPid;
     Node banner = makeNode(pid, QStringLiteral("AXGroup"), n.isAlert ? alertSubrole : bannerSubrole);
@@ -346,33 +342,125 @@ SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeBannerNode(co
     Node close = button(pid, QString(), QStringLiteral("close"), QStringLiteral("AXCloseButton"));
     setText(close, QStringLiteral("AXDescription"), QStringLiteral("Close"));
     adopt(banner, close);
+    track(banner);
     return banner;
 }
 
-SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeStackNode(const QString& appName) const
+SimulatedNotificationCenter::Node SimulatedNotificationCenter::makeStackNode(const QString& appName)
 {
-    QList<Notification> members;
-    for (const Notification& n : m_notifications)
-        if (n.appName == appName)
-            members.prepend(n); // newest first
-    const bool anyAlert = std::any_of(members.cbegin(), members.cend(), [](const Notification& n) { return n.isAlert; });
+    const std::set<quint64>& deliveries = m_deliveriesByApp[appName];
+    const bool anyAlert = m_alertsByApp.value(appName) > 0;
     Node stack = makeNode(notificationCenterPid, QStringLiteral("AXGroup"), anyAlert ? alertStackSubrole : bannerStackSubrole);
     stack->appName = appName;
-    setText(stack, QStringLiteral("AXDescription"), QStringLiteral("%1, %2 notifications").arg(appName).arg(members.size()));
+    setText(stack, QStringLiteral("AXDescription"), stackDescription(appName, qsizetype(deliveries.size())));
     stack->actions = { QStringLiteral("AXPress"), QStringLiteral("AXShowMenu") };
     // Collapsed, a stack shows its newest notification.
-    const Notification& top = members.first();
+    const Notification& top = m_notifications.at(*deliveries.crbegin());
     adopt(stack, staticText(notificationCenterPid, appName.toUpper()));
     if (!top.title.isEmpty())
         adopt(stack, staticText(notificationCenterPid, top.title));
     if (!top.body.isEmpty())
         adopt(stack, staticText(notificationCenterPid, top.body));
-    for (const Notification& n : members) {
-        Node member = makeBannerNode(n);
-        member->parent = stack;
-        stack->hidden.append(member);
-    }
+    // Its members are made when it expands: an app's thousands of notifications cost nothing
+    // while the panel only lists them.
+    stack->membersPending = true;
+    m_panelStacks.insert(appName, stack);
     return stack;
+}
+
+void SimulatedNotificationCenter::makeStackMembers(const Node& stack)
+{
+    stack->membersPending = false;
+    const auto found = m_deliveriesByApp.constFind(stack->appName);
+    if (found == m_deliveriesByApp.cend())
+        return;
+    for (auto it = found->crbegin(); it != found->crend(); ++it) // newest first
+        adopt(stack, makeBannerNode(m_notifications.at(*it)));
+}
+
+void SimulatedNotificationCenter::track(const Node& node)
+{
+    if (!node->notificationId.isEmpty()) {
+        QList<Node>& shown = m_shownBy[node->notificationId];
+        if (!shown.contains(node))
+            shown.append(node);
+    }
+    for (const Node& child : std::as_const(node->children))
+        track(child);
+    for (const Node& child : std::as_const(node->hidden))
+        track(child);
+}
+
+void SimulatedNotificationCenter::markDead(const Node& node)
+{
+    node->alive = false;
+    if (!node->notificationId.isEmpty()) {
+        if (const auto it = m_shownBy.find(node->notificationId); it != m_shownBy.end()) {
+            it->removeOne(node);
+            if (it->isEmpty())
+                m_shownBy.erase(it);
+        }
+    }
+    for (const Node& child : std::as_const(node->children))
+        markDead(child);
+    for (const Node& child : std::as_const(node->hidden))
+        markDead(child);
+}
+
+void SimulatedNotificationCenter::store(const Notification& notification)
+{
+    forget(notification.id);
+    const quint64 delivery = m_nextDelivery++;
+    m_notifications.emplace(delivery, notification);
+    m_deliveryOf.insert(notification.id, delivery);
+    m_deliveriesByApp[notification.appName].insert(delivery);
+    if (notification.isAlert)
+        ++m_alertsByApp[notification.appName];
+}
+
+bool SimulatedNotificationCenter::forget(const QString& id)
+{
+    const auto found = m_deliveryOf.constFind(id);
+    if (found == m_deliveryOf.cend())
+        return false;
+    const quint64 delivery = found.value();
+    m_deliveryOf.erase(found);
+    const auto it = m_notifications.find(delivery);
+    const QString appName = it->second.appName;
+    if (it->second.isAlert && --m_alertsByApp[appName] == 0)
+        m_alertsByApp.remove(appName);
+    m_notifications.erase(it);
+    if (const auto app = m_deliveriesByApp.find(appName); app != m_deliveriesByApp.end()) {
+        app->erase(delivery);
+        if (app->empty())
+            m_deliveriesByApp.erase(app);
+    }
+    return true;
+}
+
+qsizetype SimulatedNotificationCenter::deliveryCount(const QString& appName) const
+{
+    const auto found = m_deliveriesByApp.constFind(appName);
+    return found == m_deliveriesByApp.cend() ? 0 : qsizetype(found->size());
+}
+
+void SimulatedNotificationCenter::updatePanelStack(const QString& appName)
+{
+    const auto found = m_panelStacks.constFind(appName);
+    if (found == m_panelStacks.cend())
+        return;
+    const Node stack = found->lock();
+    if (!stack || !stack->alive) {
+        m_panelStacks.remove(appName);
+        return;
+    }
+    const qsizetype members = deliveryCount(appName);
+    if (members == 0) {
+        m_panelStacks.remove(appName);
+        detach(stack);
+    } else {
+        stack->attributes.insert(QStringLiteral("AXDescription"), stackDescription(appName, members));
+    }
 }
 
 void SimulatedNotificationCenter::rebuildPanelList()
@@ -383,12 +471,14 @@ void SimulatedNotificationCenter::rebuildPanelList()
     // was expanded stays expanded, as on the system.
     QSet<QString> expandedApps;
     for (const Node& child : std::as_const(m_panelList->children)) {
-        if (isStackSubrole(child->subrole()) && child->hidden.isEmpty())
+        if (isStackSubrole(child->subrole()) && !child->membersPending && child->hidden.isEmpty())
             expandedApps.insert(child->appName);
         markDead(child);
     }
     m_panelList->children.clear();
-    if (m_notifications.isEmpty())
+    m_panelStacks.clear();
+    m_panelLaidOut = false;
+    if (m_notifications.empty())
         return;
 
     if (m_options.clearControl == u"menu") {
@@ -415,24 +505,17 @@ void SimulatedNotificationCenter::rebuildPanelList()
     }
 
     // One row per app, newest app first; two or more notifications of an app form a stack.
-    QStringList apps;
-    for (auto it = m_notifications.crbegin(); it != m_notifications.crend(); ++it)
-        if (!apps.contains(it->appName))
-            apps.append(it->appName);
-    for (const QString& app : std::as_const(apps)) {
-        const auto count = std::count_if(m_notifications.cbegin(), m_notifications.cend(),
-                                         [&](const Notification& n) { return n.appName == app; });
-        if (count == 1) {
-            const auto it = std::find_if(m_notifications.cbegin(), m_notifications.cend(),
-                                         [&](const Notification& n) { return n.appName == app; });
-            adopt(m_panelList, makeBannerNode(*it));
+    QList<std::pair<quint64, QString>> apps; // each app's newest delivery
+    for (auto it = m_deliveriesByApp.cbegin(); it != m_deliveriesByApp.cend(); ++it)
+        apps.append({ *it->crbegin(), it.key() });
+    std::sort(apps.begin(), apps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [newest, app] : std::as_const(apps)) {
+        if (deliveryCount(app) == 1) {
+            adopt(m_panelList, makeBannerNode(m_notifications.at(newest)));
         } else {
             Node stack = makeStackNode(app);
-            if (expandedApps.contains(app)) {
-                for (const Node& member : std::as_const(stack->hidden))
-                    adopt(stack, member);
-                stack->hidden.clear();
-            }
+            if (expandedApps.contains(app))
+                makeStackMembers(stack);
             adopt(m_panelList, stack);
         }
     }
@@ -440,17 +523,35 @@ void SimulatedNotificationCenter::rebuildPanelList()
 
 void SimulatedNotificationCenter::layoutWindows()
 {
-    const QRectF display = m_options.displays.value(0, QRectF(0, 0, 1440, 900));
-    int index = 0;
-    for (const QString& id : std::as_const(m_bannerOrder)) {
-        const Node window = m_bannerWindows.value(id);
-        if (!window->fixedFrame)
-            window->frame = QRectF(display.right() - 360, display.top() + 40 + index * (rowHeight + 10), 344, rowHeight);
-        layout(window, *window->frame);
-        ++index;
+    // A change lays nothing out: the panel of a long list would be laid out again for every
+    // notification a clear takes away. A frame read lays out its own window.
+    m_bannersLaidOut = false;
+    m_panelLaidOut = false;
+}
+
+void SimulatedNotificationCenter::ensureLayout(const Node& node) const
+{
+    Node window = node;
+    while (window && !window->isWindow)
+        window = window->parent.lock();
+    const bool all = !node;
+    if ((all || (window && window == m_panelWindow)) && !m_panelLaidOut) {
+        m_panelLaidOut = true;
+        if (m_panelWindow)
+            layout(m_panelWindow, m_panelWindow->frame.value_or(QRectF()));
     }
-    if (m_panelWindow)
-        layout(m_panelWindow, m_panelWindow->frame.value_or(QRectF()));
+    if ((all || !window || window != m_panelWindow) && !m_bannersLaidOut) {
+        m_bannersLaidOut = true;
+        const QRectF display = m_options.displays.value(0, QRectF(0, 0, 1440, 900));
+        int index = 0;
+        for (const QString& id : std::as_const(m_bannerOrder)) {
+            const Node banner = m_bannerWindows.value(id);
+            if (!banner->fixedFrame)
+                banner->frame = QRectF(display.right() - 360, display.top() + 40 + index * (rowHeight + 10), 344, rowHeight);
+            layout(banner, *banner->frame);
+            ++index;
+        }
+    }
 }
 
 bool SimulatedNotificationCenter::dropBannerWindow(const QString& id)
@@ -471,8 +572,7 @@ void SimulatedNotificationCenter::deliver(const Notification& notification, bool
         const Node app = processNode(notificationCenterPid);
         if (!app)
             return;
-        m_notifications.removeIf([&](const Notification& n) { return n.id == notification.id; });
-        m_notifications.append(notification);
+        store(notification);
         if (showBanner) {
             // An incoming banner: a window of its own holding a one-item list.
             Node window = makeNode(notificationCenterPid, QStringLiteral("AXWindow"));
@@ -526,21 +626,17 @@ void SimulatedNotificationCenter::remove(const QString& id)
 
 void SimulatedNotificationCenter::removeNotificationLocked(const QString& id, std::optional<Event::Kind> kind, const QString& detail)
 {
-    const bool known = std::any_of(m_notifications.cbegin(), m_notifications.cend(), [&](const Notification& n) { return n.id == id; });
-    m_notifications.removeIf([&](const Notification& n) { return n.id == id; });
+    const auto found = m_deliveryOf.constFind(id);
+    const QString appName = found != m_deliveryOf.cend() ? m_notifications.at(found.value()).appName : QString();
+    const bool known = forget(id);
     dropBannerWindow(id);
     // Detach every element that shows it; a stack left without members goes too.
-    QList<Node> doomed;
-    walkAll([&](const Node& node) {
-        if (node->notificationId == id)
-            doomed.append(node);
-        for (const Node& hidden : node->hidden)
-            if (hidden->notificationId == id)
-                doomed.append(hidden);
-    });
-    for (const Node& node : std::as_const(doomed)) {
+    const QList<Node> doomed = m_shownBy.value(id);
+    for (const Node& node : doomed) {
         const Node parent = node->parent.lock();
         detach(node);
+        if (parent && m_panelStacks.value(parent->appName).lock() == parent)
+            continue; // counted below
         if (parent && isStackSubrole(parent->subrole())) {
             parent->hidden.removeAll(node);
             const auto members = std::count_if(parent->children.cbegin(), parent->children.cend(),
@@ -549,14 +645,16 @@ void SimulatedNotificationCenter::removeNotificationLocked(const QString& id, st
             if (members == 0)
                 detach(parent);
             else
-                parent->attributes.insert(QStringLiteral("AXDescription"),
-                                          QStringLiteral("%1, %2 notifications").arg(parent->appName).arg(members));
+                parent->attributes.insert(QStringLiteral("AXDescription"), stackDescription(parent->appName, members));
         }
     }
-    if (m_panelList && m_notifications.isEmpty()) {
+    if (known)
+        updatePanelStack(appName);
+    if (m_panelList && m_notifications.empty()) {
         for (const Node& child : std::as_const(m_panelList->children))
             markDead(child);
         m_panelList->children.clear();
+        m_panelStacks.clear();
     }
     layoutWindows();
     if (kind && (known || !doomed.isEmpty()))
@@ -566,7 +664,7 @@ void SimulatedNotificationCenter::removeNotificationLocked(const QString& id, st
 void SimulatedNotificationCenter::detach(const Node& node)
 {
     if (const Node parent = node->parent.lock())
-        parent->children.removeAll(node);
+        parent->children.removeOne(node);
     markDead(node);
 }
 
@@ -574,9 +672,25 @@ QStringList SimulatedNotificationCenter::notificationIds() const
 {
     QMutexLocker lock(&m_mutex);
     QStringList ids;
-    for (const Notification& n : m_notifications)
+    ids.reserve(qsizetype(m_notifications.size()));
+    for (const auto& [delivery, n] : m_notifications)
         ids.append(n.id);
     return ids;
+}
+
+std::optional<SimulatedNotificationCenter::Notification> SimulatedNotificationCenter::notification(const QString& id) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_deliveryOf.constFind(id);
+    if (found == m_deliveryOf.cend())
+        return std::nullopt;
+    return m_notifications.at(found.value());
+}
+
+qsizetype SimulatedNotificationCenter::notificationCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return qsizetype(m_notifications.size());
 }
 
 QStringList SimulatedNotificationCenter::bannerIds() const
@@ -611,6 +725,7 @@ void SimulatedNotificationCenter::openPanelLocked(bool open)
         post(notificationCenterPid, m_panelWindow, QStringLiteral("AXUIElementDestroyed"));
         m_panelWindow.reset();
         m_panelList.reset();
+        m_panelStacks.clear();
         record({ Event::Kind::panelClosed, {}, {} });
         return;
     }
@@ -654,7 +769,10 @@ void SimulatedNotificationCenter::openPanelLocked(bool open)
 std::optional<QRectF> SimulatedNotificationCenter::panelWindowFrame() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_panelWindow ? m_panelWindow->frame : std::nullopt;
+    if (!m_panelWindow)
+        return std::nullopt;
+    ensureLayout(m_panelWindow);
+    return m_panelWindow->frame;
 }
 
 std::optional<QRectF> SimulatedNotificationCenter::clockFrame() const
@@ -760,6 +878,8 @@ AXError SimulatedNotificationCenter::react(const Node& node, const QString& acti
         return AXError::success;
     }
     if (reaction == u"expand") {
+        if (node->membersPending)
+            makeStackMembers(node);
         for (const Node& member : std::as_const(node->hidden))
             adopt(node, member);
         node->hidden.clear();
@@ -775,12 +895,15 @@ AXError SimulatedNotificationCenter::react(const Node& node, const QString& acti
         return AXError::success;
     }
     if (reaction == u"clearAll") {
-        const QStringList ids = [this] {
-            QStringList all;
-            for (const Notification& n : std::as_const(m_notifications))
-                all.append(n.id);
-            return all;
-        }();
+        // The panel's rows go at once, not one notification at a time; each notification then
+        // goes with whatever else shows it (its banner).
+        if (m_panelList) {
+            for (const Node& child : std::as_const(m_panelList->children))
+                markDead(child);
+            m_panelList->children.clear();
+            m_panelStacks.clear();
+        }
+        const QList<QString> ids = m_deliveryOf.keys();
         for (const QString& id : ids)
             removeNotificationLocked(id, std::nullopt);
         record({ Event::Kind::cleared, {}, QString::number(ids.size()) });
@@ -962,6 +1085,7 @@ AXError SimulatedNotificationCenter::copyAttribute(const AXElementRef& element, 
         return AXError::success;
     }
     if (attribute == u"AXPosition" || attribute == u"AXSize") {
+        ensureLayout(node);
         if (!node->frame)
             return AXError::noValue;
         if (attribute == u"AXPosition")
@@ -1013,6 +1137,7 @@ AXError SimulatedNotificationCenter::setAttribute(const AXElementRef& element, c
             else if (m_focused.lock() == node)
                 m_focused.reset();
         } else if (attribute == u"AXPosition") {
+            ensureLayout(node);
             const QPointF* point = std::get_if<QPointF>(&value);
             if (!point || !node->frame)
                 return AXError::illegalArgument;
@@ -1162,6 +1287,8 @@ bool SimulatedNotificationCenter::post(const InputEvent& event)
     {
         QMutexLocker lock(&m_mutex);
         m_delivered.append(event);
+        if (event.type == InputEvent::Type::leftMouseDown || event.type == InputEvent::Type::leftMouseUp)
+            ensureLayout();
         if (event.type == InputEvent::Type::leftMouseDown) {
             m_pointer = event.location;
             Node target;

@@ -11,8 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 struct SimulatedElement;
 
@@ -115,7 +117,10 @@ public:
     void retractBanner(const QString& id);
     // The notification went away by other means (its app, the database).
     void remove(const QString& id);
+    // In delivery order, oldest first.
     QStringList notificationIds() const;
+    std::optional<Notification> notification(const QString& id) const;
+    qsizetype notificationCount() const;
     QStringList bannerIds() const;
 
     bool isPanelOpen() const;
@@ -177,10 +182,23 @@ private:
     Node nodeOf(const AXElementRef& element, AXError& error) const;
     AXError checkReachable(const AXElementRef& element, const Node& node) const;
 
-    Node makeBannerNode(const Notification& n) const;
-    Node makeStackNode(const QString& appName) const;
+    Node makeBannerNode(const Notification& n);
+    Node makeStackNode(const QString& appName);
+    void makeStackMembers(const Node& stack);
     void rebuildPanelList();
+    // Says the banner windows and the panel need laying out again; done when a frame is read.
     void layoutWindows();
+    // Lays out the window holding `node` if it changed since; every window without one.
+    void ensureLayout(const Node& node = nullptr) const;
+    // Keeps `node` and every element under it that shows a notification findable by its id.
+    void track(const Node& node);
+    void markDead(const Node& node);
+    void store(const Notification& notification);
+    // Takes the notification out of the list; false when it was not there.
+    bool forget(const QString& id);
+    qsizetype deliveryCount(const QString& appName) const;
+    // The app's stack in the open panel follows its count of notifications.
+    void updatePanelStack(const QString& appName);
     void openPanelLocked(bool open);
     void removeNotificationLocked(const QString& id, std::optional<Event::Kind> kind, const QString& detail = {});
     void detach(const Node& node);
@@ -203,7 +221,17 @@ private:
     Options m_options;
     QHash<qint64, std::shared_ptr<Process>> m_processes;
     QList<qint64> m_processOrder;
-    QList<Notification> m_notifications;   // delivery order
+    // Indexed so that delivering, finding and removing one costs what one costs, however many
+    // there are: by delivery (oldest first), by id, and each app's by delivery.
+    std::map<quint64, Notification> m_notifications;
+    QHash<QString, quint64> m_deliveryOf;
+    QHash<QString, std::set<quint64>> m_deliveriesByApp;
+    QHash<QString, int> m_alertsByApp;
+    quint64 m_nextDelivery = 0;
+    QHash<QString, QList<Node>> m_shownBy;  // id -> the live elements that show it
+    QHash<QString, std::weak_ptr<SimulatedElement>> m_panelStacks; // app -> its stack in the open panel
+    mutable bool m_bannersLaidOut = true;
+    mutable bool m_panelLaidOut = true;
     QHash<QString, Node> m_bannerWindows;  // notification id -> its banner window
     QStringList m_bannerOrder;             // ids with a banner window, oldest first
     Node m_panelWindow;

@@ -152,6 +152,7 @@ QString SimulatedNotificationCenter::loadFixture(const QJsonObject& root)
             window->isWindow = true;
             window->parent = nc;
             nc->children.append(window);
+            track(window);
         }
         qint64 nextPid = 600;
         for (const QJsonValue& value : root.value(QStringLiteral("hosts")).toArray()) {
@@ -172,6 +173,7 @@ QString SimulatedNotificationCenter::loadFixture(const QJsonObject& root)
                 node->isWindow = true;
                 node->parent = app;
                 app->children.append(node);
+                track(node);
             }
         }
         for (const QJsonValue& value : root.value(QStringLiteral("applications")).toArray()) {

@@ -2,6 +2,7 @@
 
 #include "Logging/Log.h"
 
+#include <QList>
 #include <QUuid>
 #include <QVariant>
 
@@ -58,6 +59,34 @@ std::optional<qint64> SampleHomeWriter::rowOfItemID(const QString& itemID, const
 bool SampleHomeWriter::deleteRecord(const QString& notificationDatabase, qint64 row)
 {
     return run(notificationDatabase, "DELETE FROM record WHERE rec_id = ?", { row });
+}
+
+bool SampleHomeWriter::deleteRecords(const QString& notificationDatabase, const QList<qint64>& rows)
+{
+    if (rows.isEmpty())
+        return true;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(notificationDatabase.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        qCWarning(sampleHomeWriterLog) << "cannot open" << notificationDatabase << "for writing";
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2500);
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "DELETE FROM record WHERE rec_id = ?", -1, &statement, nullptr) == SQLITE_OK;
+    for (qsizetype i = 0; ok && i < rows.size(); ++i) {
+        ok = sqlite3_bind_int64(statement, 1, rows[i]) == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        qCWarning(sampleHomeWriterLog) << "write to" << notificationDatabase << "failed:" << sqlite3_errmsg(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return ok;
 }
 
 bool SampleHomeWriter::deleteAllRecords(const QString& notificationDatabase)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,8 @@ namespace SampleHomeWriter {
 std::optional<qint64> rowOfItemID(const QString& itemID, const QString& bundleID);
 
 bool deleteRecord(const QString& notificationDatabase, qint64 row);
+// Every row of `rows` in one transaction: an app's Clear of thousands is one write.
+bool deleteRecords(const QString& notificationDatabase, const QList<qint64>& rows);
 bool deleteAllRecords(const QString& notificationDatabase);
 // Adds `text` as sent by the user to the chat with `handle` (an existing handle row), dated
 // `secondsSinceReferenceDate`.

@@ -8,6 +8,7 @@
 #include "Paths/Paths.h"
 #include "Concurrency/HandOff.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFuture>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -165,6 +167,8 @@ void SampleNotificationCenter::show(const QList<NotificationItem>& items, bool a
 
 void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& event)
 {
+    if (m_ended)
+        return;
     using Kind = SimulatedNotificationCenter::Event::Kind;
     const Origin item = m_items.value(event.notificationId);
     switch (event.kind) {
@@ -185,12 +189,14 @@ void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& 
         const QString text = event.detail;
         const double now = Date::fromQDateTime(QDateTime::currentDateTimeUtc()).secondsSinceReferenceDate;
         const bool replied = event.kind == Kind::replied;
-        write([=] {
-            bool ok = !row || SampleHomeWriter::deleteRecord(database, *row);
-            if (replied && isMessages && handle)
-                ok = SampleHomeWriter::addSentMessage(messages, *handle, text, now) && ok;
-            return ok;
-        });
+        if (replied && isMessages && handle) {
+            write([=] {
+                const bool deleted = !row || SampleHomeWriter::deleteRecord(database, *row);
+                return SampleHomeWriter::addSentMessage(messages, *handle, text, now) && deleted;
+            });
+        } else if (row) {
+            deleteRow(*row);
+        }
         break;
     }
     case Kind::cleared: {
@@ -202,6 +208,36 @@ void SampleNotificationCenter::handle(const SimulatedNotificationCenter::Event& 
     default:
         break;
     }
+}
+
+void SampleNotificationCenter::deleteRow(qint64 row)
+{
+    {
+        QMutexLocker lock(&m_deletes->mutex);
+        m_deletes->rows.append(row);
+        if (std::exchange(m_deletes->queued, true))
+            return; // the write already waiting takes it
+    }
+    write([deletes = m_deletes, database = m_notificationDatabase] {
+        QList<qint64> rows;
+        {
+            QMutexLocker lock(&deletes->mutex);
+            rows.swap(deletes->rows);
+            deletes->queued = false;
+        }
+        return SampleHomeWriter::deleteRecords(database, rows);
+    });
+}
+
+bool SampleNotificationCenter::finishWrites(QDeadlineTimer deadline)
+{
+    // What the simulation recorded on other threads waits in this object's queue.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_ended = true;
+    const bool written = m_writer.waitForDone(int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max())));
+    if (!written)
+        qCWarning(sampleNotificationCenterLog) << "the end came before the sample home took every change of its Notification Center";
+    return written;
 }
 
 QFuture<bool> SampleNotificationCenter::sendMessage(const QString& handle, const QString& text)

@@ -3,9 +3,11 @@
 #include "NotificationModels/NotificationItem.h"
 #include "SimulatedNotificationCenter/SimulatedNotificationCenter.h"
 
+#include <QDeadlineTimer>
 #include <QFileSystemWatcher>
 #include <QFuture>
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -42,6 +44,12 @@ public:
     // home's Messages database; whether it was written.
     QFuture<bool> sendMessage(const QString& handle, const QString& text);
 
+    // The program's end: takes in what the simulation did and was not handled yet (the
+    // notifications a long Clear closed so far), writes it to the home and from then on writes
+    // nothing more; whether every change was written by `deadline`. A Clear's closes are
+    // written together, so this waits for one write, not one per notification.
+    bool finishWrites(QDeadlineTimer deadline);
+
     struct PressedAction {
         QString itemID;
         QString label;
@@ -65,6 +73,7 @@ private:
     void show(const QList<NotificationItem>& items, bool asBanners);
     void handle(const SimulatedNotificationCenter::Event& event);
     QFuture<bool> write(std::function<bool()> change);
+    void deleteRow(qint64 row);
 
     std::shared_ptr<SimulatedNotificationCenter> m_simulation;
     QString m_notificationDatabase;
@@ -80,6 +89,14 @@ private:
     QList<PressedAction> m_pressed;
     QFileSystemWatcher m_databaseWatcher;
     QThreadPool m_writer; // one thread: writes happen in order
+    // Rows of closed notifications not deleted yet: one write takes every row waiting then.
+    struct PendingDeletes {
+        QMutex mutex;
+        QList<qint64> rows;
+        bool queued = false;
+    };
+    std::shared_ptr<PendingDeletes> m_deletes = std::make_shared<PendingDeletes>();
+    bool m_ended = false;
     bool m_polling = false;
     bool m_changedWhilePolling = false;
     bool m_started = false;
