@@ -227,15 +227,16 @@ TEST_F(DeviceCards, BluetoothRowsAreConnectedAndTheirMenuOpenedByKeys)
         QTest::keyClick(view.get(), opening.key, opening.modifiers);
         ASSERT_TRUE(QTest::qWaitFor([&] { return named(view->contentItem(), "forgetDevice") != nullptr; }, 5000));
         EXPECT_EQ(text(named(view->contentItem(), "toggleDevice")), "Connect");
+        // Opened from the keyboard, the menu has it on its first entry.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return named(view->contentItem(), "toggleDevice")->property("highlighted").toBool(); }, 5000));
         QTest::keyClick(view.get(), Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return named(view->contentItem(), "forgetDevice") == nullptr; }, 5000));
         EXPECT_TRUE(focusedOn("device-sample:trackpad")) << KeyboardSight::report(*view);
     }
 
-    // Connect, then Hide Sample Devices: no row is left.
+    // From Connect, Hide Sample Devices: no row is left.
     QTest::keyClick(view.get(), Qt::Key_Menu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return named(view->contentItem(), "forgetDevice") != nullptr; }, 5000));
-    QTest::keyClick(view.get(), Qt::Key_Down);
     QTest::keyClick(view.get(), Qt::Key_Down);
     QTest::keyClick(view.get(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return named(card, "device-sample:trackpad") == nullptr; }, 5000));

@@ -329,14 +329,15 @@ TEST_F(PomodoroKeyboardTests, TimerRowsKeepTheKeyboardAndOpenTheirMenuByKeys)
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         QTest::keyClick(&window, key, modifiers);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") != nullptr; }, 5000));
+        // Opened from the keyboard, the menu has it on its first entry.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item("editTimer") && item("editTimer")->property("highlighted").toBool(); }, 5000));
         QTest::keyClick(&window, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") == nullptr; }, 5000));
         EXPECT_TRUE(onWithRing(readingRow)) << KeyboardSight::report(window);
     }
     QTest::keyClick(&window, Qt::Key_Menu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteTimer") != nullptr; }, 5000));
-    QTest::keyClick(&window, Qt::Key_Down);
-    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Down); // from Edit…, Delete
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_EQ(engine().customCategories().size(), 1);
     EXPECT_TRUE(onWithRing(writingRow)) << KeyboardSight::report(window);
@@ -378,8 +379,8 @@ TEST_F(PomodoroKeyboardTests, TheCustomTimerEditorGivesTheKeyboardBackToWhatOpen
     ASSERT_TRUE(tabTo(readingRow));
     QTest::keyClick(&window, Qt::Key_Menu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("editTimer") != nullptr; }, 5000));
-    QTest::keyClick(&window, Qt::Key_Down);
-    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Return); // Edit…, the first entry
+
     ASSERT_TRUE(waitForFocus("pomodoroCustomEditor")) << KeyboardSight::report(window); // the page, for a change
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("pomodoroCustomEditor") == nullptr; }, 5000));

@@ -1,15 +1,20 @@
 #include "WidgetsPanelTestbed.h"
 #include "Clock/Clock.h"
+#include "Location/LocationManager.h"
 #include "WidgetsPanel/Notes/DefaultsNotesStore.h"
+#include "WidgetsPanel/Weather/Data/ForecastWeatherProvider.h"
 #include "WidgetsPanel/Panel/DetailPanelController.h"
+#include "TestSupport/FrameWaiting.h"
 #include "TestSupport/KeyboardSight.h"
 #include "TestSupport/KeyboardWalk.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 // The panel with its real cards, walked and pressed from the keyboard alone.
@@ -82,6 +87,42 @@ protected:
             notes->addNote("Groceries", "Milk");
         }
         return notes;
+    }
+    // The text of the highlighted entry of the open menu; "" when none is, "<no menu>" when no
+    // menu is open.
+    QString highlightedEntry()
+    {
+        if (!window().hasOpenPopup())
+            return QStringLiteral("<no menu>");
+        const std::function<QString(QQuickItem*)> visit = [&](QQuickItem* at) -> QString {
+            if (at->inherits("QQuickMenuItem") && at->isVisible() && at->property("highlighted").toBool())
+                return at->property("text").toString();
+            for (QQuickItem* child : at->childItems()) {
+                if (const QString found = visit(child); !found.isEmpty())
+                    return found;
+            }
+            return {};
+        };
+        return visit(window().contentItem());
+    }
+    // A real weather source in the panel that may not read the location, so its card shows the
+    // problem with "Choose a City"; it asks nothing of any service (none is reachable).
+    ForecastWeatherProvider* withDeniedWeather()
+    {
+        static const FixedClock clock { Date { 100 } };
+        home.defaults().setValue(OpenMeteo::forecastBaseKey, QStringLiteral("http://127.0.0.1:9/"));
+        home.defaults().setValue(OpenMeteo::geocodingBaseKey, QStringLiteral("http://127.0.0.1:9/"));
+        auto made = std::make_shared<ForecastWeatherProvider*>(nullptr);
+        replaceProviders = [this, made](WidgetProviders& providers) {
+            auto location = std::make_unique<ScriptedLocationManager>();
+            location->authorization = LocationAuthorization::denied;
+            auto weather = std::make_unique<ForecastWeatherProvider>(home.defaults(), clock, std::move(location),
+                                                                     std::make_unique<ScriptedGeocoder>());
+            *made = weather.get();
+            providers.weather = std::move(weather);
+        };
+        host();
+        return *made;
     }
     // Waits for the edit mode's fades (the gallery's, the badges') to end.
     bool editingShown()
@@ -197,15 +238,15 @@ TEST_F(WidgetsPanelKeyboardTest, AClocksMenuIsOpenedWorkedAndClosedByKeys)
     struct Case {
         const char* clock;
         Qt::Key opens;
-        int downs; // to the entry picked with Return; none: Escape closes the menu
+        int downs; // from the first entry (City) to the one picked with Return; -1: Escape closes the menu
         int clocksAfter;
         const char* focusedAfter;
     };
     const Case cases[] = {
-        { "clock-0", Qt::Key_Space, 0, before, "clock-0" },
-        { "clock-1", Qt::Key_Menu, 0, before, "clock-1" },
-        { "clock-1", Qt::Key_Space, 3, before - 1, "clock-1" }, // Remove Clock: the next one moves up
-        { "clock-0", Qt::Key_Return, 2, before, "clock-0" }, // Add Clock
+        { "clock-0", Qt::Key_Space, -1, before, "clock-0" },
+        { "clock-1", Qt::Key_Menu, -1, before, "clock-1" },
+        { "clock-1", Qt::Key_Space, 2, before - 1, "clock-1" }, // Remove Clock: the next one moves up
+        { "clock-0", Qt::Key_Return, 1, before, "clock-0" }, // Add Clock
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.clock) + " after " + std::to_string(c.downs) + " downs");
@@ -213,7 +254,7 @@ TEST_F(WidgetsPanelKeyboardTest, AClocksMenuIsOpenedWorkedAndClosedByKeys)
         ASSERT_EQ(KeyboardSight::stop(window()), c.clock);
         QTest::keyClick(&window(), c.opens);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window().hasOpenPopup() && item(window(), "removeClock") != nullptr; }, 5000));
-        if (c.downs == 0) {
+        if (c.downs < 0) {
             QTest::keyClick(&window(), Qt::Key_Escape);
         } else {
             for (int down = 0; down < c.downs; ++down)
@@ -225,8 +266,8 @@ TEST_F(WidgetsPanelKeyboardTest, AClocksMenuIsOpenedWorkedAndClosedByKeys)
         EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(window()) == c.focusedAfter; }, 5000)) << KeyboardSight::stop(window());
     }
 
-    // At the most clocks "Add Clock" is hidden: the arrows pass over it, so two Downs reach
-    // "Remove Clock" here as three do above.
+    // At the most clocks "Add Clock" is hidden: the arrows pass over it, so one Down reaches
+    // "Remove Clock" here as two do above.
     const auto pick = [&](int downs) {
         ASSERT_TRUE(tabTo("clock-0"));
         QTest::keyClick(&window(), Qt::Key_Menu);
@@ -237,11 +278,47 @@ TEST_F(WidgetsPanelKeyboardTest, AClocksMenuIsOpenedWorkedAndClosedByKeys)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window().hasOpenPopup(); }, 5000));
     };
     for (int added = clocks(); added < 4; ++added) {
-        pick(2);
+        pick(1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return clocks() == added + 1; }, 5000)) << clocks();
     }
-    pick(2);
+    pick(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clocks() == 3; }, 5000)) << clocks();
+}
+
+// A menu opened from the keyboard, by the menu key or Shift+F10, has the keyboard on its first
+// entry that can be chosen, highlighted: Move Down on the first card (which cannot move up),
+// Move Up on another, a clock's City; Return chooses it, and the keyboard is back where it was.
+TEST_F(WidgetsPanelKeyboardTest, AMenuOpenedFromTheKeyboardHighlightsItsFirstEntry)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList({ "weather", "calendar", "worldClock" }));
+    openPanel();
+    struct Case {
+        const char* stop;
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        const char* highlighted;
+        QStringList afterReturn; // none: Escape closes the menu
+    };
+    const Case cases[] = {
+        { "weatherCard", Qt::Key_F10, Qt::ShiftModifier, "Move Down", { "calendar", "weather", "worldClock" } },
+        { "calendarCard", Qt::Key_Menu, Qt::NoModifier, "Move Down", { "weather", "calendar", "worldClock" } },
+        { "calendarCard", Qt::Key_F10, Qt::ShiftModifier, "Move Up", { "calendar", "weather", "worldClock" } },
+        { "clock-0", Qt::Key_F10, Qt::ShiftModifier, "City", {} },
+        { "clock-1", Qt::Key_Menu, Qt::NoModifier, "City", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stop) + " " + QKeySequence(c.key | c.modifier).toString().toStdString());
+        ASSERT_TRUE(tabTo(c.stop));
+        QTest::keyClick(&window(), c.key, c.modifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return highlightedEntry() == QLatin1String(c.highlighted); }, 5000))
+            << highlightedEntry().toStdString();
+        QTest::keyClick(&window(), c.afterReturn.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().hasOpenPopup(); }, 5000));
+        if (!c.afterReturn.isEmpty()) {
+            EXPECT_EQ(store().layout()->widgetNames(), c.afterReturn);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(window()) == c.stop; }, 5000)) << KeyboardSight::stop(window());
+    }
 }
 
 // Edit Widgets from the keyboard: Space on the button starts editing, Space on a gallery row
@@ -362,6 +439,153 @@ TEST_F(WidgetsPanelKeyboardTest, AnOpenedDetailTakesTheKeyboardAndGivesItBackToI
     }
 }
 
+// "Choose a City" on the weather card, clicked or pressed by a key, opens the detail with the
+// city field holding the keyboard: what is typed is in the field. Escape there closes the
+// search alone, the detail and the panel staying; the next Escape closes the panel.
+TEST_F(WidgetsPanelKeyboardTest, ChooseACityOnTheCardGivesTheFieldTheKeyboardAndEscapeClosesTheSearchFirst)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "weather" });
+    ForecastWeatherProvider* weather = withDeniedWeather();
+    ASSERT_TRUE(weather);
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    struct Case {
+        const char* name;
+        Qt::Key key; // none: a click
+    };
+    for (const Case& c : { Case { "a click", Qt::Key_unknown }, Case { "Space", Qt::Key_Space }, Case { "Return", Qt::Key_Return } }) {
+        SCOPED_TRACE(c.name);
+        openPanel();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window(), "weatherChooseCity") != nullptr; }, 5000));
+        if (c.key == Qt::Key_unknown) {
+            ASSERT_TRUE(click(window(), "weatherChooseCity"));
+        } else {
+            ASSERT_TRUE(tabTo("weatherChooseCity"));
+            QTest::keyClick(&window(), c.key);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return detail() == "weather" && store().detailPanel()->reveal() == 1;
+        }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(detailWindow) == "weatherCityText"; }, 5000))
+            << KeyboardSight::report(detailWindow);
+        for (const char key : std::string("Porto"))
+            QTest::keyClick(&detailWindow, key);
+        QQuickItem* field = item(detailWindow, "weatherCityText");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("text").toString(), "Porto");
+
+        QTest::keyClick(&detailWindow, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item(detailWindow, "weatherCityText") == nullptr; }, 5000)) << "the search stays";
+        EXPECT_TRUE(controller().isOpen()) << "Escape in the field closed the panel";
+        EXPECT_EQ(detail(), "weather");
+        EXPECT_EQ(weather->city(), "") << "Escape took the typed city";
+        QTest::keyClick(&detailWindow, Qt::Key_Escape);
+        EXPECT_FALSE(controller().isOpen()) << "Escape after the search left the panel open";
+        advance(1);
+    }
+}
+
+// A detail opened by a key on its card puts the keyboard on its first stop, with its ring,
+// as soon as it shows: the first Tab then goes on from there. Opened by a click, it shows no
+// ring until Tab.
+TEST_F(WidgetsPanelKeyboardTest, ADetailOpenedByAKeyShowsItsFirstStopsRingAtOnce)
+{
+    home.defaults().setValue(WidgetLayout::key, QStringList { "calendar", "system", "pomodoro" });
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    struct Case {
+        const char* card;
+        Qt::Key key; // none: a click
+        const char* firstStop; // none: no ring
+    };
+    const Case cases[] = {
+        { "calendarCard", Qt::Key_Space, "previousMonth" },
+        { "calendarCard", Qt::Key_Return, "previousMonth" },
+        { "calendarCard", Qt::Key_unknown, nullptr },
+        { "systemWidget", Qt::Key_Return, "closeDetail" },
+        { "pomodoroCard", Qt::Key_Space, "addCustomTimer" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + (c.key == Qt::Key_unknown ? " clicked" : c.key == Qt::Key_Space ? " Space" : " Return"));
+        window().requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        if (c.key == Qt::Key_unknown) {
+            ASSERT_TRUE(click(window(), c.card));
+        } else {
+            ASSERT_TRUE(tabTo(c.card));
+            QTest::keyClick(&window(), c.key);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return !detail().isEmpty() && store().detailPanel()->reveal() == 1;
+        }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000));
+        if (c.firstStop) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardSight::stop(detailWindow) == c.firstStop; }, 5000))
+                << KeyboardSight::report(detailWindow);
+        } else {
+            // Past the calls the view queued as it came to take input.
+            ASSERT_TRUE(Waiting::frameDrawn(detailWindow));
+            EXPECT_FALSE(KeyboardSight::ringDrawn(detailWindow)) << KeyboardSight::report(detailWindow);
+        }
+        store().detailPanel()->close();
+        advance(1);
+    }
+}
+
+// A detail opened and closed by clicks while the keyboard is on a stop scrolled out of sight
+// leaves the column where it was: the keyboard comes back to that stop as the panel takes it
+// again, and the column does not scroll to it.
+TEST_F(WidgetsPanelKeyboardTest, ClosingADetailLeavesTheColumnWhereItWas)
+{
+    home.defaults().setValue(WidgetLayout::key, tallLayout);
+    openPanel();
+    WidgetsPanelWindow& detailWindow = controller().detailPanel().window();
+    QQuickItem* column = item(window(), "widgetsScroll");
+    ASSERT_TRUE(column);
+    struct Case {
+        const char* keyboardOn;
+        bool scrolledToEnd; // else to the top
+        const char* card;
+    };
+    const Case cases[] = {
+        { "weatherCard", true, "dayProgressCard" },
+        { "calendarCard", true, "screenTimeWidget" },
+        { "editWidgetsButton", false, "weatherCard" },
+        { "dayProgressCard", false, "calendarCard" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " with the keyboard on " + c.keyboardOn);
+        window().requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(tabTo(c.keyboardOn));
+        const qreal end = column->property("contentHeight").toReal() - column->height();
+        ASSERT_GT(end, 200);
+        // Scrolled away from the stop with the keyboard, as the pointer's wheel does.
+        const qreal at = c.scrolledToEnd ? end : 0;
+        column->setProperty("contentY", at);
+        ASSERT_TRUE(Waiting::frameDrawn(window()));
+        ASSERT_TRUE(click(window(), c.card));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return !detail().isEmpty() && store().detailPanel()->reveal() == 1;
+        }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &detailWindow; }, 5000));
+        ASSERT_TRUE(Waiting::frameDrawn(detailWindow));
+        ASSERT_TRUE(click(detailWindow, "closeDetail"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            advance(1);
+            return detail().isEmpty() && QGuiApplication::focusWindow() == &window();
+        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeyboardWalk::focusedName(window()) == c.keyboardOn; }, 5000))
+            << KeyboardWalk::focusedName(window()).toStdString();
+        ASSERT_TRUE(Waiting::frameDrawn(window()));
+        EXPECT_EQ(column->property("contentY").toReal(), at);
+    }
+}
+
 // While editing, Control or Alt with Up or Down moves the card that has the keyboard (its
 // badge or a control on it), the keyboard going with it; out of edit mode they move nothing.
 TEST_F(WidgetsPanelKeyboardTest, ControlOrAltWithTheArrowsMovesTheFocusedCardWhileEditing)
@@ -430,7 +654,7 @@ TEST_F(WidgetsPanelKeyboardTest, AfterAnActionTheKeyboardIsOnTheNearestControlLe
     EXPECT_TRUE(onWithRing("calendarCard")) << KeyboardSight::report(window());
     QTest::keyClick(&window(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window().hasOpenPopup() && item(window(), "removeWidget") != nullptr; }, 5000));
-    for (int down = 0; down < 3; ++down) // Move Up, Move Down, Remove Widget
+    for (int down = 0; down < 2; ++down) // from Move Up: Move Down, Remove Widget
         QTest::keyClick(&window(), Qt::Key_Down);
     QTest::keyClick(&window(), Qt::Key_Return);
     ASSERT_EQ(store().layout()->widgetNames(), QStringList({ "weather", "system", "pomodoro" }));

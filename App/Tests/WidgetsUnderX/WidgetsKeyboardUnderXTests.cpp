@@ -88,8 +88,9 @@ TEST_F(WidgetsKeyboardUnderX, TheDetailOpenedFromACardTakesTheKeysAndClosingItGi
     ASSERT_TRUE(UnderX::until([&] { return !m_client->shownWindow(widgetDetail).isEmpty(); })) << "the detail never showed";
     EXPECT_TRUE(UnderX::until([&] { return m_client->keysGoTo(widgetDetail); })) << "the detail never took the keys";
     ASSERT_TRUE(atRest(widgetDetail));
-    // Tab to its ×, Space closes it: the keys are the panel's again.
-    ASSERT_TRUE(press({ QStringLiteral("Tab"), QStringLiteral("space") }));
+    // Opened by a key, it has them on its first stop, its ×: Space closes it, and the keys are
+    // the panel's again.
+    ASSERT_TRUE(press({ QStringLiteral("space") }));
     EXPECT_TRUE(UnderX::until([&] { return m_client->shownWindow(widgetDetail).isEmpty(); })) << "the detail never closed";
     EXPECT_TRUE(UnderX::until([&] { return m_client->keysGoTo(widgetsPanel); })) << "the panel never took the keys back";
     // And Escape there closes the panel, as it does in a panel that has the keys.

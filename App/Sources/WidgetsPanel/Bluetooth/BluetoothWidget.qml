@@ -259,6 +259,8 @@ WidgetCard {
         const menu = deviceMenuComponent.createObject(card, { device: row.modelData, rowIndex: row.index, fromKeyboard: fromKeyboard })
         const at = row.mapToItem(card, x, y)
         menu.popup(at.x, at.y)
+        if (fromKeyboard)
+            menu.highlightFirstEntry()
     }
     // The row that had the keyboard before its menu opened, or the one now nearest its place.
     function giveKeyboardBack(id, index) {

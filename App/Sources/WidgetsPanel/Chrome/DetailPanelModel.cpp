@@ -58,6 +58,7 @@ void DetailPanelModel::setContent(Content content)
         return;
     const Content old = m_content;
     m_content = content;
+    m_openedByKey = content && isHandlingKeyPress && isHandlingKeyPress();
     emit contentChanged();
     // The drawn content switches at once, without the view's fade.
     if (content)

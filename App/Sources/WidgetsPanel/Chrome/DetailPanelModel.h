@@ -26,6 +26,9 @@ class DetailPanelModel final : public QObject {
     Q_PROPERTY(double caretCenterY READ caretCenterY NOTIFY caretCenterYChanged)
     // Whether the last caret move glides (0.28 s, with the window) or jumps.
     Q_PROPERTY(bool caretGlides READ caretGlides NOTIFY caretCenterYChanged)
+    // Whether the content shown was asked for by a key (Space or Return on a card, a menu's
+    // entry chosen by Return): its view then puts the keyboard on its first stop.
+    Q_PROPERTY(bool openedByKey READ openedByKey NOTIFY contentChanged)
 
 public:
     using Content = std::optional<DetailContent>;
@@ -38,6 +41,7 @@ public:
     double reveal() const { return m_reveal; }
     bool isAbsorbing() const { return m_isAbsorbing; }
     double caretCenterY() const { return m_caretCenterY; }
+    bool openedByKey() const { return m_openedByKey; }
     bool caretGlides() const { return m_caretGlides; }
     void setCaretCenterY(double y, bool glides = false);
     std::optional<QRectF> cardFrame(DetailContent content) const;
@@ -52,6 +56,9 @@ public:
 
     std::function<void(Content oldContent, Content newContent)> onContentChange;
     std::function<void()> onCardMove;
+    // Whether a key press is being handled as the content changes (by the windows that show
+    // the cards and the detail); none: never.
+    std::function<bool()> isHandlingKeyPress;
 
     QString contentName() const;
     QString displayedContentName() const;
@@ -80,6 +87,7 @@ private:
     bool m_isAbsorbing = false;
     double m_caretCenterY = 80;
     bool m_caretGlides = false;
+    bool m_openedByKey = false;
     QHash<int, QRectF> m_cardFrames;
 
     Motion m_motion = Motion::none;

@@ -21,6 +21,27 @@ Item {
     enabled: model.reveal > 0.5
     opacity: reveal.opacity
 
+    // Whether the keyboard goes to the shown detail's first stop once the view takes input
+    // (after what the detail does as it opens: one that put the keyboard somewhere itself, a
+    // note's text or the city field, keeps it there).
+    property bool keyboardToFirstStop: false
+    onEnabledChanged: if (enabled && keyboardToFirstStop) Qt.callLater(view.placeKeyboard)
+    function placeKeyboard() {
+        const shown = detail.item
+        if (!keyboardToFirstStop || !enabled || !shown)
+            return
+        keyboardToFirstStop = false
+        if (!shown.focus)
+            return
+        const first = shown.nextItemInFocusChain(true)
+        for (let at = first; at; at = at.parent) {
+            if (at === shown) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
+
     Behavior on caretCenterY {
         enabled: view.model.caretGlides
         NumberAnimation { duration: 280; easing.type: Easing.InOutQuad }
@@ -55,13 +76,20 @@ Item {
         ]
         // The shown detail has the keyboard while the window has it (its controls from Tab on),
         // so the keys its controls leave reach it: a detail that scrolls scrolls by them.
+        // Opened by a key, it puts the keyboard on its first stop, with the ring, once it takes
+        // input.
         Loader {
             id: detail
             x: 14
             width: parent.width - 14
             height: parent.height
             focus: true
-            onLoaded: item.focus = true
+            onLoaded: {
+                item.focus = true
+                view.keyboardToFirstStop = view.model.openedByKey
+                if (view.enabled)
+                    Qt.callLater(view.placeKeyboard)
+            }
             readonly property string shown: view.model.displayedContent
             onShownChanged: load()
             Component.onCompleted: load()

@@ -247,6 +247,8 @@ Item {
         const menu = contextMenu.createObject(editable, { opener: fromKeyboard === true ? editable.Window.activeFocusItem : null })
         menuHasKeyboard = fromKeyboard === true
         menu.popup(x, y)
+        if (fromKeyboard === true)
+            menu.highlightFirstEntry()
     }
     Component {
         id: contextMenu

@@ -34,6 +34,7 @@ DetailPanelController::DetailPanelController(WidgetsPanelWindow& parent, WidgetS
         if (self)
             self->position(false);
     };
+    m_model.isHandlingKeyPress = [self] { return self && (self->m_parent.isHandlingKeyPress() || self->m_window.isHandlingKeyPress()); };
     // The panel slides and follows swipes; its child goes with it.
     connect(&m_parent, &WidgetsPanelWindow::frameSet, this, [this] {
         if (m_window.isVisible() && !m_animator->isAnimating())
@@ -45,6 +46,7 @@ DetailPanelController::~DetailPanelController()
 {
     m_model.onContentChange = nullptr;
     m_model.onCardMove = nullptr;
+    m_model.isHandlingKeyPress = nullptr;
     m_window.setSource({});
 }
 

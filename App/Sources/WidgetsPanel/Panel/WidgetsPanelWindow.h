@@ -3,6 +3,7 @@
 #include "Panel/NotificationPanel.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 // The widgets panel's window and its detail window: frameless, see-through, above other
 // windows, out of the task bar, taking the keyboard while open, like the notification
@@ -23,6 +24,9 @@ public:
         show();
         raise();
     }
+    // Whether the window is handing a key press to its items just now: what they do meanwhile
+    // comes from the keyboard.
+    bool isHandlingKeyPress() const { return m_handlingKeyPress; }
 
 signals:
     void frameSet();
@@ -33,8 +37,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         event->ignore();
-        NotificationPanel::keyPressEvent(event);
+        {
+            const QScopedValueRollback handling(m_handlingKeyPress, true);
+            NotificationPanel::keyPressEvent(event);
+        }
         if (!event->isAccepted())
             emit keyLeft(*event);
     }
+
+private:
+    bool m_handlingKeyPress = false;
 };

@@ -144,6 +144,8 @@ Column {
         const menu = menuComponent.createObject(list, { timerId: row.modelData.id, rowIndex: row.index, fromKeyboard: fromKeyboard })
         const at = row.mapToItem(list, x, y)
         menu.popup(at.x, at.y)
+        if (fromKeyboard)
+            menu.highlightFirstEntry()
     }
     // The row that had the keyboard before its menu opened, or the one now in its place.
     function giveKeyboardBack(id, index) {

@@ -173,8 +173,14 @@ Column {
         // A city that was not found comes back to be corrected.
         field.text = !provider ? "" : provider.missingCity !== "" ? provider.missingCity : provider.city
         // Of the page's two sections only the shown one takes the keyboard, with the text
-        // selected so that typing replaces it.
-        if (section.visible) {
+        // selected so that typing replaces it; again once the page is in place when it opens
+        // with the field open ("Choose a City" on the card): the detail then gives the page
+        // itself the keyboard, which would leave the field without it.
+        takeKeyboard()
+        Qt.callLater(() => section.takeKeyboard())
+    }
+    function takeKeyboard() {
+        if (section.editing && section.visible && !field.focus) {
             field.forceActiveFocus()
             field.selectAll()
         }

@@ -117,6 +117,8 @@ WidgetCard {
                                                              fromKeyboard: fromKeyboard === true })
         const at = column.mapToItem(card, x, y)
         menu.popup(at.x, at.y)
+        if (fromKeyboard === true)
+            menu.highlightFirstEntry()
     }
     // Its items read the menu through `clockMenu`: a menu item's own `menu` property would hide
     // an id called `menu`.

@@ -5,8 +5,10 @@ import QtQuick
 // the view scrolls just far enough that the item, its focus ring and `margin` around it show;
 // so it does when the content is laid out anew under the keyboard (a new reading), the
 // viewport changes size or the view shows again. The view stays where it is for an item
-// already in view and for anything outside it; nothing runs while neither the focus nor
-// those sizes change. `leadingInset` and `trailingInset` are room at the viewport's ends that
+// already in view and for anything outside it, and when the keyboard comes back with its
+// window to the item it left (a window over it closed): the view is where the user left it,
+// scrolled by the pointer meanwhile or not. Nothing runs while neither the focus nor those
+// sizes change. `leadingInset` and `trailingInset` are room at the viewport's ends that
 // something is drawn over (a row's edge arrows).
 QtObject {
     id: keeper
@@ -26,7 +28,21 @@ QtObject {
 
     // Not an item, so it takes no place in a positioner it is declared in.
     readonly property Item focusedItem: flickable && flickable.Window.window ? flickable.Window.activeFocusItem : null
-    onFocusedItemChanged: if (followsKeyboard) reveal(focusedItem)
+    onFocusedItemChanged: {
+        const windowRoot = flickable && flickable.Window.window ? flickable.Window.contentItem : null
+        const returned = focusedItem !== null && focusedItem === leftItem && (lastItem === null || lastItem === windowRoot)
+        if (focusedItem !== null && focusedItem !== windowRoot)
+            leftItem = focusedItem
+        lastItem = focusedItem
+        if (followsKeyboard && !returned)
+            reveal(focusedItem)
+    }
+    // The item that had the keyboard last, and where the keyboard was before the present item;
+    // a window shown anew starts afresh.
+    property Item leftItem: null
+    property Item lastItem: null
+    readonly property bool windowShown: flickable && flickable.Window.window ? flickable.Window.window.visible : false
+    onWindowShownChanged: leftItem = null
     // The viewport's size and the content's: a change of either may move the item away.
     readonly property rect sizes: flickable ? Qt.rect(flickable.width, flickable.height, flickable.contentWidth, flickable.contentHeight)
                                             : Qt.rect(0, 0, 0, 0)

@@ -6,7 +6,9 @@ import Kestovan.PanelUI
 
 // The full-panel video player: a toolbar with the way back, the video in its own shape,
 // and a capsule of controls. Playback starts when it appears and stops when it goes; a
-// click on the video toggles it, a click on empty space closes the player.
+// click on the video toggles it, a click on empty space closes the player. Tab reaches the
+// toolbar's buttons, the position and the capsule's buttons, each with its ring; Space or
+// Return presses a button.
 Item {
     id: overlay
     property var video: ({})
@@ -56,6 +58,7 @@ Item {
             PlainText { text: qsTr("Video"); font.pixelSize: TextStyle.caption; font.weight: Font.Medium; color: KestovanColor.metaLabel(overlay.colorScheme) }
         }
         ToolbarIconButton {
+            objectName: "videoOpen"
             anchors.right: parent.right
             symbol: "arrow.up.forward.app"
             toolTip: qsTr("Open Video")
@@ -129,13 +132,22 @@ Item {
             x: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
-            Rectangle {
+            KeyPressable {
+                id: playPause
                 objectName: "videoPlayPause"
                 width: 28
                 height: 28
-                radius: 14
-                color: overlay.roundFill
+                colorScheme: overlay.colorScheme
+                ringRadius: 14
+                ringSpread: 2
+                Accessible.role: Accessible.Button
                 Accessible.name: overlay.playback.isPlaying ? qsTr("Pause") : qsTr("Play video")
+                onActivated: overlay.playback.togglePlayPause()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 14
+                    color: overlay.roundFill
+                }
                 SymbolImage {
                     anchors.centerIn: parent
                     width: 12
@@ -143,7 +155,7 @@ Item {
                     name: overlay.playback.isPlaying ? "pause.fill" : "play.fill"
                     color: overlay.accent
                 }
-                MouseArea { anchors.fill: parent; onClicked: overlay.playback.togglePlayPause() }
+                MouseArea { anchors.fill: parent; onClicked: playPause.activate() }
             }
             PlainText {
                 id: elapsed
@@ -154,6 +166,7 @@ Item {
             }
             Controls.Slider {
                 id: slider
+                objectName: "videoPosition"
                 anchors.verticalCenter: parent.verticalCenter
                 width: controls.width - 16 - 28 - elapsed.width - total.width - 38 - 24 - 5 * 10
                 height: 16
@@ -163,6 +176,7 @@ Item {
                 Accessible.name: qsTr("Playback position")
                 onPressedChanged: pressed ? overlay.playback.beginScrubbing() : overlay.playback.endScrubbing()
                 onMoved: overlay.playback.scrub(value)
+                FocusRing { colorScheme: overlay.colorScheme; targetRadius: 8; spread: 2 }
             }
             PlainText {
                 id: total
@@ -171,15 +185,24 @@ Item {
                 font.pixelSize: TextStyle.caption
                 color: overlay.timeColor
             }
-            Rectangle {
+            KeyPressable {
+                id: speed
                 objectName: "videoSpeed"
                 width: 38
                 height: 24
-                radius: 12
                 anchors.verticalCenter: parent.verticalCenter
-                color: overlay.isDark ? Qt.rgba(1, 1, 1, overlay.playback.speed === 1 ? 0.1 : 0.18)
-                                      : Qt.rgba(0, 0, 0, overlay.playback.speed === 1 ? 0.1 : 0.18)
+                colorScheme: overlay.colorScheme
+                ringRadius: 12
+                ringSpread: 2
+                Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Playback speed")
+                onActivated: overlay.playback.cycleSpeed()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: overlay.isDark ? Qt.rgba(1, 1, 1, overlay.playback.speed === 1 ? 0.1 : 0.18)
+                                          : Qt.rgba(0, 0, 0, overlay.playback.speed === 1 ? 0.1 : 0.18)
+                }
                 PlainText {
                     objectName: "videoSpeedLabel"
                     anchors.centerIn: parent
@@ -188,16 +211,25 @@ Item {
                     font.weight: Font.DemiBold
                     color: overlay.accent
                 }
-                MouseArea { anchors.fill: parent; onClicked: overlay.playback.cycleSpeed() }
+                MouseArea { anchors.fill: parent; onClicked: speed.activate() }
             }
-            Rectangle {
+            KeyPressable {
+                id: mute
                 objectName: "videoMute"
                 width: 24
                 height: 24
-                radius: 12
                 anchors.verticalCenter: parent.verticalCenter
-                color: overlay.roundFill
+                colorScheme: overlay.colorScheme
+                ringRadius: 12
+                ringSpread: 2
+                Accessible.role: Accessible.Button
                 Accessible.name: overlay.playback.isMuted ? qsTr("Unmute") : qsTr("Mute")
+                onActivated: overlay.playback.toggleMute()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: overlay.roundFill
+                }
                 SymbolImage {
                     anchors.centerIn: parent
                     width: 12
@@ -205,7 +237,7 @@ Item {
                     name: overlay.playback.isMuted ? "speaker.slash.fill" : "speaker.wave.2.fill"
                     color: overlay.accent
                 }
-                MouseArea { anchors.fill: parent; onClicked: overlay.playback.toggleMute() }
+                MouseArea { anchors.fill: parent; onClicked: mute.activate() }
             }
         }
     }

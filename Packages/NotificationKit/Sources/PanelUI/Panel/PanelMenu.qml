@@ -23,6 +23,11 @@ Controls.Menu {
     function openFromKeyboard(opener) {
         keyboardOpener = opener
         popup(opener, Math.min(16, opener.width / 2), Math.min(16, opener.height / 2))
+        highlightFirstEntry()
+    }
+    // Puts the keyboard on the first entry that can be chosen (not a divider, nor one hidden
+    // or off), as a menu opened from the keyboard has it; for a menu its owner places itself.
+    function highlightFirstEntry() {
         for (let i = 0; i < count; ++i) {
             const entry = itemAt(i)
             if (entry && entry.enabled && entry.visible && entry.height > 0 && typeof entry.text === "string") {

@@ -550,6 +550,64 @@ TEST_F(ConversationViewClicks, MediaOpenedFromTheKeyboardTakesItAndGivesItBack)
     }
 }
 
+// The video player from the keyboard: from its back button Tab goes through Open Video, the
+// capsule's Pause, the position, speed and volume, each in sight with its ring, before it
+// leaves the player, and comes round to the back button; Space and Return press each of the
+// capsule's buttons.
+TEST_F(ConversationViewClicks, ThePlayersButtonsAreStopsThatKeysPress)
+{
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(Waiting::until([&] { return findItem(root(), "videoDuration") != nullptr; }));
+    ASSERT_TRUE(Waiting::frameDrawn(window));
+    const auto tabTo = [&](const char* name) {
+        for (int press = 0; press < 20; ++press) {
+            if (KeyboardWalk::focusedName(window) == QLatin1String(name))
+                return true;
+            QTest::keyClick(&window, Qt::Key_Tab);
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabTo("threadVideo"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(window) == "videoBack" && KeyboardSight::seen(window); }))
+        << KeyboardSight::report(window);
+    QQuickItem* overlay = findItem(root(), QStringLiteral("mediaOverlay"));
+    ASSERT_TRUE(overlay);
+    QObject* playback = overlay->property("item").value<QObject*>()->property("playback").value<QObject*>();
+    ASSERT_TRUE(playback);
+
+    const KeyboardSight::Walk walk = KeyboardSight::walk(window, 20);
+    EXPECT_EQ(walk.unseen, "") << walk.stops.join(u' ').toStdString();
+    EXPECT_TRUE(walk.cameRound) << walk.stops.join(u' ').toStdString();
+    EXPECT_EQ(walk.stops.mid(0, 5).join(u' ').toStdString(), "videoOpen videoPlayPause videoPosition videoSpeed videoMute")
+        << walk.stops.join(u' ').toStdString();
+
+    struct Press {
+        const char* button;
+        Qt::Key key;
+        const char* property;
+        QVariant after;
+    };
+    const Press presses[] = {
+        { "videoPlayPause", Qt::Key_Space, "isPlaying", true }, // each from paused
+        { "videoPlayPause", Qt::Key_Return, "isPlaying", true },
+        { "videoSpeed", Qt::Key_Space, "speed", 1.5f },
+        { "videoSpeed", Qt::Key_Return, "speed", 2.0f },
+        { "videoMute", Qt::Key_Return, "isMuted", true },
+        { "videoMute", Qt::Key_Space, "isMuted", false },
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.button) + (press.key == Qt::Key_Space ? " Space" : " Return"));
+        ASSERT_TRUE(tabTo(press.button)) << KeyboardSight::report(window);
+        if (QLatin1String(press.property) == QLatin1String("isPlaying"))
+            QMetaObject::invokeMethod(playback, "pause");
+        QTest::keyClick(&window, press.key);
+        EXPECT_EQ(playback->property(press.property), press.after);
+        EXPECT_TRUE(conversation->isShowingMedia()) << "the key closed the player";
+    }
+}
+
 // The header's buttons: close asks to close; the trash asks to clear the whole conversation
 // while the thread shows ("Clear conversation"), else to dismiss this item.
 TEST_F(ConversationViewClicks, HeaderButtons)
