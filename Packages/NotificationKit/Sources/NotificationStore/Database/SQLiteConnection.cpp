@@ -147,6 +147,12 @@ bool SQLiteStatement::isNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
+bool SQLiteStatement::isNumber(int column) const
+{
+    const int type = sqlite3_column_type(m_statement, column);
+    return type == SQLITE_FLOAT || type == SQLITE_INTEGER;
+}
+
 double SQLiteStatement::doubleValue(int column) const
 {
     return sqlite3_column_double(m_statement, column);
