@@ -22,7 +22,8 @@ constexpr double sameInstant = 1.0e-4;
 // finite within the limit.
 bool isUsableDate(const SQLiteStatement& statement, int column)
 {
-    return statement.isNumber(column) && std::fabs(statement.doubleValue(column)) < RecordQuery::dateLimit;
+    const std::optional<double> date = statement.number(column);
+    return date && std::fabs(*date) < RecordQuery::dateLimit;
 }
 
 // One line for the rows a read left out for their dates; nothing when there were none.
@@ -204,8 +205,9 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRows
             failed(QStringLiteral("read failed"));
             return std::nullopt;
         }
-        if (isUsableDate(*dates, 1))
-            rows.push_back(RecordCursor { dates->doubleValue(1), dates->int64Value(0) });
+        const std::optional<double> date = dates->number(1);
+        if (date && std::fabs(*date) < RecordQuery::dateLimit)
+            rows.push_back(RecordCursor { *date, dates->int64Value(0) });
         else
             ++unusable;
     }

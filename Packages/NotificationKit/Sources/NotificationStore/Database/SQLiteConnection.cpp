@@ -147,10 +147,14 @@ bool SQLiteStatement::isNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
-bool SQLiteStatement::isNumber(int column) const
+std::optional<double> SQLiteStatement::number(int column) const
 {
-    const int type = sqlite3_column_type(m_statement, column);
-    return type == SQLITE_FLOAT || type == SQLITE_INTEGER;
+    // One look at the column for both its type and its value.
+    sqlite3_value* value = sqlite3_column_value(m_statement, column);
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_double(value);
 }
 
 double SQLiteStatement::doubleValue(int column) const
