@@ -18,8 +18,8 @@ constexpr double dateLimit = 1.0e11;
 
 // Row id and date of every row of the window (?1 lower date bound) among the row ids from ?2
 // on, and of the rows there whose date is none yet compares above the bound (the reader
-// counts those and leaves them out), in no particular order: the reader keeps the newest of them itself, which costs far less
-// than a sort by SQLite of every row of the window.
+// counts those and leaves them out), in no particular order: the reader keeps the newest of
+// them itself, which costs far less than a sort by SQLite of every row of the window.
 extern const char* const datesOfWindow;
 
 // One row by its row id (?1).
