@@ -13,8 +13,20 @@
 #include "Concurrency/HandOff.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Rows whose dates lie closer together are one instant, told apart by their row ids, as the
+// reader orders them.
+constexpr double sameInstant = 1.0e-4;
+
+bool isOlder(const RecordCursor& row, const RecordCursor& than)
+{
+    if (std::fabs(row.deliveredDate - than.deliveredDate) < sameInstant)
+        return row.rowid < than.rowid;
+    return row.deliveredDate < than.deliveredDate;
+}
 
 // Newer first; equal timestamps keep their order.
 void sortNewestFirst(QList<NotificationItem>& items)
@@ -179,8 +191,10 @@ void NotificationFeed::runNext()
         fullLoad();
         return;
     }
-    if (m_backfillRequested) {
+    // A refill that made way for a refresh goes on once the refresh is served.
+    if (m_backfillRequested && !(m_backfillMadeWay && !m_queuedWaiters.isEmpty())) {
         m_backfillRequested = false;
+        m_backfillMadeWay = false;
         m_busy = true;
         backfill();
         return;
@@ -356,6 +370,13 @@ void NotificationFeed::applyFullLoad(const ReadRows& latest)
     // name) still filled the read.
     m_mayHaveOlderRows = trimmed || cameBackFull(latest, m_reader->rowLimit());
     assignItems(std::move(list));
+    // The rows just read are as a refill would find them; what refills read before may be
+    // listed no more.
+    m_refilled.clear();
+    if (latest.newestRow && latest.oldestRow)
+        noteRefilled(ReadSpan { *latest.newestRow, *latest.oldestRow });
+    if (trimmed)
+        keepRefilledRowsListed();
     // Hidden rows, and rows that give no item, among the newest leave room for older ones.
     requestBackfillIfRoom();
 }
@@ -412,6 +433,17 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
             }
         }
     }
+    // New rows come above every row read before. One that does not (a replaced database file,
+    // a row stored out of order) says the rows around it may not be as the refills read them.
+    if (!m_refilled.isEmpty()) {
+        const RecordCursor top = m_refilled.first().newest;
+        const bool belowTop = std::any_of(unseen.cbegin(), unseen.cend(), [&](const NotificationItem& item) {
+            const auto rowid = NotificationRecordParser::rowidOfItemID(item.id());
+            return !rowid || !isOlder(top, RecordCursor { item.timestamp().secondsSinceReferenceDate, *rowid });
+        });
+        if (belowTop)
+            m_refilled.clear();
+    }
     const bool anyGone = removes && std::any_of(m_items.cbegin(), m_items.cend(), gone);
     // The common idle poll: nothing to add or remove, so the sorted list stands as it is.
     if (anyGone || !unseen.isEmpty()) {
@@ -420,10 +452,13 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
             current.removeIf(gone);
         current.append(unseen);
         sortNewestFirst(current);
-        if (keepWithinRowLimit(current))
+        const bool trimmed = keepWithinRowLimit(current);
+        if (trimmed)
             m_mayHaveOlderRows = true;
         if (!sameIDs(current, m_items))
             assignItems(std::move(current));
+        if (trimmed)
+            keepRefilledRowsListed();
     }
     clearSelectionIfAppGone();
     if (anyGone)
@@ -502,17 +537,24 @@ void NotificationFeed::backfill()
         finishOperation();
         return;
     }
-    // Enough pages to pass the hidden rows of a whole window of the default size.
-    constexpr int pages = 20;
-    backfillPage(wanted, oldestListedRow(), pages);
+    m_refillTop = oldestListedRow();
+    backfillPage(m_refillTop, std::max(wanted, smallestRefillPage));
 }
 
-void NotificationFeed::backfillPage(qsizetype wanted, std::optional<RecordCursor> before, int pagesLeft)
+void NotificationFeed::backfillPage(std::optional<RecordCursor> before, qsizetype page)
 {
-    // Pages of a useful size even when one row is wanted: the rows met may be hidden ones.
-    constexpr qsizetype smallestPage = 50;
-    const qsizetype page = std::max(wanted, smallestPage);
-    await(m_reader->fetchOlder(before, page), [this, page, pagesLeft](const ReadRows& rows) {
+    // Rows an earlier refill read are passed over: the page starts below them.
+    if (before) {
+        for (const ReadSpan& span : std::as_const(m_refilled)) {
+            if (!isOlder(*before, span.oldest) && !isOlder(span.newest, *before)) {
+                before = span.oldest;
+                if (!m_refillTop || isOlder(*m_refillTop, span.newest))
+                    m_refillTop = span.newest;
+                break;
+            }
+        }
+    }
+    await(m_reader->fetchOlder(before, page), [this, page](const ReadRows& rows) {
         QSet<QString> listed = listedIDs();
         QList<NotificationItem> fresh;
         for (const NotificationItem& row : rows.items) {
@@ -532,17 +574,66 @@ void NotificationFeed::backfillPage(qsizetype wanted, std::optional<RecordCursor
             trimmed = keepWithinRowLimit(current);
             assignItems(std::move(current));
         }
+        if (!m_refillTop)
+            m_refillTop = rows.newestRow;
+        if (m_refillTop && rows.oldestRow)
+            noteRefilled(ReadSpan { *m_refillTop, *rows.oldestRow });
+        if (trimmed)
+            keepRefilledRowsListed();
         // Rows, not items, tell whether the page reached the end of the window and where the
         // next one starts: its oldest rows may give no item.
         const bool full = cameBackFull(rows, page);
         m_mayHaveOlderRows = full || trimmed;
         const qsizetype stillWanted = m_reader->rowLimit() - listedRowCount();
-        if (full && stillWanted > 0 && pagesLeft > 1 && rows.oldestRow) {
-            backfillPage(stillWanted, rows.oldestRow, pagesLeft - 1);
+        if (full && stillWanted > 0 && rows.oldestRow) {
+            if (m_loadRequested || !m_queuedWaiters.isEmpty()) {
+                // What waits goes first; the next refill starts below the rows read so far.
+                m_backfillRequested = true;
+                m_backfillMadeWay = true;
+                finishOperation();
+                return;
+            }
+            // A page that did not fill the list met rows that stay hidden: the next reads more.
+            backfillPage(rows.oldestRow, std::min(std::max(stillWanted, page * 2), largestRefillPage));
             return;
         }
         finishOperation();
     });
+}
+
+void NotificationFeed::noteRefilled(ReadSpan span)
+{
+    QList<ReadSpan> apart;
+    for (const ReadSpan& other : std::as_const(m_refilled)) {
+        if (isOlder(other.newest, span.oldest) || isOlder(span.newest, other.oldest)) {
+            apart.append(other);
+            continue;
+        }
+        if (isOlder(span.newest, other.newest))
+            span.newest = other.newest;
+        if (isOlder(other.oldest, span.oldest))
+            span.oldest = other.oldest;
+    }
+    apart.append(span);
+    std::sort(apart.begin(), apart.end(), [](const ReadSpan& a, const ReadSpan& b) { return isOlder(b.newest, a.newest); });
+    // Forgetting one costs a read again, never a row.
+    constexpr qsizetype mostSpans = 8;
+    if (apart.size() > mostSpans)
+        apart.resize(mostSpans);
+    m_refilled = std::move(apart);
+}
+
+void NotificationFeed::keepRefilledRowsListed()
+{
+    const auto oldest = oldestListedRow();
+    if (!oldest) {
+        m_refilled.clear();
+        return;
+    }
+    m_refilled.removeIf([&](const ReadSpan& span) { return isOlder(span.newest, *oldest); });
+    for (ReadSpan& span : m_refilled)
+        if (isOlder(span.oldest, *oldest))
+            span.oldest = *oldest;
 }
 
 void NotificationFeed::assignItems(QList<NotificationItem> items)
@@ -638,7 +729,11 @@ QFuture<QList<NotificationItem>> NotificationFeed::hideUnlistedRowsOfApp(const Q
         }
         requestBackfillIfRoom();
         return hidden;
-    }, cleared);
+    }, [this, cleared] {
+        cleared();
+        // Refills meanwhile passed over the app's rows, which stay listed nowhere now.
+        m_refilled.clear();
+    });
 }
 
 void NotificationFeed::showWaitingAlert(const NotificationItem& item)
@@ -658,6 +753,8 @@ void NotificationFeed::removeWaitingAlert(const QString& id)
 {
     if (!m_waitingAlerts.remove(id))
         return;
+    // Its row, if any, was listed when refills read past it.
+    m_refilled.clear();
     QList<NotificationItem> list = m_items;
     list.removeIf([&](const NotificationItem& item) { return item.id() == id; });
     assignItems(std::move(list));

@@ -141,10 +141,31 @@ private:
     void poll();
     void fullLoad();
     // Fills the room that removals left in the list with the rows older than its oldest
-    // listed one, a page at a time past rows that stay hidden; one operation, asked for
-    // only when something was removed.
+    // listed one, a page at a time past rows that stay hidden, however many, until the list
+    // is full or the window ends; asked for only when something was removed. Rows an earlier
+    // refill read (`m_refilled`) are passed over, not read again. Between pages it makes way
+    // for a full load or a refresh asked for meanwhile, and goes on after it.
     void backfill();
-    void backfillPage(qsizetype wanted, std::optional<RecordCursor> before, int pagesLeft);
+    void backfillPage(std::optional<RecordCursor> before, qsizetype page);
+    // The rows that refills and the full load have read, newest and oldest: every row of the
+    // window between the two was listed, hidden, or gave no item when read, so a refill that
+    // starts among them goes on below them. Narrowed when the list lets go of rows it held
+    // there without hiding them (keepRefilledRowsListed); forgotten at a full load and when
+    // rows there may have changed otherwise (a row listed there anew, a waiting alert ended,
+    // an app's clear that could not read its rows).
+    struct ReadSpan {
+        RecordCursor newest;
+        RecordCursor oldest;
+    };
+    // Adds rows read in one go, joining the spans they overlap.
+    void noteRefilled(ReadSpan span);
+    // Once the list dropped its oldest rows (past the row limit), only the rows down to its
+    // oldest listed one are as the refills read them.
+    void keepRefilledRowsListed();
+    // Pages of a useful size even when one row is wanted, as the rows met may be hidden ones;
+    // each page that leaves room reads twice as many, up to the largest.
+    static constexpr qsizetype smallestRefillPage = 50;
+    static constexpr qsizetype largestRefillPage = 1000;
     // Whether rows older than those of a read of `limit` rows may exist: it came back full.
     static bool cameBackFull(const ReadRows& rows, qsizetype limit) { return rows.rowCount >= limit; }
     // Asks for a backfill when the list has fewer database rows than the row limit and older
@@ -200,6 +221,11 @@ private:
     // to the row limit, and no backfill has found the end of the window since.
     bool m_mayHaveOlderRows = false;
     bool m_backfillRequested = false;
+    bool m_backfillMadeWay = false; // a refill stopped for a refresh, which goes first
+    // Apart from each other, newest first; a few at most (each refill makes one, and one that
+    // reaches another joins it).
+    QList<ReadSpan> m_refilled;
+    std::optional<RecordCursor> m_refillTop; // the newest row the refill in flight has read
     // Apps whose unlisted rows are being hidden: a backfill meanwhile passes over their rows.
     QHash<QString, int> m_appsBeingCleared;
 

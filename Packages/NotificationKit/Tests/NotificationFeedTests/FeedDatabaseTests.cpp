@@ -23,20 +23,50 @@ QByteArray record(const QString& title)
                                                { QStringLiteral("req"), request } });
 }
 
+// The real reader, counting the rows the refills ask for.
+class CountingDatabaseReader final : public NotificationFeedReader {
+public:
+    CountingDatabaseReader(NotificationReaderConfiguration configuration, const Clock& clock) : m_reader(std::move(configuration), clock) { }
+
+    QFuture<ReadRows> fetchLatest() override { return m_reader.fetchLatest(); }
+    QFuture<QList<NotificationItem>> fetchNew() override { return m_reader.fetchNew(); }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override { return m_reader.fetchLiveIDs(); }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDsAmong(const QSet<QString>& watched, quint64 version) override
+    {
+        return m_reader.fetchLiveIDsAmong(watched, version);
+    }
+    QFuture<QList<NotificationItem>> fetchAppRows(const QString& bundleID) override { return m_reader.fetchAppRows(bundleID); }
+    QFuture<ReadRows> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit) override
+    {
+        olderRowsAsked += limit;
+        return m_reader.fetchOlder(before, limit);
+    }
+    qsizetype rowLimit() const override { return m_reader.rowLimit(); }
+    bool watchesChanges() const override { return m_reader.watchesChanges(); }
+    QFuture<void> nextChange(std::chrono::milliseconds interval) override { return m_reader.nextChange(interval); }
+
+    qint64 olderRowsAsked = 0;
+
+private:
+    DatabaseFeedReader m_reader;
+};
+
 // The feed as the program builds it, over the real reader of one database file.
 class FeedOverDatabase : public ::testing::Test {
 protected:
-    std::unique_ptr<NotificationFeed> makeFeed()
+    std::unique_ptr<NotificationFeed> makeFeed(std::shared_ptr<NotificationFeedReader> reader = nullptr)
     {
         NotificationReaderConfiguration configuration;
         configuration.databasePath = databasePath;
+        if (!reader)
+            reader = std::make_shared<DatabaseFeedReader>(configuration, clock);
         NotificationFeedEnvironment environment;
         environment.recentConversations = std::make_shared<RecentConversationStore>(Paths::join(home.root(), QStringLiteral("recent.json")));
         environment.conversationLog = &log;
         environment.threadService = &threads;
         environment.defaults = &home.defaults();
         environment.fullDiskAccessProbe = [] { return true; };
-        return std::make_unique<NotificationFeed>(std::make_shared<DatabaseFeedReader>(configuration, clock), 1h, std::move(environment));
+        return std::make_unique<NotificationFeed>(std::move(reader), 1h, std::move(environment));
     }
 
     qint64 add(const QString& title, double secondsAgo)
@@ -47,6 +77,13 @@ protected:
     QString id(qint64 rowid, double secondsAgo) const
     {
         return NotificationRecordParser::itemID(QStringLiteral("com.example.app"), rowid, now - secondsAgo);
+    }
+
+    std::shared_ptr<CountingDatabaseReader> countingReader()
+    {
+        NotificationReaderConfiguration configuration;
+        configuration.databasePath = databasePath;
+        return std::make_shared<CountingDatabaseReader>(configuration, clock);
     }
 
     TemporaryHome home;
@@ -152,4 +189,96 @@ TEST_F(FeedOverDatabase, DismissedRowsAnywhereInTheWindowAreForgottenOnlyOnceThe
     ASSERT_TRUE(waitFor(feed->refreshNow()));
     EXPECT_FALSE(DismissedNotificationStore(home.defaults()).contains(old));
     EXPECT_FALSE(ids(feed->items()).contains(listed.id())) << "a removed row leaves within one poll";
+}
+
+// Newest first: `showableFirst` rows that show, a run of rows that cannot show (an app
+// without an identifier, one the database does not name, no data, data that is no record),
+// then 300 rows that show; one showable row in four is Mail's. However long the run, the list
+// holds the newest 200 rows that show (or all of them) at the start, after Mail's clear and
+// after a restart, and a refill once the run has been read passes over it.
+TEST_F(FeedOverDatabase, TheListFillsPastAnyRunOfRowsThatCannotShowAndReadsTheRunOnce)
+{
+    const QString mail = QStringLiteral("com.apple.mail");
+    const QString other = QStringLiteral("com.example.app");
+    const struct {
+        int showableFirst;
+        int run;
+    } cases[] = { { 0, 1000 }, { 199, 1000 }, { 0, 5000 }, { 199, 5000 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 rows that show, then %2 that cannot").arg(c.showableFirst).arg(c.run).toStdString());
+        database.writer().execute(QStringLiteral("DELETE FROM record"));
+        DismissedNotificationStore(home.defaults()).remove(DismissedNotificationStore(home.defaults()).ids());
+        database.writer().execute(QStringLiteral("INSERT OR IGNORE INTO app (app_id, identifier) VALUES (77, NULL)"));
+        const qint64 mailApp = database.app(mail), otherApp = database.app(other);
+        // Oldest first, 10 s apart; `showable` newest first, as (app, row id, date).
+        struct Row {
+            QString app;
+            qint64 rowid;
+            double date;
+        };
+        QList<Row> showable;
+        int shown = 0;
+        double secondsAgo = 10.0 * (300 + c.run + c.showableFirst);
+        const auto addShowable = [&] {
+            const QString app = shown++ % 4 == 0 ? mail : other;
+            const qint64 rowid = database.add(app, record(QStringLiteral("shows %1").arg(shown)), now - secondsAgo);
+            showable.prepend(Row { app, rowid, now - secondsAgo });
+            secondsAgo -= 10;
+        };
+        database.writer().begin();
+        for (int i = 0; i < 300; ++i)
+            addShowable();
+        for (int i = 0; i < c.run; ++i) {
+            const std::optional<qint64> appIDs[] = { 77, 4242, otherApp, mailApp };
+            const std::optional<QByteArray> data[] = { record(QStringLiteral("no app")), record(QStringLiteral("unknown app")),
+                                                       std::nullopt, QByteArrayLiteral("not a record") };
+            database.add(FixtureRecord { std::nullopt, appIDs[i % 4], data[i % 4], now - secondsAgo });
+            secondsAgo -= 10;
+        }
+        for (int i = 0; i < c.showableFirst; ++i)
+            addShowable();
+        database.writer().commit();
+        QSet<QString> dismissed;
+        const auto newestShowable = [&](bool withMail) {
+            QStringList expected;
+            for (const Row& row : std::as_const(showable)) {
+                const QString id = NotificationRecordParser::itemID(row.app, row.rowid, row.date);
+                if ((withMail || row.app != mail) && !dismissed.contains(id) && expected.size() < 200)
+                    expected << id;
+            }
+            return expected;
+        };
+
+        auto reader = countingReader();
+        auto feed = makeFeed(reader);
+        feed->start();
+        Waiting::until([&] { return ids(feed->items()) == newestShowable(true); });
+        ASSERT_EQ(ids(feed->items()), newestShowable(true)) << "at the start";
+
+        // A card dismissed from the end of the list: the refill starts below the rows read.
+        const qint64 askedBefore = reader->olderRowsAsked;
+        const NotificationItem last = feed->items().last();
+        feed->hide({ last });
+        dismissed.insert(last.id());
+        Waiting::until([&] { return ids(feed->items()) == newestShowable(true); });
+        EXPECT_EQ(ids(feed->items()), newestShowable(true)) << "after a card's dismissal";
+        EXPECT_LT(reader->olderRowsAsked - askedBefore, c.run) << "the run is not read again";
+
+        // Mail's clear, as the panel does it: its listed rows, then those beyond the list.
+        QList<NotificationItem> listedMail;
+        for (const NotificationItem& item : feed->items())
+            if (item.appBundleID() == mail)
+                listedMail << item;
+        feed->hide(listedMail);
+        const QFuture<QList<NotificationItem>> unlisted = feed->hideUnlistedRowsOfApp(mail);
+        ASSERT_TRUE(Waiting::until([&] { return unlisted.isFinished(); }));
+        Waiting::until([&] { return ids(feed->items()) == newestShowable(false); });
+        EXPECT_EQ(ids(feed->items()), newestShowable(false)) << "after Mail's clear";
+
+        feed.reset();
+        auto restarted = makeFeed();
+        restarted->start();
+        Waiting::until([&] { return ids(restarted->items()) == newestShowable(false); });
+        EXPECT_EQ(ids(restarted->items()), newestShowable(false)) << "after a restart";
+    }
 }

@@ -7,6 +7,7 @@
 #include "NotificationFeed/Stores/RecentConversationStore.h"
 #include "NotificationModels/ConversationThread.h"
 #include "NotificationModels/NotificationSampleDataMode.h"
+#include "NotificationStore/Parsing/NotificationRecordParser.h"
 #include "Notifications/DefaultNotificationCenter.h"
 #include "TestSupport/Waiting.h"
 
@@ -19,8 +20,8 @@ namespace {
 
 class FeedTest : public ::testing::Test {
 protected:
-    // A feed over the fake reader whose timer never fires by itself unless asked.
-    std::unique_ptr<NotificationFeed> makeFeed(std::chrono::milliseconds interval = 1h)
+    // A feed over the fake reader (or `over`) whose timer never fires by itself unless asked.
+    std::unique_ptr<NotificationFeed> makeFeed(std::chrono::milliseconds interval = 1h, std::shared_ptr<NotificationFeedReader> over = nullptr)
     {
         NotificationFeedEnvironment environment;
         environment.recentConversations = recent;
@@ -28,7 +29,7 @@ protected:
         environment.threadService = &threads;
         environment.defaults = &home.defaults();
         environment.fullDiskAccessProbe = [this] { return access; };
-        return std::make_unique<NotificationFeed>(reader, interval, std::move(environment));
+        return std::make_unique<NotificationFeed>(over ? over : reader, interval, std::move(environment));
     }
 
     void poll(NotificationFeed& feed)
@@ -565,4 +566,105 @@ TEST_F(FeedTest, AConnectorSignInReadsTheListedRowsAgain)
     home.defaults().setValue(QStringLiteral("connectors.slack.accountIDs"), QStringList());
     poll(*feed);
     EXPECT_EQ(reader->latestCalls, 2) << "a stopped feed reads nothing";
+}
+
+namespace {
+
+// Newest first: one row that shows, `run` rows that cannot, one more that shows; row ids and
+// dates both count down, so rows are paged by row id. Each page of a refill waits until the
+// test lets it go.
+class RunOfHiddenRowsReader final : public NotificationFeedReader {
+public:
+    explicit RunOfHiddenRowsReader(qint64 run) : m_newest(run + 2) { }
+
+    QString idOf(qint64 rowid) const { return NotificationRecordParser::itemID(QStringLiteral("com.example.app"), rowid, double(rowid)); }
+    QStringList showing() const { return { idOf(m_newest), idOf(1) }; }
+
+    QFuture<ReadRows> fetchLatest() override { return QtFuture::makeReadyFuture(rows(m_newest, rowLimit())); }
+    QFuture<QList<NotificationItem>> fetchNew() override
+    {
+        ++newCalls;
+        return QtFuture::makeReadyFuture(QList<NotificationItem>());
+    }
+    QFuture<std::optional<QSet<QString>>> fetchLiveIDs() override
+    {
+        const QStringList present = showing();
+        return QtFuture::makeReadyFuture(std::optional<QSet<QString>>(QSet<QString>(present.begin(), present.end())));
+    }
+    QFuture<ReadRows> fetchOlder(const std::optional<RecordCursor>& before, qint64 limit) override
+    {
+        pagesFrom.append(before ? before->rowid : m_newest + 1);
+        rowsAsked += limit;
+        auto promise = std::make_shared<QPromise<ReadRows>>();
+        promise->start();
+        m_held.push_back([this, promise, from = pagesFrom.last() - 1, limit] {
+            promise->addResult(rows(from, limit));
+            promise->finish();
+        });
+        return promise->future();
+    }
+    qsizetype rowLimit() const override { return 3; }
+
+    bool holdsPage() const { return !m_held.empty(); }
+    void releasePage()
+    {
+        auto release = std::move(m_held.front());
+        m_held.pop_front();
+        release();
+    }
+
+    int newCalls = 0;
+    QList<qint64> pagesFrom; // the row id each page read below
+    qint64 rowsAsked = 0;
+
+private:
+    // Up to `limit` rows from row id `from` down.
+    ReadRows rows(qint64 from, qint64 limit) const
+    {
+        ReadRows read;
+        const qint64 to = std::max<qint64>(1, from - limit + 1);
+        for (qint64 rowid = from; rowid >= to; --rowid) {
+            if (rowid == m_newest || rowid == 1)
+                read.items.append(plainItem(idOf(rowid), double(rowid)));
+        }
+        read.rowCount = std::max<qint64>(0, from - to + 1);
+        if (read.rowCount > 0) {
+            read.newestRow = RecordCursor { double(from), from };
+            read.oldestRow = RecordCursor { double(to), to };
+        }
+        return read;
+    }
+
+    qint64 m_newest;
+    std::deque<std::function<void()>> m_held;
+};
+
+}
+
+// A refill meets a run of 10,000 rows that cannot show: it reads on, a page twice as large
+// each time, until the list holds what the window has; a refresh asked for meanwhile is
+// served between two pages, and the refill goes on below the rows it had read.
+TEST_F(FeedTest, ARefillReadsPastAnyRunOnceAndMakesWayForARefreshMeanwhile)
+{
+    const qint64 run = 10'000;
+    auto runReader = std::make_shared<RunOfHiddenRowsReader>(run);
+    auto feed = makeFeed(1h, runReader);
+    feed->start();
+    ASSERT_TRUE(Waiting::until([&] { return runReader->holdsPage(); }));
+    EXPECT_EQ(runReader->pagesFrom.first(), run + 2 - 2) << "below the rows the full load read";
+
+    const QFuture<void> refreshed = feed->refreshNow();
+    runReader->releasePage();
+    ASSERT_TRUE(waitFor(refreshed)) << "served before the refill ends";
+    EXPECT_EQ(runReader->newCalls, 1);
+
+    ASSERT_TRUE(Waiting::until([&] { return runReader->holdsPage(); }));
+    ASSERT_EQ(runReader->pagesFrom.size(), 2);
+    EXPECT_EQ(runReader->pagesFrom[1], runReader->pagesFrom[0] - 50) << "the refill goes on where it stopped";
+    while (Waiting::until([&] { return runReader->holdsPage() || ids(feed->items()) == runReader->showing(); })
+           && runReader->holdsPage())
+        runReader->releasePage();
+    EXPECT_EQ(ids(feed->items()), runReader->showing());
+    EXPECT_LT(runReader->rowsAsked, run + 1000) << "each row read once, pages of at most 1,000 rows";
+    EXPECT_LT(runReader->pagesFrom.size(), 20);
 }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <limits>
+
 namespace {
 
 constexpr double now = 800'000'000.0;
@@ -45,6 +47,34 @@ protected:
             m_session = std::make_unique<NotificationDatabaseSession>(NotificationReaderConfiguration { .maxRows = maxRows, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
         return *m_session;
     }
+
+    // A new, empty database in place of the current one.
+    void startAfresh()
+    {
+        database.reset();
+        QFile::remove(path());
+        database = std::make_unique<NotificationDatabaseBuilder>(path());
+    }
+
+    // Rows 1 to `count`, 6 s apart up to 6 s ago (so all within the week), written in one
+    // statement; the rows of `mail` and every thousandth are Mail's, the rest another app's.
+    void fill(qint64 count, const QList<qint64>& mail)
+    {
+        QStringList mailRows;
+        for (const qint64 row : mail)
+            mailRows << QString::number(row);
+        const qint64 mailApp = database->app(QStringLiteral("com.apple.mail"));
+        const qint64 otherApp = database->app(QStringLiteral("com.example.app"));
+        database->add(FixtureRecord { 0, otherApp, recordData(QVariantMap { { QStringLiteral("titl"), QStringLiteral("row") } }), now });
+        database->writer().execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+            " INSERT INTO record (rec_id, app_id, data, request_date, delivered_date, presented, style)"
+            " SELECT i, CASE WHEN i IN (%2) OR i % 1000 = 0 THEN %3 ELSE %4 END, (SELECT data FROM record WHERE rec_id = 0),"
+            " %5 - (%1 + 1 - i) * 6, %5 - (%1 + 1 - i) * 6, 1, 1 FROM n;"
+            " DELETE FROM record WHERE rec_id = 0;")
+            .arg(count).arg(mailRows.join(u',')).arg(mailApp).arg(otherApp).arg(QString::number(now, 'f', 1)));
+    }
+    static double dateOfFilledRow(qint64 count, qint64 row) { return now - double(count + 1 - row) * 6; }
 
     FixedClock clock { Date { now } };
     std::unique_ptr<NotificationDatabaseBuilder> database;
@@ -548,4 +578,131 @@ TEST_F(ReaderTest, AScanOfALargeFileCachesLittleOfIt)
     ASSERT_EQ(stepThroughRecords(*connection), 2000);
     EXPECT_GT(connection->cacheBytes(), 100'000) << "the scan's last pages stay cached";
     EXPECT_LT(connection->cacheBytes(), 400'000) << "not the 2 MB SQLite caches by default";
+}
+
+namespace {
+
+// A delivery date that is no number of seconds: SQLite orders text and bytes above every
+// number and reads a number off the start of either; NaN is stored as NULL.
+struct OddDate {
+    const char* name;
+    QVariant value;          // bound as it is
+    QString sql;             // or, when set, this SQL expression
+    bool comparesAboveDates; // so that a lower bound alone lets it through
+};
+
+QList<OddDate> oddDates()
+{
+    const QString recent = QString::number(now - 30, 'f', 1);
+    return {
+        { "text", QStringLiteral("abc"), {}, true },
+        { "empty text", QString(), QStringLiteral("''"), true },
+        { "bytes", QByteArrayLiteral("\x00\xff"), {}, true },
+        { "NULL", QVariant(), {}, false },
+        { "NaN", std::numeric_limits<double>::quiet_NaN(), {}, false },
+        { "infinity", std::numeric_limits<double>::infinity(), {}, true },
+        { "minus infinity", -std::numeric_limits<double>::infinity(), {}, false },
+        { "1e308", 1e308, {}, true },
+        { "-1e308", -1e308, {}, false },
+        { "text that starts with a recent date", recent + QStringLiteral(" s"), {}, true },
+        { "bytes that read as a recent date", recent.toLatin1(), {}, true },
+    };
+}
+
+void setDate(NotificationDatabaseBuilder& database, qint64 rowid, const OddDate& date)
+{
+    if (!date.sql.isEmpty())
+        database.writer().execute(QStringLiteral("UPDATE record SET delivered_date = %1 WHERE rec_id = %2").arg(date.sql).arg(rowid));
+    else
+        database.writer().insert(QStringLiteral("UPDATE record SET delivered_date = ? WHERE rec_id = ?"), { date.value, rowid });
+}
+
+qsizetype linesTellingOfLeftOutRows(LogCapture& log)
+{
+    return log.take().filter(QStringLiteral("whose delivery date is not a number")).size();
+}
+
+}
+
+// One row whose date is no number, the newest, the oldest or one in the middle, in tables
+// small and large: every other row is read as though it were not there, by the first load,
+// the live ids, an app's clear and the poll after them, and one line tells of a row left out
+// that SQLite would have let through.
+TEST_F(ReaderTest, ARowWhoseDateIsNoNumberHidesNoOtherRowAndMovesNoWindowNorCursor)
+{
+    const QString mail = QStringLiteral("com.apple.mail");
+    for (const qint64 count : { 10, 64, 65, 128, 129, 100'000 }) {
+        startAfresh();
+        const QList<qint64> positions { count, 1, count / 2 + 1 };
+        fill(count, positions);
+        for (const qint64 odd : positions) {
+            for (const OddDate& date : oddDates()) {
+                SCOPED_TRACE(QStringLiteral("%1 rows, row %2 dated %3").arg(count).arg(odd).arg(QLatin1String(date.name)).toStdString());
+                setDate(*database, odd, date);
+                LogCapture log(QStringLiteral("NotificationDatabase"));
+                NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+                QStringList newest, mailRows;
+                for (qint64 row = count; row >= 1; --row) {
+                    if (row == odd)
+                        continue;
+                    if (newest.size() < 200)
+                        newest << QString::number(row);
+                    if (positions.contains(row) || row % 1000 == 0)
+                        mailRows << QString::number(row);
+                }
+                EXPECT_EQ(rowids(reader.fetchLatest()), newest);
+                // The window still starts at the oldest row (a refill reaches it)...
+                QStringList oldest;
+                for (qint64 row = 2; row >= 1; --row)
+                    if (row != odd)
+                        oldest << QString::number(row);
+                EXPECT_EQ(rowids(reader.fetchBefore(RecordCursor { dateOfFilledRow(count, 3), 3 }, 5).items), oldest);
+                // ...and holds every other row (the many ids of the large table take long to make).
+                if (count < 1000) {
+                    const auto live = reader.fetchLiveIDs();
+                    ASSERT_TRUE(live);
+                    EXPECT_EQ(live->size(), count - 1) << "the whole week's rows are present";
+                }
+                EXPECT_EQ(rowids(reader.fetchAppRowsUpToCursor(mail)), mailRows);
+                add(count + 1, now - 1);
+                EXPECT_EQ(rowids(reader.fetchNew()), QStringList { QString::number(count + 1) }) << "the poll goes on";
+                EXPECT_EQ(linesTellingOfLeftOutRows(log), date.comparesAboveDates ? 1 : 0);
+
+                database->writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id = %1").arg(count + 1));
+                database->writer().insert(QStringLiteral("UPDATE record SET delivered_date = ? WHERE rec_id = ?"),
+                                          { dateOfFilledRow(count, odd), odd });
+            }
+        }
+    }
+}
+
+// A row whose date is no number arriving while the program runs is passed over: the rows
+// after it are read at the next polls, the cursor stays a date, and an app's clear takes the
+// app's other rows.
+TEST_F(ReaderTest, ANewRowWhoseDateIsNoNumberStopsNoPollNorClear)
+{
+    const QString app = QStringLiteral("com.example.app");
+    for (const OddDate& date : oddDates()) {
+        SCOPED_TRACE(date.name);
+        startAfresh();
+        for (qint64 row = 1; row <= 3; ++row)
+            add(row, now - 100 + row);
+        LogCapture log(QStringLiteral("NotificationDatabase"));
+        NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+        ASSERT_EQ(reader.fetchLatest().size(), 3);
+        database->writer().begin();
+        add(4, now - 50);
+        setDate(*database, 4, date);
+        add(5, now - 40);
+        database->writer().commit();
+        EXPECT_EQ(rowids(reader.fetchNew()), QStringList { "5" });
+        add(6, now - 30);
+        EXPECT_EQ(rowids(reader.fetchNew()), QStringList { "6" });
+        EXPECT_EQ(reader.cursor(), (RecordCursor { now - 30, 6 }));
+        EXPECT_EQ(rowids(reader.fetchAppRowsUpToCursor(app)), (QStringList { "6", "5", "3", "2", "1" }));
+        const auto live = reader.fetchLiveIDs();
+        ASSERT_TRUE(live);
+        EXPECT_EQ(live->size(), 5);
+        EXPECT_EQ(linesTellingOfLeftOutRows(log), date.comparesAboveDates ? 1 : 0);
+    }
 }

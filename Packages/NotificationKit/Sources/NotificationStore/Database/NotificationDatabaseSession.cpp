@@ -18,15 +18,34 @@ const QLoggingCategory& notificationDatabaseSessionLog()
 
 constexpr double sameInstant = 1.0e-4;
 
+// A date the queries take (RecordQuery::dateLimit): a number, not text, bytes or NULL, and
+// finite within the limit.
+bool isUsableDate(const SQLiteStatement& statement, int column)
+{
+    const std::optional<double> date = statement.number(column);
+    return date && std::fabs(*date) < RecordQuery::dateLimit;
+}
+
+// One line for the rows a read left out for their dates; nothing when there were none.
+void reportUnusableDates(qint64 count)
+{
+    if (count > 0)
+        qCWarning(notificationDatabaseSessionLog()).noquote()
+            << "left out" << count << (count == 1 ? "row" : "rows") << "whose delivery date is not a number of seconds";
+}
+
 }
 
 ReadRows ReadRows::ofItems(QList<NotificationItem> items)
 {
     ReadRows rows;
     rows.rowCount = items.size();
-    if (!items.isEmpty())
+    if (!items.isEmpty()) {
+        if (const auto rowid = NotificationRecordParser::rowidOfItemID(items.first().id()))
+            rows.newestRow = RecordCursor { items.first().timestamp().secondsSinceReferenceDate, *rowid };
         if (const auto rowid = NotificationRecordParser::rowidOfItemID(items.last().id()))
             rows.oldestRow = RecordCursor { items.last().timestamp().secondsSinceReferenceDate, *rowid };
+    }
     rows.items = std::move(items);
     return rows;
 }
@@ -176,6 +195,8 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRows
     dates->bind(1, lowerBound);
     dates->bind(2, fromRowid);
     std::vector<RecordCursor> rows;
+    // Text and bytes compare above the bound whatever they say: counted here, and left out.
+    qint64 unusable = 0;
     for (;;) {
         const SQLiteStatement::Step step = dates->step();
         if (step == SQLiteStatement::Step::done)
@@ -184,8 +205,13 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRows
             failed(QStringLiteral("read failed"));
             return std::nullopt;
         }
-        rows.push_back(RecordCursor { dates->doubleValue(1), dates->int64Value(0) });
+        const std::optional<double> date = dates->number(1);
+        if (date && std::fabs(*date) < RecordQuery::dateLimit)
+            rows.push_back(RecordCursor { *date, dates->int64Value(0) });
+        else
+            ++unusable;
     }
+    reportUnusableDates(unusable);
     const auto newer = [](const RecordCursor& a, const RecordCursor& b) {
         return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
     };
@@ -222,6 +248,7 @@ void NotificationDatabaseSession::forgetConnection()
     m_rowStatement.reset();
     m_newestRowStatement.reset();
     m_windowProbeStatement.reset();
+    m_unusableDatesStatement.reset();
     m_versionOfRowChecks.reset();
     m_rowChecks.clear();
     m_answeredWatchedVersion.reset();
@@ -300,7 +327,9 @@ std::optional<qint64> NotificationDatabaseSession::firstRowidOfWindow(double low
     // (dated long before its neighbours), as a gap leaves one once the rows after it are gone
     // (an app cleared, newest first): so each probe looks at a run of rows, and only a longer
     // run of such rows could mislead it. The start found lies at most a run below the true one;
-    // the window's own date condition passes over the few old rows between.
+    // the window's own date condition passes over the few old rows between. A run counts only
+    // rows with a date: one of text or bytes would stand above every number in its run's
+    // maximum, and a run of rows without one would say nothing of the rows past it.
     const qint64 oldestRowid = oldest->int64Value(0);
     qint64 low = oldestRowid;
     qint64 high = top->rowid + 1;
@@ -439,6 +468,15 @@ ReadRows NotificationDatabaseSession::readNew()
             statement.bind(4, m_configuration.maxRows);
             statement.bind(5, *floor);
         });
+        // The query passes over new rows without a date; they are told of once, as they come.
+        if (records && top->rowid > *floor) {
+            if (SQLiteStatement* unusable = kept(m_unusableDatesStatement, RecordQuery::unusableDatesAbove)) {
+                unusable->bind(1, *floor);
+                if (unusable->step() == SQLiteStatement::Step::row)
+                    reportUnusableDates(unusable->int64Value(0));
+                unusable->reset();
+            }
+        }
     } else {
         records = newestRowsOfWindow(lowerBound, *floor + 1, m_configuration.maxRows);
     }
@@ -456,8 +494,10 @@ ReadRows NotificationDatabaseSession::readRows(QList<NotificationRecord>& record
     ReadRows rows;
     rows.rowCount = records.size();
     // query() put them newest first.
-    if (!records.isEmpty())
+    if (!records.isEmpty()) {
+        rows.newestRow = RecordCursor { records.first().deliveredDate, records.first().rowid };
         rows.oldestRow = RecordCursor { records.last().deliveredDate, records.last().rowid };
+    }
     rows.items = parsed(records);
     return rows;
 }
@@ -698,7 +738,7 @@ std::optional<NotificationDatabaseSession::RowCheck> NotificationDatabaseSession
         const auto bundleID = statement->text(0);
         const double date = statement->doubleValue(1);
         // The same row id may hold another notification by now (ids are the row's app and date too).
-        if (bundleID && NotificationRecordParser::itemID(*bundleID, rowid, date) == itemID)
+        if (bundleID && isUsableDate(*statement, 1) && NotificationRecordParser::itemID(*bundleID, rowid, date) == itemID)
             check = RowCheck { true, date };
     }
     statement->reset();

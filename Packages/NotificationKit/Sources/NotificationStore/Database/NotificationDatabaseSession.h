@@ -39,7 +39,8 @@ struct RecordCursor {
 struct ReadRows {
     QList<NotificationItem> items;
     qsizetype rowCount = 0;
-    std::optional<RecordCursor> oldestRow; // the oldest row read (by date, then row id)
+    std::optional<RecordCursor> newestRow; // the newest row read (by date, then row id)
+    std::optional<RecordCursor> oldestRow; // the oldest row read
 
     // Rows that each gave their item, newest first (readers that stand in for the database).
     static ReadRows ofItems(QList<NotificationItem> items);
@@ -184,6 +185,7 @@ private:
     std::shared_ptr<SQLiteStatement> m_rowStatement;
     std::shared_ptr<SQLiteStatement> m_newestRowStatement;
     std::shared_ptr<SQLiteStatement> m_windowProbeStatement;
+    std::shared_ptr<SQLiteStatement> m_unusableDatesStatement;
     std::optional<WindowStart> m_windowStart;
     std::optional<qint64> m_versionOfNewRows;
     // The newest row when new rows were last read: rows above it are the new ones.

@@ -6,11 +6,20 @@
 // grows with every insert. So the window (the rows of the last seven days) is found as a
 // tail of row ids, and new rows as the row ids above the newest one read; the conditions
 // on dates then keep the order and the window exact within those rows.
+//
+// A row's date counts only when it is a number below `dateLimit` either side of 2001: a date
+// stored as text or bytes, NULL, infinite or beyond the limit is none, and no query reads such
+// a row, so it moves no window, cursor or start and hides no other row.
 namespace RecordQuery {
 
+// Seconds either side of 2001 (some 3,000 years) within which a date is one; up to there a
+// double still tells instants 1.0e-4 s apart, as the queries' "same instant" needs.
+constexpr double dateLimit = 1.0e11;
+
 // Row id and date of every row of the window (?1 lower date bound) among the row ids from ?2
-// on, in no particular order: the reader keeps the newest of them itself, which costs far less
-// than a sort by SQLite of every row of the window.
+// on, and of the rows there whose date is none yet compares above the bound (the reader
+// counts those and leaves them out), in no particular order: the reader keeps the newest of
+// them itself, which costs far less than a sort by SQLite of every row of the window.
 extern const char* const datesOfWindow;
 
 // One row by its row id (?1).
@@ -39,14 +48,17 @@ extern const char* const row;
 
 // Row id and date of the newest row by row id (none in an empty table).
 extern const char* const newestRow;
-// The latest date among the first ?2 rows whose row id is ?1 or more (NULL when none has a
-// date), and how many there are.
+// The latest date among the first ?2 rows with a date whose row id is ?1 or more, and how many
+// there are (NULL and 0 when there is none).
 extern const char* const newestOfRunFrom;
 // The smallest row id (NULL in an empty table).
 extern const char* const oldestRowid;
 // The first row id from ?1 up to (not including) ?2 of a row delivered after ?3; none when
 // every row there is older.
 extern const char* const firstNewerRowBetween;
+
+// How many rows with row ids above ?1 have a date that is none yet compares above any bound.
+extern const char* const unusableDatesAbove;
 
 // A number that changes whenever another connection commits to the database file.
 extern const char* const dataVersion;

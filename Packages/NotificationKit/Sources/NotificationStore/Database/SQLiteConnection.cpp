@@ -147,6 +147,16 @@ bool SQLiteStatement::isNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
+std::optional<double> SQLiteStatement::number(int column) const
+{
+    // One look at the column for both its type and its value.
+    sqlite3_value* value = sqlite3_column_value(m_statement, column);
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_double(value);
+}
+
 double SQLiteStatement::doubleValue(int column) const
 {
     return sqlite3_column_double(m_statement, column);

@@ -102,6 +102,9 @@ public:
     void reset();
 
     bool isNull(int column) const;
+    // The value when it is stored as a number (integer or real); nothing for text, bytes or
+    // NULL, whatever number they would read as.
+    std::optional<double> number(int column) const;
     double doubleValue(int column) const;
     int intValue(int column) const;
     qint64 int64Value(int column) const;
