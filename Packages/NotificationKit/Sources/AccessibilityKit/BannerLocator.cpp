@@ -197,7 +197,7 @@ QCoro::Task<Look> lookOnce(NotificationItem item, NotificationCenterUI nc)
     // An expanded stack searched before still shows this one, line for line, and nothing else
     // listed beside it shows those lines.
     if (auto listed = listedBanners.sole(item))
-        co_return listed;
+        co_return Look { listed };
     bool anyShows = false;
     const auto first = BannerLocator::shownElement(item, nc, false, &anyShows);
     if (anyShows) {
