@@ -162,9 +162,12 @@ void SettingsWindowHost::placeBeside(SettingsCompanionPanel companion)
     const bool first = !m_placedFor;
     m_placedFor = companion;
     const QRectF primary = primaryFrame();
+    // Placed first where no later page's companion covers it where the screen has room; then
+    // moved only as far as a companion that would cover it asks, never back and forth.
+    const auto place = first ? &SettingsWindowPlacement::placeFirst : &SettingsWindowPlacement::keepClear;
     const QRectF placed = ScreenSpace::fromBottomLeft(
-        SettingsWindowPlacement::placeBeside(companion, ScreenSpace::toBottomLeft(targetFrame(), primary),
-                                             QSizeF(m_window->minimumSize()), ScreenSpace::toBottomLeft(*visible, primary)),
+        place(companion, ScreenSpace::toBottomLeft(targetFrame(), primary), QSizeF(m_window->minimumSize()),
+              ScreenSpace::toBottomLeft(*visible, primary)),
         primary);
     if (m_move)
         m_move->stop();
