@@ -759,5 +759,10 @@ TEST(OnboardingWindow, OpenedFromTheKeyboardItShowsTheRingOnItsFirstStopAtOnce)
             Waiting::queuedWorkRun();
             EXPECT_EQ(KeyboardWalk::stop(window), "<nothing> (no ring)");
         }
+        // Closed as a user closes it, before the window it lay over goes.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); }));
+        before.hide();
+        Waiting::queuedWorkRun();
     }
 }
