@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -204,6 +205,31 @@ TEST_F(SettingsWindow, OnAWideScreenTheWidgetsPageNeverMovesTheWindow)
     }
     EXPECT_EQ(companions, QList<Companion>({ Companion::notifications, Companion::widgets, Companion::notifications,
                                              Companion::widgets, Companion::notifications }));
+}
+
+// Where the screen has no room beside both panels, leaving the Widgets page moves the window
+// clear of the notification panel only once the pointer has left it: never under a pointer
+// resting on its sidebar.
+TEST_F(SettingsWindow, BackBesideTheNotificationPanelItMovesOnlyOnceThePointerLeftIt)
+{
+    open();
+    ASSERT_TRUE(click("pageRow_widgetsPanel"));
+    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 424; }));
+
+    // The pointer on the sidebar's General row, chosen: the window stays.
+    screens.setMouseLocation(QPointF(host->window()->position()) + QPointF(100, 200));
+    ASSERT_TRUE(click("pageRow_general"));
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(companions.last(), Companion::notifications);
+    EXPECT_EQ(host->targetFrame().x(), 424);
+    QTest::qWait(SettingsWindowHost::moveMilliseconds + 50);
+    EXPECT_EQ(host->window()->position().x(), 424);
+
+    // Gone from the window, the pointer lets it move clear of the notification panel.
+    screens.setMouseLocation(QPointF(1300, 880));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(host->window(), &leave);
+    EXPECT_TRUE(Waiting::until([&] { return host->window()->position().x() == 88; }));
 }
 
 TEST_F(SettingsWindow, ANewlyChosenPageStartsAtItsTop)
