@@ -23,7 +23,12 @@ LanguageRelaunchPrompt::LanguageRelaunchPrompt(AppLanguageService& language, QOb
     WindowKeyboard::followInput();
 }
 
-LanguageRelaunchPrompt::~LanguageRelaunchPrompt() = default;
+LanguageRelaunchPrompt::~LanguageRelaunchPrompt()
+{
+    // The window's hiding as it goes gives nothing back: the prompt is going first.
+    if (m_window)
+        m_window->disconnect(this);
+}
 
 QString LanguageRelaunchPrompt::localized(const char* key) const
 {
