@@ -8,6 +8,7 @@
 #include "Neighbours/SettingsWindow.h"
 #include "Neighbours/WidgetsPanel.h"
 #include "Panel/NotificationCenterCoordinator.h"
+#include "Panel/WindowKeyboard.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Components/Swipe/SwipeableCardHover.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
@@ -53,6 +54,8 @@ AppDelegate::~AppDelegate() = default;
 bool AppDelegate::applicationDidFinishLaunching()
 {
     PanelPreferences& preferences = m_services.preferences;
+    // Windows opened from the keyboard show where it is at once.
+    WindowKeyboard::followInput();
 
     m_neighbours.terminateOlderInstances();
     // Moving itself: the copy in the Applications folder launches anew.
@@ -160,6 +163,9 @@ void AppDelegate::settingsClosed()
         coordinator.show();
     else
         coordinator.takeKeyboard();
+    // Closed from the keyboard, the settings leave it on a stop of the panel the user sees:
+    // the one the panel kept, else its first, with the ring.
+    coordinator.ringAStopOnceActive();
 }
 
 void AppDelegate::startReplacingSystemNotificationCenter()

@@ -4,6 +4,7 @@
 #include "Defaults/UserDefaults.h"
 #include "Neighbours/AppActivation.h"
 #include "Onboarding/OnboardingWindowMetrics.h"
+#include "Panel/WindowKeyboard.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
 #include "PanelUI/Onboarding/WidgetsPanelPermissions.h"
@@ -56,6 +57,8 @@ PermissionsOnboardingWindow::PermissionsOnboardingWindow(Environment environment
     : QObject(parent)
     , m_environment(std::move(environment))
 {
+    // Opened from the keyboard, the window shows where the keyboard is at once.
+    WindowKeyboard::followInput();
 }
 
 PermissionsOnboardingWindow::~PermissionsOnboardingWindow()
@@ -203,6 +206,8 @@ void PermissionsOnboardingWindow::showOnboarding()
     setLevel(wantedLevel());
     if (!wasVisible)
         m_model->appear();
+    // Opened by a user on the keyboard, its first stop (or the one it kept) wears the ring at once.
+    WindowKeyboard::ringFirstStopWhenActive(window);
 }
 
 void PermissionsOnboardingWindow::showWidgetsPanelOnboarding()

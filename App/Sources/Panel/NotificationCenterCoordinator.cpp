@@ -2,6 +2,7 @@
 
 #include "NotificationModels/NotificationItem.h"
 #include "Panel/SlidingPanelPresenter.h"
+#include "Panel/WindowKeyboard.h"
 #include "PanelUI/Navigation/PanelNavigation.h"
 #include "PanelUI/Preferences/PanelPreferences.h"
 #include "System/MainQueue.h"
@@ -88,6 +89,12 @@ void NotificationCenterCoordinator::show() { m_active->show(); }
 void NotificationCenterCoordinator::showWithoutKeyboard() { m_active->showWithoutKeyboard(); }
 void NotificationCenterCoordinator::hide() { m_active->hide(); }
 void NotificationCenterCoordinator::takeKeyboard() { m_active->takeKeyboard(); }
+
+void NotificationCenterCoordinator::ringAStopOnceActive()
+{
+    if (m_active->isVisible())
+        WindowKeyboard::ringFirstStopWhenActive(m_active->window());
+}
 
 void NotificationCenterCoordinator::showReply(const NotificationItem& item, bool isLoading)
 {

@@ -36,6 +36,9 @@ public:
     void showWithoutKeyboard();
     // Gives the shown panel the keyboard again: the window that lay over it closed.
     void takeKeyboard();
+    // With the keyboard in use, the shown panel's first stop takes the keyboard with its ring
+    // once the panel has it, unless a stop of the panel holds it already.
+    void ringAStopOnceActive();
 
     // Opens the panel with `item` selected for a reply; while the feed does not have the item
     // yet (`isLoading`) it is held as the pending reply.

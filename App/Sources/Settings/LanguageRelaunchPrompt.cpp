@@ -1,5 +1,6 @@
 #include "Settings/LanguageRelaunchPrompt.h"
 
+#include "Panel/WindowKeyboard.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Services/AppLanguageService.h"
 #include "Settings/SettingsModule.h"
@@ -8,15 +9,26 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 LanguageRelaunchPrompt::LanguageRelaunchPrompt(AppLanguageService& language, QObject* parent)
     : QObject(parent), m_language(language)
 {
     connect(&m_language, &AppLanguageService::selectionChanged, this, &LanguageRelaunchPrompt::textsChanged);
+    // Opened from the keyboard, the prompt shows where the keyboard is at once.
+    WindowKeyboard::followInput();
 }
 
-LanguageRelaunchPrompt::~LanguageRelaunchPrompt() = default;
+LanguageRelaunchPrompt::~LanguageRelaunchPrompt()
+{
+    // The window's hiding as it goes gives nothing back: the prompt is going first.
+    if (m_window)
+        m_window->disconnect(this);
+}
 
 QString LanguageRelaunchPrompt::localized(const char* key) const
 {
@@ -52,8 +64,14 @@ bool LanguageRelaunchPrompt::isShown() const
 
 void LanguageRelaunchPrompt::show()
 {
-    dismiss();
     QWindow* over = QGuiApplication::focusWindow();
+    // The prompt replaced keeps the window it was shown over; a menu's popup window gives the
+    // keyboard back to its own window as it closes.
+    if (!m_window || over != m_window.get())
+        m_keyboardBefore = over && over->type() != Qt::Popup ? over : nullptr;
+    if (over == m_window.get())
+        over = m_keyboardBefore;
+    closeWindow();
     m_isRelaunching = false;
     emit isRelaunchingChanged();
 
@@ -76,15 +94,31 @@ void LanguageRelaunchPrompt::show()
         const QRect area = screen->availableGeometry();
         m_window->setPosition(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
     }
+    // Closed by its own close button, as by "Later", it gives the keyboard back.
+    connect(m_window.get(), &QWindow::visibleChanged, this, [this, shown = QPointer<QQuickView>(m_window.get())](bool visible) {
+        if (!visible && shown && shown == m_window.get())
+            giveKeyboardBack();
+    });
     m_window->show();
     m_window->raise();
     m_window->requestActivate();
+    WindowKeyboard::ringFirstStopWhenActive(*m_window);
 }
 
 void LanguageRelaunchPrompt::dismiss()
 {
     if (!m_window)
         return;
+    closeWindow();
+    giveKeyboardBack();
+}
+
+void LanguageRelaunchPrompt::closeWindow()
+{
+    if (!m_window)
+        return;
+    // The visibility's signal would find the window already let go.
+    m_window->disconnect(this);
     m_window->close();
     // Deleted later: the prompt's own button may be what asked.
     m_window.release()->deleteLater();
@@ -105,4 +139,18 @@ void LanguageRelaunchPrompt::relaunchNow()
         m_relaunch();
     else
         m_language.relaunch();
+}
+
+void LanguageRelaunchPrompt::giveKeyboardBack()
+{
+    // Without a window manager nobody else gives it back: to the window the prompt was shown
+    // over (the settings), once the prompt is hidden; left alone when another window took it.
+    QTimer::singleShot(0, this, [back = QPointer<QWindow>(std::exchange(m_keyboardBefore, nullptr))] {
+        if (!back || !back->isVisible() || back->isActive())
+            return;
+        QWindow* focused = QGuiApplication::focusWindow();
+        if (focused && focused != back && focused->isVisible())
+            return;
+        back->requestActivate();
+    });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -12,7 +14,8 @@ class QQuickView;
 
 // The floating prompt that offers to relaunch in a newly chosen interface language. Its
 // texts are in the chosen language, not the running one. One prompt at a time: showing it
-// again replaces the open one. GUI thread.
+// again replaces the open one. Closed ("Later", Escape, its close button) it gives the keyboard
+// back to the window it was shown over. GUI thread.
 class LanguageRelaunchPrompt final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,9 +60,13 @@ signals:
 
 private:
     QString localized(const char* key) const;
+    void closeWindow();
+    void giveKeyboardBack();
 
     AppLanguageService& m_language;
     std::unique_ptr<QQuickView> m_window;
+    // The window that had the keyboard as the prompt showed: it has it again as the prompt goes.
+    QPointer<QWindow> m_keyboardBefore;
     bool m_isRelaunching = false;
     std::function<void()> m_relaunch;
 };

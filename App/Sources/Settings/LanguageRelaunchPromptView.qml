@@ -131,6 +131,9 @@ Rectangle {
                 AllowCapsuleButtonStyle {
                     id: laterButton
                     objectName: "laterButton"
+                    // Return is "Relaunch Now"'s, the default button, even with the keyboard here;
+                    // Space presses "Later".
+                    returnPresses: false
                     width: (buttons.width - 10) / 2
                     leftPadding: (width - implicitContentWidth) / 2
                     rightPadding: leftPadding

@@ -13,18 +13,22 @@
 
 #include <QCoreApplication>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QQmlEngine>
 #include <QQuickView>
 
+#include <utility>
+
 namespace {
 
-// Tells the host when the user closes the window (its close button or the window manager).
+// Tells the host when the user closes the window (its close button or the window manager)
+// and when the pointer leaves it.
 class SettingsQuickView final : public QQuickView {
 public:
-    SettingsQuickView(QQmlEngine* engine, std::function<void()> onClose)
-        : QQuickView(engine, nullptr), m_onClose(std::move(onClose))
+    SettingsQuickView(QQmlEngine* engine, std::function<void()> onClose, std::function<void()> onLeave)
+        : QQuickView(engine, nullptr), m_onClose(std::move(onClose)), m_onLeave(std::move(onLeave))
     {
     }
 
@@ -34,9 +38,17 @@ protected:
         QQuickView::closeEvent(event);
         m_onClose();
     }
+    bool event(QEvent* event) override
+    {
+        const bool handled = QQuickView::event(event);
+        if (event->type() == QEvent::Leave)
+            m_onLeave();
+        return handled;
+    }
 
 private:
     std::function<void()> m_onClose;
+    std::function<void()> m_onLeave;
 };
 
 }
@@ -103,8 +115,9 @@ void SettingsWindowHost::createWindow()
     m_content = std::make_unique<SettingsContent>(m_environment, m_relaunchPrompt.get());
     QQmlEngine* shared = SharedQmlEngine::current();
     std::function<void()> onClose = [this] { windowClosed(); };
-    m_window = shared ? std::make_unique<SettingsQuickView>(shared, onClose)
-                      : std::make_unique<SettingsQuickView>(nullptr, onClose);
+    std::function<void()> onLeave = [this] { pointerLeft(); };
+    m_window = shared ? std::make_unique<SettingsQuickView>(shared, onClose, onLeave)
+                      : std::make_unique<SettingsQuickView>(nullptr, onClose, onLeave);
     SettingsModule::install(*m_window->engine());
     m_window->setTitle(QCoreApplication::translate("Settings", "Kestovan Settings"));
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -153,23 +166,56 @@ QRectF SettingsWindowHost::targetFrame() const
 
 void SettingsWindowHost::placeBeside(SettingsCompanionPanel companion)
 {
-    // Placed once per companion: pages that share one leave the window where it is.
-    if (m_placedFor == companion)
+    // Placed once per companion: pages that share one leave the window where it is (a move put
+    // off while the pointer lay over the window is made once it no longer does).
+    if (m_placedFor == companion) {
+        if (m_movesOnceLeft && !pointerIsOver())
+            pointerLeft();
         return;
+    }
+    const bool first = !m_placedFor;
+    m_placedFor = companion;
+    m_movesOnceLeft = false;
+    place(companion, first, !first);
+}
+
+void SettingsWindowHost::pointerLeft()
+{
+    // The move put off while the pointer lay over the window: made now that it has left.
+    if (!std::exchange(m_movesOnceLeft, false) || !m_placedFor || !m_window || !m_window->isVisible())
+        return;
+    place(*m_placedFor, false, false);
+}
+
+bool SettingsWindowHost::pointerIsOver() const
+{
+    return m_window && QRectF(m_window->position(), m_window->size()).contains(m_environment.screens.mouseLocation());
+}
+
+void SettingsWindowHost::place(SettingsCompanionPanel companion, bool first, bool mayWait)
+{
     const std::optional<QRectF> visible = visibleFrame();
     if (!visible)
         return;
-    const bool first = !m_placedFor;
-    m_placedFor = companion;
     const QRectF primary = primaryFrame();
+    // Placed first where no later page's companion covers it where the screen has room; then
+    // moved only as far as a companion that would cover it asks, never back and forth.
+    const auto place = first ? &SettingsWindowPlacement::placeFirst : &SettingsWindowPlacement::keepClear;
     const QRectF placed = ScreenSpace::fromBottomLeft(
-        SettingsWindowPlacement::placeBeside(companion, ScreenSpace::toBottomLeft(targetFrame(), primary),
-                                             QSizeF(m_window->minimumSize()), ScreenSpace::toBottomLeft(*visible, primary)),
+        place(companion, ScreenSpace::toBottomLeft(targetFrame(), primary), QSizeF(m_window->minimumSize()),
+              ScreenSpace::toBottomLeft(*visible, primary)),
         primary);
+    const QRect target = placed.toAlignedRect();
+    // Back beside the notification panel, whose column covers only the window's far side, the
+    // window never moves under a pointer resting on it (a click on the sidebar would land on
+    // another row): it moves once the pointer has left it.
+    if (mayWait && companion == SettingsCompanionPanel::notifications && target.x() != int(targetFrame().x()) && pointerIsOver()) {
+        m_movesOnceLeft = true;
+        return;
+    }
     if (m_move)
         m_move->stop();
     m_targetX.reset();
-    const QRect target = placed.toAlignedRect();
     m_window->resize(target.size());
     m_window->setY(target.y());
     if (first || target.x() == m_window->x()) {

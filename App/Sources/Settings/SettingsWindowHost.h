@@ -47,6 +47,11 @@ private:
     void createWindow();
     void pageDidChange();
     void placeBeside(SettingsCompanionPanel companion);
+    // Places the window for `companion` (`first`: its first placing); a move that may wait
+    // waits while the pointer lies over the window.
+    void place(SettingsCompanionPanel companion, bool first, bool mayWait);
+    void pointerLeft();
+    bool pointerIsOver() const;
     void windowClosed();
     // The visible frame of the window's screen, and the primary frame, in Qt's space.
     std::optional<QRectF> visibleFrame() const;
@@ -61,4 +66,6 @@ private:
     std::optional<int> m_targetX;
     std::optional<SettingsCompanionPanel> m_placedFor;
     bool m_isObservingPage = false;
+    // A move beside the companion put off until the pointer leaves the window.
+    bool m_movesOnceLeft = false;
 };

@@ -27,6 +27,16 @@ double companionWidth(SettingsCompanionPanel companion);
 // minimum height).
 QRectF placeBeside(SettingsCompanionPanel companion, const QRectF& frame, const QSizeF& minimum, const QRectF& visible);
 
+// Where the window first stands: where the screen leaves room for it between both companions,
+// centred there at its present size, so that no later page moves it; else as placeBeside gives it.
+QRectF placeFirst(SettingsCompanionPanel companion, const QRectF& frame, const QSizeF& minimum, const QRectF& visible);
+
+// The window kept where it is as the page asks for `companion`: unchanged when it is clear of
+// that companion (the gap kept) and on the screen, else moved sideways the least that clears it,
+// or where even its present width has no room there, as placeBeside gives it. Vertically as
+// placeBeside keeps it.
+QRectF keepClear(SettingsCompanionPanel companion, const QRectF& frame, const QSizeF& minimum, const QRectF& visible);
+
 // How far the companion covers the placed window (0 when clear).
 double overlap(SettingsCompanionPanel companion, const QRectF& placed, const QRectF& visible);
 

@@ -1,12 +1,16 @@
 // The built program over a sample home on an X server of the test's own with no window
 // manager, driven by keys alone: the panel shown beside the settings for a page is a preview,
 // and the keys stay with the settings; a window closed by its keys gives the keys back to the
-// window they came from; the menu key opens a menu wherever the keys are.
+// window they came from, and the panel that comes back shows a ring on a stop; the menu key
+// opens a menu wherever the keys are.
 
 #include "FixtureBuilder/SampleHome.h"
+#include "TestSupport/ColourPixels.h"
 #include "TestSupport/ProgramUnderX.h"
 
+#include <QColor>
 #include <QDateTime>
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -23,6 +28,8 @@ const QByteArray settingsWindow = "Kestovan Settings";
 const QByteArray notificationPanel = "Kestovan";
 const QByteArray widgetsPanel = "Kestovan Widgets";
 const QByteArray setupWindow = "Kestovan Setup";
+// The relaunch prompt's title in the language chosen first below System.
+const QByteArray promptWindow = "Relaunch Kestovan to switch languages";
 
 class KeysUnderX : public ::testing::Test {
 protected:
@@ -228,3 +235,76 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase { "WidgetsPanelShiftF10", Opener::widgetsPanel, { "shift+F10", "Return" }, settingsWindow, {} },
         KeyCase { "WidgetsPanelMenuKey", Opener::widgetsPanel, { "Menu", "Return" }, settingsWindow, {} }),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What the screen shows of the keyboard: the focus ring's band, in either scheme's colour.
+class RingsUnderX : public KeysEndUnderX {
+protected:
+    // The pixels of the ring's colours in the window titled `title`, once it has come to rest.
+    std::optional<int> ringPixels(const QByteArray& title)
+    {
+        return UnderX::settled<int>([&]() -> std::optional<int> {
+            const QRect frame = m_client->shownWindow(title);
+            const QImage shown = frame.isEmpty() ? QImage() : m_client->grab(frame);
+            if (shown.isNull())
+                return std::nullopt;
+            return pixelsNearColour(shown, shown.rect(), QColor(0x00, 0x40, 0xA0), 30)
+                + pixelsNearColour(shown, shown.rect(), QColor(0x7C, 0xC0, 0xFF), 30);
+        });
+    }
+};
+
+}
+
+// Closed by Escape after their Widgets page stood the widgets panel in the notification panel's
+// place, the settings bring that panel back with the keys on a stop the user sees: its ring is
+// drawn, where the panel opened by its hot key showed none.
+TEST_F(RingsUnderX, TheSettingsClosedFromTheirWidgetsPageLeaveARingInThePanel)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString();
+    ASSERT_TRUE(UnderX::pressHotKey(*m_server, 'n'));
+    ASSERT_TRUE(until(notificationPanel, "the panel opened by its hot key has the keys"));
+    const std::optional<int> before = ringPixels(notificationPanel);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(keys({ QStringLiteral("Escape") }));
+    ASSERT_TRUE(UnderX::until([&] { return m_client->shownWindow(notificationPanel).isEmpty(); }));
+
+    ASSERT_TRUE(open(Opener::settingsAtTheirWidgetsPage));
+    ASSERT_TRUE(keys({ QStringLiteral("Escape") }));
+    ASSERT_TRUE(UnderX::until([&] { return m_client->shownWindow(settingsWindow).isEmpty(); })) << "the settings never closed";
+    ASSERT_TRUE(until(notificationPanel, "the panel that came back has the keys"));
+    const std::optional<int> after = ringPixels(notificationPanel);
+    ASSERT_TRUE(after.has_value());
+    // A ring round a card or a control draws a few hundred pixels of its band.
+    EXPECT_GT(*after, *before + 150) << "no ring in the panel: " << *before << " ring pixels before, " << *after << " after";
+}
+
+// The relaunch prompt over the settings, its language chosen by keys: Escape or Space on its
+// "Later" closes it and the keys are the settings' again, where the next Escape closes them.
+TEST_F(RingsUnderX, TheLanguagePromptGivesTheSettingsTheKeysBack)
+{
+    ASSERT_TRUE(start()) << m_output.toStdString();
+    ASSERT_TRUE(UnderX::pressHotKey(*m_server, 'n'));
+    ASSERT_TRUE(until(notificationPanel, "the panel opened by its hot key has the keys"));
+    ASSERT_TRUE(keys({ QStringLiteral("ctrl+comma") }));
+    ASSERT_TRUE(until(settingsWindow, "the settings opened from the panel have the keys"));
+    // The sidebar, the setup card, "Choose…", then the language picker.
+    ASSERT_TRUE(keys({ QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab") }));
+    for (const char* closing : { "Escape", "space" }) {
+        SCOPED_TRACE(closing);
+        // The next language down the list, then back: the prompt shows for the first.
+        ASSERT_TRUE(keys({ QStringLiteral("Down") }));
+        ASSERT_TRUE(UnderX::until([&] { return !m_client->keysGoTo(settingsWindow) && !m_client->shownWindow(promptWindow).isEmpty(); }))
+            << "the prompt never took the keys";
+        ASSERT_TRUE(until(promptWindow, "the prompt has the keys"));
+        ASSERT_TRUE(keys({ QString::fromLatin1(closing) }));
+        ASSERT_TRUE(UnderX::until([&] { return m_client->shownWindow(promptWindow).isEmpty(); })) << "the prompt never closed";
+        EXPECT_TRUE(until(settingsWindow, "the settings have the keys again"));
+        EXPECT_TRUE(keysStayWithTheSettings());
+        ASSERT_TRUE(keys({ QStringLiteral("Up") }));
+        ASSERT_TRUE(UnderX::until([&] { return m_client->shownWindow(promptWindow).isEmpty(); }));
+    }
+    ASSERT_TRUE(keys({ QStringLiteral("Escape") }));
+    EXPECT_TRUE(UnderX::until([&] { return m_client->shownWindow(settingsWindow).isEmpty(); })) << "Escape never reached the settings";
+}

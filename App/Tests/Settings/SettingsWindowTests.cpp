@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +68,45 @@ TEST(SettingsWindowPlacement, WhereEvenTheMinimumCannotFitTheWindowStandsAtTheFa
     }
 }
 
+// First placed between both companions where the screen has room, so that no page moves it;
+// later the window moves only as far as a companion that would cover it asks (the gap kept),
+// and a window already clear of it stays where it is.
+TEST(SettingsWindowPlacement, TheWindowMovesOnlyWhereACompanionWouldCoverIt)
+{
+    struct Case {
+        const char* name;
+        bool first;
+        double screenWidth;
+        Companion companion;
+        QRectF frame;
+        double x;
+        double width;
+    };
+    const Case cases[] = {
+        { "first, between both on 1920", true, 1920, Companion::notifications, QRectF(300, 100, 900, 660), 496, 900 },
+        { "first, between both on 1920, at Widgets", true, 1920, Companion::widgets, QRectF(300, 100, 900, 660), 496, 900 },
+        { "first, between both on 2560", true, 2560, Companion::notifications, QRectF(300, 100, 900, 660), 816, 900 },
+        { "first, no room between both on 1440", true, 1440, Companion::notifications, QRectF(300, 100, 900, 660), 44, 900 },
+        { "clear of the widgets panel on 1920", false, 1920, Companion::widgets, QRectF(496, 100, 900, 660), 496, 900 },
+        { "clear of the notification panel on 1920", false, 1920, Companion::notifications, QRectF(496, 100, 900, 660), 496, 900 },
+        { "clear of the notification panel on 1440", false, 1440, Companion::notifications, QRectF(44, 100, 900, 660), 44, 900 },
+        { "covered by the widgets panel on 1440", false, 1440, Companion::widgets, QRectF(44, 100, 900, 660), 424, 900 },
+        { "covered by the notification panel on 1440", false, 1440, Companion::notifications, QRectF(424, 100, 900, 660), 88, 900 },
+        { "covered on 1280, room at its width", false, 1280, Companion::widgets, QRectF(0, 100, 840, 660), 424, 840 },
+        { "covered on 1280, no room at its width", false, 1280, Companion::notifications, QRectF(424, 100, 840, 660), 0, 840 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF visible(0, 0, c.screenWidth, 875);
+        const auto place = c.first ? &SettingsWindowPlacement::placeFirst : &SettingsWindowPlacement::keepClear;
+        const QRectF placed = place(c.companion, c.frame, QSizeF(840, 540), visible);
+        EXPECT_DOUBLE_EQ(placed.x(), c.x);
+        EXPECT_DOUBLE_EQ(placed.width(), c.width);
+        EXPECT_EQ(placed.y(), 100);
+        EXPECT_EQ(placed.height(), 660);
+    }
+}
+
 TEST(SettingsPages, TheNinePagesInSidebarOrderAndTheirCompanions)
 {
     QStringList names;
@@ -112,10 +152,10 @@ TEST_F(SettingsWindow, OpensAtGeneralBesideTheNotificationPanelAndReopensAtTheLa
     EXPECT_EQ(host->window()->position().x(), 60);
 
     // Choosing Widgets in the sidebar: the widgets panel is asked for and the window slides
-    // into the room it leaves.
+    // just clear of it (the screen has no room beside both panels).
     ASSERT_TRUE(click("pageRow_widgetsPanel"));
     EXPECT_EQ(navigation.page(), SettingsPage::widgetsPanel);
-    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 482; }));
+    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 424; }));
     EXPECT_EQ(companions.last(), Companion::widgets);
 
     // Feedback asks for nothing and leaves the window where it is.
@@ -123,13 +163,13 @@ TEST_F(SettingsWindow, OpensAtGeneralBesideTheNotificationPanelAndReopensAtTheLa
     navigation.setPage(SettingsPage::feedback);
     Waiting::queuedWorkRun();
     EXPECT_EQ(companions.size(), asked);
-    EXPECT_EQ(host->window()->position().x(), 482);
+    EXPECT_EQ(host->window()->position().x(), 424);
 
-    // Back on General the notification panel is asked for: the window returns left of it.
+    // Back on General the notification panel is asked for: the window moves just clear of it.
     navigation.setPage(SettingsPage::general);
     Waiting::queuedWorkRun();
     EXPECT_EQ(companions.last(), Companion::notifications);
-    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 44; }));
+    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 88; }));
 
     // Closed: page changes are ignored; reopened at the page it showed, where it was left.
     navigation.setPage(SettingsPage::apps);
@@ -144,8 +184,52 @@ TEST_F(SettingsWindow, OpensAtGeneralBesideTheNotificationPanelAndReopensAtTheLa
     open();
     EXPECT_EQ(navigation.page(), SettingsPage::opening);
     EXPECT_TRUE(shows("page_opening"));
-    EXPECT_EQ(host->window()->position().x(), 44);
+    EXPECT_EQ(host->window()->position().x(), 88);
     EXPECT_TRUE(activation.isRegular());
+}
+
+// On a screen with room beside both panels the window stands between them: opening the
+// Widgets page and leaving it again never moves it, so the sidebar row under the pointer stays.
+TEST_F(SettingsWindow, OnAWideScreenTheWidgetsPageNeverMovesTheWindow)
+{
+    screens.setScreens({ ScriptedScreens::screen(QStringLiteral("desk"), QRectF(0, 0, 1920, 1080), 25) });
+    open();
+    const QPoint placed = host->window()->position();
+    EXPECT_EQ(placed.x(), 496);
+    for (const char* row : { "pageRow_widgetsPanel", "pageRow_general", "pageRow_widgetsPanel", "pageRow_apps" }) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(click(row));
+        Waiting::queuedWorkRun();
+        EXPECT_EQ(host->targetFrame().topLeft().toPoint(), placed);
+        EXPECT_EQ(host->window()->position(), placed);
+    }
+    EXPECT_EQ(companions, QList<Companion>({ Companion::notifications, Companion::widgets, Companion::notifications,
+                                             Companion::widgets, Companion::notifications }));
+}
+
+// Where the screen has no room beside both panels, leaving the Widgets page moves the window
+// clear of the notification panel only once the pointer has left it: never under a pointer
+// resting on its sidebar.
+TEST_F(SettingsWindow, BackBesideTheNotificationPanelItMovesOnlyOnceThePointerLeftIt)
+{
+    open();
+    ASSERT_TRUE(click("pageRow_widgetsPanel"));
+    ASSERT_TRUE(Waiting::until([&] { return host->window()->position().x() == 424; }));
+
+    // The pointer on the sidebar's General row, chosen: the window stays.
+    screens.setMouseLocation(QPointF(host->window()->position()) + QPointF(100, 200));
+    ASSERT_TRUE(click("pageRow_general"));
+    Waiting::queuedWorkRun();
+    EXPECT_EQ(companions.last(), Companion::notifications);
+    EXPECT_EQ(host->targetFrame().x(), 424);
+    QTest::qWait(SettingsWindowHost::moveMilliseconds + 50);
+    EXPECT_EQ(host->window()->position().x(), 424);
+
+    // Gone from the window, the pointer lets it move clear of the notification panel.
+    screens.setMouseLocation(QPointF(1300, 880));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(host->window(), &leave);
+    EXPECT_TRUE(Waiting::until([&] { return host->window()->position().x() == 88; }));
 }
 
 TEST_F(SettingsWindow, ANewlyChosenPageStartsAtItsTop)

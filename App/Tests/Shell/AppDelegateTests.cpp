@@ -17,10 +17,12 @@
 #include "System/StatusItemController.h"
 
 #include "Panel/SlidingPanelPresenter.h"
+#include "Panel/WindowKeyboard.h"
 #include "Paths/Paths.h"
 #include "PanelUI/QmlSupport/SharedQmlEngine.h"
 #include "Workspace/Workspace.h"
 #include "TestSupport/FrameWaiting.h"
+#include "TestSupport/KeyboardWalk.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/Waiting.h"
 
@@ -470,6 +472,53 @@ TEST_F(LaunchFixture, ClosingTheSettingsUndoesWhatTheirWidgetsPageShowed)
         EXPECT_EQ(launchOrder({ "widgets.close", "widgets.open", "widgets.takeKeyboard" }), c.closing);
         EXPECT_EQ(coordinator.isVisible(), c.panelAfter);
         EXPECT_EQ(widgets.open, c.widgetsAfter);
+    }
+}
+
+// Closed from the keyboard (Escape, Control-W), the settings leave the keyboard on a stop of the
+// notification panel the user sees, with its ring: the panel that lay beside them, or the one
+// that comes back after their Widgets page stood the widgets panel in its place.
+TEST_F(LaunchFixture, TheSettingsClosedFromTheKeyboardLeaveARingedStopInThePanel)
+{
+    NotificationItemFields message = chatMessage();
+    reader->live = { message.id };
+    reader->rows = { NotificationItem(message) };
+    makeFeed();
+    preferences.setHasCompletedPermissionsOnboarding(true);
+    for (const bool widgetsPage : { true, false }) {
+        SCOPED_TRACE(widgetsPage ? "after their Widgets page" : "beside the panel");
+        widgets.open = false;
+        auto delegate = make();
+        ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        ASSERT_TRUE(Waiting::until([&] { return feed->visibleItems().size() == 1; }));
+        NotificationCenterCoordinator& coordinator = *delegate->centerCoordinator();
+        coordinator.show();
+        finishAnimations();
+        QQuickWindow& panel = coordinator.active().window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+
+        // The settings have the keyboard; their Widgets page hides the panel.
+        QQuickWindow settingsWindow;
+        settingsWindow.resize(300, 300);
+        settingsWindow.show();
+        settingsWindow.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&settingsWindow));
+        if (widgetsPage) {
+            settings.onShowPanel(SettingsCompanionPanel::widgets);
+            ASSERT_FALSE(coordinator.isVisible());
+            finishAnimations();
+        }
+        // Escape closes them.
+        QTest::keyClick(&settingsWindow, Qt::Key_Escape);
+        settingsWindow.hide();
+        ASSERT_TRUE(WindowKeyboard::isInUse());
+        settings.onClosed();
+        finishAnimations();
+
+        ASSERT_TRUE(coordinator.isVisible());
+        EXPECT_TRUE(Waiting::until([&] { return panel.isActive(); })) << "the panel never took the keyboard";
+        EXPECT_TRUE(Waiting::until([&] { return KeyboardWalk::ringShown(panel); })) << KeyboardWalk::stop(panel);
+        EXPECT_NE(KeyboardWalk::focusedName(panel), "<nothing>");
     }
 }
 

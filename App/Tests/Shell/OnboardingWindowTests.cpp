@@ -3,6 +3,7 @@
 #include "Neighbours/AppActivation.h"
 #include "Onboarding/OnboardingWindow.h"
 #include "Onboarding/OnboardingWindowMetrics.h"
+#include "Panel/WindowKeyboard.h"
 #include "PanelUI/Onboarding/OnboardingItems.h"
 #include "PanelUI/Onboarding/PermissionGuide.h"
 #include "PanelUI/Onboarding/PermissionsOnboardingModel.h"
@@ -68,6 +69,8 @@ struct OnboardingWindowFixture {
 
     PermissionsOnboardingWindow& make()
     {
+        // Opened as after a click, unless a test presses a key first.
+        WindowKeyboard::setInUse(false);
         onboarding = std::make_unique<PermissionsOnboardingWindow>(PermissionsOnboardingWindow::Environment {
             home.defaults(), *preferencesInUse, scheduler, activation, policy, [this] { settings.show(std::nullopt); }, [this] { return tutorialWanted; },
             [this](std::function<void()> onFinish) {
@@ -635,5 +638,131 @@ TEST(OnboardingWindow, ClosedItGivesTheKeyboardBackToTheWindowThatHadIt)
             EXPECT_FALSE(before.isActive());
             EXPECT_EQ(fixture.journal.entries, QStringList({ "settings.show" }));
         }
+    }
+}
+
+namespace {
+
+// The setup shown and active with the microphone undecided and denied in the prompt when asked:
+// performAction(microphone) then shows the "Permission Required" alert.
+struct AlertFixture : OnboardingWindowFixture {
+    AlertFixture()
+    {
+        permissions.microphone = PermissionStatus::notDetermined;
+        permissions.answer = false;
+        Permissions::setShared(&permissions);
+    }
+    ~AlertFixture() { Permissions::setShared(nullptr); }
+
+    testing::AssertionResult showAlert()
+    {
+        probes.microphoneStatus = PermissionStatus::denied;
+        onboarding->model().performAction(OnboardingItemID::microphone);
+        if (!Waiting::until([&] { return onboarding->model().showingSettingsAlert(); }))
+            return testing::AssertionFailure() << "the alert never showed";
+        return testing::AssertionSuccess();
+    }
+
+    ScriptedPermissions permissions;
+};
+
+}
+
+// The "Permission Required" alert holds the keyboard while it shows, as a sheet does: its Cancel
+// takes it (ringed when the keyboard was on a stop), Tab and Shift+Tab go round its two buttons
+// and never under it; closed, it gives the keyboard back to the stop that had it (else the
+// window's first), with the ring, and Escape closes the setup window again.
+TEST(OnboardingWindow, TheAlertHoldsTheKeyboardAndGivesItBackWithItsRing)
+{
+    struct Case {
+        const char* name;
+        // Tab presses before the alert shows: none leaves the keyboard on no stop.
+        int tabs;
+        std::function<void(AlertFixture&, QQuickWindow&)> close;
+    };
+    const QList<Case> cases {
+        { "Escape", 2, [](AlertFixture&, QQuickWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); } },
+        { "Space on Cancel", 3,
+          [](AlertFixture&, QQuickWindow& w) {
+              ASSERT_EQ(KeyboardWalk::focusedName(w), "alertCancel");
+              QTest::keyClick(&w, Qt::Key_Space);
+          } },
+        { "Cancel clicked", 1, [](AlertFixture& f, QQuickWindow&) { ASSERT_TRUE(f.click(QStringLiteral("alertCancel"))); } },
+        { "Escape, no stop had the keyboard", 0, [](AlertFixture&, QQuickWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlertFixture fixture;
+        PermissionsOnboardingWindow& onboarding = fixture.make();
+        onboarding.showOnboarding();
+        QQuickWindow& window = onboarding.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        KeyboardWalk::walk(window, c.tabs);
+        const std::string before = KeyboardWalk::stop(window);
+        ASSERT_TRUE(fixture.showAlert());
+
+        // Cancel has it, ringed when a stop had it; Tab and Shift+Tab stay on the two buttons.
+        ASSERT_TRUE(Waiting::until([&] { return KeyboardWalk::focusedName(window) == QLatin1String("alertCancel"); }))
+            << KeyboardWalk::stop(window);
+        EXPECT_EQ(KeyboardWalk::ringShown(window), c.tabs > 0);
+        EXPECT_EQ(KeyboardWalk::walk(window, 4), KeyboardWalk::names({ "alertOpenSettings", "alertCancel", "alertOpenSettings", "alertCancel" }));
+        EXPECT_EQ(KeyboardWalk::walk(window, 3, true), KeyboardWalk::names({ "alertOpenSettings", "alertCancel", "alertOpenSettings" }));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        c.close(fixture, window);
+        ASSERT_TRUE(Waiting::until([&] { return !onboarding.model().showingSettingsAlert(); }));
+
+        // Back where it was with its ring (with no stop before, on the first: the sidebar's top).
+        if (c.tabs > 0)
+            EXPECT_EQ(KeyboardWalk::stop(window), before);
+        else
+            EXPECT_EQ(KeyboardWalk::stop(window).rfind("onboardingRow_", 0), 0u) << KeyboardWalk::stop(window);
+        EXPECT_TRUE(KeyboardWalk::ringShown(window)) << KeyboardWalk::stop(window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); })) << "Escape no longer closes the setup";
+    }
+}
+
+// Opened by a user on the keyboard (the last press was a key), the setup shows the ring on its
+// first stop at once, as the platform does while keyboard navigation is in use; opened after a
+// click, no stop has the keyboard until Tab.
+TEST(OnboardingWindow, OpenedFromTheKeyboardItShowsTheRingOnItsFirstStopAtOnce)
+{
+    for (const bool byKey : { true, false }) {
+        SCOPED_TRACE(byKey ? "after a key" : "after a click");
+        OnboardingWindowFixture fixture;
+        PermissionsOnboardingWindow& onboarding = fixture.make();
+        WindowKeyboard::setInUse(!byKey);
+        QQuickWindow before;
+        before.resize(200, 200);
+        before.show();
+        before.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&before));
+        if (byKey)
+            QTest::keyClick(&before, Qt::Key_Return);
+        else
+            QTest::mouseClick(&before, Qt::LeftButton, {}, QPoint(100, 100));
+        ASSERT_EQ(WindowKeyboard::isInUse(), byKey);
+
+        onboarding.showOnboarding();
+        QQuickWindow& window = onboarding.window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (byKey) {
+            EXPECT_TRUE(Waiting::until([&] { return KeyboardWalk::ringShown(window); })) << KeyboardWalk::stop(window);
+            EXPECT_EQ(KeyboardWalk::stop(window).rfind("onboardingRow_", 0), 0u) << KeyboardWalk::stop(window);
+            // The first stop: the next Tab goes to the second sidebar row, Shift+Tab round to Continue.
+            EXPECT_EQ(KeyboardWalk::walk(window, 1, true), KeyboardWalk::names({ "continueButton" }));
+        } else {
+            Waiting::queuedWorkRun();
+            EXPECT_EQ(KeyboardWalk::stop(window), "<nothing> (no ring)");
+        }
+        // Closed as a user closes it, before the window it lay over goes.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(Waiting::until([&] { return !onboarding.isVisible(); }));
+        before.hide();
+        Waiting::queuedWorkRun();
     }
 }

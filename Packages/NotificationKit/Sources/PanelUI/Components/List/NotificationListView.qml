@@ -158,8 +158,16 @@ Item {
         // near the viewport): the list then measures its rows instead of estimating them, and
         // with an expanded group a hundred times taller than the others, the estimates were so
         // far off that rows leaving above the viewport threw the made rows far from it, and
-        // the viewport stayed blank.
-        readonly property real nearMargin: Math.max(400, Math.ceil(Window.height))
+        // the viewport stayed blank. The window's height comes a turn of the event loop late:
+        // a floating window's height follows the content, which follows the rows made within
+        // this margin, and followed at once the margin would take part in its own change.
+        property real nearMargin: 400
+        Binding {
+            target: view
+            property: "nearMargin"
+            value: Math.max(400, Math.ceil(view.Window.height))
+            delayed: true
+        }
         cacheBuffer: list.model.groupSameAppMessages ? 1 << 24 : nearMargin
         model: list.model.rows
 
