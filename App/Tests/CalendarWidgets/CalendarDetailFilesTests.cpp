@@ -192,8 +192,9 @@ TEST(CalendarDetailOverFiles, ShowsTheRightEventsWhilePagingAndReadsNothingAgain
     QDate selected;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.click ? step.click : "opened");
-        if (step.click)
+        if (step.click) {
             ASSERT_TRUE(d.click(QString::fromLatin1(step.click)));
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return d.item("monthTitle") && d.item("monthTitle")->property("text") == step.title; }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return d.rows() == expectedRows(step.selected); }, 5000))
             << d.rows().join(u' ').toStdString();
