@@ -364,6 +364,27 @@ TEST_F(CalendarViewFixture, TheCalendarsAreReadAheadOnlyForALayoutThatShowsThem)
     }
 }
 
+// While the calendars are first read (a large calendar takes seconds) the detail shows that it
+// is loading, not a month of days without events; once the read ends it shows the month and
+// the day.
+TEST_F(CalendarViewFixture, BeforeTheCalendarsAreReadTheDetailClaimsNoEmptyDay)
+{
+    calendarStore->holdsLoading = true;
+    provider->start();
+    load("Calendar/CalendarPanelView.qml", { { "content", "calendar" } });
+    ASSERT_TRUE(laidOut());
+    EXPECT_NE(item("calendarPanelLoading"), nullptr);
+    EXPECT_EQ(item("noEvents"), nullptr) << "an empty day claimed before the calendars were read";
+    EXPECT_EQ(item("day-2024-05-15"), nullptr) << "a month without dots shown before the calendars were read";
+
+    calendarStore->finishLoading();
+    const QString review = "agenda-review@" + shortestDecimalText(F::local(5, 15, 14).unixSeconds());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(review) != nullptr; }, 5000));
+    EXPECT_EQ(item("calendarPanelLoading"), nullptr);
+    EXPECT_NE(find(item("day-2024-05-20"), "dot"), nullptr);
+    EXPECT_EQ(text("dayTitle"), "Today · Wednesday, May 15");
+}
+
 TEST_F(CalendarViewFixture, ThePanelPagesSelectsAndReturnsToToday)
 {
     provider->start();

@@ -118,13 +118,18 @@ TEST(IcsRepeats, EachRuleGivesExactlyItsOccurrencesOfTheDay)
          tomorrow, {"2026-12-24T09:00:00"}},
     };
     for (const auto& c : cases) {
-        const auto file = IcsCalendarFile::parse(oneEvent(c.start, c.repeats), QStringLiteral("Work"));
-        ASSERT_TRUE(file) << c.name;
-        const QList<CalendarEvent> events = occurrences(*file, c.from, c.to);
-        EXPECT_EQ(startsOf(events), joined(c.expected)) << c.name;
-        for (const CalendarEvent& event : events) {
-            EXPECT_FALSE(event.laterOccurrencesLeftOut) << c.name;
-            EXPECT_FALSE(event.occurrenceCountUnchecked) << c.name;
+        // As read, and with the month around the day worked out ahead.
+        for (const bool prepared : { false, true }) {
+            const auto file = IcsCalendarFile::parse(oneEvent(c.start, c.repeats), QStringLiteral("Work"));
+            ASSERT_TRUE(file) << c.name;
+            if (prepared)
+                file->prepareSpan(c.from.addingSeconds(-15 * 86400), c.to.addingSeconds(15 * 86400));
+            const QList<CalendarEvent> events = occurrences(*file, c.from, c.to);
+            EXPECT_EQ(startsOf(events), joined(c.expected)) << c.name << (prepared ? ", worked out ahead" : "");
+            for (const CalendarEvent& event : events) {
+                EXPECT_FALSE(event.laterOccurrencesLeftOut) << c.name;
+                EXPECT_FALSE(event.occurrenceCountUnchecked) << c.name;
+            }
         }
     }
 }
@@ -265,6 +270,127 @@ TEST(IcsRepeats, ADateListCountsToItsLastDate)
             ASSERT_TRUE(excepted);
             EXPECT_EQ(startsOf(occurrences(*excepted, utcAt(2026, 12, 23), utcAt(2026, 12, 26))),
                       "2026-12-23T10:00:00 2026-12-25T10:00:00");
+        }
+    }
+}
+
+namespace {
+
+// A calendar of 3,000 one-hour events every five hours from 1 January 2025 (at ten past the
+// hour, UTC), then events and series placed around Monday 10 March 2025: what a query finds by
+// start, among the long ones, and what series bounded by their ends and starts still give.
+QByteArray crowdedCalendar()
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Kestovan tests//EN\r\n";
+    const QDateTime origin(QDate(2025, 1, 1), QTime(0, 10), QTimeZone::utc());
+    const auto stamp = [](const QDateTime& time) { return time.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1(); };
+    for (int i = 0; i < 3000; ++i) {
+        const QDateTime start = origin.addSecs(qint64(i) * 5 * 3600);
+        text += "BEGIN:VEVENT\r\nUID:f" + QByteArray::number(i) + "\r\nDTSTAMP:20250101T000000Z\r\nDTSTART:" + stamp(start)
+            + "\r\nDTEND:" + stamp(start.addSecs(3600)) + "\r\nSUMMARY:Filler\r\nEND:VEVENT\r\n";
+    }
+    const auto event = [&](const char* uid, const char* lines) {
+        text += QByteArray("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTAMP:20250101T000000Z\r\n" + lines + "SUMMARY:" + uid + "\r\nEND:VEVENT\r\n";
+    };
+    event("long", "DTSTART:20250228T120000Z\r\nDTEND:20250320T120000Z\r\n");                  // 20 days
+    event("six", "DTSTART:20250303T130000Z\r\nDTEND:20250310T110000Z\r\n");                   // just under a week
+    event("endsAtMidnight", "DTSTART:20250309T220000Z\r\nDTEND:20250310T000000Z\r\n");
+    event("zeroAtMidnight", "DTSTART:20250310T000000Z\r\nDTEND:20250310T000000Z\r\n");
+    event("zeroAtNextMidnight", "DTSTART:20250311T000000Z\r\nDTEND:20250311T000000Z\r\n");
+    event("alsoNine", "DTSTART:20250311T090000Z\r\nDTEND:20250311T093000Z\r\n");
+    event("weekly", "DTSTART:20250210T090000Z\r\nDTEND:20250210T093000Z\r\nRRULE:FREQ=WEEKLY\r\n");
+    event("weekly", "RECURRENCE-ID:20250310T090000Z\r\nDTSTART:20250311T090000Z\r\nDTEND:20250311T093000Z\r\n");
+    event("twice", "DTSTART:20250106T100000Z\r\nDTEND:20250106T110000Z\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20251231T235959Z\r\n");
+    event("ended", "DTSTART:20250106T080000Z\r\nDTEND:20250106T083000Z\r\nRRULE:FREQ=WEEKLY;BYDAY=MO;UNTIL=20250303T230000Z\r\n");
+    event("later", "DTSTART:20250311T070000Z\r\nDTEND:20250311T071500Z\r\nRRULE:FREQ=DAILY;BYHOUR=7;COUNT=3\r\n");
+    event("monthly", "DTSTART:20250110T180000Z\r\nDTEND:20250110T190000Z\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=10\r\n");
+    event("dated", "DTSTART:20250401T120000Z\r\nDTEND:20250401T130000Z\r\nRRULE:FREQ=WEEKLY;BYDAY=TU;COUNT=2\r\nRDATE:20250310T120000Z\r\n");
+    return text + "END:VCALENDAR\r\n";
+}
+
+// "uid@start" of each event, in the order given.
+QStringList found(const QList<CalendarEvent>& events)
+{
+    QStringList list;
+    for (const CalendarEvent& event : events)
+        list.append(event.id + u'@' + utcText(event.startDate));
+    return list;
+}
+
+// The fillers overlapping [from, to), merged by start into `placed` (no filler starts when
+// another event does).
+QStringList withFillers(Date from, Date to, QList<std::pair<Date, QString>> placed)
+{
+    const Date origin = utcAt(2025, 1, 1, 0, 10);
+    for (int i = 0; i < 3000; ++i) {
+        const Date start = origin.addingSeconds(double(i) * 5 * 3600);
+        if (start < to && start.addingSeconds(3600) > from)
+            placed.append({ start, QStringLiteral("f%1@%2").arg(i).arg(utcText(start)) });
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList list;
+    for (const auto& [start, text] : placed)
+        list.append(text);
+    return list;
+}
+
+}
+
+// A query of a crowded calendar finds exactly what overlaps its span, in order of start (equal
+// starts: moved occurrences first, then the file's order), whether its series were worked out
+// ahead over a span holding the query's, over one that does not, or not at all.
+TEST(IcsRepeats, AQueryOfACrowdedCalendarFindsExactlyWhatOverlapsItsSpan)
+{
+    const CountingByStepsOnly exactCounts;
+    // An event found, at its start.
+    const auto item = [](const char* uid, int year, int month, int day, int hour, int minute = 0) {
+        const Date start = utcAt(year, month, day, hour, minute);
+        return std::pair(start, QStringLiteral("%1@%2").arg(QLatin1String(uid), utcText(start)));
+    };
+    QList<std::pair<Date, QString>> june;
+    for (QDate day(2025, 6, 1); day < QDate(2025, 7, 1); day = day.addDays(1)) {
+        if (day.dayOfWeek() == Qt::Monday)
+            june.append(item("weekly", 2025, 6, day.day(), 9));
+        if (day.dayOfWeek() == Qt::Monday || day.dayOfWeek() == Qt::Wednesday)
+            june.append(item("twice", 2025, 6, day.day(), 10));
+    }
+    june.append(item("monthly", 2025, 6, 10, 18));
+    const struct {
+        const char* name;
+        Date from;
+        Date to;
+        QList<std::pair<Date, QString>> placed; // besides the fillers; equal starts in their order
+    } cases[] = {
+        { "the crowded Monday", utcAt(2025, 3, 10), utcAt(2025, 3, 11),
+          { item("long", 2025, 2, 28, 12), item("six", 2025, 3, 3, 13), item("zeroAtMidnight", 2025, 3, 10, 0),
+            item("twice", 2025, 3, 10, 10), item("dated", 2025, 3, 10, 12), item("monthly", 2025, 3, 10, 18) } },
+        { "the Tuesday after", utcAt(2025, 3, 11), utcAt(2025, 3, 12),
+          { item("long", 2025, 2, 28, 12), item("zeroAtNextMidnight", 2025, 3, 11, 0), item("later", 2025, 3, 11, 7),
+            item("weekly", 2025, 3, 11, 9), item("alsoNine", 2025, 3, 11, 9) } },
+        { "the hour before the Monday", utcAt(2025, 3, 9, 23), utcAt(2025, 3, 10),
+          { item("long", 2025, 2, 28, 12), item("six", 2025, 3, 3, 13), item("endsAtMidnight", 2025, 3, 9, 22) } },
+        { "June", utcAt(2025, 6, 1), utcAt(2025, 7, 1), june },
+        { "a Monday after the twice-weekly series ended", utcAt(2026, 1, 5), utcAt(2026, 1, 6), { item("weekly", 2026, 1, 5, 9) } },
+        { "a tenth far after what was worked out", utcAt(2026, 8, 10), utcAt(2026, 8, 11),
+          { item("weekly", 2026, 8, 10, 9), item("monthly", 2026, 8, 10, 18) } },
+    };
+    const QByteArray text = crowdedCalendar();
+    const auto asRead = IcsCalendarFile::parse(text, QStringLiteral("Crowded"));
+    const auto aroundMarch = IcsCalendarFile::parse(text, QStringLiteral("Crowded"));
+    const auto untilMondayNoon = IcsCalendarFile::parse(text, QStringLiteral("Crowded"));
+    ASSERT_TRUE(asRead && aroundMarch && untilMondayNoon);
+    aroundMarch->prepareSpan(utcAt(2024, 3, 10), utcAt(2026, 4, 1));
+    untilMondayNoon->prepareSpan(utcAt(2024, 1, 1), utcAt(2025, 3, 10, 12));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList expected = withFillers(c.from, c.to, c.placed);
+        for (const auto& [way, file] : { std::pair("as read", asRead.get()), std::pair("worked out around March", aroundMarch.get()),
+                                         std::pair("worked out until the Monday's noon", untilMondayNoon.get()) }) {
+            SCOPED_TRACE(way);
+            QList<CalendarEvent> events;
+            file->appendEvents(c.from, c.to, {}, events);
+            IcsCalendarFile::orderByStart(events);
+            EXPECT_EQ(found(events).join(u' ').toStdString(), expected.join(u' ').toStdString());
         }
     }
 }

@@ -36,10 +36,11 @@ void CalendarPanelModel::setProvider(QObject* provider)
     if (m_provider)
         disconnect(m_provider, nullptr, this, nullptr);
     m_provider = calendar;
+    m_answersOf = {}; // another provider's answers are not this one's
     if (m_provider) {
         for (auto signal : { &StoreCalendarProvider::accessChanged, &StoreCalendarProvider::revisionChanged,
                              &StoreCalendarProvider::reminderAccessChanged, &StoreCalendarProvider::remindersChanged,
-                             &StoreCalendarProvider::completingReminderIDsChanged })
+                             &StoreCalendarProvider::completingReminderIDsChanged, &StoreCalendarProvider::readCalendarsChanged })
             connect(m_provider, signal, this, &CalendarPanelModel::recompute);
     }
     emit providerChanged();
@@ -118,6 +119,44 @@ void CalendarPanelModel::select(const QString& dayKey)
     recompute();
 }
 
+void CalendarPanelModel::forgetAnswersIfStale(const SystemCalendar& calendar)
+{
+    const AnswersOf now { m_provider ? m_provider->revision() : -1, m_access, calendar.timeZone().id() };
+    // A provider's refresh (the store read anew, the panel shown again) raises its revision.
+    if (now == m_answersOf)
+        return;
+    m_answersOf = now;
+    m_monthColors.clear();
+    m_dayEvents.clear();
+}
+
+const QHash<QDate, QList<QColor>>& CalendarPanelModel::colorsOfMonth(const SystemCalendar& calendar)
+{
+    // Kept for the months shown since the last refresh; a panel paged far forgets the oldest.
+    constexpr qsizetype keptMonths = 24;
+    if (const auto kept = m_monthColors.constFind(m_month); kept != m_monthColors.cend())
+        return *kept;
+    if (m_monthColors.size() >= keptMonths)
+        m_monthColors.clear();
+    ++m_monthQueryCount;
+    QHash<QDate, QList<QColor>> colors;
+    const QMap<Date, QList<QColor>> byDay = m_provider->eventColors(calendar.startOfDay(m_month), calendar);
+    for (auto it = byDay.cbegin(); it != byDay.cend(); ++it)
+        colors.insert(calendar.dayOf(it.key()), it.value());
+    return *m_monthColors.insert(m_month, std::move(colors));
+}
+
+const QList<UpcomingEvent>& CalendarPanelModel::eventsOfSelectedDay(const SystemCalendar& calendar)
+{
+    constexpr qsizetype keptDays = 64;
+    if (const auto kept = m_dayEvents.constFind(m_selectedDay); kept != m_dayEvents.cend())
+        return *kept;
+    if (m_dayEvents.size() >= keptDays)
+        m_dayEvents.clear();
+    ++m_dayQueryCount;
+    return *m_dayEvents.insert(m_selectedDay, m_provider->eventsOn(calendar.startOfDay(m_selectedDay), calendar));
+}
+
 void CalendarPanelModel::recompute()
 {
     if (!m_time || !m_month.isValid())
@@ -128,28 +167,30 @@ void CalendarPanelModel::recompute()
     const Date monthStart = calendar.startOfDay(m_month);
     const Date selectedStart = calendar.startOfDay(m_selectedDay);
 
-    m_access = m_provider ? calendarAccessName(m_provider->access()) : QStringLiteral("unknown");
-    m_reminderAccess = m_provider ? calendarAccessName(m_provider->reminderAccess()) : QStringLiteral("unknown");
-    m_title = CalendarTexts::monthTitle(monthStart, calendar);
-    m_selectedIsToday = m_selectedDay == today;
-    m_showsToday = !(MonthGrid::startOfMonth(today) == m_month && m_selectedIsToday);
-    m_weekdaySymbols = MonthGrid::weekdaySymbols(calendar.locale(), calendar.firstWeekday());
-
-    QHash<QDate, QList<QColor>> colors;
-    QList<UpcomingEvent> events;
-    if (m_provider && m_provider->access() == CalendarAccess::granted) {
-        ++m_queryCount;
-        const QMap<Date, QList<QColor>> byDay = m_provider->eventColors(monthStart, calendar);
-        for (auto it = byDay.cbegin(); it != byDay.cend(); ++it)
-            colors.insert(calendar.dayOf(it.key()), it.value());
-        events = m_provider->eventsOn(selectedStart, calendar);
+    const QString access = m_provider ? calendarAccessName(m_provider->access()) : QStringLiteral("unknown");
+    const QString reminderAccess = m_provider ? calendarAccessName(m_provider->reminderAccess()) : QStringLiteral("unknown");
+    const bool granted = m_provider && m_provider->access() == CalendarAccess::granted;
+    // Until the calendars are read their queries say nothing of a day: nothing is asked then.
+    const bool loading = granted && !m_provider->hasReadEvents();
+    if (access != m_access || reminderAccess != m_reminderAccess || loading != m_loading) {
+        m_access = access;
+        m_reminderAccess = reminderAccess;
+        m_loading = loading;
+        emit accessChanged();
     }
+    forgetAnswersIfStale(calendar);
+    const bool asks = granted && !loading;
 
-    m_days.clear();
+    // The month: its title, the weekday letters and the 42 cells with their dots.
+    const QHash<QDate, QList<QColor>> noColors;
+    const QHash<QDate, QList<QColor>>& colors = asks ? colorsOfMonth(calendar) : noColors;
+    const QString title = CalendarTexts::monthTitle(monthStart, calendar);
+    const QStringList weekdaySymbols = MonthGrid::weekdaySymbols(calendar.locale(), calendar.firstWeekday());
+    QVariantList days;
     const QLocale locale = calendar.locale();
     for (const QDate& day : MonthGrid::days(m_month, calendar.firstWeekday())) {
         const bool isInMonth = day.year() == m_month.year() && day.month() == m_month.month();
-        m_days.append(QVariantMap{
+        days.append(QVariantMap{
             { QStringLiteral("key"), day.toString(dayKeyFormat) },
             { QStringLiteral("number"), locale.toString(day.day()) },
             { QStringLiteral("isInMonth"), isInMonth },
@@ -159,11 +200,27 @@ void CalendarPanelModel::recompute()
             { QStringLiteral("accessibleName"), DateFormats::skeleton(calendar.startOfDay(day), QStringLiteral("EEEEdMMMM"), calendar) },
         });
     }
+    if (title != m_title || weekdaySymbols != m_weekdaySymbols || days != m_days) {
+        m_title = title;
+        m_weekdaySymbols = weekdaySymbols;
+        m_days = std::move(days);
+        emit monthChanged();
+    }
 
-    m_dayTitle = CalendarTexts::dayTitle(selectedStart, now, calendar);
-    m_agenda.clear();
+    const bool selectedIsToday = m_selectedDay == today;
+    const bool showsToday = !(MonthGrid::startOfMonth(today) == m_month && selectedIsToday);
+    if (showsToday != m_showsToday) {
+        m_showsToday = showsToday;
+        emit showsTodayChanged();
+    }
+
+    // The selected day: its title and agenda.
+    const QList<UpcomingEvent> noEvents;
+    const QList<UpcomingEvent>& events = asks ? eventsOfSelectedDay(calendar) : noEvents;
+    const QString dayTitle = CalendarTexts::dayTitle(selectedStart, now, calendar);
+    QVariantList agenda;
     for (const UpcomingEvent& event : events) {
-        m_agenda.append(QVariantMap{
+        agenda.append(QVariantMap{
             { QStringLiteral("id"), event.id },
             { QStringLiteral("title"), ViewText::line(event.title) },
             { QStringLiteral("time"), CalendarTexts::agendaTime(event, calendar) },
@@ -172,12 +229,18 @@ void CalendarPanelModel::recompute()
             { QStringLiteral("isPast"), event.end < now },
         });
     }
+    if (selectedIsToday != m_selectedIsToday || dayTitle != m_dayTitle || agenda != m_agenda) {
+        m_selectedIsToday = selectedIsToday;
+        m_dayTitle = dayTitle;
+        m_agenda = std::move(agenda);
+        emit dayChanged();
+    }
 
-    m_reminders.clear();
+    QVariantList reminders;
     if (m_provider && m_provider->reminderAccess() == CalendarAccess::granted) {
         for (const DueReminder& reminder : m_provider->remindersOn(selectedStart, calendar)) {
             const bool completing = m_provider->completingReminderIDs().contains(reminder.id);
-            m_reminders.append(QVariantMap{
+            reminders.append(QVariantMap{
                 { QStringLiteral("id"), reminder.id },
                 { QStringLiteral("itemID"), reminder.id },
                 { QStringLiteral("title"), ViewText::line(reminder.title) },
@@ -188,5 +251,8 @@ void CalendarPanelModel::recompute()
             });
         }
     }
-    emit changed();
+    if (reminders != m_reminders) {
+        m_reminders = std::move(reminders);
+        emit remindersChanged();
+    }
 }

@@ -128,8 +128,9 @@ Item {
                 id: body
                 width: scroller.width
 
+                // While access is undecided, and while the calendars are first read.
                 Item {
-                    visible: model.access === "unknown"
+                    visible: model.access === "unknown" || model.loading
                     width: parent.width
                     height: 100
                     OnScreenSpinner {
@@ -140,7 +141,7 @@ Item {
                     }
                 }
                 Column {
-                    visible: model.access === "granted"
+                    visible: model.access === "granted" && !model.loading
                     width: parent.width
                     MonthGridView {
                         x: 16

@@ -607,14 +607,56 @@ constexpr qsizetype largeTextBytes = 4 * 1024 * 1024;
 // What the queries read of a file, out of libical's tree.
 struct IcsCalendarFile::Stored {
     struct Event {
-        EventBase base; // who the user is among its participants is told per query
+        EventBase base; // the user among its participants as the file tells; per query for others
         bool isOverride = false;
         std::optional<qint64> replaced; // of an override: the start it takes the place of
         std::unique_ptr<IcsSeries> series; // none: the event does not repeat
     };
     std::vector<Event> events; // in the file's order
     std::vector<CalendarReminder> reminders; // the to-dos, overrides aside
+
+    // Where a query of a span looks, made once as the file is read, so that a query costs
+    // what the span holds rather than what the file does.
+    struct Placed {
+        Date start;
+        quint32 position; // in `events`
+    };
+    // The events that do not repeat (overrides among them) with a start and at most
+    // `longestPlaced` seconds long, by start; equal starts in the file's order.
+    std::vector<Placed> byStart;
+    double longestPlaced = 0;
+    // Those longer than `placedLengthLimit`, looked at by every query; and the series.
+    std::vector<quint32> longer;
+    std::vector<quint32> series;
+    // The starts the overrides of single occurrences take the place of, by series.
+    QHash<QString, QSet<qint64>> replaced;
+
+    // How long an event may be and still be found by its start: a query then looks back at
+    // most this far for events that began before its span.
+    static constexpr double placedLengthLimit = 7 * 86400;
+
+    void place();
 };
+
+void IcsCalendarFile::Stored::place()
+{
+    for (quint32 position = 0; position < quint32(events.size()); ++position) {
+        const Event& event = events[position];
+        if (event.isOverride && event.replaced)
+            replaced[event.base.event.id].insert(*event.replaced);
+        if (event.series)
+            series.push_back(position);
+        else if (!event.base.event.startDate)
+            continue; // overlaps no span
+        else if (event.base.length > placedLengthLimit)
+            longer.push_back(position);
+        else {
+            byStart.push_back({ *event.base.event.startDate, position });
+            longestPlaced = std::max(longestPlaced, event.base.length);
+        }
+    }
+    std::stable_sort(byStart.begin(), byStart.end(), [](const Placed& a, const Placed& b) { return a.start < b.start; });
+}
 
 namespace {
 
@@ -691,7 +733,9 @@ bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle,
     auto stored = std::make_unique<Stored>();
     for (icalcomponent* component : components(root, ICAL_VEVENT_COMPONENT)) {
         Stored::Event event;
-        event.base = eventBase(component, m_source, {});
+        // Read with the file's own addresses as the user: a query asking with those (no
+        // others configured) gives the events as they are, without marking each again.
+        event.base = eventBase(component, m_source, m_ownAddresses);
         event.isOverride = isOverride(component);
         if (event.isOverride) {
             if (const auto original = propertyInstant(component, icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY)))
@@ -704,6 +748,7 @@ bool IcsCalendarFile::read(const QByteArray& text, const QString& fallbackTitle,
         if (!isOverride(todo))
             stored->reminders.push_back(reminderOf(todo, m_source, alarmLimit));
     }
+    stored->place();
     m_stored = std::move(stored);
     icalcomponent_free(root);
 #ifdef __GLIBC__
@@ -759,30 +804,43 @@ void IcsCalendarFile::orderByStart(QList<CalendarEvent>& events)
 void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& configured, QList<CalendarEvent>& into) const
 {
     const QSet<QString>& addresses = userAddresses(configured);
-    // Overrides of single occurrences, by series and by the start they replace.
-    QHash<QString, QSet<qint64>> replaced;
-    for (const Stored::Event& stored : m_stored->events) {
-        if (!stored.isOverride)
-            continue;
-        if (stored.replaced)
-            replaced[stored.base.event.id].insert(*stored.replaced);
-        if (overlaps(stored.base.event, from, to))
-            into.append(withUser(stored.base.event, addresses));
-    }
-    for (const Stored::Event& stored : m_stored->events) {
-        if (stored.isOverride)
-            continue;
-        if (!stored.series) {
-            if (overlaps(stored.base.event, from, to))
-                into.append(withUser(stored.base.event, addresses));
+    const bool marked = addresses == m_ownAddresses;
+    const auto asUser = [&](const CalendarEvent& event) { return marked ? event : withUser(event, addresses); };
+    const Stored& stored = *m_stored;
+    // The events that do not repeat and overlap the span, found by their start (or among the
+    // few long ones), then given in the file's order: overrides of single occurrences first,
+    // then the other events and the series.
+    std::vector<quint32> overrides;
+    std::vector<quint32> masters;
+    const auto consider = [&](quint32 position) {
+        const Stored::Event& event = stored.events[position];
+        if (overlaps(event.base.event, from, to))
+            (event.isOverride ? overrides : masters).push_back(position);
+    };
+    const Date earliest = from.addingSeconds(-stored.longestPlaced);
+    for (auto it = std::lower_bound(stored.byStart.cbegin(), stored.byStart.cend(), earliest,
+                                    [](const Stored::Placed& placed, Date date) { return placed.start < date; });
+         it != stored.byStart.cend() && it->start < to; ++it)
+        consider(it->position);
+    for (const quint32 position : stored.longer)
+        consider(position);
+    std::sort(overrides.begin(), overrides.end());
+    for (const quint32 position : overrides)
+        into.append(asUser(stored.events[position].base.event));
+    masters.insert(masters.end(), stored.series.cbegin(), stored.series.cend());
+    std::sort(masters.begin(), masters.end());
+    for (const quint32 position : masters) {
+        const Stored::Event& event = stored.events[position];
+        if (!event.series) {
+            into.append(asUser(event.base.event));
             continue;
         }
-        const double length = stored.base.length;
-        const RuleStarts found = stored.series->starts(from, to, length, occurrenceLimit);
+        const double length = event.base.length;
+        const RuleStarts found = event.series->starts(from, to, length, occurrenceLimit);
         if (found.starts.isEmpty())
             continue;
-        const QSet<qint64> skipped = replaced.value(stored.base.event.id);
-        const CalendarEvent base = withUser(stored.base.event, addresses);
+        const QSet<qint64> skipped = stored.replaced.value(event.base.event.id);
+        const CalendarEvent base = asUser(event.base.event);
         const qsizetype firstAdded = into.size();
         for (const RepeatStart& repeat : found.starts) {
             const Date start = repeat.start;
@@ -797,6 +855,14 @@ void IcsCalendarFile::appendEvents(Date from, Date to, const QSet<QString>& conf
         }
         if (found.laterLeftOut && into.size() > firstAdded)
             into.last().laterOccurrencesLeftOut = true;
+    }
+}
+
+void IcsCalendarFile::prepareSpan(Date from, Date to)
+{
+    for (const quint32 position : m_stored->series) {
+        Stored::Event& event = m_stored->events[position];
+        event.series->prepare(from, to, event.base.length, preparedStartLimit);
     }
 }
 

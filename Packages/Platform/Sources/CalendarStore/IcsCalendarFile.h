@@ -48,6 +48,10 @@ public:
     // and a query of dense series gives thousands: their places are ordered, and each event
     // is moved once.
     static void orderByStart(QList<CalendarEvent>& events);
+    // Works out now the occurrences of the series whose rules take more than arithmetic, over
+    // [from, to): appendEvents() of a span inside it then only looks them up. For a reader that
+    // queries often (the views), done where the file is read.
+    void prepareSpan(Date from, Date to);
     // The event or to-do with this UID; a repeating event as its first occurrence.
     std::optional<CalendarItem> item(const QString& uid, const QSet<QString>& addresses) const;
     bool contains(const QString& uid) const;
@@ -77,6 +81,8 @@ public:
     static constexpr int occurrenceLimit = 1440;
     // The most alarms a reminder lists; the ones after them are kept as they are by writes.
     static constexpr int alarmLimit = 64;
+    // The most starts prepareSpan() keeps of one rule: a rule of more is worked out per query.
+    static constexpr int preparedStartLimit = 4000;
 
 private:
     struct Stored;

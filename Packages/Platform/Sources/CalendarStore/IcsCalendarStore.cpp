@@ -157,7 +157,14 @@ void IcsCalendarStore::load()
 {
     // Only the newest read is kept; a slower older one arriving late is dropped.
     const int generation = ++m_loadGeneration;
-    handOff(QtConcurrent::run(&m_pool, [folder = m_folder] { return folder->readAll(); }), this,
+    const Date now = m_clock->now();
+    const auto read = [folder = m_folder, now] {
+        QList<std::shared_ptr<IcsCalendarFile>> files = folder->readAll();
+        for (const auto& file : files)
+            file->prepareSpan(now.addingSeconds(-preparedDaysBefore * 86400), now.addingSeconds(preparedDaysAfter * 86400));
+        return files;
+    };
+    handOff(QtConcurrent::run(&m_pool, read), this,
             [this, generation](const QList<std::shared_ptr<IcsCalendarFile>>& files) {
                 if (generation != m_loadGeneration)
                     return;

@@ -58,6 +58,11 @@ public:
     // How long one loadedEvents() may spend counting the occurrences of series that end after
     // a number of them, all series together; the rest is counted at the next ask.
     static constexpr int loadedCountingBudgetMs = 8;
+    // The calendars kept for loadedEvents() are read with the occurrences of their series
+    // worked out this far before and after the moment of the read (IcsCalendarFile::
+    // prepareSpan), on the worker: the views' queries of those months only look them up.
+    static constexpr double preparedDaysBefore = 400;
+    static constexpr double preparedDaysAfter = 400;
 
     // How many times a calendar file was parsed so far.
     int parseCount() const;

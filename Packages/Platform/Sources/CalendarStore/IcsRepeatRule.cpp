@@ -64,6 +64,17 @@ IcsRepeatRule::IcsRepeatRule(const icalrecurrencetype& rule, const icaltimetype&
     const qint64 unit = ruleUnitSeconds(rule.freq);
     if (unit > 0 && !hasByParts(rule) && !(first.is_date && unit < 86400) && !rule.rscale)
         m_step = unit * std::max<qint64>(1, rule.interval);
+    if (rule.freq == ICAL_NO_RECURRENCE) {
+        m_lastStartBound = Date{ -std::numeric_limits<double>::infinity() }; // no start at all
+    } else if (!icaltime_is_null_time(rule.until)) {
+        // In its own zone, UTC, or floating: the margin covers what the zone moves it.
+        if (const auto until = IcsTime::instant(rule.until, icaltime_is_utc(rule.until) ? QString() : m_tzid))
+            m_lastStartBound = until->addingSeconds(boundMargin);
+    } else if (rule.count > 0 && m_step > 0 && rule.count < std::numeric_limits<int>::max()) {
+        icaltimetype last = IcsTime::wallTime(IcsTime::wallSeconds(first) + (qint64(rule.count) - 1) * m_step, first);
+        if (const auto lastStart = instantOf(last))
+            m_lastStartBound = lastStart->addingSeconds(boundMargin);
+    }
 }
 
 icalrecurrencetype IcsRepeatRule::rule() const
@@ -81,6 +92,19 @@ RuleStarts IcsRepeatRule::starts(Date from, Date to, int limit) const
 {
     if (m_text.isEmpty() || !(from < to) || limit <= 0)
         return {};
+    if (m_prepared && !(from < m_prepared->from) && !(m_prepared->to < to)) {
+        RuleStarts result;
+        const auto first = std::lower_bound(m_prepared->starts.cbegin(), m_prepared->starts.cend(), from,
+                                            [](const RepeatStart& start, Date date) { return start.start < date; });
+        for (auto it = first; it != m_prepared->starts.cend() && it->start < to; ++it) {
+            if (result.starts.size() == limit) {
+                result.laterLeftOut = true;
+                break;
+            }
+            result.starts.append(*it);
+        }
+        return result;
+    }
     icalrecurrencetype parsed = rule();
     // The calendar scale's name is the parse's own copy; the iterators are gone by the end.
     const auto freeScale = qScopeGuard([&] { free(parsed.rscale); });
@@ -174,7 +198,25 @@ icalrecur_iterator* IcsRepeatRule::iteratorFrom(icalrecurrencetype rule, qint64 
     return iterator;
 }
 
-RuleStarts IcsRepeatRule::jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked) const
+void IcsRepeatRule::prepare(Date from, Date to, int limit)
+{
+    m_prepared.reset();
+    // Fixed steps are found by arithmetic at every query already.
+    if (m_step > 0 || m_text.isEmpty() || !(from < to) || limit <= 0)
+        return;
+    icalrecurrencetype parsed = rule();
+    const auto freeScale = qScopeGuard([&] { free(parsed.rscale); });
+    if (parsed.freq == ICAL_NO_RECURRENCE)
+        return;
+    bool complete = true;
+    RuleStarts found = parsed.count > 0 ? countedStarts(parsed, from, to, limit) : jumpedStarts(parsed, from, to, limit, false, &complete);
+    const bool counted = std::none_of(found.starts.cbegin(), found.starts.cend(), [](const RepeatStart& start) { return start.countUnchecked; });
+    if (complete && counted && !found.laterLeftOut)
+        m_prepared = Prepared { from, to, std::move(found.starts) };
+}
+
+RuleStarts IcsRepeatRule::jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked,
+                                       bool* complete) const
 {
     RuleStarts result;
     // The wall clock is at most the zone's offset from the instant; a series in UTC has none,
@@ -185,8 +227,13 @@ RuleStarts IcsRepeatRule::jumpedStarts(const icalrecurrencetype& rule, Date from
         return result;
     // Rules whose BY parts rarely match are stepped through a bounded number of times.
     qint64 steps = 0;
-    for (icaltimetype next = icalrecur_iterator_next(iterator); !icaltime_is_null_time(next) && ++steps <= countingStepLimit;
+    for (icaltimetype next = icalrecur_iterator_next(iterator); !icaltime_is_null_time(next);
          next = icalrecur_iterator_next(iterator)) {
+        if (++steps > countingStepLimit) {
+            if (complete)
+                *complete = false;
+            break;
+        }
         const auto start = instantOf(next);
         if (!start || *start < from)
             continue;

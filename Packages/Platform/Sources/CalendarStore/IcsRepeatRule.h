@@ -49,6 +49,17 @@ public:
 
     // The rule's starts in [from, to), in order, at most `limit`.
     RuleStarts starts(Date from, Date to, int limit) const;
+    // A moment after every start of the rule, when the rule says where it ends (an UNTIL, or a
+    // COUNT of fixed steps); none for a rule without end, or whose end only counting finds.
+    // Later than the last start by a margin wider than any zone or date form moves it.
+    std::optional<Date> lastStartBound() const { return m_lastStartBound; }
+    static constexpr double boundMargin = 2 * 86400;
+    // Works the rule's starts in [from, to) out now, once, when arithmetic does not find them
+    // (a rule with BY parts): a later query inside that span only looks them up. Nothing is
+    // kept when the span holds more than `limit` starts or they could not all be stepped
+    // through or counted: a query inside the span finds every start it would have found by
+    // itself. Each call replaces what an earlier one kept.
+    void prepare(Date from, Date to, int limit);
 
     static constexpr qint64 countingStepLimit = 200000;
     static constexpr int countingTimeLimitMs = 50;
@@ -79,7 +90,9 @@ private:
     icalrecurrencetype rule() const;
     std::optional<Date> instantOf(icaltimetype time) const;
     RuleStarts fixedStepStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const;
-    RuleStarts jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked) const;
+    // `complete`, when given, is cleared when the rule's steps ran out before the span's end.
+    RuleStarts jumpedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit, bool countUnchecked,
+                            bool* complete = nullptr) const;
     RuleStarts countedStarts(const icalrecurrencetype& rule, Date from, Date to, int limit) const;
     // An iterator over the rule without COUNT, started at or before the wall-clock time
     // `wall` (IcsTime::wallSeconds).
@@ -89,6 +102,7 @@ private:
     icaltimetype m_first;
     QString m_tzid;
     qint64 m_step = 0; // wall-clock seconds between starts; 0: not a rule of fixed steps
+    std::optional<Date> m_lastStartBound;
     // Where counting a COUNT rule got to: the occurrence `at` is number `index` (from 0).
     struct Counted {
         icaltimetype at;
@@ -96,4 +110,11 @@ private:
         qint64 index = 0;
     };
     mutable std::optional<Counted> m_counted;
+    // The starts prepare() worked out, every one of [from, to).
+    struct Prepared {
+        Date from;
+        Date to;
+        QList<RepeatStart> starts;
+    };
+    std::optional<Prepared> m_prepared;
 };

@@ -78,6 +78,34 @@ IcsSeries::IcsSeries(icalcomponent* master, icalcomponent* zones, bool keepWritt
         if (const auto date = IcsTime::instant(time, exceptionTzid.isEmpty() && !icaltime_is_utc(time) ? m_tzid : exceptionTzid))
             m_excluded.insert(occurrenceKey(*date));
     }
+
+    // A rule's starts begin at DTSTART; RDATEs may lie before it.
+    if (!m_firstStart)
+        return;
+    Date earliest = *m_firstStart;
+    Date latest = *m_firstStart;
+    if (!m_extraStarts.empty()) {
+        earliest = std::min(earliest, m_extraStarts.front());
+        latest = std::max(latest, m_extraStarts.back());
+    }
+    m_earliest = earliest.addingSeconds(-IcsRepeatRule::boundMargin);
+    for (const IcsRepeatRule& rule : m_rules) {
+        const std::optional<Date> bound = rule.lastStartBound();
+        if (!bound)
+            return; // no end it tells
+        latest = std::max(latest, *bound);
+    }
+    m_latest = latest.addingSeconds(IcsRepeatRule::boundMargin);
+}
+
+void IcsSeries::prepare(Date from, Date to, double length, int limit)
+{
+    // The rules are asked from this far before a span (starts()).
+    const Date earliest = from.addingSeconds(-length - 1);
+    if (!m_firstStart || (m_earliest && !(*m_earliest < to)) || (m_latest && *m_latest < earliest))
+        return;
+    for (IcsRepeatRule& rule : m_rules)
+        rule.prepare(earliest, to, limit);
 }
 
 RuleStarts IcsSeries::starts(Date from, Date to, double length, int limit) const
@@ -88,6 +116,9 @@ RuleStarts IcsSeries::starts(Date from, Date to, double length, int limit) const
     if (!m_firstStart)
         return result;
     const Date earliest = from.addingSeconds(-length - 1);
+    // A series begun after the span, or ended before it, has none of its starts there.
+    if ((m_earliest && !(*m_earliest < to)) || (m_latest && *m_latest < earliest))
+        return result;
     if (!(*m_firstStart < earliest) && *m_firstStart < to)
         starts.append({*m_firstStart, m_first});
     // Each source gives its first `limit` starts at most (and one more to tell there are

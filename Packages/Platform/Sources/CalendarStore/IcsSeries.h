@@ -21,8 +21,17 @@ public:
     // in order, exceptions left out: at most `limit`, `laterLeftOut` set when the span has
     // more.
     RuleStarts starts(Date from, Date to, double length, int limit) const;
+    // Works out now what starts() needs of the rules for spans inside [from, to)
+    // (IcsRepeatRule::prepare), at most `limit` starts a rule.
+    void prepare(Date from, Date to, double length, int limit);
 
 private:
+    // Where the starts can lie, with room to spare (IcsRepeatRule::boundMargin): from
+    // `m_earliest` on and, unless a rule has no end it tells, until `m_latest`. A query of a
+    // span outside them looks at no rule.
+    std::optional<Date> m_earliest;
+    std::optional<Date> m_latest;
+
     icaltimetype m_first = icaltime_null_time();
     QString m_tzid;
     std::optional<Date> m_firstStart;

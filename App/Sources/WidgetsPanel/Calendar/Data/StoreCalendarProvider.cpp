@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -277,18 +278,26 @@ QMap<Date, QList<QColor>> StoreCalendarProvider::eventColors(Date inMonthOf, con
     if (!day.isValid())
         return colors;
     const QDate firstDay(day.year(), day.month(), 1);
-    const Date monthStart = calendar.startOfDay(firstDay);
-    const Date monthEnd = calendar.startOfDay(firstDay.addMonths(1));
-    for (const UpcomingEvent& event : upcoming(m_store->loadedEvents(monthStart, monthEnd))) {
-        const Date limit = std::min(event.end, monthEnd);
-        QDate cursor = calendar.dayOf(std::max(event.start, monthStart));
-        for (Date dayStart = calendar.startOfDay(cursor); dayStart < limit; dayStart = calendar.startOfDay(cursor)) {
-            QList<QColor>& dayColors = colors[dayStart];
-            if (dayColors.size() < 3 && !dayColors.contains(event.color))
-                dayColors.append(event.color);
-            cursor = cursor.addDays(1);
-            if (!cursor.isValid())
-                break;
+    // The starts of the month's days and the month's end, each found in the calendar once:
+    // an event's days are then found among them, however many events the month holds.
+    std::vector<Date> dayStarts;
+    for (QDate cursor = firstDay; cursor.isValid() && cursor <= firstDay.addMonths(1); cursor = cursor.addDays(1))
+        dayStarts.push_back(calendar.startOfDay(cursor));
+    if (dayStarts.size() < 2)
+        return colors;
+    const Date monthStart = dayStarts.front();
+    const Date monthEnd = dayStarts.back();
+    for (const CalendarEvent& event : m_store->loadedEvents(monthStart, monthEnd)) {
+        if (!event.startDate || !event.endDate || !event.calendar)
+            continue;
+        const QColor color = colorOf(event.calendar, defaultEventColor());
+        const Date limit = std::min(*event.endDate, monthEnd);
+        // The day holding the later of the event's start and the month's start.
+        auto dayStart = std::upper_bound(dayStarts.cbegin(), dayStarts.cend() - 1, std::max(*event.startDate, monthStart)) - 1;
+        for (; dayStart != dayStarts.cend() - 1 && *dayStart < limit; ++dayStart) {
+            QList<QColor>& dayColors = colors[*dayStart];
+            if (dayColors.size() < 3 && !dayColors.contains(color))
+                dayColors.append(color);
         }
     }
     return colors;

@@ -58,6 +58,9 @@ public:
     // ended, and so has the first reminder fetch once reminders are started with access. Until
     // then an empty list says nothing about the day.
     bool hasReadCalendars() const;
+    // Whether the store's first read of the calendars has ended: until then a day or month
+    // queried shows nothing, whatever it holds.
+    bool hasReadEvents() const { return m_store->hasLoadedEvents(); }
     CalendarStore& store() { return *m_store; }
     const WidgetTime& time() const { return m_time; }
 
