@@ -15,16 +15,26 @@ const QLoggingCategory& sampleHomeWriterLog()
     return Log::category(QStringLiteral("SampleNotificationCenter"));
 }
 
-// Runs one statement with text, integer or real parameters on a file opened for writing.
-bool run(const QString& path, const char* sql, const QVariantList& values = {})
+// The database file opened for writing, waiting a moment for another writer; null (said in the
+// log) when it cannot be opened.
+sqlite3* openForWriting(const QString& path)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         qCWarning(sampleHomeWriterLog) << "cannot open" << path << "for writing";
         sqlite3_close(db);
-        return false;
+        return nullptr;
     }
     sqlite3_busy_timeout(db, 2500);
+    return db;
+}
+
+// Runs one statement with text, integer or real parameters on a file opened for writing.
+bool run(const QString& path, const char* sql, const QVariantList& values = {})
+{
+    sqlite3* db = openForWriting(path);
+    if (!db)
+        return false;
     sqlite3_stmt* statement = nullptr;
     bool ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
     for (int i = 0; ok && i < values.size(); ++i) {
@@ -65,13 +75,9 @@ bool SampleHomeWriter::deleteRecords(const QString& notificationDatabase, const 
 {
     if (rows.isEmpty())
         return true;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(notificationDatabase.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        qCWarning(sampleHomeWriterLog) << "cannot open" << notificationDatabase << "for writing";
-        sqlite3_close(db);
+    sqlite3* db = openForWriting(notificationDatabase);
+    if (!db)
         return false;
-    }
-    sqlite3_busy_timeout(db, 2500);
     sqlite3_stmt* statement = nullptr;
     bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK
         && sqlite3_prepare_v2(db, "DELETE FROM record WHERE rec_id = ?", -1, &statement, nullptr) == SQLITE_OK;
