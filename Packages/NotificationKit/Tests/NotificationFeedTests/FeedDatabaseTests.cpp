@@ -282,3 +282,49 @@ TEST_F(FeedOverDatabase, TheListFillsPastAnyRunOfRowsThatCannotShowAndReadsTheRu
         EXPECT_EQ(ids(restarted->items()), newestShowable(false)) << "after a restart";
     }
 }
+
+// A row dated ahead of the clock, the newest at the start or one arriving while the program
+// runs, is listed at the top once; the rows delivered after it still appear at the next poll,
+// and the list still holds the rows of the week before now and no older one.
+TEST_F(FeedOverDatabase, ARowDatedAheadOfTheClockStopsNoLaterRowFromAppearing)
+{
+    const struct {
+        const char* name;
+        double secondsAgo;
+    } aheadDates[] = { { "a minute ahead", -60 }, { "a month ahead", -30 * 86400.0 }, { "in the year 2500", now - 15'747'984'000.0 } };
+    // Each case's rows are dated a little apart from the last case's, whose ids its clear
+    // left dismissed.
+    double shift = 0;
+    for (const auto& ahead : aheadDates) {
+        SCOPED_TRACE(ahead.name);
+        shift += 1;
+        database.writer().execute(QStringLiteral("DELETE FROM record"));
+        add(QStringLiteral("older than the week"), 604800 + 60 + shift);
+        const qint64 oldest = add(QStringLiteral("oldest"), 604800 - 60 + shift);
+        const qint64 recent = add(QStringLiteral("recent"), 100 + shift);
+        const qint64 first = add(QStringLiteral("ahead at the start"), ahead.secondsAgo - shift);
+        auto feed = makeFeed();
+        feed->start();
+        ASSERT_TRUE(waitFor(feed->refreshNow()));
+        EXPECT_EQ(ids(feed->items()), (QStringList { id(first, ahead.secondsAgo - shift), id(recent, 100 + shift), id(oldest, 604800 - 60 + shift) }));
+
+        const qint64 later = add(QStringLiteral("later"), 50 + shift);
+        ASSERT_TRUE(waitFor(feed->refreshNow()));
+        EXPECT_EQ(ids(feed->items()),
+                  (QStringList { id(first, ahead.secondsAgo - shift), id(later, 50 + shift), id(recent, 100 + shift), id(oldest, 604800 - 60 + shift) }));
+
+        const qint64 second = add(QStringLiteral("ahead while running"), ahead.secondsAgo - shift);
+        ASSERT_TRUE(waitFor(feed->refreshNow()));
+        const qint64 last = add(QStringLiteral("last"), 10 + shift);
+        ASSERT_TRUE(waitFor(feed->refreshNow()));
+        EXPECT_EQ(ids(feed->items()), (QStringList { id(first, ahead.secondsAgo - shift), id(second, ahead.secondsAgo - shift), id(last, 10 + shift),
+                                                     id(later, 50 + shift), id(recent, 100 + shift), id(oldest, 604800 - 60 + shift) }));
+
+        // The app's clear, as the panel does it, takes every row, those ahead too.
+        feed->hide(feed->items());
+        const QFuture<QList<NotificationItem>> unlisted = feed->hideUnlistedRowsOfApp(QStringLiteral("com.example.app"));
+        ASSERT_TRUE(Waiting::until([&] { return unlisted.isFinished(); }));
+        EXPECT_TRUE(feed->items().isEmpty());
+        EXPECT_EQ(unlisted.result().size(), 1) << "only the row older than the week was not listed";
+    }
+}

@@ -706,3 +706,103 @@ TEST_F(ReaderTest, ANewRowWhoseDateIsNoNumberStopsNoPollNorClear)
         EXPECT_EQ(linesTellingOfLeftOutRows(log), date.comparesAboveDates ? 1 : 0);
     }
 }
+
+namespace {
+
+struct AheadDate {
+    const char* name;
+    double date;
+};
+
+// Dates ahead of the clock by more than its slack, yet numbers within the limit.
+QList<AheadDate> aheadDates()
+{
+    return {
+        { "a minute ahead", now + 60 },
+        { "a month ahead", now + 30 * 86400.0 },
+        { "in the year 2500", 15'747'984'000.0 },
+    };
+}
+
+qsizetype linesTellingOfRowsAhead(LogCapture& log)
+{
+    return log.take().filter(QStringLiteral("dated ahead of the clock")).size();
+}
+
+}
+
+// A row dated ahead of the clock, the newest at the first load or one arriving while the
+// program runs, is listed once where its date puts it, and nothing else: the cursor stays on
+// the rows before it, so the rows delivered after it (dated before it) come at the next polls,
+// the week's window still starts a week before now, an app's clear takes it with the rest, and
+// no later read gives it again.
+TEST_F(ReaderTest, ARowDatedAheadOfTheClockHoldsBackNoPollAndMovesNoWindow)
+{
+    const QString app = QStringLiteral("com.example.app");
+    for (const AheadDate& ahead : aheadDates()) {
+        SCOPED_TRACE(ahead.name);
+        startAfresh();
+        add(1, now - week - 100); // older than the week
+        for (qint64 row = 2; row <= 4; ++row)
+            add(row, now - 100 + row);
+        add(5, ahead.date);
+        LogCapture log(QStringLiteral("NotificationDatabase"));
+        NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+        EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { "5", "4", "3", "2" }));
+        EXPECT_EQ(reader.cursor(), (RecordCursor { now - 96, 4 }));
+        EXPECT_EQ(rowids(reader.fetchBefore(RecordCursor { now - 97, 3 }, 5).items), QStringList { "2" })
+            << "the window ends a week before now";
+        EXPECT_FALSE(reader.changedSinceLastRead());
+
+        add(6, now - 50);
+        EXPECT_EQ(rowids(reader.fetchNew()), QStringList { "6" });
+        // One arriving during the polls, between two that are not ahead.
+        database->writer().begin();
+        add(7, now - 40);
+        add(8, ahead.date);
+        add(9, now - 30);
+        database->writer().commit();
+        EXPECT_EQ(rowids(reader.fetchNew()), (QStringList { "8", "9", "7" }));
+        add(10, now - 20);
+        EXPECT_EQ(rowids(reader.fetchNew()), QStringList { "10" });
+        EXPECT_EQ(reader.cursor(), (RecordCursor { now - 20, 10 }));
+        EXPECT_TRUE(reader.fetchNew().isEmpty());
+        EXPECT_FALSE(reader.changedSinceLastRead()) << "an unchanged database is not read again";
+
+        // The newest row gone: the rows after the cursor are looked for in the whole window,
+        // and those ahead are not given again.
+        database->writer().execute(QStringLiteral("DELETE FROM record WHERE rec_id = 10"));
+        EXPECT_TRUE(reader.fetchNew().isEmpty());
+        add(10, now - 10);
+        EXPECT_EQ(rowids(reader.fetchNew()), QStringList { "10" });
+
+        EXPECT_EQ(rowids(reader.fetchAppRowsUpToCursor(app)), (QStringList { "8", "5", "10", "9", "7", "6", "4", "3", "2", "1" }));
+        const auto live = reader.fetchLiveIDs();
+        ASSERT_TRUE(live);
+        EXPECT_EQ(live->size(), 9);
+        EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { "8", "5", "10", "9", "7", "6", "4", "3", "2" }));
+        EXPECT_EQ(linesTellingOfRowsAhead(log), 3) << "one line for each read that lists rows ahead it had not listed";
+    }
+}
+
+// Every row of the window ahead of the clock: they are listed at the first load, and the rows
+// delivered after them are read at the next polls all the same.
+TEST_F(ReaderTest, AWindowOfRowsAheadOfTheClockAloneHoldsBackNoPoll)
+{
+    const QString app = QStringLiteral("com.example.app");
+    for (const AheadDate& ahead : aheadDates()) {
+        SCOPED_TRACE(ahead.name);
+        startAfresh();
+        add(1, ahead.date);
+        add(2, ahead.date + 1);
+        NotificationDatabaseSession reader(NotificationReaderConfiguration { .maxRows = 200, .maxAge = week, .busyTimeoutMilliseconds = 50, .databasePath = {} }, clock);
+        EXPECT_EQ(rowids(reader.fetchLatest()), (QStringList { "2", "1" }));
+        EXPECT_FALSE(reader.changedSinceLastRead());
+        EXPECT_TRUE(reader.fetchNew().isEmpty());
+        add(3, now - 10);
+        EXPECT_EQ(rowids(reader.fetchNew()), QStringList { "3" });
+        add(4, now - 5);
+        EXPECT_EQ(rowids(reader.fetchNew()), QStringList { "4" });
+        EXPECT_EQ(rowids(reader.fetchAppRowsUpToCursor(app)), (QStringList { "2", "1", "4", "3" }));
+    }
+}

@@ -108,6 +108,7 @@ std::shared_ptr<SQLiteConnection> NotificationDatabaseSession::openIfNeeded()
     if (m_cursorFile != m_connection->identity()) {
         // Row ids of another file say nothing about this one.
         m_cursor.reset();
+        m_aheadRows.clear();
         m_newestRead.reset();
         m_cursorFile = m_connection->identity();
     }
@@ -197,6 +198,8 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRows
     std::vector<RecordCursor> rows;
     // Text and bytes compare above the bound whatever they say: counted here, and left out.
     qint64 unusable = 0;
+    // Rows read already that stand ahead of the clock are not new (usually there are none).
+    const bool skipsRowsAhead = !m_aheadRows.isEmpty();
     for (;;) {
         const SQLiteStatement::Step step = dates->step();
         if (step == SQLiteStatement::Step::done)
@@ -206,10 +209,10 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRows
             return std::nullopt;
         }
         const std::optional<double> date = dates->number(1);
-        if (date && std::fabs(*date) < RecordQuery::dateLimit)
-            rows.push_back(RecordCursor { *date, dates->int64Value(0) });
-        else
+        if (!date || std::fabs(*date) >= RecordQuery::dateLimit)
             ++unusable;
+        else if (const qint64 rowid = dates->int64Value(0); !skipsRowsAhead || !isKnownAhead(rowid, *date))
+            rows.push_back(RecordCursor { *date, rowid });
     }
     reportUnusableDates(unusable);
     const auto newer = [](const RecordCursor& a, const RecordCursor& b) {
@@ -388,12 +391,38 @@ double NotificationDatabaseSession::lowerDateBound() const
     return m_clock.now().secondsSinceReferenceDate - m_configuration.maxAge;
 }
 
-void NotificationDatabaseSession::advanceCursor(const QList<NotificationRecord>& records)
+double NotificationDatabaseSession::aheadDateBound() const
 {
-    if (records.isEmpty())
-        return;
-    RecordCursor cursor = m_cursor.value_or(RecordCursor { records.first().deliveredDate, records.first().rowid });
+    // The rows are stamped by this machine's clock, so one dated ahead of it by more than the
+    // moments between reading the clock and the rows (or a small step of the clock) is no
+    // true delivery time: as a cursor it would stand before every row delivered until then.
+    return m_clock.now().secondsSinceReferenceDate + aheadSlack;
+}
+
+bool NotificationDatabaseSession::isKnownAhead(qint64 rowid, double deliveredDate) const
+{
+    if (m_aheadRows.isEmpty())
+        return false;
+    const auto found = m_aheadRows.constFind(rowid);
+    return found != m_aheadRows.constEnd() && std::fabs(*found - deliveredDate) < sameInstant;
+}
+
+void NotificationDatabaseSession::advanceCursor(const QList<NotificationRecord>& records, double aheadBound)
+{
+    std::optional<RecordCursor> advanced = m_cursor;
+    qint64 newlyAhead = 0;
     for (const NotificationRecord& record : records) {
+        if (record.deliveredDate > aheadBound) {
+            if (!isKnownAhead(record.rowid, record.deliveredDate))
+                ++newlyAhead;
+            m_aheadRows.insert(record.rowid, record.deliveredDate);
+            continue;
+        }
+        if (!advanced) {
+            advanced = RecordCursor { record.deliveredDate, record.rowid };
+            continue;
+        }
+        RecordCursor& cursor = *advanced;
         if (record.deliveredDate > cursor.deliveredDate) {
             cursor = { record.deliveredDate, record.rowid };
         } else if (std::fabs(record.deliveredDate - cursor.deliveredDate) < sameInstant) {
@@ -402,7 +431,19 @@ void NotificationDatabaseSession::advanceCursor(const QList<NotificationRecord>&
             cursor.rowid = std::max(cursor.rowid, record.rowid);
         }
     }
-    m_cursor = cursor;
+    if (newlyAhead > 0)
+        qCInfo(notificationDatabaseSessionLog()).noquote()
+            << "listed" << newlyAhead << (newlyAhead == 1 ? "row" : "rows") << "dated ahead of the clock; the reads go on from the rows before"
+            << (newlyAhead == 1 ? "it" : "them");
+    m_cursor = advanced;
+    // A row kept aside that the cursor has passed is no longer after it: no read gives it again.
+    if (m_cursor && !m_aheadRows.isEmpty()) {
+        const RecordCursor cursor = *m_cursor;
+        m_aheadRows.removeIf([&](const QHash<qint64, double>::iterator& row) {
+            return !(row.value() > cursor.deliveredDate
+                     || (std::fabs(row.value() - cursor.deliveredDate) < sameInstant && row.key() > cursor.rowid));
+        });
+    }
 }
 
 QList<NotificationItem> NotificationDatabaseSession::fetchLatest()
@@ -413,6 +454,7 @@ QList<NotificationItem> NotificationDatabaseSession::fetchLatest()
 ReadRows NotificationDatabaseSession::fetchLatestRows()
 {
     m_cursor.reset();
+    m_aheadRows.clear();
     return fetchNewRows();
 }
 
@@ -433,16 +475,20 @@ ReadRows NotificationDatabaseSession::fetchNewRows()
 ReadRows NotificationDatabaseSession::readNew()
 {
     const double lowerBound = lowerDateBound();
+    const double aheadBound = aheadDateBound();
+    // Rows were read before: only rows after them are new (the window's rows all stood ahead
+    // of the clock, and so set no cursor, when there is none).
+    const bool hasRead = m_cursor || !m_aheadRows.isEmpty();
     // Read before the rows: a change committed meanwhile shows at the next poll.
     const auto version = dataVersion();
-    if (!version || (m_cursor && version == m_versionOfNewRows))
+    if (!version || (hasRead && version == m_versionOfNewRows))
         return {};
     // One lock for the reads; let go before parsing, so the system's writes wait no longer.
     std::optional<SQLiteReadTransaction> transaction(std::in_place, m_connection);
     const auto top = newestRow();
     if (!top)
         return {};
-    const bool knowsNewestRow = m_cursor && m_newestRead;
+    const bool knowsNewestRow = hasRead && m_newestRead;
     if (knowsNewestRow && *top == *m_newestRead) {
         // A change that added no row (a badge, a presented flag, a removal further down).
         m_versionOfNewRows = version;
@@ -461,13 +507,21 @@ ReadRows NotificationDatabaseSession::readNew()
     std::optional<QList<NotificationRecord>> records;
     if (m_cursor) {
         const RecordCursor cursor = *m_cursor;
+        // Rows kept aside for their dates ahead of the clock are after the cursor still, and
+        // newest of all: room for them too, so that they take no newer row's place.
+        const qint64 aside = qint64(m_aheadRows.size());
         records = query(RecordQuery::afterCursor, [&](SQLiteStatement& statement) {
             statement.bind(1, cursor.deliveredDate);
             statement.bind(2, cursor.rowid);
             statement.bind(3, lowerBound);
-            statement.bind(4, m_configuration.maxRows);
+            statement.bind(4, m_configuration.maxRows < 0 ? m_configuration.maxRows : m_configuration.maxRows + aside);
             statement.bind(5, *floor);
         });
+        if (records && aside > 0) {
+            records->removeIf([&](const NotificationRecord& record) { return isKnownAhead(record.rowid, record.deliveredDate); });
+            if (m_configuration.maxRows >= 0 && records->size() > m_configuration.maxRows)
+                records->resize(qsizetype(m_configuration.maxRows));
+        }
         // The query passes over new rows without a date; they are told of once, as they come.
         if (records && top->rowid > *floor) {
             if (SQLiteStatement* unusable = kept(m_unusableDatesStatement, RecordQuery::unusableDatesAbove)) {
@@ -485,7 +539,7 @@ ReadRows NotificationDatabaseSession::readNew()
         return {};
     m_versionOfNewRows = version;
     m_newestRead = *top;
-    advanceCursor(*records);
+    advanceCursor(*records, aheadBound);
     return readRows(*records);
 }
 
@@ -520,22 +574,54 @@ QList<NotificationItem> NotificationDatabaseSession::fetchAppRowsUpToCursor(cons
     m_lastError.reset();
     revalidate(false);
     QList<NotificationItem> found;
-    if (m_cursor && openIfNeeded()) {
-        const RecordCursor cursor = *m_cursor;
+    if ((m_cursor || !m_aheadRows.isEmpty()) && openIfNeeded()) {
         std::optional<SQLiteReadTransaction> transaction(std::in_place, m_connection);
         // Older rows than the window's too: the panel never lists them, yet they are the app's
         // notifications, and its clear is asked to take them all.
-        auto records = query(RecordQuery::ofAppUpToCursor, [&](SQLiteStatement& statement) {
-            statement.bind(1, bundleID);
-            statement.bind(2, cursor.deliveredDate);
-            statement.bind(3, cursor.rowid);
-        });
+        std::optional<QList<NotificationRecord>> records = QList<NotificationRecord> {};
+        if (m_cursor) {
+            const RecordCursor cursor = *m_cursor;
+            records = query(RecordQuery::ofAppUpToCursor, [&](SQLiteStatement& statement) {
+                statement.bind(1, bundleID);
+                statement.bind(2, cursor.deliveredDate);
+                statement.bind(3, cursor.rowid);
+            });
+        }
+        // The rows read already that stand ahead of the clock are after the cursor, yet had their
+        // chance as well.
+        if (records && !m_aheadRows.isEmpty())
+            records = withAppRowsAhead(std::move(*records), bundleID);
         transaction.reset();
         if (records)
             found = parsed(*records);
     }
     reportState();
     return found;
+}
+
+std::optional<QList<NotificationRecord>> NotificationDatabaseSession::withAppRowsAhead(QList<NotificationRecord> records,
+                                                                                   const QString& bundleID)
+{
+    auto row = prepare(RecordQuery::byRowid);
+    if (!row)
+        return std::nullopt;
+    for (auto ahead = m_aheadRows.cbegin(); ahead != m_aheadRows.cend(); ++ahead) {
+        row->bind(1, ahead.key());
+        const SQLiteStatement::Step step = row->step();
+        if (step == SQLiteStatement::Step::error) {
+            failed(QStringLiteral("read failed"));
+            return std::nullopt;
+        }
+        // Still that very row (a row id may be given again), and of the app.
+        if (step == SQLiteStatement::Step::row && row->text(3) == bundleID && isUsableDate(*row, 1)
+            && std::fabs(row->doubleValue(1) - ahead.value()) < sameInstant)
+            records << NotificationRecord { row->blob(0), row->doubleValue(1), row->intValue(2), row->text(3), row->int64Value(4) };
+        row->reset();
+    }
+    std::stable_sort(records.begin(), records.end(), [](const NotificationRecord& a, const NotificationRecord& b) {
+        return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
+    });
+    return records;
 }
 
 ReadRows NotificationDatabaseSession::fetchBefore(const std::optional<RecordCursor>& before, qint64 limit)

@@ -157,8 +157,24 @@ private:
     // The newest `limit` rows of the window (by date, then row id) among the row ids from
     // `fromRowid` on, newest first; nothing when a read fails.
     std::optional<QList<NotificationRecord>> newestRowsOfWindow(double lowerBound, qint64 fromRowid, qint64 limit);
+    // `records` with the rows of the app `bundleID` among those kept aside for their dates ahead
+    // of the clock, newest first; nothing when a read fails.
+    std::optional<QList<NotificationRecord>> withAppRowsAhead(QList<NotificationRecord> records, const QString& bundleID);
     double lowerDateBound() const;
-    void advanceCursor(const QList<NotificationRecord>& records);
+    // Rows dated later than this, now plus a few seconds, are ahead of the clock (a damaged
+    // date, a clock set back): they are read and listed, yet move no cursor.
+    double aheadDateBound() const;
+    // Seconds a row may stand after the clock and still be taken as delivered then: the time
+    // between reading the clock and reading the rows (a read may wait out the system's write)
+    // and a small step of the clock. Each such second is one in which a row delivered later
+    // but dated before that one could be passed over, so they are few.
+    static constexpr double aheadSlack = 5;
+    // Whether a row is one read already that stands ahead of the clock.
+    bool isKnownAhead(qint64 rowid, double deliveredDate) const;
+    // Moves the cursor past the rows read, but for the ones dated after `aheadBound`: those are
+    // kept aside, so that no later read gives them again, while the rows delivered after them
+    // but dated before them are still read.
+    void advanceCursor(const QList<NotificationRecord>& records, double aheadBound);
     // The database's change counter on the open connection (opening it when needed).
     std::optional<qint64> dataVersion();
     void forgetConnection();
@@ -176,6 +192,9 @@ private:
     bool m_onFallback = false;
     // The file the cursor counts rows of; another file's rows are read from the newest again.
     std::optional<FileIdentity> m_cursorFile;
+    // The rows read that were dated ahead of the clock and so did not move the cursor (row id
+    // and date), until the cursor passes their dates: usually none.
+    QHash<qint64, double> m_aheadRows;
     QString m_announcedPath;
 
     // What did not change need not be read again: the change counter when the rows after the
