@@ -174,6 +174,12 @@ TEST_F(SimulatedListTest, DeliversFindsAndRemovesByID)
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 // Clear All opens the panel over every notification and takes them; an app's Clear finds and
 // closes each of the app's notifications through the automation, as the driver does. Neither
 // makes an element tree of every notification nor copies the list per step.
@@ -211,7 +217,9 @@ TEST_F(SimulatedListTest, AClearOfThousandsTakesThemAllInBoundedMemory)
             EXPECT_EQ(rows(), QStringList { QStringLiteral("News, %1 notifications").arg(perApp) });
         }
         const double peak = megabytes("VmHWM:");
-        if (peak > 0 && before > 0) {
+        // AddressSanitizer keeps freed blocks in quarantine and pads every allocation, so its
+        // resident figures say nothing of the program's own.
+        if (peak > 0 && before > 0 && !underAddressSanitizer) {
             EXPECT_LT(peak - before, boundMegabytes) << "resident before: " << before << " MB, peak: " << peak << " MB";
         }
         s.uninstall();
