@@ -716,7 +716,6 @@ TEST_F(SingleInstanceFixture, ARecordThatTellsNothingTrueNeverSignalsAnotherProg
 TEST_F(SingleInstanceFixture, ARecordNamingACopyOverAnotherHomeNeverEndsThatCopy)
 {
     const QString otherLock = folder.filePath(QStringLiteral("other-home/Instance.lock"));
-    const QString otherSocket = folder.filePath(QStringLiteral("other-home-socket"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(otherLock).absolutePath()));
     const struct {
         const char* what;
@@ -728,11 +727,14 @@ TEST_F(SingleInstanceFixture, ARecordNamingACopyOverAnotherHomeNeverEndsThatCopy
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A socket of its own in each case: the copy of the case before, killed, left its own behind.
+        const QString otherSocket = folder.filePath(QStringLiteral("other-home-socket-%1").arg(&c - cases));
         Bystander other(true, otherLock, otherSocket);
         ASSERT_TRUE(other.started());
-        ASSERT_TRUE(Waiting::until([&] { return lockIsHeldAt(otherLock) && InstanceLockFile::readRecordAt(otherLock).pid == other.pid(); }))
-            << "the other home's copy did not start";
-        ASSERT_TRUE(QFileInfo::exists(otherSocket));
+        // It takes its lock and writes its record before it listens.
+        ASSERT_TRUE(Waiting::until([&] {
+            return lockIsHeldAt(otherLock) && InstanceLockFile::readRecordAt(otherLock).pid == other.pid() && QFileInfo::exists(otherSocket);
+        })) << "the other home's copy did not start";
 
         const QString elsewhere = folder.filePath(QStringLiteral("elsewhere-%1").arg(&c - cases));
         auto first = std::make_unique<InstanceOnThread>(lockPath(), [&] { return QStringList { c.listensAtTheComputedPlace ? socketName() : elsewhere }; });
