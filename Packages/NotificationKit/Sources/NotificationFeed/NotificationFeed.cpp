@@ -13,20 +13,8 @@
 #include "Concurrency/HandOff.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-// Rows whose dates lie closer together are one instant, told apart by their row ids, as the
-// reader orders them.
-constexpr double sameInstant = 1.0e-4;
-
-bool isOlder(const RecordCursor& row, const RecordCursor& than)
-{
-    if (std::fabs(row.deliveredDate - than.deliveredDate) < sameInstant)
-        return row.rowid < than.rowid;
-    return row.deliveredDate < than.deliveredDate;
-}
 
 // Newer first; equal timestamps keep their order.
 void sortNewestFirst(QList<NotificationItem>& items)
@@ -439,7 +427,7 @@ void NotificationFeed::merge(const QList<NotificationItem>& newItems, std::optio
         const RecordCursor top = m_refilled.first().newest;
         const bool belowTop = std::any_of(unseen.cbegin(), unseen.cend(), [&](const NotificationItem& item) {
             const auto rowid = NotificationRecordParser::rowidOfItemID(item.id());
-            return !rowid || !isOlder(top, RecordCursor { item.timestamp().secondsSinceReferenceDate, *rowid });
+            return !rowid || !top.isOlderThan(RecordCursor { item.timestamp().secondsSinceReferenceDate, *rowid });
         });
         if (belowTop)
             m_refilled.clear();
@@ -546,9 +534,9 @@ void NotificationFeed::backfillPage(std::optional<RecordCursor> before, qsizetyp
     // Rows an earlier refill read are passed over: the page starts below them.
     if (before) {
         for (const ReadSpan& span : std::as_const(m_refilled)) {
-            if (!isOlder(*before, span.oldest) && !isOlder(span.newest, *before)) {
+            if (!before->isOlderThan(span.oldest) && !span.newest.isOlderThan(*before)) {
                 before = span.oldest;
-                if (!m_refillTop || isOlder(*m_refillTop, span.newest))
+                if (!m_refillTop || m_refillTop->isOlderThan(span.newest))
                     m_refillTop = span.newest;
                 break;
             }
@@ -605,17 +593,17 @@ void NotificationFeed::noteRefilled(ReadSpan span)
 {
     QList<ReadSpan> apart;
     for (const ReadSpan& other : std::as_const(m_refilled)) {
-        if (isOlder(other.newest, span.oldest) || isOlder(span.newest, other.oldest)) {
+        if (other.newest.isOlderThan(span.oldest) || span.newest.isOlderThan(other.oldest)) {
             apart.append(other);
             continue;
         }
-        if (isOlder(span.newest, other.newest))
+        if (span.newest.isOlderThan(other.newest))
             span.newest = other.newest;
-        if (isOlder(other.oldest, span.oldest))
+        if (other.oldest.isOlderThan(span.oldest))
             span.oldest = other.oldest;
     }
     apart.append(span);
-    std::sort(apart.begin(), apart.end(), [](const ReadSpan& a, const ReadSpan& b) { return isOlder(b.newest, a.newest); });
+    std::sort(apart.begin(), apart.end(), [](const ReadSpan& a, const ReadSpan& b) { return b.newest.isOlderThan(a.newest); });
     // Forgetting one costs a read again, never a row.
     constexpr qsizetype mostSpans = 8;
     if (apart.size() > mostSpans)
@@ -630,9 +618,9 @@ void NotificationFeed::keepRefilledRowsListed()
         m_refilled.clear();
         return;
     }
-    m_refilled.removeIf([&](const ReadSpan& span) { return isOlder(span.newest, *oldest); });
+    m_refilled.removeIf([&](const ReadSpan& span) { return span.newest.isOlderThan(*oldest); });
     for (ReadSpan& span : m_refilled)
-        if (isOlder(span.oldest, *oldest))
+        if (span.oldest.isOlderThan(*oldest))
             span.oldest = *oldest;
 }
 

@@ -16,14 +16,30 @@ const QLoggingCategory& notificationDatabaseSessionLog()
     return Log::category(QStringLiteral("NotificationDatabase"));
 }
 
-constexpr double sameInstant = 1.0e-4;
+constexpr double sameInstant = RecordCursor::sameInstant;
 
 // A date the queries take (RecordQuery::dateLimit): a number, not text, bytes or NULL, and
-// finite within the limit.
-bool isUsableDate(const SQLiteStatement& statement, int column)
+// finite within the limit; nothing for any other.
+std::optional<double> usableDate(const SQLiteStatement& statement, int column)
 {
     const std::optional<double> date = statement.number(column);
-    return date && std::fabs(*date) < RecordQuery::dateLimit;
+    if (!date || std::fabs(*date) >= RecordQuery::dateLimit)
+        return std::nullopt;
+    return date;
+}
+
+// The record of the row a statement of RecordQuery's record columns stands on.
+NotificationRecord recordAt(const SQLiteStatement& statement)
+{
+    return NotificationRecord { statement.blob(0), statement.doubleValue(1), statement.intValue(2), statement.text(3), statement.int64Value(4) };
+}
+
+// Newest first (by date, then row id), as the reader hands rows on.
+void sortNewestFirst(QList<NotificationRecord>& records)
+{
+    std::stable_sort(records.begin(), records.end(), [](const NotificationRecord& a, const NotificationRecord& b) {
+        return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
+    });
 }
 
 // One line for the rows a read left out for their dates; nothing when there were none.
@@ -171,14 +187,11 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::query(cons
     for (;;) {
         switch (statement->step()) {
         case SQLiteStatement::Step::row:
-            records << NotificationRecord { statement->blob(0), statement->doubleValue(1), statement->intValue(2),
-                                            statement->text(3), statement->int64Value(4) };
+            records << recordAt(*statement);
             continue;
         case SQLiteStatement::Step::done:
-            // Newest first, as the queries leave their answer unsorted (RecordQuery).
-            std::stable_sort(records.begin(), records.end(), [](const NotificationRecord& a, const NotificationRecord& b) {
-                return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
-            });
+            // The queries leave their answer unsorted (RecordQuery).
+            sortNewestFirst(records);
             return records;
         case SQLiteStatement::Step::error:
             failed(QStringLiteral("read failed"));
@@ -208,8 +221,8 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::newestRows
             failed(QStringLiteral("read failed"));
             return std::nullopt;
         }
-        const std::optional<double> date = dates->number(1);
-        if (!date || std::fabs(*date) >= RecordQuery::dateLimit)
+        const std::optional<double> date = usableDate(*dates, 1);
+        if (!date)
             ++unusable;
         else if (const qint64 rowid = dates->int64Value(0); !skipsRowsAhead || !isKnownAhead(rowid, *date))
             rows.push_back(RecordCursor { *date, rowid });
@@ -613,14 +626,13 @@ std::optional<QList<NotificationRecord>> NotificationDatabaseSession::withAppRow
             return std::nullopt;
         }
         // Still that very row (a row id may be given again), and of the app.
-        if (step == SQLiteStatement::Step::row && row->text(3) == bundleID && isUsableDate(*row, 1)
-            && std::fabs(row->doubleValue(1) - ahead.value()) < sameInstant)
-            records << NotificationRecord { row->blob(0), row->doubleValue(1), row->intValue(2), row->text(3), row->int64Value(4) };
+        if (step == SQLiteStatement::Step::row && row->text(3) == bundleID) {
+            if (const auto date = usableDate(*row, 1); date && std::fabs(*date - ahead.value()) < sameInstant)
+                records << recordAt(*row);
+        }
         row->reset();
     }
-    std::stable_sort(records.begin(), records.end(), [](const NotificationRecord& a, const NotificationRecord& b) {
-        return a.deliveredDate != b.deliveredDate ? a.deliveredDate > b.deliveredDate : a.rowid > b.rowid;
-    });
+    sortNewestFirst(records);
     return records;
 }
 
@@ -824,7 +836,7 @@ std::optional<NotificationDatabaseSession::RowCheck> NotificationDatabaseSession
         const auto bundleID = statement->text(0);
         const double date = statement->doubleValue(1);
         // The same row id may hold another notification by now (ids are the row's app and date too).
-        if (bundleID && isUsableDate(*statement, 1) && NotificationRecordParser::itemID(*bundleID, rowid, date) == itemID)
+        if (bundleID && usableDate(*statement, 1) && NotificationRecordParser::itemID(*bundleID, rowid, date) == itemID)
             check = RowCheck { true, date };
     }
     statement->reset();

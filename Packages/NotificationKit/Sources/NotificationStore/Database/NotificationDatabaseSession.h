@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -30,6 +31,17 @@ struct RecordCursor {
     double deliveredDate = 0;
     qint64 rowid = 0;
     bool operator==(const RecordCursor&) const = default;
+
+    // Dates closer together than this are one instant, told apart by their row ids, as the
+    // queries take them (RecordQuery).
+    static constexpr double sameInstant = 1.0e-4;
+    // Whether this row comes before `other` in the reader's order: by date, then row id.
+    bool isOlderThan(const RecordCursor& other) const
+    {
+        if (std::fabs(deliveredDate - other.deliveredDate) < sameInstant)
+            return rowid < other.rowid;
+        return deliveredDate < other.deliveredDate;
+    }
 };
 
 // The items of the rows one read found, and the rows themselves as far as a caller paging
